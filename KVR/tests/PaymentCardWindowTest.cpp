@@ -550,6 +550,9 @@ TEST_F(PaymentCardWindow, OnAFileThatCanOnlyBeReadACardSaysSoBeforeAnythingIsTyp
         EXPECT_TRUE(edit->isReadOnly()) << edit->objectName().toStdString();
     for (QComboBox* box : c->findChildren<QComboBox*>())
         EXPECT_FALSE(box->isEnabled()) << box->objectName().toStdString();
+    for (QAbstractButton* button : c->findChildren<QAbstractButton*>())
+        EXPECT_TRUE(button->text() != QLatin1String("...") || !button->isEnabled()) << button->objectName().toStdString();
+    EXPECT_TRUE(c->windowTitle().endsWith(QString::fromUtf8(" – jen pro čtení"))) << c->windowTitle().toStdString();
 }
 
 TEST_F(PaymentCardWindow, CardOutlivesTheListItCameFrom)

@@ -5,6 +5,7 @@
 #include "platform/core/jet/EngineMessages.h"
 #include "platform/core/prompt/Prompt.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,6 +22,7 @@ bool cReadOnlyCard::Apply(IMainWindow& Main, QWidget* Card)
         return false;
     prompt::msgBox(jet::messages::readOnly(agenda->DataDBName(), reason), prompt::Buttons::Ok, prompt::Icon::Exclamation);
     LockFields(Card);
+    Card->setWindowTitle(Card->windowTitle() + QStringLiteral(" – jen pro čtení"));
     return true;
 }
 
@@ -47,4 +49,9 @@ void cReadOnlyCard::LockFields(QWidget* Card)
     LockEach<QComboBox>(Card, disabled);
     LockEach<QCheckBox>(Card, disabled);
     LockEach<QRadioButton>(Card, disabled);
+    // The buttons that pick a value into a field ("...").
+    LockEach<QAbstractButton>(Card, [](QAbstractButton* button) {
+        if (button->text() == QLatin1String("..."))
+            button->setEnabled(false);
+    });
 }

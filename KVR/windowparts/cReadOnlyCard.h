@@ -1,6 +1,7 @@
 #pragma once
 // A card opened on a data file that can only be read: the clerk is told so as it opens, before
-// he types anything, and its fields take no input (what it shows can still be read and copied).
+// he types anything, its title says it, and its fields take no input (what it shows can still be
+// read and copied).
 class IMainWindow;
 class QWidget;
 
