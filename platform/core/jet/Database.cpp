@@ -88,10 +88,23 @@ struct LockWait {
     int refusals = 0;
 };
 
+// Set by the window's thread, read by whichever thread waits.
+QMutex noticeMutex;
 std::function<void()>& waitNotice()
 {
     static std::function<void()> notice;
     return notice;
+}
+
+void tellWait()
+{
+    std::function<void()> notice;
+    {
+        QMutexLocker lock(&noticeMutex);
+        notice = waitNotice();
+    }
+    if (notice)
+        notice();
 }
 
 // SQLite's own steps (short at first, then every 100 ms), up to the lock wait counted from the
@@ -113,8 +126,7 @@ int waitForLock(void* data, int count)
         return 0;
     if (!wait->noticed && waited >= std::min(noticeAfterMs, limit / 4)) {
         wait->noticed = true;
-        if (const auto& notice = waitNotice())
-            notice();
+        tellWait();
     }
     const qint64 step = count < int(std::size(delays)) ? delays[count] : 100;
     sqlite3_sleep(int(std::min(step, limit - waited)));
@@ -1126,6 +1138,7 @@ void Database::setLockWait(int milliseconds)
 
 void Database::setWaitNotice(std::function<void()> notice)
 {
+    QMutexLocker lock(&noticeMutex);
     waitNotice() = std::move(notice);
 }
 
