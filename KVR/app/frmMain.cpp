@@ -282,7 +282,9 @@ void frmMain::followAgenda()
 {
     const std::shared_ptr<IAgenda> agenda = m_KVRAppl->Agenda();
     const bool open = agenda != nullptr;
-    m_Panels[QStringLiteral("data")]->setText(open ? agenda->NazevKVR() : QString());
+    // A file that can only be read says so wherever the clerk works.
+    const QString readOnly = open && !agenda->ReadOnlyReason().isEmpty() ? QStringLiteral(" – jen pro čtení") : QString();
+    m_Panels[QStringLiteral("data")]->setText(open ? agenda->NazevKVR() + readOnly : QString());
     m_Panels[QStringLiteral("data")]->setToolTip(open ? QStringLiteral("Aktuálně otevřená databáze: %1").arg(agenda->DataDBName())
                                                       : QStringLiteral("Aktuálně otevřená databáze"));
     for (const MenuItemDef& def : MainMenuItems()) {

@@ -535,8 +535,11 @@ TEST_F(PaymentCardWindow, OnAFileThatCanOnlyBeReadACardSaysSoBeforeAnythingIsTyp
     jet::Database::setWriteCheck({});
     ASSERT_TRUE(opened) << shown().join(u'|').toStdString();
     window->setAgenda(agenda);
+    window->NastavProstredi();
     const QString readOnly = jet::messages::readOnly(file, QString::fromUtf8("disk je připojen jen pro čtení"));
     EXPECT_EQ(shown(), QStringList{readOnly});
+    EXPECT_TRUE(window->StatusPanel(QStringLiteral("data")).endsWith(QString::fromUtf8(" – jen pro čtení")))
+        << window->StatusPanel(QStringLiteral("data")).toStdString();
     kvrtest::prompt().clear();
     frmPrijatePlatby* list = openList();
     ASSERT_TRUE(list);
