@@ -13,6 +13,7 @@
 #include "KVR/datafiles/frmPripojeniDat.h"
 #include "KVR/helpers/AppVersion.h"
 #include "KVR/helpers/DoCmd.h"
+#include "KVR/helpers/cLockWaitNotice.h"
 #include "KVR/helpers/cLongWork.h"
 #include "KVR/helpers/modInternet.h"
 #include "KVR/helpers/modStartup.h"
@@ -136,6 +137,7 @@ frmMain::frmMain(IMainWindowSession* session, QWidget* parent)
         });
     }
     cLongWork::setFeedback(this);
+    cLockWaitNotice::Install();
     // The Help buttons of the questions open the program's help at their topic.
     prompt::setHelpHandler([this](int Context) { ShowHelpTopic(Context); });
     qApp->installEventFilter(this);
@@ -143,8 +145,10 @@ frmMain::frmMain(IMainWindowSession* session, QWidget* parent)
 
 frmMain::~frmMain()
 {
-    if (cLongWork::Feedback() == this)
+    if (cLongWork::Feedback() == this) {
+        cLockWaitNotice::Remove();
         cLongWork::setFeedback(nullptr);
+    }
     prompt::setHelpHandler(nullptr);
     if (m_OwnsDataFileWindow)
         cCommandRegistry::instance().Unregister(QStringLiteral("frmPripojeniDat"));
@@ -278,7 +282,9 @@ void frmMain::followAgenda()
 {
     const std::shared_ptr<IAgenda> agenda = m_KVRAppl->Agenda();
     const bool open = agenda != nullptr;
-    m_Panels[QStringLiteral("data")]->setText(open ? agenda->NazevKVR() : QString());
+    // A file that can only be read says so wherever the clerk works.
+    const QString readOnly = open && !agenda->ReadOnlyReason().isEmpty() ? QStringLiteral(" – jen pro čtení") : QString();
+    m_Panels[QStringLiteral("data")]->setText(open ? agenda->NazevKVR() + readOnly : QString());
     m_Panels[QStringLiteral("data")]->setToolTip(open ? QStringLiteral("Aktuálně otevřená databáze: %1").arg(agenda->DataDBName())
                                                       : QStringLiteral("Aktuálně otevřená databáze"));
     for (const MenuItemDef& def : MainMenuItems()) {

@@ -75,18 +75,24 @@ const kvrlog::ComponentLog& Log()
     return log;
 }
 
-void WriteLog(const QString& Message, bool ShowMessage, int Style)
+void WriteLog(const QString& Message, bool ShowMessage, int Style, const QString& Shown)
 {
     // The caller's message must reach the user even when the log cannot take it.
-    if (!Log().WriteLog(Message, ShowMessage, Style) && ShowMessage)
-        prompt::msgBox(Message, prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Chyba"));
+    if (!Log().WriteLog(Message, ShowMessage, Style, Shown) && ShowMessage)
+        prompt::msgBox(Shown.isEmpty() ? Message : Shown, prompt::Buttons::Ok, prompt::Icon::Exclamation,
+                       QStringLiteral("Chyba"));
+}
+
+void WriteError(const QString& source, int number, const QString& description, bool ShowMessage, int line)
+{
+    WriteLog(kvrlog::LogWriter::ErrorLine(source, number, description, line), ShowMessage,
+             kvrlog::ComponentLog::kHandlerStyle, kvrlog::LogWriter::ShownError(source, number, description, line));
 }
 
 void LogError(const QString& where, bool ShowMessage, int line)
 {
     const kvrlog::ErrorRecord& error = CurrentError::get();
-    WriteLog(kvrlog::LogWriter::ErrorLine(Log().SourceName(where), error.Number, error.Description, line),
-             ShowMessage, kvrlog::ComponentLog::kHandlerStyle);
+    WriteError(Log().SourceName(where), error.Number, error.Description, ShowMessage, line);
 }
 
 QString SQLDate(const QVariant& Datum, bool ADODate)

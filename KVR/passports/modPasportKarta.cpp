@@ -8,6 +8,7 @@
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cMultiForms.h"
 #include "KVR/storage/DataFilesLog.h"
+#include "KVR/windowparts/cReadOnlyCard.h"
 #include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/passports/cPasportValue.h"
 #include "KVRZaklad/passports/cPasportValues.h"
@@ -218,6 +219,7 @@ void ShowChild(IMainWindow& Main, QWidget* Window, const QString& Kind, const QS
     Window->show();
     Main.MdiArea()->setActiveSubWindow(sub);
     Main.MultiForms().Add(Kind, Ident, Window);
+    cReadOnlyCard::Apply(Main, Window);
 }
 
 void OtevriEvidenci(IMainWindow& Main, QWidget* Card, const QString& Window, const QString& Kind, const QString& Ident,

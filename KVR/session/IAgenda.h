@@ -15,4 +15,6 @@ public:
     virtual QString DataDBName() const = 0;
     // The data property NazevKVR as text; empty when Null.
     virtual QString NazevKVR() const = 0;
+    // Why the data file can only be read; empty when it can be written.
+    virtual QString ReadOnlyReason() const { return QString(); }
 };

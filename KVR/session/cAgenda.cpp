@@ -22,6 +22,7 @@
 #include "KVRdata/upgrades/cAgendaVerze.h"
 #include "platform/core/home/ProgramFolder.h"
 #include "platform/core/jet/Database.h"
+#include "platform/core/jet/EngineMessages.h"
 #include "platform/core/jet/SharedFileLocks.h"
 #include "platform/core/jet/TableDefs.h"
 #include "platform/core/prompt/Prompt.h"
@@ -31,21 +32,6 @@
 #include <QFileInfo>
 
 namespace {
-
-// Why a data file did not open, in the clerk's words rather than the engine's.
-QString cAgendaOpenFailure(int number)
-{
-    switch (number) {
-    case jet::err::Corrupt: return QStringLiteral("soubor je poškozen; obnovte jej ze zálohy nebo jej opravte v Údržbě databáze");
-    case jet::err::NotADatabase: return QStringLiteral("soubor není databází, je poškozen nebo jej zapsal jiný program");
-    case jet::err::FileNotFound:
-    case jet::err::PathNotFound: return QStringLiteral("soubor nebyl nalezen");
-    case jet::err::ReadOnly:
-    case jet::err::Locked:
-    case jet::err::DiskIO: return QStringLiteral("soubor nelze číst: je zamčen jiným programem nebo k němu nemáte přístup");
-    default: return QStringLiteral("chyba %1 databázového stroje").arg(number);
-    }
-}
 
 
 const QString kRevize = QStringLiteral("Revize");
@@ -93,6 +79,15 @@ void WarnOfLocalLocks(const QString& path)
     prompt::msgBox(jet::SharedFileLocks::warning(path, mount), prompt::Buttons::Ok, prompt::Icon::Exclamation);
 }
 
+// Why a data file did not open: another station's write is only a moment's wait.
+QString OpenRefusal(const QString& file, const jet::Error& error)
+{
+    if (error.number == jet::err::Locked)
+        return jet::messages::openBusy(file);
+    const QString refusal = QStringLiteral("Soubor nelze otevřít: ") + file;
+    return error.description.isEmpty() ? refusal : refusal + QStringLiteral(". ") + error.description;
+}
+
 } // namespace
 
 cAgenda::cAgenda() : m_ZelorData(std::make_unique<cZelorData>()), m_PohodaData(std::make_unique<cPohodaData>()) { }
@@ -117,13 +112,9 @@ bool cAgenda::setDAODataDB(std::shared_ptr<cDAODBServices> db)
     if (!db)
         return true;
     if (!QFileInfo(db->DatabaseName()).isFile() || !db->OpenDatabase()) {
-        // The services keep no trace of a failed opening: the engine tells why.
-        jet::Error why{jet::err::FileNotFound, QString()};
-        if (QFileInfo(db->DatabaseName()).isFile() && jet::Database::open(db->DatabaseName(), &why))
-            why = jet::Error{};
-        const int number = why.number;
-        datafiles::LogError(QStringLiteral("KVR.cAgenda.DAODataDB(PropertySet)"), number,
-                            QStringLiteral("Soubor nelze otevřít: %1 (%2).").arg(db->DatabaseName(), cAgendaOpenFailure(number)), true);
+        const jet::Error& error = db->CallError();
+        datafiles::LogError(QStringLiteral("KVR.cAgenda.DAODataDB(PropertySet)"), error.number,
+                            OpenRefusal(db->DatabaseName(), error), true);
         return false;
     }
     jet::TableDefs* tables = db->TableDefs();
@@ -141,7 +132,17 @@ bool cAgenda::setDAODataDB(std::shared_ptr<cDAODBServices> db)
     cAgendaDataCorrections::DoplnChybejiciTabulky(*m_DAODataDB);
     wireServices();
     WarnOfLocalLocks(m_DAODataDB->DatabaseName());
+    // Said before the clerk types anything; the cards then open for reading alone.
+    if (const QString reason = ReadOnlyReason(); !reason.isEmpty())
+        prompt::msgBox(jet::messages::readOnly(m_DAODataDB->DatabaseName(), reason), prompt::Buttons::Ok,
+                       prompt::Icon::Exclamation);
     return true;
+}
+
+QString cAgenda::ReadOnlyReason() const
+{
+    const auto database = m_DAODataDB ? m_DAODataDB->Database() : nullptr;
+    return database ? database->readOnlyReason() : QString();
 }
 
 void cAgenda::wireServices()
@@ -367,6 +368,18 @@ bool cAgenda::VersionChecker()
                                            "zná revize do %2). Otevřete jej novější verzí programu.")
                                 .arg(revision)
                                 .arg(cAgendaVerze::CurrentRevision),
+                            true);
+        return false;
+    }
+    // An older file is upgraded in place, and every opening completes the settings' rows: a
+    // file that can only be read is left as it is, and one of an older revision cannot be used.
+    if (!ReadOnlyReason().isEmpty()) {
+        m_Revize = revision;
+        if (revision >= cAgendaVerze::CurrentRevision)
+            return true;
+        datafiles::LogError(source, jet::err::ReadOnly,
+                            jet::messages::readOnly(m_DAODataDB->DatabaseName(), ReadOnlyReason())
+                                + QStringLiteral(" Soubor je ze starší verze programu a bez zápisu jej nelze převést."),
                             true);
         return false;
     }

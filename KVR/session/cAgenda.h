@@ -47,6 +47,9 @@ public:
     std::shared_ptr<cConnection> DataDBConnection();
     void setDataDBConnection(std::shared_ptr<cConnection> value) { m_DataDBConnection = std::move(value); }
     QString DataDBName() const override;
+    // Why the open data file can only be read ("disk je připojen jen pro čtení"); empty when it
+    // can be written or none is open.
+    QString ReadOnlyReason() const override;
     // Null without an open data file; made on first read, read at once.
     cPropertyFields* DataProperties();
     // One setting of the open data file: Null without a data file or when it is missing.

@@ -14,7 +14,7 @@ void WriteLog(const QString& message, bool showMessage)
 
 void LogError(const QString& source, int number, const QString& description, bool showMessage)
 {
-    WriteLog(kvrlog::LogWriter::ErrorLine(source, number, description), showMessage);
+    modUtils::WriteError(source, number, description, showMessage);
 }
 
 void Warn(const QString& text, const QString& title)

@@ -15,8 +15,10 @@
 #include "KVRdata/schema/CreateDataFile.h"
 #include "KVRdata/upgrades/cAgendaVerze.h"
 #include "platform/core/jet/Database.h"
+#include "platform/core/jet/EngineMessages.h"
 #include "platform/core/jet/SharedFileLocks.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/testsupport/OtherStationProcess.h"
 #include "platform/testsupport/TestHome.h"
 
 #include <QApplication>
@@ -31,6 +33,7 @@
 #include <QTemporaryDir>
 #include <archive.h>
 #include <archive_entry.h>
+#include <cerrno>
 #include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
@@ -49,6 +52,18 @@ std::shared_ptr<cDAODBServices> Dao(const QString& path)
     auto db = std::make_shared<cDAODBServices>();
     db->Init(path);
     return db;
+}
+
+// A mount table of a local root and one mount of `folder` ("TYPE SOURCE OPTIONS" after the dash).
+QString MountTable(const QString& folder, const QString& mount)
+{
+    const QString table = kvrtest::path(QStringLiteral("mountinfo"));
+    QFile mounts(table);
+    if (mounts.open(QIODevice::WriteOnly)) {
+        mounts.write("22 1 254:0 / / rw,relatime shared:1 - ext4 /dev/vda rw\n");
+        mounts.write(QStringLiteral("40 22 0:40 / %1 rw,nosuid - %2\n").arg(folder, mount).toUtf8());
+    }
+    return table;
 }
 
 QVariant Revize(cDAODBServices& db)
@@ -194,24 +209,75 @@ TEST(Agenda, OpensANewDataFileAtTheCurrentRevisionWithItsName)
     EXPECT_TRUE(kvrtest::prompt().texts().isEmpty());
 }
 
+// Said once however often it opens; any FUSE mount is one (smbnetfs as sshfs), named by its kind.
 TEST(Agenda, AFileOnAMountWithoutLocksBetweenMachinesIsSaidOnceAndOpens)
 {
-    const QString path = NewDataFile(QStringLiteral("Sdilena.mdb"));
-    const QString folder = QFileInfo(path).canonicalPath();
-    const QString table = kvrtest::path(QStringLiteral("mountinfo"));
-    QFile mounts(table);
-    ASSERT_TRUE(mounts.open(QIODevice::WriteOnly));
-    mounts.write("22 1 254:0 / / rw,relatime shared:1 - ext4 /dev/vda rw\n");
-    mounts.write(QStringLiteral("40 22 0:40 / %1 rw,nosuid - fuse.sshfs spravce@server:/spravy rw\n").arg(folder).toUtf8());
-    mounts.close();
-    jet::SharedFileLocks::setMountInfoFile(table);
+    const struct {
+        const char* file;
+        const char* mount;
+        const char* name;
+    } cases[] = {
+        {"Sdilena.mdb", "fuse.sshfs spravce@server:/spravy rw", "sshfs"},
+        {"Smb.mdb", "fuse.smbnetfs smbnetfs rw,user_id=0", "smbnetfs"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        kvrtest::prompt().clear();
+        const QString path = NewDataFile(QString::fromLatin1(c.file));
+        jet::SharedFileLocks::setMountInfoFile(MountTable(QFileInfo(path).canonicalPath(), QString::fromLatin1(c.mount)));
+        cAgenda agenda;
+        ASSERT_TRUE(agenda.setDAODataDB(Dao(path)));
+        ASSERT_TRUE(agenda.Reopen());
+        jet::SharedFileLocks::setMountInfoFile(QString());
+        ASSERT_EQ(kvrtest::prompt().shown().size(), 1u);
+        EXPECT_EQ(kvrtest::prompt().shown()[0].text, jet::SharedFileLocks::warning(path, QString::fromLatin1(c.name)));
+        EXPECT_TRUE(kvrtest::prompt().shown()[0].text.contains(QStringLiteral("(%1)").arg(QString::fromLatin1(c.name))));
+        EXPECT_EQ(agenda.DataDBName(), path);
+    }
+}
+
+// A file whose read-write open is refused opens for reading, and the clerk is told why at once.
+TEST(Agenda, AFileThatCanOnlyBeReadIsSaidSoWithItsReasonAndOpens)
+{
+    const QString path = NewDataFile(QStringLiteral("Jen cteni.mdb"));
+    jet::Database::setWriteCheck([](const QString&) { return EOPNOTSUPP; });
     cAgenda agenda;
-    ASSERT_TRUE(agenda.setDAODataDB(Dao(path)));
-    ASSERT_TRUE(agenda.Reopen());
-    jet::SharedFileLocks::setMountInfoFile(QString());
-    ASSERT_EQ(kvrtest::prompt().shown().size(), 1u);
-    EXPECT_EQ(kvrtest::prompt().shown()[0].text, jet::SharedFileLocks::warning(path, QStringLiteral("sshfs")));
-    EXPECT_EQ(agenda.DataDBName(), path);
+    const bool opened = agenda.setDAODataDB(Dao(path));
+    jet::Database::setWriteCheck({});
+    ASSERT_TRUE(opened) << kvrtest::prompt().texts().join(u'|').toStdString();
+    EXPECT_EQ(agenda.ReadOnlyReason(), QString::fromUtf8("souborový systém, na kterém leží, zápis nedovoluje"));
+    ASSERT_EQ(kvrtest::prompt().shown().size(), 1u) << kvrtest::prompt().texts().join(u'|').toStdString();
+    EXPECT_EQ(kvrtest::prompt().shown()[0].text,
+              QString::fromUtf8("Soubor dat %1 lze jen číst (souborový systém, na kterém leží, zápis nedovoluje). "
+                                "Změny v něm nelze ukládat.")
+                  .arg(path));
+    // A write still tried is refused in the same words.
+    kvrtest::prompt().clear();
+    const auto database = agenda.DAODataDB()->Database();
+    EXPECT_FALSE(database->execute(QStringLiteral("UPDATE ParametryKVR SET ValueLong = 1 WHERE ValueName = 'Revize'")));
+    EXPECT_TRUE(database->lastError().description.contains(QString::fromUtf8("lze jen číst")))
+        << database->lastError().description.toStdString();
+}
+
+// Opening while another station writes with the file to itself says so, and to try again.
+TEST(Agenda, OpeningDuringAnotherStationsExclusiveWriteSaysToTryAgain)
+{
+    const QString path = NewDataFile(QStringLiteral("Zapisuje.mdb"));
+    const int wait = jet::Database::lockWait();
+    kvrtest::OtherStationProcess other;
+    ASSERT_EQ(other.Hold(path, {QStringLiteral("UPDATE ParametryKVR SET ValueLong = ValueLong")}, true), QString());
+    jet::Database::setLockWait(300);
+    cAgenda agenda;
+    const bool opened = agenda.setDAODataDB(Dao(path));
+    jet::Database::setLockWait(wait);
+    EXPECT_FALSE(opened);
+    ASSERT_EQ(kvrtest::prompt().shown().size(), 1u) << kvrtest::prompt().texts().join(u'|').toStdString();
+    const QString shown = kvrtest::prompt().shown()[0].text;
+    EXPECT_TRUE(shown.startsWith(jet::messages::openBusy(path))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("chyba 3260"))) << shown.toStdString();
+    ASSERT_EQ(other.Release(), QString());
+    kvrtest::prompt().clear();
+    EXPECT_TRUE(agenda.setDAODataDB(Dao(path)));
 }
 
 // A data file that does not open says why in Czech, with the engine's number, never 0.

@@ -200,7 +200,7 @@ TEST_F(DoubleExportWindow, ADateThatIsNoDateIsReportedAndNothingIsExported)
     kvrtest::prompt().answer(prompt::Answer::Yes);
     dialog->cmdExport()->click();
     ASSERT_EQ(kvrtest::prompt().texts().size(), 2);
-    EXPECT_TRUE(kvrtest::prompt().texts().last().startsWith(QStringLiteral("KVR.frmPredpisyExportDouble.cmdExport_Click")));
+    EXPECT_TRUE(kvrtest::prompt().texts().last().contains(QStringLiteral("(KVR.frmPredpisyExportDouble.cmdExport_Click, chyba ")));
     EXPECT_EQ(Rows("POH1"), 1);
 }
 

@@ -3,6 +3,7 @@
 // over two, the save's checks, a stored payment locked, unlocked and saved again, the receipt,
 // and the matching window's reasons, joins and automatic joining of higher payments.
 #include "KVR/app/frmMain.h"
+#include "KVR/helpers/cLockWaitNotice.h"
 #include "KVR/payments/frmPrijatePlatby.h"
 #include "KVR/payments/frmPrijatePlatbyDlg.h"
 #include "KVR/payments/frmPrirazeniPlatebCastecne.h"
@@ -30,13 +31,18 @@
 #include "KVRZaklad/persons/cNajemnici.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
 #include "KVRdata/access/cADODBRecordset.h"
+#include "KVRdata/access/cDAODBServices.h"
+#include "platform/core/jet/Database.h"
+#include "platform/core/jet/EngineMessages.h"
 #include "platform/core/registry/Keys.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/registry/Store.h"
+#include "platform/testsupport/OtherStationProcess.h"
 #include "platform/testsupport/TestHome.h"
 #include "platform/widgets/reports/ReportPainter.h"
 
 #include <QAction>
+#include <cerrno>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -461,6 +467,95 @@ TEST_F(PaymentCardWindow, FailedSaveSaysSoAndKeepsTheCardAsItWas)
     EXPECT_EQ(c->PrijatePlatbyItem()->PredpisyPlatby()->Count(), 0);
     EXPECT_EQ(c->txtDoklad()->Text(), QStringLiteral("T4"));
     EXPECT_EQ(c->lvwPredpisy()->currentItem(), c->lvwPredpisy()->topLevelItem(0));
+}
+
+// Another station's write outlasts the wait: the save shows that it waits, gives up with the
+// Czech message once (no further wait, statement by statement), stores nothing and keeps the card.
+TEST_F(PaymentCardWindow, ASaveThatMeetsAnotherStationsLongWriteShowsItWaitsAndKeepsTheCard)
+{
+    frmPrijatePlatbyDlg* c = newCard(vsOf("BV900001"), QStringLiteral("T6"));
+    ASSERT_TRUE(c);
+    click(c->lvwPredpisy(), 0);
+    const int payments = scalar(QStringLiteral("SELECT Count(*) FROM PrijatePlatby")).toInt();
+    // The wait as the program makes it, back when the test ends however it ends.
+    struct LockWaitScope {
+        const int wait = jet::Database::lockWait();
+        LockWaitScope() { jet::Database::setLockWait(800); }
+        ~LockWaitScope()
+        {
+            jet::Database::setLockWait(wait);
+            cLockWaitNotice::Install();
+        }
+    } scope;
+    kvrtest::OtherStationProcess other;
+    ASSERT_EQ(other.Hold(agenda->DataDBName(), {QStringLiteral("UPDATE Predpisy SET Poznamka = 'jinde' WHERE ID = 1")}),
+              QString());
+    kvrtest::prompt().clear();
+    // The main window's notice, and how many waits it was given.
+    int waits = 0;
+    jet::Database::setWaitNotice([&waits] {
+        ++waits;
+        cLockWaitNotice::Show();
+    });
+    c->cmdOK()->click();
+    const QString status = window->StatusPanel(QStringLiteral("info"));
+    const bool busy = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(waits, 1);
+    EXPECT_EQ(status, cLockWaitNotice::Text());
+    EXPECT_TRUE(busy);
+    EXPECT_TRUE(window->StatusPanel(QStringLiteral("info")).isEmpty());
+    EXPECT_FALSE(QApplication::overrideCursor());
+    ASSERT_EQ(shown().size(), 1) << shown().join(u'|').toStdString();
+    EXPECT_TRUE(shown()[0].startsWith(jet::messages::writeBusy())) << shown()[0].toStdString();
+    ASSERT_EQ(other.Release(), QString());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM PrijatePlatby")).toInt(), payments);
+    ASSERT_TRUE(window->MultiForms().Contains(QStringLiteral("IncomCashNew")));
+    EXPECT_TRUE(c->PrijatePlatbyItem()->NewRecord());
+    EXPECT_EQ(c->txtDoklad()->Text(), QStringLiteral("T6"));
+    // Once the file is free the same card stores it.
+    kvrtest::prompt().clear();
+    c->cmdOK()->click();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM PrijatePlatby")).toInt(), payments + 1);
+}
+
+// On a data file that can only be read the clerk is told so at the opening, and a card tells it
+// again as it opens, before anything is typed, and takes no input.
+TEST_F(PaymentCardWindow, OnAFileThatCanOnlyBeReadACardSaysSoBeforeAnythingIsTyped)
+{
+    const QString file = agenda->DataDBName();
+    window->setAgenda(nullptr);
+    agenda->setDAODataDB(nullptr);
+    db.reset();
+    ASSERT_FALSE(jet::Database::isOpen(file));
+    jet::Database::setWriteCheck([](const QString&) { return EROFS; });
+    db = std::make_shared<cDAODBServices>();
+    ASSERT_TRUE(db->Init(file));
+    const bool opened = agenda->setDAODataDB(db);
+    jet::Database::setWriteCheck({});
+    ASSERT_TRUE(opened) << shown().join(u'|').toStdString();
+    window->setAgenda(agenda);
+    window->NastavProstredi();
+    const QString readOnly = jet::messages::readOnly(file, QString::fromUtf8("disk je připojen jen pro čtení"));
+    EXPECT_EQ(shown(), QStringList{readOnly});
+    EXPECT_TRUE(window->StatusPanel(QStringLiteral("data")).endsWith(QString::fromUtf8(" – jen pro čtení")))
+        << window->StatusPanel(QStringLiteral("data")).toStdString();
+    kvrtest::prompt().clear();
+    frmPrijatePlatby* list = openList();
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+    list->HotKeyF5();
+    frmPrijatePlatbyDlg* c = card(QStringLiteral("IncomCashNew"));
+    ASSERT_TRUE(c);
+    EXPECT_EQ(shown(), QStringList{readOnly});
+    EXPECT_TRUE(c->txtDoklad()->findChild<QLineEdit*>() == nullptr || c->txtDoklad()->findChild<QLineEdit*>()->isReadOnly());
+    for (QLineEdit* edit : c->findChildren<QLineEdit*>())
+        EXPECT_TRUE(edit->isReadOnly()) << edit->objectName().toStdString();
+    for (QComboBox* box : c->findChildren<QComboBox*>())
+        EXPECT_FALSE(box->isEnabled()) << box->objectName().toStdString();
+    for (QAbstractButton* button : c->findChildren<QAbstractButton*>())
+        EXPECT_TRUE(button->text() != QLatin1String("...") || !button->isEnabled()) << button->objectName().toStdString();
+    EXPECT_TRUE(c->windowTitle().endsWith(QString::fromUtf8(" – jen pro čtení"))) << c->windowTitle().toStdString();
 }
 
 TEST_F(PaymentCardWindow, CardOutlivesTheListItCameFrom)

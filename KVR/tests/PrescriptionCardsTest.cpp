@@ -807,7 +807,7 @@ TEST_F(LinkRemoval, ARefusedRemovalIsReportedAsTheCardsOwnAndLeavesCardAndFileAs
         removeFirst(card);
         ASSERT_EQ(kvrtest::prompt().shown().size(), 2u);
         const auto& box = kvrtest::prompt().shown().back();
-        EXPECT_TRUE(box.text.startsWith(QString::fromLatin1(c.source) + QStringLiteral(": "))) << box.text.toStdString();
+        EXPECT_TRUE(box.text.contains(QStringLiteral("(") + QString::fromLatin1(c.source) + QStringLiteral(", chyba "))) << box.text.toStdString();
         EXPECT_EQ(box.title, QStringLiteral("Chyba"));
         EXPECT_TRUE(QString::fromUtf8(kvrtest::readFile(home::programFile(QString::fromLatin1(kvrlog::ProgramLogFile))))
                         .contains(QString::fromLatin1(c.source) + QStringLiteral(": ")));

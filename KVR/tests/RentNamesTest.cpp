@@ -77,7 +77,7 @@ TEST_F(RentNames, ATakenKeyIsReportedAndNotStored)
     names.Add(std::make_shared<cNajemneNazvyItem>("B", 17), "ID17");
     EXPECT_EQ(names.Count(), 1);
     ASSERT_EQ(kvrtest::prompt().shown().size(), 1u);
-    EXPECT_TRUE(kvrtest::prompt().texts().first().startsWith("KVR.cNajemneNazvy.Add"));
+    EXPECT_TRUE(kvrtest::prompt().texts().first().contains(QStringLiteral("(KVR.cNajemneNazvy.Add, chyba ")));
 }
 
 TEST_F(RentNames, TheCacheDropsTheNamesSoTheNextRequestReadsAgain)

@@ -187,7 +187,7 @@ TEST_F(RentPrescriptionsWindow, AnEditRefusedOverAnotherStationsChangeKeepsWhatW
     });
     w->cmdEdit()->click();
     ASSERT_EQ(kvrtest::prompt().texts().size(), 1);
-    EXPECT_TRUE(kvrtest::prompt().texts().at(0).contains(QStringLiteral("3197 - Záznam mezitím změnil nebo odstranil jiný uživatel.")))
+    EXPECT_TRUE(kvrtest::prompt().texts().at(0).startsWith(QStringLiteral("Záznam mezitím změnil nebo odstranil jiný uživatel.")))
         << kvrtest::prompt().texts().at(0).toStdString();
     EXPECT_EQ(scalar(QStringLiteral("SELECT Poznamka FROM Najemne")).toString(), QStringLiteral("tam"));
 

@@ -81,7 +81,7 @@ TEST_F(ReportFixture, AMissingSettingStopsTheReportWithTheLaunchersError)
     service->ShowReport(20);
     EXPECT_TRUE(output->documents.empty());
     ASSERT_EQ(kvrtest::prompt().texts().size(), 1);
-    EXPECT_TRUE(kvrtest::prompt().texts().first().startsWith(QStringLiteral("KVR.cSestavyAccess.DruhySluzeb")))
+    EXPECT_TRUE(kvrtest::prompt().texts().first().contains(QStringLiteral("(KVR.cSestavyAccess.DruhySluzeb, chyba ")))
         << kvrtest::prompt().texts().first().toStdString();
 }
 

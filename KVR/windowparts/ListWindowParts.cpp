@@ -6,6 +6,7 @@
 #include "KVR/shell/cMultiForms.h"
 #include "KVR/windowparts/IFindOwner.h"
 #include "KVR/windowparts/cListFrame.h"
+#include "KVR/windowparts/cReadOnlyCard.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/widgets/twips/Twips.h"
@@ -177,6 +178,7 @@ void ShowCard(IMainWindow& Main, QWidget* Card, const QString& Key)
     Main.MultiForms().Add(Key, QString(), Card);
     Card->show();
     Main.MdiArea()->setActiveSubWindow(sub);
+    cReadOnlyCard::Apply(Main, Card);
 }
 
 void CloseFrame(QWidget* Window)

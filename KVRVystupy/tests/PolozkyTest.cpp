@@ -181,7 +181,7 @@ TEST_F(PolozkyTest, NullsReadAsTheirDefaultsOrFailTheirRowWhileTheOthersLoad)
     EXPECT_TRUE(vb::isNull(first->Mereno()));
     EXPECT_EQ(polozky->Item(2)->Pasport(), 4);
     ASSERT_EQ(Shown().size(), 2);
-    EXPECT_TRUE(Shown().at(0).startsWith(QStringLiteral("KVRVystupy.cVyuctovaniPolozkyItem.LoadData: 94 - ")));
+    EXPECT_TRUE(Shown().at(0).endsWith(QStringLiteral("(KVRVystupy.cVyuctovaniPolozkyItem.LoadData, chyba 94)")));
     const QStringList logged = Logged();
     ASSERT_EQ(logged.size(), 2);
     EXPECT_TRUE(logged.at(0).contains(QStringLiteral("\tKVRVystupy.cVyuctovaniPolozkyItem.LoadData: 94")));

@@ -14,7 +14,8 @@ using namespace entitytest;
 
 namespace {
 
-const QString kRefusal = QStringLiteral("3197 - Záznam mezitím změnil nebo odstranil jiný uživatel.");
+// The clerk reads the sentence first; the number follows.
+const QString kRefusal = QStringLiteral("Záznam mezitím změnil nebo odstranil jiný uživatel.");
 
 class EntityWriteConflictTest : public EntityTest {
 protected:
@@ -43,7 +44,7 @@ protected:
     static bool Refused()
     {
         const auto& shown = kvrtest::prompt().shown();
-        return !shown.empty() && shown.back().text.contains(kRefusal);
+        return !shown.empty() && shown.back().text.startsWith(kRefusal) && shown.back().text.contains(QStringLiteral(", chyba 3197)"));
     }
 
     std::shared_ptr<cConnection> other;

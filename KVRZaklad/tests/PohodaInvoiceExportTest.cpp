@@ -226,7 +226,7 @@ TEST_F(PohodaInvoiceExport, AFailureInTheThirdPrescriptionKeepsTheFirstTwoPosted
 
     ASSERT_EQ(kvrtest::prompt().shown().size(), 1u);
     EXPECT_EQ(kvrtest::prompt().shown()[0].title, QStringLiteral("Chyba"));
-    EXPECT_TRUE(kvrtest::prompt().shown()[0].text.startsWith(QStringLiteral("KVR.cPredpisyExportPohoda.ExportujPredpisy")));
+    EXPECT_TRUE(kvrtest::prompt().shown()[0].text.contains(QStringLiteral("(KVR.cPredpisyExportPohoda.ExportujPredpisy, chyba ")));
     EXPECT_EQ(m_Steps, QStringList({"0/3", "1/3", "2/3"}));
     EXPECT_EQ(Pohoda("SELECT Cislo FROM FA ORDER BY ID;"), (QList<QStringList>{{"NA0001"}, {"NA0002"}}));
     EXPECT_EQ(Pohoda("SELECT Cislo FROM sCRady WHERE ID = 1;"), (QList<QStringList>{{"0003"}}));

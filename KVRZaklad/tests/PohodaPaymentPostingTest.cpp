@@ -171,7 +171,7 @@ TEST_F(PohodaPaymentPosting, AnErrorEndsTheRunKeepsTheTiesAndLeavesTheConnection
 
     ASSERT_FALSE(kvrtest::prompt().shown().empty());
     EXPECT_EQ(kvrtest::prompt().shown().back().title, QStringLiteral("Chyba"));
-    EXPECT_TRUE(kvrtest::prompt().shown().back().text.startsWith(QStringLiteral("KVR.cPrijatePlatbyExportPohoda.ExportujPlatby")));
+    EXPECT_TRUE(kvrtest::prompt().shown().back().text.contains(QStringLiteral("(KVR.cPrijatePlatbyExportPohoda.ExportujPlatby, chyba ")));
     EXPECT_EQ(Pohoda("SELECT Count(*) FROM pINT;"), (QList<QStringList>{{"0"}}));
     EXPECT_EQ(Data("SELECT ID, PredpisID, ExportZelor FROM PrijatePlatby WHERE ID = 1;"), (QList<QStringList>{{"1", "2", "false"}}));
     EXPECT_EQ(PohodaDb().transactionDepth(), 0);

@@ -158,7 +158,7 @@ bool cDAODBServices::OpenDatabase()
         CreateWorkspace(m_SpaceName, m_UserName, m_Password);
     auto db = m_Workspace->OpenDatabase(m_DatabaseName);
     if (!db)
-        return false;
+        return failWith(m_Workspace->error());
     m_Database = std::move(db);
     m_RecordsAffected = 0;
     return true;

@@ -5,7 +5,7 @@
 //
 // Errors: OpenRecordset and Execute log a failed statement twice (the error line, shown in a
 // box "Chyba", then "SQL: " and the statement) and keep it for LastError / ErrorDescription,
-// which each read once. The three JoinTable members log without a box. CreateWorkspace, Init,
+// which each read once. The three JoinTable members log without a box. OpenDatabase, CreateWorkspace, Init,
 // CommitTrans, RollBack, CreateTableDef and CreateQueryDef have no handler: they return
 // false (or null) and leave the engine's error in CallError(). The rest fail silently.
 #include "KVRdata/access/DaoWorkspace.h"

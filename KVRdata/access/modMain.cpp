@@ -63,7 +63,7 @@ QString ErrorLine(const QString& where, int number, const QString& description, 
 
 void LogError(const QString& where, int number, const QString& description, bool showMessage)
 {
-    WriteLog(ErrorLine(where, number, description), showMessage, kErrorButtons);
+    dataLog().WriteError(dataLog().SourceName(where), number, description, showMessage, kErrorButtons);
 }
 
 bool FileExists(const QString& FileName)

@@ -34,6 +34,14 @@ QStringList logMessages()
     return messages;
 }
 
+QString shownOf(const QString& loggedLine)
+{
+    const QString source = loggedLine.section(QStringLiteral(": "), 0, 0);
+    const QString rest = loggedLine.section(QStringLiteral(": "), 1);
+    return rest.section(QStringLiteral(" - "), 1) + QStringLiteral("\n\n(") + source + QStringLiteral(", chyba ")
+        + rest.section(QStringLiteral(" - "), 0, 0) + QLatin1Char(')');
+}
+
 namespace {
 
 void putLe16(QByteArray& bytes, int at, quint16 value)

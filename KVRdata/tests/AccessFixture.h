@@ -13,6 +13,9 @@ namespace accesstest {
 QString dataFileWithIds(const QString& name, const QList<int>& ids);
 // The entries of KVRdata.Log in the program folder, without their date and TAB.
 QStringList logMessages();
+// What the clerk was shown of a logged error line "<source>: <number> - <description>": the
+// description first, then "(<source>, chyba <number>)".
+QString shownOf(const QString& loggedLine);
 // The raw text of KVRdata.Log.
 QByteArray logBytes();
 

@@ -55,7 +55,7 @@ TEST(UpgradeDriverTest, AFailingStepStopsTheChainAndKeepsItsRevision)
     const auto db = dataFile();
     EXPECT_EQ(runDriver(db, 15), 15);
     EXPECT_FALSE(hasColumn(*db, QStringLiteral("Predpisy"), QStringLiteral("Potvrzeno")));
-    EXPECT_FALSE(kvrtest::prompt().texts().filter(QStringLiteral("KVRdata.cAgendaVerze.Revize_16: 53")).isEmpty())
+    EXPECT_FALSE(kvrtest::prompt().texts().filter(QStringLiteral("(KVRdata.cAgendaVerze.Revize_16, chyba 53)")).isEmpty())
         << kvrtest::prompt().texts().join(u'\n').toStdString();
 }
 

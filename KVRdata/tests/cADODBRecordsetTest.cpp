@@ -51,7 +51,7 @@ TEST_F(cADODBRecordsetTest, BadSqlIsLoggedAndShownOnce)
     const QStringList log = accesstest::logMessages();
     ASSERT_EQ(log.size(), 1);
     EXPECT_TRUE(log.at(0).startsWith(QStringLiteral("KVRdata.cADODBRecordset.OpenRecordset: "))) << log.at(0).toStdString();
-    EXPECT_EQ(kvrtest::prompt().shown().at(0).text, log.at(0));
+    EXPECT_EQ(kvrtest::prompt().shown().at(0).text, accesstest::shownOf(log.at(0)));
 }
 
 TEST_F(cADODBRecordsetTest, MovesFallBackAtTheEnds)

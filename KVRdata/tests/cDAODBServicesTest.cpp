@@ -49,7 +49,7 @@ TEST(cDAODBServicesTest, FailedStatementsAreLoggedTwiceAndShownOnce)
     EXPECT_TRUE(log.at(0).startsWith(QStringLiteral("KVRdata.objDBServices.OpenRecordset: 3078 - "))) << log.at(0).toStdString();
     EXPECT_EQ(log.at(1), QStringLiteral("SQL: ") + bad);
     ASSERT_EQ(kvrtest::prompt().shown().size(), 1u);
-    EXPECT_EQ(kvrtest::prompt().shown().at(0).text, log.at(0));
+    EXPECT_EQ(kvrtest::prompt().shown().at(0).text, accesstest::shownOf(log.at(0)));
     EXPECT_EQ(kvrtest::prompt().shown().at(0).title, QStringLiteral("Chyba"));
 
     EXPECT_FALSE(s->Execute(QStringLiteral("DELETE FROM Pokus WHERE (")));

@@ -1,6 +1,8 @@
 #include "KVRZaklad/core/entity/EntityTransaction.h"
 
+#include "KVRdata/access/AdoConnection.h"
 #include "KVRdata/access/cConnection.h"
+#include "platform/core/jet/Database.h"
 
 #include <QHash>
 
@@ -13,14 +15,23 @@ QHash<const cConnection*, EntityTransaction*>& Innermost()
     return innermost;
 }
 
+// The engine of a connection, when it has an open one.
+std::shared_ptr<jet::Database> EngineOf(cConnection& connection)
+{
+    const auto ado = connection.Connection();
+    return ado ? ado->database() : nullptr;
+}
+
 } // namespace
 
 EntityTransaction::EntityTransaction(std::shared_ptr<cConnection> connection)
     : m_Connection(std::move(connection))
     , m_Open(m_Connection && m_Connection->BeginTrans())
 {
-    if (!m_Open)
+    if (!m_Open) {
+        RefuseIfHeld();
         return;
+    }
     EntityTransaction*& innermost = Innermost()[m_Connection.get()];
     m_Outer = innermost;
     innermost = this;
@@ -28,6 +39,7 @@ EntityTransaction::EntityTransaction(std::shared_ptr<cConnection> connection)
 
 EntityTransaction::~EntityTransaction()
 {
+    EndRefusal();
     if (!m_Open)
         return;
     m_Connection->RollbackTrans();
@@ -36,6 +48,10 @@ EntityTransaction::~EntityTransaction()
 
 bool EntityTransaction::Commit()
 {
+    if (m_Refused) {
+        EndRefusal();
+        return false;
+    }
     if (!m_Open)
         return true;
     m_Open = false;
@@ -75,4 +91,25 @@ void EntityTransaction::Leave(bool committed)
         for (auto it = undo.rbegin(); it != undo.rend(); ++it)
             (*it)();
     }
+}
+
+// Another station's write outlasted the wait for the transaction: its work is not done without
+// it, statement by statement, each waiting again.
+void EntityTransaction::RefuseIfHeld()
+{
+    if (!m_Connection || m_Connection->CallError().number != jet::err::Locked)
+        return;
+    m_Engine = EngineOf(*m_Connection);
+    if (!m_Engine)
+        return;
+    m_Engine->refuseWork();
+    m_Refused = true;
+}
+
+void EntityTransaction::EndRefusal()
+{
+    if (!m_Engine)
+        return;
+    m_Engine->endRefusal();
+    m_Engine.reset();
 }

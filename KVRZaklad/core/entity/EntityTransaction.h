@@ -1,6 +1,8 @@
 #pragma once
 // A transaction on a connection for the life of a scope: rolled back unless committed. When
-// the connection cannot begin one, the work runs without it. Transactions of one connection
+// the connection cannot begin one, the work runs without it; but when another workstation's
+// write held the file for the whole wait, the work is refused (every statement fails at once
+// with that error) and Commit fails. Transactions of one connection
 // nest; what items remember of a save inside one is put back when it, or one around it, rolls
 // back, and forgotten when the outermost commits.
 #include <functional>
@@ -8,6 +10,9 @@
 #include <vector>
 
 class cConnection;
+namespace jet {
+class Database;
+}
 
 class EntityTransaction {
 public:
@@ -19,6 +24,8 @@ public:
     bool Commit();
     // False when the connection could not begin it (the work runs without one) or it has ended.
     bool IsOpen() const { return m_Open; }
+    // Whether another workstation's write kept it from beginning (its work is refused).
+    bool IsRefused() const { return m_Refused; }
 
     // Runs undo when the innermost open transaction of the connection rolls back, or the one
     // it is committed into; nothing when none is open.
@@ -28,9 +35,13 @@ private:
     // Takes the transaction out of its connection's nesting; a commit hands the undo work to
     // the transaction around it, a rollback runs it.
     void Leave(bool committed);
+    void RefuseIfHeld();
+    void EndRefusal();
 
     std::shared_ptr<cConnection> m_Connection;
     bool m_Open = false;
+    bool m_Refused = false;
+    std::shared_ptr<jet::Database> m_Engine;   // refusing the work while set
     EntityTransaction* m_Outer = nullptr;
     std::vector<std::function<void()>> m_Undo;
 };

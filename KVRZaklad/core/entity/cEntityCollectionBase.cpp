@@ -258,7 +258,8 @@ bool cEntityCollectionBase::SaveData(const QString& Key, const ItemPtr& NovaPolo
         return false;
     cADODBRecordset rs;
     // All rows of one save go in one transaction; rows written before a failure stay written,
-    // as they would one by one, so it is committed whatever the result.
+    // as they would one by one, so it is committed whatever the result (a transaction that
+    // another station's write kept from beginning wrote nothing, and its failure is told once).
     std::optional<EntityTransaction> transaction;
     const bool saved = modMain::Trap(Where(QStringLiteral("SaveData")), false, [&] {
         rs.setMainConnection(m_Connection);
@@ -270,7 +271,7 @@ bool cEntityCollectionBase::SaveData(const QString& Key, const ItemPtr& NovaPolo
         return SaveOn(rs, Key, NovaPolozka, UpdateBatch);
     });
     rs.CloseMe();
-    if (transaction && !CommitSave(*transaction))
+    if (transaction && (saved || !transaction->IsRefused()) && !CommitSave(*transaction))
         return false;
     return saved;
 }

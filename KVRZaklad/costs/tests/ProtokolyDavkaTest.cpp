@@ -290,7 +290,8 @@ TEST_F(ProtokolyDavkaTest, TheOlderProtocolRowsChangedAtAnotherStationAreNotOver
     ASSERT_TRUE(other->Execute(QStringLiteral("UPDATE MeridlaProtokolRadky SET Hodnota = 130")));
     const auto refused = [] {
         const auto& shown = kvrtest::prompt().shown();
-        return !shown.empty() && shown.back().text.contains(QStringLiteral("3197 - Záznam mezitím změnil nebo odstranil jiný uživatel."));
+        return !shown.empty() && shown.back().text.startsWith(QStringLiteral("Záznam mezitím změnil nebo odstranil jiný uživatel."))
+            && shown.back().text.contains(QStringLiteral(", chyba 3197)"));
     };
     kvrtest::prompt().clear();
     protokol.setPoznamka(QStringLiteral("zde"));

@@ -225,7 +225,7 @@ TEST_F(TransferFileTest, FieldsAreReadByTheTableAndOnlyWindows1250IsAccepted)
         if (!c.message.isEmpty()) {
             EXPECT_EQ(Count(QStringLiteral("PrijatePlatby")), 0);   // nothing, not even the good lines
             EXPECT_TRUE(shown.contains(c.message)) << shown.toStdString();
-            EXPECT_TRUE(shown.startsWith(QStringLiteral("KVRZaklad.cPrijatePlatby.Uhrady_Import: "))) << shown.toStdString();
+            EXPECT_TRUE(shown.contains(QStringLiteral("(KVRZaklad.cPrijatePlatby.Uhrady_Import, chyba "))) << shown.toStdString();
             continue;
         }
         EXPECT_TRUE(shown.isEmpty()) << shown.toStdString();

@@ -259,7 +259,7 @@ TEST_P(PredpisyExportDoubleTest, AFailureInTheWriterTakesBackThePrescriptionInPr
     Export();
 
     ASSERT_EQ(kvrtest::prompt().shown().size(), 1u);
-    EXPECT_TRUE(kvrtest::prompt().texts().first().startsWith(QStringLiteral("KVRZaklad.cPredpisyExportDouble.ExportujPredpisy: ")))
+    EXPECT_TRUE(kvrtest::prompt().texts().first().contains(QStringLiteral("(KVRZaklad.cPredpisyExportDouble.ExportujPredpisy, chyba ")))
         << kvrtest::prompt().texts().first().toStdString();
     ASSERT_EQ(Rows("POH1"), 2);   // the header of the failed prescription is never written
     EXPECT_FALSE(Deleted("POH1", 1));
@@ -291,7 +291,7 @@ TEST_P(PredpisyExportDoubleTest, AFailedBatchWriteTakesBackItsRowsAndMarksAndKee
 
     ASSERT_EQ(kvrtest::prompt().shown().size(), 1u);
     const QString message = kvrtest::prompt().texts().first();
-    EXPECT_TRUE(message.startsWith(QStringLiteral("KVRZaklad.cPredpisyExportDouble.ExportujPredpisy: ")) &&
+    EXPECT_TRUE(message.contains(QStringLiteral("(KVRZaklad.cPredpisyExportDouble.ExportujPredpisy, chyba ")) &&
                 message.contains(QStringLiteral("Disk je plný.")) &&
                 message.contains(QStringLiteral("Předpisy poslední dávky (2) nejsou označeny jako exportované")))
         << message.toStdString();

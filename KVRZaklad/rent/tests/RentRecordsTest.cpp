@@ -514,7 +514,7 @@ TEST_F(RentRecordsTest, ARecordChangedAtAnotherStationIsNotOverwritten)
         EXPECT_EQ(stejnePole ? zaznam->Poznamka() : zaznam->ZakladniUcet(),
                   stejnePole ? QStringLiteral("poznámka zde") : QStringLiteral("311"));
         ASSERT_EQ(kvrtest::prompt().texts().size(), 1);
-        EXPECT_TRUE(kvrtest::prompt().texts().last().contains(QStringLiteral("3197 - Záznam mezitím změnil")))
+        EXPECT_TRUE(kvrtest::prompt().texts().last().startsWith(QStringLiteral("Záznam mezitím změnil")))
             << kvrtest::prompt().texts().last().toStdString();
     }
 

@@ -248,7 +248,8 @@ TEST_F(FondOpravTest, ARecordChangedOrDeletedAtAnotherStationIsNotOverwritten)
 
     const auto refused = [] {
         const auto& shown = kvrtest::prompt().shown();
-        return !shown.empty() && shown.back().text.contains(QStringLiteral("3197 - Záznam mezitím změnil nebo odstranil jiný uživatel."));
+        return !shown.empty() && shown.back().text.startsWith(QStringLiteral("Záznam mezitím změnil nebo odstranil jiný uživatel."))
+            && shown.back().text.contains(QStringLiteral(", chyba 3197)"));
     };
     const auto here = fond.Item(QStringLiteral("GA1"));
     here->setPoznamka(QStringLiteral("zde"));

@@ -142,7 +142,7 @@ TEST_F(UnitGroupsTest, RefusedAssignmentIsStillHeldAndTextsRoundTrip)
     EXPECT_EQ(skupiny->Count(), 1);
     EXPECT_TRUE(prazdna->NewRecord());
     ASSERT_EQ(kvrtest::prompt().shown().size(), 1u);
-    EXPECT_TRUE(kvrtest::prompt().shown()[0].text.startsWith(QStringLiteral("KVRZaklad.cMajetkovaSkupinaItem.SaveData: ")));
+    EXPECT_TRUE(kvrtest::prompt().shown()[0].text.contains(QStringLiteral("(KVRZaklad.cMajetkovaSkupinaItem.SaveData, chyba ")));
 
     // Null texts load as empty and are written back as Null.
     InsertAssignment(QStringLiteral("100101"), QDate(2020, 1, 1));

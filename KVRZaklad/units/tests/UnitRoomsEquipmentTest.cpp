@@ -216,7 +216,7 @@ TEST_F(FlatRecordsTest, RoomTotalsCountEveryRoomByUse)
     EXPECT_EQ(mistnosti.Celkova_plocha(), 20.0f + 5.0f + 0.1f + 1.0f);
     EXPECT_EQ(mistnosti.ObytneMistnosti(), 1);
     ASSERT_EQ(kvrtest::prompt().shown().size(), 1u);
-    EXPECT_TRUE(kvrtest::prompt().shown()[0].text.startsWith(QStringLiteral("KVRZaklad.cMistnosti.VypoctiPlochyBytu: ")));
+    EXPECT_TRUE(kvrtest::prompt().shown()[0].text.contains(QStringLiteral("(KVRZaklad.cMistnosti.VypoctiPlochyBytu, chyba ")));
 }
 
 TEST_F(FlatRecordsTest, RoomsTakeTheirUnitFromTheCollection)
@@ -304,7 +304,7 @@ TEST(EquipmentRentTest, RentOfOnePieceFollowsTheWriteOff)
                   vb::Currency::fromDouble(c.expected));
     }
     ASSERT_EQ(kvrtest::prompt().shown().size(), 1u);   // the failed one is reported
-    EXPECT_TRUE(kvrtest::prompt().shown()[0].text.startsWith(QStringLiteral("KVRZaklad.cVybaveniBytuItem.VypoctiNajemne: ")));
+    EXPECT_TRUE(kvrtest::prompt().shown()[0].text.contains(QStringLiteral("(KVRZaklad.cVybaveniBytuItem.VypoctiNajemne, chyba ")));
 }
 
 TEST(EquipmentRentTest, ArgumentsStandInForTheItem)

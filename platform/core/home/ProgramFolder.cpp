@@ -1,7 +1,10 @@
 #include "platform/core/home/ProgramFolder.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
+#include <sys/stat.h>
 
 namespace home {
 
@@ -11,7 +14,9 @@ QString programFolder()
     if (folder.isEmpty())
         folder = QDir::homePath() + QStringLiteral("/.local/share/kaveron");
     folder = QDir::cleanPath(QDir(folder).absolutePath());
-    QDir().mkpath(folder);
+    // A new folder is the user's alone: it holds birth numbers and payments.
+    if (!QFileInfo::exists(folder) && QDir().mkpath(QFileInfo(folder).absolutePath()))
+        ::mkdir(QFile::encodeName(folder).constData(), 0700);
     return folder;
 }
 

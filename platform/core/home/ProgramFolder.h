@@ -4,7 +4,8 @@
 
 namespace home {
 
-// KVR_HOME when set, else ~/.local/share/kaveron; created when missing. Ends without '/'.
+// KVR_HOME when set, else ~/.local/share/kaveron; created when missing, for the user alone (0700).
+// Ends without '/'.
 QString programFolder();
 // A file name inside the program folder.
 QString programFile(const QString& name);

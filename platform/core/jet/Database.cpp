@@ -1,6 +1,7 @@
 #include "platform/core/jet/Database.h"
 
 #include "platform/core/jet/DdlParser.h"
+#include "platform/core/jet/EngineMessages.h"
 #include "platform/core/jet/LengthChecks.h"
 #include "platform/core/jet/QueryDef.h"
 #include "platform/core/jet/QueryDefs.h"
@@ -19,15 +20,20 @@
 
 #include <array>
 #include <atomic>
+#include <functional>
 #include <optional>
 #include <variant>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace jet {
 
@@ -54,9 +60,9 @@ Error fileError(int number, const QString& fileName)
 {
     switch (number) {
     case err::FileExists: return {number, QStringLiteral("Database '%1' already exists.").arg(fileName)};
-    case err::FileNotFound: return {number, QStringLiteral("Could not find file '%1'.").arg(fileName)};
+    case err::FileNotFound: return {number, messages::notFound(fileName)};
     case err::PathNotFound: return {number, QStringLiteral("'%1' is not a valid path.").arg(fileName)};
-    default: return {number, QStringLiteral("Unrecognized database format '%1'.").arg(fileName)};
+    default: return {number, messages::notADataFile(fileName)};
     }
 }
 
@@ -73,6 +79,64 @@ void configureLibrary()
 {
     static const int configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     Q_UNUSED(configured);
+}
+
+// A wait of the handle for another workstation's lock, and the work it refuses.
+struct LockWait {
+    QElapsedTimer since;
+    bool noticed = false;
+    int refusals = 0;
+};
+
+// Set by the window's thread, read by whichever thread waits.
+QMutex noticeMutex;
+std::function<void()>& waitNotice()
+{
+    static std::function<void()> notice;
+    return notice;
+}
+
+void tellWait()
+{
+    std::function<void()> notice;
+    {
+        QMutexLocker lock(&noticeMutex);
+        notice = waitNotice();
+    }
+    if (notice)
+        notice();
+}
+
+// SQLite's own steps (short at first, then every 100 ms), up to the lock wait counted from the
+// wait's start. The notice comes once the wait has lasted a moment; work refused is not waited for.
+int waitForLock(void* data, int count)
+{
+    constexpr int delays[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+    constexpr qint64 noticeAfterMs = 200;
+    auto* wait = static_cast<LockWait*>(data);
+    if (wait->refusals > 0)
+        return 0;
+    if (count == 0) {
+        wait->since.start();
+        wait->noticed = false;
+    }
+    const qint64 limit = lockWaitMs;
+    const qint64 waited = wait->since.elapsed();
+    if (waited >= limit)
+        return 0;
+    if (!wait->noticed && waited >= std::min(noticeAfterMs, limit / 4)) {
+        wait->noticed = true;
+        tellWait();
+    }
+    const qint64 step = count < int(std::size(delays)) ? delays[count] : 100;
+    sqlite3_sleep(int(std::min(step, limit - waited)));
+    return 1;
+}
+
+// While work is refused, a statement that gets past the lock stops at its first step.
+int refuseStatement(void* data)
+{
+    return static_cast<LockWait*>(data)->refusals > 0 ? 1 : 0;
 }
 
 } // namespace
@@ -99,6 +163,16 @@ struct Database::Private {
     std::array<qint64, 3> seen{-1, -1, -1};   // total changes, data_version, schema version
     sqlite3_stmt* dataVersion = nullptr;   // prepared once per handle
     ReadHold hold;
+    LockWait lockWait;
+    QString readOnlyReason;   // why the file can only be read; empty when it can be written
+
+    // Other stations' locks are waited for by the engine's own steps (see waitForLock).
+    void watchLocks()
+    {
+        sqlite3_busy_handler(db, waitForLock, &lockWait);
+        sqlite3_progress_handler(db, lockWait.refusals > 0 ? 1 : 0, lockWait.refusals > 0 ? refuseStatement : nullptr,
+                                 &lockWait);
+    }
 
     // Before the handle is closed: what this object keeps prepared on it goes.
     void dropHandleState()
@@ -202,14 +276,15 @@ static void dropKeptJournal(sqlite3* db)
         sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
 }
 
-static Error openHandle(const QString& fileName, bool create, sqlite3** out, bool* own = nullptr)
+static Error openHandle(const QString& fileName, bool create, sqlite3** out, bool* own = nullptr, bool readOnly = false)
 {
     configureLibrary();
     if (!create && !looksLikeDataFile(fileName))
         return fileError(err::NotADatabase, fileName);
     // A connection serves one thread (the program's own); without SQLite's lock around every
     // call reading a large result costs a tenth less.
-    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
+    const int access = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    const int flags = access | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(QFile::encodeName(fileName).constData(), &db, flags, nullptr);
     if (rc == SQLITE_OK) {
@@ -244,6 +319,24 @@ static Error openHandle(const QString& fileName, bool create, sqlite3** out, boo
     return {};
 }
 
+static std::function<int(const QString&)>& writeCheck()
+{
+    static std::function<int(const QString&)> check;
+    return check;
+}
+
+// Why a read-write open of the file fails (the system's error number), 0 when it does not.
+// SQLite falls back to reading such a file without saying why. Asked only while no handle of
+// the file holds a lock: closing the descriptor drops the process's locks of the file.
+static int writeRefusal(const QString& fileName)
+{
+    const int fd = ::open(QFile::encodeName(fileName).constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    ::close(fd);
+    return 0;
+}
+
 static std::shared_ptr<Database> registered(const QString& key)
 {
     QMutexLocker lock(&registryMutex);
@@ -262,12 +355,21 @@ std::shared_ptr<Database> Database::open(const QString& fileName, Error* error)
         return existing;
     auto p = std::make_unique<Private>();
     p->fileName = fileName;
-    if (const Error e = openHandle(fileName, false, &p->db, &p->own)) {
+    const auto& check = writeCheck();
+    int refusal = check ? check(fileName) : 0;
+    if (const Error e = openHandle(fileName, false, &p->db, &p->own, refusal != 0)) {
         report(error, e);
         return nullptr;
     }
+    if (refusal == 0 && sqlite3_db_readonly(p->db, "main") == 1)
+        refusal = writeRefusal(fileName);
+    if (refusal == 0 && sqlite3_db_readonly(p->db, "main") == 1)
+        refusal = EACCES;   // refused to SQLite, if no longer to us
+    if (refusal != 0)
+        p->readOnlyReason = messages::readOnlyReason(refusal);
     std::shared_ptr<Database> db(new Database(std::move(p)));
     db->watchRollbacks();
+    db->d->watchLocks();
     db->d->schema = std::make_unique<Schema>(*db);
     db->d->schema->loadLater();
     QMutexLocker lock(&registryMutex);
@@ -754,6 +856,8 @@ bool Database::intoTable(sql::Translation& t)
 
 bool Database::beginTrans()
 {
+    if (d->lockWait.refusals > 0)
+        return fail(err::Locked, messages::writeBusy());
     if (d->depth == 0) {
         d->hold.release(d->db);
         // Within a transaction begun outside the engine's own levels only a savepoint can nest.
@@ -998,12 +1102,13 @@ bool Database::compact()
     }
     d->db = nullptr;
     const bool swapped = std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(d->fileName).constData()) == 0;
-    const Error reopened = openHandle(d->fileName, false, &d->db, &d->own);
+    const Error reopened = openHandle(d->fileName, false, &d->db, &d->own, !d->readOnlyReason.isEmpty());
     if (reopened) {
         setError(reopened);
         return false;
     }
     watchRollbacks();   // the new handle counts its changes from zero
+    d->watchLocks();
     d->schema->load();
     if (!swapped) {
         QFile::remove(temporary);
@@ -1028,16 +1133,40 @@ bool Database::compactDatabase(const QString& source, const QString& target, Err
 
 void Database::setLockWait(int milliseconds)
 {
-    lockWaitMs = milliseconds;
-    QMutexLocker lock(&registryMutex);
-    for (const auto& weak : std::as_const(registry()))
-        if (const auto db = weak.lock())
-            sqlite3_busy_timeout(db->d->db, milliseconds);
+    lockWaitMs = milliseconds;   // read by every handle's wait as it begins
+}
+
+void Database::setWaitNotice(std::function<void()> notice)
+{
+    QMutexLocker lock(&noticeMutex);
+    waitNotice() = std::move(notice);
+}
+
+void Database::refuseWork()
+{
+    if (d->lockWait.refusals++ == 0)
+        d->watchLocks();
+}
+
+void Database::endRefusal()
+{
+    if (d->lockWait.refusals > 0 && --d->lockWait.refusals == 0)
+        d->watchLocks();
 }
 
 int Database::lockWait()
 {
     return lockWaitMs;
+}
+
+QString Database::readOnlyReason() const
+{
+    return d->readOnlyReason;
+}
+
+void Database::setWriteCheck(std::function<int(const QString&)> check)
+{
+    writeCheck() = std::move(check);
 }
 
 bool Database::isOpen(const QString& fileName)

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 
 struct sqlite3;
@@ -73,6 +74,23 @@ public:
     // fails with 3260: for every file open in the process and those opened later.
     static void setLockWait(int milliseconds);
     static int lockWait();
+    // Called on the waiting thread once a wait for another workstation's write has lasted a
+    // moment (the program shows that it waits); empty for none.
+    static void setWaitNotice(std::function<void()> notice);
+
+    // Why the file can only be read ("disk je připojen jen pro čtení"): its read-write open was
+    // refused, so it was opened for reading. Empty when it can be written.
+    QString readOnlyReason() const;
+    // What tells whether a file can be opened for writing: the system's error number of the
+    // refusal, 0 for none (tests give their own; empty for the system's open).
+    static void setWriteCheck(std::function<int(const QString&)> check);
+
+    // The work meant for a transaction that another workstation's write kept from beginning:
+    // until endRefusal every statement and transaction of the handle is refused at once (3260)
+    // instead of waiting again, statement by statement, and writing outside the transaction.
+    // Refusals nest.
+    void refuseWork();
+    void endRefusal();
 
     // Reads between beginRead and endRead (a window's loads, a run's) share one shared lock of
     // the file instead of taking it for each statement; it is given up after a short hold and

@@ -11,6 +11,7 @@ namespace {
 struct Mount {
     QString point;
     QString type;
+    QString source;
     QStringList options; // the mount's own and the file system's
 };
 
@@ -42,6 +43,7 @@ bool parse(const QString& line, Mount& mount)
         return false;
     mount.point = unescaped(fields[4]);
     mount.type = fields[dash + 1];
+    mount.source = unescaped(fields[dash + 2]);
     mount.options = fields[5].split(QLatin1Char(','));
     if (dash + 3 < fields.size())
         mount.options += fields[dash + 3].split(QLatin1Char(','));
@@ -67,12 +69,19 @@ bool holding(const QString& path, const QString& mountInfo, Mount& found)
     return any;
 }
 
-// FUSE file systems that reach a remote store without passing locks to it.
-bool fuseWithoutLocks(const QString& type)
+// A FUSE file system runs in a program of this machine: whatever store it reaches (sshfs, smbnetfs,
+// gvfs, rclone, ...), nothing says that it passes the locks on. fuseblk is a local disk's.
+bool isFuse(const QString& type)
 {
-    static const QStringList kinds{QStringLiteral("fuse.sshfs"), QStringLiteral("fuse.rclone"), QStringLiteral("fuse.s3fs"),
-                                   QStringLiteral("fuse.gcsfuse"), QStringLiteral("fuse.curlftpfs")};
-    return kinds.contains(type);
+    return type == QLatin1String("fuse") || type.startsWith(QLatin1String("fuse."));
+}
+
+// The FUSE mount named by its kind ("fuse.smbnetfs" as "smbnetfs"), or by its source when it names none.
+QString fuseName(const Mount& mount)
+{
+    if (mount.type.size() > 5)
+        return mount.type.mid(5);
+    return mount.source.isEmpty() ? QStringLiteral("FUSE") : QStringLiteral("FUSE %1").arg(mount.source);
 }
 
 QString describe(const Mount& mount)
@@ -84,8 +93,8 @@ QString describe(const Mount& mount)
         && (mount.options.contains(QStringLiteral("nolock")) || mount.options.contains(QStringLiteral("local_lock=posix"))
             || mount.options.contains(QStringLiteral("local_lock=all"))))
         return QStringLiteral("NFS bez služby zámků");
-    if (fuseWithoutLocks(type))
-        return type.mid(5);
+    if (isFuse(type))
+        return fuseName(mount);
     return QString();
 }
 

@@ -8,8 +8,9 @@ namespace jet {
 
 class SharedFileLocks {
 public:
-    // A short Czech name of the mount that keeps its locks to this machine ("sshfs", "CIFS
-    // s volbou nobrl"), or empty when it passes them or nothing tells otherwise.
+    // A short Czech name of the mount that may keep its locks to this machine: any FUSE mount by
+    // its kind ("sshfs", "smbnetfs", "gvfsd-fuse"), "CIFS s volbou nobrl", "NFS bez služby zámků";
+    // empty when it passes them or nothing tells otherwise.
     static QString missingLocks(const QString& path);
     // The same against a text in the form of /proc/self/mountinfo.
     static QString missingLocks(const QString& path, const QString& mountInfo);

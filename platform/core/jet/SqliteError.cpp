@@ -1,5 +1,7 @@
 #include "platform/core/jet/SqliteError.h"
 
+#include "platform/core/jet/EngineMessages.h"
+
 #include <QRegularExpression>
 #include <sqlite3.h>
 
@@ -52,21 +54,25 @@ Error statementError(const QString& message)
 Error sqliteError(sqlite3* db, int rc)
 {
     const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+    const char* named = db ? sqlite3_db_filename(db, "main") : nullptr;
+    const QString file = named ? QString::fromUtf8(named) : QString();
     switch (rc & 0xff) {
     case SQLITE_CONSTRAINT: return constraintError(message, rc);
-    // After the engine's whole wait: the clerk is told why, and that the work is still there to
-    // be done again (a failed save rolls back and keeps what was typed).
+    // After the engine's whole wait, or work refused because its transaction met such a wait:
+    // the clerk is told why, and that the work is still there to be done again.
     case SQLITE_BUSY:
-        return {err::Locked, QStringLiteral("Soubor dat právě zapisuje jiná pracovní stanice. Nic nebylo ztraceno, "
-                                            "zkuste to prosím za chvíli znovu.")};
+    case SQLITE_INTERRUPT: return {err::Locked, messages::writeBusy()};
     case SQLITE_LOCKED:
         return {err::Locked, QStringLiteral("The database is locked by another user (%1).").arg(message)};
-    case SQLITE_CORRUPT: return {err::Corrupt, QStringLiteral("The database is corrupted: %1").arg(message)};
-    case SQLITE_NOTADB: return {err::NotADatabase, QStringLiteral("Unrecognized database format.")};
-    case SQLITE_CANTOPEN: return {err::FileNotFound, QStringLiteral("Could not open the file: %1").arg(message)};
-    case SQLITE_IOERR:
-    case SQLITE_FULL:
-    case SQLITE_READONLY: return {err::DiskIO, QStringLiteral("Disk or network error: %1").arg(message)};
+    case SQLITE_CORRUPT: return {err::Corrupt, messages::damaged()};
+    case SQLITE_NOTADB: return {err::NotADatabase, messages::notADataFile(file)};
+    case SQLITE_CANTOPEN: return {err::FileNotFound, messages::cannotOpen(file)};
+    case SQLITE_FULL: return {err::DiskIO, messages::diskFull()};
+    case SQLITE_IOERR: return {err::DiskIO, messages::diskError()};
+    case SQLITE_READONLY:
+        return {err::DiskIO, messages::readOnly(file, rc == SQLITE_READONLY_DIRECTORY
+                                                          ? QStringLiteral("do jeho složky nelze zapisovat")
+                                                          : QStringLiteral("do souboru nelze zapisovat"))};
     case SQLITE_MISMATCH: return {err::TypeMismatch, QStringLiteral("Data type mismatch in criteria expression.")};
     case SQLITE_ERROR: return statementError(message);
     default: return {err::InvalidOperation, message};

@@ -20,16 +20,22 @@ QString ComponentLog::SourceName(const QString& where) const
     return component_ + QLatin1Char('.') + where;
 }
 
-bool ComponentLog::WriteLog(const QString& message, bool showMessage, int buttons) const
+bool ComponentLog::WriteLog(const QString& message, bool showMessage, int buttons, const QString& shown) const
 {
-    return LogWriter::Append(FilePath(), message, showMessage || debugMode_, buttons);
+    return LogWriter::Append(FilePath(), message, showMessage || debugMode_, buttons, shown);
+}
+
+bool ComponentLog::WriteError(const QString& source, int number, const QString& description, bool showMessage,
+                              int buttons, int line) const
+{
+    return WriteLog(LogWriter::ErrorLine(source, number, description, line), showMessage, buttons,
+                    LogWriter::ShownError(source, number, description, line));
 }
 
 void ComponentLog::LogCurrentError(const QString& where, bool showMessage, int line) const
 {
     const ErrorRecord& error = CurrentError::get();
-    WriteLog(LogWriter::ErrorLine(SourceName(where), error.Number, error.Description, line), showMessage,
-             kHandlerStyle);
+    WriteError(SourceName(where), error.Number, error.Description, showMessage, kHandlerStyle, line);
 }
 
 void ComponentLog::Trapped(const QString& where, std::exception_ptr error) const

@@ -30,7 +30,10 @@ public:
     // "<Component>.<where>", where is "class.procedure".
     QString SourceName(const QString& where) const;
     // Writes one entry; see LogWriter::Append. False when it could not be written.
-    bool WriteLog(const QString& message, bool showMessage, int buttons) const;
+    bool WriteLog(const QString& message, bool showMessage, int buttons, const QString& shown = QString()) const;
+    // Logs an error's line; shown, the clerk reads its sentence first (LogWriter::ShownError).
+    bool WriteError(const QString& source, int number, const QString& description, bool showMessage, int buttons,
+                    int line = 0) const;
     // Logs (and shows, when asked) the error line of the current error for the procedure `where`.
     void LogCurrentError(const QString& where, bool showMessage = true, int line = 0) const;
 

@@ -55,6 +55,13 @@ QString LogWriter::ErrorLine(const QString& source, int number, const QString& d
     return source + linePart + QStringLiteral(": ") + QString::number(number) + QStringLiteral(" - ") + description;
 }
 
+QString LogWriter::ShownError(const QString& source, int number, const QString& description, int line)
+{
+    const QString linePart = line != 0 ? QStringLiteral("(%1)").arg(line) : QString();
+    return description + QStringLiteral("\n\n(") + source + linePart + QStringLiteral(", chyba ") + QString::number(number)
+        + QLatin1Char(')');
+}
+
 QString LogWriter::Entry(const QDateTime& at, const QString& message)
 {
     QString entry = vb::CStr(at) + QLatin1Char('\t') + message;   // the regional general date
@@ -63,7 +70,8 @@ QString LogWriter::Entry(const QDateTime& at, const QString& message)
     return entry;
 }
 
-bool LogWriter::Append(const QString& filePath, const QString& message, bool showMessage, int buttons)
+bool LogWriter::Append(const QString& filePath, const QString& message, bool showMessage, int buttons,
+                       const QString& shown)
 {
     if (!appendBytes(filePath, Entry(QDateTime::currentDateTime(), message).toUtf8())) {
         prompt::msgBox(QStringLiteral("Zápis do LOG souboru nebyl proveden !"), prompt::Buttons::Ok,
@@ -71,7 +79,8 @@ bool LogWriter::Append(const QString& filePath, const QString& message, bool sho
         return false;
     }
     if (showMessage)
-        prompt::msgBox(message, buttonsOf(buttons), iconOf(buttons), kTitle, ((buttons >> 8) & 3) + 1);
+        prompt::msgBox(shown.isEmpty() ? message : shown, buttonsOf(buttons), iconOf(buttons), kTitle,
+                       ((buttons >> 8) & 3) + 1);
     return true;
 }
 

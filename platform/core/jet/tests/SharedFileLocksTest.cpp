@@ -14,7 +14,12 @@ const char* const kMounts =
     "34 22 0:30 / /home/pokladni/kancelar rw,nosuid shared:13 - fuse.sshfs pokladni@server:/spravy rw,user_id=1000\n"
     "35 22 0:31 / /home/pokladni/moje\\040data rw,nosuid shared:14 - fuse.sshfs server:/x rw\n"
     "36 30 0:32 / /srv/smb/mistni rw shared:15 - ext4 /dev/vdb rw\n"
-    "37 22 0:33 / /media/usb rw,nosuid shared:16 - fuseblk /dev/sdb1 rw\n";
+    "37 22 0:33 / /media/usb rw,nosuid shared:16 - fuseblk /dev/sdb1 rw\n"
+    "38 22 0:34 / /home/pokladni/smb rw,nosuid shared:17 - fuse.smbnetfs smbnetfs rw,user_id=1000\n"
+    "39 22 0:35 / /run/user/1000/gvfs rw,nosuid shared:18 - fuse.gvfsd-fuse gvfsd-fuse rw,user_id=1000\n"
+    "40 22 0:36 / /mnt/sit rw,nosuid shared:19 - fuse mojesit rw,user_id=1000\n"
+    "41 22 0:37 / /mnt/rclone rw,nosuid shared:20 - fuse.rclone server: rw\n"
+    "42 22 0:38 / /mnt/fuseblkx rw shared:21 - fuseblkx zdroj rw\n";
 
 TEST(SharedFileLocks, MountsThatKeepLocksToThisMachineAreNamed)
 {
@@ -32,6 +37,12 @@ TEST(SharedFileLocks, MountsThatKeepLocksToThisMachineAreNamed)
         {"/home/pokladni/moje data/Agenda.mdb", "sshfs"},
         {"/srv/smb/mistni/Agenda.mdb", ""},
         {"/media/usb/Agenda.mdb", ""},
+        // Any FUSE mount, named by its kind or its source.
+        {"/home/pokladni/smb/server/spravy/Agenda.mdb", "smbnetfs"},
+        {"/run/user/1000/gvfs/smb-share:server=server,share=spravy/Agenda.mdb", "gvfsd-fuse"},
+        {"/mnt/sit/Agenda.mdb", "FUSE mojesit"},
+        {"/mnt/rclone/Agenda.mdb", "rclone"},
+        {"/mnt/fuseblkx/Agenda.mdb", ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(jet::SharedFileLocks::missingLocks(QString::fromUtf8(c.path), QString::fromUtf8(kMounts)),

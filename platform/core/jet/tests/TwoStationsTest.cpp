@@ -3,6 +3,8 @@
 // clerk's words with nothing lost.
 #include "platform/core/jet/tests/JetFixture.h"
 #include "platform/testsupport/OtherStation.h"
+#include "platform/testsupport/OtherStationProcess.h"
+
 
 namespace {
 
@@ -131,4 +133,77 @@ TEST_F(TwoStations, AFileReadThroughALinkIsNotLockedByATransaction)
     ASSERT_TRUE(db->commitTrans());
     EXPECT_EQ(linkedWriter.Commit(), QString());
     EXPECT_EQ(val(1), 15);
+}
+
+namespace {
+
+// Counts the waits the engine tells of while a test runs.
+class WaitNotices {
+public:
+    WaitNotices() { jet::Database::setWaitNotice([this] { ++count; }); }
+    ~WaitNotices() { jet::Database::setWaitNotice({}); }
+    int count = 0;
+};
+
+} // namespace
+
+// The work of a transaction that another station's write kept from beginning is refused at once:
+// it neither waits again statement by statement nor writes outside the transaction, even when
+// the file comes free meanwhile.
+TEST_F(TwoStations, WorkWhoseTransactionCouldNotBeginIsRefusedWithoutWaitingAgain)
+{
+    jet::Database::setLockWait(400);
+    WaitNotices notices;
+    kvrtest::OtherStationProcess other;
+    ASSERT_EQ(other.Hold(db->fileName(), {QStringLiteral("UPDATE T SET Val = 11 WHERE ID = 1")}), QString());
+    EXPECT_FALSE(db->beginTrans());
+    EXPECT_TRUE(isBusyMessage(db->lastError())) << db->lastError().description.toStdString();
+    EXPECT_EQ(notices.count, 1);
+    db->refuseWork();
+    const QString writes[] = {QStringLiteral("UPDATE T SET Val = 21 WHERE ID = 2"), QStringLiteral("INSERT INTO T VALUES (3, 30)")};
+    for (const QString& write : writes) {
+        EXPECT_FALSE(db->execute(write)) << write.toStdString();
+        EXPECT_TRUE(isBusyMessage(db->lastError())) << db->lastError().description.toStdString();
+    }
+    EXPECT_FALSE(db->beginTrans());
+    EXPECT_EQ(notices.count, 1);
+    ASSERT_EQ(other.Release(), QString());
+    // Free now, the refused work still writes nothing.
+    EXPECT_FALSE(db->execute(writes[0]));
+    EXPECT_TRUE(isBusyMessage(db->lastError())) << db->lastError().description.toStdString();
+    db->endRefusal();
+    EXPECT_EQ(column(QStringLiteral("SELECT Val FROM T ORDER BY ID")), (QVariantList{11, 20}));
+    ASSERT_TRUE(db->execute(writes[0])) << db->lastError().description.toStdString();
+    EXPECT_EQ(val(2), 21);
+}
+
+// A wait is told once it has lasted a moment, and a write that comes free soon goes through.
+TEST_F(TwoStations, AWaitForAnotherProcessIsToldAndEndsWhenItsWriteEnds)
+{
+    WaitNotices notices;
+    kvrtest::OtherStationProcess other;
+    ASSERT_EQ(other.Hold(db->fileName(), {QStringLiteral("UPDATE T SET Val = 11 WHERE ID = 1")}), QString());
+    other.ReleaseAfter(600);
+    const bool written = db->execute(QStringLiteral("UPDATE T SET Val = 22 WHERE ID = 2"));
+    ASSERT_EQ(other.Release(), QString());
+    ASSERT_TRUE(written) << db->lastError().description.toStdString();
+    EXPECT_EQ(notices.count, 1);
+    EXPECT_EQ(column(QStringLiteral("SELECT Val FROM T ORDER BY ID")), (QVariantList{11, 22}));
+}
+
+// Opening while another station writes with the file to itself: the clerk is told that, in Czech.
+TEST_F(TwoStations, OpeningDuringAnotherStationsExclusiveWriteSaysSo)
+{
+    jet::Database::setLockWait(300);
+    const QString file = db->fileName();
+    db.reset();
+    kvrtest::OtherStationProcess other;
+    ASSERT_EQ(other.Hold(file, {QStringLiteral("UPDATE T SET Val = 11 WHERE ID = 1")}, true), QString());
+    jet::Error error;
+    EXPECT_FALSE(jet::Database::open(file, &error));
+    EXPECT_TRUE(isBusyMessage(error)) << error.description.toStdString();
+    ASSERT_EQ(other.Release(), QString());
+    db = jet::Database::open(file, &error);
+    ASSERT_TRUE(db) << error.description.toStdString();
+    EXPECT_EQ(val(1), 11);
 }

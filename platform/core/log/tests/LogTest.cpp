@@ -107,7 +107,9 @@ TEST(ComponentLog, FrameLogsOnceShowsOnceAndReturnsTheFailureValue)
     EXPECT_EQ(text.count(QStringLiteral("\r\n")), 1);
     EXPECT_TRUE(text.endsWith(QStringLiteral("\tKVRZaklad.cNajemneItem.LoadData: -2147217900 - Syntax error\r\n")));
     ASSERT_EQ(kvrtest::prompt().shown().size(), 1u);
-    EXPECT_EQ(kvrtest::prompt().shown()[0].text, QStringLiteral("KVRZaklad.cNajemneItem.LoadData: -2147217900 - Syntax error"));
+    // The clerk reads the error's sentence first; where it arose and its number follow.
+    EXPECT_EQ(kvrtest::prompt().shown()[0].text,
+              QStringLiteral("Syntax error\n\n(KVRZaklad.cNajemneItem.LoadData, chyba -2147217900)"));
 
     EXPECT_EQ(log.Frame(QStringLiteral("c.Ok"), 0, [] { return 7; }, &err), 7);
     EXPECT_EQ(kvrtest::prompt().shown().size(), 1u);

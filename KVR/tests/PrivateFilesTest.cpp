@@ -1,0 +1,90 @@
+// The clerk's data hold birth numbers and payments: a new program folder and every file the
+// program writes are its user's alone, and a folder made before is left as it is, said in the log.
+#include "KVR/app/AppSetup.h"
+#include "KVR/storage/cDataFileArchive.h"
+#include "KVR/storage/DataFilesLog.h"
+#include "platform/core/home/ProgramFolder.h"
+#include "platform/core/jet/Database.h"
+#include "platform/testsupport/TestHome.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+int modeOf(const QString& path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 0777) : -1;
+}
+
+// The program folder moved to `folder` and the usual mask back when the case ends.
+class PrivateFiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        mask = ::umask(022);
+        savedHome = qgetenv("KVR_HOME");
+        folder = kvrtest::path(QStringLiteral("domov/kaveron"));
+        qputenv("KVR_HOME", folder.toUtf8());
+    }
+    void TearDown() override
+    {
+        ::umask(mask);
+        qputenv("KVR_HOME", savedHome);
+    }
+    QString logText() const
+    {
+        QFile log(home::programFile(QStringLiteral("KVR.LOG")));
+        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+    }
+    // What the program writes in its folder: the log, a data file, a backup, an export.
+    void writeFiles()
+    {
+        datafiles::WriteLog(QStringLiteral("záznam"));
+        ASSERT_TRUE(jet::Database::create(home::programFile(QStringLiteral("Agenda.mdb"))));
+        datafiles::cDataFileArchive archive;
+        ASSERT_TRUE(archive.Backup(home::programFile(QStringLiteral("Agenda.mdb")), home::programFile(QStringLiteral("Agenda.zip"))));
+        QDir().mkpath(home::programFile(QStringLiteral("Exporty")));
+        QSaveFile exported(home::programFile(QStringLiteral("Exporty/platby.txt")));
+        ASSERT_TRUE(exported.open(QIODevice::WriteOnly));
+        exported.write("1;2\n");
+        ASSERT_TRUE(exported.commit());
+        for (const char* name : {"KVR.LOG", "Agenda.mdb", "Agenda.zip", "Exporty/platby.txt"})
+            EXPECT_EQ(modeOf(home::programFile(QString::fromLatin1(name))), 0600) << name;
+        EXPECT_EQ(modeOf(home::programFile(QStringLiteral("Exporty"))), 0700);
+    }
+
+    mode_t mask = 0;
+    QByteArray savedHome;
+    QString folder;
+};
+
+} // namespace
+
+TEST_F(PrivateFiles, ANewProgramFolderAndWhatTheProgramWritesAreTheUsersAlone)
+{
+    AppSetup::KeepDataPrivate();
+    EXPECT_EQ(modeOf(folder), 0700);
+    writeFiles();
+    EXPECT_FALSE(logText().contains(QStringLiteral("Složka programu")));
+}
+
+TEST_F(PrivateFiles, AFolderMadeBeforeIsLeftAsItIsAndSaidInTheLog)
+{
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+    AppSetup::KeepDataPrivate();
+    EXPECT_EQ(modeOf(folder), 0755);
+    const QString log = logText();
+    EXPECT_EQ(log.count(QStringLiteral("Složka programu")), 1) << log.toStdString();
+    EXPECT_TRUE(log.contains(AppSetup::OpenFolderNotice(folder))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("(práva 755)"))) << log.toStdString();
+    writeFiles();
+    // A private folder says nothing.
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0700), 0);
+    EXPECT_EQ(AppSetup::OpenFolderNotice(folder), QString());
+}

@@ -1,0 +1,57 @@
+#include "KVR/windowparts/cReadOnlyCard.h"
+
+#include "KVR/session/cAgenda.h"
+#include "KVR/shell/IMainWindow.h"
+#include "platform/core/jet/EngineMessages.h"
+#include "platform/core/prompt/Prompt.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTextEdit>
+
+bool cReadOnlyCard::Apply(IMainWindow& Main, QWidget* Card)
+{
+    cAgenda* agenda = Main.Agenda();
+    const QString reason = agenda ? agenda->ReadOnlyReason() : QString();
+    if (reason.isEmpty() || !Card)
+        return false;
+    prompt::msgBox(jet::messages::readOnly(agenda->DataDBName(), reason), prompt::Buttons::Ok, prompt::Icon::Exclamation);
+    LockFields(Card);
+    Card->setWindowTitle(Card->windowTitle() + QStringLiteral(" – jen pro čtení"));
+    return true;
+}
+
+namespace {
+
+template <class Widget, class Lock>
+void LockEach(QWidget* Card, Lock lock)
+{
+    for (Widget* widget : Card->findChildren<Widget*>())
+        lock(widget);
+}
+
+} // namespace
+
+void cReadOnlyCard::LockFields(QWidget* Card)
+{
+    const auto readOnly = [](auto* edit) { edit->setReadOnly(true); };
+    LockEach<QLineEdit>(Card, readOnly);
+    LockEach<QTextEdit>(Card, readOnly);
+    LockEach<QPlainTextEdit>(Card, readOnly);
+    LockEach<QAbstractSpinBox>(Card, readOnly);
+    // A list to choose from or a switch has no reading mode of its own.
+    const auto disabled = [](QWidget* widget) { widget->setEnabled(false); };
+    LockEach<QComboBox>(Card, disabled);
+    LockEach<QCheckBox>(Card, disabled);
+    LockEach<QRadioButton>(Card, disabled);
+    // The buttons that pick a value into a field ("...").
+    LockEach<QAbstractButton>(Card, [](QAbstractButton* button) {
+        if (button->text() == QLatin1String("..."))
+            button->setEnabled(false);
+    });
+}

@@ -1,0 +1,14 @@
+#pragma once
+// A card opened on a data file that can only be read: the clerk is told so as it opens, before
+// he types anything, its title says it, and its fields take no input (what it shows can still be
+// read and copied).
+class IMainWindow;
+class QWidget;
+
+class cReadOnlyCard {
+public:
+    // True when the agenda's file can only be read and the card was made so.
+    static bool Apply(IMainWindow& Main, QWidget* Card);
+    // Its fields take no input.
+    static void LockFields(QWidget* Card);
+};

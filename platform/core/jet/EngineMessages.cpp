@@ -1,0 +1,83 @@
+#include "platform/core/jet/EngineMessages.h"
+
+#include <QDir>
+#include <cerrno>
+#include <cstring>
+
+namespace jet::messages {
+
+namespace {
+
+QString shown(const QString& file)
+{
+    return QDir::toNativeSeparators(file);
+}
+
+} // namespace
+
+QString writeBusy()
+{
+    // The failed save rolls back and keeps what was typed.
+    return QStringLiteral("Soubor dat právě zapisuje jiná pracovní stanice. Nic nebylo ztraceno, "
+                          "zkuste to prosím za chvíli znovu.");
+}
+
+QString openBusy(const QString& file)
+{
+    return QStringLiteral("Soubor dat %1 právě zapisuje jiná pracovní stanice, proto jej nyní nelze otevřít. "
+                          "Zkuste jej prosím otevřít za chvíli znovu.")
+        .arg(shown(file));
+}
+
+QString notFound(const QString& file)
+{
+    return QStringLiteral("Soubor %1 nebyl nalezen.").arg(shown(file));
+}
+
+QString cannotOpen(const QString& file)
+{
+    if (file.isEmpty())
+        return QStringLiteral("Soubor dat nelze otevřít: nebyl nalezen, nebo k němu nemáte přístup.");
+    return QStringLiteral("Soubor dat %1 nelze otevřít: nebyl nalezen, nebo k němu nemáte přístup.").arg(shown(file));
+}
+
+QString damaged()
+{
+    return QStringLiteral("Soubor dat je poškozen. Obnovte jej ze zálohy, nebo jej opravte v Údržbě databáze.");
+}
+
+QString notADataFile(const QString& file)
+{
+    return QStringLiteral("Soubor %1 není databází programu Kaveron.").arg(shown(file));
+}
+
+QString diskError()
+{
+    return QStringLiteral("Při práci se souborem dat selhal disk nebo síť k němu. Zkontrolujte připojení "
+                          "ke sdílenému disku a zkuste to prosím znovu.");
+}
+
+QString diskFull()
+{
+    return QStringLiteral("Disk se souborem dat je plný. Uvolněte na něm místo a zkuste to prosím znovu.");
+}
+
+QString readOnly(const QString& file, const QString& reason)
+{
+    return QStringLiteral("Soubor dat %1 lze jen číst (%2). Změny v něm nelze ukládat.").arg(shown(file), reason);
+}
+
+QString readOnlyReason(int errorNumber)
+{
+    switch (errorNumber) {
+    case EROFS: return QStringLiteral("disk je připojen jen pro čtení");
+    case EACCES:
+    case EPERM: return QStringLiteral("nemáte právo do něj zapisovat");
+    case EOPNOTSUPP: return QStringLiteral("souborový systém, na kterém leží, zápis nedovoluje");
+    case ETXTBSY:
+    case EBUSY: return QStringLiteral("soubor je právě používán jiným programem");
+    default: return QStringLiteral("systém zápis odmítl: %1").arg(QString::fromLocal8Bit(strerror(errorNumber)));
+    }
+}
+
+} // namespace jet::messages

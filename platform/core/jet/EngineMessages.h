@@ -1,0 +1,30 @@
+#pragma once
+// The Czech sentences a clerk reads for the engine's failures with a data file, in one place: the
+// engine's own errors and the callers' refusals of a file take them from here, so that one
+// failure reads the same wherever it is met.
+#include <QString>
+
+namespace jet::messages {
+
+// 3260: a write met another workstation's write for longer than the wait.
+QString writeBusy();
+// 3260 at opening: the file is being written by another workstation.
+QString openBusy(const QString& file);
+// 3024: there is no such file.
+QString notFound(const QString& file);
+// 3024: the file cannot be opened at all (missing, no rights to its folder).
+QString cannotOpen(const QString& file);
+// 3049: the file's pages or indexes are damaged.
+QString damaged();
+// 3343: the file is no database of this program's engine.
+QString notADataFile(const QString& file);
+// 3043: reading or writing failed on the disk or the network on the way to it.
+QString diskError();
+// 3043: the disk that holds the file is full.
+QString diskFull();
+// 3027: the file can only be read; reason says why ("souborový systém nedovoluje zápis").
+QString readOnly(const QString& file, const QString& reason);
+// The reason of a refused read-write open of a file, from the system's error number.
+QString readOnlyReason(int errorNumber);
+
+} // namespace jet::messages
