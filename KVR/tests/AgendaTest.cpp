@@ -280,7 +280,7 @@ TEST(Agenda, OpeningDuringAnotherStationsExclusiveWriteSaysToTryAgain)
     EXPECT_TRUE(agenda.setDAODataDB(Dao(path)));
 }
 
-// A data file that does not open says why in Czech, with the engine's number, never 0.
+// A data file that does not open says why in Czech first, the engine's number (never 0) after it.
 TEST(Agenda, ADataFileThatDoesNotOpenSaysWhyInCzech)
 {
     const QString path = NewDataFile(QStringLiteral("Byty.mdb"));
@@ -291,10 +291,11 @@ TEST(Agenda, ADataFileThatDoesNotOpenSaysWhyInCzech)
         QString told;
     } cases[] = {
         {"no database", QByteArray(8192, 'x'),
-         QStringLiteral(": 3343 - Soubor nelze otevřít: %1 (soubor není databází, je poškozen nebo jej zapsal jiný program).")},
+         QStringLiteral("Soubor nelze otevřít: %1. Soubor %1 není databází programu Kaveron.\n\n"
+                        "(KVR.cAgenda.DAODataDB(PropertySet), chyba 3343)")},
         {"cut after its header", sound.left(100),
-         QStringLiteral(": 3049 - Soubor nelze otevřít: %1 (soubor je poškozen; obnovte jej ze zálohy nebo jej opravte v Údržbě "
-                        "databáze).")},
+         QStringLiteral("Soubor nelze otevřít: %1. Soubor dat je poškozen. Obnovte jej ze zálohy, nebo jej opravte v Údržbě "
+                        "databáze.\n\n(KVR.cAgenda.DAODataDB(PropertySet), chyba 3049)")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -306,7 +307,7 @@ TEST(Agenda, ADataFileThatDoesNotOpenSaysWhyInCzech)
         cAgenda agenda;
         EXPECT_FALSE(agenda.setDAODataDB(Dao(path)));
         ASSERT_FALSE(kvrtest::prompt().texts().isEmpty());
-        EXPECT_TRUE(kvrtest::prompt().texts().first().endsWith(c.told.arg(path))) << kvrtest::prompt().texts().first().toStdString();
+        EXPECT_EQ(kvrtest::prompt().texts().first(), c.told.arg(path));
     }
 }
 

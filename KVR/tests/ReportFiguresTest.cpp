@@ -9,8 +9,8 @@
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/currency/Currency.h"
 #include "platform/core/jet/recordset/Recordset.h"
-
 #include "platform/core/vb/VbConvert.h"
+#include "platform/testsupport/TestHome.h"
 
 #include <QRegularExpression>
 #include <QSet>
