@@ -13,6 +13,8 @@
 #include "platform/core/vb/VbVariant.h"
 #include "platform/core/vberror/VbError.h"
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -48,6 +50,51 @@ float VypoctyOznacMesice(cVyuctovaniPolozkyItem& Item)
         }
     }
     return mereno;
+}
+
+
+// The months' costs of an item from their exact shares (no value: the month is not charged and
+// keeps what it had); the result is their sum. By the present rules a tenant's cost is rounded
+// once over the months of the tenancy, so that it is the tenant's persons times the price: each
+// month keeps its share to four places and the last charged month of a run of one tenant's
+// months carries what the run's rounding leaves. By the former rules each month is rounded.
+vb::Currency VypoctyNakladyMesicu(cVyuctovaniPolozkyItem& Item, const std::function<std::optional<Dec>(const cVyuctovaniPolozkyObdobiItem&, qsizetype)>& Podil,
+                                  int Zaokrouhleni, bool Behy)
+{
+    vb::Currency celkem;
+    std::shared_ptr<cVyuctovaniPolozkyObdobiItem> posledni;
+    Dec presne;
+    vb::Currency ulozeno;
+    const auto uzavri = [&] {
+        if (posledni) {
+            const vb::Currency beh = Dec::Round(presne, Zaokrouhleni);
+            posledni->setNaklady(posledni->Naklady() + beh - ulozeno);
+            celkem += beh;
+        }
+        posledni.reset();
+        presne = Dec();
+        ulozeno = vb::Currency();
+    };
+    qsizetype i = 0;
+    for (const auto& entry : Item.Obdobi().Items()) {
+        const auto month = cVyuctovaniPolozkyObdobi::Typed(entry);
+        if (Behy && posledni && month->Najemce() != posledni->Najemce())
+            uzavri();
+        const std::optional<Dec> podil = Podil(*month, i++);
+        if (!podil)
+            continue;
+        if (!Behy) {
+            month->setNaklady(Dec::Round(*podil, Zaokrouhleni));
+            celkem += month->Naklady();
+            continue;
+        }
+        month->setNaklady(Dec::Round(*podil, 4));
+        presne = presne + *podil;
+        ulozeno += month->Naklady();
+        posledni = month;
+    }
+    uzavri();
+    return celkem;
 }
 
 } // namespace
@@ -89,6 +136,7 @@ bool cVyuctovaniService::VypocetVyuctovaniOsoby()
 {
     return Vypocet("VypocetVyuctovaniOsoby", [&] {
         const auto items = Polozky();
+        const bool behy = m_Vyuctovani->PravidlaRozdeleni() >= kvrPravidlaRozdeleni_Soucasne;
         if (!m_Vyuctovani->NaJednotku().isZero()) {
             for (const auto& item : items) {
                 vb::Currency naklady;
@@ -96,12 +144,17 @@ bool cVyuctovaniService::VypocetVyuctovaniOsoby()
                 if (!item->VynechatVypocet()) {
                     for (const auto& entry : item->Obdobi().Items()) {
                         const auto month = cVyuctovaniPolozkyObdobi::Typed(entry);
-                        if (month->VynechatVypocet())
-                            continue;
-                        month->setNaklady(Dec::Round(Dec::of(month->NaJednotku()) * Dec::of(month->Mereno()), m_Zaokrouhleni));
-                        mereno += month->Mereno();
-                        naklady += month->Naklady();
+                        if (!month->VynechatVypocet())
+                            mereno += month->Mereno();
                     }
+                    naklady = VypoctyNakladyMesicu(
+                        *item,
+                        [](const cVyuctovaniPolozkyObdobiItem& month, qsizetype) -> std::optional<Dec> {
+                            if (month.VynechatVypocet())
+                                return std::nullopt;
+                            return Dec::of(month.NaJednotku()) * Dec::of(month.Mereno());
+                        },
+                        m_Zaokrouhleni, behy);
                 }
                 item->setNaklady(naklady);
                 item->setMereno(QVariant(mereno));
@@ -148,18 +201,16 @@ bool cVyuctovaniService::VypocetVyuctovaniOsoby()
         const Dec kDec = Dec::of(k);
         for (const auto& item : items) {
             if (!item->VynechatVypocet()) {
-                vb::Currency naklady;
-                qsizetype i = 0;
-                for (const auto& entry : item->Obdobi().Items()) {
-                    const auto month = cVyuctovaniPolozkyObdobi::Typed(entry);
-                    if (!month->VynechatVypocet()) {
-                        month->setNaklady(Dec::Share(Dec::of(month->Mereno()) * podil[size_t(i)],
-                                                     kDec * Dec::of(celkem[size_t(i)]), m_Zaokrouhleni));
-                        naklady += month->Naklady();
-                    }
-                    ++i;
-                }
-                item->setNaklady(naklady);
+                // The month's persons × share ÷ (K × the month's persons of the building), to four places.
+                item->setNaklady(VypoctyNakladyMesicu(
+                    *item,
+                    [&](const cVyuctovaniPolozkyObdobiItem& month, qsizetype i) -> std::optional<Dec> {
+                        if (month.VynechatVypocet())
+                            return std::nullopt;
+                        const Dec jmenovatel = kDec * Dec::of(celkem[size_t(i)]);
+                        return Dec::of(Dec::Share(Dec::of(month.Mereno()) * podil[size_t(i)], jmenovatel, 4));
+                    },
+                    m_Zaokrouhleni, behy));
             }
             ItemChange.Raise(item);
         }

@@ -252,6 +252,44 @@ TEST_F(ZaverkaTest, AFloorAreaRebuildFollowsTheRulesTheSettlementWasStoredBy)
     EXPECT_EQ(rebuilt(), (QStringList{QStringLiteral("501 12000 600"), QStringLiteral("0 0 0")}));
 }
 
+// By persons: flat 22 one person a month, tenant 501 January to June and 502 after; flat 24
+// two persons all year; 1 848,65 Kč a year for 36 persons a month, 51,3514 Kč a person-month.
+// A tenant's cost is their person-months times that price, rounded once to tenths; as if
+// stored before the present rules, every month was rounded by itself (51,40 × 6).
+TEST_F(ZaverkaTest, AByPersonsTenantsCostIsTheirPersonMonthsTimesThePriceRoundedOnce)
+{
+    const auto created = Vyuctovani(1, 1, {{22, {{501, 6, "0", "100"}, {502, 6, "0", "100"}}}, {24, {{503, 12, "0", "100"}}}});
+    const auto spocteno = [&] {
+        cVyuctovani stored;
+        stored.setConnection(connection);
+        EXPECT_TRUE(stored.LoadData(0, 0, QString(), QString(), created->ID()));
+        const auto header = stored.Item(1);
+        header->Polozky()->LoadData(0, true);
+        header->Pomery()->LoadData();
+        for (const auto& entry : header->Polozky()->Items()) {
+            const auto item = cVyuctovaniPolozky::Typed(entry);
+            for (const auto& entry2 : item->Obdobi().Items()) {
+                const auto month = cVyuctovaniPolozkyObdobi::Typed(entry2);
+                month->setPocet_osob(item->Pasport() == 22 ? 1.0f : 2.0f);
+                month->setMereno(month->Pocet_osob());
+            }
+        }
+        header->setNaklady(Kc("1848.65"));
+        EXPECT_TRUE(header->Service().VypocetVyuctovaniOsoby());
+        EXPECT_TRUE(SettlementStore::UlozVyuctovani(stored, header));
+        Prestavene(created->ID());
+        return Radky(QStringLiteral("SELECT o.Najemce, o.Naklady, o.Mereno, p.Naklady FROM VyuctovaniOsoby AS o INNER JOIN "
+                                    "VyuctovaniPolozky AS p ON p.ID = o.Polozka WHERE o.Vyuctovani = %1 ORDER BY o.Poradi, o.ObdobiOd;")
+                         .arg(created->ID()));
+    };
+    // The unit's rows make its cost; 0,05 Kč of the year's cost is left undistributed.
+    EXPECT_EQ(spocteno(), (QStringList{QStringLiteral("501 308,1 6 616,2"), QStringLiteral("502 308,1 6 616,2"),
+                                       QStringLiteral("503 1232,4 24 1232,4")}));
+    Execute(QStringLiteral("UPDATE ParametryKVR SET ValueLong = %1 WHERE ValueName = 'VYUCTOVANIPRAVIDLA2';").arg(created->ID() + 1));
+    EXPECT_EQ(spocteno(), (QStringList{QStringLiteral("501 308,4 6 616,8"), QStringLiteral("502 308,4 6 616,8"),
+                                       QStringLiteral("503 1232,4 24 1232,4")}));
+}
+
 // By meters: flat 22 read 24 m³ January to June (tenant 501) and 12 m³ October to December
 // (502), empty July to September; flat 24 read all year. The rows that reach the closing (the
 // tenants') make the whole water cost: the empty spell takes none of it. As if stored before the
