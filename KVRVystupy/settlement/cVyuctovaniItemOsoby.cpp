@@ -69,7 +69,10 @@ bool cVyuctovaniItem::CreateOsoby_Meridla(bool MaxSpeed, bool AutoReload)
 {
     return VytvorOsoby(QStringLiteral("cVyuctovaniItem.CreateOsoby_Meridla"), MaxSpeed, AutoReload,
                        [this](const cVyuctovaniPolozkyItem& item) {
-                           return item.RozdelOsoby_Meridla(Zaokrouhleni(), PravidlaRozdeleni());
+                           const vb::Currency cena = Metoda() == kvrDruhSluzbyVyuctovani_MeridlaPomer
+                                                         ? Merne_naklady_voda()
+                                                         : item.NaJednotku();
+                           return item.RozdelOsoby_Meridla(Zaokrouhleni(), PravidlaRozdeleni(), cena);
                        },
                        true);
 }

@@ -5,6 +5,7 @@
 #include "KVRVystupy/settlement/enmVyuctovani.h"
 
 #include <memory>
+#include <optional>
 
 class cVyuctovaniMeridla;
 class cVyuctovaniOsoby;
@@ -85,8 +86,14 @@ public:
     // rows by readings share what is left by their water, so a unit's rows never add up to more
     // than its cost. A run without a tenant, persons or a reading beside read runs (the flat
     // stood empty) takes nothing of what was measured.
+    // Cena, the price of a unit measured: by the present rules the runs share the measured
+    // quantity times it unrounded, so a run read alone costs its water times the price rounded
+    // once, when that makes the item's cost (NakladyVodyBehu).
     std::unique_ptr<cVyuctovaniOsoby> RozdelOsoby_Meridla(int PocetMist,
-                                                          enmPravidlaRozdeleni Pravidla = kvrPravidlaRozdeleni_Soucasne) const;
+                                                          enmPravidlaRozdeleni Pravidla = kvrPravidlaRozdeleni_Soucasne,
+                                                          std::optional<vb::Currency> Cena = std::nullopt) const;
+    // The item's water cost at the price as the sum of its runs' shares, each rounded once.
+    vb::Currency NakladyVodyBehu(int PocetMist, vb::Currency Cena) const;
     // Months and coefficients paired by position: a count that differs raises. Every month
     // weighs its coefficient, one without an advance too: its share stays on its own run.
     std::unique_ptr<cVyuctovaniOsoby> RozdelOsoby_Plocha(const cVyuctovaniPomery& Pomery, int PocetMist,

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -44,14 +45,24 @@ float RozdelPlus(float sum, float value)
 }
 
 // value × part ÷ whole, rounded once to `digits` places.
+vb::Currency RozdelPodil(RozdelDec value, RozdelDec part, RozdelDec whole, int digits)
+{
+    return RozdelDec::Share(value * part, whole, digits);
+}
+
 vb::Currency RozdelPodil(vb::Currency value, RozdelDec part, RozdelDec whole, int digits)
 {
-    return RozdelDec::Share(RozdelDec::of(value) * part, whole, digits);
+    return RozdelPodil(RozdelDec::of(value), part, whole, digits);
+}
+
+vb::Currency RozdelDleMesicu(RozdelDec value, int months, int count, int digits)
+{
+    return RozdelPodil(value, RozdelDec::of(qint64(months)), RozdelDec::of(qint64(count)), digits);
 }
 
 vb::Currency RozdelDleMesicu(vb::Currency value, int months, int count, int digits)
 {
-    return RozdelPodil(value, RozdelDec::of(qint64(months)), RozdelDec::of(qint64(count)), digits);
+    return RozdelDleMesicu(RozdelDec::of(value), months, count, digits);
 }
 
 // part × value ÷ whole to four places, as a Single.
@@ -202,7 +213,7 @@ int RozdelMereneMesice(const std::vector<RozdelBeh>& behy, int count)
 // what is left, and the runs by readings what remains by their water (a unit's readings also
 // measure the use of its months without one); an empty spell takes nothing, its months count
 // for none. Puvodni: each run's share of the whole amount, however much that adds up to.
-std::vector<vb::Currency> RozdelCastku(vb::Currency castka, const std::vector<RozdelBeh>& behy, float osobyPolozky,
+std::vector<vb::Currency> RozdelCastku(RozdelDec castka, const std::vector<RozdelBeh>& behy, float osobyPolozky,
                                        float vodaPolozky, int count, int digits, bool Puvodni)
 {
     std::vector<vb::Currency> podily(behy.size());
@@ -225,8 +236,8 @@ std::vector<vb::Currency> RozdelCastku(vb::Currency castka, const std::vector<Ro
     vb::Currency osob;
     for (size_t i = 0; i < behy.size(); ++i) {
         if (behy[i].Zaklad == RozdelZaklad::Osoby) {
-            podily[i] = RozdelPodil(Puvodni ? castka : castka - mesicu, RozdelDec::of(behy[i].p), RozdelDec::of(osobyPolozky),
-                                    digits);
+            podily[i] = RozdelPodil(Puvodni ? castka : castka + RozdelDec::of(-mesicu), RozdelDec::of(behy[i].p),
+                                    RozdelDec::of(osobyPolozky), digits);
             osob += podily[i];
         }
     }
@@ -237,9 +248,47 @@ std::vector<vb::Currency> RozdelCastku(vb::Currency castka, const std::vector<Ro
         if (!zbytek)
             podily[i] = RozdelPodil(castka, RozdelDec::of(behy[i].w), RozdelDec::of(vodaPolozky), digits);
         else if (!vodaBehu.isZero())
-            podily[i] = RozdelPodil(castka - mesicu - osob, RozdelDec::of(behy[i].w), vodaBehu, digits);
+            podily[i] = RozdelPodil(castka + RozdelDec::of(-(mesicu + osob)), RozdelDec::of(behy[i].w), vodaBehu, digits);
     }
     return podily;
+}
+
+// The meters' split of a water cost: only the water is shared.
+QList<RozdelRow> RozdelMeridla(const cVyuctovaniPolozkyItem& Item, RozdelDec castka, int PocetMist,
+                               enmPravidlaRozdeleni Pravidla)
+{
+    RozdelVoda voda{.Odecty = true};
+    const QList<RozdelRow> rows = RozdelBehy(Item, voda.Pravidla());
+    const int count = Item.Obdobi().Count();
+    const std::vector<RozdelBeh> behy = voda.Behy(rows, Item.Mnozstvi_vody(), Item.Prumerny_pocet_osob(), Pravidla);
+    const bool puvodni = Pravidla == kvrPravidlaRozdeleni_Puvodni;
+    const auto podily = RozdelCastku(castka, behy, voda.P, Item.Mnozstvi_vody(), count, PocetMist, puvodni);
+    const int merene = RozdelMereneMesice(behy, count);
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const RozdelRow& row = rows.at(i);
+        row->setNaklady_voda(podily[size_t(i)]);
+        if (behy[size_t(i)].Zaklad == RozdelZaklad::Osoby)
+            voda.DleOsob(*row, Item.Mnozstvi_vody());
+        else if (behy[size_t(i)].Zaklad == RozdelZaklad::Mesice)
+            row->setMnozstvi_vody(RozdelMnozstvi(float(row->PocetMesicu()), Item.Mnozstvi_vody(), float(merene)));
+        row->setMereno(row->Mnozstvi_vody());
+        row->setNaklady(row->Naklady_voda());
+    }
+    return rows;
+}
+
+// What the unit measured times the price, unrounded: the cost the runs share.
+RozdelDec RozdelMerenoKrat(const cVyuctovaniPolozkyItem& Item, vb::Currency Cena)
+{
+    return RozdelDec::ofVariant(Item.Mereno()) * RozdelDec::of(Cena);
+}
+
+vb::Currency RozdelSoucet(const QList<RozdelRow>& rows)
+{
+    vb::Currency sum;
+    for (const RozdelRow& row : rows)
+        sum += row->Naklady();
+    return sum;
 }
 
 } // namespace
@@ -336,27 +385,22 @@ std::unique_ptr<cVyuctovaniOsoby> cVyuctovaniPolozkyItem::RozdelOsoby_Plocha(con
     return RozdelVysledek(rows);
 }
 
-std::unique_ptr<cVyuctovaniOsoby> cVyuctovaniPolozkyItem::RozdelOsoby_Meridla(int PocetMist,
-                                                                              enmPravidlaRozdeleni Pravidla) const
+std::unique_ptr<cVyuctovaniOsoby>
+cVyuctovaniPolozkyItem::RozdelOsoby_Meridla(int PocetMist, enmPravidlaRozdeleni Pravidla, std::optional<vb::Currency> Cena) const
 {
-    RozdelVoda voda{.Odecty = true};
-    const QList<RozdelRow> rows = RozdelBehy(*this, voda.Pravidla());
-    const int count = m_Obdobi->Count();
-    const std::vector<RozdelBeh> behy = voda.Behy(rows, Mnozstvi_vody(), Prumerny_pocet_osob(), Pravidla);
-    const bool puvodni = Pravidla == kvrPravidlaRozdeleni_Puvodni;
-    const auto podily = RozdelCastku(Naklady_voda(), behy, voda.P, Mnozstvi_vody(), count, PocetMist, puvodni);
-    const int merene = RozdelMereneMesice(behy, count);
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        const RozdelRow& row = rows.at(i);
-        row->setNaklady_voda(podily[size_t(i)]);
-        if (behy[size_t(i)].Zaklad == RozdelZaklad::Osoby)
-            voda.DleOsob(*row, Mnozstvi_vody());
-        else if (behy[size_t(i)].Zaklad == RozdelZaklad::Mesice)
-            row->setMnozstvi_vody(RozdelMnozstvi(float(row->PocetMesicu()), Mnozstvi_vody(), float(merene)));
-        row->setMereno(row->Mnozstvi_vody());
-        row->setNaklady(row->Naklady_voda());
+    // By the present rules the runs share the unrounded cost, so that a run read alone is its
+    // water times the price rounded once; unless the item's cost is not what that gives (typed).
+    if (Cena && Pravidla >= kvrPravidlaRozdeleni_Soucasne) {
+        QList<RozdelRow> rows = RozdelMeridla(*this, RozdelMerenoKrat(*this, *Cena), PocetMist, Pravidla);
+        if (RozdelSoucet(rows) == Naklady_voda())
+            return RozdelVysledek(rows);
     }
-    return RozdelVysledek(rows);
+    return RozdelVysledek(RozdelMeridla(*this, RozdelDec::of(Naklady_voda()), PocetMist, Pravidla));
+}
+
+vb::Currency cVyuctovaniPolozkyItem::NakladyVodyBehu(int PocetMist, vb::Currency Cena) const
+{
+    return RozdelSoucet(RozdelMeridla(*this, RozdelMerenoKrat(*this, Cena), PocetMist, kvrPravidlaRozdeleni_Soucasne));
 }
 
 std::unique_ptr<cVyuctovaniOsoby> cVyuctovaniPolozkyItem::RozdelOsobyTeplaVoda(int PocetMist,
@@ -367,8 +411,8 @@ std::unique_ptr<cVyuctovaniOsoby> cVyuctovaniPolozkyItem::RozdelOsobyTeplaVoda(i
     const int count = m_Obdobi->Count();
     const std::vector<RozdelBeh> behy = voda.Behy(rows, Mnozstvi_vody(), Prumerny_pocet_osob(), Pravidla);
     const bool puvodni = Pravidla == kvrPravidlaRozdeleni_Puvodni;
-    const auto spotrebni = RozdelCastku(Spotrebni_slozka(), behy, voda.P, Mnozstvi_vody(), count, PocetMist, puvodni);
-    const auto vody = RozdelCastku(Naklady_voda(), behy, voda.P, Mnozstvi_vody(), count, PocetMist, puvodni);
+    const auto spotrebni = RozdelCastku(RozdelDec::of(Spotrebni_slozka()), behy, voda.P, Mnozstvi_vody(), count, PocetMist, puvodni);
+    const auto vody = RozdelCastku(RozdelDec::of(Naklady_voda()), behy, voda.P, Mnozstvi_vody(), count, PocetMist, puvodni);
     const int merene = RozdelMereneMesice(behy, count);
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const RozdelRow& row = rows.at(i);

@@ -97,6 +97,16 @@ vb::Currency VypoctyNakladyMesicu(cVyuctovaniPolozkyItem& Item, const std::funct
     return celkem;
 }
 
+// The water cost of a unit: what it measured times the price, rounded once. By the present
+// rules a unit whose tenant changed costs the sum of its tenants' shares, each rounded once, so
+// that a tenant who read alone pays their water times the price.
+void VypoctyMeridla(cVyuctovaniPolozkyItem& Item, Dec mereno, vb::Currency Cena, int Zaokrouhleni, bool Behy)
+{
+    Item.setNaklady(Behy && Item.Zmena_najemce() && Item.Obdobi().Count() > 1 ? Item.NakladyVodyBehu(Zaokrouhleni, Cena)
+                                                                               : Dec::Round(mereno * Dec::of(Cena), Zaokrouhleni));
+    Item.setNaklady_voda(Item.Naklady());
+}
+
 } // namespace
 
 template <class Body>
@@ -221,10 +231,9 @@ bool cVyuctovaniService::VypocetVyuctovaniOsoby()
 bool cVyuctovaniService::VypocetVyuctovaniMeridlaPomer()
 {
     return Vypocet("VypocetVyuctovaniMeridlaPomer", [&] {
-        const Dec cena = Dec::of(m_Vyuctovani->Merne_naklady_voda());
+        const bool behy = m_Vyuctovani->PravidlaRozdeleni() >= kvrPravidlaRozdeleni_Soucasne;
         for (const auto& item : Polozky()) {
-            item->setNaklady(Dec::Round(VypoctyMereno(item->Mereno()) * cena, m_Zaokrouhleni));
-            item->setNaklady_voda(item->Naklady());
+            VypoctyMeridla(*item, VypoctyMereno(item->Mereno()), m_Vyuctovani->Merne_naklady_voda(), m_Zaokrouhleni, behy);
             ItemChange.Raise(item);
         }
         return true;
@@ -234,10 +243,10 @@ bool cVyuctovaniService::VypocetVyuctovaniMeridlaPomer()
 bool cVyuctovaniService::VypocetVyuctovaniMeridlaPrimo()
 {
     return Vypocet("VypocetVyuctovaniMeridlaPrimo", [&] {
+        const bool behy = m_Vyuctovani->PravidlaRozdeleni() >= kvrPravidlaRozdeleni_Soucasne;
         for (const auto& item : Polozky()) {
             if (!item->VynechatVypocet()) {
-                item->setNaklady(Dec::Round(Dec::ofVariant(item->Mereno()) * Dec::of(item->NaJednotku()), m_Zaokrouhleni));
-                item->setNaklady_voda(item->Naklady());
+                VypoctyMeridla(*item, Dec::ofVariant(item->Mereno()), item->NaJednotku(), m_Zaokrouhleni, behy);
             }
             ItemChange.Raise(item);
         }

@@ -126,6 +126,24 @@ protected:
         return item;
     }
 
+    // The stored settlement read again with its months and coefficients, changed, computed,
+    // stored and its rows made anew: each row's tenant, cost and basis, and its unit's cost.
+    QStringList Spocteno(int id, const std::function<bool(cVyuctovaniItem&)>& spocti)
+    {
+        cVyuctovani stored;
+        stored.setConnection(connection);
+        EXPECT_TRUE(stored.LoadData(0, 0, QString(), QString(), id));
+        const auto header = stored.Item(1);
+        header->Polozky()->LoadData(0, true);
+        header->Pomery()->LoadData();
+        EXPECT_TRUE(spocti(*header));
+        EXPECT_TRUE(SettlementStore::UlozVyuctovani(stored, header));
+        Prestavene(id);
+        return Radky(QStringLiteral("SELECT o.Najemce, o.Naklady, CCur(o.Mereno), p.Naklady FROM VyuctovaniOsoby AS o INNER JOIN "
+                                    "VyuctovaniPolozky AS p ON p.ID = o.Polozka WHERE o.Vyuctovani = %1 ORDER BY o.Poradi, o.ObdobiOd;")
+                         .arg(id));
+    }
+
     std::shared_ptr<cVyuctovaniItem> Voda()
     {
         return Vyuctovani(0, 1,
@@ -260,27 +278,18 @@ TEST_F(ZaverkaTest, AByPersonsTenantsCostIsTheirPersonMonthsTimesThePriceRounded
 {
     const auto created = Vyuctovani(1, 1, {{22, {{501, 6, "0", "100"}, {502, 6, "0", "100"}}}, {24, {{503, 12, "0", "100"}}}});
     const auto spocteno = [&] {
-        cVyuctovani stored;
-        stored.setConnection(connection);
-        EXPECT_TRUE(stored.LoadData(0, 0, QString(), QString(), created->ID()));
-        const auto header = stored.Item(1);
-        header->Polozky()->LoadData(0, true);
-        header->Pomery()->LoadData();
-        for (const auto& entry : header->Polozky()->Items()) {
-            const auto item = cVyuctovaniPolozky::Typed(entry);
-            for (const auto& entry2 : item->Obdobi().Items()) {
-                const auto month = cVyuctovaniPolozkyObdobi::Typed(entry2);
-                month->setPocet_osob(item->Pasport() == 22 ? 1.0f : 2.0f);
-                month->setMereno(month->Pocet_osob());
+        return Spocteno(created->ID(), [](cVyuctovaniItem& header) {
+            for (const auto& entry : header.Polozky()->Items()) {
+                const auto item = cVyuctovaniPolozky::Typed(entry);
+                for (const auto& entry2 : item->Obdobi().Items()) {
+                    const auto month = cVyuctovaniPolozkyObdobi::Typed(entry2);
+                    month->setPocet_osob(item->Pasport() == 22 ? 1.0f : 2.0f);
+                    month->setMereno(month->Pocet_osob());
+                }
             }
-        }
-        header->setNaklady(Kc("1848.65"));
-        EXPECT_TRUE(header->Service().VypocetVyuctovaniOsoby());
-        EXPECT_TRUE(SettlementStore::UlozVyuctovani(stored, header));
-        Prestavene(created->ID());
-        return Radky(QStringLiteral("SELECT o.Najemce, o.Naklady, o.Mereno, p.Naklady FROM VyuctovaniOsoby AS o INNER JOIN "
-                                    "VyuctovaniPolozky AS p ON p.ID = o.Polozka WHERE o.Vyuctovani = %1 ORDER BY o.Poradi, o.ObdobiOd;")
-                         .arg(created->ID()));
+            header.setNaklady(Kc("1848.65"));
+            return header.Service().VypocetVyuctovaniOsoby();
+        });
     };
     // The unit's rows make its cost; 0,05 Kč of the year's cost is left undistributed.
     EXPECT_EQ(spocteno(), (QStringList{QStringLiteral("501 308,1 6 616,2"), QStringLiteral("502 308,1 6 616,2"),
@@ -288,6 +297,38 @@ TEST_F(ZaverkaTest, AByPersonsTenantsCostIsTheirPersonMonthsTimesThePriceRounded
     Execute(QStringLiteral("UPDATE ParametryKVR SET ValueLong = %1 WHERE ValueName = 'VYUCTOVANIPRAVIDLA2';").arg(created->ID() + 1));
     EXPECT_EQ(spocteno(), (QStringList{QStringLiteral("501 308,4 6 616,8"), QStringLiteral("502 308,4 6 616,8"),
                                        QStringLiteral("503 1232,4 24 1232,4")}));
+}
+
+// By meters at 333,6090 Kč/m³: flat 22 read 5,8 m³ by tenant 501 (January to June) and 4,3 m³
+// by 502, flat 24 read 12,3 m³ by 503. A tenant's cost is their water times the price rounded
+// once, and the unit's cost the sum of its tenants'; as if stored before the present rules the
+// unit's rounded cost was shared again (3 369,5 × 5,8 ÷ 10,1 = 1 934,95 gave 1 935,0).
+TEST_F(ZaverkaTest, AMeteredTenantsCostIsTheirWaterTimesThePriceRoundedOnce)
+{
+    const auto created = Vyuctovani(2, 1, {{22, {{501, 6, "0", "100"}, {502, 6, "0", "100"}}}, {24, {{503, 12, "0", "100"}}}});
+    const auto spocteno = [&] {
+        return Spocteno(created->ID(), [](cVyuctovaniItem& header) {
+            for (const auto& entry : header.Polozky()->Items()) {
+                const auto item = cVyuctovaniPolozky::Typed(entry);
+                const float voda = item->Pasport() == 22 ? 10.1f : 12.3f;
+                item->setMnozstvi_vody(voda);
+                item->setMereno(QVariant(voda));
+                // Each tenant's reading in the first month of the tenancy.
+                for (const int mesic : {1, 7}) {
+                    const auto month = item->Obdobi().Item(mesic);
+                    month->setMnozstvi_vody(item->Pasport() == 24 ? (mesic == 1 ? voda : 0.0f) : (mesic == 1 ? 5.8f : 4.3f));
+                    month->setProvedenOdecet(true);
+                }
+            }
+            header.setMerne_naklady_voda(Kc("333.609"));
+            return header.Service().VypocetVyuctovaniMeridlaPomer();
+        });
+    };
+    EXPECT_EQ(spocteno(), (QStringList{QStringLiteral("501 1934,9 5,8 3369,4"), QStringLiteral("502 1434,5 4,3 3369,4"),
+                                       QStringLiteral("503 4103,4 12,3 4103,4")}));
+    Execute(QStringLiteral("UPDATE ParametryKVR SET ValueLong = %1 WHERE ValueName = 'VYUCTOVANIPRAVIDLA2';").arg(created->ID() + 1));
+    EXPECT_EQ(spocteno(), (QStringList{QStringLiteral("501 1935 5,8 3369,5"), QStringLiteral("502 1434,5 4,3 3369,5"),
+                                       QStringLiteral("503 4103,4 12,3 4103,4")}));
 }
 
 // By meters: flat 22 read 24 m³ January to June (tenant 501) and 12 m³ October to December
