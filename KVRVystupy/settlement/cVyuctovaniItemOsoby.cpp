@@ -82,7 +82,7 @@ bool cVyuctovaniItem::CreateOsoby_Plocha(bool MaxSpeed, bool AutoReload)
     return VytvorOsoby(
         QStringLiteral("cVyuctovaniItem.CreateOsoby_Plocha"), MaxSpeed, AutoReload,
         [this](const cVyuctovaniPolozkyItem& item) {
-            return item.RozdelOsoby_Plocha(*m_Pomery, Zaokrouhleni(), PravidlaRozdeleni());
+            return item.RozdelOsoby_Plocha(*m_Pomery, Zaokrouhleni(), PravidlaRozdeleni(), item.CenaPlochy(*this));
         },
         false,
         [this] {
@@ -105,7 +105,7 @@ bool cVyuctovaniItem::CreateOsobyTUV(bool MaxSpeed, bool AutoReload)
 {
     return VytvorOsoby(QStringLiteral("cVyuctovaniItem.CreateOsobyTUV"), MaxSpeed, AutoReload,
                        [this](const cVyuctovaniPolozkyItem& item) {
-                           return item.RozdelOsobyTeplaVoda(Zaokrouhleni(), PravidlaRozdeleni());
+                           return item.RozdelOsobyTeplaVoda(Zaokrouhleni(), PravidlaRozdeleni(), cVyuctovaniPolozkyItem::CenyTeplaVody(*this));
                        },
                        true);
 }

@@ -129,12 +129,22 @@ bool cVyuctovaniService::VypocetVyuctovaniPodlaha()
                     return Odmitnout(QStringLiteral("Součet ploch položek vyúčtování je nulový, náklady nelze rozdělit podle plochy."));
             }
         }
+        // By the present rules at the price of a m² to four places, as the statements print it; a
+        // unit whose tenant changed costs the sum of its tenants' shares, each rounded once.
+        const bool behy = m_Vyuctovani->PravidlaRozdeleni() >= kvrPravidlaRozdeleni_Soucasne;
+        const cVyuctovaniPomery& pomery = *m_Vyuctovani->Pomery();
         for (const auto& item : items) {
             if (!item->VynechatVypocet()) {
                 const Dec mereno = VypoctyMereno(item->Mereno());
-                item->setNaklady(item->NaJednotku().isZero()
-                                     ? Dec::Share(mereno * Dec::of(t), Dec::of(s), m_Zaokrouhleni)
-                                     : Dec::Round(mereno * Dec::of(item->NaJednotku()), m_Zaokrouhleni));
+                const std::optional<vb::Currency> cena = behy ? item->CenaPlochy(*m_Vyuctovani) : std::nullopt;
+                if (cena && item->Zmena_najemce() && item->Obdobi().Count() > 1 && pomery.Count() == item->Obdobi().Count())
+                    item->setNaklady(item->NakladyPlochyBehu(pomery, m_Zaokrouhleni, *cena));
+                else if (cena)
+                    item->setNaklady(Dec::Round(mereno * Dec::of(*cena), m_Zaokrouhleni));
+                else
+                    item->setNaklady(item->NaJednotku().isZero()
+                                         ? Dec::Share(mereno * Dec::of(t), Dec::of(s), m_Zaokrouhleni)
+                                         : Dec::Round(mereno * Dec::of(item->NaJednotku()), m_Zaokrouhleni));
             }
             ItemChange.Raise(item);
         }
@@ -211,14 +221,18 @@ bool cVyuctovaniService::VypocetVyuctovaniOsoby()
         const Dec kDec = Dec::of(k);
         for (const auto& item : items) {
             if (!item->VynechatVypocet()) {
-                // The month's persons × share ÷ (K × the month's persons of the building), to four places.
+                // The month's persons × share ÷ (K × the month's persons of the building). By the
+                // present rules the month's price of a person (to four places, as money is kept)
+                // times the persons, so that a tenant's cost comes out of the printed price.
                 item->setNaklady(VypoctyNakladyMesicu(
                     *item,
                     [&](const cVyuctovaniPolozkyObdobiItem& month, qsizetype i) -> std::optional<Dec> {
                         if (month.VynechatVypocet())
                             return std::nullopt;
                         const Dec jmenovatel = kDec * Dec::of(celkem[size_t(i)]);
-                        return Dec::of(Dec::Share(Dec::of(month.Mereno()) * podil[size_t(i)], jmenovatel, 4));
+                        if (behy)
+                            return Dec::of(month.Mereno()) * Dec::of(Dec::Share(podil[size_t(i)], jmenovatel, 4));
+                        return Dec::of(Dec::Share(Dec::of(month.Mereno()) * podil[size_t(i)], jmenovatel, m_Zaokrouhleni));
                     },
                     m_Zaokrouhleni, behy));
             }
@@ -332,7 +346,20 @@ bool cVyuctovaniService::VypocetVyuctovaniTeplaVoda()
     return Vypocet("VypocetVyuctovaniTeplaVoda", [&] {
         const cVyuctovaniItem& header = *m_Vyuctovani;
         const int n = m_Zaokrouhleni;
+        const auto ceny = cVyuctovaniPolozkyItem::CenyTeplaVody(header);
+        const bool behy = ceny && m_Vyuctovani->PravidlaRozdeleni() >= kvrPravidlaRozdeleni_Soucasne;
         for (const auto& item : Polozky()) {
+            if (behy && item->Zmena_najemce() && item->Obdobi().Count() > 1) {
+                // The unit's parts as the sums of its tenants' shares, each rounded once.
+                const cVyuctovaniPolozkyItem::SlozkyTeplaVoda slozky = item->NakladyTeplaVodaBehu(n, *ceny);
+                item->setZakladni_slozka(slozky.Zakladni);
+                item->setSpotrebni_slozka(slozky.Spotrebni);
+                item->setNaklady_voda(slozky.Voda);
+                item->setNaklady_teplo(item->Zakladni_slozka() + item->Spotrebni_slozka());
+                item->setNaklady(item->Naklady_teplo() + item->Naklady_voda());
+                ItemChange.Raise(item);
+                continue;
+            }
             item->setZakladni_slozka(Dec::Round(Dec::of(header.Zakladni_slozka_m2()) * Dec::of(item->Zapocitatelna_plocha()), n));
             item->setSpotrebni_slozka(Dec::Round(Dec::of(header.Spotrebni_slozka_m3()) * Dec::of(item->Mnozstvi_vody()), n));
             if (header.Pomerove_namery() != 0.0f) {

@@ -299,6 +299,30 @@ TEST_F(ZaverkaTest, AByPersonsTenantsCostIsTheirPersonMonthsTimesThePriceRounded
                                        QStringLiteral("503 1232,4 24 1232,4")}));
 }
 
+// By floor area: flat 22 of 71 m² let to 501 January to June and to 502 after, flat 24 of
+// 83 m²; 10 000,25 Kč for 154 m², 64,9367 Kč/m² as the statements print it. A tenant's cost
+// is 71 m² × 6/12 × the price rounded once (2 305,25 → 2 305,3), the unit's the sum of its
+// tenants'; as if stored before the present rules the unit's rounded 4 610,5 was halved.
+TEST_F(ZaverkaTest, AFloorAreaTenantsCostIsTheirAreaByMonthsTimesThePriceRoundedOnce)
+{
+    const auto created = Vyuctovani(8, 1, {{22, {{501, 6, "0", "100"}, {502, 6, "0", "100"}}}, {24, {{503, 12, "0", "100"}}}});
+    const auto spocteno = [&] {
+        return Spocteno(created->ID(), [](cVyuctovaniItem& header) {
+            for (const auto& entry : header.Polozky()->Items()) {
+                const auto item = cVyuctovaniPolozky::Typed(entry);
+                item->setMereno(QVariant(item->Pasport() == 22 ? 71.0f : 83.0f));
+            }
+            header.setNaklady(Kc("10000.25"));
+            return header.Service().VypocetVyuctovaniPodlaha();
+        });
+    };
+    EXPECT_EQ(spocteno(), (QStringList{QStringLiteral("501 2305,3 71 4610,6"), QStringLiteral("502 2305,3 71 4610,6"),
+                                       QStringLiteral("503 5389,7 83 5389,7")}));
+    Execute(QStringLiteral("UPDATE ParametryKVR SET ValueLong = %1 WHERE ValueName = 'VYUCTOVANIPRAVIDLA2';").arg(created->ID() + 1));
+    EXPECT_EQ(spocteno(), (QStringList{QStringLiteral("501 2305,2 71 4610,5"), QStringLiteral("502 2305,2 71 4610,5"),
+                                       QStringLiteral("503 5389,7 83 5389,7")}));
+}
+
 // By meters at 333,6090 Kč/m³: flat 22 read 5,8 m³ by tenant 501 (January to June) and 4,3 m³
 // by 502, flat 24 read 12,3 m³ by 503. A tenant's cost is their water times the price rounded
 // once, and the unit's cost the sum of its tenants'; as if stored before the present rules the
