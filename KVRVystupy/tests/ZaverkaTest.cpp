@@ -128,7 +128,8 @@ protected:
 
     // The stored settlement read again with its months and coefficients, changed, computed,
     // stored and its rows made anew: each row's tenant, cost and basis, and its unit's cost.
-    QStringList Spocteno(int id, const std::function<bool(cVyuctovaniItem&)>& spocti)
+    QStringList Spocteno(int id, const std::function<bool(cVyuctovaniItem&)>& spocti,
+                         const QString& sloupce = QStringLiteral("o.Naklady, CCur(o.Mereno), p.Naklady"))
     {
         cVyuctovani stored;
         stored.setConnection(connection);
@@ -139,9 +140,10 @@ protected:
         EXPECT_TRUE(spocti(*header));
         EXPECT_TRUE(SettlementStore::UlozVyuctovani(stored, header));
         Prestavene(id);
-        return Radky(QStringLiteral("SELECT o.Najemce, o.Naklady, CCur(o.Mereno), p.Naklady FROM VyuctovaniOsoby AS o INNER JOIN "
-                                    "VyuctovaniPolozky AS p ON p.ID = o.Polozka WHERE o.Vyuctovani = %1 ORDER BY o.Poradi, o.ObdobiOd;")
-                         .arg(id));
+        return Radky(QStringLiteral("SELECT o.Najemce, %2 FROM VyuctovaniOsoby AS o INNER JOIN VyuctovaniPolozky AS p ON "
+                                    "p.ID = o.Polozka WHERE o.Vyuctovani = %1 ORDER BY o.Poradi, o.ObdobiOd;")
+                         .arg(id)
+                         .arg(sloupce));
     }
 
     std::shared_ptr<cVyuctovaniItem> Voda()
@@ -397,6 +399,44 @@ TEST_F(ZaverkaTest, TheReadTenantsOfAUnitWithAnEmptySpellAreChargedAllItsWater)
               (QStringList{QStringLiteral("501 800"), QStringLiteral("0 0"), QStringLiteral("502 400")}));
     Execute(QStringLiteral("UPDATE ParametryKVR SET ValueLong = %1 WHERE ValueName = 'VYUCTOVANIPRAVIDLA2';").arg(header->ID() + 1));
     EXPECT_EQ(uzavreno(), (QStringList{QStringLiteral("22 501 600"), QStringLiteral("22 502 300"), QStringLiteral("24 503 600")}));
+}
+
+// Hot water at 19,3335 Kč/m² of chargeable area, 92,3547 Kč/m³ of consumption and 46,3193 Kč/m³
+// of water: flat 22 (71 m²) read 5,8 m³ by tenant 501 and 4,3 m³ by 502, flat 24 (83 m²) 12,3 m³.
+// Each of a tenant's parts is the base times the price rounded once (71 m² × 6/12 × 19,3335 =
+// 686,34; 5,8 m³ × 46,3193 = 268,65), the unit's parts the sums of its tenants'; as if stored
+// before the present rules the unit's rounded parts were shared again.
+TEST_F(ZaverkaTest, AHotWaterTenantsPartsAreTheirBasesTimesThePricesRoundedOnce)
+{
+    const auto created = Vyuctovani(16, 1, {{22, {{501, 6, "0", "100"}, {502, 6, "0", "100"}}}, {24, {{503, 12, "0", "100"}}}});
+    const auto spocteno = [&] {
+        return Spocteno(
+            created->ID(),
+            [](cVyuctovaniItem& header) {
+                for (const auto& entry : header.Polozky()->Items()) {
+                    const auto item = cVyuctovaniPolozky::Typed(entry);
+                    const bool byt22 = item->Pasport() == 22;
+                    item->setZapocitatelna_plocha(byt22 ? 71.0f : 83.0f);
+                    item->setMnozstvi_vody(byt22 ? 10.1f : 12.3f);
+                    for (const int mesic : {1, 7})
+                        item->Obdobi().Item(mesic)->setMnozstvi_vody(byt22 ? (mesic == 1 ? 5.8f : 4.3f)
+                                                                            : (mesic == 1 ? 12.3f : 0.0f));
+                }
+                header.setPomerove_namery(22.4f);
+                header.setZakladni_slozka_m2(Kc("19.3335"));
+                header.setSpotrebni_slozka_m3(Kc("92.3547"));
+                header.setMerne_naklady_voda(Kc("46.3193"));
+                return header.Service().VypocetVyuctovaniTeplaVoda();
+            },
+            QStringLiteral("o.Zakladni_slozka, o.Spotrebni_slozka, o.Naklady_voda, p.Zakladni_slozka, p.Naklady_voda"));
+    };
+    EXPECT_EQ(spocteno(), (QStringList{QStringLiteral("501 686,3 535,7 268,7 1372,6 467,9"),
+                                       QStringLiteral("502 686,3 397,1 199,2 1372,6 467,9"),
+                                       QStringLiteral("503 1604,7 1136 569,7 1604,7 569,7")}));
+    Execute(QStringLiteral("UPDATE ParametryKVR SET ValueLong = %1 WHERE ValueName = 'VYUCTOVANIPRAVIDLA2';").arg(created->ID() + 1));
+    EXPECT_EQ(spocteno(), (QStringList{QStringLiteral("501 686,4 535,7 268,6 1372,7 467,8"),
+                                       QStringLiteral("502 686,4 397,1 199,2 1372,7 467,8"),
+                                       QStringLiteral("503 1604,7 1136 569,7 1604,7 569,7")}));
 }
 
 TEST_F(ZaverkaTest, AFailedRebuildLeavesTheStoredRowsAndLinksAsTheyWere)
