@@ -112,7 +112,8 @@ bool cVyuctovaniItem::CreateOsobyTUV(bool MaxSpeed, bool AutoReload)
 
 enmPravidlaRozdeleni cVyuctovaniItem::PravidlaRozdeleni()
 {
-    if (NewRecord() || ID() == 0 || !m_Osoby)
+    // Without a connection the file's note cannot be read: held in memory only, the present rules.
+    if (NewRecord() || ID() == 0 || !m_Osoby || !m_Osoby->Connection())
         return kvrPravidlaRozdeleni_Soucasne;
     if (!m_PravidlaRozdeleni)
         m_PravidlaRozdeleni = SettlementStore::PravidlaVyuctovani(m_Osoby->Connection(), ID());
