@@ -62,6 +62,18 @@ double LetterFigure(const QString& text)
     return ok ? value : std::nan("");
 }
 
+// base × price as printed (at most three and four places), rounded to tenths, halves to even.
+double LetterTenths(double base, double price)
+{
+    const qint64 product = qRound64(base * 1000) * qRound64(price * 10000);   // in 10^-7
+    const qint64 unit = 1000000;
+    qint64 tenths = product / unit;
+    const qint64 rest = product % unit;
+    if (2 * rest > unit || (2 * rest == unit && tenths % 2 != 0))
+        ++tenths;
+    return double(tenths) / 10;
+}
+
 QString LetterObdobi(const QString& yyyymm)
 {
     return yyyymm.right(2) + u'/' + yyyymm.left(4);
@@ -446,11 +458,15 @@ TEST_F(TenantLetters, APartYearTenantsAreaPricesAndHotWaterPartsMultiplyOutOnThe
         const char* parameter;
         QString sql;   // the settlement or closing printed
     };
+    // Person-months and m³ times the price, rounded once to tenths (the sample's settlements
+    // are computed to tenths), give the cost to the haléř.
+    static const QRegularExpression quantity(QStringLiteral("^([0-9 ]+(?:,[0-9]+)?) (?:os\\.-měs\\.|m³)$"));
     const QList<Case> cases{
         {60, "Zaverka", QStringLiteral("SELECT Min(ID) FROM VyuctovaniZaverka")},
         {46, "Vyuctovani", QStringLiteral("SELECT Min(ID) FROM Vyuctovani WHERE Metoda = 16")},
+        {53, "Vyuctovani", QStringLiteral("SELECT Min(ID) FROM Vyuctovani WHERE Metoda = 2")},
     };
-    int parts = 0, wholes = 0;
+    int parts = 0, wholes = 0, quantities = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sestava);
         const QList<TenantLetter> letters = print(c.sestava, QString::fromLatin1(c.parameter), scalar(c.sql).toString());
@@ -478,15 +494,21 @@ TEST_F(TenantLetters, APartYearTenantsAreaPricesAndHotWaterPartsMultiplyOutOnThe
                 } else if (const auto w = whole.match(line[4]); w.hasMatch()) {
                     ++wholes;
                     base = LetterFigure(w.captured(1));
+                } else if (const auto q = quantity.match(line[4]); q.hasMatch()) {
+                    ++quantities;
+                    EXPECT_NEAR(LetterTenths(LetterFigure(q.captured(1)), LetterFigure(line[3])), LetterFigure(line[5]), 0.005)
+                        << line.join(u'|').toStdString();
+                    continue;
                 } else {
                     continue;
                 }
-                EXPECT_NEAR(base * LetterFigure(line[3]), LetterFigure(line[5]), 0.06) << line.join(u'|').toStdString();
+                EXPECT_NEAR(LetterTenths(base, LetterFigure(line[3])), LetterFigure(line[5]), 0.005) << line.join(u'|').toStdString();
             }
         }
     }
     EXPECT_GE(parts, 2);
     EXPECT_GE(wholes, 4);
+    EXPECT_GE(quantities, 4);
 
     // The closing's statement gives hot water in the parts of its own statement, with their prices.
     const int zaverka = firstClosing();

@@ -69,7 +69,10 @@ bool cVyuctovaniItem::CreateOsoby_Meridla(bool MaxSpeed, bool AutoReload)
 {
     return VytvorOsoby(QStringLiteral("cVyuctovaniItem.CreateOsoby_Meridla"), MaxSpeed, AutoReload,
                        [this](const cVyuctovaniPolozkyItem& item) {
-                           return item.RozdelOsoby_Meridla(Zaokrouhleni(), PravidlaRozdeleni());
+                           const vb::Currency cena = Metoda() == kvrDruhSluzbyVyuctovani_MeridlaPomer
+                                                         ? Merne_naklady_voda()
+                                                         : item.NaJednotku();
+                           return item.RozdelOsoby_Meridla(Zaokrouhleni(), PravidlaRozdeleni(), cena);
                        },
                        true);
 }
@@ -79,7 +82,7 @@ bool cVyuctovaniItem::CreateOsoby_Plocha(bool MaxSpeed, bool AutoReload)
     return VytvorOsoby(
         QStringLiteral("cVyuctovaniItem.CreateOsoby_Plocha"), MaxSpeed, AutoReload,
         [this](const cVyuctovaniPolozkyItem& item) {
-            return item.RozdelOsoby_Plocha(*m_Pomery, Zaokrouhleni(), PravidlaRozdeleni());
+            return item.RozdelOsoby_Plocha(*m_Pomery, Zaokrouhleni(), PravidlaRozdeleni(), item.CenaPlochy(*this));
         },
         false,
         [this] {
@@ -102,14 +105,15 @@ bool cVyuctovaniItem::CreateOsobyTUV(bool MaxSpeed, bool AutoReload)
 {
     return VytvorOsoby(QStringLiteral("cVyuctovaniItem.CreateOsobyTUV"), MaxSpeed, AutoReload,
                        [this](const cVyuctovaniPolozkyItem& item) {
-                           return item.RozdelOsobyTeplaVoda(Zaokrouhleni(), PravidlaRozdeleni());
+                           return item.RozdelOsobyTeplaVoda(Zaokrouhleni(), PravidlaRozdeleni(), cVyuctovaniPolozkyItem::CenyTeplaVody(*this));
                        },
                        true);
 }
 
 enmPravidlaRozdeleni cVyuctovaniItem::PravidlaRozdeleni()
 {
-    if (NewRecord() || ID() == 0 || !m_Osoby)
+    // Without a connection the file's note cannot be read: held in memory only, the present rules.
+    if (NewRecord() || ID() == 0 || !m_Osoby || !m_Osoby->Connection())
         return kvrPravidlaRozdeleni_Soucasne;
     if (!m_PravidlaRozdeleni)
         m_PravidlaRozdeleni = SettlementStore::PravidlaVyuctovani(m_Osoby->Connection(), ID());

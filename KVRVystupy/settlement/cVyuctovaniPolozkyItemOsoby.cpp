@@ -4,7 +4,9 @@
 #include "KVRVystupy/settlement/cVyuctovaniPolozkyItem.h"
 
 #include "KVRVystupy/settlement/SettlementDecimal.h"
+#include "KVRVystupy/settlement/cVyuctovaniItem.h"
 #include "KVRVystupy/settlement/cVyuctovaniOsoby.h"
+#include "KVRVystupy/settlement/cVyuctovaniPolozky.h"
 #include "KVRVystupy/settlement/cVyuctovaniPolozkyObdobi.h"
 #include "KVRVystupy/settlement/cVyuctovaniPomery.h"
 #include "platform/core/vb/VbConvert.h"
@@ -14,7 +16,9 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -44,14 +48,19 @@ float RozdelPlus(float sum, float value)
 }
 
 // value × part ÷ whole, rounded once to `digits` places.
-vb::Currency RozdelPodil(vb::Currency value, RozdelDec part, RozdelDec whole, int digits)
+vb::Currency RozdelPodil(RozdelDec value, RozdelDec part, RozdelDec whole, int digits)
 {
-    return RozdelDec::Share(RozdelDec::of(value) * part, whole, digits);
+    return RozdelDec::Share(value * part, whole, digits);
+}
+
+vb::Currency RozdelDleMesicu(RozdelDec value, int months, int count, int digits)
+{
+    return RozdelPodil(value, RozdelDec::of(qint64(months)), RozdelDec::of(qint64(count)), digits);
 }
 
 vb::Currency RozdelDleMesicu(vb::Currency value, int months, int count, int digits)
 {
-    return RozdelPodil(value, RozdelDec::of(qint64(months)), RozdelDec::of(qint64(count)), digits);
+    return RozdelDleMesicu(RozdelDec::of(value), months, count, digits);
 }
 
 // part × value ÷ whole to four places, as a Single.
@@ -202,7 +211,7 @@ int RozdelMereneMesice(const std::vector<RozdelBeh>& behy, int count)
 // what is left, and the runs by readings what remains by their water (a unit's readings also
 // measure the use of its months without one); an empty spell takes nothing, its months count
 // for none. Puvodni: each run's share of the whole amount, however much that adds up to.
-std::vector<vb::Currency> RozdelCastku(vb::Currency castka, const std::vector<RozdelBeh>& behy, float osobyPolozky,
+std::vector<vb::Currency> RozdelCastku(RozdelDec castka, const std::vector<RozdelBeh>& behy, float osobyPolozky,
                                        float vodaPolozky, int count, int digits, bool Puvodni)
 {
     std::vector<vb::Currency> podily(behy.size());
@@ -225,8 +234,8 @@ std::vector<vb::Currency> RozdelCastku(vb::Currency castka, const std::vector<Ro
     vb::Currency osob;
     for (size_t i = 0; i < behy.size(); ++i) {
         if (behy[i].Zaklad == RozdelZaklad::Osoby) {
-            podily[i] = RozdelPodil(Puvodni ? castka : castka - mesicu, RozdelDec::of(behy[i].p), RozdelDec::of(osobyPolozky),
-                                    digits);
+            podily[i] = RozdelPodil(Puvodni ? castka : castka + RozdelDec::of(-mesicu), RozdelDec::of(behy[i].p),
+                                    RozdelDec::of(osobyPolozky), digits);
             osob += podily[i];
         }
     }
@@ -237,9 +246,127 @@ std::vector<vb::Currency> RozdelCastku(vb::Currency castka, const std::vector<Ro
         if (!zbytek)
             podily[i] = RozdelPodil(castka, RozdelDec::of(behy[i].w), RozdelDec::of(vodaPolozky), digits);
         else if (!vodaBehu.isZero())
-            podily[i] = RozdelPodil(castka - mesicu - osob, RozdelDec::of(behy[i].w), vodaBehu, digits);
+            podily[i] = RozdelPodil(castka + RozdelDec::of(-(mesicu + osob)), RozdelDec::of(behy[i].w), vodaBehu, digits);
     }
     return podily;
+}
+
+// The meters' split of a water cost: only the water is shared.
+QList<RozdelRow> RozdelMeridla(const cVyuctovaniPolozkyItem& Item, RozdelDec castka, int PocetMist,
+                               enmPravidlaRozdeleni Pravidla)
+{
+    RozdelVoda voda{.Odecty = true};
+    const QList<RozdelRow> rows = RozdelBehy(Item, voda.Pravidla());
+    const int count = Item.Obdobi().Count();
+    const std::vector<RozdelBeh> behy = voda.Behy(rows, Item.Mnozstvi_vody(), Item.Prumerny_pocet_osob(), Pravidla);
+    const bool puvodni = Pravidla == kvrPravidlaRozdeleni_Puvodni;
+    const auto podily = RozdelCastku(castka, behy, voda.P, Item.Mnozstvi_vody(), count, PocetMist, puvodni);
+    const int merene = RozdelMereneMesice(behy, count);
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const RozdelRow& row = rows.at(i);
+        row->setNaklady_voda(podily[size_t(i)]);
+        if (behy[size_t(i)].Zaklad == RozdelZaklad::Osoby)
+            voda.DleOsob(*row, Item.Mnozstvi_vody());
+        else if (behy[size_t(i)].Zaklad == RozdelZaklad::Mesice)
+            row->setMnozstvi_vody(RozdelMnozstvi(float(row->PocetMesicu()), Item.Mnozstvi_vody(), float(merene)));
+        row->setMereno(row->Mnozstvi_vody());
+        row->setNaklady(row->Naklady_voda());
+    }
+    return rows;
+}
+
+// What the unit measured times the price, unrounded: the cost the runs share.
+RozdelDec RozdelMerenoKrat(const cVyuctovaniPolozkyItem& Item, vb::Currency Cena)
+{
+    return RozdelDec::ofVariant(Item.Mereno()) * RozdelDec::of(Cena);
+}
+
+vb::Currency RozdelSoucet(const QList<RozdelRow>& rows)
+{
+    vb::Currency sum;
+    for (const RozdelRow& row : rows)
+        sum += row->Naklady();
+    return sum;
+}
+
+// The floor-area split of a cost: the cost goes over every month by the coefficients, summed
+// per run. By the former rules a month without an advance weighed 0.
+QList<RozdelRow> RozdelPlocha(const cVyuctovaniPolozkyItem& Item, const cVyuctovaniPomery& Pomery, RozdelDec castka,
+                              int PocetMist, enmPravidlaRozdeleni Pravidla)
+{
+    if (Pomery.Count() != Item.Obdobi().Count())
+        throw vb::VbError(vb::err::SubscriptOutOfRange);
+    std::vector<RozdelDec> weights;
+    RozdelDec sum;
+    for (int i = 0; i < Pomery.Count(); ++i) {
+        const bool left = Pravidla == kvrPravidlaRozdeleni_Puvodni
+            && cVyuctovaniPolozkyObdobi::Typed(Item.Obdobi().Items().at(i))->VynechatVypocet();
+        weights.push_back(left ? RozdelDec() : RozdelDec::of(cVyuctovaniPomery::Typed(Pomery.Items().at(i))->Koeficient()));
+        sum = sum + weights.back();
+    }
+    std::vector<vb::Currency> shares(weights.size());
+    if (!sum.isZero()) {
+        for (size_t i = 0; i < weights.size(); ++i)
+            shares[i] = RozdelPodil(castka, weights[i], sum, 4);
+    }
+    const float mereno = RozdelMereno(Item.Mereno());
+    const QList<RozdelRow> rows =
+        RozdelBehy(Item, {.Zalozeni = [mereno](cVyuctovaniOsobyItem& row) { row.setMereno(mereno); },
+                           .Mesic = [&shares](cVyuctovaniOsobyItem& row, const RozdelMonth&, int position) {
+                               row.setNaklady(row.Naklady() + shares[size_t(position)]);
+                           }});
+    for (const RozdelRow& row : rows)
+        row->setNaklady(RozdelDec::Round(RozdelDec::of(row->Naklady()), PocetMist));
+    return rows;
+}
+
+// Hot water's split of its parts (basic, consumption, water): the basic part by months, the
+// others by the runs' bases.
+QList<RozdelRow> RozdelTeplaVoda(const cVyuctovaniPolozkyItem& Item, const std::array<RozdelDec, 3>& castky, int PocetMist,
+                                 enmPravidlaRozdeleni Pravidla)
+{
+    RozdelVoda voda;
+    const QList<RozdelRow> rows = RozdelBehy(Item, voda.Pravidla());
+    const int count = Item.Obdobi().Count();
+    const float vodaPolozky = Item.Mnozstvi_vody();
+    const std::vector<RozdelBeh> behy = voda.Behy(rows, vodaPolozky, Item.Prumerny_pocet_osob(), Pravidla);
+    const bool puvodni = Pravidla == kvrPravidlaRozdeleni_Puvodni;
+    const auto spotrebni = RozdelCastku(castky[1], behy, voda.P, vodaPolozky, count, PocetMist, puvodni);
+    const auto vody = RozdelCastku(castky[2], behy, voda.P, vodaPolozky, count, PocetMist, puvodni);
+    const int merene = RozdelMereneMesice(behy, count);
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const RozdelRow& row = rows.at(i);
+        const int m = row->PocetMesicu();
+        row->setZakladni_slozka(RozdelDleMesicu(castky[0], m, count, PocetMist));
+        row->setSpotrebni_slozka(spotrebni[size_t(i)]);
+        row->setNaklady_voda(vody[size_t(i)]);
+        if (behy[size_t(i)].Zaklad == RozdelZaklad::Osoby)
+            voda.DleOsob(*row, vodaPolozky);
+        else if (behy[size_t(i)].Zaklad == RozdelZaklad::Mesice)
+            row->setMnozstvi_vody(float(double(m) * double(vodaPolozky) / double(merene)));
+        row->setNaklady_teplo(row->Zakladni_slozka() + row->Spotrebni_slozka());
+        row->setNaklady(row->Naklady_teplo() + row->Naklady_voda());
+    }
+    return rows;
+}
+
+// The unit's parts at the prices, unrounded: the chargeable area and the hot water measured.
+std::array<RozdelDec, 3> RozdelTeplaVodaKrat(const cVyuctovaniPolozkyItem& Item, const cVyuctovaniPolozkyItem::SlozkyTeplaVoda& Ceny)
+{
+    const RozdelDec voda = RozdelDec::of(Item.Mnozstvi_vody());
+    return {RozdelDec::of(Item.Zapocitatelna_plocha()) * RozdelDec::of(Ceny.Zakladni), voda * RozdelDec::of(Ceny.Spotrebni),
+            voda * RozdelDec::of(Ceny.Voda)};
+}
+
+cVyuctovaniPolozkyItem::SlozkyTeplaVoda RozdelSouctyTeplaVoda(const QList<RozdelRow>& rows)
+{
+    cVyuctovaniPolozkyItem::SlozkyTeplaVoda soucty;
+    for (const RozdelRow& row : rows) {
+        soucty.Zakladni += row->Zakladni_slozka();
+        soucty.Spotrebni += row->Spotrebni_slozka();
+        soucty.Voda += row->Naklady_voda();
+    }
+    return soucty;
 }
 
 } // namespace
@@ -304,84 +431,79 @@ cVyuctovaniPolozkyItem::RozdelOsoby_FixniRovnomerne(int PocetMist, enmPravidlaRo
     return RozdelVysledek(rows);
 }
 
-std::unique_ptr<cVyuctovaniOsoby> cVyuctovaniPolozkyItem::RozdelOsoby_Plocha(const cVyuctovaniPomery& Pomery,
-                                                                             int PocetMist,
-                                                                             enmPravidlaRozdeleni Pravidla) const
+std::unique_ptr<cVyuctovaniOsoby> cVyuctovaniPolozkyItem::RozdelOsoby_Plocha(const cVyuctovaniPomery& Pomery, int PocetMist,
+                                                                             enmPravidlaRozdeleni Pravidla,
+                                                                             std::optional<vb::Currency> Cena) const
 {
-    if (Pomery.Count() != m_Obdobi->Count())
-        throw vb::VbError(vb::err::SubscriptOutOfRange);
-    // The item's cost is the whole period's share by area: it goes over every month by the
-    // coefficients. By the former rules a month without an advance weighed 0.
-    std::vector<RozdelDec> weights;
-    RozdelDec sum;
-    for (int i = 0; i < Pomery.Count(); ++i) {
-        const bool left = Pravidla == kvrPravidlaRozdeleni_Puvodni
-            && cVyuctovaniPolozkyObdobi::Typed(m_Obdobi->Items().at(i))->VynechatVypocet();
-        weights.push_back(left ? RozdelDec() : RozdelDec::of(cVyuctovaniPomery::Typed(Pomery.Items().at(i))->Koeficient()));
-        sum = sum + weights.back();
+    // By the present rules the runs share the area times the price unrounded, as with the meters.
+    if (Cena && Pravidla >= kvrPravidlaRozdeleni_Soucasne) {
+        QList<RozdelRow> rows = RozdelPlocha(*this, Pomery, RozdelMerenoKrat(*this, *Cena), PocetMist, Pravidla);
+        if (RozdelSoucet(rows) == Naklady())
+            return RozdelVysledek(rows);
     }
-    std::vector<vb::Currency> shares(weights.size());
-    if (!sum.isZero()) {
-        for (size_t i = 0; i < weights.size(); ++i)
-            shares[i] = RozdelPodil(Naklady(), weights[i], sum, 4);
-    }
-    const float mereno = RozdelMereno(Mereno());
-    const QList<RozdelRow> rows =
-        RozdelBehy(*this, {.Zalozeni = [mereno](cVyuctovaniOsobyItem& row) { row.setMereno(mereno); },
-                           .Mesic = [&shares](cVyuctovaniOsobyItem& row, const RozdelMonth&, int position) {
-                               row.setNaklady(row.Naklady() + shares[size_t(position)]);
-                           }});
-    for (const RozdelRow& row : rows)
-        row->setNaklady(RozdelDec::Round(RozdelDec::of(row->Naklady()), PocetMist));
-    return RozdelVysledek(rows);
+    return RozdelVysledek(RozdelPlocha(*this, Pomery, RozdelDec::of(Naklady()), PocetMist, Pravidla));
 }
 
-std::unique_ptr<cVyuctovaniOsoby> cVyuctovaniPolozkyItem::RozdelOsoby_Meridla(int PocetMist,
-                                                                              enmPravidlaRozdeleni Pravidla) const
+vb::Currency cVyuctovaniPolozkyItem::NakladyPlochyBehu(const cVyuctovaniPomery& Pomery, int PocetMist, vb::Currency Cena) const
 {
-    RozdelVoda voda{.Odecty = true};
-    const QList<RozdelRow> rows = RozdelBehy(*this, voda.Pravidla());
-    const int count = m_Obdobi->Count();
-    const std::vector<RozdelBeh> behy = voda.Behy(rows, Mnozstvi_vody(), Prumerny_pocet_osob(), Pravidla);
-    const bool puvodni = Pravidla == kvrPravidlaRozdeleni_Puvodni;
-    const auto podily = RozdelCastku(Naklady_voda(), behy, voda.P, Mnozstvi_vody(), count, PocetMist, puvodni);
-    const int merene = RozdelMereneMesice(behy, count);
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        const RozdelRow& row = rows.at(i);
-        row->setNaklady_voda(podily[size_t(i)]);
-        if (behy[size_t(i)].Zaklad == RozdelZaklad::Osoby)
-            voda.DleOsob(*row, Mnozstvi_vody());
-        else if (behy[size_t(i)].Zaklad == RozdelZaklad::Mesice)
-            row->setMnozstvi_vody(RozdelMnozstvi(float(row->PocetMesicu()), Mnozstvi_vody(), float(merene)));
-        row->setMereno(row->Mnozstvi_vody());
-        row->setNaklady(row->Naklady_voda());
-    }
-    return RozdelVysledek(rows);
+    return RozdelSoucet(RozdelPlocha(*this, Pomery, RozdelMerenoKrat(*this, Cena), PocetMist, kvrPravidlaRozdeleni_Soucasne));
 }
 
-std::unique_ptr<cVyuctovaniOsoby> cVyuctovaniPolozkyItem::RozdelOsobyTeplaVoda(int PocetMist,
-                                                                               enmPravidlaRozdeleni Pravidla) const
+std::optional<vb::Currency> cVyuctovaniPolozkyItem::CenaPlochy(const cVyuctovaniItem& Vyuctovani) const
 {
-    RozdelVoda voda;
-    const QList<RozdelRow> rows = RozdelBehy(*this, voda.Pravidla());
-    const int count = m_Obdobi->Count();
-    const std::vector<RozdelBeh> behy = voda.Behy(rows, Mnozstvi_vody(), Prumerny_pocet_osob(), Pravidla);
-    const bool puvodni = Pravidla == kvrPravidlaRozdeleni_Puvodni;
-    const auto spotrebni = RozdelCastku(Spotrebni_slozka(), behy, voda.P, Mnozstvi_vody(), count, PocetMist, puvodni);
-    const auto vody = RozdelCastku(Naklady_voda(), behy, voda.P, Mnozstvi_vody(), count, PocetMist, puvodni);
-    const int merene = RozdelMereneMesice(behy, count);
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        const RozdelRow& row = rows.at(i);
-        const int m = row->PocetMesicu();
-        row->setZakladni_slozka(RozdelDleMesicu(Zakladni_slozka(), m, count, PocetMist));
-        row->setSpotrebni_slozka(spotrebni[size_t(i)]);
-        row->setNaklady_voda(vody[size_t(i)]);
-        if (behy[size_t(i)].Zaklad == RozdelZaklad::Osoby)
-            voda.DleOsob(*row, Mnozstvi_vody());
-        else if (behy[size_t(i)].Zaklad == RozdelZaklad::Mesice)
-            row->setMnozstvi_vody(float(double(m) * double(Mnozstvi_vody()) / double(merene)));
-        row->setNaklady_teplo(row->Zakladni_slozka() + row->Spotrebni_slozka());
-        row->setNaklady(row->Naklady_teplo() + row->Naklady_voda());
+    if (!NaJednotku().isZero())
+        return NaJednotku();
+    const float plocha = Vyuctovani.Polozky()->SumMereno();
+    if (plocha == 0.0f)
+        return std::nullopt;
+    return RozdelDec::Share(RozdelDec::of(Vyuctovani.Naklady()), RozdelDec::of(plocha), 4);
+}
+
+std::unique_ptr<cVyuctovaniOsoby>
+cVyuctovaniPolozkyItem::RozdelOsoby_Meridla(int PocetMist, enmPravidlaRozdeleni Pravidla, std::optional<vb::Currency> Cena) const
+{
+    // By the present rules the runs share the unrounded cost, so that a run read alone is its
+    // water times the price rounded once; unless the item's cost is not what that gives (typed).
+    if (Cena && Pravidla >= kvrPravidlaRozdeleni_Soucasne) {
+        QList<RozdelRow> rows = RozdelMeridla(*this, RozdelMerenoKrat(*this, *Cena), PocetMist, Pravidla);
+        if (RozdelSoucet(rows) == Naklady_voda())
+            return RozdelVysledek(rows);
     }
-    return RozdelVysledek(rows);
+    return RozdelVysledek(RozdelMeridla(*this, RozdelDec::of(Naklady_voda()), PocetMist, Pravidla));
+}
+
+vb::Currency cVyuctovaniPolozkyItem::NakladyVodyBehu(int PocetMist, vb::Currency Cena) const
+{
+    return RozdelSoucet(RozdelMeridla(*this, RozdelMerenoKrat(*this, Cena), PocetMist, kvrPravidlaRozdeleni_Soucasne));
+}
+
+std::unique_ptr<cVyuctovaniOsoby> cVyuctovaniPolozkyItem::RozdelOsobyTeplaVoda(int PocetMist, enmPravidlaRozdeleni Pravidla,
+                                                                               std::optional<SlozkyTeplaVoda> Ceny) const
+{
+    // By the present rules the runs share the parts unrounded, as with the meters.
+    if (Ceny && Pravidla >= kvrPravidlaRozdeleni_Soucasne) {
+        QList<RozdelRow> rows = RozdelTeplaVoda(*this, RozdelTeplaVodaKrat(*this, *Ceny), PocetMist, Pravidla);
+        const SlozkyTeplaVoda soucty = RozdelSouctyTeplaVoda(rows);
+        if (soucty.Zakladni == Zakladni_slozka() && soucty.Spotrebni == Spotrebni_slozka() && soucty.Voda == Naklady_voda())
+            return RozdelVysledek(rows);
+    }
+    const std::array<RozdelDec, 3> castky{RozdelDec::of(Zakladni_slozka()), RozdelDec::of(Spotrebni_slozka()),
+                                          RozdelDec::of(Naklady_voda())};
+    return RozdelVysledek(RozdelTeplaVoda(*this, castky, PocetMist, Pravidla));
+}
+
+cVyuctovaniPolozkyItem::SlozkyTeplaVoda cVyuctovaniPolozkyItem::NakladyTeplaVodaBehu(int PocetMist,
+                                                                                    const SlozkyTeplaVoda& Ceny) const
+{
+    return RozdelSouctyTeplaVoda(
+        RozdelTeplaVoda(*this, RozdelTeplaVodaKrat(*this, Ceny), PocetMist, kvrPravidlaRozdeleni_Soucasne));
+}
+
+std::optional<cVyuctovaniPolozkyItem::SlozkyTeplaVoda> cVyuctovaniPolozkyItem::CenyTeplaVody(const cVyuctovaniItem& Vyuctovani)
+{
+    // Without measured hot water the parts go by persons, not by a price.
+    if (Vyuctovani.Pomerove_namery() == 0.0f)
+        return std::nullopt;
+    return cVyuctovaniPolozkyItem::SlozkyTeplaVoda{Vyuctovani.Zakladni_slozka_m2(), Vyuctovani.Spotrebni_slozka_m3(),
+                                                   Vyuctovani.Merne_naklady_voda()};
 }

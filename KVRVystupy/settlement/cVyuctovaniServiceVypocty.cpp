@@ -13,6 +13,8 @@
 #include "platform/core/vb/VbVariant.h"
 #include "platform/core/vberror/VbError.h"
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -50,6 +52,61 @@ float VypoctyOznacMesice(cVyuctovaniPolozkyItem& Item)
     return mereno;
 }
 
+
+// The months' costs of an item from their exact shares (no value: the month is not charged and
+// keeps what it had); the result is their sum. By the present rules a tenant's cost is rounded
+// once over the months of the tenancy, so that it is the tenant's persons times the price: each
+// month keeps its share to four places and the last charged month of a run of one tenant's
+// months carries what the run's rounding leaves. By the former rules each month is rounded.
+vb::Currency VypoctyNakladyMesicu(cVyuctovaniPolozkyItem& Item, const std::function<std::optional<Dec>(const cVyuctovaniPolozkyObdobiItem&, qsizetype)>& Podil,
+                                  int Zaokrouhleni, bool Behy)
+{
+    vb::Currency celkem;
+    std::shared_ptr<cVyuctovaniPolozkyObdobiItem> posledni;
+    Dec presne;
+    vb::Currency ulozeno;
+    const auto uzavri = [&] {
+        if (posledni) {
+            const vb::Currency beh = Dec::Round(presne, Zaokrouhleni);
+            posledni->setNaklady(posledni->Naklady() + beh - ulozeno);
+            celkem += beh;
+        }
+        posledni.reset();
+        presne = Dec();
+        ulozeno = vb::Currency();
+    };
+    qsizetype i = 0;
+    for (const auto& entry : Item.Obdobi().Items()) {
+        const auto month = cVyuctovaniPolozkyObdobi::Typed(entry);
+        if (Behy && posledni && month->Najemce() != posledni->Najemce())
+            uzavri();
+        const std::optional<Dec> podil = Podil(*month, i++);
+        if (!podil)
+            continue;
+        if (!Behy) {
+            month->setNaklady(Dec::Round(*podil, Zaokrouhleni));
+            celkem += month->Naklady();
+            continue;
+        }
+        month->setNaklady(Dec::Round(*podil, 4));
+        presne = presne + *podil;
+        ulozeno += month->Naklady();
+        posledni = month;
+    }
+    uzavri();
+    return celkem;
+}
+
+// The water cost of a unit: what it measured times the price, rounded once. By the present
+// rules a unit whose tenant changed costs the sum of its tenants' shares, each rounded once, so
+// that a tenant who read alone pays their water times the price.
+void VypoctyMeridla(cVyuctovaniPolozkyItem& Item, Dec mereno, vb::Currency Cena, int Zaokrouhleni, bool Behy)
+{
+    Item.setNaklady(Behy && Item.Zmena_najemce() && Item.Obdobi().Count() > 1 ? Item.NakladyVodyBehu(Zaokrouhleni, Cena)
+                                                                               : Dec::Round(mereno * Dec::of(Cena), Zaokrouhleni));
+    Item.setNaklady_voda(Item.Naklady());
+}
+
 } // namespace
 
 template <class Body>
@@ -72,12 +129,22 @@ bool cVyuctovaniService::VypocetVyuctovaniPodlaha()
                     return Odmitnout(QStringLiteral("Součet ploch položek vyúčtování je nulový, náklady nelze rozdělit podle plochy."));
             }
         }
+        // By the present rules at the price of a m² to four places, as the statements print it; a
+        // unit whose tenant changed costs the sum of its tenants' shares, each rounded once.
+        const bool behy = m_Vyuctovani->PravidlaRozdeleni() >= kvrPravidlaRozdeleni_Soucasne;
+        const cVyuctovaniPomery& pomery = *m_Vyuctovani->Pomery();
         for (const auto& item : items) {
             if (!item->VynechatVypocet()) {
                 const Dec mereno = VypoctyMereno(item->Mereno());
-                item->setNaklady(item->NaJednotku().isZero()
-                                     ? Dec::Share(mereno * Dec::of(t), Dec::of(s), m_Zaokrouhleni)
-                                     : Dec::Round(mereno * Dec::of(item->NaJednotku()), m_Zaokrouhleni));
+                const std::optional<vb::Currency> cena = behy ? item->CenaPlochy(*m_Vyuctovani) : std::nullopt;
+                if (cena && item->Zmena_najemce() && item->Obdobi().Count() > 1 && pomery.Count() == item->Obdobi().Count())
+                    item->setNaklady(item->NakladyPlochyBehu(pomery, m_Zaokrouhleni, *cena));
+                else if (cena)
+                    item->setNaklady(Dec::Round(mereno * Dec::of(*cena), m_Zaokrouhleni));
+                else
+                    item->setNaklady(item->NaJednotku().isZero()
+                                         ? Dec::Share(mereno * Dec::of(t), Dec::of(s), m_Zaokrouhleni)
+                                         : Dec::Round(mereno * Dec::of(item->NaJednotku()), m_Zaokrouhleni));
             }
             ItemChange.Raise(item);
         }
@@ -89,6 +156,7 @@ bool cVyuctovaniService::VypocetVyuctovaniOsoby()
 {
     return Vypocet("VypocetVyuctovaniOsoby", [&] {
         const auto items = Polozky();
+        const bool behy = m_Vyuctovani->PravidlaRozdeleni() >= kvrPravidlaRozdeleni_Soucasne;
         if (!m_Vyuctovani->NaJednotku().isZero()) {
             for (const auto& item : items) {
                 vb::Currency naklady;
@@ -96,12 +164,17 @@ bool cVyuctovaniService::VypocetVyuctovaniOsoby()
                 if (!item->VynechatVypocet()) {
                     for (const auto& entry : item->Obdobi().Items()) {
                         const auto month = cVyuctovaniPolozkyObdobi::Typed(entry);
-                        if (month->VynechatVypocet())
-                            continue;
-                        month->setNaklady(Dec::Round(Dec::of(month->NaJednotku()) * Dec::of(month->Mereno()), m_Zaokrouhleni));
-                        mereno += month->Mereno();
-                        naklady += month->Naklady();
+                        if (!month->VynechatVypocet())
+                            mereno += month->Mereno();
                     }
+                    naklady = VypoctyNakladyMesicu(
+                        *item,
+                        [](const cVyuctovaniPolozkyObdobiItem& month, qsizetype) -> std::optional<Dec> {
+                            if (month.VynechatVypocet())
+                                return std::nullopt;
+                            return Dec::of(month.NaJednotku()) * Dec::of(month.Mereno());
+                        },
+                        m_Zaokrouhleni, behy);
                 }
                 item->setNaklady(naklady);
                 item->setMereno(QVariant(mereno));
@@ -148,18 +221,20 @@ bool cVyuctovaniService::VypocetVyuctovaniOsoby()
         const Dec kDec = Dec::of(k);
         for (const auto& item : items) {
             if (!item->VynechatVypocet()) {
-                vb::Currency naklady;
-                qsizetype i = 0;
-                for (const auto& entry : item->Obdobi().Items()) {
-                    const auto month = cVyuctovaniPolozkyObdobi::Typed(entry);
-                    if (!month->VynechatVypocet()) {
-                        month->setNaklady(Dec::Share(Dec::of(month->Mereno()) * podil[size_t(i)],
-                                                     kDec * Dec::of(celkem[size_t(i)]), m_Zaokrouhleni));
-                        naklady += month->Naklady();
-                    }
-                    ++i;
-                }
-                item->setNaklady(naklady);
+                // The month's persons × share ÷ (K × the month's persons of the building). By the
+                // present rules the month's price of a person (to four places, as money is kept)
+                // times the persons, so that a tenant's cost comes out of the printed price.
+                item->setNaklady(VypoctyNakladyMesicu(
+                    *item,
+                    [&](const cVyuctovaniPolozkyObdobiItem& month, qsizetype i) -> std::optional<Dec> {
+                        if (month.VynechatVypocet())
+                            return std::nullopt;
+                        const Dec jmenovatel = kDec * Dec::of(celkem[size_t(i)]);
+                        if (behy)
+                            return Dec::of(month.Mereno()) * Dec::of(Dec::Share(podil[size_t(i)], jmenovatel, 4));
+                        return Dec::of(Dec::Share(Dec::of(month.Mereno()) * podil[size_t(i)], jmenovatel, m_Zaokrouhleni));
+                    },
+                    m_Zaokrouhleni, behy));
             }
             ItemChange.Raise(item);
         }
@@ -170,10 +245,9 @@ bool cVyuctovaniService::VypocetVyuctovaniOsoby()
 bool cVyuctovaniService::VypocetVyuctovaniMeridlaPomer()
 {
     return Vypocet("VypocetVyuctovaniMeridlaPomer", [&] {
-        const Dec cena = Dec::of(m_Vyuctovani->Merne_naklady_voda());
+        const bool behy = m_Vyuctovani->PravidlaRozdeleni() >= kvrPravidlaRozdeleni_Soucasne;
         for (const auto& item : Polozky()) {
-            item->setNaklady(Dec::Round(VypoctyMereno(item->Mereno()) * cena, m_Zaokrouhleni));
-            item->setNaklady_voda(item->Naklady());
+            VypoctyMeridla(*item, VypoctyMereno(item->Mereno()), m_Vyuctovani->Merne_naklady_voda(), m_Zaokrouhleni, behy);
             ItemChange.Raise(item);
         }
         return true;
@@ -183,10 +257,10 @@ bool cVyuctovaniService::VypocetVyuctovaniMeridlaPomer()
 bool cVyuctovaniService::VypocetVyuctovaniMeridlaPrimo()
 {
     return Vypocet("VypocetVyuctovaniMeridlaPrimo", [&] {
+        const bool behy = m_Vyuctovani->PravidlaRozdeleni() >= kvrPravidlaRozdeleni_Soucasne;
         for (const auto& item : Polozky()) {
             if (!item->VynechatVypocet()) {
-                item->setNaklady(Dec::Round(Dec::ofVariant(item->Mereno()) * Dec::of(item->NaJednotku()), m_Zaokrouhleni));
-                item->setNaklady_voda(item->Naklady());
+                VypoctyMeridla(*item, Dec::ofVariant(item->Mereno()), item->NaJednotku(), m_Zaokrouhleni, behy);
             }
             ItemChange.Raise(item);
         }
@@ -272,7 +346,20 @@ bool cVyuctovaniService::VypocetVyuctovaniTeplaVoda()
     return Vypocet("VypocetVyuctovaniTeplaVoda", [&] {
         const cVyuctovaniItem& header = *m_Vyuctovani;
         const int n = m_Zaokrouhleni;
+        const auto ceny = cVyuctovaniPolozkyItem::CenyTeplaVody(header);
+        const bool behy = ceny && m_Vyuctovani->PravidlaRozdeleni() >= kvrPravidlaRozdeleni_Soucasne;
         for (const auto& item : Polozky()) {
+            if (behy && item->Zmena_najemce() && item->Obdobi().Count() > 1) {
+                // The unit's parts as the sums of its tenants' shares, each rounded once.
+                const cVyuctovaniPolozkyItem::SlozkyTeplaVoda slozky = item->NakladyTeplaVodaBehu(n, *ceny);
+                item->setZakladni_slozka(slozky.Zakladni);
+                item->setSpotrebni_slozka(slozky.Spotrebni);
+                item->setNaklady_voda(slozky.Voda);
+                item->setNaklady_teplo(item->Zakladni_slozka() + item->Spotrebni_slozka());
+                item->setNaklady(item->Naklady_teplo() + item->Naklady_voda());
+                ItemChange.Raise(item);
+                continue;
+            }
             item->setZakladni_slozka(Dec::Round(Dec::of(header.Zakladni_slozka_m2()) * Dec::of(item->Zapocitatelna_plocha()), n));
             item->setSpotrebni_slozka(Dec::Round(Dec::of(header.Spotrebni_slozka_m3()) * Dec::of(item->Mnozstvi_vody()), n));
             if (header.Pomerove_namery() != 0.0f) {

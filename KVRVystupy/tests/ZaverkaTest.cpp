@@ -126,6 +126,26 @@ protected:
         return item;
     }
 
+    // The stored settlement read again with its months and coefficients, changed, computed,
+    // stored and its rows made anew: each row's tenant, cost and basis, and its unit's cost.
+    QStringList Spocteno(int id, const std::function<bool(cVyuctovaniItem&)>& spocti,
+                         const QString& sloupce = QStringLiteral("o.Naklady, CCur(o.Mereno), p.Naklady"))
+    {
+        cVyuctovani stored;
+        stored.setConnection(connection);
+        EXPECT_TRUE(stored.LoadData(0, 0, QString(), QString(), id));
+        const auto header = stored.Item(1);
+        header->Polozky()->LoadData(0, true);
+        header->Pomery()->LoadData();
+        EXPECT_TRUE(spocti(*header));
+        EXPECT_TRUE(SettlementStore::UlozVyuctovani(stored, header));
+        Prestavene(id);
+        return Radky(QStringLiteral("SELECT o.Najemce, %2 FROM VyuctovaniOsoby AS o INNER JOIN VyuctovaniPolozky AS p ON "
+                                    "p.ID = o.Polozka WHERE o.Vyuctovani = %1 ORDER BY o.Poradi, o.ObdobiOd;")
+                         .arg(id)
+                         .arg(sloupce));
+    }
+
     std::shared_ptr<cVyuctovaniItem> Voda()
     {
         return Vyuctovani(0, 1,
@@ -294,6 +314,105 @@ TEST_F(ZaverkaTest, TheReadTenantsOfAUnitWithAnEmptySpellAreChargedAllItsWater)
               (QStringList{QStringLiteral("501 800"), QStringLiteral("0 0"), QStringLiteral("502 400")}));
     Execute(QStringLiteral("UPDATE ParametryKVR SET ValueLong = %1 WHERE ValueName = 'VYUCTOVANIPRAVIDLA2';").arg(header->ID() + 1));
     EXPECT_EQ(uzavreno(), (QStringList{QStringLiteral("22 501 600"), QStringLiteral("22 502 300"), QStringLiteral("24 503 600")}));
+}
+
+// Flat 22 let to 501 January to June and to 502 after, flat 24 to 503 all year. A tenant's
+// cost is the tenant's base times the price rounded once to tenths, and the unit's cost the sum
+// of its tenants'; as if stored before the present rules, the months or the unit's rounded cost
+// were rounded again.
+TEST_F(ZaverkaTest, ATenantsCostIsTheirBaseTimesThePriceRoundedOnce)
+{
+    using Spocti = std::function<bool(cVyuctovaniItem&)>;
+    // Each unit's months, item by item: flat 22's, then flat 24's.
+    const auto mesice = [](cVyuctovaniItem& header, const std::function<void(cVyuctovaniPolozkyItem&, bool)>& nastav) {
+        for (const auto& entry : header.Polozky()->Items()) {
+            const auto item = cVyuctovaniPolozky::Typed(entry);
+            nastav(*item, item->Pasport() == 22);
+        }
+    };
+    // Each tenant's reading in the first month of the tenancy: 5,8 and 4,3 m³, 12,3 m³.
+    const auto odecty = [](cVyuctovaniPolozkyItem& item, bool byt22) {
+        item.setMnozstvi_vody(byt22 ? 10.1f : 12.3f);
+        for (const int mesic : {1, 7}) {
+            item.Obdobi().Item(mesic)->setMnozstvi_vody(byt22 ? (mesic == 1 ? 5.8f : 4.3f) : (mesic == 1 ? 12.3f : 0.0f));
+            item.Obdobi().Item(mesic)->setProvedenOdecet(true);
+        }
+    };
+    const QString naklady = QStringLiteral("o.Naklady, CCur(o.Mereno), p.Naklady");
+    struct Case {
+        const char* name;
+        int metoda;
+        Spocti spocti;
+        QString sloupce;
+        QStringList nyni;
+        QStringList drive;
+    };
+    const std::vector<Case> cases{
+        // One person a month in flat 22, two in flat 24: 1 848,65 Kč for 36 persons a month,
+        // 51,3514 Kč a person-month; before, every month was rounded (51,40 × 6).
+        {"persons", 1,
+         [&](cVyuctovaniItem& header) {
+             mesice(header, [](cVyuctovaniPolozkyItem& item, bool byt22) {
+                 for (const auto& entry : item.Obdobi().Items()) {
+                     const auto month = cVyuctovaniPolozkyObdobi::Typed(entry);
+                     month->setPocet_osob(byt22 ? 1.0f : 2.0f);
+                     month->setMereno(month->Pocet_osob());
+                 }
+             });
+             header.setNaklady(Kc("1848.65"));
+             return header.Service().VypocetVyuctovaniOsoby();
+         },
+         naklady, {"501 308,1 6 616,2", "502 308,1 6 616,2", "503 1232,4 24 1232,4"},
+         {"501 308,4 6 616,8", "502 308,4 6 616,8", "503 1232,4 24 1232,4"}},
+        // 71 and 83 m²: 10 000,25 Kč for 154 m², 64,9367 Kč/m² as printed; 71 m² × 6/12 gives
+        // 2 305,25; before, the unit's rounded 4 610,5 was halved.
+        {"floor area", 8,
+         [&](cVyuctovaniItem& header) {
+             mesice(header, [](cVyuctovaniPolozkyItem& item, bool byt22) { item.setMereno(QVariant(byt22 ? 71.0f : 83.0f)); });
+             header.setNaklady(Kc("10000.25"));
+             return header.Service().VypocetVyuctovaniPodlaha();
+         },
+         naklady, {"501 2305,3 71 4610,6", "502 2305,3 71 4610,6", "503 5389,7 83 5389,7"},
+         {"501 2305,2 71 4610,5", "502 2305,2 71 4610,5", "503 5389,7 83 5389,7"}},
+        // 333,6090 Kč/m³; before, the unit's rounded 3 369,5 was shared: × 5,8 ÷ 10,1 = 1 934,95.
+        {"meters", 2,
+         [&](cVyuctovaniItem& header) {
+             mesice(header, [&](cVyuctovaniPolozkyItem& item, bool byt22) {
+                 odecty(item, byt22);
+                 item.setMereno(QVariant(item.Mnozstvi_vody()));
+             });
+             header.setMerne_naklady_voda(Kc("333.609"));
+             return header.Service().VypocetVyuctovaniMeridlaPomer();
+         },
+         naklady, {"501 1934,9 5,8 3369,4", "502 1434,5 4,3 3369,4", "503 4103,4 12,3 4103,4"},
+         {"501 1935 5,8 3369,5", "502 1434,5 4,3 3369,5", "503 4103,4 12,3 4103,4"}},
+        // Hot water at 19,3335 Kč/m² of chargeable area (71 and 83 m²), 92,3547 Kč/m³ of
+        // consumption and 46,3193 Kč/m³ of water: each part by itself (71 m² × 6/12 × 19,3335 =
+        // 686,34; 5,8 m³ × 46,3193 = 268,65).
+        {"hot water", 16,
+         [&](cVyuctovaniItem& header) {
+             mesice(header, [&](cVyuctovaniPolozkyItem& item, bool byt22) {
+                 odecty(item, byt22);
+                 item.setZapocitatelna_plocha(byt22 ? 71.0f : 83.0f);
+             });
+             header.setPomerove_namery(22.4f);
+             header.setZakladni_slozka_m2(Kc("19.3335"));
+             header.setSpotrebni_slozka_m3(Kc("92.3547"));
+             header.setMerne_naklady_voda(Kc("46.3193"));
+             return header.Service().VypocetVyuctovaniTeplaVoda();
+         },
+         QStringLiteral("o.Zakladni_slozka, o.Spotrebni_slozka, o.Naklady_voda, p.Zakladni_slozka, p.Naklady_voda"),
+         {"501 686,3 535,7 268,7 1372,6 467,9", "502 686,3 397,1 199,2 1372,6 467,9", "503 1604,7 1136 569,7 1604,7 569,7"},
+         {"501 686,4 535,7 268,6 1372,7 467,8", "502 686,4 397,1 199,2 1372,7 467,8", "503 1604,7 1136 569,7 1604,7 569,7"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto created = Vyuctovani(c.metoda, 1, {{22, {{501, 6, "0", "100"}, {502, 6, "0", "100"}}}, {24, {{503, 12, "0", "100"}}}});
+        EXPECT_EQ(Spocteno(created->ID(), c.spocti, c.sloupce), c.nyni);
+        Execute(QStringLiteral("UPDATE ParametryKVR SET ValueLong = %1 WHERE ValueName = 'VYUCTOVANIPRAVIDLA2';").arg(created->ID() + 1));
+        EXPECT_EQ(Spocteno(created->ID(), c.spocti, c.sloupce), c.drive);
+        Execute(QStringLiteral("DELETE FROM ParametryKVR WHERE ValueName LIKE 'VYUCTOVANIPRAVIDLA*';"));
+    }
 }
 
 TEST_F(ZaverkaTest, AFailedRebuildLeavesTheStoredRowsAndLinksAsTheyWere)
