@@ -113,6 +113,9 @@ frmPrijatePlatby::frmPrijatePlatby(IMainWindow& Main, cAgenda& Agenda, QWidget* 
     setSwitchesTableNew(true);
     BuildToolbar();
     Form_Load();
+    // A join made in the matching window gives a payment its period and unit: read at the
+    // list's next activation, not at every join while the list lies behind.
+    m_Agenda.Zmeny().Sleduj(enmZmena::PrirazeniPlateb, this, [this](qint32, qint32) { setOnActiveReload(true); });
 }
 
 frmPrijatePlatby::~frmPrijatePlatby()

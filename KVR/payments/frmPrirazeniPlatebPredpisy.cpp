@@ -201,6 +201,9 @@ void frmPrirazeniPlatebPredpisy::NactiPrirazeni()
     m_Platby->Clear();
     const bool loaded = m_Platby->NactiNeprirazenePlatby();
     m_Main.ShowStatusText(QString());
+    // The automatic matching of the load may have joined payments.
+    if (loaded)
+        m_Agenda.OznamZmenu(enmZmena::PrirazeniPlateb, 0);
     if (loaded && lvwPlatby()->topLevelItemCount() == 0)
         prompt::msgBox(QStringLiteral("Databáze neobsahuje žádné nepřiřazené přijaté platby"), prompt::Buttons::Ok,
                        prompt::Icon::Information, kPrirazeniTitle);

@@ -301,6 +301,34 @@ TEST_F(PaymentCardWindow, AStoredPaymentReReadsTheArchiveAtOnceAJoinAtItsNextAct
     EXPECT_EQ(listed(pripojeny), due(pripojeny));
 }
 
+TEST_F(PaymentCardWindow, APaymentJoinedInTheMatchingWindowShowsItsUnitInTheListWhenItComesForward)
+{
+    frmPrijatePlatby* list = openList();
+    ASSERT_TRUE(list);
+    const int platba = scalar(QStringLiteral("SELECT ID FROM PrijatePlatby WHERE Doklad = 'BV900002'")).toInt();
+    const auto listed = [&](const char* field) {
+        list->rsADO()->MoveFirst();
+        list->rsADO()->Find(QStringLiteral("ID=%1").arg(platba));
+        EXPECT_EQ(list->CurrentValue(QStringLiteral("ID")).toInt(), platba);
+        return list->CurrentValue(QString::fromLatin1(field)).toString();
+    };
+    ASSERT_TRUE(listed("Dum").isEmpty());
+    frmPrirazeniPlatebPredpisy* w = openMatching();
+    ASSERT_TRUE(w);
+    QTreeWidgetItem* vyssi = rowOf(w, QStringLiteral("BV900002"));
+    ASSERT_TRUE(vyssi);
+    emit w->lvwPlatby()->itemClicked(vyssi, 0);
+    ASSERT_EQ(w->lvwPredpisy()->topLevelItemCount(), 1);
+    click(w->lvwPredpisy(), 0);
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    w->ToolButton(QStringLiteral("SAVE"))->trigger();
+    ASSERT_EQ(links(platba), 1);
+    window->MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(list->parentWidget()));
+    EXPECT_FALSE(listed("Dum").isEmpty());
+    EXPECT_EQ(listed("Obdobi"), scalar(QStringLiteral("SELECT Obdobi FROM PrijatePlatby WHERE ID = ?"), {platba}).toString());
+    EXPECT_FALSE(listed("Obdobi").isEmpty());
+}
+
 TEST_F(PaymentCardWindow, SplitOverTwoIsRefusedUntilWholeThenLockedUnlockedAndReplaced)
 {
     frmPrijatePlatbyDlg* c = newCard(vsOf("BV900001"), QStringLiteral("T2"));
