@@ -543,6 +543,21 @@ TEST_F(PaymentCardWindow, MatchingWindowListsEachReasonAndJoinsOneOrSeveral)
     emit w->lvwPlatby()->itemClicked(vyssi, 0);
     ASSERT_EQ(w->lvwPredpisy()->topLevelItemCount(), 1);
     EXPECT_EQ(vyssi->text(4), QString::fromUtf8("vyšší platba"));
+    EXPECT_EQ(vyssi->text(2), w->Platby().Item(w->ShownKey())->Castka().toLocalString(2, true)) << "with its decimals";
+    // The texts show whole: the reason, the amounts and VS of the bold candidate row; only the
+    // object's caption and the payer's name may give way, with the whole text as their tip.
+    const auto whole = [](QTreeWidget* list, int givesWay, int lastInView) {
+        for (int c = 0; c < list->columnCount(); ++c)
+            if (c != givesWay)
+                EXPECT_GE(list->columnWidth(c), static_cast<QAbstractItemView*>(list)->sizeHintForColumn(c))
+                    << list->objectName().toStdString() << c;
+        EXPECT_LE(list->header()->sectionPosition(lastInView) + list->columnWidth(lastInView), list->viewport()->width())
+            << list->objectName().toStdString();
+        EXPECT_EQ(list->topLevelItem(0)->toolTip(givesWay), list->topLevelItem(0)->text(givesWay));
+    };
+    w->show();
+    whole(w->lvwPlatby(), 1, 4);
+    whole(w->lvwPredpisy(), 0, 5);
     EXPECT_FALSE(w->ToolButton(QStringLiteral("SAVE"))->isEnabled());
     click(w->lvwPredpisy(), 0);
     EXPECT_TRUE(w->ToolButton(QStringLiteral("SAVE"))->isEnabled());
@@ -558,7 +573,11 @@ TEST_F(PaymentCardWindow, MatchingWindowListsEachReasonAndJoinsOneOrSeveral)
     EXPECT_FALSE(rowOf(w, QStringLiteral("BV900002")));
     EXPECT_FALSE(pred.isZero());
     EXPECT_EQ(due(predpis), vb::Currency::fromUnits(-50));
-    EXPECT_EQ(w->lvwPredpisy()->topLevelItemCount(), 0);
+    // The payment now in the joined one's row comes up with its candidates, the columns kept.
+    ASSERT_TRUE(w->lvwPlatby()->currentItem());
+    EXPECT_EQ(w->ShownKey(), w->lvwPlatby()->currentItem()->data(0, Qt::UserRole).toString());
+    EXPECT_EQ(w->lvwPredpisy()->topLevelItemCount(), w->Platby().Item(w->ShownKey())->Predpisy()->Count());
+    whole(w->lvwPredpisy(), 0, 5);
 
     // Several candidates spread: the first ticked takes its due, the second the rest.
     QTreeWidgetItem* vice = rowOf(w, QStringLiteral("BV900001"));
@@ -606,7 +625,7 @@ TEST_F(PaymentCardWindow, AutomaticJoinOfHigherPaymentsWithinTheTolerance)
     kvrtest::prompt().clear();
     kvrtest::prompt().input(QStringLiteral("100"));
     w->ToolButton(QStringLiteral("AUTOJION"))->trigger();
-    EXPECT_EQ(shown().last(), QString::fromUtf8("Automatické přiřazení dokončeno! Přiřazeno 1 záznamů"));
+    EXPECT_EQ(shown().last(), QString::fromUtf8("Automatické přiřazení dokončeno! Přiřazen 1 záznam."));
     EXPECT_FALSE(rowOf(w, QStringLiteral("BV900002")));
     ASSERT_TRUE(rowOf(w, QStringLiteral("BV900003")));
     EXPECT_EQ(rowOf(w, QStringLiteral("BV900003"))->text(4), QString::fromUtf8("vyšší platba"));
