@@ -70,6 +70,7 @@ public:
     bool SaveData();
     // The payer lookup by the variable symbol (leaving the box after a change, or "...").
     void VyhledejNajemce();
+    void NavrhniPlatbu();
     // The payer's unpaid prescriptions by symbol, unit and payer.
     void NactiPredpisy();
     // The unlock, after the question.

@@ -421,6 +421,44 @@ TEST_F(PaymentCardWindow, SplitOverTwoIsRefusedUntilWholeThenLockedUnlockedAndRe
     EXPECT_EQ(scalar(QStringLiteral("SELECT PredpisID FROM PrijatePlatby WHERE ID = ?"), {id}).toInt(), p1->ID());
 }
 
+TEST_F(PaymentCardWindow, APaymentFoundByItsSymbolProposesWhatIsDueAndTheNextDocumentAndAZeroOneIsAsked)
+{
+    const QString vs = vsOf("BV900001");
+    const QString posledni = scalar(QStringLiteral("SELECT TOP 1 Doklad FROM PrijatePlatby ORDER BY ID DESC")).toString();
+    frmPrijatePlatbyDlg* c = newCard(vs, QString());
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->txtDoklad()->Text(), cPrijatePlatby::DokladPo(posledni));
+    const vb::Currency prvni = vb::CCur(scalar(QStringLiteral("SELECT TOP 1 KUhrade FROM sqlPredpisyArchiv WHERE VS = ? "
+                                                              "AND KUhrade > 0 ORDER BY Obdobi, Dum"),
+                                               {vs}));
+    ASSERT_FALSE(prvni.isZero());
+    EXPECT_EQ(c->txtCastka()->Text(), prvni.toLocalString(2, true));
+    // A typed document number and amount stay.
+    frmPrijatePlatbyDlg* druha = newCard(QString(), QStringLiteral("R7"));
+    ASSERT_EQ(druha, c) << "the one new card";
+    typeAmount(c, vb::Currency::fromUnits(123));
+    c->txtVS()->setText(vs);
+    emit c->txtVS()->AfterUpdate();
+    EXPECT_EQ(c->txtDoklad()->Text(), QStringLiteral("R7"));
+    EXPECT_EQ(c->txtCastka()->Text(), vb::Currency::fromUnits(123).toLocalString());
+
+    // Nothing paid: asked first; No keeps the card, Yes stores it.
+    typeAmount(c, vb::Currency());
+    c->chkNoSelect()->setChecked(true);
+    c->utxObdobi()->setObdobi(QStringLiteral("202611"));
+    const int before = lastPayment();
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::No);
+    c->cmdOK()->click();
+    EXPECT_EQ(shown(), QStringList{QString::fromUtf8("Výše přijaté platby je 0,00 Kč. Uložit platbu přesto?")});
+    EXPECT_EQ(lastPayment(), before);
+    EXPECT_TRUE(window->MultiForms().Contains(QStringLiteral("IncomCashNew")));
+    EXPECT_EQ(c->tsPlatba()->currentIndex(), 0);
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    c->cmdOK()->click();
+    EXPECT_GT(lastPayment(), before);
+}
+
 TEST_F(PaymentCardWindow, EachFailedCheckSaysWhyAndKeepsTheInput)
 {
     frmPrijatePlatbyDlg* c = newCard(vsOf("BV900001"), QString());
@@ -432,7 +470,11 @@ TEST_F(PaymentCardWindow, EachFailedCheckSaysWhyAndKeepsTheInput)
         int Tab;
     } cases[] = {
         {[&] { c->txtDatum()->setText(QString()); }, "Musí být zadáno datum přijetí platby !", 0},
-        {[&] { c->txtDatum()->setValue(QDate(2026, 12, 20)); }, "Musí být zadáno číslo dokladu !", 0},
+        {[&] {
+             c->txtDatum()->setValue(QDate(2026, 12, 20));
+             c->txtDoklad()->setText(QString());
+         },
+         "Musí být zadáno číslo dokladu !", 0},
         {[&] { c->txtDoklad()->setText(QStringLiteral("T3")); c->txtCastka()->setText(QStringLiteral("abc")); },
          "Musí být uvedena výše přijaté platby !", 0},
         {[&] { c->txtCastka()->setText(QStringLiteral("700")); c->cboNajemnik()->setEditText(QStringLiteral("Nikdo takový")); },
