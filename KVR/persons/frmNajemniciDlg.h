@@ -111,6 +111,9 @@ private:
     void NactiPrehledObjektu();
     void SetPrintButton();
     void CheckUcet();
+    void FormatPodil();
+    // What is wrong with the birth number or postcode in the box; "" when nothing is.
+    QString ChybaKodu(const QLineEdit* Box) const;
     void SavePosition();
     QWidget* Frame() const;
     // The first required box that is empty, with its message; null when all are filled.
