@@ -155,6 +155,9 @@ QString QtPrompt::fileName(const FileDialog& request, bool save)
 {
     QFileDialog dialog(owner(), titleOr(request.title, save ? QStringLiteral("Uložit jako")
                                                             : QStringLiteral("Otevřít")));
+    // Qt's own dialog: it speaks the program's Czech whatever the desktop's language.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setLabelText(QFileDialog::Accept, save ? QStringLiteral("Uložit") : QStringLiteral("Otevřít"));
