@@ -366,8 +366,27 @@ void frmMain::ProgressEnd()
 
 // --- closing -----------------------------------------------------------------------------
 
+// The cards holding changes not saved, named by their titles; the clerk says whether to end.
+bool frmMain::mayEndWithUnsavedCards()
+{
+    QStringList karty;
+    for (QMdiSubWindow* window : m_Mdi->subWindowList())
+        if (const auto* child = dynamic_cast<const MainFormChild*>(window->widget()); child && child->HasUnsavedChanges())
+            karty << window->widget()->windowTitle();
+    if (karty.isEmpty())
+        return true;
+    return prompt::msgBox(QStringLiteral("Tyto karty obsahují neuložené změny:\r\n%1\r\n\r\nUkončit program a změny zahodit?")
+                              .arg(karty.join(QStringLiteral("\r\n"))),
+                          prompt::Buttons::YesNo, prompt::Icon::Question, QStringLiteral("Konec"), 2)
+        == prompt::Answer::Yes;
+}
+
 void frmMain::closeEvent(QCloseEvent* event)
 {
+    if (!mayEndWithUnsavedCards()) {
+        event->ignore();
+        return;
+    }
     savePosition();
     if (m_ProgressBar) {
         m_ProgressBar->setControl(nullptr);

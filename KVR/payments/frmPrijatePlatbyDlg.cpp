@@ -482,6 +482,7 @@ void frmPrijatePlatbyDlg::LoadPayment()
         m_Predpisy->NactiPrirazenePlatby(p.ID());
     }
     m_Loading = false;
+    m_Stav.Zapamatuj(this);
 }
 
 // New and unlocked cards edit; a locked one only shows.

@@ -520,6 +520,7 @@ void frmNajemniciDlg::setDataSource(std::shared_ptr<cADODBRecordset> value)
         Fill();
     }
     OptNajemce_Click();
+    m_Stav.Zapamatuj(this);
 }
 
 void frmNajemniciDlg::Fill()

@@ -285,6 +285,29 @@ TEST_F(PersonRegisterWindow, ABirthNumberOrPostcodeThatFailsItsCheckIsToldAsType
     EXPECT_EQ(scalar(QStringLiteral("SELECT PSC FROM Najemnici WHERE Prijmeni = 'Kontrolní'")).toString(), QStringLiteral("110 00"));
 }
 
+TEST_F(PersonRegisterWindow, KonecAsksWhileACardHoldsChangesNotSaved)
+{
+    frmNajemnici* list = open();
+    ASSERT_TRUE(list);
+    list->HotKeyF3();
+    frmNajemniciDlg* card = activeCard();
+    ASSERT_TRUE(card);
+    EXPECT_FALSE(card->HasUnsavedChanges()) << "as loaded";
+    card->txtAdresa(3)->setText(card->txtAdresa(3)->text() + QStringLiteral(" nad Lesem"));
+    EXPECT_TRUE(card->HasUnsavedChanges());
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::No);
+    window->RunMenuCommand(QStringLiteral("mnuSpravaQuit"));
+    ASSERT_EQ(Shown().size(), 1);
+    EXPECT_TRUE(Shown().front().startsWith(QStringLiteral("Tyto karty obsahují neuložené změny:\r\n") + card->windowTitle()));
+    EXPECT_EQ(LastTitle(), QStringLiteral("Konec"));
+    EXPECT_TRUE(window->isVisible()) << "No: the program goes on";
+    EXPECT_EQ(activeCard(), card);
+    // Back as loaded: nothing to ask.
+    card->txtAdresa(3)->setText(card->txtAdresa(3)->text().chopped(10));
+    EXPECT_FALSE(card->HasUnsavedChanges());
+}
+
 TEST_F(PersonRegisterWindow, ClearedBoxStoresNullAndAFailedSaveKeepsTheCardOpen)
 {
     frmNajemnici* list = open();
