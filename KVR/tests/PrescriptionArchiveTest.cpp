@@ -446,7 +446,8 @@ TEST_F(PrescriptionArchive, UnknownTenantBecomesANewPersonOfTheRegister)
                 return false;
             card->txtPrijmeni()->setText(QString::fromUtf8("Zátopková"));
             card->txtJmeno()->setText(QStringLiteral("Dana"));
-            card->cmdOK_Click();
+            card->txtRCICO()->setText(QStringLiteral("785215/1230"));
+            EXPECT_TRUE(card->cmdOK_Click());
             return true;
         });
         dialog->cboObdobi(0)->setFocus(Qt::MouseFocusReason);
