@@ -90,6 +90,10 @@ const QString kTop = QStringLiteral("MainTop");
 const QString kLeft = QStringLiteral("MainLeft");
 const QString kWidth = QStringLiteral("MainWidth");
 const QString kHeight = QStringLiteral("MainHeight");
+const QString kMaximized = QStringLiteral("MainMaximized");
+// What a desktop's frame adds around the window at most: a window this much smaller than the
+// screen is taken as one that fills it.
+constexpr QSize kFrameRoom{24, 64};
 
 // The page "Tomvik na síti WWW" opens, a setting of the station.
 QString makerWebPage()
@@ -224,14 +228,18 @@ void frmMain::restorePosition()
     const int height = store.getLong(key, kHeight, 6210);
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect();
-    QRect rect = RestoredGeometry(top, left, width, height, available);
-    // The first run has nothing stored; the small default size would leave no room for the
-    // child windows, so the window takes most of the screen.
-    if (!store.value(key, kWidth) && !available.isEmpty())
-        rect = QRect(available.topLeft(), available.size() * 0.9);
+    const QRect rect = RestoredGeometry(top, left, width, height, available);
     // The stored corner is the frame's, so the title bar stays on the screen.
     resize(rect.size());
     move(rect.topLeft());
+    // The first run has nothing stored: the child windows get the whole screen. A window left
+    // maximised, or as large as the screen (whose frame would reach past its edges), is
+    // maximised again.
+    const bool prvni = !store.value(key, kWidth);
+    const bool celaObrazovka = !available.isEmpty() && rect.width() >= available.width() - kFrameRoom.width()
+        && rect.height() >= available.height() - kFrameRoom.height();
+    if (prvni || store.getLong(key, kMaximized, 0) == 1 || celaObrazovka)
+        setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void frmMain::savePosition()
@@ -240,7 +248,10 @@ void frmMain::savePosition()
         return;
     registry::Store& store = registry::Store::instance();
     const QString key = registry::formsKey();
-    const QRect rect(pos(), size().expandedTo(fit::WindowFit::UsableMinimum));
+    store.setDword(key, kMaximized, isMaximized() ? 1 : 0);
+    // A maximised window keeps the place it returns to when it is made smaller.
+    const QRect normal = isMaximized() && normalGeometry().isValid() ? normalGeometry() : QRect(pos(), size());
+    const QRect rect(normal.topLeft(), normal.size().expandedTo(fit::WindowFit::UsableMinimum));
     store.setDword(key, kTop, quint32(twips::fromPixels(rect.top())));
     store.setDword(key, kLeft, quint32(twips::fromPixels(rect.left())));
     store.setDword(key, kWidth, quint32(twips::fromPixels(rect.width())));
@@ -600,8 +611,12 @@ void frmMain::runOwnCommand(const QString& Name)
         RevizeRychlyPrehled(false);
     else if (Name.startsWith(QLatin1String("mnuTable")))
         tableCommand(Name);
-    else if (Name == QLatin1String("mnuWinCascade"))
+    else if (Name == QLatin1String("mnuWinCascade")) {
+        // Qt's cascade lets the last windows run past the workspace's edges.
         m_Mdi->cascadeSubWindows();
+        for (QMdiSubWindow* window : m_Mdi->subWindowList())
+            fit::WindowFit::Place(*window);
+    }
     else if (Name == QLatin1String("mnuWinTileHorizontal") || Name == QLatin1String("mnuWinTileVertical")
              || Name == QLatin1String("mnuWinArrangeIcon"))
         m_Mdi->tileSubWindows();
