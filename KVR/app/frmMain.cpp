@@ -14,7 +14,6 @@
 #include "KVR/helpers/AppVersion.h"
 #include "KVR/helpers/DoCmd.h"
 #include "KVR/helpers/cLongWork.h"
-#include "KVR/helpers/modInternet.h"
 #include "KVR/helpers/modStartup.h"
 #include "KVR/helpers/modUtils.h"
 #include "KVR/session/IAgenda.h"
@@ -94,13 +93,6 @@ const QString kMaximized = QStringLiteral("MainMaximized");
 // What a desktop's frame adds around the window at most: a window this much smaller than the
 // screen is taken as one that fills it.
 constexpr QSize kFrameRoom{24, 64};
-
-// The page "Tomvik na síti WWW" opens, a setting of the station.
-QString makerWebPage()
-{
-    return registry::Store::instance().getString(registry::configKey(), QStringLiteral("WebPage"),
-                                                 QStringLiteral("https://www.tomvik.cz"));
-}
 
 } // namespace
 
@@ -627,8 +619,6 @@ void frmMain::runOwnCommand(const QString& Name)
         showHelp(false);
     else if (Name == QLatin1String("mnuHelpContent"))
         showHelp(true);
-    else if (Name == QLatin1String("mnuHelpWWW"))
-        modInternet::ShowWebPage(makerWebPage());
     else if (Name == QLatin1String("mnuHelpAbout")) {
         frmAbout about(this);
         about.exec();

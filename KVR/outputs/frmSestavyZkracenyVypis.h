@@ -1,5 +1,5 @@
 #pragma once
-// "Zkrácený výpis nájemného": ticked units of the passport tree and a month (the current one or
+// "Zkrácený rozpis plateb": ticked units of the passport tree and a month (the current one or
 // one of the rent records' months) fill the abbreviated statement's table; report 6 previews it.
 // Modal; it stays open for another build.
 #include <QDialog>

@@ -79,9 +79,9 @@ int PrenosyMail(const QString& path)
     const QString today = QLocale(QLocale::Czech).toString(QDate::currentDate(), QLocale::ShortFormat);
     auto* process = new QProcess;
     QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
-    process->start(MailProgram(), {QStringLiteral("--subject"), QStringLiteral("Nové záznamy o přijatých platbách KVR ze dne ") + today,
+    process->start(MailProgram(), {QStringLiteral("--subject"), QStringLiteral("Nové záznamy o přijatých platbách Kaveron ze dne ") + today,
                                    QStringLiteral("--body"),
-                                   QStringLiteral("Exportovaný soubor úhrad ze systému KVR provedený dne: ") + today,
+                                   QStringLiteral("Exportovaný soubor úhrad ze systému Kaveron provedený dne: ") + today,
                                    QStringLiteral("--attach"), path});
     if (!process->waitForStarted(5000)) {
         delete process;

@@ -292,7 +292,7 @@ TEST(DataFileRegister, NewDataFileFromTheTemplate)
     kvrtest::prompt().clear();
     again.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
     EXPECT_EQ(again.CloseStyle(), 2);
-    EXPECT_EQ(kvrtest::prompt().texts().value(0), QStringLiteral("Databáze KVR tohoto jména již existuje ! Změňte jméno databáze !"));
+    EXPECT_EQ(kvrtest::prompt().texts().value(0), QStringLiteral("Databáze Kaveron tohoto jména již existuje! Změňte jméno databáze!"));
     QFile f(made);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), before);

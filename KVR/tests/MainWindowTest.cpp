@@ -488,6 +488,14 @@ TEST_F(MainWindow, TheFirstStartAWindowAsLargeAsTheScreenAndOneLeftMaximisedOpen
     }
 }
 
+TEST_F(MainWindow, TheMenusNameTheProgramKaveronAndTheReportWindowsAsTheyOpen)
+{
+    ASSERT_TRUE(window->Load());
+    EXPECT_EQ(window->MenuItem(QStringLiteral("mnuHelpWWW")), nullptr) << "no page of the maker";
+    for (const QAction* action : window->findChildren<QAction*>())
+        EXPECT_FALSE(action->text().contains(QStringLiteral("Tomvik"))) << action->text().toStdString();
+}
+
 TEST_F(MainWindow, CascadedWindowsStayInsideTheWorkspace)
 {
     for (const char* name : {"frmNajemnici", "frmPrijatePlatby", "frmPasportsTree", "frmPasportDomu", "frmRevize",
