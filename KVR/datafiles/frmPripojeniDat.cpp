@@ -218,7 +218,7 @@ void frmPripojeniDat::LoadData(const QString& location)
             const QDateTime lastUse = fields[QStringLiteral("LastUse")].Value().toDateTime();
             const QVariant note = fields[QStringLiteral("Note")].Value();
             auto* item = new QTreeWidgetItem(m_lvwData, {fields[QStringLiteral("Nazev")].Value().toString(),
-                                                         lastUse.isValid() ? lastUse.toString(QStringLiteral("dd.MM.yyyy hh:mm")) : QString(),
+                                                         lastUse.isValid() ? lastUse.toString(QStringLiteral("d.M.yyyy hh:mm")) : QString(),
                                                          note.isNull() ? QString() : note.toString()});
             const QString itemLocation = fields[QStringLiteral("Location")].Value().toString();
             item->setData(0, kLocationRole, itemLocation);

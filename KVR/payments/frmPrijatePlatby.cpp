@@ -168,7 +168,7 @@ void frmPrijatePlatby::BuildToolbar()
 void frmPrijatePlatby::Form_Load()
 {
     using C = DataGridColumnModel::Column;
-    AddColumn(C{QStringLiteral("Datum"), QStringLiteral("Datum"), kvrGridColAllign_Center, QStringLiteral("dd.mm.yyyy")}, 960);
+    AddColumn(C{QStringLiteral("Datum"), QStringLiteral("Datum"), kvrGridColAllign_Center, QStringLiteral("d.M.yyyy")}, 960);
     AddColumn(C{QStringLiteral("Doklad"), QStringLiteral("Doklad"), kvrGridColAllign_Left, {}}, 960);
     AddColumn(C{QStringLiteral("Nazev"), QStringLiteral("Nájemce (uživatel)"), kvrGridColAllign_Left, {}}, 2040);
     AddColumn(C{QStringLiteral("Castka"), QStringLiteral("Částka"), kvrGridColAllign_Right, QStringLiteral("#,##0.00")}, 1200);

@@ -11,6 +11,7 @@
 #include "KVRZaklad/payments/cPrijatePlatby.h"
 #include "KVRZaklad/payments/cPrijatePlatbyItem.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
+#include "platform/core/vb/DateFormat.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/widgets/twips/Twips.h"
 
@@ -185,7 +186,7 @@ void frmPrirazeniPlatebPredpisy::ShowPlatba(QTreeWidgetItem* Row, const cPrijate
     Row->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     Row->setText(3, Platba.VS());
     Row->setText(4, PrirazeniStav(Platba.PredpisJoinState()));
-    Row->setText(5, Platba.Datum().toDate().toString(QStringLiteral("dd.MM.yyyy")));
+    Row->setText(5, vb::DateFormat::shortDate(Platba.Datum().toDate()));
     Row->setText(6, Platba.Popis());
 }
 

@@ -334,7 +334,7 @@ bool cAgendaTools::ZalohaDatabaze(const QString& path, bool chooseAgain)
 
 bool cAgendaTools::PotvrdPrepsani(const QString& existing, const QString& extracted)
 {
-    const QString format = QStringLiteral("dd.MM.yyyy  hh:mm");
+    const QString format = QStringLiteral("d.M.yyyy  hh:mm");
     const QString text = QStringLiteral("Přepsat stávající soubor záložním souborem ?\r\n\r\nstávající: %1\r\nzáloha:    %2")
                              .arg(QFileInfo(existing).lastModified().toString(format),
                                   QFileInfo(extracted).lastModified().toString(format));

@@ -586,6 +586,9 @@ TEST_F(PaymentCardWindow, MatchingWindowListsEachReasonAndJoinsOneOrSeveral)
     ASSERT_EQ(w->lvwPredpisy()->topLevelItemCount(), 1);
     EXPECT_EQ(vyssi->text(4), QString::fromUtf8("vyšší platba"));
     EXPECT_EQ(vyssi->text(2), w->Platby().Item(w->ShownKey())->Castka().toLocalString(2, true)) << "with its decimals";
+    const QDate datum = w->Platby().Item(w->ShownKey())->Datum().toDate();
+    EXPECT_EQ(vyssi->text(5), QStringLiteral("%1.%2.%3").arg(datum.day()).arg(datum.month()).arg(datum.year()))
+        << "dates in one form, without leading zeros";
     // The texts show whole: the reason, the amounts and VS of the bold candidate row; only the
     // object's caption and the payer's name may give way, with the whole text as their tip.
     const auto whole = [](QTreeWidget* list, int givesWay, int lastInView) {

@@ -265,3 +265,20 @@ TEST(QtPrompt, AShortMessageLeavesRoomForTheWholeTitle)
 }
 
 } // namespace
+
+TEST(QtPrompt, AMessageShowsItsMarksAsCzechWritesThem)
+{
+    const struct {
+        const char* given;
+        const char* shown;
+    } cases[] = {
+        {"Cílový soubor již existuje ! Přepsat ?", "Cílový soubor již existuje! Přepsat?"},
+        {"Soubor nelze otevřít\r\n\r\n!", "Soubor nelze otevřít!"},
+        {"Uložit změny ?\n", "Uložit změny?\n"},
+        {"! POZOR ! Budou odstraněny záznamy !", "! POZOR! Budou odstraněny záznamy!"},
+        {"Adresa https://example.cz/?a=1 zůstává.", "Adresa https://example.cz/?a=1 zůstává."},
+        {"Hotovo.", "Hotovo."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(prompt::QtPrompt::CzechPunctuation(QString::fromUtf8(c.given)), QString::fromUtf8(c.shown)) << c.given;
+}
