@@ -26,6 +26,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -488,6 +489,9 @@ TEST_F(PasportTreeWindow, ThePrintoutIsTheWholeTreeIndentedAndOpensOnce)
     QString plain = report->rtfTextBox()->toPlainText();
     EXPECT_EQ(plain, QString(expected).replace("\r\n", "\n") + "\n");
     EXPECT_EQ(report->rtfTextBox()->textCursor().charFormat().fontFamilies().toStringList().value(0), "Courier New CE");
+    // It opens at its beginning.
+    EXPECT_EQ(report->rtfTextBox()->textCursor().position(), 0);
+    EXPECT_EQ(report->rtfTextBox()->verticalScrollBar()->value(), 0);
     // Nothing was expanded on screen.
     EXPECT_FALSE(at("Dům Lipová 1")->isExpanded());
     // A second printout brings the first forward unchanged.
