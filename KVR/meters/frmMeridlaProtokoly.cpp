@@ -99,6 +99,11 @@ frmMeridlaProtokoly::frmMeridlaProtokoly(IMainWindow& Main, cAgenda& Agenda, QWi
             self->m_Domy->clearSelection();
     });
     connect(m_Domy, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { VyberDum(item); });
+    // The highlighted house shows its batches at once, by the keys too.
+    connect(m_Domy, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        if (item)
+            VyberDum(item);
+    });
     connect(m_Obdobi, &QTreeWidget::itemClicked, this, [this] {
         m_RadekKliknut = true;
         EnableBatch(true);

@@ -250,8 +250,11 @@ void frmMeridlaProtokolyDlg::VytvorTabulku()
                         throw vb::VbError(vb::err::ObjectNotSet);
                     if (meter->Urceni() != urceni)
                         continue;
+                    // A meter not read yet has no difference to show.
+                    const bool precteno = reading->Hodnota() != 0 || reading->Nezjisteno();
                     PridejRadek(spolecne + QStringList{typ, meter->Popis(), Cislo(reading->Predchozi()),
-                                                       Cislo(reading->Hodnota()), Cislo(reading->Rozdil()),
+                                                       Cislo(reading->Hodnota()),
+                                                       precteno ? Cislo(reading->Rozdil()) : QString(),
                                                        reading->Nezjisteno() ? QStringLiteral("X") : QString(),
                                                        meter->VyrobniCislo(), reading->Poznamka()},
                                 reading->ID());

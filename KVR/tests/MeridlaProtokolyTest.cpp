@@ -237,6 +237,12 @@ TEST_F(MeridlaProtokoly, EmptyProtocolsOnAndOffAndASecondRunIsSkipped)
     EXPECT_FLOAT_EQ(scalar(QStringLiteral("SELECT Predchozi FROM MeridlaHodnoty WHERE Protokol Is Not Null")).toFloat(), 10);
     EXPECT_FLOAT_EQ(scalar(QStringLiteral("SELECT Osoby_pocatek FROM MeridlaProtokoly")).toFloat(), 2);
 
+    // The highlighted house shows its batches at once, without a click.
+    w->lvDomy()->setCurrentItem(nullptr);
+    w->lvObdobi()->clear();
+    w->lvDomy()->setCurrentItem(w->lvDomy()->topLevelItem(0));
+    EXPECT_EQ(w->lvObdobi()->topLevelItemCount(), 1);
+
     // The same building and periods again: skipped and named, nothing doubled.
     kvrtest::prompt().clear();
     createBatch(w, true);
@@ -270,6 +276,7 @@ TEST_F(MeridlaProtokoly, TheEditorTakesReadingsWarnsAndMakesAMissingMeter)
         EXPECT_EQ(column(grid, Col::colTyp), (QStringList{"SV", "TUV", "SV", "TUV"}));
         EXPECT_EQ(column(grid, Col::colPopis), (QStringList{"Kuchyně", "! doplnit !", "! doplnit !", "! doplnit !"}));
         EXPECT_EQ(column(grid, Col::colPredchozi).first(), QStringLiteral("10,0"));
+        EXPECT_EQ(column(grid, Col::colRozdil).first(), QString()) << "not read yet: no difference";
         EXPECT_EQ(column(grid, Col::colOsoby).first(), QStringLiteral("2,0"));
         EXPECT_GT(dlg->RowData(0), 0);
         EXPECT_LT(dlg->RowData(1), 0);
