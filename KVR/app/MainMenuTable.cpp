@@ -152,7 +152,6 @@ const QList<MenuItemDef>& MainMenuItems()
         item(1, "mnuHelpSep1", "-", "", 0, O::None, ""),
         item(1, "mnuHelpContent", "Obsah a rejstřík", "", 0, O::Own, ""),
         item(1, "mnuHelpWhatIsThis", "Co to je ?", "", menuflag::HiddenForm, O::None, ""),
-        item(1, "mnuHelpWWW", "Tomvik na síti WWW", "", 0, O::Own, ""),
         item(1, "mnuHelpSep2", "-", "", 0, O::None, ""),
         item(1, "mnuHelpAbout", "O &aplikaci", "", 0, O::Own, ""),
     };

@@ -99,8 +99,8 @@ void cMaintenanceCommands::WholeFile(bool Backup)
     const QString path = m_Host.DataDBName();
     // The data file is released first: the open windows close, and the clerk says whether now.
     if (m_Host.HasOpenWindows()
-        && prompt::msgBox(QStringLiteral("Všechna otevřená okna budou zavřena. Pokračovat ?"), prompt::Buttons::YesNo,
-                          prompt::Icon::Question, UdrzbaTitle)
+        && prompt::msgBox(QStringLiteral("Všechna otevřená okna budou zavřena. Pokračovat?"), prompt::Buttons::YesNo,
+                          prompt::Icon::Question, Backup ? QStringLiteral("Záloha") : UdrzbaTitle)
             != prompt::Answer::Yes)
         return;
     {

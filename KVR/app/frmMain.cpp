@@ -15,7 +15,6 @@
 #include "KVR/helpers/DoCmd.h"
 #include "KVR/helpers/cLockWaitNotice.h"
 #include "KVR/helpers/cLongWork.h"
-#include "KVR/helpers/modInternet.h"
 #include "KVR/helpers/modStartup.h"
 #include "KVR/helpers/modUtils.h"
 #include "KVR/session/IAgenda.h"
@@ -91,13 +90,10 @@ const QString kTop = QStringLiteral("MainTop");
 const QString kLeft = QStringLiteral("MainLeft");
 const QString kWidth = QStringLiteral("MainWidth");
 const QString kHeight = QStringLiteral("MainHeight");
-
-// The page "Tomvik na síti WWW" opens, a setting of the station.
-QString makerWebPage()
-{
-    return registry::Store::instance().getString(registry::configKey(), QStringLiteral("WebPage"),
-                                                 QStringLiteral("https://www.tomvik.cz"));
-}
+const QString kMaximized = QStringLiteral("MainMaximized");
+// What a desktop's frame adds around the window at most: a window this much smaller than the
+// screen is taken as one that fills it.
+constexpr QSize kFrameRoom{24, 64};
 
 } // namespace
 
@@ -228,14 +224,18 @@ void frmMain::restorePosition()
     const int height = store.getLong(key, kHeight, 6210);
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect();
-    QRect rect = RestoredGeometry(top, left, width, height, available);
-    // The first run has nothing stored; the small default size would leave no room for the
-    // child windows, so the window takes most of the screen.
-    if (!store.value(key, kWidth) && !available.isEmpty())
-        rect = QRect(available.topLeft(), available.size() * 0.9);
+    const QRect rect = RestoredGeometry(top, left, width, height, available);
     // The stored corner is the frame's, so the title bar stays on the screen.
     resize(rect.size());
     move(rect.topLeft());
+    // The first run has nothing stored: the child windows get the whole screen. A window left
+    // maximised, or as large as the screen (whose frame would reach past its edges), is
+    // maximised again.
+    const bool prvni = !store.value(key, kWidth);
+    const bool celaObrazovka = !available.isEmpty() && rect.width() >= available.width() - kFrameRoom.width()
+        && rect.height() >= available.height() - kFrameRoom.height();
+    if (prvni || store.getLong(key, kMaximized, 0) == 1 || celaObrazovka)
+        setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void frmMain::savePosition()
@@ -244,7 +244,10 @@ void frmMain::savePosition()
         return;
     registry::Store& store = registry::Store::instance();
     const QString key = registry::formsKey();
-    const QRect rect(pos(), size().expandedTo(fit::WindowFit::UsableMinimum));
+    store.setDword(key, kMaximized, isMaximized() ? 1 : 0);
+    // A maximised window keeps the place it returns to when it is made smaller.
+    const QRect normal = isMaximized() && normalGeometry().isValid() ? normalGeometry() : QRect(pos(), size());
+    const QRect rect(normal.topLeft(), normal.size().expandedTo(fit::WindowFit::UsableMinimum));
     store.setDword(key, kTop, quint32(twips::fromPixels(rect.top())));
     store.setDword(key, kLeft, quint32(twips::fromPixels(rect.left())));
     store.setDword(key, kWidth, quint32(twips::fromPixels(rect.width())));
@@ -372,8 +375,27 @@ void frmMain::ProgressEnd()
 
 // --- closing -----------------------------------------------------------------------------
 
+// The cards holding changes not saved, named by their titles; the clerk says whether to end.
+bool frmMain::mayEndWithUnsavedCards()
+{
+    QStringList karty;
+    for (QMdiSubWindow* window : m_Mdi->subWindowList())
+        if (const auto* child = dynamic_cast<const MainFormChild*>(window->widget()); child && child->HasUnsavedChanges())
+            karty << window->widget()->windowTitle();
+    if (karty.isEmpty())
+        return true;
+    return prompt::msgBox(QStringLiteral("Tyto karty obsahují neuložené změny:\r\n%1\r\n\r\nUkončit program a změny zahodit?")
+                              .arg(karty.join(QStringLiteral("\r\n"))),
+                          prompt::Buttons::YesNo, prompt::Icon::Question, QStringLiteral("Konec"), 2)
+        == prompt::Answer::Yes;
+}
+
 void frmMain::closeEvent(QCloseEvent* event)
 {
+    if (!mayEndWithUnsavedCards()) {
+        event->ignore();
+        return;
+    }
     savePosition();
     if (m_ProgressBar) {
         m_ProgressBar->setControl(nullptr);
@@ -587,8 +609,12 @@ void frmMain::runOwnCommand(const QString& Name)
         RevizeRychlyPrehled(false);
     else if (Name.startsWith(QLatin1String("mnuTable")))
         tableCommand(Name);
-    else if (Name == QLatin1String("mnuWinCascade"))
+    else if (Name == QLatin1String("mnuWinCascade")) {
+        // Qt's cascade lets the last windows run past the workspace's edges.
         m_Mdi->cascadeSubWindows();
+        for (QMdiSubWindow* window : m_Mdi->subWindowList())
+            fit::WindowFit::Place(*window);
+    }
     else if (Name == QLatin1String("mnuWinTileHorizontal") || Name == QLatin1String("mnuWinTileVertical")
              || Name == QLatin1String("mnuWinArrangeIcon"))
         m_Mdi->tileSubWindows();
@@ -599,8 +625,6 @@ void frmMain::runOwnCommand(const QString& Name)
         showHelp(false);
     else if (Name == QLatin1String("mnuHelpContent"))
         showHelp(true);
-    else if (Name == QLatin1String("mnuHelpWWW"))
-        modInternet::ShowWebPage(makerWebPage());
     else if (Name == QLatin1String("mnuHelpAbout")) {
         frmAbout about(this);
         about.exec();

@@ -123,6 +123,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool mayEndWithUnsavedCards();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -31,7 +31,7 @@ frmWelcomeWiz::frmWelcomeWiz(QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmWelcomeWiz"));
-    setWindowTitle(QStringLiteral("První nastavení programu KVR"));
+    setWindowTitle(QStringLiteral("První nastavení programu Kaveron"));
     picLogo = cSideLogo::Banner(this, 64, 20, true);
     m_Logo = std::make_unique<cSideLogo>();
     m_Logo->setDrawingObject(picLogo);

@@ -1,5 +1,5 @@
 #pragma once
-// "První nastavení programu KVR": asks whether this computer works alone or as a workstation
+// "První nastavení programu Kaveron": asks whether this computer works alone or as a workstation
 // of a network, so the start-up knows where to look for the system database.
 #include <QDialog>
 #include <memory>

@@ -27,7 +27,7 @@ frmLogin::frmLogin(std::shared_ptr<cDAODBServices> systemDb, QWidget* parent)
     , m_SystemDb(std::move(systemDb))
 {
     setObjectName(QStringLiteral("frmLogin"));
-    setWindowTitle(QStringLiteral("KVR - Přihlášení do systému"));
+    setWindowTitle(QStringLiteral("Kaveron - Přihlášení do systému"));
     txtUserName = new QLineEdit(this);
     txtUserName->setObjectName(QStringLiteral("txtUserName"));
     txtPassword = new QLineEdit(this);

@@ -1,5 +1,5 @@
 #pragma once
-// "KVR - Přihlášení do systému": finds the user by full name or user name, verifies the
+// "Kaveron - Přihlášení do systému": finds the user by full name or user name, verifies the
 // password, requires the Aplikace right and gives the opener the logged-in user. Ten failed
 // attempts end it without a user. A stored plain password is replaced by its hash; a user
 // without a password sets one before going on.

@@ -218,7 +218,7 @@ void frmPripojeniDat::LoadData(const QString& location)
             const QDateTime lastUse = fields[QStringLiteral("LastUse")].Value().toDateTime();
             const QVariant note = fields[QStringLiteral("Note")].Value();
             auto* item = new QTreeWidgetItem(m_lvwData, {fields[QStringLiteral("Nazev")].Value().toString(),
-                                                         lastUse.isValid() ? lastUse.toString(QStringLiteral("dd.MM.yyyy hh:mm")) : QString(),
+                                                         lastUse.isValid() ? lastUse.toString(QStringLiteral("d.M.yyyy hh:mm")) : QString(),
                                                          note.isNull() ? QString() : note.toString()});
             const QString itemLocation = fields[QStringLiteral("Location")].Value().toString();
             item->setData(0, kLocationRole, itemLocation);
@@ -405,12 +405,21 @@ void frmPripojeniDat::PripojExistujici(bool ukazka)
             // The log keeps the source and the number; the clerk reads the sentence alone.
             datafiles::LogError(frmPripojeniDatSource("PripojExistujici"), 3343,
                                 QStringLiteral("Soubor není databází programu Kaveron: ") + path);
-            datafiles::Warn(QStringLiteral("Soubor \"%1\" není databází programu Kaveron !").arg(QDir::toNativeSeparators(path)),
+            // The program's own system database is told as such, not as a stranger.
+            const bool systemova = QFileInfo(path).fileName().compare(QStringLiteral("KVR.MDB"), Qt::CaseInsensitive) == 0;
+            datafiles::Warn(systemova ? QStringLiteral("Soubor \"%1\" je systémová databáze programu Kaveron (uživatelé, jejich "
+                                                       "práva a seznam souborů dat), ne soubor dat správy. Připojte soubor dat.")
+                                            .arg(QDir::toNativeSeparators(path))
+                                      : QStringLiteral("Soubor \"%1\" není databází programu Kaveron!")
+                                            .arg(QDir::toNativeSeparators(path)),
                             QStringLiteral("Připojení dat"));
             return false;
         }
         if (!addEntry(*name, path, QVariant()))
             datafiles::Raise(m_Host.DAOSystemDB()->LastError(), m_Host.DAOSystemDB()->ErrorDescription());
+        // The sample shows its overdue inspections at the next start, unless the clerk chose.
+        if (ukazka && !modAPI::GetRegSetting(modAPI::ConfigKey, QStringLiteral("RevizeStartup"), QVariant()).isValid())
+            modAPI::SaveRegValue(modAPI::ConfigKey, QStringLiteral("RevizeStartup"), 1, modAPI::REG_DWORD);
         LoadData(path);
         return true;
     }, true);

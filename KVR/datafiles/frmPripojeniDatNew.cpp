@@ -128,7 +128,7 @@ QString frmPripojeniDatNew::templatePath() const
 void frmPripojeniDatNew::cmdDatabaze_Click()
 {
     prompt::FileDialog dialog;
-    dialog.title = QStringLiteral("Nová databáze evidence KVR");
+    dialog.title = QStringLiteral("Nová databáze evidence Kaveron");
     dialog.filter = QStringLiteral("Databáze Access (*.mdb)");
     const QString text = m_txtDatabaze->text();
     dialog.directory = m_DefaultFolder.isEmpty() ? QFileInfo(text).absolutePath() : m_DefaultFolder;
@@ -182,7 +182,7 @@ void frmPripojeniDatNew::cmdOK_Click()
     }
     const QString target = NewFileName();
     if (QFileInfo::exists(target)) {
-        datafiles::Warn(QStringLiteral("Databáze KVR tohoto jména již existuje ! Změňte jméno databáze !"),
+        datafiles::Warn(QStringLiteral("Databáze Kaveron tohoto jména již existuje! Změňte jméno databáze!"),
              QStringLiteral("Duplicita jména"));
         m_txtNazev->setFocus();
         return;

@@ -70,7 +70,7 @@ void frmPripojeniDatProperty::setPoznamka(const QVariant& value)
 void frmPripojeniDatProperty::cmdLocation_Click()
 {
     prompt::FileDialog dialog;
-    dialog.title = QStringLiteral("KVR databáze");
+    dialog.title = QStringLiteral("Databáze Kaveron");
     dialog.filter = QStringLiteral("Databáze Access (*.mdb);;Všechny soubory (*)");
     dialog.fileName = QStringLiteral("*.mdb");
     if (!m_txtLocation->text().isEmpty()) {

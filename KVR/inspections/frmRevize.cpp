@@ -52,8 +52,8 @@ frmRevize::frmRevize(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
                 {"DELETE", "Odstranění záznamu"}});
     using C = DataGridColumnModel::Column;
     AddColumn(C{QStringLiteral("Nazev"), QStringLiteral("Název zařízení"), kvrGridColAllign_Left, {}}, 2400);
-    AddColumn(C{QStringLiteral("DatumPosledni"), QStringLiteral("Poslední revize"), kvrGridColAllign_Center, QStringLiteral("dd.MM.yyyy")}, 1200);
-    AddColumn(C{QStringLiteral("DatumPristi"), QStringLiteral("Příští revize"), kvrGridColAllign_Center, QStringLiteral("dd.MM.yyyy")}, 1080);
+    AddColumn(C{QStringLiteral("DatumPosledni"), QStringLiteral("Poslední revize"), kvrGridColAllign_Center, QStringLiteral("d.M.yyyy")}, 1200);
+    AddColumn(C{QStringLiteral("DatumPristi"), QStringLiteral("Příští revize"), kvrGridColAllign_Center, QStringLiteral("d.M.yyyy")}, 1080);
     AddColumn(C{QStringLiteral("Umisteni"), QStringLiteral("Umístění"), kvrGridColAllign_Left, {}}, 2400);
     AddColumn(C{QStringLiteral("Objekt"), QStringLiteral("Objekt"), kvrGridColAllign_Left, {}}, 3000);
     AddColumn(C{QStringLiteral("Osoba"), QStringLiteral("Odp. osoba"), kvrGridColAllign_Left, {}}, 1800);

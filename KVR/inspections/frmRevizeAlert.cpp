@@ -47,11 +47,11 @@ frmRevizeAlert::frmRevizeAlert(IMainWindow& Main, cAgenda& Agenda, QWidget* pare
         auto* list = new QTreeWidget(m_Tabs);
         list->setObjectName(QStringLiteral("lvRevize%1").arg(i + 1));
         list->setRootIsDecorated(false);
-        list->setHeaderLabels({QStringLiteral("Název zařízení"), QStringLiteral("Poslední revize"),
-                               QStringLiteral("Příští revize"), QStringLiteral("Umístění"), QStringLiteral("Odp. osoba"),
-                               QStringLiteral("Dodavatel"), QStringLiteral("Typ zařízení")});
-        const int widths[] = {2400, 1300, 1300, 2200, 1500, 1800, 1800};
-        for (int c = 0; c < 7; ++c)
+        list->setHeaderLabels({QStringLiteral("Název zařízení"), QStringLiteral("Dům / jednotka"),
+                               QStringLiteral("Poslední revize"), QStringLiteral("Příští revize"), QStringLiteral("Umístění"),
+                               QStringLiteral("Odp. osoba"), QStringLiteral("Dodavatel"), QStringLiteral("Typ zařízení")});
+        const int widths[] = {2400, 2200, 1300, 1300, 2200, 1500, 1800, 1800};
+        for (int c = 0; c < 8; ++c)
             list->setColumnWidth(c, twips::toPixels(widths[c]));
         list->header()->setSectionsClickable(true);
         list->viewport()->installEventFilter(this);
@@ -109,7 +109,8 @@ void frmRevizeAlert::showEvent(QShowEvent* event)
     if (!sub)
         return;
     const QRect area = m_Main.MdiArea()->viewport()->rect();
-    const QSize size(twips::toPixels(10050), twips::toPixels(5550));
+    // Wide enough for the device, its house and unit and the dates, within the workspace.
+    const QSize size(qMin(twips::toPixels(13500), area.width()), qMin(twips::toPixels(5550), area.height()));
     sub->resize(size);
     sub->move(qMax(0, (area.width() - size.width()) / 2), qMax(0, (area.height() - size.height()) / 3));
 }
@@ -148,18 +149,19 @@ QTreeWidgetItem* frmRevizeAlert::NewRow(const cRevizeItem& Device) const
     auto* row = new QTreeWidgetItem;
     row->setData(0, Qt::UserRole, Device.Key());
     row->setText(0, Device.Nazev());
-    row->setText(1, vb::Format(Device.DatumPosledni(), QStringLiteral("Short Date")));
-    row->setText(2, vb::Format(Device.DatumPristi(), QStringLiteral("Short Date")));
-    row->setText(3, Device.Umisteni());
-    row->setText(4, Device.Osoba());
-    row->setText(5, Device.NazevAdresa());
-    row->setText(6, Device.NazevTypu());
+    row->setText(1, m_Objekty.value(Device.Pasport()));
+    row->setText(2, vb::Format(Device.DatumPosledni(), QStringLiteral("Short Date")));
+    row->setText(3, vb::Format(Device.DatumPristi(), QStringLiteral("Short Date")));
+    row->setText(4, Device.Umisteni());
+    row->setText(5, Device.Osoba());
+    row->setText(6, Device.NazevAdresa());
+    row->setText(7, Device.NazevTypu());
     row->setCheckState(0, group == 3 ? Qt::Checked : Qt::Unchecked);
     if (group == 2) {
-        row->setForeground(2, QColor(255, 0, 0));
+        row->setForeground(3, QColor(255, 0, 0));
         QFont bold = m_Lists[1]->font();
         bold.setBold(true);
-        row->setFont(2, bold);
+        row->setFont(3, bold);
     }
     return row;
 }
@@ -167,6 +169,7 @@ QTreeWidgetItem* frmRevizeAlert::NewRow(const cRevizeItem& Device) const
 void frmRevizeAlert::Fill()
 {
     // The rows go in by list, in one step each: thousands of devices may be due.
+    m_Objekty = m_Revize->Objekty();
     QList<QTreeWidgetItem*> rows[3];
     for (const auto& item : *m_Revize) {
         const int group = cRevize::Typed(item)->SkupinaReport();
@@ -174,8 +177,13 @@ void frmRevizeAlert::Fill()
             rows[group - 1] << NewRow(*cRevize::Typed(item));
     }
     m_Filling = true;
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         m_Lists[i]->addTopLevelItems(rows[i]);
+        // The names whole, the tick before them counted.
+        for (int c = 0; c < m_Lists[i]->columnCount(); ++c)
+            m_Lists[i]->setColumnWidth(c, qMax(m_Lists[i]->columnWidth(c),
+                                               static_cast<QAbstractItemView*>(m_Lists[i])->sizeHintForColumn(c)));
+    }
     m_Filling = false;
     if (m_Revize->Count() == 0) {
         setWindowIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));

@@ -5,6 +5,7 @@
 // whether the program looks at the deadlines when it starts.
 #include "KVR/shell/MainFormChild.h"
 
+#include <QHash>
 #include <QWidget>
 #include <memory>
 
@@ -54,6 +55,8 @@ private:
     IMainWindow& m_Main;
     cAgenda& m_Agenda;
     std::shared_ptr<cRevize> m_Revize;
+    // "building / unit" by passport, for the rows being made.
+    QHash<int, QString> m_Objekty;
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
     int m_Skupina = 1;
     bool m_Filling = false;

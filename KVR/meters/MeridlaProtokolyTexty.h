@@ -20,19 +20,26 @@ inline QString ObdobiMesice(const QDate& date)
     return QStringLiteral("%1%2").arg(date.year(), 4, 10, QChar(u'0')).arg(date.month(), 2, 10, QChar(u'0'));
 }
 
-// The wizard: the twelve months ending with the month before the reading date (od, do).
-inline QPair<QString, QString> ObdobiPruvodce(const QDate& Datum)
-{
-    const QDate konec = QDate(Datum.year(), Datum.month(), 1).addMonths(-1);
-    return {ObdobiMesice(konec.addMonths(-11)), ObdobiMesice(konec)};
-}
-
-// The editor's header: the twelve months ending with the reading month (od, do).
-inline QPair<QString, QString> ObdobiEditor(const QDate& Datum)
+// The period proposed for a reading date, in the wizard and in the editor alike: the twelve
+// months ending with the reading month (od, do), so a reading on 31.12. covers its own year.
+inline QPair<QString, QString> ObdobiNavrh(const QDate& Datum)
 {
     const QDate konec(Datum.year(), Datum.month(), 1);
     return {ObdobiMesice(konec.addMonths(-11)), ObdobiMesice(konec)};
 }
+
+// Periods compare as numbers: YYYYMM.
+inline bool ObdobiObracene(const QString& Od, const QString& Do)
+{
+    return Od.toInt() > Do.toInt();
+}
+
+inline const QString kChybiZacatek =
+    QStringLiteral("Musí být uveden začátek zúčtovacího období, ke kterému se odečtový protokol vztahuje!");
+inline const QString kChybiKonec =
+    QStringLiteral("Musí být uveden konec zúčtovacího období, ke kterému se odečtový protokol vztahuje!");
+inline const QString kObdobiObracene =
+    QStringLiteral("Začátek zúčtovacího období nesmí být pozdější než jeho konec!");
 
 // A cell's number: its text read in the Czech form (a point is taken as well), 0 otherwise.
 inline float CisloBunky(const QString& Text)

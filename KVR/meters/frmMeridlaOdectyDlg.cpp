@@ -9,6 +9,7 @@
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/costs/cMeridlaHodnotyItem.h"
 #include "KVRZaklad/costs/cMeridlaItem.h"
+#include "platform/core/vb/DateFormat.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -114,7 +115,7 @@ void frmMeridlaOdectyDlg::setHodnota(std::shared_ptr<cMeridlaHodnotyItem> value)
     const QVariant odecet = m_Hodnota->Odecet();
     m_Datum->setText(vb::isNullOrEmpty(odecet) || !vb::IsDate(odecet)
                          ? QString()
-                         : vb::CDate(odecet).date().toString(QStringLiteral("dd.MM.yyyy")));
+                         : vb::DateFormat::shortDate(vb::CDate(odecet).date()));
     m_Value->setText(MeridlaTexty::Cislo(m_Hodnota->Hodnota()));
     m_PocStav->setChecked(m_Hodnota->PrvniHodnota());
     m_Poznamka->setText(m_Hodnota->Poznamka());

@@ -99,6 +99,11 @@ frmMeridlaProtokoly::frmMeridlaProtokoly(IMainWindow& Main, cAgenda& Agenda, QWi
             self->m_Domy->clearSelection();
     });
     connect(m_Domy, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { VyberDum(item); });
+    // The highlighted house shows its batches at once, by the keys too.
+    connect(m_Domy, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        if (item)
+            VyberDum(item);
+    });
     connect(m_Obdobi, &QTreeWidget::itemClicked, this, [this] {
         m_RadekKliknut = true;
         EnableBatch(true);
@@ -181,17 +186,23 @@ void frmMeridlaProtokoly::VyberDum(QTreeWidgetItem* Item)
     for (const auto& row : m_Prehled->Items()) {
         if (row->Pasport_objekt() != dum)
             continue;
-        const QVariant datum = row->DatumOdectu();
-        auto* item = new QTreeWidgetItem(
-            m_Obdobi, {vb::isNullOrEmpty(datum) ? QString() : vb::Format(datum, QStringLiteral("Short Date")),
-                       MeridlaProtokolyTexty::ObdobiText(row->ObdobiOd()), MeridlaProtokolyTexty::ObdobiText(row->ObdobiDo()),
-                       QString::number(row->Pocet())});
+        auto* item = new QTreeWidgetItem(m_Obdobi);
+        PopisDavky(item, *row);
         item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
         item->setData(0, Qt::UserRole, row->Key());
     }
     m_Obdobi->clearSelection();
     m_Obdobi->setCurrentItem(nullptr);
     unsetCursor();
+}
+
+void frmMeridlaProtokoly::PopisDavky(QTreeWidgetItem* Item, const cMeridlaProtokolyPrehledItem& Row)
+{
+    const QVariant datum = Row.DatumOdectu();
+    Item->setText(0, vb::isNullOrEmpty(datum) ? QString() : vb::Format(datum, QStringLiteral("Short Date")));
+    Item->setText(1, MeridlaProtokolyTexty::ObdobiText(Row.ObdobiOd()));
+    Item->setText(2, MeridlaProtokolyTexty::ObdobiText(Row.ObdobiDo()));
+    Item->setText(3, QString::number(Row.Pocet()));
 }
 
 std::shared_ptr<cMeridlaProtokolyPrehledItem> frmMeridlaProtokoly::VybranaDavka() const
@@ -232,6 +243,9 @@ void frmMeridlaProtokoly::OtevritProtokol()
         frmMeridlaProtokolyDlg editor(this);
         editor.setPrehled(row);
         editor.exec();
+        // A saved batch may have another reading date or period.
+        if (editor.CloseStyle() == 1 && m_Obdobi->currentItem())
+            PopisDavky(m_Obdobi->currentItem(), *row);
     });
 }
 

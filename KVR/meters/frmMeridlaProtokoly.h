@@ -47,6 +47,7 @@ private:
     void EnableBatch(bool Enabled);
     // The batch row of the selected batch item; null when none is chosen.
     std::shared_ptr<cMeridlaProtokolyPrehledItem> VybranaDavka() const;
+    static void PopisDavky(QTreeWidgetItem* Item, const cMeridlaProtokolyPrehledItem& Row);
 
     IMainWindow& m_Main;
     cAgenda& m_Agenda;

@@ -13,6 +13,7 @@
 #include "KVRZaklad/costs/cMeridla.h"
 #include "KVRZaklad/costs/cMeridlaHodnoty.h"
 #include "KVRZaklad/costs/cMeridlaProtokoly.h"
+#include "KVRZaklad/costs/cMeridlaProtokolyPrehled.h"
 #include "KVRZaklad/costs/cMeridlaProtokolyPrehledItem.h"
 #include "KVRZaklad/costs/enmMeridla.h"
 #include "platform/core/prompt/Prompt.h"
@@ -249,8 +250,11 @@ void frmMeridlaProtokolyDlg::VytvorTabulku()
                         throw vb::VbError(vb::err::ObjectNotSet);
                     if (meter->Urceni() != urceni)
                         continue;
+                    // A meter not read yet has no difference to show.
+                    const bool precteno = reading->Hodnota() != 0 || reading->Nezjisteno();
                     PridejRadek(spolecne + QStringList{typ, meter->Popis(), Cislo(reading->Predchozi()),
-                                                       Cislo(reading->Hodnota()), Cislo(reading->Rozdil()),
+                                                       Cislo(reading->Hodnota()),
+                                                       precteno ? Cislo(reading->Rozdil()) : QString(),
                                                        reading->Nezjisteno() ? QStringLiteral("X") : QString(),
                                                        meter->VyrobniCislo(), reading->Poznamka()},
                                 reading->ID());
@@ -600,7 +604,7 @@ void frmMeridlaProtokolyDlg::txtDatum_Validate()
     if (vb::isNullOrEmpty(datum))
         return;
     if (m_ObdobiOd->Obdobi().isEmpty()) {
-        const auto [od, az] = MeridlaProtokolyTexty::ObdobiEditor(vb::CDate(datum).date());
+        const auto [od, az] = MeridlaProtokolyTexty::ObdobiNavrh(vb::CDate(datum).date());
         m_ObdobiDo->setObdobi(az);
         m_ObdobiOd->setObdobi(od);
     }
@@ -617,6 +621,8 @@ void frmMeridlaProtokolyDlg::cmdSave_Click()
         return;
     // A value still being typed counts.
     Aplikuj(m_Grid->currentRow(), m_Grid->currentColumn());
+    if (!PrevezmiObdobi())
+        return;
     DoCmd::SetBusyCursor(true);
     setCursor(Qt::WaitCursor);
     const bool saved = m_Protokoly->UlozDavku();
@@ -627,9 +633,39 @@ void frmMeridlaProtokolyDlg::cmdSave_Click()
                        prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Chyba"));
         return;
     }
+    m_Prehled->setDatumOdectu(m_Datum->Value());
+    m_Prehled->setObdobiOd(m_ObdobiOd->Obdobi());
+    m_Prehled->setObdobiDo(m_ObdobiDo->Obdobi());
     m_CloseStyle = 1;
     hide();
     done(QDialog::Accepted);
+}
+
+// The header's period checked and given to the batch; False, with a message and nothing
+// changed, when it is missing, reversed or that of another batch of the building.
+bool frmMeridlaProtokolyDlg::PrevezmiObdobi()
+{
+    const auto chyba = [](const QString& text, QWidget* focus) {
+        prompt::msgBox(text, prompt::Buttons::Ok, prompt::Icon::Exclamation);
+        focus->setFocus();
+        return false;
+    };
+    const QString od = m_ObdobiOd->Obdobi();
+    const QString az = m_ObdobiDo->Obdobi();
+    if (m_ObdobiOd->ObdobiRok() == 0)
+        return chyba(MeridlaProtokolyTexty::kChybiZacatek, m_ObdobiOd);
+    if (m_ObdobiDo->ObdobiRok() == 0)
+        return chyba(MeridlaProtokolyTexty::kChybiKonec, m_ObdobiDo);
+    if (MeridlaProtokolyTexty::ObdobiObracene(od, az))
+        return chyba(MeridlaProtokolyTexty::kObdobiObracene, m_ObdobiOd);
+    if (!m_Prehled || (od == m_Prehled->ObdobiOd() && az == m_Prehled->ObdobiDo()))
+        return true;
+    cMeridlaProtokolyPrehled davky;
+    davky.setConnection(m_Protokoly->Connection());
+    if (davky.ExistujeDavka(m_Prehled->Pasport_objekt(), od, az))
+        return chyba(QStringLiteral("Pro tento dům již odečtové protokoly zvoleného zúčtovacího období existují!"), m_ObdobiOd);
+    m_Protokoly->ZmenObdobi(od, az);
+    return true;
 }
 
 void frmMeridlaProtokolyDlg::closeEvent(QCloseEvent* event)

@@ -71,6 +71,7 @@ private:
     // The meter of a placeholder row made on the card and stored with its first reading.
     bool VytvorMeridlo(int Row);
     void KopirujVse();
+    bool PrevezmiObdobi();
     void setText(int Row, int Column, const QString& Text);
     QString text(int Row, int Column) const;
 

@@ -176,7 +176,7 @@ void frmMeridlaProtokolyNew::txtDatum_Validate()
     const QVariant datum = m_Datum->Value();
     if (!m_ObdobiOd->Obdobi().isEmpty() || vb::isNullOrEmpty(datum))
         return;
-    const auto [od, az] = MeridlaProtokolyTexty::ObdobiPruvodce(vb::CDate(datum).date());
+    const auto [od, az] = MeridlaProtokolyTexty::ObdobiNavrh(vb::CDate(datum).date());
     m_ObdobiDo->setObdobi(az);
     m_ObdobiOd->setObdobi(od);
 }
@@ -200,13 +200,13 @@ void frmMeridlaProtokolyNew::cmdCreate_Click()
         focus->setFocus();
     };
     if (vb::isNullOrEmpty(m_Datum->Value()))
-        return chyba(QStringLiteral("Musí být zadáno předpokládaného odečtu !"), m_Datum);
+        return chyba(QStringLiteral("Musí být zadáno datum předpokládaného odečtu!"), m_Datum);
     if (m_ObdobiOd->ObdobiRok() == 0)
-        return chyba(QStringLiteral("Musí být uveden začátek zúčtovacího období, ke kterému se odečtový protokol vztahuje!"),
-                     m_ObdobiOd);
+        return chyba(MeridlaProtokolyTexty::kChybiZacatek, m_ObdobiOd);
     if (m_ObdobiDo->ObdobiRok() == 0)
-        return chyba(QStringLiteral("Musí být uveden konec zúčtovacího období, ke kterému se odečtový protokol vztahuje!"),
-                     m_ObdobiDo);
+        return chyba(MeridlaProtokolyTexty::kChybiKonec, m_ObdobiDo);
+    if (MeridlaProtokolyTexty::ObdobiObracene(m_ObdobiOd->Obdobi(), m_ObdobiDo->Obdobi()))
+        return chyba(MeridlaProtokolyTexty::kObdobiObracene, m_ObdobiOd);
     int oznaceno = 0;
     for (QTreeWidgetItemIterator it(m_Tree); *it; ++it)
         oznaceno += (*it)->checkState(0) == Qt::Checked ? 1 : 0;

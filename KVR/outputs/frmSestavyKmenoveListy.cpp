@@ -49,7 +49,7 @@ frmSestavyKmenoveListy::frmSestavyKmenoveListy(IMainWindow& Main, cAgenda& Agend
       m_Find(KmenoveListyPlace(new QPushButton(QStringLiteral("&Hledej"), this), "cmdFind", 5280, 4080, 1215, 375)),
       m_Kalendar(new cRevizeKalendar(this, true))
 {
-    setWindowTitle(QStringLiteral("Sestava: Kmenové listy"));
+    setWindowTitle(QStringLiteral("Sestava: Evidenční listy"));
     setFixedSize(twips::toPixels(6630), twips::toPixels(4680));
     // Right-aligned and wider to the left: the text needs more room than its twips give it here.
     auto* label = KmenoveListyPlace(new QLabel(QStringLiteral("Zobrazit záznamy platné ke dni:"), this), "Label2", 120, 120,

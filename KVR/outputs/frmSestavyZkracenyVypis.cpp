@@ -39,7 +39,7 @@ frmSestavyZkracenyVypis::frmSestavyZkracenyVypis(IMainWindow& Main, cAgenda& Age
       m_Report(new QPushButton(QStringLiteral("&Sestava"), this)), m_Storno(new QPushButton(QStringLiteral("Storno"), this))
 {
     setObjectName(QStringLiteral("frmSestavyZkracenyVypis"));
-    setWindowTitle(QStringLiteral("Zkrácený výpis nájemného"));
+    setWindowTitle(QStringLiteral("Zkrácený rozpis plateb"));
     m_Tree->setObjectName(QStringLiteral("tvwDomy"));
     m_Tree->setHeaderHidden(true);
     m_Tree->setMinimumSize(twips::toPixels(4500), twips::toPixels(4500));

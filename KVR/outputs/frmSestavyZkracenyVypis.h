@@ -1,5 +1,5 @@
 #pragma once
-// "Zkrácený výpis nájemného": ticked units of the passport tree and a month (the newest one with
+// "Zkrácený rozpis plateb": ticked units of the passport tree and a month (the newest one with
 // stored rent prescriptions, or one of those months) fill the abbreviated statement's table;
 // report 6 previews it.
 // Modal; it stays open for another build.

@@ -54,6 +54,8 @@ namespace {
 using Nodes = cPasportTreeNodes;
 
 const QString kMember = QStringLiteral("frmPasportsTree");
+// The level of a building in the tree.
+constexpr int kDumLevel = 3;
 const QString kReportKey = QStringLiteral("Report_PasportStrom");
 
 const cChildPosition::Names kTreePosition{QStringLiteral("PasportTreeTop"), QStringLiteral("PasportTreeLeft"),
@@ -100,7 +102,7 @@ frmPasportsTree::frmPasportsTree(IMainWindow& Main, cAgenda& Agenda, QWidget* pa
     m_Tree->setObjectName(QStringLiteral("tvwPasport"));
     m_Tree->setHeaderHidden(true);
     m_Tree->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
-    m_Tree->setExpandsOnDoubleClick(true);
+    m_Tree->setExpandsOnDoubleClick(false);
     m_Tree->setItemDelegate(new cPasportTreeLabelEdit(
         [this](const QModelIndex& index) { return m_Tree->itemFromIndex(index)->text(0); },
         [this](const QModelIndex& index, const QString& text) { AfterLabelEdit(m_Tree->itemFromIndex(index), text); },
@@ -512,9 +514,15 @@ bool frmPasportsTree::eventFilter(QObject* watched, QEvent* event)
     // The type first: the tree's own ending sends its viewport other events.
     if (button && watched == m_Tree->viewport()) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        // The right button neither selects nor edits: its menu concerns the selected node.
-        if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::RightButton)
+        // The right button selects the row under the mouse, without editing it: its menu is
+        // that row's.
+        if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::RightButton) {
+            if (QTreeWidgetItem* row = m_Tree->itemAt(mouse->position().toPoint())) {
+                m_Tree->setCurrentItem(row);
+                m_NodeClicked = true;
+            }
             return true;
+        }
         if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::RightButton) {
             OnRightButtonUp();
             return true;
@@ -532,11 +540,20 @@ bool frmPasportsTree::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+// A building or a unit opens its card; the other levels fold and unfold.
 void frmPasportsTree::OnDoubleClick()
 {
-    if (m_NodeClicked && SelectedLevel() == cPasportTreeNodes::UnitLevel)
-        MainFormMenuAction(LMI_PASPORTSTREE_BYTOPEN);
+    const bool clicked = m_NodeClicked;
     m_NodeClicked = false;
+    QTreeWidgetItem* node = Selected();
+    if (!clicked || !node)
+        return;
+    if (SelectedLevel() == cPasportTreeNodes::UnitLevel)
+        MainFormMenuAction(LMI_PASPORTSTREE_BYTOPEN);
+    else if (SelectedLevel() == kDumLevel)
+        MainFormMenuAction(LMI_PASPORTSTREE_DUMOPEN);
+    else
+        node->setExpanded(!node->isExpanded());
 }
 
 void frmPasportsTree::OnRightButtonUp()

@@ -178,8 +178,10 @@ void PosunDelic(QWidget* Form, QWidget* Delic, QWidget* Strom, const QList<QWidg
 
 void SetToolbarSavePrintPreview(IMainWindow& Main, bool Enabled)
 {
-    for (const char* key : {"SAVE", "PRINT", "PREVIEW"})
-        Main.SetToolBar(QString::fromLatin1(key), Enabled);
+    Main.SetToolBar(QStringLiteral("SAVE"), Enabled);
+    // A card prints nothing through the main toolbar: its preview and print stay off.
+    for (const char* key : {"PRINT", "PREVIEW"})
+        Main.SetToolBar(QString::fromLatin1(key), false);
 }
 
 void SledujAktivaci(IMainWindow& Main, const QWidget* Card, bool& Active)

@@ -47,7 +47,7 @@ bool ZadejObecnouHodnotu(QWidget* Parent, cPasport& Pasport, const QString& Path
 // tree's edge would come to 1695 or less or the lists would be 3135 wide or less.
 void PosunDelic(QWidget* Form, QWidget* Delic, QWidget* Strom, const QList<QWidget*>& Seznamy, int NewLeft);
 
-// SAVE, PRINT and PREVIEW of the main window, on while a passport card is active.
+// SAVE of the main window on while a passport card is active; PRINT and PREVIEW off, as the card prints nothing.
 void SetToolbarSavePrintPreview(IMainWindow& Main, bool Enabled);
 // Follows the card's activation (kept in Active) with the three keys.
 void SledujAktivaci(IMainWindow& Main, const QWidget* Card, bool& Active);

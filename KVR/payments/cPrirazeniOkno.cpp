@@ -2,6 +2,7 @@
 
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/windowparts/ToolButtonIcons.h"
+#include "platform/widgets/fit/ColumnFit.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QHeaderView>
@@ -61,6 +62,26 @@ QTreeWidget* cPrirazeniOkno::NewList(const QString& Name, const QStringList& Col
             list->scrollToItem(current);
     });
     return list;
+}
+
+void cPrirazeniOkno::RozsirSloupce(QTreeWidget* List, int Pruzny, int Posledni)
+{
+    QHeaderView* header = List->header();
+    const auto potreba = [&](int c) {
+        return qMax(static_cast<QAbstractItemView*>(List)->sizeHintForColumn(c), header->sectionSizeHint(c));
+    };
+    int ostatni = 0;
+    for (int c = 0; c < List->columnCount(); ++c) {
+        if (c == Pruzny)
+            continue;
+        List->setColumnWidth(c, potreba(c));
+        if (c <= Posledni)
+            ostatni += List->columnWidth(c);
+    }
+    if (Pruzny < 0)
+        return;
+    List->setProperty(fit::ColumnFit::GivesWay, Pruzny);
+    List->setColumnWidth(Pruzny, qMin(potreba(Pruzny), qMax(80, List->viewport()->width() - ostatni)));
 }
 
 void cPrirazeniOkno::showEvent(QShowEvent* event)

@@ -113,6 +113,9 @@ frmPrijatePlatby::frmPrijatePlatby(IMainWindow& Main, cAgenda& Agenda, QWidget* 
     setSwitchesTableNew(true);
     BuildToolbar();
     Form_Load();
+    // A join made in the matching window gives a payment its period and unit: read at the
+    // list's next activation, not at every join while the list lies behind.
+    m_Agenda.Zmeny().Sleduj(enmZmena::PrirazeniPlateb, this, [this](qint32, qint32) { setOnActiveReload(true); });
 }
 
 frmPrijatePlatby::~frmPrijatePlatby()
@@ -165,7 +168,7 @@ void frmPrijatePlatby::BuildToolbar()
 void frmPrijatePlatby::Form_Load()
 {
     using C = DataGridColumnModel::Column;
-    AddColumn(C{QStringLiteral("Datum"), QStringLiteral("Datum"), kvrGridColAllign_Center, QStringLiteral("dd.mm.yyyy")}, 960);
+    AddColumn(C{QStringLiteral("Datum"), QStringLiteral("Datum"), kvrGridColAllign_Center, QStringLiteral("d.M.yyyy")}, 960);
     AddColumn(C{QStringLiteral("Doklad"), QStringLiteral("Doklad"), kvrGridColAllign_Left, {}}, 960);
     AddColumn(C{QStringLiteral("Nazev"), QStringLiteral("Nájemce (uživatel)"), kvrGridColAllign_Left, {}}, 2040);
     AddColumn(C{QStringLiteral("Castka"), QStringLiteral("Částka"), kvrGridColAllign_Right, QStringLiteral("#,##0.00")}, 1200);

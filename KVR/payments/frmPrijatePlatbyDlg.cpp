@@ -482,6 +482,7 @@ void frmPrijatePlatbyDlg::LoadPayment()
         m_Predpisy->NactiPrirazenePlatby(p.ID());
     }
     m_Loading = false;
+    m_Stav.Zapamatuj(this);
 }
 
 // New and unlocked cards edit; a locked one only shows.
@@ -543,6 +544,26 @@ void frmPrijatePlatbyDlg::VyhledejNajemce()
         m_Pickers->setNajemceID(platce.NajemnikID);
     if (m_Pickers->NajemceID().isNull() && !platce.Nazev.isEmpty())
         m_cboNajemnik->setEditText(platce.Nazev);
+    NavrhniPlatbu();
+}
+
+// A new payment found by its symbol: the next document number when none is typed, and the
+// amount still due on the symbol's first open prescription while no amount is typed.
+void frmPrijatePlatbyDlg::NavrhniPlatbu()
+{
+    if (!m_Item || !m_Item->NewRecord())
+        return;
+    if (m_txtDoklad->Text().trimmed().isEmpty())
+        m_txtDoklad->setText(m_PrijatePlatby->DalsiDoklad());
+    if (!m_CastkaTag.isEmpty() || !Castka().isZero())
+        return;
+    for (const auto& item : *m_Predpisy) {
+        const auto predpis = cPredpisy::Typed(item);
+        if (predpis->KUhrade() > vb::Currency()) {
+            m_txtCastka->setText(KartaCastka(predpis->KUhrade()));
+            return;
+        }
+    }
 }
 
 void frmPrijatePlatbyDlg::NactiPredpisy()
@@ -916,6 +937,14 @@ bool frmPrijatePlatbyDlg::Validate()
         return Refuse(QStringLiteral("Musí být zadáno číslo dokladu !"), kKartaIntegrita, 1, m_txtDoklad);
     if (!vb::Currency::fromText(m_txtCastka->Text()))
         return Refuse(QStringLiteral("Musí být uvedena výše přijaté platby !"), kKartaIntegrita, 1, m_txtCastka);
+    if (Castka().isZero()
+        && prompt::msgBox(QStringLiteral("Výše přijaté platby je 0,00 Kč. Uložit platbu přesto?"), prompt::Buttons::YesNo,
+                          prompt::Icon::Question, kKartaIntegrita, 2)
+               != prompt::Answer::Yes) {
+        m_Tabs->setCurrentIndex(0);
+        m_txtCastka->setFocus();
+        return false;
+    }
     if (!m_cboNajemnik->currentText().isEmpty() && m_Pickers->NajemceID().isNull())
         return Refuse(QStringLiteral("Musí být zvolen platný nájemník !"), kKartaIntegrita, 1, m_cboNajemnik);
     if (MultiPay() && m_Predpisy->PouzitePlatby() != Castka())

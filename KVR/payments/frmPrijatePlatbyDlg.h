@@ -7,6 +7,7 @@
 // which writes the payment, its links and the amounts due together.
 #include "KVR/payments/IPrijatePlatbaKarta.h"
 #include "KVR/shell/MainFormChild.h"
+#include "KVR/windowparts/cStavKarty.h"
 #include "KVRZaklad/core/entity/EntityConnections.h"
 #include "platform/core/currency/Currency.h"
 
@@ -62,6 +63,7 @@ public:
 
     // 18 opens the prescription of the row, 19 puts the unsplit rest on it, 20 reloads.
     bool MainFormMenuAction(int Code) override;
+    bool HasUnsavedChanges() const override { return m_Stav.Zmeneno(this); }
 
     // The card's states.
     bool Locked() const;
@@ -70,6 +72,7 @@ public:
     bool SaveData();
     // The payer lookup by the variable symbol (leaving the box after a change, or "...").
     void VyhledejNajemce();
+    void NavrhniPlatbu();
     // The payer's unpaid prescriptions by symbol, unit and payer.
     void NactiPredpisy();
     // The unlock, after the question.
@@ -162,6 +165,7 @@ private:
     QString m_MultiFormID;
     int m_CurrentTab = 1;
     bool m_Loading = false;
+    cStavKarty m_Stav;
     bool m_Unlocked = false;
     bool m_ItemClicked = false;
     bool m_OnActiveReload = false;

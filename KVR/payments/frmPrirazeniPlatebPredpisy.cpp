@@ -1,5 +1,6 @@
 #include "KVR/payments/frmPrirazeniPlatebPredpisy.h"
 
+#include "KVR/helpers/CeskyPocet.h"
 #include "KVR/payments/modPlatby.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/IMainWindow.h"
@@ -10,6 +11,7 @@
 #include "KVRZaklad/payments/cPrijatePlatby.h"
 #include "KVRZaklad/payments/cPrijatePlatbyItem.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
+#include "platform/core/vb/DateFormat.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/widgets/twips/Twips.h"
 
@@ -168,6 +170,8 @@ void frmPrirazeniPlatebPredpisy::ConnectPlatby()
     m_Connections.Add(platby.DataLoad.Connect([this] {
         m_Main.ShowStatusText(QString());
         m_Main.ProgressEnd();
+        // The payer's name gives way to the amount, VS and the reason.
+        RozsirSloupce(lvwPlatby(), 1, 4);
         if (lvwPlatby()->topLevelItemCount() > 0)
             prompt::msgBox(QStringLiteral("Načtení dokončeno"));
     }));
@@ -177,11 +181,12 @@ void frmPrirazeniPlatebPredpisy::ShowPlatba(QTreeWidgetItem* Row, const cPrijate
 {
     Row->setText(0, PrirazeniObdobi(Platba.Obdobi()));
     Row->setText(1, Platba.Nazev());
-    Row->setText(2, Platba.Castka().toLocalString(0, true));
+    Row->setToolTip(1, Platba.Nazev());
+    Row->setText(2, Platba.Castka().toLocalString(2, true));
     Row->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     Row->setText(3, Platba.VS());
     Row->setText(4, PrirazeniStav(Platba.PredpisJoinState()));
-    Row->setText(5, Platba.Datum().toDate().toString(QStringLiteral("dd.MM.yyyy")));
+    Row->setText(5, vb::DateFormat::shortDate(Platba.Datum().toDate()));
     Row->setText(6, Platba.Popis());
 }
 
@@ -201,6 +206,9 @@ void frmPrirazeniPlatebPredpisy::NactiPrirazeni()
     m_Platby->Clear();
     const bool loaded = m_Platby->NactiNeprirazenePlatby();
     m_Main.ShowStatusText(QString());
+    // The automatic matching of the load may have joined payments.
+    if (loaded)
+        m_Agenda.OznamZmenu(enmZmena::PrirazeniPlateb, 0);
     if (loaded && lvwPlatby()->topLevelItemCount() == 0)
         prompt::msgBox(QStringLiteral("Databáze neobsahuje žádné nepřiřazené přijaté platby"), prompt::Buttons::Ok,
                        prompt::Icon::Information, kPrirazeniTitle);
@@ -255,6 +263,7 @@ void frmPrirazeniPlatebPredpisy::ShowPredpis(QTreeWidgetItem* Row, const cPredpi
     const bool filling = m_Filling;
     const_cast<frmPrirazeniPlatebPredpisy*>(this)->m_Filling = true;
     Row->setText(0, Predpis.Objekt() + QStringLiteral(" / ") + Predpis.Dum());
+    Row->setToolTip(0, Row->text(0));
     Row->setText(1, PrirazeniObdobi(Predpis.Obdobi()));
     Row->setText(2, Predpis.Celkem().toLocalString(2, true));
     Row->setText(3, (Predpis.KUhrade() - Predpis.Platba()).toLocalString(2, true));
@@ -296,6 +305,8 @@ void frmPrirazeniPlatebPredpisy::ZobrazKandidaty(QTreeWidgetItem* Row)
     m_Predpisy = platba->Predpisy();
     ConnectPredpisy();
     const int count = m_Platby->NactiKandidaty(key);
+    // The object's long caption gives way to the amounts and the VS.
+    RozsirSloupce(lvwPredpisy(), 0, 5);
     m_chkMultiPay->setChecked(false);
     m_MultiAction->setVisible(count > 1);
     m_Shown = key;
@@ -387,11 +398,20 @@ bool frmPrirazeniPlatebPredpisy::PripojPlatbuPredpis(bool Ask)
             return false;
         keys << predpis->Key();
     }
+    const int radek = lvwPlatby()->indexOfTopLevelItem(PlatbaRow(m_Shown));
     // A failed join (said by the library) keeps the payment listed as it was.
     if (!m_Platby->PripojPlatbu(m_Shown, keys))
         return false;
     m_Agenda.OznamZmenu(enmZmena::PrirazeniPlateb, platba->ID());
     modPlatby::OznacKarty(m_Main);
+    // The payment that took the joined one's place comes up with its candidates.
+    const int zbyva = lvwPlatby()->topLevelItemCount();
+    if (radek >= 0 && zbyva > 0) {
+        QTreeWidgetItem* dalsi = lvwPlatby()->topLevelItem(qMin(radek, zbyva - 1));
+        lvwPlatby()->setCurrentItem(dalsi);
+        ZobrazKandidaty(dalsi);
+        m_PlatbaClicked = false;
+    }
     return true;
 }
 
@@ -421,8 +441,12 @@ int frmPrirazeniPlatebPredpisy::PripojVyssiPlatby()
         m_Agenda.OznamZmenu(enmZmena::PrirazeniPlateb, 0);
         modPlatby::OznacKarty(m_Main);
     }
-    prompt::msgBox(QStringLiteral("Automatické přiřazení dokončeno! Přiřazeno %1 záznamů").arg(joined), prompt::Buttons::Ok,
-                   prompt::Icon::Information, kVyssiTitle);
+    prompt::msgBox(QStringLiteral("Automatické přiřazení dokončeno! %1 %2.")
+                       .arg(CeskyPocet::Tvar(joined, QStringLiteral("Přiřazen"), QStringLiteral("Přiřazeny"),
+                                             QStringLiteral("Přiřazeno")),
+                            CeskyPocet::Pocet(joined, QStringLiteral("záznam"), QStringLiteral("záznamy"),
+                                              QStringLiteral("záznamů"))),
+                   prompt::Buttons::Ok, prompt::Icon::Information, kVyssiTitle);
     return joined;
 }
 

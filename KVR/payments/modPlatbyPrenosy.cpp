@@ -9,6 +9,7 @@
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/windowparts/ListWindowParts.h"
 #include "KVRZaklad/payments/cPrijatePlatby.h"
+#include "platform/core/vb/DateFormat.h"
 #include "platform/core/home/ProgramFolder.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
@@ -76,12 +77,12 @@ void Uhrady_Import(cAgenda&, frmPrijatePlatby& list)
 // after a few seconds holds the mail dialog and is left to the clerk.
 int PrenosyMail(const QString& path)
 {
-    const QString today = QLocale(QLocale::Czech).toString(QDate::currentDate(), QLocale::ShortFormat);
+    const QString today = vb::DateFormat::shortDate(QDate::currentDate());
     auto* process = new QProcess;
     QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
-    process->start(MailProgram(), {QStringLiteral("--subject"), QStringLiteral("Nové záznamy o přijatých platbách KVR ze dne ") + today,
+    process->start(MailProgram(), {QStringLiteral("--subject"), QStringLiteral("Nové záznamy o přijatých platbách Kaveron ze dne ") + today,
                                    QStringLiteral("--body"),
-                                   QStringLiteral("Exportovaný soubor úhrad ze systému KVR provedený dne: ") + today,
+                                   QStringLiteral("Exportovaný soubor úhrad ze systému Kaveron provedený dne: ") + today,
                                    QStringLiteral("--attach"), path});
     if (!process->waitForStarted(5000)) {
         delete process;

@@ -488,8 +488,8 @@ void frmNajemnici::ShowInUse()
         return;
     }
     AddColumn({QStringLiteral("InUse"), QStringLiteral("Objekt"), kvrGridColAllign_Left, {}}, 2400);
-    AddColumn({QStringLiteral("PlatiOd"), QStringLiteral("Užívá od"), kvrGridColAllign_Center, QStringLiteral("dd.mm.yyyy")}, 960);
-    AddColumn({QStringLiteral("PlatiDo"), QStringLiteral("Užívá do"), kvrGridColAllign_Center, QStringLiteral("dd.mm.yyyy")}, 960);
+    AddColumn({QStringLiteral("PlatiOd"), QStringLiteral("Užívá od"), kvrGridColAllign_Center, QStringLiteral("d.M.yyyy")}, 960);
+    AddColumn({QStringLiteral("PlatiDo"), QStringLiteral("Užívá do"), kvrGridColAllign_Center, QStringLiteral("d.M.yyyy")}, 960);
     FitColumns();
     m_InUseView = true;
     // The new list carries no criteria: the kept conditions stay, switched off.

@@ -18,6 +18,7 @@
 #include "KVRZaklad/persons/cNajemnici.h"
 #include "KVRZaklad/persons/cNajemnik.h"
 #include "KVRZaklad/persons/cNajemnikPrehledy.h"
+#include "KVRZaklad/persons/cRodneCislo.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/guid/modGUID.h"
@@ -54,6 +55,8 @@
 namespace {
 
 const QString kTitle = QStringLiteral("Osoba");
+// The birth number or postcode as the card read it.
+const char* const kNactenyKod = "kvrNactenyKod";
 const QString kLoaded = QStringLiteral("OK");
 
 void Warning(const QString& text, const QString& title)
@@ -106,7 +109,11 @@ QVariant Stored(const QString& text, jet::DataType type)
         return QVariant();
     switch (type) {
     case jet::DataType::Date: return vb::CDate(text).date();
-    case jet::DataType::Currency: return QVariant::fromValue(vb::CCur(text));
+    case jet::DataType::Currency: {
+        // An amount as shown, with its thousands apart.
+        const auto amount = vb::Currency::fromText(text);
+        return QVariant::fromValue(amount ? *amount : vb::CCur(text));
+    }
     case jet::DataType::Long:
     case jet::DataType::Integer: return vb::CLng(text);
     default: return text;
@@ -275,6 +282,14 @@ QWidget* frmNajemniciDlg::BuildObecne()
             if (box != m_Titul && box != m_SIPO && box != m_DIC)
                 UpdateCaption();
         });
+    // A code that fails its check is said as the box is left, and again when the card is saved.
+    for (QLineEdit* box : {m_RCICO, m_AdresaBox[4]})
+        connect(box, &QLineEdit::editingFinished, this, [this, box] {
+            if (box->isModified())
+                if (const QString chyba = ChybaKodu(box); !chyba.isEmpty())
+                    Warning(chyba, kTitle);
+            box->setModified(false);
+        });
     m_Bound << Bound{m_Prijmeni, QStringLiteral("Prijmeni")} << Bound{m_Jmeno, QStringLiteral("Jmeno")}
             << Bound{m_Titul, QStringLiteral("Titul")} << Bound{m_ObchJmeno, QStringLiteral("ObchJmeno")}
             << Bound{m_AdresaBox[0], QStringLiteral("Ulice")} << Bound{m_AdresaBox[1], QStringLiteral("CisloPopisne")}
@@ -336,6 +351,7 @@ QWidget* frmNajemniciDlg::BuildDalsi()
     bankaRows->addRow(QStringLiteral("Sídlo banky:"), m_SidloBanky);
     bankaRows->addRow(QStringLiteral("Specifický symbol:"), m_NazevUctu);
     connect(m_Ucet, &ucTextBox::AfterUpdate, this, [this] { CheckUcet(); });
+    connect(m_ClenskyPodil, &ucTextBox::AfterUpdate, this, [this] { FormatPodil(); });
 
     m_Double = new QGroupBox(QStringLiteral("Číselník organizací - DOUBLE 9.x"), page);
     m_Double->setObjectName(QStringLiteral("fraDouble"));
@@ -498,12 +514,13 @@ void frmNajemniciDlg::setDataSource(std::shared_ptr<cADODBRecordset> value)
     }
     if (m_NewMode) {
         NavrhniClenskeCislo();
+        // No birth number in advance: the clerk types it, or "00000000" when it is not known.
         m_DruhClenstvi->setCurrentIndex(1);
-        m_RCICO->setText(QStringLiteral("00000000"));
     } else {
         Fill();
     }
     OptNajemce_Click();
+    m_Stav.Zapamatuj(this);
 }
 
 void frmNajemniciDlg::Fill()
@@ -525,6 +542,9 @@ void frmNajemniciDlg::Fill()
     m_RecordID = rows->value(QStringLiteral("ID"));
     for (const Bound& bound : m_Bound)
         SetTextOf(bound.Control, Shown(rows->value(bound.Column)));
+    for (QLineEdit* box : {m_RCICO, m_AdresaBox[4]})
+        box->setProperty(kNactenyKod, box->text());
+    FormatPodil();
     const QVariant typ = rows->value(QStringLiteral("TypPoplatnika"));
     const auto kind = vb::isNullOrEmpty(typ) ? std::nullopt : vb::TryCDbl(typ);
     m_Typ[kind && *kind == 1 ? 0 : 1]->setChecked(true);
@@ -712,6 +732,23 @@ void frmNajemniciDlg::cmdPrint_Click()
     reports.ShowReport(16);
 }
 
+// The member's share shown as an amount of money, "12 500,00".
+void frmNajemniciDlg::FormatPodil()
+{
+    if (const auto podil = vb::Currency::fromText(m_ClenskyPodil->Text()))
+        m_ClenskyPodil->setText(podil->toLocalString(2, true));
+}
+
+QString frmNajemniciDlg::ChybaKodu(const QLineEdit* Box) const
+{
+    if (Box == m_AdresaBox[4])
+        return cRodneCislo::ChybaPSC(Box->text());
+    // A firm's company number is not a birth number.
+    if (Box == m_RCICO && m_Typ[0]->isChecked() && !Box->text().trimmed().isEmpty())
+        return cRodneCislo::Chyba(Box->text(), QDate::currentDate());
+    return QString();
+}
+
 void frmNajemniciDlg::CheckUcet()
 {
     const QString ucet = m_Ucet->Text();
@@ -741,6 +778,12 @@ QWidget* frmNajemniciDlg::MissingField(QString* Message) const
             *Message = QString::fromUtf8(field.Text);
             return field.Box;
         }
+    }
+    // A code stored so before stays as it is while the clerk does not change it.
+    for (QLineEdit* box : {m_RCICO, m_AdresaBox[4]}) {
+        *Message = box->text() == box->property(kNactenyKod).toString() ? QString() : ChybaKodu(box);
+        if (!Message->isEmpty())
+            return box;
     }
     return nullptr;
 }

@@ -6,6 +6,7 @@
 // re-reads the register and the shared person lookup and closes the card; a failed save keeps
 // the card open with what was typed.
 #include "KVR/shell/MainFormChild.h"
+#include "KVR/windowparts/cStavKarty.h"
 
 #include <QPointer>
 #include <QVariant>
@@ -50,6 +51,7 @@ public:
 
     // MainFormChild: 17 opens the selected unit through the passport tree.
     bool MainFormMenuAction(int Action) override;
+    bool HasUnsavedChanges() const override { return m_Stav.Zmeneno(this); }
 
     // OK: checks, saves and closes; false when it stays open.
     bool cmdOK_Click();
@@ -111,6 +113,9 @@ private:
     void NactiPrehledObjektu();
     void SetPrintButton();
     void CheckUcet();
+    void FormatPodil();
+    // What is wrong with the birth number or postcode in the box; "" when nothing is.
+    QString ChybaKodu(const QLineEdit* Box) const;
     void SavePosition();
     QWidget* Frame() const;
     // The first required box that is empty, with its message; null when all are filled.
@@ -128,6 +133,7 @@ private:
     cNajemnik* m_Sablona = nullptr;
     bool m_PopupFlag = false;
     bool m_Closing = false;
+    cStavKarty m_Stav;
     bool m_Placed = false;
     int m_CurrentTab = 1;
     QString m_PlatbyLoaded;

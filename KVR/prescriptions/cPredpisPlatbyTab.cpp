@@ -16,6 +16,7 @@
 #include "KVRZaklad/prescriptions/cPredpisKarta.h"
 #include "KVRZaklad/prescriptions/cPredpisyItem.h"
 #include "KVRZaklad/prescriptions/cPredpisyPolozky.h"
+#include "platform/core/vb/DateFormat.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbLike.h"
 #include "platform/widgets/twips/Twips.h"
@@ -116,7 +117,7 @@ void cPredpisPlatbyTab::DataLoad()
         row->setData(0, Qt::UserRole, platba->Key());
         const QDate datum = platba->Datum().toDate();
         row->setText(0, platba->Doklad());
-        row->setText(1, datum.isValid() ? QLocale().toString(datum, QLocale::ShortFormat) : QString());
+        row->setText(1, datum.isValid() ? vb::DateFormat::shortDate(datum) : QString());
         row->setText(2, PlatbyTabCastka(platba->Platba()));
         row->setText(3, platba->Popis());
         row->setText(4, PlatbyTabCastka(platba->Castka()));

@@ -3,6 +3,7 @@
 #include "KVR/windowparts/MeridlaStrom.h"
 #include "KVR/windowparts/cRevizeKalendar.h"
 
+#include "KVR/helpers/CeskyPocet.h"
 #include "KVR/helpers/DoCmd.h"
 #include "KVR/helpers/modStartup.h"
 #include "KVR/helpers/modUtils.h"
@@ -138,8 +139,11 @@ void frmNajemnePredpisNew::Form_Load()
     const QStringList mesice = cNovePredpisy::Mesice();
     for (int m = 1; m <= 12; ++m)
         m_Mesic->addItem(mesice.at(m - 1), m);
-    const QDate vychozi = cNovePredpisy::VychoziObdobi(QDate::currentDate());
-    for (int rok : cNovePredpisy::Roky(modStartup::YearBegin(), QDate::currentDate()))
+    // The month after the latest run stored, whenever the window opens.
+    cNovePredpisy beh;
+    beh.setConnection(m_Agenda.DataDBConnection());
+    const QDate vychozi = beh.Navrh(QDate::currentDate());
+    for (int rok : cNovePredpisy::Roky(qMin(modStartup::YearBegin(), vychozi.year()), QDate::currentDate()))
         m_Rok->addItem(QString::number(rok), rok);
     m_Mesic->setCurrentIndex(vychozi.month() - 1);
     m_Rok->setCurrentIndex(m_Rok->findData(vychozi.year()));
@@ -287,8 +291,12 @@ bool frmNajemnePredpisNew::VytvorPredpisy(int Existujici)
     }, &chyba);
     SetRunning(false);
     if (ok) {
-        prompt::msgBox(QStringLiteral("Tvorba předpisů nájemného byla úspěšně ukončena !"), prompt::Buttons::Ok,
-                       prompt::Icon::Information, QStringLiteral("Tvorba předpisů"));
+        prompt::msgBox(QStringLiteral("Tvorba předpisů nájemného byla úspěšně ukončena. %1 %2.")
+                           .arg(CeskyPocet::Tvar(beh.Ulozeno(), QStringLiteral("Vytvořen"), QStringLiteral("Vytvořeny"),
+                                                 QStringLiteral("Vytvořeno")),
+                                CeskyPocet::Pocet(beh.Ulozeno(), QStringLiteral("předpis"), QStringLiteral("předpisy"),
+                                                  QStringLiteral("předpisů"))),
+                       prompt::Buttons::Ok, prompt::Icon::Information, QStringLiteral("Tvorba předpisů"));
         return true;
     }
     if (!chyba.isEmpty()) {

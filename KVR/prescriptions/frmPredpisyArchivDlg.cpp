@@ -13,6 +13,7 @@
 #include "KVRZaklad/prescriptions/cPredpisKarta.h"
 #include "KVRZaklad/prescriptions/cPredpisyItem.h"
 #include "KVRZaklad/prescriptions/cPredpisyPolozky.h"
+#include "platform/core/vb/DateFormat.h"
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
 #include "platform/widgets/fit/FieldRoom.h"
@@ -225,7 +226,7 @@ void frmPredpisyArchivDlg::setPredpisItem(std::shared_ptr<cPredpisyItem> value)
     m_txtCelkem->setText(ArchivDlgCastka(m_Item->Celkem()));
     ZobrazUhradu();
     const QDate vytvoreno = m_Item->DatumTvorby().toDate();
-    m_txtVytvoreno->setText(vytvoreno.isValid() ? QLocale().toString(vytvoreno, QLocale::ShortFormat) : QString());
+    m_txtVytvoreno->setText(vytvoreno.isValid() ? vb::DateFormat::shortDate(vytvoreno) : QString());
     m_txtVS->setText(m_Item->VS());
     m_chkExport->setChecked(m_Item->Export());
     m_chkPotvrzeno->setChecked(m_Item->Potvrzeno());

@@ -15,6 +15,7 @@
 #include "KVRZaklad/persons/cNajemnici.h"
 #include "KVRZaklad/rent/cDruhySluzeb.h"
 #include "KVRZaklad/rent/cZmenyHodnot.h"
+#include "platform/core/vb/DateFormat.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/widgets/fit/ColumnFit.h"
@@ -237,7 +238,7 @@ bool frmZmenyHodnot::txtDatum_Validate()
         return true;
     const QDate date = ZmenyHodnotDate(m_txtDatum->text());
     if (date.isValid()) {
-        m_txtDatum->setText(date.toString(QStringLiteral("dd.MM.yyyy")));
+        m_txtDatum->setText(vb::DateFormat::shortDate(date));
         return true;
     }
     prompt::msgBox(QStringLiteral("Musí být zadáno platné datum !"), prompt::Buttons::Ok, prompt::Icon::Exclamation,

@@ -25,6 +25,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QShowEvent>
 
 namespace {
 
@@ -206,6 +207,16 @@ void frmRTFReport::StartMove()
     QTextCursor cursor = m_Text->textCursor();
     cursor.setPosition(0);
     m_Text->setTextCursor(cursor);
+}
+
+void frmRTFReport::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_Shown)
+        return;
+    m_Shown = true;
+    StartMove();
+    m_Text->ensureCursorVisible();
 }
 
 void frmRTFReport::ClearReport()

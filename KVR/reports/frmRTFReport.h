@@ -47,6 +47,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // A report opens at its beginning, wherever its building left the cursor.
+    void showEvent(QShowEvent* event) override;
 
 private:
     QToolButton* addButton(const QString& key, const QString& text, const QString& tooltip);
@@ -65,4 +67,5 @@ private:
     QComboBox* m_FontName;
     QComboBox* m_FontSize;
     std::unique_ptr<RtfSelection> m_Selection;
+    bool m_Shown = false;
 };

@@ -15,6 +15,8 @@
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/prompt/Prompt.h"
+#include "platform/core/registry/Keys.h"
+#include "platform/core/registry/Store.h"
 #include "platform/core/vb/VbVariant.h"
 
 #include <QDateTime>
@@ -27,11 +29,35 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QStandardPaths>
 
 namespace {
 
 const QString kUdrzba = QStringLiteral("Údržba databáze");
 const QString kArchivace = QStringLiteral("Archivace");
+const QString kZaloha = QStringLiteral("Záloha");
+const QString kZalohaSlozka = QStringLiteral("ZalohaSlozka");
+
+bool UvnitrSlozky(const QString& path, const QString& folder)
+{
+    const QString root = QDir(folder).absolutePath();
+    const QString inner = QDir(path).absolutePath();
+    return inner == root || inner.startsWith(root + u'/');
+}
+
+// Where a backup is proposed: the folder of the last one, else the user's documents, else the
+// home folder; never the program folder, which a lost disk takes with the data file.
+QString ZalohaSlozka()
+{
+    const QString program = home::programFolder();
+    const QStringList kandidati{
+        registry::Store::instance().getString(registry::configKey(), kZalohaSlozka, QString()),
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), QDir::homePath()};
+    for (const QString& folder : kandidati)
+        if (!folder.isEmpty() && QFileInfo(folder).isDir() && !UvnitrSlozky(folder, program))
+            return folder;
+    return QDir::homePath();
+}
 
 QString kilobytes(qint64 bytes, bool rounded)
 {
@@ -254,12 +280,16 @@ QString cAgendaTools::chooseArchive(const QString& path)
 {
     prompt::FileDialog dialog;
     dialog.title = QStringLiteral("Záložní soubory - záloha");
-    dialog.directory = home::programFolder();
+    dialog.directory = ZalohaSlozka();
     dialog.fileName = datafiles::cDataFileArchive::ArchiveName(path, QDate::currentDate());
     dialog.filter = QStringLiteral("Záložní soubory (*.zip);;Všechny soubory (*)");
+    // The backup asks itself about an existing archive, once.
+    dialog.confirmOverwrite = false;
     QString target = prompt::service().saveFileName(dialog);
     if (!target.isEmpty() && QFileInfo(target).suffix().isEmpty())
         target += QStringLiteral(".zip");
+    if (!target.isEmpty())
+        registry::Store::instance().setString(registry::configKey(), kZalohaSlozka, QFileInfo(target).absolutePath());
     return target;
 }
 
@@ -272,8 +302,8 @@ bool cAgendaTools::ZalohaDatabaze(const QString& path, bool chooseAgain)
             return false;
         if (!QFileInfo::exists(target))
             break;
-        const prompt::Answer answer = prompt::msgBox(QStringLiteral("Cílový soubor již existuje ! Přepsat ?"),
-                                                     prompt::Buttons::YesNoCancel, prompt::Icon::Question, kArchivace);
+        const prompt::Answer answer = prompt::msgBox(QStringLiteral("Cílový soubor již existuje! Přepsat?"),
+                                                     prompt::Buttons::YesNoCancel, prompt::Icon::Question, kZaloha);
         if (answer == prompt::Answer::Yes)
             break;
         if (answer != prompt::Answer::No || !chooseAgain)
@@ -294,17 +324,17 @@ bool cAgendaTools::ZalohaDatabaze(const QString& path, bool chooseAgain)
         });
     }
     if (!done) {
-        prompt::msgBox(QStringLiteral("Archivace neúspěšná !"), prompt::Buttons::Ok, prompt::Icon::Exclamation, kArchivace);
+        prompt::msgBox(QStringLiteral("Archivace neúspěšná!"), prompt::Buttons::Ok, prompt::Icon::Exclamation, kZaloha);
         return false;
     }
     prompt::msgBox(QStringLiteral("Archivace dokončena.\nZáloha je uložena v souboru:\n%1").arg(QDir::toNativeSeparators(target)),
-                   prompt::Buttons::Ok, prompt::Icon::Information, kArchivace);
+                   prompt::Buttons::Ok, prompt::Icon::Information, kZaloha);
     return true;
 }
 
 bool cAgendaTools::PotvrdPrepsani(const QString& existing, const QString& extracted)
 {
-    const QString format = QStringLiteral("dd.MM.yyyy  hh:mm");
+    const QString format = QStringLiteral("d.M.yyyy  hh:mm");
     const QString text = QStringLiteral("Přepsat stávající soubor záložním souborem ?\r\n\r\nstávající: %1\r\nzáloha:    %2")
                              .arg(QFileInfo(existing).lastModified().toString(format),
                                   QFileInfo(extracted).lastModified().toString(format));

@@ -79,6 +79,6 @@ void frmDatabaseInfo::cmdProperties_Click()
         return;
     const QString text = QStringLiteral("%1\r\n\r\nVelikost: %2 B\r\nZměněno: %3")
                              .arg(info.absoluteFilePath(), QLocale().toString(info.size()),
-                                  info.lastModified().toString(QStringLiteral("dd.MM.yyyy hh:mm")));
+                                  info.lastModified().toString(QStringLiteral("d.M.yyyy hh:mm")));
     prompt::msgBox(text, prompt::Buttons::Ok, prompt::Icon::Information, QStringLiteral("Vlastnosti souboru"));
 }

@@ -24,18 +24,24 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCollator>
 #include <QShowEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSplitter>
 #include <QStyle>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kPrehledObrazek = Qt::UserRole + 1;
+// A node's place among its siblings before its name: the months of a period.
+constexpr int kPrehledPoradi = Qt::UserRole + 2;
 
 QString PrehledCastka(const vb::Currency& value)
 {
@@ -58,9 +64,27 @@ QString PrehledKey(const QTreeWidgetItem* item)
     return item ? item->data(0, Qt::UserRole).toString() : QString();
 }
 
+// The nodes below Root in order, level by level: the periods by their months, the rest by name
+// as Czech sorts it.
+void PrehledSerad(QTreeWidgetItem* Root, const QCollator& Collator)
+{
+    QList<QTreeWidgetItem*> deti = Root->takeChildren();
+    std::stable_sort(deti.begin(), deti.end(), [&](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
+        const qlonglong ka = a->data(0, kPrehledPoradi).toLongLong();
+        const qlonglong kb = b->data(0, kPrehledPoradi).toLongLong();
+        if (ka != kb)
+            return ka < kb;
+        return Collator.compare(a->text(0), b->text(0)) < 0;
+    });
+    Root->addChildren(deti);
+    for (QTreeWidgetItem* dite : deti)
+        PrehledSerad(dite, Collator);
+}
+
 void PrehledSloupce(QTreeWidget* list, const QList<std::pair<QString, int>>& Sloupce)
 {
     list->clear();
+    list->setHeaderHidden(false);
     list->setColumnCount(int(Sloupce.size()));
     QStringList headers;
     for (const auto& sloupec : Sloupce)
@@ -107,6 +131,8 @@ frmVyuctovaniPrehled::frmVyuctovaniPrehled(IMainWindow& Main, cAgenda& Agenda, Q
     m_Seznam->setObjectName(QStringLiteral("lvwPrehled"));
     m_Seznam->setRootIsDecorated(false);
     m_Seznam->setAllColumnsShowFocus(true);
+    // No caption until a node is chosen: a fresh list would show its column number.
+    m_Seznam->setHeaderHidden(true);
     // The divider stops short of either edge: the tree keeps more than 360 twips, the list
     // more than the 480 twips of the right edge less the divider.
     splitter->setChildrenCollapsible(false);
@@ -146,15 +172,20 @@ void frmVyuctovaniPrehled::NactiStrom()
                               QStringLiteral("HOUSE"), style());
         const QString obdobiKey = dumKey + u'_' + item->ObdobiOd() + u'_' + item->ObdobiDo();
         QTreeWidgetItem*& obdobi = uzly[obdobiKey];
-        if (!obdobi)
+        if (!obdobi) {
             obdobi = PrehledUzel(new QTreeWidgetItem(dum, {VyuctovaniUpravy::RozsahText(item->ObdobiOd(), item->ObdobiDo())}),
                                  obdobiKey, QStringLiteral("EDIT"), style());
+            obdobi->setData(0, kPrehledPoradi, item->ObdobiOd().toLongLong() * 1000000 + item->ObdobiDo().toLongLong());
+        }
         const auto druh = druhy ? druhy->FindItem(item->DruhSluzby()) : nullptr;
         PrehledUzel(new QTreeWidgetItem(obdobi, {druh ? druh->Nazev() : QString()}), item->Key(),
                     item->LockMe() ? QStringLiteral("POINTRED") : QStringLiteral("POINTGREEN"), style());
         if (item->LockMe())
             PrehledUzel(obdobi, obdobiKey, QStringLiteral("ZAMEK"), style());
     }
+    QCollator collator(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    collator.setNumericMode(true);
+    PrehledSerad(m_Strom->invisibleRootItem(), collator);
     m_Strom->setCurrentItem(nullptr);
     m_Strom->clearSelection();
 }
@@ -199,6 +230,7 @@ void frmVyuctovaniPrehled::SeznamObdobi(QTreeWidgetItem* Dum)
                                             PrehledKey(obdobi), false);
         row->setTextAlignment(1, Qt::AlignCenter);
     }
+    m_Seznam->headerItem()->setTextAlignment(1, Qt::AlignCenter);
 }
 
 void frmVyuctovaniPrehled::SeznamVyuctovani(QTreeWidgetItem* Obdobi)

@@ -22,4 +22,6 @@ public:
     virtual bool ReportPreview() { return false; }
     virtual bool ReportPrint() { return false; }
     virtual bool DefaultSize() { return false; }
+    // A card that holds values the clerk changed and did not save.
+    virtual bool HasUnsavedChanges() const { return false; }
 };

@@ -20,6 +20,7 @@
 #include "platform/core/vb/VbVariant.h"
 #include "platform/testsupport/OtherStationProcess.h"
 #include "platform/testsupport/TestHome.h"
+#include "platform/core/home/ProgramFolder.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -550,6 +551,32 @@ TEST(DataFileArchive, BackupThenRestoreOverTheOpenAgendaBringsBackTheContent)
     EXPECT_TRUE(QDir(kvrtest::home()).entryList({QStringLiteral("~*")}, QDir::Files).isEmpty());
     // The backup ends with a word on where the archive lies.
     EXPECT_EQ(kvrtest::prompt().texts().value(1), QStringLiteral("Archivace dokončena.\nZáloha je uložena v souboru:\n") + zip);
+    EXPECT_EQ(kvrtest::prompt().shown().at(1).title, QStringLiteral("Záloha"));
+    // Proposed outside the program folder; the file dialog leaves the question to the backup.
+    ASSERT_FALSE(kvrtest::prompt().fileDialogs().empty());
+    const prompt::FileDialog& dialog = kvrtest::prompt().fileDialogs().back();
+    EXPECT_FALSE(dialog.confirmOverwrite);
+    const QString program = QDir(home::programFolder()).absolutePath();
+    EXPECT_FALSE(QDir(dialog.directory).absolutePath() == program
+                 || QDir(dialog.directory).absolutePath().startsWith(program + u'/'))
+        << dialog.directory.toStdString();
+    // A backup elsewhere: the next one proposes that folder, and an existing archive is asked
+    // about once.
+    QTemporaryDir jinde;
+    const QString venku = jinde.filePath(QStringLiteral("Byty_venku.zip"));
+    for (const bool existuje : {false, true}) {
+        kvrtest::prompt().clear();
+        kvrtest::prompt().file(venku);
+        if (existuje)
+            kvrtest::prompt().answer(prompt::Answer::Yes);
+        ASSERT_TRUE(agenda.Tools().ZalohaDatabaze(agenda.DataDBName()));
+    }
+    EXPECT_EQ(QDir(kvrtest::prompt().fileDialogs().back().directory).absolutePath(), QDir(jinde.path()).absolutePath());
+    // The file dialog (shown by its title), the one question, the word on the archive.
+    EXPECT_EQ(kvrtest::prompt().texts().value(1), QStringLiteral("Cílový soubor již existuje! Přepsat?"));
+    EXPECT_EQ(kvrtest::prompt().shown().at(1).title, QStringLiteral("Záloha"));
+    EXPECT_EQ(kvrtest::prompt().texts().size(), 3);
+    kvrtest::prompt().clear();
 
     ASSERT_TRUE(agenda.DAODataDB()->Execute(
         QStringLiteral("UPDATE ParametryKVR SET ValueString = 'Po záloze' WHERE ValueName = 'NazevKVR'")));

@@ -43,6 +43,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
+#include <QCollator>
+#include <QLocale>
 #include <QTreeWidget>
 
 namespace {
@@ -368,6 +370,26 @@ TEST_F(ClosingWindows, TheOverviewTreeListsBuildingsPeriodsAndSettlementsDownToA
     const int domy = scalar(QStringLiteral("SELECT Count(*) FROM (SELECT DISTINCT Pasport FROM Vyuctovani)")).toInt();
     ASSERT_EQ(tree->topLevelItemCount(), domy);
     EXPECT_EQ(prehled->lvwPrehled()->topLevelItemCount(), 0);
+    EXPECT_TRUE(prehled->lvwPrehled()->isHeaderHidden()) << "no lone column caption before a node is chosen";
+    // The tree in order: buildings by name, each building's periods by their months, services by name.
+    QCollator collator(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    collator.setNumericMode(true);
+    const auto inOrder = [&](QTreeWidgetItem* parent, bool periods) {
+        for (int i = 1; i < parent->childCount(); ++i) {
+            const QTreeWidgetItem* a = parent->child(i - 1);
+            const QTreeWidgetItem* b = parent->child(i);
+            if (periods)
+                EXPECT_LE(a->data(0, Qt::UserRole + 2).toLongLong(), b->data(0, Qt::UserRole + 2).toLongLong()) << a->text(0).toStdString();
+            else
+                EXPECT_LE(collator.compare(a->text(0), b->text(0)), 0) << a->text(0).toStdString() << " " << b->text(0).toStdString();
+        }
+    };
+    inOrder(tree->invisibleRootItem(), false);
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        inOrder(tree->topLevelItem(i), true);
+        for (int j = 0; j < tree->topLevelItem(i)->childCount(); ++j)
+            inOrder(tree->topLevelItem(i)->child(j), false);
+    }
     EXPECT_FALSE(prehled->PrintFlag());
     int settlements = 0;
     int zamky = 0;
@@ -391,6 +413,10 @@ TEST_F(ClosingWindows, TheOverviewTreeListsBuildingsPeriodsAndSettlementsDownToA
     prehled->UzelKliknut(dum);
     EXPECT_FALSE(prehled->PrintFlag());
     ASSERT_EQ(prehled->lvwPrehled()->topLevelItemCount(), dum->childCount());
+    EXPECT_FALSE(prehled->lvwPrehled()->isHeaderHidden());
+    EXPECT_EQ(prehled->lvwPrehled()->headerItem()->textAlignment(1) & Qt::AlignHorizontal_Mask,
+              prehled->lvwPrehled()->topLevelItem(0)->textAlignment(1) & Qt::AlignHorizontal_Mask)
+        << "the count of services under its caption";
     prehled->RadekDvojklik(prehled->lvwPrehled()->topLevelItem(0));
     EXPECT_TRUE(prehled->PrintFlag());
     EXPECT_EQ(tree->currentItem(), dum->child(0));

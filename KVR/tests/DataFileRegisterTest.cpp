@@ -105,6 +105,16 @@ TEST(DataFileRegister, AttachOpenPropertiesAndRemove)
     EXPECT_EQ(kvrtest::prompt().texts().filter(QStringLiteral("není databází programu Kaveron")).size(), 1);
     EXPECT_TRUE(kvrtest::prompt().texts().filter(QStringLiteral("PripojExistujici")).isEmpty());
     EXPECT_TRUE(kvrtest::prompt().texts().filter(QStringLiteral("3343")).isEmpty());
+    // The program's own system database is named for what it is.
+    const QString system = QDir(kvrtest::path(QStringLiteral("jinam"))).absolutePath() + QStringLiteral("/KVR.MDB");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(system).absolutePath()));
+    ASSERT_TRUE(QFile::copy(text.fileName(), system));
+    kvrtest::prompt().clear();
+    kvrtest::prompt().file(system);
+    window.ToolbarAction(QStringLiteral("JOIN"))->trigger();
+    EXPECT_EQ(Rows(host), 1);
+    EXPECT_EQ(kvrtest::prompt().texts().filter(QStringLiteral("je systémová databáze programu Kaveron")).size(), 1)
+        << kvrtest::prompt().texts().join(u'|').toStdString();
 
     // Properties: the new name and an empty note (Null) reach the register.
     WhenModal<frmPripojeniDatProperty>([](frmPripojeniDatProperty* dialog) {
@@ -222,10 +232,13 @@ TEST(DataFileRegister, FirstStartOpensTheSampleData)
         dialog->findChild<QRadioButton*>(QStringLiteral("optSelectAction1"))->setChecked(true);
         dialog->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
     });
+    ASSERT_FALSE(modAPI::GetRegSetting(modAPI::ConfigKey, QStringLiteral("RevizeStartup"), QVariant()).isValid());
     window.show();
     QTRY_VERIFY_WITH_TIMEOUT(host.agenda != nullptr, 20000);
     EXPECT_EQ(host.agenda->DataDBName(), sample);
     QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 5000);
+    // The sample's overdue inspections are told at the next start.
+    EXPECT_EQ(modAPI::GetRegSetting(modAPI::ConfigKey, QStringLiteral("RevizeStartup"), 0).toInt(), 1);
 }
 
 TEST(DataFileRegister, FirstStartOpensTheSampleAgendaOfTheInstallation)
@@ -279,7 +292,7 @@ TEST(DataFileRegister, NewDataFileFromTheTemplate)
     kvrtest::prompt().clear();
     again.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
     EXPECT_EQ(again.CloseStyle(), 2);
-    EXPECT_EQ(kvrtest::prompt().texts().value(0), QStringLiteral("Databáze KVR tohoto jména již existuje ! Změňte jméno databáze !"));
+    EXPECT_EQ(kvrtest::prompt().texts().value(0), QStringLiteral("Databáze Kaveron tohoto jména již existuje! Změňte jméno databáze!"));
     QFile f(made);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), before);

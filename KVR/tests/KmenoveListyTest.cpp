@@ -236,7 +236,7 @@ TEST_F(KmenoveListy, TheWindowTicksABuildingBuildsTheSheetsAndPreviewsReport12)
     window->RunMenuCommand(QStringLiteral("mnuVystupnyKmenoveListy"));
     auto* w = qobject_cast<frmSestavyKmenoveListy*>(window->ActiveChild());
     ASSERT_TRUE(w) << kvrtest::prompt().texts().join(u'|').toStdString();
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("Sestava: Kmenové listy"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Sestava: Evidenční listy"));
     EXPECT_EQ(w->txtDatum()->Value().toDate(), QDate::currentDate());
     EXPECT_EQ(w->cmdStorno()->text(), QStringLiteral("Storno"));
     QTreeWidgetItem* dum = nullptr;

@@ -27,6 +27,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <functional>
+#include <QGuiApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QTextBrowser>
@@ -437,6 +439,82 @@ TEST_F(MainWindow, TheStoredCornerPlacesTheFrameSoTheTitleBarIsOnTheScreen)
     QApplication::processEvents();
     const QRect screen = window->screen()->availableGeometry();
     EXPECT_TRUE(screen.contains(window->frameGeometry())) << window->frameGeometry().y();
+}
+
+TEST_F(MainWindow, TheFirstStartAWindowAsLargeAsTheScreenAndOneLeftMaximisedOpenMaximised)
+{
+    registry::Store& store = registry::Store::instance();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        const char* what;
+        std::function<void()> stored;
+        bool maximised;
+    } cases[] = {
+        {"nothing stored", [&] { store.deleteKey(registry::formsKey()); }, true},
+        {"as large as the screen",
+         [&] {
+             store.setDword(registry::formsKey(), "MainWidth", quint32(screen.width() * 15));
+             store.setDword(registry::formsKey(), "MainHeight", quint32((screen.height() - 19) * 15));
+             store.setDword(registry::formsKey(), "MainMaximized", 0);
+         },
+         true},
+        {"left maximised",
+         [&] {
+             store.setDword(registry::formsKey(), "MainWidth", 600 * 15);
+             store.setDword(registry::formsKey(), "MainHeight", 400 * 15);
+             store.setDword(registry::formsKey(), "MainMaximized", 1);
+         },
+         true},
+        {"smaller",
+         [&] {
+             store.setDword(registry::formsKey(), "MainWidth", 600 * 15);
+             store.setDword(registry::formsKey(), "MainHeight", 400 * 15);
+             store.setDword(registry::formsKey(), "MainMaximized", 0);
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        c.stored();
+        FakeSession script;
+        frmMain main(&script);
+        ASSERT_TRUE(main.Load()) << c.what;
+        main.show();
+        QApplication::processEvents();
+        EXPECT_EQ(main.isMaximized(), c.maximised) << c.what;
+        if (c.maximised)
+            EXPECT_TRUE(screen.contains(main.frameGeometry())) << c.what;
+        main.close();
+        EXPECT_EQ(store.getLong(registry::formsKey(), "MainMaximized", -1), c.maximised ? 1 : 0) << c.what;
+    }
+}
+
+TEST_F(MainWindow, TheMenusNameTheProgramKaveronAndTheReportWindowsAsTheyOpen)
+{
+    ASSERT_TRUE(window->Load());
+    EXPECT_EQ(window->MenuItem(QStringLiteral("mnuHelpWWW")), nullptr) << "no page of the maker";
+    for (const QAction* action : window->findChildren<QAction*>())
+        EXPECT_FALSE(action->text().contains(QStringLiteral("Tomvik"))) << action->text().toStdString();
+}
+
+TEST_F(MainWindow, CascadedWindowsStayInsideTheWorkspace)
+{
+    for (const char* name : {"frmNajemnici", "frmPrijatePlatby", "frmPasportsTree", "frmPasportDomu", "frmRevize",
+                             "frmMeridla", "frmNaklady", "frmVyuctovani"})
+        registerFake(QString::fromLatin1(name), [](FakeChild& c) { c.resize(700, 500); });
+    ASSERT_TRUE(window->Load());
+    window->setWindowState(Qt::WindowNoState);
+    window->setGeometry(0, 0, 900, 650);
+    window->show();
+    for (const char* name : {"frmNajemnici", "frmPrijatePlatby", "frmPasportsTree", "frmPasportDomu", "frmRevize",
+                             "frmMeridla", "frmNaklady", "frmVyuctovani"})
+        window->OpenSingle(QString::fromLatin1(name));
+    window->RunMenuCommand(QStringLiteral("mnuWinCascade"));
+    QApplication::processEvents();
+    const QRect area = window->MdiArea()->viewport()->rect();
+    ASSERT_GE(window->MdiArea()->subWindowList().size(), 8);
+    for (QMdiSubWindow* sub : window->MdiArea()->subWindowList())
+        EXPECT_TRUE(area.contains(sub->geometry())) << sub->widget()->objectName().toStdString() << " "
+                                                    << sub->geometry().bottom() << " " << area.bottom();
 }
 
 TEST_F(MainWindow, AMinimizedWindowKeepsTheStoredPosition)

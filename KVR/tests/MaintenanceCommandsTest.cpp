@@ -84,7 +84,8 @@ TEST_F(MaintenanceFixture, OpenWindowsCloseForABackupOnlyWhenTheClerkAgrees)
     kvrtest::prompt().answer(prompt::Answer::No);
     commands.Run("mnuToolsDataBackup");
     EXPECT_TRUE(host.log.isEmpty());
-    ASSERT_EQ(kvrtest::prompt().texts(), QStringList{"Všechna otevřená okna budou zavřena. Pokračovat ?"});
+    ASSERT_EQ(kvrtest::prompt().texts(), QStringList{"Všechna otevřená okna budou zavřena. Pokračovat?"});
+    EXPECT_EQ(kvrtest::prompt().shown()[0].title, QStringLiteral("Záloha"));
     kvrtest::prompt().answer(prompt::Answer::Yes);
     commands.Run("mnuToolsDataBackup");
     EXPECT_EQ(host.log, (QStringList{"unload", "clear", "close", "backup /data/KVR.MDB"}));

@@ -98,12 +98,12 @@ protected:
         const auto found = tree->findItems(caption, Qt::MatchExactly | Qt::MatchRecursive);
         return found.isEmpty() ? nullptr : found.first();
     }
-    // The wizard for "Dům Lipová 1" read on 15.1.2004.
+    // The wizard for "Dům Lipová 1" read on 31.12.2003: the year 2003.
     void createBatch(frmMeridlaProtokoly* w, bool prazdne)
     {
         WhenModal<frmMeridlaProtokolyNew>([prazdne](frmMeridlaProtokolyNew* wizard) {
             wizard->chkPrazdne()->setChecked(prazdne);
-            wizard->txtDatum()->setText(QStringLiteral("15.1.2004"));
+            wizard->txtDatum()->setText(QStringLiteral("31.12.2003"));
             wizard->txtDatum_Validate();
             QTreeWidgetItem* dum = findNode(wizard->tvDomy(), QStringLiteral("Dům Lipová 1"));
             ASSERT_TRUE(dum);
@@ -177,17 +177,28 @@ TEST_F(MeridlaProtokoly, TheWizardAsksWhenNothingIsTickedAndProposesThePeriods)
     WhenModal<frmMeridlaProtokolyNew>([](frmMeridlaProtokolyNew* wizard) {
         EXPECT_TRUE(wizard->chkPrazdne()->isChecked());
         wizard->cmdCreate()->click();
-        EXPECT_EQ(kvrtest::prompt().texts().value(0), QStringLiteral("Musí být zadáno předpokládaného odečtu !"));
+        EXPECT_EQ(kvrtest::prompt().texts().value(0), QStringLiteral("Musí být zadáno datum předpokládaného odečtu!"));
+        kvrtest::prompt().clear();
+        wizard->txtDatum()->setText(QStringLiteral("31.12.2026"));
+        wizard->txtDatum_Validate();
+        EXPECT_EQ(wizard->utxObdobiOd()->Obdobi(), QStringLiteral("202601"));
+        EXPECT_EQ(wizard->utxObdobiDo()->Obdobi(), QStringLiteral("202612"));
+        // A later date does not change the periods again.
+        wizard->txtDatum()->setText(QStringLiteral("31.3.2027"));
+        wizard->txtDatum_Validate();
+        EXPECT_EQ(wizard->utxObdobiDo()->Obdobi(), QStringLiteral("202612"));
+        // A period that starts after its end is refused before anything is asked.
+        wizard->utxObdobiOd()->setObdobi(QStringLiteral("202612"));
+        wizard->utxObdobiDo()->setObdobi(QStringLiteral("202611"));
+        wizard->cmdCreate()->click();
+        EXPECT_EQ(kvrtest::prompt().texts(),
+                  QStringList{"Začátek zúčtovacího období nesmí být pozdější než jeho konec!"});
+        EXPECT_TRUE(wizard->isVisible());
+        wizard->utxObdobiOd()->setObdobi(QStringLiteral("202601"));
+        wizard->utxObdobiDo()->setObdobi(QStringLiteral("202612"));
+        kvrtest::prompt().clear();
         kvrtest::prompt().answer(prompt::Answer::Cancel);
         kvrtest::prompt().answer(prompt::Answer::No);
-        wizard->txtDatum()->setText(QStringLiteral("15.1.2004"));
-        wizard->txtDatum_Validate();
-        EXPECT_EQ(wizard->utxObdobiOd()->Obdobi(), QStringLiteral("200301"));
-        EXPECT_EQ(wizard->utxObdobiDo()->Obdobi(), QStringLiteral("200312"));
-        // A later date does not change the periods again.
-        wizard->txtDatum()->setText(QStringLiteral("31.3.2004"));
-        wizard->txtDatum_Validate();
-        EXPECT_EQ(wizard->utxObdobiDo()->Obdobi(), QStringLiteral("200312"));
         wizard->cmdCreate()->click();   // Cancel: stays open
         EXPECT_TRUE(wizard->isVisible());
         wizard->cmdCreate()->click();   // No: closes without creating
@@ -226,6 +237,12 @@ TEST_F(MeridlaProtokoly, EmptyProtocolsOnAndOffAndASecondRunIsSkipped)
     EXPECT_FLOAT_EQ(scalar(QStringLiteral("SELECT Predchozi FROM MeridlaHodnoty WHERE Protokol Is Not Null")).toFloat(), 10);
     EXPECT_FLOAT_EQ(scalar(QStringLiteral("SELECT Osoby_pocatek FROM MeridlaProtokoly")).toFloat(), 2);
 
+    // The highlighted house shows its batches at once, without a click.
+    w->lvDomy()->setCurrentItem(nullptr);
+    w->lvObdobi()->clear();
+    w->lvDomy()->setCurrentItem(w->lvDomy()->topLevelItem(0));
+    EXPECT_EQ(w->lvObdobi()->topLevelItemCount(), 1);
+
     // The same building and periods again: skipped and named, nothing doubled.
     kvrtest::prompt().clear();
     createBatch(w, true);
@@ -235,7 +252,7 @@ TEST_F(MeridlaProtokoly, EmptyProtocolsOnAndOffAndASecondRunIsSkipped)
     clickRow(w->lvDomy(), 0);
     ASSERT_EQ(w->lvObdobi()->topLevelItemCount(), 1);
     const QTreeWidgetItem* row = w->lvObdobi()->topLevelItem(0);
-    EXPECT_EQ(row->text(0), QStringLiteral("15.1.2004"));
+    EXPECT_EQ(row->text(0), QStringLiteral("31.12.2003"));
     EXPECT_EQ(row->text(1), QStringLiteral("2003 / 01"));
     EXPECT_EQ(row->text(2), QStringLiteral("2003 / 12"));
     EXPECT_EQ(row->text(3), QStringLiteral("1"));
@@ -259,6 +276,7 @@ TEST_F(MeridlaProtokoly, TheEditorTakesReadingsWarnsAndMakesAMissingMeter)
         EXPECT_EQ(column(grid, Col::colTyp), (QStringList{"SV", "TUV", "SV", "TUV"}));
         EXPECT_EQ(column(grid, Col::colPopis), (QStringList{"Kuchyně", "! doplnit !", "! doplnit !", "! doplnit !"}));
         EXPECT_EQ(column(grid, Col::colPredchozi).first(), QStringLiteral("10,0"));
+        EXPECT_EQ(column(grid, Col::colRozdil).first(), QString()) << "not read yet: no difference";
         EXPECT_EQ(column(grid, Col::colOsoby).first(), QStringLiteral("2,0"));
         EXPECT_GT(dlg->RowData(0), 0);
         EXPECT_LT(dlg->RowData(1), 0);
@@ -330,6 +348,57 @@ TEST_F(MeridlaProtokoly, TheEditorTakesReadingsWarnsAndMakesAMissingMeter)
     EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM Meridla WHERE Pasport=%1").arg(id["Byt 3"])).toInt(), 0);
 }
 
+TEST_F(MeridlaProtokoly, TheEditorStoresAnotherPeriodAndRefusesAReversedOrTakenOne)
+{
+    frmMeridlaProtokoly* w = open();
+    ASSERT_TRUE(w);
+    createBatch(w, false);
+    chooseBatch(w);
+    kvrtest::prompt().clear();
+    WhenModal<frmMeridlaProtokolyDlg>([&](frmMeridlaProtokolyDlg* dlg) {
+        dlg->utxObdobiOd()->setObdobi(QStringLiteral("200412"));
+        dlg->utxObdobiDo()->setObdobi(QStringLiteral("200411"));
+        dlg->cmdSave()->click();
+        EXPECT_EQ(kvrtest::prompt().texts(), QStringList{"Začátek zúčtovacího období nesmí být pozdější než jeho konec!"});
+        EXPECT_EQ(dlg->CloseStyle(), 2);
+        EXPECT_EQ(dlg->utxObdobiOd()->Obdobi(), QStringLiteral("200412")) << "what was typed stays";
+        dlg->utxObdobiOd()->setObdobi(QStringLiteral("200401"));
+        dlg->utxObdobiDo()->setObdobi(QStringLiteral("200412"));
+        dlg->cmdSave()->click();
+        EXPECT_EQ(dlg->CloseStyle(), 1);
+    });
+    w->Button(QStringLiteral("EDIT"))->trigger();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT ObdobiOd & '-' & ObdobiDo FROM MeridlaProtokoly")).toString(),
+              QStringLiteral("200401-200412"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT ObdobiOd & '-' & ObdobiDo & '-' & OdecetObdobi FROM MeridlaHodnoty "
+                                    "WHERE Protokol Is Not Null"))
+                  .toString(),
+              QStringLiteral("200401-200412-200412"));
+    ASSERT_EQ(w->lvObdobi()->topLevelItemCount(), 1);
+    EXPECT_EQ(w->lvObdobi()->topLevelItem(0)->text(1), QStringLiteral("2004 / 01"));
+    EXPECT_EQ(w->lvObdobi()->topLevelItem(0)->text(2), QStringLiteral("2004 / 12"));
+
+    // A new batch of 2003 cannot take the period another batch of the building has.
+    createBatch(w, false);
+    clickRow(w->lvDomy(), 0);
+    ASSERT_EQ(w->lvObdobi()->topLevelItemCount(), 2);
+    const int radek = w->lvObdobi()->topLevelItem(0)->text(1) == QStringLiteral("2003 / 01") ? 0 : 1;
+    clickRow(w->lvObdobi(), radek);
+    kvrtest::prompt().clear();
+    WhenModal<frmMeridlaProtokolyDlg>([&](frmMeridlaProtokolyDlg* dlg) {
+        EXPECT_EQ(dlg->utxObdobiOd()->Obdobi(), QStringLiteral("200301"));
+        dlg->utxObdobiOd()->setObdobi(QStringLiteral("200401"));
+        dlg->utxObdobiDo()->setObdobi(QStringLiteral("200412"));
+        dlg->cmdSave()->click();
+        EXPECT_EQ(kvrtest::prompt().texts(),
+                  QStringList{"Pro tento dům již odečtové protokoly zvoleného zúčtovacího období existují!"});
+        EXPECT_EQ(dlg->CloseStyle(), 2);
+        dlg->cmdClose()->click();
+    });
+    w->Button(QStringLiteral("EDIT"))->trigger();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM MeridlaProtokoly WHERE ObdobiOd='200301'")).toInt(), 1);
+}
+
 TEST_F(MeridlaProtokoly, AChangeOfPersonsIsSavedAndRemoved)
 {
     frmMeridlaProtokoly* w = open();
@@ -393,7 +462,7 @@ TEST_F(MeridlaProtokoly, AnotherReadingDateForOneProtocol)
     WhenModal<frmMeridlaProtokolyDlg>([&](frmMeridlaProtokolyDlg* dlg) {
         dlg->fgPrehled()->setCurrentCell(0, Col::colOdecet);
         WhenModal<frmMeridlaProtokolyDlgDatum>([](frmMeridlaProtokolyDlgDatum* datum) {
-            EXPECT_EQ(datum->txtDatum()->Text(), QStringLiteral("15.1.2004"));
+            EXPECT_EQ(datum->txtDatum()->Text(), QStringLiteral("31.12.2003"));
             datum->txtDatum()->setText(QStringLiteral("20.1.2004"));
             datum->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
         });
@@ -402,7 +471,7 @@ TEST_F(MeridlaProtokoly, AnotherReadingDateForOneProtocol)
     });
     w->Button(QStringLiteral("EDIT"))->trigger();
     EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM MeridlaProtokoly WHERE DatumOdectu=#2004/01/20#")).toInt(), 1);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM MeridlaProtokoly WHERE DatumOdectu=#2004/01/15#")).toInt(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM MeridlaProtokoly WHERE DatumOdectu=#2003/12/31#")).toInt(), 1);
     EXPECT_EQ(scalar(QStringLiteral("SELECT Odecet FROM MeridlaHodnoty WHERE Protokol Is Not Null")).toDate(), QDate(2004, 1, 20));
 }
 
@@ -459,12 +528,24 @@ TEST(MeridlaOdectyItem, TheInsertStatementQuotesItsValues)
               QStringLiteral("(3, 2, 'Pan O''Brien', #03/15/2002#, 'A-1', 2005, 10, 12.5, TRUE);"));
 }
 
-TEST(MeridlaProtokolyTexty, ThePeriodsProposedDifferByPlace)
+TEST(MeridlaProtokolyTexty, OnePeriodIsProposedForAReadingDateAndAReversedOneIsTold)
 {
     using namespace MeridlaProtokolyTexty;
-    EXPECT_EQ(ObdobiPruvodce(QDate(2004, 1, 15)), qMakePair(QStringLiteral("200301"), QStringLiteral("200312")));
-    EXPECT_EQ(ObdobiPruvodce(QDate(2004, 3, 31)), qMakePair(QStringLiteral("200303"), QStringLiteral("200402")));
-    EXPECT_EQ(ObdobiEditor(QDate(2004, 1, 15)), qMakePair(QStringLiteral("200302"), QStringLiteral("200401")));
+    const struct {
+        QDate datum;
+        const char* od;
+        const char* az;
+    } navrhy[] = {
+        {QDate(2026, 12, 31), "202601", "202612"},
+        {QDate(2004, 1, 15), "200302", "200401"},
+        {QDate(2004, 3, 31), "200304", "200403"},
+    };
+    for (const auto& n : navrhy)
+        EXPECT_EQ(ObdobiNavrh(n.datum), qMakePair(QString::fromLatin1(n.od), QString::fromLatin1(n.az))) << n.od;
+    EXPECT_TRUE(ObdobiObracene(QStringLiteral("202612"), QStringLiteral("202611")));
+    EXPECT_TRUE(ObdobiObracene(QStringLiteral("202701"), QStringLiteral("202612")));
+    EXPECT_FALSE(ObdobiObracene(QStringLiteral("202512"), QStringLiteral("202601")));
+    EXPECT_FALSE(ObdobiObracene(QStringLiteral("202612"), QStringLiteral("202612")));
     EXPECT_FLOAT_EQ(CisloBunky(QStringLiteral("12,5")), 12.5f);
     EXPECT_FLOAT_EQ(CisloBunky(QStringLiteral("12.5")), 12.5f);
     EXPECT_FLOAT_EQ(CisloBunky(QStringLiteral("abc")), 0);
@@ -505,7 +586,7 @@ TEST_F(MeridlaProtokoly, TheSheetsFillTheirTableAndPrint)
         for (const auto& item : page.items)
             texts << item.text;
     const QString all = texts.join(u'\n');
-    for (const char* expected : {"Dům Lipová 1", "Byt 1", "1. patro", "Kuchyně", "SV-1", "15.1.2004", "01/2003"})
+    for (const char* expected : {"Dům Lipová 1", "Byt 1", "1. patro", "Kuchyně", "SV-1", "31.12.2003", "01/2003"})
         EXPECT_TRUE(all.contains(QString::fromUtf8(expected))) << expected << "\n" << all.toStdString();
     // Each sheet: the captions whole, and who read and who was there sign under the meters.
     for (int page = 0; page < report.pageCount(); ++page) {

@@ -301,6 +301,8 @@ TEST_F(PasportJednotky, FlatCardOpensFromTheTreeWithEveryField)
     EXPECT_EQ(groups->topLevelItem(groups->topLevelItemCount() - 1)->text(0), "Technická zařízení");
     EXPECT_TRUE(row(card, "NAJEMCE")->text(1).startsWith("Novák Jan"));
     EXPECT_TRUE(window->ToolButton("SAVE")->isEnabled());
+    EXPECT_FALSE(window->ToolButton("PREVIEW")->isEnabled()) << "the card prints nothing through the toolbar";
+    EXPECT_FALSE(window->ToolButton("PRINT")->isEnabled());
     // A second opening brings the card forward; closing it unchanged asks nothing.
     EXPECT_TRUE(window->OtevriPasportBytu(id["Byt 1"], "jinak", 0));
     EXPECT_EQ(window->MultiForms().FormsOfKind("PASBYT").size(), 1);

@@ -26,6 +26,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -74,9 +75,17 @@ protected:
         tree()->scrollToItem(n);
         QTest::mouseClick(tree()->viewport(), Qt::LeftButton, {}, tree()->visualItemRect(n).center());
     }
+    // Below the last row: no node under the mouse.
     void rightClick()
     {
-        QTest::mouseClick(tree()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+        QTest::mouseClick(tree()->viewport(), Qt::RightButton, {}, QPoint(5, tree()->viewport()->height() - 3));
+    }
+    void rightClick(const char* caption)
+    {
+        QTreeWidgetItem* n = at(caption);
+        ASSERT_TRUE(n) << caption;
+        tree()->scrollToItem(n);
+        QTest::mouseClick(tree()->viewport(), Qt::RightButton, {}, tree()->visualItemRect(n).center());
     }
     MainFormChild& child(frmPasportsTree* w) { return *w; }
 };
@@ -277,9 +286,23 @@ TEST_F(PasportTreeWindow, WithoutTheCardsTheOpenersSayNotAvailable)
     kvrtest::prompt().clear();
     click("1. patro");
     QTest::mouseDClick(tree()->viewport(), Qt::LeftButton, {}, tree()->visualItemRect(at("1. patro")).center());
+    EXPECT_FALSE(at("1. patro")->isExpanded()) << "a floor folds";
     tree()->setCurrentItem(at("1. patro"));
     QTest::keyClick(tree(), Qt::Key_Return);
     EXPECT_TRUE(shown().isEmpty());
+}
+
+TEST_F(PasportTreeWindow, ADoubleClickOnABuildingOpensItsCardAndKeepsItUnfolded)
+{
+    registerCards();
+    open();
+    expand("Dům Lipová 1");
+    click("Dům Lipová 1");
+    QTest::mouseDClick(tree()->viewport(), Qt::LeftButton, {}, tree()->visualItemRect(at("Dům Lipová 1")).center());
+    ASSERT_FALSE(cards.isEmpty());
+    EXPECT_EQ(cards.last()->objectName(), "frmPasportDomu");
+    EXPECT_EQ(cards.last()->windowTitle(), "Dům Lipová 1");
+    EXPECT_TRUE(at("Dům Lipová 1")->isExpanded());
 }
 
 TEST_F(PasportTreeWindow, APopupFollowsTheLevelAfterANodeClick)
@@ -307,12 +330,17 @@ TEST_F(PasportTreeWindow, APopupFollowsTheLevelAfterANodeClick)
         rightClick();
         EXPECT_TRUE(visible(row.menu)) << row.caption;
         EXPECT_FALSE(w->NodeClicked());
-        // A second right click without a node click: the note only.
+        // A second right click beside the rows: the note only.
         rightClick();
         EXPECT_TRUE(visible("mnuLocalPasportTreeLocal")) << row.caption;
     }
-    // The right button leaves the selection where it was.
-    EXPECT_EQ(tree()->currentItem(), at("Sklep"));
+    // A right click on a row not selected selects it and offers its own menu.
+    for (const auto& row : rows) {
+        click("Blok Jih");
+        rightClick(row.caption);
+        EXPECT_EQ(tree()->currentItem(), at(row.caption));
+        EXPECT_TRUE(visible(row.menu)) << row.caption;
+    }
     // An item of the popup reaches the tree through the main window.
     tree()->setCurrentItem(at("Byt 1"));
     EXPECT_TRUE(window->LocalMenus().Choose("mnuLocalPasportTreeByt", "Otevři pasport"));
@@ -461,6 +489,9 @@ TEST_F(PasportTreeWindow, ThePrintoutIsTheWholeTreeIndentedAndOpensOnce)
     QString plain = report->rtfTextBox()->toPlainText();
     EXPECT_EQ(plain, QString(expected).replace("\r\n", "\n") + "\n");
     EXPECT_EQ(report->rtfTextBox()->textCursor().charFormat().fontFamilies().toStringList().value(0), "Courier New CE");
+    // It opens at its beginning.
+    EXPECT_EQ(report->rtfTextBox()->textCursor().position(), 0);
+    EXPECT_EQ(report->rtfTextBox()->verticalScrollBar()->value(), 0);
     // Nothing was expanded on screen.
     EXPECT_FALSE(at("Dům Lipová 1")->isExpanded());
     // A second printout brings the first forward unchanged.

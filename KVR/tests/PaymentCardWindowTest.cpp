@@ -307,6 +307,34 @@ TEST_F(PaymentCardWindow, AStoredPaymentReReadsTheArchiveAtOnceAJoinAtItsNextAct
     EXPECT_EQ(listed(pripojeny), due(pripojeny));
 }
 
+TEST_F(PaymentCardWindow, APaymentJoinedInTheMatchingWindowShowsItsUnitInTheListWhenItComesForward)
+{
+    frmPrijatePlatby* list = openList();
+    ASSERT_TRUE(list);
+    const int platba = scalar(QStringLiteral("SELECT ID FROM PrijatePlatby WHERE Doklad = 'BV900002'")).toInt();
+    const auto listed = [&](const char* field) {
+        list->rsADO()->MoveFirst();
+        list->rsADO()->Find(QStringLiteral("ID=%1").arg(platba));
+        EXPECT_EQ(list->CurrentValue(QStringLiteral("ID")).toInt(), platba);
+        return list->CurrentValue(QString::fromLatin1(field)).toString();
+    };
+    ASSERT_TRUE(listed("Dum").isEmpty());
+    frmPrirazeniPlatebPredpisy* w = openMatching();
+    ASSERT_TRUE(w);
+    QTreeWidgetItem* vyssi = rowOf(w, QStringLiteral("BV900002"));
+    ASSERT_TRUE(vyssi);
+    emit w->lvwPlatby()->itemClicked(vyssi, 0);
+    ASSERT_EQ(w->lvwPredpisy()->topLevelItemCount(), 1);
+    click(w->lvwPredpisy(), 0);
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    w->ToolButton(QStringLiteral("SAVE"))->trigger();
+    ASSERT_EQ(links(platba), 1);
+    window->MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(list->parentWidget()));
+    EXPECT_FALSE(listed("Dum").isEmpty());
+    EXPECT_EQ(listed("Obdobi"), scalar(QStringLiteral("SELECT Obdobi FROM PrijatePlatby WHERE ID = ?"), {platba}).toString());
+    EXPECT_FALSE(listed("Obdobi").isEmpty());
+}
+
 TEST_F(PaymentCardWindow, SplitOverTwoIsRefusedUntilWholeThenLockedUnlockedAndReplaced)
 {
     frmPrijatePlatbyDlg* c = newCard(vsOf("BV900001"), QStringLiteral("T2"));
@@ -399,6 +427,44 @@ TEST_F(PaymentCardWindow, SplitOverTwoIsRefusedUntilWholeThenLockedUnlockedAndRe
     EXPECT_EQ(scalar(QStringLiteral("SELECT PredpisID FROM PrijatePlatby WHERE ID = ?"), {id}).toInt(), p1->ID());
 }
 
+TEST_F(PaymentCardWindow, APaymentFoundByItsSymbolProposesWhatIsDueAndTheNextDocumentAndAZeroOneIsAsked)
+{
+    const QString vs = vsOf("BV900001");
+    const QString posledni = scalar(QStringLiteral("SELECT TOP 1 Doklad FROM PrijatePlatby ORDER BY ID DESC")).toString();
+    frmPrijatePlatbyDlg* c = newCard(vs, QString());
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->txtDoklad()->Text(), cPrijatePlatby::DokladPo(posledni));
+    const vb::Currency prvni = vb::CCur(scalar(QStringLiteral("SELECT TOP 1 KUhrade FROM sqlPredpisyArchiv WHERE VS = ? "
+                                                              "AND KUhrade > 0 ORDER BY Obdobi, Dum"),
+                                               {vs}));
+    ASSERT_FALSE(prvni.isZero());
+    EXPECT_EQ(c->txtCastka()->Text(), prvni.toLocalString(2, true));
+    // A typed document number and amount stay.
+    frmPrijatePlatbyDlg* druha = newCard(QString(), QStringLiteral("R7"));
+    ASSERT_EQ(druha, c) << "the one new card";
+    typeAmount(c, vb::Currency::fromUnits(123));
+    c->txtVS()->setText(vs);
+    emit c->txtVS()->AfterUpdate();
+    EXPECT_EQ(c->txtDoklad()->Text(), QStringLiteral("R7"));
+    EXPECT_EQ(c->txtCastka()->Text(), vb::Currency::fromUnits(123).toLocalString());
+
+    // Nothing paid: asked first; No keeps the card, Yes stores it.
+    typeAmount(c, vb::Currency());
+    c->chkNoSelect()->setChecked(true);
+    c->utxObdobi()->setObdobi(QStringLiteral("202611"));
+    const int before = lastPayment();
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::No);
+    c->cmdOK()->click();
+    EXPECT_EQ(shown(), QStringList{QString::fromUtf8("Výše přijaté platby je 0,00 Kč. Uložit platbu přesto?")});
+    EXPECT_EQ(lastPayment(), before);
+    EXPECT_TRUE(window->MultiForms().Contains(QStringLiteral("IncomCashNew")));
+    EXPECT_EQ(c->tsPlatba()->currentIndex(), 0);
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    c->cmdOK()->click();
+    EXPECT_GT(lastPayment(), before);
+}
+
 TEST_F(PaymentCardWindow, EachFailedCheckSaysWhyAndKeepsTheInput)
 {
     frmPrijatePlatbyDlg* c = newCard(vsOf("BV900001"), QString());
@@ -410,7 +476,11 @@ TEST_F(PaymentCardWindow, EachFailedCheckSaysWhyAndKeepsTheInput)
         int Tab;
     } cases[] = {
         {[&] { c->txtDatum()->setText(QString()); }, "Musí být zadáno datum přijetí platby !", 0},
-        {[&] { c->txtDatum()->setValue(QDate(2026, 12, 20)); }, "Musí být zadáno číslo dokladu !", 0},
+        {[&] {
+             c->txtDatum()->setValue(QDate(2026, 12, 20));
+             c->txtDoklad()->setText(QString());
+         },
+         "Musí být zadáno číslo dokladu !", 0},
         {[&] { c->txtDoklad()->setText(QStringLiteral("T3")); c->txtCastka()->setText(QStringLiteral("abc")); },
          "Musí být uvedena výše přijaté platby !", 0},
         {[&] { c->txtCastka()->setText(QStringLiteral("700")); c->cboNajemnik()->setEditText(QStringLiteral("Nikdo takový")); },
@@ -610,6 +680,24 @@ TEST_F(PaymentCardWindow, MatchingWindowListsEachReasonAndJoinsOneOrSeveral)
     emit w->lvwPlatby()->itemClicked(vyssi, 0);
     ASSERT_EQ(w->lvwPredpisy()->topLevelItemCount(), 1);
     EXPECT_EQ(vyssi->text(4), QString::fromUtf8("vyšší platba"));
+    EXPECT_EQ(vyssi->text(2), w->Platby().Item(w->ShownKey())->Castka().toLocalString(2, true)) << "with its decimals";
+    const QDate datum = w->Platby().Item(w->ShownKey())->Datum().toDate();
+    EXPECT_EQ(vyssi->text(5), QStringLiteral("%1.%2.%3").arg(datum.day()).arg(datum.month()).arg(datum.year()))
+        << "dates in one form, without leading zeros";
+    // The texts show whole: the reason, the amounts and VS of the bold candidate row; only the
+    // object's caption and the payer's name may give way, with the whole text as their tip.
+    const auto whole = [](QTreeWidget* list, int givesWay, int lastInView) {
+        for (int c = 0; c < list->columnCount(); ++c)
+            if (c != givesWay)
+                EXPECT_GE(list->columnWidth(c), static_cast<QAbstractItemView*>(list)->sizeHintForColumn(c))
+                    << list->objectName().toStdString() << c;
+        EXPECT_LE(list->header()->sectionPosition(lastInView) + list->columnWidth(lastInView), list->viewport()->width())
+            << list->objectName().toStdString();
+        EXPECT_EQ(list->topLevelItem(0)->toolTip(givesWay), list->topLevelItem(0)->text(givesWay));
+    };
+    w->show();
+    whole(w->lvwPlatby(), 1, 4);
+    whole(w->lvwPredpisy(), 0, 5);
     EXPECT_FALSE(w->ToolButton(QStringLiteral("SAVE"))->isEnabled());
     click(w->lvwPredpisy(), 0);
     EXPECT_TRUE(w->ToolButton(QStringLiteral("SAVE"))->isEnabled());
@@ -625,7 +713,11 @@ TEST_F(PaymentCardWindow, MatchingWindowListsEachReasonAndJoinsOneOrSeveral)
     EXPECT_FALSE(rowOf(w, QStringLiteral("BV900002")));
     EXPECT_FALSE(pred.isZero());
     EXPECT_EQ(due(predpis), vb::Currency::fromUnits(-50));
-    EXPECT_EQ(w->lvwPredpisy()->topLevelItemCount(), 0);
+    // The payment now in the joined one's row comes up with its candidates, the columns kept.
+    ASSERT_TRUE(w->lvwPlatby()->currentItem());
+    EXPECT_EQ(w->ShownKey(), w->lvwPlatby()->currentItem()->data(0, Qt::UserRole).toString());
+    EXPECT_EQ(w->lvwPredpisy()->topLevelItemCount(), w->Platby().Item(w->ShownKey())->Predpisy()->Count());
+    whole(w->lvwPredpisy(), 0, 5);
 
     // Several candidates spread: the first ticked takes its due, the second the rest.
     QTreeWidgetItem* vice = rowOf(w, QStringLiteral("BV900001"));
@@ -673,7 +765,7 @@ TEST_F(PaymentCardWindow, AutomaticJoinOfHigherPaymentsWithinTheTolerance)
     kvrtest::prompt().clear();
     kvrtest::prompt().input(QStringLiteral("100"));
     w->ToolButton(QStringLiteral("AUTOJION"))->trigger();
-    EXPECT_EQ(shown().last(), QString::fromUtf8("Automatické přiřazení dokončeno! Přiřazeno 1 záznamů"));
+    EXPECT_EQ(shown().last(), QString::fromUtf8("Automatické přiřazení dokončeno! Přiřazen 1 záznam."));
     EXPECT_FALSE(rowOf(w, QStringLiteral("BV900002")));
     ASSERT_TRUE(rowOf(w, QStringLiteral("BV900003")));
     EXPECT_EQ(rowOf(w, QStringLiteral("BV900003"))->text(4), QString::fromUtf8("vyšší platba"));

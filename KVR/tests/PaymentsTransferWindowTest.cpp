@@ -245,7 +245,7 @@ TEST_F(PaymentsTransferWindow, TransferFileIsWrittenMailedAndReadBack)
     QFile got(args);
     ASSERT_TRUE(got.open(QIODevice::ReadOnly));
     const QStringList argv = QString::fromUtf8(got.readAll()).split(QLatin1Char('\n'));
-    EXPECT_TRUE(argv.value(1).startsWith(QStringLiteral("Nové záznamy o přijatých platbách KVR ze dne ")));
+    EXPECT_TRUE(argv.value(1).startsWith(QStringLiteral("Nové záznamy o přijatých platbách Kaveron ze dne ")));
     EXPECT_EQ(argv.value(4), QStringLiteral("--attach"));
     EXPECT_EQ(argv.value(5), path);
     EXPECT_EQ(kvrtest::shownTexts().value(2), box);

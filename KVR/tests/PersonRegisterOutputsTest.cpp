@@ -318,7 +318,7 @@ TEST_F(PersonRegisterOutputs, PicksInTheObjectsViewFilterTheBuildingAndTheDate)
         scalar(QStringLiteral("SELECT First(PlatiOd) FROM sqlNajemniciObjekt WHERE PlatiOd Is Not Null")).toDate();
     list->Button(QStringLiteral("FILTER"))->trigger();
     pick(QStringLiteral("PlatiOd"), QStringLiteral("PlatiOd = #%1#").arg(od.toString(QStringLiteral("MM/dd/yyyy"))));
-    EXPECT_EQ(list->FilterItems(), QStringLiteral("PlatiOd=%1;").arg(od.toString(QStringLiteral("dd.MM.yyyy"))));
+    EXPECT_EQ(list->FilterItems(), QStringLiteral("PlatiOd=%1;").arg(od.toString(QStringLiteral("d.M.yyyy"))));
     EXPECT_EQ(rows(), count(QStringLiteral("PlatiOd = #%1#").arg(od.toString(QStringLiteral("MM/dd/yyyy")))));
     EXPECT_GT(rows(), 0);
 

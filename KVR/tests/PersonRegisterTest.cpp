@@ -166,7 +166,8 @@ TEST_F(PersonRegisterWindow, NewPersonChecksItsFieldsInOrderAndKeepsWhatWasTyped
     frmNajemniciDlg* card = activeCard();
     ASSERT_TRUE(card);
     EXPECT_EQ(card->MultiFormID(), QStringLiteral("NajemniNEW"));
-    EXPECT_EQ(card->windowTitle(), QStringLiteral("Osoba - 00000000"));
+    EXPECT_EQ(card->windowTitle(), QStringLiteral("Osoba - nový záznam"));
+    EXPECT_TRUE(card->txtRCICO()->text().isEmpty()) << "no birth number in advance";
     EXPECT_EQ(card->cboDruhClenstvi()->currentText(), QStringLiteral("bydlící"));
     EXPECT_EQ(card->txtClenskeCislo()->Text(), QString::number(greatest.toInt() + 1));
     EXPECT_TRUE(card->txtPrijmeni()->isEnabled());
@@ -188,7 +189,7 @@ TEST_F(PersonRegisterWindow, NewPersonChecksItsFieldsInOrderAndKeepsWhatWasTyped
     card->txtAdresa(4)->setText(QStringLiteral("60200"));
     EXPECT_FALSE(card->cmdOK_Click());
     card->optNajemce(1)->click();
-    card->txtRCICO()->setText(QStringLiteral("8001011234"));
+    card->txtRCICO()->setText(QStringLiteral("8001011238"));
     EXPECT_FALSE(card->cmdOK_Click());
     EXPECT_EQ(Shown(), (QStringList{"Musí být uvedeno příjmení osoby !", "Musí být uvedeno jméno osoby !",
                                     "Musí být uvedeno rodné číslo nebo IČO osoby !",
@@ -199,7 +200,7 @@ TEST_F(PersonRegisterWindow, NewPersonChecksItsFieldsInOrderAndKeepsWhatWasTyped
     EXPECT_EQ(card->txtAdresa(3)->text(), QStringLiteral("Brno"));
 
     card->optNajemce(0)->click();
-    EXPECT_EQ(card->windowTitle(), QStringLiteral("Osoba - Zkušební Karel 8001011234"));
+    EXPECT_EQ(card->windowTitle(), QStringLiteral("Osoba - Zkušební Karel 8001011238"));
     ASSERT_TRUE(card->cmdOK_Click());
     QApplication::processEvents();
     EXPECT_FALSE(window->MultiForms().Contains(QStringLiteral("NajemniNEW")));
@@ -226,6 +227,85 @@ TEST_F(PersonRegisterWindow, NewPersonChecksItsFieldsInOrderAndKeepsWhatWasTyped
     EXPECT_EQ(again->MultiFormID(), QStringLiteral("Najemnik%1").arg(id));
     EXPECT_EQ(again->txtPrijmeni()->text(), QStringLiteral("Zkušební"));
     EXPECT_EQ(again->txtAdresa(4)->text(), QStringLiteral("60200"));
+}
+
+TEST_F(PersonRegisterWindow, ABirthNumberOrPostcodeThatFailsItsCheckIsToldAsTypedAndRefused)
+{
+    frmNajemnici* list = open();
+    ASSERT_TRUE(list);
+    window->RunMenuCommand(QStringLiteral("mnuTableNew"));
+    frmNajemniciDlg* card = activeCard();
+    ASSERT_TRUE(card);
+    card->txtPrijmeni()->setText(QStringLiteral("Kontrolní"));
+    card->txtJmeno()->setText(QStringLiteral("Eva"));
+    // Typed over and left, as the box's leaving tells it.
+    const auto typeAndLeave = [](QLineEdit* box, const QString& text) {
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        emit box->editingFinished();
+    };
+    const QString jedenact = QStringLiteral("Rodné číslo není dělitelné 11, zkontrolujte jeho číslice!");
+    const QString datum = QStringLiteral("Rodné číslo neobsahuje možné datum narození, zkontrolujte jeho prvních šest číslic!");
+    const QString psc = QStringLiteral("PSČ musí mít pět číslic (např. 110 00)!");
+    const struct {
+        QLineEdit* box;
+        const char* text;
+        QString message;
+    } faults[] = {
+        {card->txtRCICO(), "7852151231", jedenact},
+        {card->txtRCICO(), "780230/1230", datum},
+        {card->txtAdresa(4), "1100", psc},
+    };
+    for (const auto& f : faults) {
+        kvrtest::prompt().clear();
+        typeAndLeave(f.box, QString::fromLatin1(f.text));
+        EXPECT_EQ(Shown(), QStringList{f.message}) << f.text;
+        kvrtest::prompt().clear();
+        EXPECT_FALSE(card->cmdOK_Click()) << f.text;
+        EXPECT_EQ(Shown(), QStringList{f.message}) << f.text;
+        EXPECT_EQ(f.box->text(), QString::fromLatin1(f.text)) << "what was typed stays";
+        typeAndLeave(f.box, f.box == card->txtRCICO() ? QStringLiteral("785215/1230") : QStringLiteral("110 00"));
+    }
+    // A firm's company number is no birth number.
+    card->optNajemce(1)->click();
+    card->txtObchJmeno()->setText(QStringLiteral("Kontrola s.r.o."));
+    kvrtest::prompt().clear();
+    typeAndLeave(card->txtRCICO(), QStringLiteral("25596641"));
+    EXPECT_TRUE(Shown().isEmpty());
+    card->optNajemce(0)->click();
+    typeAndLeave(card->txtRCICO(), QStringLiteral("785215/1230"));
+    // The member's share reads as money.
+    card->tsNajemnik()->setCurrentIndex(1);
+    card->txtClenskyPodil()->setText(QStringLiteral("12500"));
+    emit card->txtClenskyPodil()->AfterUpdate();
+    EXPECT_EQ(card->txtClenskyPodil()->Text(), QStringLiteral("12 500,00"));
+    kvrtest::prompt().clear();
+    ASSERT_TRUE(card->cmdOK_Click()) << Shown().join(u'|').toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT ClenskyPodil FROM Najemnici WHERE Prijmeni = 'Kontrolní'")).toDouble(), 12500.0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT PSC FROM Najemnici WHERE Prijmeni = 'Kontrolní'")).toString(), QStringLiteral("110 00"));
+}
+
+TEST_F(PersonRegisterWindow, KonecAsksWhileACardHoldsChangesNotSaved)
+{
+    frmNajemnici* list = open();
+    ASSERT_TRUE(list);
+    list->HotKeyF3();
+    frmNajemniciDlg* card = activeCard();
+    ASSERT_TRUE(card);
+    EXPECT_FALSE(card->HasUnsavedChanges()) << "as loaded";
+    card->txtAdresa(3)->setText(card->txtAdresa(3)->text() + QStringLiteral(" nad Lesem"));
+    EXPECT_TRUE(card->HasUnsavedChanges());
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::No);
+    window->RunMenuCommand(QStringLiteral("mnuSpravaQuit"));
+    ASSERT_EQ(Shown().size(), 1);
+    EXPECT_TRUE(Shown().front().startsWith(QStringLiteral("Tyto karty obsahují neuložené změny:\r\n") + card->windowTitle()));
+    EXPECT_EQ(LastTitle(), QStringLiteral("Konec"));
+    EXPECT_TRUE(window->isVisible()) << "No: the program goes on";
+    EXPECT_EQ(activeCard(), card);
+    // Back as loaded: nothing to ask.
+    card->txtAdresa(3)->setText(card->txtAdresa(3)->text().chopped(10));
+    EXPECT_FALSE(card->HasUnsavedChanges());
 }
 
 TEST_F(PersonRegisterWindow, ClearedBoxStoresNullAndAFailedSaveKeepsTheCardOpen)

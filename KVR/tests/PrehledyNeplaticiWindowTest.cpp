@@ -156,6 +156,9 @@ TEST_F(PrehledyNeplaticiWindow, AnUnfoldedBranchWidensTheTreeToItsNames)
 // included, stays in view whole; with room enough each unit stands whole on one line.
 TEST_F(PrehledyNeplaticiWindow, EveryColumnStaysInViewTheUnitsWrappedOnlyWhereNarrow)
 {
+    // A first start opens maximised; the widths below need a window of its own size.
+    window->showNormal();
+    QApplication::processEvents();
     window->resize(800, 600);
     QApplication::processEvents();
     auto* w = open();

@@ -149,10 +149,11 @@ TEST_F(PrescriptionArchive, CreatesThePrescriptionsOfCheckedBuildingsThenOfAllAn
         kvrtest::prompt().answer(prompt::Answer::Yes);
         EXPECT_TRUE(w->cmdCreate_Click());
         EXPECT_EQ(shown().value(0), QString::fromUtf8("Vytvořit nové předpisy pro období: únor 2027 ?"));
-        EXPECT_EQ(shown().value(1), QString::fromUtf8("Tvorba předpisů nájemného byla úspěšně ukončena !"));
     });
     const int zDomu = count(obdobi);
     EXPECT_GT(zDomu, 5);
+    EXPECT_EQ(shown().value(1),
+              QString::fromUtf8("Tvorba předpisů nájemného byla úspěšně ukončena. Vytvořeno %1 předpisů.").arg(zDomu));
     // Only the checked building's units, each paid to the building's own account, due on the 15th.
     EXPECT_EQ(count(obdobi + QStringLiteral(" AND BankovniUcet=%1").arg(vlastniUcet)), zDomu);
     EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM sqlPredpisyArchiv WHERE Obdobi='202702' AND DumID<>%1").arg(domLipova)).toInt(), 0);
@@ -182,6 +183,8 @@ TEST_F(PrescriptionArchive, CreatesThePrescriptionsOfCheckedBuildingsThenOfAllAn
     });
     const int vse = count(QStringLiteral("Obdobi='202703'"));
     EXPECT_GT(vse, zDomu);
+    // The window opened again proposes the month after the latest run, read from the data file.
+    withNewWindow([&](frmNajemnePredpisNew* w) { EXPECT_EQ(w->Obdobi(), QStringLiteral("202704")); });
     EXPECT_EQ(count(QStringLiteral("Obdobi='202703' AND BankovniUcet=%1").arg(vlastniUcet)), zDomu);
     EXPECT_EQ(count(QStringLiteral("Obdobi='202703' AND BankovniUcet=%1").arg(zvolenyUcet)), vse - zDomu);
 
@@ -433,7 +436,8 @@ TEST_F(PrescriptionArchive, UnknownTenantBecomesANewPersonOfTheRegister)
                 return false;
             card->txtPrijmeni()->setText(QString::fromUtf8("Zátopková"));
             card->txtJmeno()->setText(QStringLiteral("Dana"));
-            card->cmdOK_Click();
+            card->txtRCICO()->setText(QStringLiteral("785215/1230"));
+            EXPECT_TRUE(card->cmdOK_Click());
             return true;
         });
         dialog->cboObdobi(0)->setFocus(Qt::MouseFocusReason);
@@ -530,7 +534,7 @@ TEST_F(PrescriptionArchive, AUnitThatCannotBeStoredEndsTheRunAndNothingOfItStays
         kvrtest::prompt().clear();
         kvrtest::prompt().answer(prompt::Answer::Yes);
         EXPECT_FALSE(w->cmdCreate_Click());
-        EXPECT_FALSE(shown().contains(QString::fromUtf8("Tvorba předpisů nájemného byla úspěšně ukončena !")));
+        EXPECT_FALSE(shown().join(u'|').contains(QString::fromUtf8("Tvorba předpisů nájemného byla úspěšně ukončena")));
         EXPECT_TRUE(shown().join(u'|').contains(QString::fromUtf8("Žádný předpis tohoto zpracování nebyl uložen")))
             << shown().join(u'|').toStdString();
         EXPECT_TRUE(w->cmdCreate()->isEnabled());

@@ -525,7 +525,7 @@ TEST_F(RemindersWindows, ExcelExportWritesTheGridsRowsInItsOrderAndLeavesItsRow)
     const int n = rows->viewCount();
     ASSERT_GT(n, 1);
     const QString workbook = QString::fromUtf8(kvrtest::zipEntry(path, QStringLiteral("xl/workbook.xml")));
-    EXPECT_TRUE(workbook.contains(QStringLiteral("name=\"Archiv předpisů KVR\""))) << workbook.toStdString();
+    EXPECT_TRUE(workbook.contains(QStringLiteral("name=\"Archiv předpisů Kaveron\""))) << workbook.toStdString();
     QStringList strings;
     const QString shared = QString::fromUtf8(kvrtest::zipEntry(path, QStringLiteral("xl/sharedStrings.xml")));
     static const QRegularExpression si(QStringLiteral("<si><t[^>]*>([^<]*)</t></si>"));

@@ -394,8 +394,25 @@ TEST_F(RevizeWindows, AlertShowsTheThreeGroupsStoresRemindersAndPrintsAGroup)
     EXPECT_EQ(alert->tsRevize()->tabText(0), QStringLiteral("Končící revize do 2 měsíců (%1)").arg(groups[0]));
     EXPECT_EQ(alert->tsRevize()->tabText(1), QStringLiteral("Prošlé revize (%1)").arg(groups[1]));
     EXPECT_EQ(alert->tsRevize()->tabText(2), QStringLiteral("Zařízení s upozorněním (%1)").arg(groups[2]));
-    EXPECT_EQ(alert->lvRevize(2)->topLevelItem(0)->foreground(2).color(), QColor(255, 0, 0));
-    EXPECT_TRUE(alert->lvRevize(2)->topLevelItem(0)->font(2).bold());
+    EXPECT_EQ(alert->lvRevize(2)->topLevelItem(0)->foreground(3).color(), QColor(255, 0, 0));
+    EXPECT_TRUE(alert->lvRevize(2)->topLevelItem(0)->font(3).bold());
+    // Each device names its house and unit, and its name shows whole beside its tick.
+    for (int list = 1; list <= 3; ++list) {
+        QTreeWidget* rows = alert->lvRevize(list);
+        for (int r = 0; r < rows->topLevelItemCount(); ++r) {
+            const QTreeWidgetItem* device = rows->topLevelItem(r);
+            const auto held = due.Item(device->data(0, Qt::UserRole).toString());
+            ASSERT_TRUE(held);
+            const QString where =
+                scalar(QStringLiteral("SELECT Dum & ' / ' & Objekt FROM sqlPasporFullPath WHERE ID = ?"), {held->Pasport()})
+                    .toString();
+            const QString caption = scalar(QStringLiteral("SELECT Caption FROM Pasporty WHERE ID = ?"), {held->Pasport()}).toString();
+            EXPECT_EQ(device->text(1), where.isEmpty() ? caption : where) << device->text(0).toStdString();
+            EXPECT_FALSE(device->text(1).isEmpty());
+        }
+        for (int c = 0; c < rows->columnCount(); ++c)
+            EXPECT_GE(rows->columnWidth(c), static_cast<QAbstractItemView*>(rows)->sizeHintForColumn(c)) << list << " " << c;
+    }
     EXPECT_EQ(alert->lvRevize(3)->topLevelItem(0)->checkState(0), Qt::Checked);
     // Asked again from the menu: the lists are filled afresh, not doubled.
     window->RunMenuCommand(QStringLiteral("mnuEvidenceRevizeRychlyPrehled"));

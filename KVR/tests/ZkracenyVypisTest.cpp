@@ -153,7 +153,7 @@ TEST_F(ZkracenyVypis, TheWindowTicksABuildingFillsTheTableAndPreviewsReport6)
     bool shown = false;
     WhenModal<frmSestavyZkracenyVypis>([&](frmSestavyZkracenyVypis* d) {
         shown = true;
-        EXPECT_EQ(d->windowTitle(), QStringLiteral("Zkrácený výpis nájemného"));
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Zkrácený rozpis plateb"));
         EXPECT_TRUE(d->optObdobi(0)->isChecked());
         EXPECT_FALSE(d->cboObdobi()->isEnabled());
         EXPECT_GT(d->cboObdobi()->count(), 0);

@@ -361,7 +361,8 @@ TEST(ucDateBox, RefusalWithTheRealMessageBoxKeepsTheFocusInTheField)
     });
     form.key(Qt::Key_Tab);
     QTest::qWait(100);
-    EXPECT_EQ(shown, QStringList{DateMessage});
+    // The box writes the message as Czech does, the mark right after the sentence.
+    EXPECT_EQ(shown, QStringList{prompt::QtPrompt::CzechPunctuation(DateMessage)});
     // The window comes back to the front when the box closes (the offscreen platform needs telling).
     form.window.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&form.window));

@@ -13,6 +13,8 @@
 #include "platform/core/vberror/VbError.h"
 #include "platform/core/vb/VbVariant.h"
 
+#include <functional>
+
 namespace {
 
 const QString kRevizePrehled = QStringLiteral("SELECT sqlRevizePrehled.* FROM sqlRevizePrehled");
@@ -140,6 +142,39 @@ void cRevize::NactiOdpovedneOsoby()
         m_Osoby.LoadData();
         return true;
     });
+}
+
+QHash<int, QString> cRevize::Objekty() const
+{
+    QHash<int, QString> objekty;
+    QStringList ids;
+    for (const auto& item : Items()) {
+        const QString id = QString::number(Typed(item)->Pasport());
+        if (!ids.contains(id))
+            ids << id;
+    }
+    if (ids.isEmpty() || !Connection())
+        return objekty;
+    modVystupy::Trap(QStringLiteral("cRevize.Objekty"), false, [&] {
+        const auto read = [&](const QString& sql, const std::function<QString(cADODBRecordset&)>& text) {
+            cADODBRecordset rs;
+            EntityRows::Open(rs, Connection(), sql.arg(ids.join(u',')), adoOpenForwardOnly, adoLockReadOnly);
+            while (!rs.isEOF()) {
+                const int id = EntityRows::Long(rs, QStringLiteral("ID"));
+                if (!objekty.contains(id))
+                    objekty.insert(id, text(rs));
+                EntityRows::MoveNext(rs);
+            }
+            rs.CloseMe();
+        };
+        read(QStringLiteral("SELECT ID, Dum, Objekt FROM sqlPasporFullPath WHERE ID In (%1);"), [](cADODBRecordset& rs) {
+            return EntityRows::Text(rs, QStringLiteral("Dum")) + QStringLiteral(" / ") + EntityRows::Text(rs, QStringLiteral("Objekt"));
+        });
+        read(QStringLiteral("SELECT ID, Caption FROM Pasporty WHERE ID In (%1);"),
+             [](cADODBRecordset& rs) { return EntityRows::Text(rs, QStringLiteral("Caption")); });
+        return true;
+    });
+    return objekty;
 }
 
 void cRevize::ClearSkupinaReport(qint16 SkupinaReport)

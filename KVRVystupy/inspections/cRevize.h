@@ -7,6 +7,7 @@
 #include "KVRVystupy/inspections/cVystupyCollectionBase.h"
 
 #include <QDate>
+#include <QHash>
 
 class cRevize : public cVystupyCollectionBase {
 public:
@@ -30,6 +31,9 @@ public:
     // whose reminder date has come; in place of those held.
     bool NactiBlizkeRevize();
     void NactiOdpovedneOsoby();
+    // Where the held devices are, by passport: "building / unit" for a unit, else the node's own
+    // caption; read in two statements.
+    QHash<int, QString> Objekty() const;
     // Takes group n off every row that carries it.
     void ClearSkupinaReport(qint16 SkupinaReport);
     // Writes n into the rows of the held devices of group n, and only into them: the clearing

@@ -91,7 +91,7 @@ bool cPredpisyTabulka::Zapis(const QString& Path, const jet::Recordset& Rows, QS
     lxw_workbook* book = cNajemniciTabulka::NovySesit(Path, Chyba);
     if (!book)
         return false;
-    lxw_worksheet* sheet = workbook_add_worksheet(book, "Archiv předpisů KVR");
+    lxw_worksheet* sheet = workbook_add_worksheet(book, "Archiv předpisů Kaveron");
     lxw_format* formats[kPredpisyPocet];
     int widths[kPredpisyPocet];
     int columns[kPredpisyPocet];

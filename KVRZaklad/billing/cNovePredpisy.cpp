@@ -24,6 +24,8 @@ namespace {
 // From this many units a run preloads their rent: below it the whole tables cost more to read
 // than the units' own loads.
 constexpr int kPreloadFrom = 100;
+// The type of the rent prescriptions a run makes.
+constexpr int kTypPredpisuBehu = 1;
 
 // The unit's prescription; null without a rent of the period, or on failure with *chyba set.
 std::shared_ptr<cPredpisyItem> NovePredpisyJednotky(cPasport& pasport, const QString& obdobi, cNajemnici* najemnici,
@@ -92,6 +94,22 @@ QList<int> cNovePredpisy::Roky(int YearBegin, const QDate& Dnes)
 QDate cNovePredpisy::VychoziObdobi(const QDate& Dnes)
 {
     return QDate(Dnes.year(), Dnes.month(), 1).addMonths(1);
+}
+
+QDate cNovePredpisy::NavrhObdobi(const QString& Nejnovejsi, const QDate& Dnes)
+{
+    const QDate posledni(Dnes.year() + 1, 12, 1);
+    const QDate stored(Nejnovejsi.left(4).toInt(), Nejnovejsi.mid(4).toInt(), 1);
+    if (Nejnovejsi.size() != 6 || !stored.isValid())
+        return VychoziObdobi(Dnes);
+    return qMin(stored.addMonths(1), posledni);
+}
+
+QDate cNovePredpisy::Navrh(const QDate& Dnes) const
+{
+    cPredpisy archiv;
+    archiv.setConnection(m_Connection);
+    return NavrhObdobi(archiv.NejnovejsiObdobi(kTypPredpisuBehu), Dnes);
 }
 
 QDate cNovePredpisy::Splatnost(int Rok, int Mesic, int Den)

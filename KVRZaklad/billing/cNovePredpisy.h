@@ -34,12 +34,17 @@ public:
     static QList<int> Roky(int YearBegin, const QDate& Dnes);
     // The first day of the month after Dnes's.
     static QDate VychoziObdobi(const QDate& Dnes);
+    // The period a run proposes: the month after the latest stored run's (YYYYMM), or the
+    // month after Dnes's when none is stored; never past the last month of the year list.
+    static QDate NavrhObdobi(const QString& Nejnovejsi, const QDate& Dnes);
     // The due date of a period for the day of the month of the setting: a day beyond the
     // month's end runs on into the next month; 0 or less gives the period's last day.
     static QDate Splatnost(int Rok, int Mesic, int Den);
     static QString Obdobi(int Rok, int Mesic);
 
     void setConnection(std::shared_ptr<cConnection> value) { m_Connection = std::move(value); }
+    // NavrhObdobi after the runs stored in the data file.
+    QDate Navrh(const QDate& Dnes) const;
     void setNajemnici(cNajemnici* value) { m_Najemnici = value; }
 
     // Makes and stores the prescriptions of the passports that Vybran takes (all when it is

@@ -270,6 +270,23 @@ bool cMeridlaProtokoly::UlozDavku()
     return saved;
 }
 
+void cMeridlaProtokoly::ZmenObdobi(const QString& ObdobiOd, const QString& ObdobiDo)
+{
+    for (const ItemPtr& held : Items()) {
+        const TypedPtr protocol = Typed(held);
+        const QString dosud = protocol->ObdobiDo();
+        protocol->setObdobiOd(ObdobiOd);
+        protocol->setObdobiDo(ObdobiDo);
+        for (const auto& item : protocol->Hodnoty()->Items()) {
+            const auto reading = cMeridlaHodnoty::Typed(item);
+            if (reading->OdecetObdobi() == dosud)
+                reading->setOdecetObdobi(ObdobiDo);
+            reading->setObdobiOd(ObdobiOd);
+            reading->setObdobiDo(ObdobiDo);
+        }
+    }
+}
+
 // The residents record linked to the protocol follows its change of persons: made or rewritten
 // from the change (ending the unit's older open records), or removed with the change.
 bool cMeridlaProtokoly::UlozOsoby(cMeridlaProtokolyItem& protocol) const

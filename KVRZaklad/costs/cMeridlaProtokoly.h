@@ -30,6 +30,9 @@ public:
     // one transaction. False, with nothing stored, when any store fails; the residents records
     // held are then dropped, so that the next save reads them again.
     bool UlozDavku();
+    // Moves the batch held to other periods: every protocol and each of its readings; a reading
+    // counted in the batch's last period is counted in the new one. Stored by UlozDavku.
+    void ZmenObdobi(const QString& ObdobiOd, const QString& ObdobiDo);
 
 protected:
     // The protocols of the building and periods asked, with captions and the children asked.

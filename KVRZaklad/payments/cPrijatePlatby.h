@@ -78,6 +78,11 @@ public:
     // Predpisy) that names one; else the person who carries the symbol; else the tenant, on
     // Datum when given, of the flat that carries it.
     Platce VyhledejPlatce(cPredpisy& Predpisy, const QString& VS, const QDate& Datum) const;
+    // The document number after the latest stored payment's; "1" when none is stored.
+    QString DalsiDoklad() const;
+    // The number after Doklad: its last digits counted up in as many places ("BV900009" gives
+    // "BV900010", "99" gives "100"); a number without digits gets "1" appended.
+    static QString DokladPo(const QString& Doklad);
     // The transfer file of the day under App_Path/Exporty; its path, or "" after a failure.
     QString Uhrady_Export(const QString& App_Path) const;
     // Reads a transfer file all or nothing.

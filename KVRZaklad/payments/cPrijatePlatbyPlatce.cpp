@@ -63,3 +63,38 @@ cPrijatePlatby::Platce cPrijatePlatby::VyhledejPlatce(cPredpisy& Predpisy, const
     });
     return platce;
 }
+
+QString cPrijatePlatby::DokladPo(const QString& Doklad)
+{
+    int start = int(Doklad.size());
+    while (start > 0 && Doklad.at(start - 1).isDigit() && Doklad.at(start - 1).unicode() < 128)
+        --start;
+    const QString cislice = Doklad.mid(start);
+    if (cislice.isEmpty())
+        return Doklad + u'1';
+    // Digit by digit, so that a number longer than any integer still counts up.
+    QString dalsi = cislice;
+    int i = int(dalsi.size()) - 1;
+    for (; i >= 0 && dalsi.at(i) == u'9'; --i)
+        dalsi[i] = u'0';
+    if (i >= 0)
+        dalsi[i] = QChar(dalsi.at(i).unicode() + 1);
+    else
+        dalsi.prepend(u'1');
+    return Doklad.left(start) + dalsi;
+}
+
+QString cPrijatePlatby::DalsiDoklad() const
+{
+    QString posledni;
+    modMain::Trap(Where(QStringLiteral("DalsiDoklad")), false, [&] {
+        jet::Database& database = BulkDatabase::Of(Connection());
+        auto rows = database.query(QStringLiteral("SELECT TOP 1 Doklad FROM PrijatePlatby WHERE Doklad Is Not Null ORDER BY ID DESC;"),
+                                   jet::Dialect::Ado, {});
+        EntityCheck::Require(rows != nullptr, database.lastError());
+        if (rows->next())
+            posledni = vb::Nz(rows->value(0), QString()).toString().trimmed();
+        return true;
+    });
+    return posledni.isEmpty() ? QStringLiteral("1") : DokladPo(posledni);
+}

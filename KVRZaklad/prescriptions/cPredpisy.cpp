@@ -276,6 +276,17 @@ int cPredpisy::CountRecord(const QString& Obdobi)
     });
 }
 
+QString cPredpisy::NejnovejsiObdobi(int TypPredpisu)
+{
+    return modMain::Trap(Where(QStringLiteral("NejnovejsiObdobi")), QString(), [&] {
+        // Six digits each: their text order is their order as numbers.
+        const QVariant obdobi = Scalar(QStringLiteral("SELECT Max(Predpisy.Obdobi) AS Posledni FROM Predpisy WHERE "
+                                                      "Predpisy.TypPredpisu = %1 AND Len(Predpisy.Obdobi) = 6;")
+                                           .arg(TypPredpisu));
+        return vb::isNullOrEmpty(obdobi) ? QString() : obdobi.toString();
+    });
+}
+
 void cPredpisy::SpustitUdalost(int Udalost)
 {
     if (Udalost == enmPredpisyEvent_DataLoad)

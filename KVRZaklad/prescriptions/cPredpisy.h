@@ -44,6 +44,8 @@ public:
     std::shared_ptr<cPredpisyItem> CreateItem() const;
     std::shared_ptr<cPredpisy> Clone() const;
     int CountRecord(const QString& Obdobi);
+    // The latest period (YYYYMM) that holds prescriptions of the type; "" when none does.
+    QString NejnovejsiObdobi(int TypPredpisu);
     void SpustitUdalost(int Udalost);
 
     // Amounts due and payment links.

@@ -64,4 +64,28 @@ TEST_F(PayerLookupTest, SymbolIsLookedUpInTurn)
     }
 }
 
+TEST(PrijatePlatbyDoklad, TheNextDocumentCountsUpItsLastDigits)
+{
+    const struct {
+        const char* Posledni;
+        const char* Dalsi;
+    } cases[] = {
+        {"BV900001", "BV900002"}, {"BV900009", "BV900010"}, {"99", "100"},       {"P-0099", "P-0100"},
+        {"2026/07", "2026/08"},   {"HOT", "HOT1"},          {"A9Z", "A9Z1"},     {"0", "1"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(cPrijatePlatby::DokladPo(QString::fromLatin1(c.Posledni)), QString::fromLatin1(c.Dalsi)) << c.Posledni;
+}
+
+TEST_F(PayerLookupTest, TheNextDocumentFollowsTheLatestStoredPayment)
+{
+    EXPECT_EQ(platby.DalsiDoklad(), QStringLiteral("1")) << "no payment yet";
+    for (const char* doklad : {"V0120", "V0009"})
+        passporttest::InsertRow(*connection, QStringLiteral("PrijatePlatby"),
+                                {{QStringLiteral("Doklad"), QString::fromLatin1(doklad)},
+                                 {QStringLiteral("Datum"), QDate(2026, 12, 1)},
+                                 {QStringLiteral("Castka"), 100}});
+    EXPECT_EQ(platby.DalsiDoklad(), QStringLiteral("V0010")) << "the latest stored, not the highest";
+}
+
 } // namespace

@@ -222,4 +222,23 @@ TEST(NovePredpisy, PeriodArithmeticCarriesAsTheDateSerial)
     EXPECT_EQ(cNovePredpisy::Mesice().at(1), QString::fromUtf8("únor"));
 }
 
+TEST(NovePredpisy, TheRunProposesTheMonthAfterTheLatestStoredOne)
+{
+    const QDate dnes(2026, 12, 28);
+    const struct {
+        const char* Nejnovejsi;
+        QDate Navrh;
+    } cases[] = {
+        {"202612", QDate(2027, 1, 1)},   // the year turns
+        {"202605", QDate(2026, 6, 1)},   // a clerk behind with the runs goes on from there
+        {"202701", QDate(2027, 2, 1)},   // ahead of today
+        {"202712", QDate(2027, 12, 1)},  // never past the year list
+        {"", QDate(2027, 1, 1)},         // nothing stored: the month after today's
+        {"2026", QDate(2027, 1, 1)},
+        {"202613", QDate(2027, 1, 1)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(cNovePredpisy::NavrhObdobi(QString::fromLatin1(c.Nejnovejsi), dnes), c.Navrh) << c.Nejnovejsi;
+}
+
 } // namespace

@@ -19,6 +19,7 @@ struct FileDialog {
     QString fileName;   // proposed name
     QString filter;     // Qt filter text, e.g. "Data (*.mdb);;Vše (*)"
     QString defaultSuffix = {};   // added to a typed name without one, e.g. "MDB"
+    bool confirmOverwrite = true;   // false: the caller asks itself about an existing file
 };
 
 class IPrompt {

@@ -138,10 +138,12 @@ void ColumnFit::Fit(QAbstractItemView& view)
     for (int visual = header->count() - 1; visual >= 0 && last < 0; --visual)
         if (!header->isSectionHidden(header->logicalIndex(visual)))
             last = header->logicalIndex(visual);
+    const QVariant givesWay = view.property(GivesWay);
     for (int column = 0; column < header->count(); ++column) {
         // A hidden or zero-width column is a key the grid keeps out of sight.
         if (header->isSectionHidden(column) || header->sectionSize(column) == 0
-            || header->sectionResizeMode(column) != QHeaderView::Interactive)
+            || header->sectionResizeMode(column) != QHeaderView::Interactive
+            || (givesWay.isValid() && givesWay.toInt() == column))
             continue;
         const int need = Need(view, column);
         if (need <= header->sectionSize(column))

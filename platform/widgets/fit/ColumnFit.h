@@ -13,6 +13,10 @@ class ColumnFit {
 public:
     // Rows measured of a long list: this many at its start, at its end and the shown ones.
     static constexpr int EdgeRows = 1000;
+    // A view's property naming a column that gives way to the others (the window sizes it and
+    // its long texts are cut, each whole in its cell's tip): it is never widened here, and a cut
+    // there whose tip holds the whole text is no fault.
+    static constexpr const char* GivesWay = "kvrGivesWay";
 
     // Widens the view's interactive columns that need it.
     static void Fit(QAbstractItemView& view);

@@ -1,5 +1,6 @@
 #include "platform/widgets/fit/CutTextCheck.h"
 
+#include "platform/widgets/fit/ColumnFit.h"
 #include "platform/widgets/fit/FieldRoom.h"
 #include "platform/widgets/fit/TextRoom.h"
 #include "platform/widgets/fit/WindowFit.h"
@@ -161,6 +162,9 @@ void checkCell(QList<CutText>& cuts, const QAbstractItemView& view, const QModel
     if (rect.width() <= 0 || rect.right() < 0 || rect.left() >= view.viewport()->width())
         return;
     const QString text = TextRoom::CellText(view, index);
+    const QVariant givesWay = view.property(ColumnFit::GivesWay);
+    if (givesWay.isValid() && givesWay.toInt() == index.column() && index.data(Qt::ToolTipRole).toString() == text)
+        return;
     const int need = TextRoom::CellNeed(view, index);
     // A grid that wraps its texts on purpose shows one whole on several lines when the row is high enough.
     if (need > rect.width() && wrapsCellTexts(view)) {

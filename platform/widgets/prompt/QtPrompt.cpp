@@ -106,13 +106,21 @@ void QtPrompt::KeepTitleRoom(QMessageBox& box)
                       grid->columnCount());
 }
 
+QString QtPrompt::CzechPunctuation(const QString& text)
+{
+    // A mark that closes a sentence: followed by a blank, a line break or the end.
+    static const QRegularExpression before(QStringLiteral("[ \\t\\r\\n]+([!?])(?=\\s|$)"));
+    QString shown = text;
+    return shown.replace(before, QStringLiteral("\\1"));
+}
+
 Answer QtPrompt::msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title,
                         int defaultButton)
 {
     QMessageBox box(owner());
     box.setWindowTitle(titleOr(title, programName()));
     box.setTextFormat(Qt::PlainText);
-    box.setText(text);
+    box.setText(CzechPunctuation(text));
     box.setIcon(boxIcon(icon));
     const std::vector<ButtonSpec> specs = buttonSpecs(buttons);
     for (const ButtonSpec& spec : specs)
@@ -142,7 +150,7 @@ std::optional<QString> QtPrompt::inputBox(const QString& text, const QString& ti
 {
     QInputDialog dialog(owner());
     dialog.setWindowTitle(titleOr(title, programName()));
-    dialog.setLabelText(text);
+    dialog.setLabelText(CzechPunctuation(text));
     dialog.setTextValue(defaultValue);
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QStringLiteral("Storno"));
@@ -155,6 +163,9 @@ QString QtPrompt::fileName(const FileDialog& request, bool save)
 {
     QFileDialog dialog(owner(), titleOr(request.title, save ? QStringLiteral("Uložit jako")
                                                             : QStringLiteral("Otevřít")));
+    // Qt's own dialog: it speaks the program's Czech whatever the desktop's language.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setLabelText(QFileDialog::Accept, save ? QStringLiteral("Uložit") : QStringLiteral("Otevřít"));

@@ -14,6 +14,10 @@ public:
     // A filter in the common-dialog form "Popis (*.ini)|*.ini|Vše (*.*)|*.*" becomes Qt's
     // "Popis (*.ini);;Vše (*)"; a Qt filter passes unchanged.
     static QString qtFilter(const QString& filter);
+    // A message as Czech writes it: no space or line break before a closing "!" or "?", so a
+    // mark never stands alone on a line. The texts stay as the program keeps them; only the
+    // box shows them so.
+    static QString CzechPunctuation(const QString& text);
 
     Answer msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title,
                   int defaultButton = 1) override;

@@ -85,7 +85,7 @@ bool UlozNahradu(SampleContext& context, int pasport)
     meridlo->setMontaz(VymenaVodomeru(context));
     meridlo->setRokOvereni(context.Size.Rok - 1);
     meridlo->setDobaPlatnosti(6);
-    meridlo->setMerna_jednotka(QStringLiteral("m3"));
+    meridlo->setMerna_jednotka(QStringLiteral("m³"));
     meridlo->setPocatecniStav(1);
     meridlo->setKonecnyStav(1);
     return meridla.CreateNewRecord(meridlo, pasport, kvrMeridlaUrceni_StudenaVoda);
@@ -97,11 +97,11 @@ bool UlozVodomery(SampleContext& context, const Jednotka& jednotka, bool vymena)
     const QDate demontaz = VymenaVodomeru(context);
     const UpravaMeridla odstraneny = [demontaz](cMeridlaItem& m) { m.setDemontaz(demontaz); };
     return UlozMeridlo(context, jednotka.Pasport, kvrMeridlaUrceni_StudenaVoda, QStringLiteral("Vodoměr SV koupelna"),
-                       QStringLiteral("m3"), float(context.Random.Between(50, 400)), 9 * osob,
+                       QStringLiteral("m³"), float(context.Random.Between(50, 400)), 9 * osob,
                        vymena ? odstraneny : UpravaMeridla())
         && (!vymena || UlozNahradu(context, jednotka.Pasport))
         && UlozMeridlo(context, jednotka.Pasport, kvrMeridlaUrceni_TeplaVoda, QStringLiteral("Vodoměr TV koupelna"),
-                       QStringLiteral("m3"), float(context.Random.Between(20, 200)), 5 * osob);
+                       QStringLiteral("m³"), float(context.Random.Between(20, 200)), 5 * osob);
 }
 
 struct Faktura {

@@ -80,11 +80,15 @@ bool UlozZarizeni(SampleContext& context, cRevize& revize, const Zarizeni& z, co
     device->setAdresa(firma);
     device->setLhuta(lhuta);
     device->setAlert(z.Alert);
-    device->setDatumPristi(z.Pristi);
+    // No inspection lies after today: a next one further off than one interval comes nearer.
+    QVariant pristiDatum = z.Pristi;
+    if (!pristiDatum.isNull() && pristiDatum.toDate().addMonths(-lhuta) > vb::Date())
+        pristiDatum = Den(vb::Date().addDays(-1).addMonths(lhuta));
+    device->setDatumPristi(pristiDatum);
     if (z.Alert)
         device->setDatumAlert(Den(vb::Date().addDays(-3)));
-    if (!z.Pristi.isNull()) {
-        QDate pristi = z.Pristi.toDate();
+    if (!pristiDatum.isNull()) {
+        QDate pristi = pristiDatum.toDate();
         const int zaznamu = context.Size.Hromadne ? 1 : 2;
         for (int i = 0; i < zaznamu; ++i) {
             const QDate datum = pristi.addMonths(-lhuta);

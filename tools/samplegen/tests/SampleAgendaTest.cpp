@@ -401,6 +401,9 @@ TEST_F(SampleAgendaTest, HoldsInspectedDevicesDueAndOverdue)
     // Every inspected device has its records with protocols; the one without a next date has none.
     EXPECT_EQ(Count(*db, QStringLiteral("Revize WHERE DatumPristi Is Not Null AND ID Not In (SELECT Revize FROM RevizePolozky)")), 0);
     EXPECT_EQ(Count(*db, QStringLiteral("RevizePolozky WHERE Protokol Is Null")), 0);
+    // Every inspection recorded took place by today.
+    EXPECT_EQ(Count(*db, QStringLiteral("RevizePolozky WHERE DatumRevize > Date()")), 0);
+    EXPECT_EQ(Count(*db, QStringLiteral("Revize WHERE DatumPosledni > Date()")), 0);
 }
 
 TEST_F(SampleAgendaTest, DocumentsOfEveryKindAndTasksOfUserOne)

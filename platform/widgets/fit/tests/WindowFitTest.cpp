@@ -200,6 +200,29 @@ TEST(WindowFitTest, ColumnsAreNeverNarrowed)
     EXPECT_EQ(list->header()->sectionSize(1), 400);
 }
 
+// A column that gives way keeps the width its window gave it; a cut text there is told only
+// when its tip does not hold it whole.
+TEST(WindowFitTest, AColumnThatGivesWayIsNotWidenedAndItsCutWithATipIsNoFault)
+{
+    QTreeWidget list;
+    list.setHeaderLabels({QStringLiteral("Objekt"), QStringLiteral("VS")});
+    list.header()->setStretchLastSection(false);
+    const QString dlouhy = QStringLiteral("byt č. 06 / Nádražní 731/1, Stará Ves nad Ondřejnicí");
+    auto* radek = new QTreeWidgetItem(&list, {dlouhy, QStringLiteral("001006")});
+    list.header()->resizeSection(0, 60);
+    list.setProperty(fit::ColumnFit::GivesWay, 0);
+    list.show();
+    QTest::qWait(10);
+    fit::ColumnFit::Fit(list);
+    EXPECT_EQ(list.header()->sectionSize(0), 60);
+    EXPECT_EQ(cutsOfKind(fit::CutTextCheck::Texts(list), QStringLiteral("cell")), 1) << "no tip";
+    radek->setToolTip(0, dlouhy);
+    EXPECT_EQ(cutsOfKind(fit::CutTextCheck::Texts(list), QStringLiteral("cell")), 0);
+    list.setProperty(fit::ColumnFit::GivesWay, QVariant());
+    fit::ColumnFit::Fit(list);
+    EXPECT_GT(list.header()->sectionSize(0), 60);
+}
+
 TEST(WindowFitTest, RowsThatComeLaterWidenTheColumnsOfAWatchedList)
 {
     fit::WindowFit::Install();

@@ -212,6 +212,22 @@ TEST(QtPrompt, FileDialogsReturnTheChosenPathOrNothing)
     EXPECT_EQ(prompt.saveFileName({QString(), folder, QString(), QString()}), folder + QStringLiteral("/export.txt"));
     EXPECT_EQ(title, QStringLiteral("Uložit jako"));
 
+    // Qt's own dialog, whatever the desktop offers; a caller that asks itself keeps it from asking.
+    for (const bool confirm : {true, false}) {
+        bool own = false;
+        bool confirms = false;
+        whenShown<QFileDialog>([&](QFileDialog* dialog) {
+            own = dialog->testOption(QFileDialog::DontUseNativeDialog);
+            confirms = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+            clickButton(dialog, QStringLiteral("Storno"));
+        });
+        prompt::FileDialog save{QString(), folder, QStringLiteral("export.txt"), QString()};
+        save.confirmOverwrite = confirm;
+        EXPECT_EQ(prompt.saveFileName(save), QString());
+        EXPECT_TRUE(own);
+        EXPECT_EQ(confirms, confirm);
+    }
+
     whenShown<QFileDialog>([&](QFileDialog* dialog) { clickButton(dialog, QStringLiteral("Storno")); });
     EXPECT_EQ(prompt.openFileName(request), QString());
 }
@@ -249,3 +265,20 @@ TEST(QtPrompt, AShortMessageLeavesRoomForTheWholeTitle)
 }
 
 } // namespace
+
+TEST(QtPrompt, AMessageShowsItsMarksAsCzechWritesThem)
+{
+    const struct {
+        const char* given;
+        const char* shown;
+    } cases[] = {
+        {"Cílový soubor již existuje ! Přepsat ?", "Cílový soubor již existuje! Přepsat?"},
+        {"Soubor nelze otevřít\r\n\r\n!", "Soubor nelze otevřít!"},
+        {"Uložit změny ?\n", "Uložit změny?\n"},
+        {"! POZOR ! Budou odstraněny záznamy !", "! POZOR! Budou odstraněny záznamy!"},
+        {"Adresa https://example.cz/?a=1 zůstává.", "Adresa https://example.cz/?a=1 zůstává."},
+        {"Hotovo.", "Hotovo."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(prompt::QtPrompt::CzechPunctuation(QString::fromUtf8(c.given)), QString::fromUtf8(c.shown)) << c.given;
+}

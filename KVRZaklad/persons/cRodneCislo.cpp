@@ -1,0 +1,74 @@
+#include "KVRZaklad/persons/cRodneCislo.h"
+
+namespace {
+
+// The digits of a birth number typed with or without its slash; "" when anything else is in it.
+QString RodneCisloCislice(const QString& text)
+{
+    QString digits = text.trimmed();
+    if (digits.size() > 6 && digits.at(6) == u'/')
+        digits.remove(6, 1);
+    for (const QChar c : digits)
+        if (c < u'0' || c > u'9')
+            return QString();
+    return digits;
+}
+
+} // namespace
+
+QDate cRodneCislo::DatumNarozeni(const QString& RodneCislo)
+{
+    const QString digits = RodneCisloCislice(RodneCislo);
+    if (digits.size() != 9 && digits.size() != 10)
+        return QDate();
+    const int rr = digits.left(2).toInt();
+    int mesic = digits.mid(2, 2).toInt();
+    const int den = digits.mid(4, 2).toInt();
+    if (mesic > 70)
+        mesic -= 70;
+    else if (mesic > 50)
+        mesic -= 50;
+    else if (mesic > 20)
+        mesic -= 20;
+    // Nine digits were given up to 1953, ten from 1954.
+    int rok = 1900 + rr;
+    if (digits.size() == 9 && rr >= 54)
+        return QDate();
+    if (digits.size() == 10 && rr < 54)
+        rok = 2000 + rr;
+    return QDate(rok, mesic, den);
+}
+
+QString cRodneCislo::Chyba(const QString& RodneCislo, const QDate& Dnes)
+{
+    const QString text = RodneCislo.trimmed();
+    if (text == Neznamo)
+        return QString();
+    const QString digits = RodneCisloCislice(text);
+    if (digits.size() != 9 && digits.size() != 10)
+        return QStringLiteral("Rodné číslo musí mít 9 nebo 10 číslic (např. 785215/1234)!");
+    const QDate narozeni = DatumNarozeni(digits);
+    if (!narozeni.isValid() || narozeni > Dnes)
+        return QStringLiteral("Rodné číslo neobsahuje možné datum narození, zkontrolujte jeho prvních šest číslic!");
+    if (digits.size() == 10) {
+        // Numbers whose first nine digits leave 10 got the check digit 0 (up to 1985).
+        const qint64 cislo = digits.toLongLong();
+        const bool delitelne = cislo % 11 == 0 || (digits.left(9).toLongLong() % 11 == 10 && digits.at(9) == u'0');
+        if (!delitelne)
+            return QStringLiteral("Rodné číslo není dělitelné 11, zkontrolujte jeho číslice!");
+    }
+    return QString();
+}
+
+QString cRodneCislo::ChybaPSC(const QString& PSC)
+{
+    QString digits = PSC.trimmed();
+    if (digits.isEmpty())
+        return QString();
+    if (digits.size() == 6 && digits.at(3) == u' ')
+        digits.remove(3, 1);
+    bool cislice = digits.size() == 5;
+    for (const QChar c : digits)
+        cislice = cislice && c >= u'0' && c <= u'9';
+    return cislice ? QString() : QStringLiteral("PSČ musí mít pět číslic (např. 110 00)!");
+}

@@ -1,0 +1,57 @@
+// A person's birth number and postcode checked as the clerk types them.
+#include "KVRZaklad/persons/cRodneCislo.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kDelka = QStringLiteral("Rodné číslo musí mít 9 nebo 10 číslic (např. 785215/1234)!");
+const QString kDatum = QStringLiteral("Rodné číslo neobsahuje možné datum narození, zkontrolujte jeho prvních šest číslic!");
+const QString kJedenact = QStringLiteral("Rodné číslo není dělitelné 11, zkontrolujte jeho číslice!");
+
+TEST(RodneCislo, AValidNumberPassesAndEachFaultIsNamed)
+{
+    const QDate dnes(2026, 12, 28);
+    const struct {
+        const char* cislo;
+        QString chyba;
+        QDate narozeni;
+    } cases[] = {
+        {"785215/1230", QString(), QDate(1978, 2, 15)},   // a woman: the month raised by 50
+        {"7852151230", QString(), QDate(1978, 2, 15)},
+        {"7360281236", QString(), QDate(1973, 10, 28)},
+        {"0403010003", QString(), QDate(2004, 3, 1)},
+        {"531231123", QString(), QDate(1953, 12, 31)},    // nine digits before 1954, no check digit
+        {"8201010060", QString(), QDate(1982, 1, 1)},     // nine digits leaving 10: check digit 0
+        {"00000000", QString(), QDate()},                 // not known
+        {"7852151231", kJedenact, QDate(1978, 2, 15)},
+        {"8201010061", kJedenact, QDate(1982, 1, 1)},
+        {"7802301230", kDatum, QDate()},                  // 30 February
+        {"7813011230", kDatum, QDate()},                  // month 13
+        {"541231123", kDatum, QDate()},                   // nine digits after 1953
+        {"2612310000", kDatum, QDate(2026, 12, 31)},      // born after today
+        {"12345", kDelka, QDate()},
+        {"53123112", kDelka, QDate()},
+        {"78521512a0", kDelka, QDate()},
+        {"785215-1230", kDelka, QDate()},
+    };
+    for (const auto& c : cases) {
+        const QString cislo = QString::fromLatin1(c.cislo);
+        EXPECT_EQ(cRodneCislo::Chyba(cislo, dnes), c.chyba) << c.cislo;
+        EXPECT_EQ(cRodneCislo::DatumNarozeni(cislo), c.narozeni) << c.cislo;
+    }
+}
+
+TEST(RodneCislo, APostcodeHasFiveDigits)
+{
+    const QString chyba = QStringLiteral("PSČ musí mít pět číslic (např. 110 00)!");
+    const struct {
+        const char* psc;
+        bool platne;
+    } cases[] = {{"", true}, {"11000", true}, {"110 00", true}, {" 73801 ", true}, {"1100", false},
+                 {"110000", false}, {"11 000", false}, {"1100A", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(cRodneCislo::ChybaPSC(QString::fromLatin1(c.psc)), c.platne ? QString() : chyba) << c.psc;
+}
+
+} // namespace
