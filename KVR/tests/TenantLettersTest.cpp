@@ -314,7 +314,7 @@ TEST_F(TenantLetters, AReminderIsALetterWithTheUnpaidPrescriptionsTheTotalAndThe
         QStringLiteral("SELECT ID, Najemce, KUhrade, Penale, DatumZpracovani, Zpracoval FROM Upominky WHERE ReportKey = '%1' "
                        "ORDER BY ID").arg(key), 4);
     ASSERT_TRUE(reminders);
-    int count = 0;
+    int count = 0, minimum = 0;
     for (; !reminders->isEOF(); reminders->MoveNext(), ++count) {
         ASSERT_LT(count, letters.size());
         const TenantLetter& letter = letters[count];
@@ -349,10 +349,20 @@ TEST_F(TenantLetters, AReminderIsALetterWithTheUnpaidPrescriptionsTheTotalAndThe
                                   LetterKc(items->value(3).toDouble()), LetterKc(items->value(3).toDouble() - kUhradeItem),
                                   LetterKc(kUhradeItem), dni, LetterKc(penaleItem), LetterKc(kUhradeItem + penaleItem)};
             EXPECT_TRUE(letter.hasLine(row)) << letter.shown() << "\n" << row.join(QStringLiteral(" | ")).toStdString();
+            // A row paid nothing is redone from the terms the letter prints: 1 ‰ a day to the tenth of
+            // a crown, at least 25 Kč a begun month of 30 days (819 days are 28 such months).
+            if (items->value(3).toDouble() == kUhradeItem && dni.toInt() > 0) {
+                const double promile = std::round(kUhradeItem * dni.toInt() / 100.0) / 10.0;
+                EXPECT_NEAR(penaleItem, std::max(promile, 25.0 * (dni.toInt() / 30 + 1)), 0.001) << row.join(u'|').toStdString();
+                minimum += promile < 25.0 * (dni.toInt() / 30 + 1) ? 1 : 0;
+            }
             lastRow = std::max<int>(lastRow, int(lines.indexOf(row)));
         }
         // The rate with its basis, the date to pay by, then the greeting and the signature after the table.
         const int terms = lineOf(QStringLiteral("Poplatek z prodlení: 1 ‰"));
+        EXPECT_TRUE(texts.join(u' ').contains(QStringLiteral("nejméně 25 Kč za každý započatý měsíc prodlení, měsícem se rozumí 30 dní "
+                                                             "(1 až 29 dní po splatnosti je jeden měsíc, 30 až 59 dní dva atd.).")))
+            << letter.shown();
         const int pay = lineOf(QStringLiteral("Částku uhraďte nejpozději do %1").arg(vystaveno.addDays(15).toString(QStringLiteral("d.M.yyyy"))));
         const int greeting = lineOf(QStringLiteral("S pozdravem"));
         EXPECT_GT(terms, lastRow) << letter.shown();
@@ -367,6 +377,7 @@ TEST_F(TenantLetters, AReminderIsALetterWithTheUnpaidPrescriptionsTheTotalAndThe
         EXPECT_TRUE(texts.contains(QStringLiteral("Strana 1 z %1").arg(letter.pages.size())));
     }
     EXPECT_GE(count, 2);
+    EXPECT_GE(minimum, 1);
     EXPECT_EQ(letters.size(), count);
 }
 
