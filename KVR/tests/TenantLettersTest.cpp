@@ -361,7 +361,7 @@ TEST_F(TenantLetters, AReminderIsALetterWithTheUnpaidPrescriptionsTheTotalAndThe
                                   LetterKc(kUhradeItem), dni, LetterKc(penaleItem), LetterKc(kUhradeItem + penaleItem)};
             EXPECT_TRUE(letter.hasLine(row)) << letter.shown() << "\n" << row.join(QStringLiteral(" | ")).toStdString();
             // A row paid nothing is redone from the terms the letter prints: 1 ‰ a day to the tenth of
-            // a crown, at least 25 Kč a begun month of 30 days (819 days are 28 such months).
+            // a crown, at least 25 Kč × (whole 30-day spans + 1): 819 days give 28 × 25 Kč.
             if (items->value(3).toDouble() == kUhradeItem && dni.toInt() > 0) {
                 const double promile = std::round(kUhradeItem * dni.toInt() / 100.0) / 10.0;
                 EXPECT_NEAR(penaleItem, std::max(promile, 25.0 * (dni.toInt() / 30 + 1)), 0.001) << row.join(u'|').toStdString();
@@ -371,8 +371,7 @@ TEST_F(TenantLetters, AReminderIsALetterWithTheUnpaidPrescriptionsTheTotalAndThe
         }
         // The rate with its basis, the date to pay by, then the greeting and the signature after the table.
         const int terms = lineOf(QStringLiteral("Poplatek z prodlení: 1 ‰"));
-        EXPECT_TRUE(texts.join(u' ').contains(QStringLiteral("nejméně 25 Kč za každý započatý měsíc prodlení, měsícem se rozumí 30 dní "
-                                                             "(1 až 29 dní po splatnosti je jeden měsíc, 30 až 59 dní dva atd.).")))
+        EXPECT_TRUE(texts.join(u' ').contains(QStringLiteral("nejméně 25 Kč × (celá 30denní období prodlení + 1).")))
             << letter.shown();
         const int pay = lineOf(QStringLiteral("Částku uhraďte nejpozději do %1").arg(vystaveno.addDays(15).toString(QStringLiteral("d.M.yyyy"))));
         const int greeting = lineOf(QStringLiteral("S pozdravem"));

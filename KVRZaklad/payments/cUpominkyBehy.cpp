@@ -20,10 +20,9 @@ QString cUpominkyBehy::PodminkyPenale(int Penale, float PenalePromile, const QSt
 {
     if (Penale == kvrUpominkyPenale_Promile)
         return UvodPodminek()
-            + QStringLiteral("%1 ‰ dlužné částky za každý den prodlení, nejméně 25 Kč za každý započatý měsíc prodlení, "
-                             "měsícem se rozumí 30 dní (1 až 29 dní po splatnosti je jeden měsíc, 30 až 59 dní dva atd.). "
-                             "Počítá se za dny po splatnosti (sloupec Dní) z částky, která v nich zůstávala dlužná, a zaokrouhluje se "
-                             "na desetiny koruny.")
+            + QStringLiteral("%1 ‰ dlužné částky za každý den prodlení, nejméně 25 Kč × (celá 30denní období prodlení + 1). "
+                             "Počítá se z částky dlužné v jednotlivých dnech po splatnosti (sloupec Dní) a zaokrouhluje na desetiny "
+                             "koruny.")
                   .arg(UpominkyCislo(PenalePromile));
     if (Penale == kvrUpominkyPenale_PevnaCast)
         return UvodPodminek()
