@@ -421,7 +421,8 @@ ReportDocument ReportLayout::layout(const ReportRows& rows)
     Doc_.Landscape = Def_.Landscape;
     GroupSums_ = QList<ReportSums>(Def_.Groups.size());
     LetterPages_.clear();
-    LetterOpening_ = !rows.Rows.isEmpty() && opensLetter();
+    // Letters without a row: the notice alone, no captions of a table that has none.
+    LetterOpening_ = opensLetter();
     Columns_ = fitted(Def_.columnsOf(QString()), rows, &Doc_.Squeezed);
     X_ = positions(Columns_);
     newPage();

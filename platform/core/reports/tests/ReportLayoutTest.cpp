@@ -422,3 +422,19 @@ TEST(ReportLayout, ASubtotalLineIsShownButNotSummed)
     EXPECT_EQ(texts.count(QStringLiteral("125,30")), 2) << texts.join(u'|').toStdString();
     EXPECT_FALSE(texts.contains(QStringLiteral("245,60"))) << texts.join(u'|').toStdString();
 }
+
+TEST(ReportLayout, LettersWithoutARowPrintTheNoticeWithoutTheTablesCaptions)
+{
+    // A list keeps its captions over the notice; letters have no table to head.
+    for (const bool letter : {false, true}) {
+        const QString text = QStringLiteral("[report]\ntitle = Dopisy\nquery = SELECT 1\nempty = Nic k vyúčtování.\n"
+                                            "[column Polozka]\ncaption = Položka\nwidth = 60\n[group Dopis]\n")
+                             + (letter ? QStringLiteral("letter = yes\naddress = {Najemce}\n") : QString());
+        const auto d = layoutNavrh(text.toUtf8().constData());
+        ReportRows rows;
+        rows.Columns = {"Dopis", "Najemce", "Polozka"};
+        const QStringList texts = layoutDoc(d, rows).texts(0);
+        EXPECT_TRUE(texts.contains(QStringLiteral("Nic k vyúčtování."))) << letter;
+        EXPECT_EQ(texts.contains(QStringLiteral("Položka")), !letter) << texts.join(u'|').toStdString();
+    }
+}
