@@ -26,8 +26,9 @@ TEST_P(PaymentsFilterText, BuildsTheConditionsInTheFilterLanguage)
     ASSERT_TRUE(text) << qPrintable(chyba);
     EXPECT_EQ(text->toStdString(), std::string(c.text));
     // Whatever was typed, the text stays in the restricted language.
-    if (!text->isEmpty())
+    if (!text->isEmpty()) {
         EXPECT_TRUE(jet::sql::Criteria::parse(*text, jet::Dialect::Ado).isValid()) << qPrintable(*text);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -109,8 +110,9 @@ TEST_F(PaymentDelete, SplitPaymentGoesWithItsLinksAndBothAmountsAreDueAgain)
         cPrijatePlatby platby;
         platby.setConnection(connection);
         const int id = held ? jina : platba;
-        if (held)
+        if (held) {
             ASSERT_TRUE(platby.LoadData(id, 0, 0, 0));
+        }
         ASSERT_TRUE(platby.OdstranPlatbu(id));
         EXPECT_EQ(platby.Count(), 0);
         EXPECT_EQ(Count(QStringLiteral("PrijatePlatby"), QStringLiteral("ID = %1").arg(id)), 0);
