@@ -1,5 +1,5 @@
 // The hot-water and meter statements of a settlement with no items: the page still names the
-// house, the service and the period it was asked for.
+// house, the service and the period it was asked for, without the captions of an empty table.
 #include "KVR/session/cAgenda.h"
 #include "KVR/tests/UnitReportFixture.h"
 
@@ -27,6 +27,10 @@ TEST_F(EmptySettlementLetters, NameTheHouseTheServiceAndThePeriod)
         EXPECT_TRUE(page.contains(QStringLiteral("Vyúčtování %1 – %2, období 01/2025 – 12/2025, neobsahuje žádné položky.")
                                       .arg(nazev, sluzba)))
             << page.toStdString();
+        // The notice alone: no captions of a table that has no row.
+        const QStringList texts = output->documents.back().texts(0);
+        for (const char* caption : {"Položka", "Náklady domu", "Vaše náklady"})
+            EXPECT_FALSE(texts.contains(QString::fromUtf8(caption))) << caption << " " << page.toStdString();
     }
 }
 

@@ -19,6 +19,7 @@
 #include <QTreeWidget>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 
 namespace {
@@ -298,13 +299,23 @@ TEST_F(TenantLetters, TheClosingsStatementIsALetterPerTenantWithTheResultAndHowI
     EXPECT_EQ(letters.size(), count);
     EXPECT_GE(prescribed, 1);
     EXPECT_GE(owing, 1);
+    static const QRegularExpression amount(QStringLiteral("^-?[0-9 ]+,[0-9]{2}$"));
+    int differences = 0;
     for (const TenantLetter& letter : letters) {
         // No figure of the other tenants, no service the unit has no share of.
         EXPECT_FALSE(letter.texts().join(u'|').contains(QStringLiteral("Celkem za závěrku")));
-        for (const QStringList& line : letter.lines())
+        for (const QStringList& line : letter.lines()) {
             EXPECT_FALSE(line.size() >= 3 && line.mid(line.size() - 3) == (QStringList{"0,00", "0,00", "0,00"}))
                 << line.join(u'|').toStdString();
+            // Costs, advances and difference on one line: the difference is the advances less the costs beside it.
+            const QStringList last = line.mid(std::max<qsizetype>(0, line.size() - 3));
+            if (last.size() == 3 && std::all_of(last.begin(), last.end(), [](const QString& t) { return amount.match(t).hasMatch(); })) {
+                ++differences;
+                EXPECT_NEAR(LetterFigure(last[1]) - LetterFigure(last[0]), LetterFigure(last[2]), 0.005) << line.join(u'|').toStdString();
+            }
+        }
     }
+    EXPECT_GT(differences, letters.size() * 2);
     // A service row tells the building's cost, the key with its unit and price, the share.
     EXPECT_TRUE(std::any_of(letters.begin(), letters.end(), [](const TenantLetter& l) {
         for (const QStringList& line : l.lines())
@@ -326,7 +337,7 @@ TEST_F(TenantLetters, AReminderIsALetterWithTheUnpaidPrescriptionsTheTotalAndThe
         QStringLiteral("SELECT ID, Najemce, KUhrade, Penale, DatumZpracovani, Zpracoval FROM Upominky WHERE ReportKey = '%1' "
                        "ORDER BY ID").arg(key), 4);
     ASSERT_TRUE(reminders);
-    int count = 0;
+    int count = 0, minimum = 0;
     for (; !reminders->isEOF(); reminders->MoveNext(), ++count) {
         ASSERT_LT(count, letters.size());
         const TenantLetter& letter = letters[count];
@@ -361,10 +372,19 @@ TEST_F(TenantLetters, AReminderIsALetterWithTheUnpaidPrescriptionsTheTotalAndThe
                                   LetterKc(items->value(3).toDouble()), LetterKc(items->value(3).toDouble() - kUhradeItem),
                                   LetterKc(kUhradeItem), dni, LetterKc(penaleItem), LetterKc(kUhradeItem + penaleItem)};
             EXPECT_TRUE(letter.hasLine(row)) << letter.shown() << "\n" << row.join(QStringLiteral(" | ")).toStdString();
+            // A row paid nothing is redone from the terms the letter prints: 1 ‰ a day to the tenth of
+            // a crown, at least 25 Kč × (whole 30-day spans + 1): 819 days give 28 × 25 Kč.
+            if (items->value(3).toDouble() == kUhradeItem && dni.toInt() > 0) {
+                const double promile = std::round(kUhradeItem * dni.toInt() / 100.0) / 10.0;
+                EXPECT_NEAR(penaleItem, std::max(promile, 25.0 * (dni.toInt() / 30 + 1)), 0.001) << row.join(u'|').toStdString();
+                minimum += promile < 25.0 * (dni.toInt() / 30 + 1) ? 1 : 0;
+            }
             lastRow = std::max<int>(lastRow, int(lines.indexOf(row)));
         }
         // The rate with its basis, the date to pay by, then the greeting and the signature after the table.
         const int terms = lineOf(QStringLiteral("Poplatek z prodlení: 1 ‰"));
+        EXPECT_TRUE(texts.join(u' ').contains(QStringLiteral("nejméně 25 Kč × (celá 30denní období prodlení + 1).")))
+            << letter.shown();
         const int pay = lineOf(QStringLiteral("Částku uhraďte nejpozději do %1").arg(vystaveno.addDays(15).toString(QStringLiteral("d.M.yyyy"))));
         const int greeting = lineOf(QStringLiteral("S pozdravem"));
         EXPECT_GT(terms, lastRow) << letter.shown();
@@ -379,6 +399,7 @@ TEST_F(TenantLetters, AReminderIsALetterWithTheUnpaidPrescriptionsTheTotalAndThe
         EXPECT_TRUE(texts.contains(QStringLiteral("Strana 1 z %1").arg(letter.pages.size())));
     }
     EXPECT_GE(count, 2);
+    EXPECT_GE(minimum, 1);
     EXPECT_EQ(letters.size(), count);
 }
 
@@ -515,31 +536,43 @@ TEST_F(TenantLetters, APartYearTenantsAreaPricesAndHotWaterPartsMultiplyOutOnThe
     const QList<TenantLetter> letters = print(60, QStringLiteral("Zaverka"), QString::number(zaverka));
     const auto water = db->OpenRecordset(
         QStringLiteral("SELECT o.Najemce, o.Zakladni_slozka, o.Spotrebni_slozka, o.Naklady_voda, o.Naklady, o.Predepsano, "
-                       "v.Zakladni_slozka / v.Zapocitatelna_plocha, v.Spotrebni_slozka / v.Mnozstvi_vody, v.Naklady_voda / v.Mnozstvi_vody "
-                       "FROM (VyuctovaniOsoby AS o INNER JOIN Vyuctovani AS v ON v.ID = o.Vyuctovani) INNER JOIN "
-                       "VyuctovaniZaverkaVyuctovani AS zv ON zv.Vyuctovani = v.ID WHERE zv.Zaverka = %1 AND v.Metoda = 16 "
+                       "v.Zakladni_slozka / v.Zapocitatelna_plocha, v.Spotrebni_slozka / v.Mnozstvi_vody, v.Naklady_voda / v.Mnozstvi_vody, "
+                       "s.Nazev, v.Naklady FROM ((VyuctovaniOsoby AS o INNER JOIN Vyuctovani AS v ON v.ID = o.Vyuctovani) INNER JOIN "
+                       "VyuctovaniZaverkaVyuctovani AS zv ON zv.Vyuctovani = v.ID) INNER JOIN DruhySluzeb AS s ON s.ID = v.DruhSluzby WHERE zv.Zaverka = %1 AND v.Metoda = 16 "
                        "AND o.Naklady <> 0").arg(zaverka), 4);
     ASSERT_TRUE(water);
     int checked = 0;
     for (; !water->isEOF(); water->MoveNext(), ++checked) {
         const QString name = adresat(water->value(0).toInt()).nazev;
-        // A line of the tenant's letter: the part's price, its cost, and on the last part the advances.
-        const auto has = [&](int cost, int price, bool last) {
+        // A line of the tenant's letter: the part's price and its cost, and nothing after it.
+        const auto hasLine = [&](const std::function<bool(const QStringList&)>& match) {
             return std::any_of(letters.begin(), letters.end(), [&](const TenantLetter& l) {
                 const QList<QStringList> lines = l.lines();
-                return l.texts().contains(name) && std::any_of(lines.begin(), lines.end(), [&](const QStringList& line) {
-                           return line.value(3) == LetterPrice(water->value(price).toDouble())
-                                  && line.value(5) == LetterKc(water->value(cost).toDouble())
-                                  && (!last || line.value(6) == LetterKc(water->value(5).toDouble()));
-                       });
+                return l.texts().contains(name) && std::any_of(lines.begin(), lines.end(), match);
             });
         };
-        EXPECT_TRUE(has(1, 6, false)) << name.toStdString();
-        EXPECT_TRUE(has(2, 7, false)) << name.toStdString();
-        EXPECT_TRUE(has(3, 8, true)) << name.toStdString();
+        const auto has = [&](int cost, int price) {
+            return hasLine([&](const QStringList& line) {
+                return line.size() == 6 && line.value(3) == LetterPrice(water->value(price).toDouble())
+                       && line.value(5) == LetterKc(water->value(cost).toDouble());
+            });
+        };
+        EXPECT_TRUE(has(1, 6)) << name.toStdString();
+        EXPECT_TRUE(has(2, 7)) << name.toStdString();
+        EXPECT_TRUE(has(3, 8)) << name.toStdString();
+        // Then the service's own line: the building's cost, the tenant's, the advances and the difference.
+        const double naklady = water->value(4).toDouble(), zalohy = water->value(5).toDouble();
+        EXPECT_TRUE(hasLine([&](const QStringList& line) {
+            return line == QStringList{water->value(9).toString() + QStringLiteral(" celkem"), LetterKc(water->value(10).toDouble()),
+                                       LetterKc(naklady), LetterKc(zalohy), LetterKc(zalohy - naklady)};
+        })) << name.toStdString();
         EXPECT_NEAR(water->value(1).toDouble() + water->value(2).toDouble() + water->value(3).toDouble(), water->value(4).toDouble(), 0.005);
     }
     EXPECT_GT(checked, 3);
+    // The letter says that the service's line adds its parts and is counted once.
+    EXPECT_TRUE(std::any_of(letters.begin(), letters.end(), [](const TenantLetter& l) {
+        return l.texts().join(u' ').contains(QStringLiteral("řádek teplé vody „celkem“ sčítá její tři složky a do součtu Celkem se počítá jednou."));
+    }));
 }
 
 TEST_F(TenantLetters, TheHotWaterAndMeterStatementsShowTheBuildingsFiguresAndGoOnlyToUnitsWithAShare)

@@ -18,11 +18,12 @@ QString UpominkyCislo(float value)
 
 QString cUpominkyBehy::PodminkyPenale(int Penale, float PenalePromile, const QString& PenaleCastka)
 {
+    // The least penalty's formula is kept on one line.
     if (Penale == kvrUpominkyPenale_Promile)
         return UvodPodminek()
-            + QStringLiteral("%1 ‰ dlužné částky za každý den prodlení, nejméně 25 Kč za každý započatý měsíc prodlení. "
-                             "Počítá se za dny po splatnosti (sloupec Dní) z částky, která v nich zůstávala dlužná, a zaokrouhluje se "
-                             "na desetiny koruny.")
+            + QStringLiteral("%1 ‰ dlužné částky za každý den prodlení, nejméně 25 Kč × (celá 30denní období prodlení\u00A0+\u00A01). "
+                             "Počítá se z částky dlužné v jednotlivých dnech po splatnosti (sloupec Dní) a zaokrouhluje na desetiny "
+                             "koruny.")
                   .arg(UpominkyCislo(PenalePromile));
     if (Penale == kvrUpominkyPenale_PevnaCast)
         return UvodPodminek()

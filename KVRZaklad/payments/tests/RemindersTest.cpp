@@ -520,9 +520,9 @@ TEST(RemindersUnassigned, CountsInCzech)
 TEST(RemindersRunTexts, TheLetterCarriesThePenaltysTerms)
 {
     const QString promile = cUpominkyBehy::PodminkyPenale(kvrUpominkyPenale_Promile, 2.5f, QString());
-    EXPECT_EQ(promile, QStringLiteral("Poplatek z prodlení: 2,5 ‰ dlužné částky za každý den prodlení, nejméně 25 Kč za každý "
-                                      "započatý měsíc prodlení. Počítá se za dny po splatnosti (sloupec Dní) z částky, která "
-                                      "v nich zůstávala dlužná, a zaokrouhluje se na desetiny koruny."));
+    EXPECT_EQ(promile, QStringLiteral("Poplatek z prodlení: 2,5 ‰ dlužné částky za každý den prodlení, nejméně 25 Kč × (celá "
+                                      "30denní období prodlení\u00A0+\u00A01). Počítá se z částky dlužné v jednotlivých dnech po splatnosti "
+                                      "(sloupec Dní) a zaokrouhluje na desetiny koruny."));
     const QString denne = cUpominkyBehy::PodminkyPenale(kvrUpominkyPenale_PevnaCast, 0, QStringLiteral("1\u00A0000,00"));
     EXPECT_EQ(cUpominkyBehy::PodminkyPenale(kvrUpominkyPenale_Nevypocitavat, 2.5f, QString()), QString());
     const struct {

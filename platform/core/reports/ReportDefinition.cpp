@@ -144,6 +144,7 @@ bool ReportDefinition::apply(const QString& kind, const QString& name, const QSt
         else if (key == QLatin1String("align")) c.align = toAlign(value);
         else if (key == QLatin1String("format")) c.format = value;
         else if (key == QLatin1String("sum")) c.sum = yes(value);
+        else if (key == QLatin1String("unsummed")) c.unsummed = value;
         else if (key == QLatin1String("in")) c.subreport = value;
         else return unknown();
         return true;

@@ -27,6 +27,7 @@ public:
         Align align = Align::Left;
         QString format = {};     // VB Format text; empty: Czech default of the value's type
         bool sum = false;   // summed in group footers and the report total
+        QString unsummed = {};   // a field true on a subtotal line, which is shown but not summed
         QString subreport = {};  // the subreport that shows the column; empty: the main table
     };
     struct Group {

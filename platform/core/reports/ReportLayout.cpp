@@ -195,6 +195,13 @@ QVariant ReportLayout::printedValue(const ReportDefinition::Column& column, cons
     return printed ? QVariant::fromValue(*printed) : value;
 }
 
+QVariant ReportLayout::summedValue(const ReportDefinition::Column& column, const Lookup& row)
+{
+    if (!column.unsummed.isEmpty() && row(column.unsummed).toBool())
+        return QVariant();
+    return printedValue(column, row(column.field));
+}
+
 void ReportLayout::legend()
 {
     closingText(Def_.Legend);
@@ -329,7 +336,7 @@ void ReportLayout::detail(const Lookup& row, double keep)
     tableRow(Columns_, X_, row, false, keep);
     for (const auto& c : Columns_)
         if (c.sum) {
-            const QVariant v = printedValue(c, row(c.field));
+            const QVariant v = summedValue(c, row);
             Total_.add(c.field, v);
             for (auto& sums : GroupSums_)
                 sums.add(c.field, v);
@@ -383,7 +390,7 @@ void ReportLayout::subreports(const Lookup& row)
             tableRow(columns, xs, value, false, sumLine && r + 1 == rows.Rows.size() ? sumHeight() : 0);
             for (const auto& c : columns)
                 if (c.sum) {
-                    sums.add(c.field, printedValue(c, value(c.field)));
+                    sums.add(c.field, summedValue(c, value));
                     summed = true;
                 }
         }
@@ -414,7 +421,8 @@ ReportDocument ReportLayout::layout(const ReportRows& rows)
     Doc_.Landscape = Def_.Landscape;
     GroupSums_ = QList<ReportSums>(Def_.Groups.size());
     LetterPages_.clear();
-    LetterOpening_ = !rows.Rows.isEmpty() && opensLetter();
+    // Letters without a row: the notice alone, no captions of a table that has none.
+    LetterOpening_ = opensLetter();
     Columns_ = fitted(Def_.columnsOf(QString()), rows, &Doc_.Squeezed);
     X_ = positions(Columns_);
     newPage();
@@ -498,7 +506,7 @@ QList<ReportDefinition::Column> ReportLayout::fitted(QList<ReportDefinition::Col
             if (const QString shown = ReportFormat::text(value, columns[c].format); isFigure(shown))
                 need[c] = std::max(need[c], ReportTextWidth::of(shown, Def_.FontSize, false));
             if (columns[c].sum)
-                total.add(columns[c].field, printedValue(columns[c], value));
+                total.add(columns[c].field, summedValue(columns[c], row));
         }
     }
     double width = 0, text = 0;

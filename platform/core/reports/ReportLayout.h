@@ -51,6 +51,8 @@ private:
     static double cellWidth(const QList<ReportDefinition::Column>& columns, const QList<double>& xs, int c);
     // The value a summed column adds: the amount as printed when the column's format rounds it.
     static QVariant printedValue(const ReportDefinition::Column& column, const QVariant& value);
+    // What a row adds to the column's sums: nothing on a subtotal line.
+    static QVariant summedValue(const ReportDefinition::Column& column, const Lookup& row);
     // The texts under the table: the legend of service codes, the design's legend and note.
     void legend();
     void note(const Lookup& lastRow);

@@ -405,3 +405,36 @@ TEST(ReportLayout, APrepositionOrAnAbbreviationNeverEndsALine)
         EXPECT_EQ(ReportTextWidth::lines(QString::fromUtf8(c.text), width, 9, false), c.lines) << c.text;
     }
 }
+
+TEST(ReportLayout, ASubtotalLineIsShownButNotSummed)
+{
+    // Two parts and their service's own line: the group and the report add the parts once.
+    const auto d = layoutNavrh("[report]\ntitle = Platby\nquery = SELECT 1\ntotal = Celkem za vše\n"
+                               "[column Polozka]\ncaption = Položka\nwidth = 60\n"
+                               "[column Castka]\ncaption = Částka\nalign = right\nsum = yes\nunsummed = Mezisoucet\n"
+                               "[group Dum]\ncaption = Dům {Dum}\nfooter = Celkem za dům\n");
+    ReportRows rows;
+    rows.Columns = {"Dum", "Polozka", "Castka", "Mezisoucet"};
+    rows.Rows << QVariantList{"A", "Část 1", layoutCastka("100,10"), false} << QVariantList{"A", "Část 2", layoutCastka("20,20"), false}
+              << QVariantList{"A", "Služba celkem", layoutCastka("120,30"), true} << QVariantList{"A", "Jiná", layoutCastka("5"), QVariant()};
+    const QStringList texts = layoutDoc(d, rows).texts(0);
+    EXPECT_EQ(texts.count(QStringLiteral("120,30")), 1) << texts.join(u'|').toStdString();
+    EXPECT_EQ(texts.count(QStringLiteral("125,30")), 2) << texts.join(u'|').toStdString();
+    EXPECT_FALSE(texts.contains(QStringLiteral("245,60"))) << texts.join(u'|').toStdString();
+}
+
+TEST(ReportLayout, LettersWithoutARowPrintTheNoticeWithoutTheTablesCaptions)
+{
+    // A list keeps its captions over the notice; letters have no table to head.
+    for (const bool letter : {false, true}) {
+        const QString text = QStringLiteral("[report]\ntitle = Dopisy\nquery = SELECT 1\nempty = Nic k vyúčtování.\n"
+                                            "[column Polozka]\ncaption = Položka\nwidth = 60\n[group Dopis]\n")
+                             + (letter ? QStringLiteral("letter = yes\naddress = {Najemce}\n") : QString());
+        const auto d = layoutNavrh(text.toUtf8().constData());
+        ReportRows rows;
+        rows.Columns = {"Dopis", "Najemce", "Polozka"};
+        const QStringList texts = layoutDoc(d, rows).texts(0);
+        EXPECT_TRUE(texts.contains(QStringLiteral("Nic k vyúčtování."))) << letter;
+        EXPECT_EQ(texts.contains(QStringLiteral("Položka")), !letter) << texts.join(u'|').toStdString();
+    }
+}
