@@ -24,6 +24,7 @@
 #include "platform/widgets/fit/TextRoom.h"
 
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <QLabel>
 #include <QHeaderView>
@@ -118,6 +119,37 @@ TEST_F(PrehledyNeplaticiWindow, DebtorsWithPaymentsWithoutAUnitAreNamedUnderTheG
             EXPECT_EQ(item->Rozdil(), rozdil);
         }
     EXPECT_TRUE(nalezen);
+}
+
+// Many debtors with payments without a unit: the notice keeps to a few lines and scrolls, the
+// grid keeps its room, and every payer is still named.
+TEST_F(PrehledyNeplaticiWindow, ALongNoticeOfPaymentsWithoutAUnitLeavesTheGridInView)
+{
+    auto* w = open();
+    ASSERT_TRUE(w);
+    w->cmdCreate()->click();
+    ASSERT_GT(w->PrehledyNeplatici().Count(), 10);
+    QSet<int> platci;
+    for (const auto& item : w->PrehledyNeplatici())
+        if (item->NajemceID() != 0 && !platci.contains(item->NajemceID())) {
+            platci.insert(item->NajemceID());
+            insert(QStringLiteral("PrijatePlatby"), QStringLiteral("NajemnikID, Datum, Castka"),
+                   {item->NajemceID(), vb::Date(), 1234.5});
+        }
+    w->cmdCreate()->click();
+    QApplication::processEvents();
+    QLabel* notice = w->lblNeprirazene();
+    ASSERT_FALSE(notice->isHidden());
+    for (const auto& item : w->PrehledyNeplatici())
+        if (item->NajemceID() != 0)
+            EXPECT_TRUE(notice->text().contains(item->Najemce() + QStringLiteral(": "))) << item->Najemce().toStdString();
+    const int lines = notice->fontMetrics().lineSpacing();
+    const int shown = notice->visibleRegion().boundingRect().height();
+    EXPECT_GT(shown, lines);
+    EXPECT_LE(shown, 4 * lines + 2 * notice->margin());
+    EXPECT_GT(notice->height(), shown);   // the rest is scrolled to
+    QWidget* page = w->fgPrehled()->parentWidget();
+    EXPECT_GE(w->fgPrehled()->height(), page->height() - shown - 2 * lines);
 }
 
 // The tree of buildings opens as wide as its names.
