@@ -157,6 +157,7 @@ void frmPrehledyPlatebNeplatici::Connect()
     m_Kalendar->Attach(m_Datum);
     connect(m_Create, &QPushButton::clicked, this, [this] { cmdCreate_Click(); });
     m_Grid->Sleduj(*m_Prehled, [this](bool Tisk) { SetToolbarPrintPreview(Tisk); });
+    connect(m_Grid, &cPrehledGrid::MaloMista, this, &frmPrehledyPlatebNeplatici::UvolniMisto);
     m_Prehled->MousePointer.Connect([this](short value) { value == 11 ? setCursor(Qt::WaitCursor) : unsetCursor(); });
 }
 
