@@ -200,6 +200,8 @@ void cPrehledGrid::Vejdi()
         verticalHeader()->setDefaultSectionSize(height);
     viewport()->update();
     m_Vchazi = false;
+    if (width > room)
+        emit MaloMista(width - room);
 }
 
 // The wrapping column's width and its texts: the names differ mostly in their digits.

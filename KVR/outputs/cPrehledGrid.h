@@ -69,6 +69,10 @@ public:
     }
     static QStringList Bunky(const cPrehledRadek& Item);
 
+signals:
+    // The columns need this many pixels more than the grid has, the wrapping one at its narrowest.
+    void MaloMista(int Chybi);
+
 protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

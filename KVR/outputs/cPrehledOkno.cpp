@@ -51,6 +51,13 @@ void cPrehledOkno::Rozloz(std::initializer_list<QWidget*> Vpravo)
     layout->addLayout(right, 1);
 }
 
+void cPrehledOkno::UvolniMisto(int Chybi)
+{
+    const int width = qMax(twips::toPixels(3255), m_Tree->width() - Chybi);
+    if (width < m_Tree->width())
+        m_Tree->setFixedWidth(width);
+}
+
 QWidget* cPrehledOkno::RadekObdobi(QWidget* Od, QWidget* Do, std::initializer_list<QWidget*> Tlacitka)
 {
     auto* header = new QWidget(this);

@@ -35,6 +35,9 @@ protected:
     // The tree at its usual width on the left; on the right the widgets top-down, the last one
     // taking the height.
     void Rozloz(std::initializer_list<QWidget*> Vpravo);
+    // The tree gives the grid on its right what it lacks, down to its usual width: the figures
+    // stay in view before the names of long houses.
+    void UvolniMisto(int Chybi);
     // The row over the grid: "Období od:" and "Období do:" (lblObdobi0/1) before the date boxes
     // (txtDatum0/1), then the buttons.
     QWidget* RadekObdobi(QWidget* Od, QWidget* Do, std::initializer_list<QWidget*> Tlacitka);

@@ -9,6 +9,7 @@
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/windowparts/ListWindowParts.h"
 #include "KVR/windowparts/cRevizeKalendar.h"
+#include "KVR/windowparts/cUpozorneniBox.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRVystupy/overviews/cPrehledyNeplatici.h"
@@ -66,7 +67,7 @@ frmPrehledyPlatebNeplatici::frmPrehledyPlatebNeplatici(IMainWindow& Main, cAgend
       m_Rozdil(new ucTextBox(this)), m_Create(new QPushButton(QStringLiteral("&Vytvořit přehled"), this)),
       m_Grid(new cPrehledGrid(QStringLiteral("|<Označení|<Nájemce|>Předepsáno |>Zaplaceno |>Rozdíl "),
                               {360, 2000, 2000, 1200, 1200, 1200}, this)),
-      m_Neprirazene(new QLabel(this))
+      m_Neprirazene(new cUpozorneniBox(QStringLiteral("lblNeprirazene"), this))
 {
     setWindowTitle(QStringLiteral("Přehled neplatičů"));
     setTisk();
@@ -97,6 +98,11 @@ frmPrehledyPlatebNeplatici::frmPrehledyPlatebNeplatici(IMainWindow& Main, cAgend
 }
 
 frmPrehledyPlatebNeplatici::~frmPrehledyPlatebNeplatici() = default;
+
+QLabel* frmPrehledyPlatebNeplatici::lblNeprirazene() const
+{
+    return m_Neprirazene->Label();
+}
 
 bool frmPrehledyPlatebNeplatici::MaTisk() const
 {
@@ -134,18 +140,13 @@ QWidget* frmPrehledyPlatebNeplatici::BuildOverview()
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_Grid, 1);
-    m_Neprirazene->setObjectName(QStringLiteral("lblNeprirazene"));
-    m_Neprirazene->setWordWrap(true);
-    m_Neprirazene->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_Neprirazene->hide();
     layout->addWidget(m_Neprirazene);
     return page;
 }
 
 void frmPrehledyPlatebNeplatici::ZobrazNeprirazene()
 {
-    m_Neprirazene->setText(cNeprirazenePlatby::Upozorneni(m_Prehled->NeprirazenePlatby(), QStringLiteral("v přehledu")));
-    m_Neprirazene->setVisible(!m_Neprirazene->text().isEmpty());
+    m_Neprirazene->Zobraz(cNeprirazenePlatby::Upozorneni(m_Prehled->NeprirazenePlatby(), QStringLiteral("v přehledu")));
 }
 
 void frmPrehledyPlatebNeplatici::Connect()
@@ -156,6 +157,7 @@ void frmPrehledyPlatebNeplatici::Connect()
     m_Kalendar->Attach(m_Datum);
     connect(m_Create, &QPushButton::clicked, this, [this] { cmdCreate_Click(); });
     m_Grid->Sleduj(*m_Prehled, [this](bool Tisk) { SetToolbarPrintPreview(Tisk); });
+    connect(m_Grid, &cPrehledGrid::MaloMista, this, &frmPrehledyPlatebNeplatici::UvolniMisto);
     m_Prehled->MousePointer.Connect([this](short value) { value == 11 ? setCursor(Qt::WaitCursor) : unsetCursor(); });
 }
 

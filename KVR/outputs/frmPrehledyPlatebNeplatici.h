@@ -7,6 +7,7 @@
 #include <memory>
 
 class QLabel;
+class cUpozorneniBox;
 class QRadioButton;
 class QPushButton;
 class QTabWidget;
@@ -34,7 +35,8 @@ public:
     cRevizeKalendar* MonthView1() const { return m_Kalendar; }
     cPrehledGrid* fgPrehled() const { return m_Grid; }
     // Names the debtors with payments without a unit; hidden when there are none.
-    QLabel* lblNeprirazene() const { return m_Neprirazene; }
+    QLabel* lblNeprirazene() const;
+    cUpozorneniBox* boxNeprirazene() const { return m_Neprirazene; }
     using cPrehledOkno::TreeControl;
 
     void cmdCreate_Click();
@@ -62,6 +64,6 @@ private:
     ucTextBox* m_Rozdil;
     QPushButton* m_Create;
     cPrehledGrid* m_Grid;
-    QLabel* m_Neprirazene;
+    cUpozorneniBox* m_Neprirazene;
     cRevizeKalendar* m_Kalendar = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/windowparts/ToolButtonIcons.h"
 #include "KVR/windowparts/cSideLogo.h"
+#include "KVR/windowparts/cUpozorneniBox.h"
 #include "KVRControls/controls/LeaveCheck.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/passports/cPasporty.h"
@@ -234,12 +235,9 @@ QGroupBox* frmPredpisyArchivUpominky::Krok3()
     m_Vyber = new QPushButton(QStringLiteral("Vyber &vše"), step);
     m_Vyber->setObjectName(QStringLiteral("cmdUpominkyVyber"));
     m_Vyber->setAutoDefault(false);
-    m_NeprirazeneText = new QLabel(step);
-    m_NeprirazeneText->setObjectName(QStringLiteral("lblNeprirazene"));
-    m_NeprirazeneText->setWordWrap(true);
+    m_NeprirazeneText = new cUpozorneniBox(QStringLiteral("lblNeprirazene"), step);
     m_Vynechat = new QCheckBox(QStringLiteral("&Vynechat tyto plátce"), step);
     m_Vynechat->setObjectName(QStringLiteral("chkNeprirazeneVynechat"));
-    m_NeprirazeneText->hide();
     m_Vynechat->hide();
     auto* row = new QHBoxLayout;
     row->addWidget(m_Vyber);
@@ -545,11 +543,15 @@ void frmPredpisyArchivUpominky::RadekZmenen(QTreeWidgetItem* Row)
         upominka->setItemCheck(Row->checkState(0) == Qt::Checked);
 }
 
+QLabel* frmPredpisyArchivUpominky::lblNeprirazene() const
+{
+    return m_NeprirazeneText->Label();
+}
+
 void frmPredpisyArchivUpominky::ZobrazNeprirazene()
 {
-    m_NeprirazeneText->setText(cNeprirazenePlatby::Upozorneni(m_Upominky->NeprirazenePlatby(), QStringLiteral("v upomínkách")));
-    m_NeprirazeneText->setVisible(!m_NeprirazeneText->text().isEmpty());
-    m_Vynechat->setVisible(!m_NeprirazeneText->text().isEmpty());
+    m_NeprirazeneText->Zobraz(cNeprirazenePlatby::Upozorneni(m_Upominky->NeprirazenePlatby(), QStringLiteral("v upomínkách")));
+    m_Vynechat->setVisible(!m_NeprirazeneText->isHidden());
     VynechejNeprirazene();
 }
 

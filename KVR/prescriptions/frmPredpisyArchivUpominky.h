@@ -25,6 +25,7 @@ class cAgenda;
 class cEntityItem;
 class cPasporty;
 class cSideLogo;
+class cUpozorneniBox;
 class cUpominky;
 class cUpominkyItem;
 class cUpominkyZadani;
@@ -58,7 +59,8 @@ public:
     QTreeWidget* lvwUpominky() const { return m_Lvw; }
     QPushButton* cmdUpominkyVyber() const { return m_Vyber; }
     // The payers of the reminders with payments without a unit, and the choice to leave them out.
-    QLabel* lblNeprirazene() const { return m_NeprirazeneText; }
+    QLabel* lblNeprirazene() const;
+    cUpozorneniBox* boxNeprirazene() const { return m_NeprirazeneText; }
     QCheckBox* chkNeprirazeneVynechat() const { return m_Vynechat; }
     QLineEdit* txtUpominkaNadpis() const { return m_Nadpis; }
     QPlainTextEdit* txtUpominkaText() const { return m_Text; }
@@ -122,7 +124,7 @@ private:
     QComboBox* m_Dum = nullptr;
     QTreeWidget* m_Lvw = nullptr;
     QPushButton* m_Vyber = nullptr;
-    QLabel* m_NeprirazeneText = nullptr;
+    cUpozorneniBox* m_NeprirazeneText = nullptr;
     QCheckBox* m_Vynechat = nullptr;
     QLineEdit* m_Nadpis = nullptr;
     QPlainTextEdit* m_Text = nullptr;

@@ -22,8 +22,10 @@
 #include "platform/testsupport/TestHome.h"
 #include "platform/widgets/fit/CutTextCheck.h"
 #include "platform/widgets/fit/TextRoom.h"
+#include "platform/widgets/twips/Twips.h"
 
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <QLabel>
 #include <QHeaderView>
@@ -120,6 +122,38 @@ TEST_F(PrehledyNeplaticiWindow, DebtorsWithPaymentsWithoutAUnitAreNamedUnderTheG
     EXPECT_TRUE(nalezen);
 }
 
+// Many debtors with payments without a unit: the notice keeps to a few lines and scrolls, the
+// grid keeps its room, and every payer is still named.
+TEST_F(PrehledyNeplaticiWindow, ALongNoticeOfPaymentsWithoutAUnitLeavesTheGridInView)
+{
+    auto* w = open();
+    ASSERT_TRUE(w);
+    w->cmdCreate()->click();
+    ASSERT_GT(w->PrehledyNeplatici().Count(), 10);
+    QSet<int> platci;
+    for (const auto& item : w->PrehledyNeplatici())
+        if (item->NajemceID() != 0 && !platci.contains(item->NajemceID())) {
+            platci.insert(item->NajemceID());
+            insert(QStringLiteral("PrijatePlatby"), QStringLiteral("NajemnikID, Datum, Castka"),
+                   {item->NajemceID(), vb::Date(), 1234.5});
+        }
+    w->cmdCreate()->click();
+    QApplication::processEvents();
+    QLabel* notice = w->lblNeprirazene();
+    ASSERT_FALSE(notice->isHidden());
+    for (const auto& item : w->PrehledyNeplatici())
+        if (item->NajemceID() != 0) {
+            EXPECT_TRUE(notice->text().contains(item->Najemce() + QStringLiteral(": "))) << item->Najemce().toStdString();
+        }
+    const int lines = notice->fontMetrics().lineSpacing();
+    const int shown = notice->visibleRegion().boundingRect().height();
+    EXPECT_GT(shown, lines);
+    EXPECT_LE(shown, 4 * lines + 2 * notice->margin());
+    EXPECT_GT(notice->height(), shown);   // the rest is scrolled to
+    QWidget* page = w->fgPrehled()->parentWidget();
+    EXPECT_GE(w->fgPrehled()->height(), page->height() - shown - 2 * lines);
+}
+
 // The tree of buildings opens as wide as its names.
 TEST_F(PrehledyNeplaticiWindow, TheTreeOfBuildingsShowsItsNamesWhole)
 {
@@ -188,6 +222,36 @@ TEST_F(PrehledyNeplaticiWindow, EveryColumnStaysInViewTheUnitsWrappedOnlyWhereNa
             EXPECT_GE(grid->columnWidth(1), widest);
             EXPECT_EQ(grid->rowHeight(0), oneLine);
         }
+    }
+}
+
+// A window too narrow for the tree's names and the figures both: the tree gives up its extra
+// width, so that what each debtor owes stays in view.
+TEST_F(PrehledyNeplaticiWindow, TheTreeGivesUpRoomSoThatTheDebtColumnStaysInView)
+{
+    // 780: the figures lack room beside the tree's names; 1024: they have it.
+    for (const int width : {780, 1024}) {
+        SCOPED_TRACE(width);
+        window->resize(width, 600);
+        QApplication::processEvents();
+        auto* w = open();
+        ASSERT_TRUE(w);
+        QApplication::processEvents();
+        const int tree = w->tvwDomy()->width();
+        w->cmdCreate()->click();
+        QApplication::processEvents();
+        cPrehledGrid* grid = w->fgPrehled();
+        const QHeaderView* header = grid->horizontalHeader();
+        const int last = grid->columnCount() - 1;
+        EXPECT_LE(header->sectionViewportPosition(last) + header->sectionSize(last), grid->viewport()->width());
+        EXPECT_GE(w->tvwDomy()->width(), twips::toPixels(3255));
+        if (width == 1024) {
+            EXPECT_EQ(w->tvwDomy()->width(), tree);
+        } else {
+            EXPECT_LT(w->tvwDomy()->width(), tree);
+        }
+        w->parentWidget()->close();
+        QApplication::processEvents();
     }
 }
 

@@ -388,6 +388,43 @@ TEST_F(RemindersWindows, PayersWithPaymentsWithoutAUnitAreNamedAndCanBeLeftOut)
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM Upominky WHERE Najemce = ? AND ID > ?"), {platce, lastID}), 0);
 }
 
+// Every reminded payer with a payment without a unit: the notice keeps to a few lines and
+// scrolls, and the list of reminders keeps its room.
+TEST_F(RemindersWindows, ALongNoticeOfPaymentsWithoutAUnitLeavesTheListInView)
+{
+    frmPredpisyArchiv* archiv = openArchive();
+    ASSERT_TRUE(archiv);
+    withWizard(archiv, [&](frmPredpisyArchivUpominky* w) {
+        w->optNeuhrazene(2)->click();
+        w->cmdNext()->click();
+        w->cmdNext()->click();
+        ASSERT_EQ(w->Krok(), 3);
+        ASSERT_GT(w->Upominky().Count(), 10);
+        const int height = w->lvwUpominky()->height();
+        QSet<int> platci;
+        for (int i = 1; i <= w->Upominky().Count(); ++i)
+            platci.insert(w->Upominky().Item(i)->Najemce());
+        for (const int platce : platci)
+            ASSERT_TRUE(execute(QStringLiteral("INSERT INTO PrijatePlatby (NajemnikID, Datum, Castka) VALUES (?, ?, ?);"),
+                                {platce, QDate::currentDate(), 1234.5}));
+        w->cmdBack()->click();
+        w->cmdBack()->click();
+        w->optNeuhrazene(1)->click();
+        w->optNeuhrazene(2)->click();
+        w->cmdNext()->click();
+        w->cmdNext()->click();
+        ASSERT_EQ(w->Krok(), 3);
+        QApplication::processEvents();
+        QLabel* notice = w->lblNeprirazene();
+        ASSERT_FALSE(notice->isHidden());
+        const int lines = notice->fontMetrics().lineSpacing();
+        const int shown = notice->visibleRegion().boundingRect().height();
+        EXPECT_LE(shown, 4 * lines + 2 * notice->margin());
+        EXPECT_GT(notice->height(), shown);
+        EXPECT_GE(w->lvwUpominky()->height(), height - shown - 2 * lines);
+    });
+}
+
 TEST_F(RemindersWindows, FinishingWantsATickStoresWithoutTheReportAndSurvivesAFailedStore)
 {
     frmPredpisyArchiv* archiv = openArchive();
