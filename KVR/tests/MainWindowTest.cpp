@@ -481,8 +481,9 @@ TEST_F(MainWindow, TheFirstStartAWindowAsLargeAsTheScreenAndOneLeftMaximisedOpen
         main.show();
         QApplication::processEvents();
         EXPECT_EQ(main.isMaximized(), c.maximised) << c.what;
-        if (c.maximised)
+        if (c.maximised) {
             EXPECT_TRUE(screen.contains(main.frameGeometry())) << c.what;
+        }
         main.close();
         EXPECT_EQ(store.getLong(registry::formsKey(), "MainMaximized", -1), c.maximised ? 1 : 0) << c.what;
     }

@@ -687,10 +687,12 @@ TEST_F(PaymentCardWindow, MatchingWindowListsEachReasonAndJoinsOneOrSeveral)
     // The texts show whole: the reason, the amounts and VS of the bold candidate row; only the
     // object's caption and the payer's name may give way, with the whole text as their tip.
     const auto whole = [](QTreeWidget* list, int givesWay, int lastInView) {
-        for (int c = 0; c < list->columnCount(); ++c)
-            if (c != givesWay)
+        for (int c = 0; c < list->columnCount(); ++c) {
+            if (c != givesWay) {
                 EXPECT_GE(list->columnWidth(c), static_cast<QAbstractItemView*>(list)->sizeHintForColumn(c))
                     << list->objectName().toStdString() << c;
+            }
+        }
         EXPECT_LE(list->header()->sectionPosition(lastInView) + list->columnWidth(lastInView), list->viewport()->width())
             << list->objectName().toStdString();
         EXPECT_EQ(list->topLevelItem(0)->toolTip(givesWay), list->topLevelItem(0)->text(givesWay));
