@@ -20,9 +20,24 @@
 
 namespace {
 
+// The number beside a type is its inspection interval; a bare "(48)" told the clerk nothing.
 QString RevizeComboTyp(const cRevizeTypyItem& type)
 {
-    return QStringLiteral("%1 (%2)").arg(type.Nazev()).arg(type.Lhuta());
+    return QStringLiteral("%1 (lhůta %2 měs.)").arg(type.Nazev()).arg(type.Lhuta());
+}
+
+constexpr int kTypNazevRole = Qt::UserRole + 1;
+
+void RevizeComboNastavTyp(QComboBox* box, int index, const cRevizeTypyItem& type)
+{
+    box->setItemText(index, RevizeComboTyp(type));
+    box->setItemData(index, type.Nazev(), kTypNazevRole);
+}
+
+void RevizeComboPridejTyp(QComboBox* box, const cRevizeTypyItem& type)
+{
+    box->addItem(QString(), type.ID());
+    RevizeComboNastavTyp(box, box->count() - 1, type);
 }
 
 } // namespace
@@ -49,6 +64,12 @@ QComboBox* cRevizeCombo::Create(QWidget* Parent, const char* Name)
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setCompleter(nullptr);
     return box;
+}
+
+QString cRevizeCombo::TypNazev(const QComboBox* Box)
+{
+    const int index = Box->currentIndex();
+    return index >= 0 ? Box->itemData(index, kTypNazevRole).toString() : QString();
 }
 
 bool cRevizeCombo::Leave()
@@ -205,19 +226,19 @@ void cRevizeCombo::SledujTypy(QComboBox* Box, const std::shared_ptr<cRevizeTypy>
         if (!alive() || !typy || box->count() > 0)
             return;
         for (const auto& item : *typy)
-            box->addItem(RevizeComboTyp(*cRevizeTypy::Typed(item)), cRevizeTypy::Typed(item)->ID());
+            RevizeComboPridejTyp(box, *cRevizeTypy::Typed(item));
         box->setCurrentIndex(-1);
     });
     Typy->NewRecord.Connect([alive, box, typed](const cEntityCollectionBase::ItemPtr& item, const cEntityCollectionBase::ItemPtr&) {
         if (alive())
-            box->addItem(RevizeComboTyp(*typed(item)), typed(item)->ID());
+            RevizeComboPridejTyp(box, *typed(item));
     });
     Typy->ItemChanged.Connect([alive, box, typed](const cEntityCollectionBase::ItemPtr& item) {
         if (!alive())
             return;
         const int index = box->findData(typed(item)->ID());
         if (index >= 0)
-            box->setItemText(index, RevizeComboTyp(*typed(item)));
+            RevizeComboNastavTyp(box, index, *typed(item));
     });
     Typy->ItemDeleted.Connect([alive, box, typed](const cEntityCollectionBase::ItemPtr& item) {
         if (!alive())

@@ -25,6 +25,8 @@ public:
     bool Marked() const { return m_Marked; }
 
     // The first entry whose text contains the text without regard to case; -1 when none.
+    // The selected type's own name, without its interval.
+    static QString TypNazev(const QComboBox* Box);
     static int IndexContaining(const QComboBox* Box, const QString& Text);
     // The rules: a type must be found (else the warning titled Title); a person not found
     // joins the list of persons.

@@ -563,7 +563,7 @@ bool frmRevizeDlg::SaveData()
     try {
         m_Item->setNazev(m_Nazev->Text().left(50));
         m_Item->setTypZarizeni(m_Typ->itemData(m_Typ->currentIndex()).toInt());
-        m_Item->setNazevTypu(m_Typ->currentText());
+        m_Item->setNazevTypu(cRevizeCombo::TypNazev(m_Typ));
         m_Item->setUmisteni(m_Umisteni->Text().left(200));
         m_Item->setPasport(m_Objekt->property("Tag").toString().toInt());
         const int firma = cRevizeCombo::FirmaID(m_Adresa);

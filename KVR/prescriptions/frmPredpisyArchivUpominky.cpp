@@ -172,7 +172,8 @@ QGroupBox* frmPredpisyArchivUpominky::Krok1()
     m_Podminka[2] = UpominkyVolba(QStringLiteral("nedoplatky jednotlivě vyšší než"), QStringLiteral("optPodminka3"),
                                   podminkaGroup, 3, podminka);
     m_PodminkaCastka[0] = UpominkyCislo("txtPodminka2", QStringLiteral("100,00"), 0, podminka);
-    m_PodminkaCastka[1] = UpominkyCislo("txtPodminka3", QStringLiteral("30"), 3, podminka);
+    // Both limits are amounts of money and read alike.
+    m_PodminkaCastka[1] = UpominkyCislo("txtPodminka3", QStringLiteral("30,00"), 0, podminka);
     auto* podminkaGrid = new QGridLayout(podminka);
     podminkaGrid->addWidget(m_Podminka[0], 0, 0);
     for (int i = 1; i < 3; ++i) {

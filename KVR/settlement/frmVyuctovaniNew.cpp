@@ -223,7 +223,7 @@ void frmVyuctovaniNew::NactiObdobi()
             continue;
         const QString text = VyuctovaniUpravy::ObdobiText(obdobi);
         m_ObdobiOd->addItem(text, obdobi.toInt());
-        m_ObdobiDo->insertItem(0, text, obdobi.toInt());
+        m_ObdobiDo->addItem(text, obdobi.toInt());   // both lists run oldest first, so a clerk looks alike in each
     }
     m_ObdobiOd->setCurrentIndex(-1);
     m_ObdobiDo->setCurrentIndex(-1);

@@ -31,11 +31,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableView>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace {
@@ -485,3 +487,65 @@ TEST_F(PaymentsListWindow, ReportMenuOffersTheMonthsOfReceiptAndEveryReportPrint
 }
 
 } // namespace
+
+TEST_F(PaymentsListWindow, CtrlEndGoesToTheLastPaymentAndKeepsTheDateInView)
+{
+    frmPrijatePlatby* list = openList();
+    ASSERT_TRUE(list);
+    QTableView* grid = list->Grid();
+    QAbstractItemModel* model = grid->model();
+    int datum = -1;
+    for (int c = 0; c < model->columnCount(); ++c)
+        if (model->headerData(c, Qt::Horizontal).toString() == QStringLiteral("Datum"))
+            datum = c;
+    ASSERT_GE(datum, 0);
+    // A narrow list, so that the view's own Ctrl+End would scroll to the last column.
+    list->window()->resize(500, 400);
+    grid->resize(400, 300);
+    grid->setFocus();
+    grid->setCurrentIndex(model->index(0, datum));
+    ASSERT_GT(grid->horizontalHeader()->length(), grid->viewport()->width());
+    QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+    while (model->canFetchMore(QModelIndex()))
+        model->fetchMore(QModelIndex());
+    EXPECT_EQ(grid->currentIndex().row(), model->rowCount() - 1);
+    EXPECT_EQ(grid->currentIndex().column(), datum);
+    const int x = grid->columnViewportPosition(datum);
+    EXPECT_GE(x, 0);
+    EXPECT_LT(x, grid->viewport()->width());
+    EXPECT_EQ(list->CurrentValue(QStringLiteral("Datum")), scalar(QStringLiteral("SELECT Max(Datum) FROM PrijatePlatby")));
+}
+
+// The chooser is gone from the screen by the time its preview shows.
+class ChooserSeenReports : public KeptReports {
+public:
+    void show(const reports::ReportDocument& document, int view) override
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (qobject_cast<frmReportSelect*>(widget) && widget->isVisible())
+                chooserShown = true;
+        KeptReports::show(document, view);
+    }
+    bool chooserShown = false;
+};
+
+TEST_F(PaymentsListWindow, TheReportChooserClosesBeforeItsPreviewOpens)
+{
+    frmPrijatePlatby* list = openList();
+    ASSERT_TRUE(list);
+    auto seen = std::make_shared<ChooserSeenReports>();
+    ReportOutput::install(seen);
+    bool ran = false;
+    systemdbtest::WhenModal<frmReportSelect>([&](frmReportSelect* chooser) {
+        ran = true;
+        QTreeWidgetItem* group = chooser->tvwReport()->topLevelItem(0);
+        ASSERT_TRUE(group && group->childCount() > 0);
+        chooser->tvwReport()->setCurrentItem(group->child(0));
+        chooser->cmdCreate()->click();
+    });
+    list->MainFormAction(QStringLiteral("PREVIEW"));
+    EXPECT_TRUE(ran);
+    ASSERT_EQ(seen->documents.size(), 1U);
+    EXPECT_NE(seen->views.back(), 0);
+    EXPECT_FALSE(seen->chooserShown);
+}

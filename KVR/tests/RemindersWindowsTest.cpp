@@ -153,6 +153,7 @@ TEST_F(RemindersWindows, WizardChecksTheDaysAndTheBuildingAndKeepsTheFocus)
         EXPECT_FALSE(w->cmdBack()->isEnabled());
         EXPECT_EQ(w->txtNeuhrazeneDny()->Text(), QStringLiteral("30"));
         EXPECT_EQ(w->txtPodminka(2)->Text(), QStringLiteral("100,00"));
+        EXPECT_EQ(w->txtPodminka(3)->Text(), QStringLiteral("30,00"));   // both limits in one money format
         EXPECT_EQ(w->txtPromile()->Text(), QStringLiteral("1"));   // the rate of the regulation in force
         EXPECT_GT(w->cboDum()->count(), 0);
 

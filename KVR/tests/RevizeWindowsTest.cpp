@@ -261,7 +261,13 @@ TEST_F(RevizeWindows, NewDeviceWithTwoRecordsIsStoredWithThemAndReadBack)
 
     // Two records before the first OK; the next date is proposed from the type's interval.
     card->SelectTab(2);
-    const int lhuta = typ->currentText().section(u'(', -1).remove(u')').toInt();
+    const QVariant typID = typ->itemData(typ->currentIndex());
+    const int lhuta = scalar(QStringLiteral("SELECT Lhuta FROM RevizeTypy WHERE ID = ?"), {typID}).toInt();
+    ASSERT_GT(lhuta, 0);
+    // The number beside the type says what it is.
+    const QString typNazev = scalar(QStringLiteral("SELECT Nazev FROM RevizeTypy WHERE ID = ?"), {typID}).toString();
+    EXPECT_EQ(typ->currentText(), QStringLiteral("%1 (lhůta %2 měs.)").arg(typNazev).arg(lhuta));
+    EXPECT_EQ(cRevizeCombo::TypNazev(typ), typNazev);
     const QDate first(2025, 1, 31);
     const QDate second(2026, 1, 31);
     for (const QDate& date : {first, second}) {

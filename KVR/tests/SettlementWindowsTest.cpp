@@ -431,10 +431,16 @@ TEST_F(SettlementWindows, TheBreakdownEditsAMonthAndSpreadsTheTotalByTheWeights)
 TEST_F(SettlementWindows, TheNewSettlementDialogFollowsTheKindAndRefusesPeriodsInTheWrongOrder)
 {
     frmVyuctovaniNew dialog(*agenda, window.get());
-    // Only advances in use are offered; the list of periods runs both ways.
+    // Only advances in use are offered; both lists of periods run in one order, oldest first.
     EXPECT_EQ(dialog.lstSluzby()->count(),
               scalar(QStringLiteral("SELECT Count(*) FROM DruhySluzeb WHERE Pouziti=2 AND [Use]=True")).toInt());
-    EXPECT_EQ(dialog.cboObdobiOd()->itemText(0), dialog.cboObdobiDo()->itemText(dialog.cboObdobiDo()->count() - 1));
+    ASSERT_GT(dialog.cboObdobiOd()->count(), 1);
+    ASSERT_EQ(dialog.cboObdobiOd()->count(), dialog.cboObdobiDo()->count());
+    for (int i = 0; i < dialog.cboObdobiOd()->count(); ++i) {
+        EXPECT_EQ(dialog.cboObdobiOd()->itemText(i), dialog.cboObdobiDo()->itemText(i)) << i;
+        if (i > 0)
+            EXPECT_LT(dialog.cboObdobiOd()->itemData(i - 1).toInt(), dialog.cboObdobiOd()->itemData(i).toInt()) << i;
+    }
     EXPECT_EQ(dialog.cboMetoda()->currentText(), QStringLiteral("neurčeno"));
     EXPECT_FALSE(dialog.cboTypPlochy()->isVisibleTo(&dialog));
     // A kind settled by persons brings its method and the lift option.
@@ -450,7 +456,7 @@ TEST_F(SettlementWindows, TheNewSettlementDialogFollowsTheKindAndRefusesPeriodsI
     // The meters want a meter type before "Vytvořit".
     dialog.tvwDomy()->setCurrentItem(dialog.tvwDomy()->topLevelItem(0));
     dialog.cboObdobiOd()->setCurrentIndex(dialog.cboObdobiOd()->count() - 1);
-    dialog.cboObdobiDo()->setCurrentIndex(dialog.cboObdobiDo()->count() - 1);
+    dialog.cboObdobiDo()->setCurrentIndex(0);
     EXPECT_TRUE(dialog.cmdCreate()->isEnabled());
     dialog.cboMetoda()->setCurrentIndex(dialog.cboMetoda()->findText(QStringLiteral("podle měřidel přímo")));
     emit dialog.cboMetoda()->activated(dialog.cboMetoda()->currentIndex());
@@ -462,7 +468,7 @@ TEST_F(SettlementWindows, TheNewSettlementDialogFollowsTheKindAndRefusesPeriodsI
     EXPECT_EQ(dialog.CloseStyle(), 2);
     EXPECT_FALSE(dialog.VyuctovaniItem());
     EXPECT_EQ(shown().value(0), QStringLiteral("Počáteční období nesmí být pozdější než konečné období."));
-    dialog.cboObdobiDo()->setCurrentIndex(0);
+    dialog.cboObdobiDo()->setCurrentIndex(dialog.cboObdobiDo()->count() - 1);
     dialog.cmdCreate()->click();
     EXPECT_EQ(dialog.CloseStyle(), 1);
     ASSERT_TRUE(dialog.VyuctovaniItem());
@@ -484,7 +490,7 @@ TEST_F(SettlementWindows, ASettlementTheEngineCannotBuildOpensNoWindow)
     ASSERT_EQ(dialog.CloseStyle(), 1);
     // The choices read after the dialog closed no longer make a period.
     dialog.cboObdobiOd()->setCurrentIndex(dialog.cboObdobiOd()->count() - 1);
-    dialog.cboObdobiDo()->setCurrentIndex(dialog.cboObdobiDo()->count() - 1);
+    dialog.cboObdobiDo()->setCurrentIndex(0);
     EXPECT_EQ(list->VytvorNove(dialog), nullptr);
     EXPECT_EQ(shown().value(0), QStringLiteral("Začátek období vyúčtování je pozdější než jeho konec. Vyúčtování nebylo vytvořeno."));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -49,6 +50,7 @@ cListWindow::cListWindow(IMainWindow& Main, const QString& Name, const QString& 
         if (index.isValid())
             OpenCurrent();
     });
+    m_Grid->installEventFilter(this);
     ConnectSelection();
     BuildStatusStrip();
     layout->addWidget(m_Status->parentWidget());
@@ -61,6 +63,37 @@ cListWindow::~cListWindow()
     m_Grid->setModel(nullptr);
     if (m_rsADO)
         m_rsADO->CloseMe();
+}
+
+// Ctrl+End goes to the last row in the column the clerk stands in: the view's own move jumps to the last
+// column too and scrolls the date and the names out of sight.
+bool cListWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_Grid && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_End && (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier)
+            return KonecSeznamu();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool cListWindow::KonecSeznamu()
+{
+    QAbstractItemModel* model = m_Grid->model();
+    if (!model)
+        return false;
+    while (model->canFetchMore(QModelIndex()))
+        model->fetchMore(QModelIndex());
+    const int rows = model->rowCount();
+    if (rows == 0)
+        return true;
+    int column = m_Grid->currentIndex().isValid() ? m_Grid->currentIndex().column() : -1;
+    for (int visual = 0; (column < 0 || m_Grid->isColumnHidden(column)) && visual < model->columnCount(); ++visual)
+        column = m_Grid->horizontalHeader()->logicalIndex(visual);
+    const QModelIndex last = model->index(rows - 1, column);
+    m_Grid->setCurrentIndex(last);
+    m_Grid->scrollTo(last);
+    return true;
 }
 
 // ---- building

@@ -121,8 +121,10 @@ protected:
     IMainWindow& m_Main;
 
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool KonecSeznamu();
     void BuildStatusStrip();
     void ConnectSelection();
     bool FrameButton(const QString& Key);

@@ -182,7 +182,7 @@ int main(int argc, char** argv)
     dialog.cboMetoda()->setCurrentIndex(dialog.cboMetoda()->findText(QStringLiteral("podle plochy jednotky")));
     emit dialog.cboMetoda()->activated(dialog.cboMetoda()->currentIndex());
     dialog.cboObdobiOd()->setCurrentIndex(dialog.cboObdobiOd()->count() - 12);
-    dialog.cboObdobiDo()->setCurrentIndex(0);
+    dialog.cboObdobiDo()->setCurrentIndex(dialog.cboObdobiDo()->count() - 1);
     shots::save(dialog, out + QStringLiteral("/frmVyuctovaniNew.png"));
     dialog.cmdCreate()->click();
     if (auto* detail = qobject_cast<frmVyuctovaniDetail*>(list->VytvorNove(dialog))) {
