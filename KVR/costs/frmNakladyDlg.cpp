@@ -204,6 +204,11 @@ void frmNakladyDlg::BuildForm()
     dokladRow("Popis:", m_Popis);
     auto* celkem = new QHBoxLayout;
     celkem->addWidget(m_Naklady_);
+    // Two bare amounts beside the total told the clerk nothing: say which is which.
+    auto* rozdily = new QLabel(QStringLiteral("rozděleno / zbývá:"), doklad);
+    rozdily->setObjectName(QStringLiteral("lblRozdily"));
+    rozdily->setBuddy(m_Rozdily);
+    celkem->addWidget(rozdily);
     celkem->addWidget(m_Rozdily, 1);
     dokladGrid->addWidget(new QLabel(QStringLiteral("Celkové náklady:"), doklad), row, 0);
     dokladGrid->addLayout(celkem, row++, 1);

@@ -175,6 +175,11 @@ TEST_F(CostsWindows, NewInvoiceWithTwoItemsIsSavedReopenedAndDeleted)
     dlg->txtNaklady()->setText(QStringLiteral("1000"));
     emit dlg->txtNaklady()->AfterUpdate();
     EXPECT_EQ(dlg->txtRozdily()->text(), QStringLiteral("0,00 / 1 000,00"));
+    // The two amounts are named beside them: what the items hold, what is left to divide.
+    auto* rozdily = dlg->findChild<QLabel*>(QStringLiteral("lblRozdily"));
+    ASSERT_TRUE(rozdily);
+    EXPECT_EQ(rozdily->text(), QStringLiteral("rozděleno / zbývá:"));
+    EXPECT_EQ(rozdily->buddy(), dlg->txtRozdily());
     // The first item proposes the whole total and the description; the second what is left.
     QString proposed;
     itemBy(QStringLiteral("600"), &proposed);
