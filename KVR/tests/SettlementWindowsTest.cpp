@@ -438,8 +438,9 @@ TEST_F(SettlementWindows, TheNewSettlementDialogFollowsTheKindAndRefusesPeriodsI
     ASSERT_EQ(dialog.cboObdobiOd()->count(), dialog.cboObdobiDo()->count());
     for (int i = 0; i < dialog.cboObdobiOd()->count(); ++i) {
         EXPECT_EQ(dialog.cboObdobiOd()->itemText(i), dialog.cboObdobiDo()->itemText(i)) << i;
-        if (i > 0)
+        if (i > 0) {
             EXPECT_LT(dialog.cboObdobiOd()->itemData(i - 1).toInt(), dialog.cboObdobiOd()->itemData(i).toInt()) << i;
+        }
     }
     EXPECT_EQ(dialog.cboMetoda()->currentText(), QStringLiteral("neurčeno"));
     EXPECT_FALSE(dialog.cboTypPlochy()->isVisibleTo(&dialog));
