@@ -16,7 +16,7 @@ const QList<MenuItemDef>& MainMenuItems()
     using O = enmMenuOpen;
     static const QList<MenuItemDef> items{
         item(0, "mnuSprava", "&Správa", "", 0, O::None, ""),
-        item(1, "mnuSpravaNew", "&Nový pasport", "Ctrl+N", menuflag::Agenda, O::Dialog, "frmPasportDomuWizard"),
+        item(1, "mnuSpravaNew", "&Nový pasport", "Ctrl+N", menuflag::Agenda | menuflag::Stores, O::Dialog, "frmPasportDomuWizard"),
         item(1, "mnuSpravaOpen", "&Otevřít pasporty", "Ctrl+O", menuflag::Agenda, O::Single, "frmPasportsTree"),
         item(1, "mnuSpravaCloseAll", "Zavřít karty", "", menuflag::DisabledForm, O::None, ""),
         item(1, "mnuSpravaSep6", "-", "", menuflag::HiddenForm, O::None, ""),
@@ -44,7 +44,7 @@ const QList<MenuItemDef>& MainMenuItems()
         item(1, "mnuSpravaSep4", "-", "", 0, O::None, ""),
         item(1, "mnuSpravaQuit", "Kone&c", "", 0, O::Own, ""),
         item(0, "mnuNajemne", "&Předpisy", "", menuflag::Agenda, O::None, ""),
-        item(1, "mnuNajemnePredpisy", "&Nové předpisy ...", "", 0, O::Dialog, "frmNajemnePredpisNew"),
+        item(1, "mnuNajemnePredpisy", "&Nové předpisy ...", "", menuflag::Stores, O::Dialog, "frmNajemnePredpisNew"),
         item(1, "mnuPredpisyArchiv", "&Archiv předpisů", "Ctrl+A", 0, O::Own, "frmPredpisyArchiv"),
         item(1, "mnuNajemneSep1", "-", "", 0, O::None, ""),
         item(1, "mnuNajemnePlatby", "&Přijaté platby", "Ctrl+P", 0, O::Single, "frmPrijatePlatby"),

@@ -22,6 +22,7 @@ enum : unsigned {
     Checkable = 32,
     WindowList = 64,     // the menu that lists the open child windows
     Busy = 128,          // opened between DoCmd.SetBusyCursor True and False
+    Stores = 256,        // starts a write: refused on a file that can only be read
 };
 }
 

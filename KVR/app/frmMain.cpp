@@ -30,6 +30,7 @@
 #include "KVR/shell/frmNapoveda.h"
 #include "KVR/shell/modNapoveda.h"
 #include "KVR/windowparts/ToolButtonIcons.h"
+#include "KVR/windowparts/cReadOnlyCard.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/widgets/twips/Twips.h"
 #include "platform/core/registry/Keys.h"
@@ -518,6 +519,8 @@ void frmMain::RunMenuCommand(const QString& Name)
 
 bool frmMain::openWindow(const MenuItemDef& def)
 {
+    if ((def.Flags & menuflag::Stores) && cReadOnlyCard::Refuses(*this))
+        return false;
     const bool busy = def.Flags & menuflag::Busy;
     if (busy)
         DoCmd::SetBusyCursor(true);

@@ -20,7 +20,7 @@ void cUnitRecordDialog::setItem(ItemPtr Item)
 
 void cUnitRecordDialog::accept()
 {
-    if (!Checks())
+    if (ForReading() || !Checks())
         return;
     if (!m_Item)
         m_Item = NewItem();

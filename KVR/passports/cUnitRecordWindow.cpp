@@ -3,6 +3,7 @@
 #include "KVR/helpers/modUtils.h"
 #include "KVR/passports/cUnitRecordDialog.h"
 #include "KVR/windowparts/ListWindowParts.h"
+#include "KVR/windowparts/cReadOnlyCard.h"
 #include "KVRZaklad/core/entity/EntityNewItem.h"
 #include "KVRZaklad/core/entity/cTimeBoundedCollectionBase.h"
 #include "KVRZaklad/units/modTechnickeUdaje.h"
@@ -150,6 +151,7 @@ void cUnitRecordWindow::RunDialog(const char* Procedure, const ItemPtr& Item, co
         PrepareDialog(*dialog);
         cUnitRecordDialog* shown = dialog.get();
         dialog->setStore([&store, shown] { return store(shown->Item()); });
+        cReadOnlyCard::ApplyDialog(m_Main, *dialog);
         dialog->exec();
         if (dialog->CloseStyle() != 1 && abandoned) {
             // The dialog lets the record go before the record is read back.
@@ -185,7 +187,7 @@ void cUnitRecordWindow::DeleteEntry(const QString& Key)
 
 void cUnitRecordWindow::cmdAdd_Click()
 {
-    if (!m_Collection)
+    if (!m_Collection || cReadOnlyCard::Refuses(m_Main))
         return;
     ItemPtr entry;
     modUtils::Log().Frame(Source("cmdAdd_Click"), [&] { entry = NewEntry(); });
@@ -214,7 +216,7 @@ void cUnitRecordWindow::cmdEdit_Click()
 void cUnitRecordWindow::cmdRemove_Click()
 {
     const QTreeWidgetItem* row = List()->currentItem();
-    if (!row || !row->isSelected() || !m_Collection)
+    if (!row || !row->isSelected() || !m_Collection || cReadOnlyCard::Refuses(m_Main))
         return;
     const QString key = row->data(0, kUnitRecordKeyRole).toString();
     bool yes = false;

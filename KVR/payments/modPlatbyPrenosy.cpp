@@ -8,6 +8,7 @@
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/windowparts/ListWindowParts.h"
+#include "KVR/windowparts/cReadOnlyCard.h"
 #include "KVRZaklad/payments/cPrijatePlatby.h"
 #include "platform/core/vb/DateFormat.h"
 #include "platform/core/home/ProgramFolder.h"
@@ -116,11 +117,14 @@ void Uhrady_Export(cAgenda&, frmPrijatePlatby& list)
                    prompt::Buttons::Ok, prompt::Icon::Information);
 }
 
-// The command runs over the open payments list of the main window.
-void RegisterListAction(const QString& Name, void (*Command)(cAgenda&, frmPrijatePlatby&))
+// The command runs over the open payments list of the main window; one that stores payments is
+// refused on a file that can only be read before it asks for anything.
+void RegisterListAction(const QString& Name, void (*Command)(cAgenda&, frmPrijatePlatby&), bool Stores = false)
 {
-    cCommandRegistry::instance().RegisterAction(Name, [Command](QWidget* parent) {
+    cCommandRegistry::instance().RegisterAction(Name, [Command, Stores](QWidget* parent) {
         auto* main = dynamic_cast<IMainWindow*>(parent);
+        if (main && Stores && cReadOnlyCard::Refuses(*main))
+            return;
         cAgenda* agenda = main ? main->Agenda() : nullptr;
         frmPrijatePlatby* list = agenda ? ListWindowParts::OpenWindow<frmPrijatePlatby>(*main) : nullptr;
         if (list)
@@ -132,10 +136,10 @@ void RegisterListAction(const QString& Name, void (*Command)(cAgenda&, frmPrijat
 
 void RegisterActions()
 {
-    RegisterListAction(QStringLiteral("frmPrijatePlatbyImport"), &ImportSIPO2000);
-    RegisterListAction(QStringLiteral("PrijatePlatbyUhradyImport"), &Uhrady_Import);
+    RegisterListAction(QStringLiteral("frmPrijatePlatbyImport"), &ImportSIPO2000, true);
+    RegisterListAction(QStringLiteral("PrijatePlatbyUhradyImport"), &Uhrady_Import, true);
     RegisterListAction(QStringLiteral("PrijatePlatbyUhradyExport"), &Uhrady_Export);
-    RegisterListAction(QStringLiteral("frmPrijatePlatbyImportPohoda"), &ImportPohoda);
+    RegisterListAction(QStringLiteral("frmPrijatePlatbyImportPohoda"), &ImportPohoda, true);
 }
 
 void setMailProgram(const QString& Program)

@@ -41,7 +41,7 @@ bool cEvidenceDialog::Refuse(QWidget* Control, const QString& Text, const QStrin
 
 void cEvidenceDialog::accept()
 {
-    if (Checks())
+    if (!ForReading() && Checks())
         cOkStornoDialog::accept();
 }
 

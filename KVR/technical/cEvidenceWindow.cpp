@@ -4,6 +4,7 @@
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/technical/cEvidenceDialog.h"
+#include "KVR/windowparts/cReadOnlyCard.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/stringitems/modStringItems.h"
@@ -119,6 +120,7 @@ void cEvidenceWindow::RunDialog(const char* Procedure, const std::function<void(
     modUtils::Log().Frame(Source(Procedure), [&] {
         dialog = NewDialog();
         fill(*dialog);
+        cReadOnlyCard::ApplyDialog(m_Main, *dialog);
         dialog->exec();
         if (dialog->CloseStyle() == 1)
             store(*dialog);
@@ -130,6 +132,8 @@ void cEvidenceWindow::RunDialog(const char* Procedure, const std::function<void(
 
 void cEvidenceWindow::cmdAdd_Click()
 {
+    if (cReadOnlyCard::Refuses(m_Main))
+        return;
     RunDialog("cmdAdd_Click", [](cEvidenceDialog&) {}, [this](cEvidenceDialog& dialog) {
         Require(m_Recordset->AddNew(), *m_Recordset);
         Write(*m_Recordset, m_Definition.PasportColumn, m_PasportID);
@@ -161,7 +165,7 @@ void cEvidenceWindow::cmdEdit_Click()
 
 void cEvidenceWindow::cmdRemove_Click()
 {
-    if (!List()->currentItem())
+    if (!List()->currentItem() || cReadOnlyCard::Refuses(m_Main))
         return;
     if (!AskRemove(m_Definition.RemoveQuestion, m_Definition.RemoveTitle))
         return;

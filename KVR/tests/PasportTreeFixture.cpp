@@ -8,11 +8,16 @@
 #include "KVR/tests/ClosingRegister.h"
 #include "KVR/tests/DataFileFixture.h"
 #include "KVRdata/access/cDAODBServices.h"
+#include "platform/core/jet/Database.h"
+#include "platform/core/jet/EngineMessages.h"
 #include "platform/core/jet/SqlLiteral.h"
 #include "platform/testsupport/TestHome.h"
 
 #include <QApplication>
+#include <cerrno>
 #include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -119,6 +124,36 @@ QTreeWidgetItem* PasportTree::node(const QString& key) const
             return *it;
     }
     return nullptr;
+}
+
+QString PasportTree::reopenReadOnly()
+{
+    const QString file = agenda->DataDBName();
+    window->setAgenda(nullptr);
+    agenda->setDAODataDB(nullptr);
+    db.reset();
+    EXPECT_FALSE(jet::Database::isOpen(file));
+    jet::Database::setWriteCheck([](const QString&) { return EROFS; });
+    db = std::make_shared<cDAODBServices>();
+    EXPECT_TRUE(db->Init(file));
+    const bool opened = agenda->setDAODataDB(db);
+    jet::Database::setWriteCheck({});
+    EXPECT_TRUE(opened);
+    window->setAgenda(agenda);
+    window->NastavProstredi();
+    return jet::messages::readOnly(file, QString::fromUtf8("disk je připojen jen pro čtení"));
+}
+
+void PasportTree::ExpectOpenForReading(QDialog* Dialog)
+{
+    EXPECT_TRUE(Dialog->windowTitle().endsWith(QString::fromUtf8(" – jen pro čtení"))) << Dialog->windowTitle().toStdString();
+    for (QPushButton* button : Dialog->findChildren<QPushButton*>())
+        EXPECT_EQ(button->isEnabled(), button->objectName() == QLatin1String("cmdStorno")) << button->objectName().toStdString();
+    for (QLineEdit* edit : Dialog->findChildren<QLineEdit*>())
+        EXPECT_TRUE(edit->isReadOnly()) << edit->objectName().toStdString();
+    Dialog->accept();
+    EXPECT_TRUE(Dialog->isVisible());
+    Dialog->findChild<QPushButton*>(QStringLiteral("cmdStorno"))->click();
 }
 
 QStringList PasportTree::shown() const

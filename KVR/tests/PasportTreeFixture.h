@@ -20,6 +20,7 @@
 class cAgenda;
 class cDAODBServices;
 class frmMain;
+class QDialog;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -51,6 +52,11 @@ protected:
     // The node of a passport in the tree window, null when not loaded.
     QTreeWidgetItem* node(const QString& key) const;
     QStringList shown() const;
+    // Opens the data file again as one that can only be read; the clerk's message on it.
+    QString reopenReadOnly();
+    // A record dialog shown on such a file: its title says so, its fields and buttons take no
+    // input, a confirmation that reaches it stores nothing; "Storno" then closes it.
+    static void ExpectOpenForReading(QDialog* Dialog);
     bool execute(const QString& sql) const;
     QVariant scalar(const QString& sql) const;
 

@@ -53,7 +53,9 @@ void TypeText(QWidget* widget, const QString& text)
 
 } // namespace systemdbtest
 
+#include <QTest>
 #include <QTimer>
+#include <memory>
 
 namespace systemdbtest {
 
@@ -76,6 +78,22 @@ void WhenModalWidget(const std::function<bool(QWidget*)>& act, int tries)
             modal->close();
         }
     });
+}
+
+// The polls end within the wait, and the flag outlives them.
+bool OpensADialog(const std::function<void()>& act)
+{
+    const auto opened = std::make_shared<bool>(false);
+    WhenModalWidget(
+        [opened](QWidget* d) {
+            *opened = true;
+            d->close();
+            return true;
+        },
+        3);
+    act();
+    QTest::qWait(100);
+    return *opened;
 }
 
 } // namespace systemdbtest

@@ -34,6 +34,8 @@ template <class T>
 void WhenModal(std::function<void(T*)> act);
 void WhenModalWidget(const std::function<bool(QWidget*)>& act);
 void WhenModalWidget(const std::function<bool(QWidget*)>& act, int tries);
+// True when `act` shows a modal dialog (closed at once).
+bool OpensADialog(const std::function<void()>& act);
 
 template <class T>
 void WhenModal(std::function<void(T*)> act)

@@ -294,6 +294,52 @@ TEST_F(Technicke, RemovingAsksWithHelpAndDeletesTheRowByItsNumber)
     }
 }
 
+// On a data file that can only be read a technical record list refuses a new record and a
+// removal before it asks anything; its dialog says so first, shows the record and stores nothing.
+TEST_F(Technicke, OnAFileThatCanOnlyBeReadTheRecordDialogsSaySoAndStoreNothing)
+{
+    for (const MemberCase& member : kMembers)
+        insert(member, id[QString::fromUtf8(member.passport)]);
+    // A kind the dialog can show.
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Klozet SET Typ=1")));
+    const QString readOnly = reopenReadOnly();
+    for (const MemberCase& member : kMembers) {
+        SCOPED_TRACE(member.window);
+        const QString table = QString::fromLatin1(member.table);
+        cEvidenceWindow* w = open(member);
+        ASSERT_TRUE(w);
+        ASSERT_EQ(w->List()->topLevelItemCount(), 1);
+        const QStringList row = texts(w->List()->topLevelItem(0));
+
+        kvrtest::prompt().clear();
+        EXPECT_FALSE(systemdbtest::OpensADialog([&] { w->cmdAdd()->click(); }));
+        EXPECT_EQ(kvrtest::prompt().texts(), QStringList{readOnly});
+        click(w, 0);
+        kvrtest::prompt().clear();
+        w->cmdRemove()->click();
+        EXPECT_EQ(kvrtest::prompt().texts(), QStringList{readOnly});
+
+        kvrtest::prompt().clear();
+        QStringList toldBefore;
+        bool shown = false;
+        WhenModal<cEvidenceDialog>([&](cEvidenceDialog* d) {
+            shown = true;
+            toldBefore = kvrtest::prompt().texts();
+            ExpectOpenForReading(d);
+        });
+        w->cmdEdit()->click();
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(toldBefore, QStringList{readOnly});
+        EXPECT_EQ(kvrtest::prompt().texts(), QStringList{readOnly});
+        EXPECT_FALSE(pending(w));
+        ASSERT_EQ(w->List()->topLevelItemCount(), 1);
+        EXPECT_EQ(texts(w->List()->topLevelItem(0)), row);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM %1").arg(table)).toInt(), 1);
+        w->cmdClose()->click();
+        QApplication::processEvents();
+    }
+}
+
 TEST_F(Technicke, BathroomAddedEditedAndCancelledThroughItsDialog)
 {
     cEvidenceWindow* w = open(kMembers[0]);

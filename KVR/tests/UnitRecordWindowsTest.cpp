@@ -12,6 +12,7 @@
 #include "KVR/passports/frmNajemceDlg.h"
 #include "KVR/passports/frmPocetObyvatelDlg.h"
 #include "KVR/passports/frmVztahNajemceKBytuDlg.h"
+#include "KVR/payments/modPlatby.h"
 #include "KVR/rent/frmNajemneZakladniDlg.h"
 #include "KVR/rent/modRent.h"
 #include "KVR/session/cAgenda.h"
@@ -508,6 +509,91 @@ void TypeAndLeave(frmNajemceDlg& d, const QString& text)
 }
 
 } // namespace
+
+// On a data file that can only be read a history window refuses a new record and a removal
+// before it asks for anything, and its record dialog says so first, shows the record and
+// stores nothing.
+TEST_F(UnitRecords, OnAFileThatCanOnlyBeReadTheRecordDialogsSaySoAndStoreNothing)
+{
+    const QStringList picked{"frmNajemce", "frmNajemneZakladni", "frmKategorieBytu", "frmPocetObyvatel"};
+    std::vector<FamilyCase> members;
+    for (const FamilyCase& member : Family(id["Eva"], skupina1)) {
+        if (!picked.contains(QLatin1String(member.window)))
+            continue;
+        ASSERT_TRUE(execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(member.table))));
+        seed(member, QDate(2021, 3, 1));
+        members.push_back(member);
+    }
+    ASSERT_EQ(members.size(), size_t(picked.size()));
+    const QString readOnly = reopenReadOnly();
+    for (const FamilyCase& member : members) {
+        SCOPED_TRACE(member.window);
+        cUnitRecordWindow* w = open(member);
+        ASSERT_TRUE(w);
+        QTreeWidget* list = w->List();
+        ASSERT_EQ(list->topLevelItemCount(), 1);
+
+        kvrtest::prompt().clear();
+        EXPECT_FALSE(systemdbtest::OpensADialog([&] { w->cmdAdd()->click(); }));
+        EXPECT_EQ(kvrtest::prompt().texts(), QStringList{readOnly});
+
+        Click(list, 0);
+        kvrtest::prompt().clear();
+        w->cmdRemove()->click();
+        EXPECT_EQ(kvrtest::prompt().texts(), QStringList{readOnly});
+        EXPECT_EQ(list->topLevelItemCount(), 1);
+
+        kvrtest::prompt().clear();
+        QStringList toldBefore;
+        bool shown = false;
+        WhenModal<cUnitRecordDialog>([&](cUnitRecordDialog* d) {
+            shown = true;
+            toldBefore = kvrtest::prompt().texts();
+            EXPECT_EQ(d->txtDatum(0)->Text(), kOpen);
+            EXPECT_TRUE(d->txtPoznamka()->isReadOnly());
+            ExpectOpenForReading(d);
+        });
+        w->cmdEdit()->click();
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(toldBefore, QStringList{readOnly});
+        EXPECT_EQ(kvrtest::prompt().texts(), QStringList{readOnly});
+        EXPECT_EQ(count(member.table), 1);
+        EXPECT_EQ(list->topLevelItemCount(), 1);
+    }
+}
+
+// The monthly run, a new passport and the imports of payments are refused on such a file
+// before they ask for anything; what only reads still opens.
+TEST_F(UnitRecords, OnAFileThatCanOnlyBeReadTheRunsThatStoreAreRefusedFirst)
+{
+    modPlatby::RegisterWindows();
+    const QString readOnly = reopenReadOnly();
+    const struct {
+        const char* name;
+        bool menu;
+    } starts[] = {
+        {"mnuNajemnePredpisy", true},
+        {"mnuSpravaNew", true},
+        {"frmPrijatePlatbyImport", false},
+        {"frmPrijatePlatbyImportPohoda", false},
+        {"PrijatePlatbyUhradyImport", false},
+    };
+    for (const auto& start : starts) {
+        SCOPED_TRACE(start.name);
+        kvrtest::prompt().clear();
+        const QString name = QString::fromLatin1(start.name);
+        EXPECT_FALSE(systemdbtest::OpensADialog([&] {
+            if (start.menu)
+                window->RunMenuCommand(name);
+            else
+                EXPECT_TRUE(cCommandRegistry::instance().RunAction(name, window.get()));
+        }));
+        EXPECT_EQ(kvrtest::prompt().texts(), QStringList{readOnly});
+    }
+    kvrtest::prompt().clear();
+    EXPECT_TRUE(systemdbtest::OpensADialog([&] { window->RunMenuCommand(QStringLiteral("mnuNajemneSablony")); }));
+    EXPECT_TRUE(kvrtest::prompt().texts().isEmpty()) << kvrtest::prompt().texts().join(u'|').toStdString();
+}
 
 TEST_F(UnitRecords, CodedDialogsStartFromTheirDefaultsCheckAndWriteTheCode)
 {

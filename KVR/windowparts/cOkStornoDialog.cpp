@@ -18,3 +18,13 @@ cOkStornoDialog::cOkStornoDialog(const QString& Name, const QString& Caption, bo
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdStorno, &QPushButton::clicked, this, &QDialog::reject);
 }
+
+void cOkStornoDialog::OpenForReading()
+{
+    m_ForReading = true;
+    // The dialog's own buttons change what it holds (a calendar, a row moved, a value proposed).
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setEnabled(button == cmdStorno);
+    cmdOK->setDefault(false);
+    cmdStorno->setDefault(true);
+}

@@ -9,6 +9,10 @@ class cOkStornoDialog : public QDialog {
     Q_OBJECT
 public:
     int CloseStyle() const { return result() == QDialog::Accepted ? 1 : 2; }
+    // A record shown on a file that can only be read: "OK" and the dialog's other buttons
+    // take no click, "Storno" closes.
+    void OpenForReading();
+    bool ForReading() const { return m_ForReading; }
 
 protected:
     // DefaultOK: Enter presses "OK"; otherwise the dialog has no default button.
@@ -16,4 +20,7 @@ protected:
 
     QPushButton* cmdOK;
     QPushButton* cmdStorno;
+
+private:
+    bool m_ForReading = false;
 };

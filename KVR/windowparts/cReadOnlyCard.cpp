@@ -2,6 +2,7 @@
 
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/IMainWindow.h"
+#include "KVR/windowparts/cOkStornoDialog.h"
 #include "platform/core/jet/EngineMessages.h"
 #include "platform/core/prompt/Prompt.h"
 
@@ -14,15 +15,30 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
-bool cReadOnlyCard::Apply(IMainWindow& Main, QWidget* Card)
+bool cReadOnlyCard::Refuses(IMainWindow& Main)
 {
     cAgenda* agenda = Main.Agenda();
     const QString reason = agenda ? agenda->ReadOnlyReason() : QString();
-    if (reason.isEmpty() || !Card)
+    if (reason.isEmpty())
         return false;
     prompt::msgBox(jet::messages::readOnly(agenda->DataDBName(), reason), prompt::Buttons::Ok, prompt::Icon::Exclamation);
+    return true;
+}
+
+bool cReadOnlyCard::Apply(IMainWindow& Main, QWidget* Card)
+{
+    if (!Card || !Refuses(Main))
+        return false;
     LockFields(Card);
     Card->setWindowTitle(Card->windowTitle() + QStringLiteral(" – jen pro čtení"));
+    return true;
+}
+
+bool cReadOnlyCard::ApplyDialog(IMainWindow& Main, cOkStornoDialog& Dialog)
+{
+    if (!Apply(Main, &Dialog))
+        return false;
+    Dialog.OpenForReading();
     return true;
 }
 

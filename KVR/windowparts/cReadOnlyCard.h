@@ -4,6 +4,7 @@
 // read and copied).
 class IMainWindow;
 class QWidget;
+class cOkStornoDialog;
 
 class cReadOnlyCard {
 public:
@@ -11,4 +12,10 @@ public:
     static bool Apply(IMainWindow& Main, QWidget* Card);
     // Its fields take no input.
     static void LockFields(QWidget* Card);
+    // A write the clerk starts (a new record, a removal) on such a file is refused, said in
+    // Czech before he is asked for anything: true when refused.
+    static bool Refuses(IMainWindow& Main);
+    // A record dialog opened on such a file says so, shows its record for reading and stores
+    // nothing; true when it was made so.
+    static bool ApplyDialog(IMainWindow& Main, cOkStornoDialog& Dialog);
 };
