@@ -93,6 +93,13 @@ ucObdobi::ucObdobi(QWidget* parent)
     m_Changed = false;
 }
 
+// The application's focus moves while the children go with the base class; by then this is no
+// ucObdobi to be told.
+ucObdobi::~ucObdobi()
+{
+    disconnect(qApp, &QApplication::focusChanged, this, &ucObdobi::FocusChanged);
+}
+
 int ucObdobi::LastYear()
 {
     return QDate::currentDate().year() + 1;

@@ -16,6 +16,7 @@ public:
     enum { IndexRok = 1, IndexMesic = 2 };
 
     explicit ucObdobi(QWidget* parent = nullptr);
+    ~ucObdobi() override;
 
     quint32 BackColor() const { return m_BackColor; }
     void setBackColor(quint32 value);
