@@ -589,24 +589,6 @@ TEST_F(MeridlaWindows, AReadingThatCannotBeStoredKeepsItsDialogAndIsStoredOnceLa
     EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM MeridlaHodnoty")).toInt(), 2);
 }
 
-// True when `act` opens a record dialog (closed at once); the list dialog it runs in stays open.
-bool OpensARecordDialog(const std::function<void()>& act)
-{
-    const auto opened = std::make_shared<bool>(false);
-    systemdbtest::WhenModalWidget(
-        [opened](QWidget* d) {
-            if (qobject_cast<cOkStornoDialog*>(d)) {
-                *opened = true;
-                d->close();
-            }
-            return true;
-        },
-        3);
-    act();
-    QTest::qWait(100);
-    return *opened;
-}
-
 // On a file that can only be read the meters and their readings are shown, never stored: a new
 // one and a removal are refused before anything is asked, a card says so and opens for reading.
 TEST_F(MeridlaWindows, OnAFileThatCanOnlyBeReadTheMeterAndReadingDialogsSaySoAndStoreNothing)
@@ -624,7 +606,8 @@ TEST_F(MeridlaWindows, OnAFileThatCanOnlyBeReadTheMeterAndReadingDialogsSaySoAnd
         SCOPED_TRACE(c.list);
         const auto check = [&](cMeridlaSeznam& list) {
             kvrtest::prompt().clear();
-            EXPECT_FALSE(OpensARecordDialog([&] { list.cmdAdd()->click(); }));
+            EXPECT_FALSE(systemdbtest::OpensADialog([&] { list.cmdAdd()->click(); },
+                                                    [](QWidget* d) { return qobject_cast<cOkStornoDialog*>(d) != nullptr; }));
             EXPECT_EQ(kvrtest::prompt().texts(), QStringList{readOnly});
 
             clickRow(list.List(), 0);

@@ -151,6 +151,19 @@ protected:
         return ListWindowParts::OpenWindow<frmPrirazeniPlatebPredpisy>(*window);
     }
 
+    // The payment comes up with its candidates and the only one is picked; false when it has not one.
+    static bool pickOnlyCandidate(frmPrirazeniPlatebPredpisy* w, const QString& doklad)
+    {
+        QTreeWidgetItem* row = rowOf(w, doklad);
+        if (!row)
+            return false;
+        w->lvwPlatby()->setCurrentItem(row);
+        emit w->lvwPlatby()->itemClicked(row, 0);
+        if (w->lvwPredpisy()->topLevelItemCount() != 1)
+            return false;
+        click(w->lvwPredpisy(), 0);
+        return true;
+    }
     static QTreeWidgetItem* rowOf(frmPrirazeniPlatebPredpisy* w, const QString& doklad)
     {
         for (int i = 0; i < w->lvwPlatby()->topLevelItemCount(); ++i) {
@@ -290,12 +303,7 @@ TEST_F(PaymentCardWindow, AStoredPaymentReReadsTheArchiveAtOnceAJoinAtItsNextAct
     // A join in the matching window: the archive shows it when it comes forward.
     frmPrirazeniPlatebPredpisy* w = openMatching();
     ASSERT_TRUE(w);
-    QTreeWidgetItem* vyssi = rowOf(w, QStringLiteral("BV900002"));
-    ASSERT_TRUE(vyssi);
-    w->lvwPlatby()->setCurrentItem(vyssi);
-    emit w->lvwPlatby()->itemClicked(vyssi, 0);
-    ASSERT_EQ(w->lvwPredpisy()->topLevelItemCount(), 1);
-    click(w->lvwPredpisy(), 0);
+    ASSERT_TRUE(pickOnlyCandidate(w, QStringLiteral("BV900002")));
     const int pripojeny = w->Platby().Item(w->ShownKey())->Predpisy()->Item(key(w->lvwPredpisy(), 0))->ID();
     const vb::Currency dluh = listed(pripojeny);
     kvrtest::prompt().answer(prompt::Answer::Yes);
@@ -622,12 +630,7 @@ TEST_F(PaymentCardWindow, OnAFileThatCanOnlyBeReadTheMatchingWindowJoinsNothing)
     const QString readOnly = reopenReadOnly();
     frmPrirazeniPlatebPredpisy* w = openMatching();
     ASSERT_TRUE(w);
-    QTreeWidgetItem* vyssi = rowOf(w, QStringLiteral("BV900002"));
-    ASSERT_TRUE(vyssi);
-    w->lvwPlatby()->setCurrentItem(vyssi);
-    emit w->lvwPlatby()->itemClicked(vyssi, 0);
-    ASSERT_EQ(w->lvwPredpisy()->topLevelItemCount(), 1);
-    click(w->lvwPredpisy(), 0);
+    ASSERT_TRUE(pickOnlyCandidate(w, QStringLiteral("BV900002")));
     const int joined = scalar(QStringLiteral("SELECT Count(*) FROM PredpisyPlatby")).toInt();
     for (const char* button : {"SAVE", "AUTOJION"}) {
         SCOPED_TRACE(button);
