@@ -7,6 +7,7 @@
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/windowparts/ChildFrame.h"
+#include "KVR/windowparts/cReadOnlyCard.h"
 #include "KVRZaklad/costs/cMeridla.h"
 #include "platform/widgets/twips/Twips.h"
 
@@ -83,6 +84,8 @@ void frmMeridla::FillRow(QTreeWidgetItem* Row, const cMeridlaItem& Item) const
 
 void frmMeridla::cmdAdd_Click()
 {
+    if (cReadOnlyCard::Refuses(m_Main))
+        return;
     modUtils::Log().Frame(QStringLiteral("frmMeridla.cmdAdd_Click"), [&] {
         modMeridla::NoveMeridlo(this, m_Meridla->Urceni(), m_Mistnosti,
                                 [this](const auto& meter) { return m_Meridla->CreateNewRecord(meter, 0, 0); });
@@ -96,14 +99,14 @@ void frmMeridla::cmdEdit_Click()
         return;
     modUtils::Log().Frame(QStringLiteral("frmMeridla.cmdEdit_Click"), [&] {
         if (const auto meter = m_Meridla->Item(key))
-            modMeridla::UpravMeridlo(this, *m_Meridla, meter, m_Mistnosti);
+            modMeridla::UpravMeridlo(this, m_Main.Agenda(), *m_Meridla, meter, m_Mistnosti);
     });
 }
 
 void frmMeridla::cmdRemove_Click()
 {
     const QString key = m_Seznam->SelectedKey();
-    if (key.isEmpty() || !modMeridla::OdstranitZaznam(QStringLiteral("Měřidla")))
+    if (key.isEmpty() || cReadOnlyCard::Refuses(m_Main) || !modMeridla::OdstranitZaznam(QStringLiteral("Měřidla")))
         return;
     modUtils::Log().Frame(QStringLiteral("frmMeridla.cmdRemove_Click"), [&] { m_Meridla->OdstranMeridlo(key); });
 }
@@ -115,7 +118,7 @@ void frmMeridla::cmdOdecty_Click()
         return;
     modUtils::Log().Frame(QStringLiteral("frmMeridla.cmdOdecty_Click"), [&] {
         if (const auto meter = m_Meridla->Item(key))
-            modMeridla::OdectyMeridla(this, meter);
+            modMeridla::OdectyMeridla(this, m_Main.Agenda(), meter);
     });
 }
 

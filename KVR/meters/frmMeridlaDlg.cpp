@@ -332,6 +332,9 @@ void frmMeridlaDlg::cmdStav_Click()
 
 void frmMeridlaDlg::accept()
 {
+    // Opened for reading: nothing is checked or stored.
+    if (ForReading())
+        return;
     if (m_Popis->Text().isEmpty()) {
         m_Page->setCurrentIndex(0);
         cEvidenceDialog::Refuse(m_Popis, QStringLiteral("Musí být uvedeno označení měřidla !"), QStringLiteral("Měřidla"));

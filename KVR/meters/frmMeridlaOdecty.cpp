@@ -5,6 +5,7 @@
 #include "KVR/meters/cMeridlaSeznam.h"
 #include "KVR/meters/frmMeridlaOdectyDlg.h"
 #include "KVR/meters/modMeridla.h"
+#include "KVR/windowparts/cReadOnlyCard.h"
 #include "KVRZaklad/core/entity/EntityNewItem.h"
 #include "KVRZaklad/costs/cMeridlaHodnoty.h"
 #include "KVRZaklad/costs/cMeridlaItem.h"
@@ -77,6 +78,7 @@ std::shared_ptr<cMeridlaHodnotyItem> frmMeridlaOdecty::RunDialog(const std::shar
     if (Reading)
         dialog.setHodnota(Reading);
     dialog.setStore([&] { return Uloz(dialog.Hodnota(), !Reading); });
+    cReadOnlyCard::ApplyDialog(m_Agenda, dialog);
     dialog.exec();
     return dialog.CloseStyle() == 1 ? dialog.Hodnota() : nullptr;
 }
@@ -95,6 +97,8 @@ bool frmMeridlaOdecty::Uloz(const std::shared_ptr<cMeridlaHodnotyItem>& Reading,
 
 void frmMeridlaOdecty::cmdAdd_Click()
 {
+    if (cReadOnlyCard::Refuses(m_Agenda))
+        return;
     modUtils::Log().Frame(QStringLiteral("frmMeridlaOdecty.cmdAdd_Click"), [&] { RunDialog(nullptr); });
 }
 
@@ -117,7 +121,7 @@ void frmMeridlaOdecty::cmdRemove_Click()
     const QString key = m_Seznam->SelectedKey();
     if (key.isEmpty())
         return;
-    if (!modMeridla::OdstranitZaznam(QStringLiteral("Odečty")))
+    if (cReadOnlyCard::Refuses(m_Agenda) || !modMeridla::OdstranitZaznam(QStringLiteral("Odečty")))
         return;
     modUtils::Log().Frame(QStringLiteral("frmMeridlaOdecty.cmdRemove_Click"),
                           [&] { m_Meridlo->Hodnoty()->DeleteRecord(key); });

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <memory>
 
+class cAgenda;
 class cMeridlaHodnotyItem;
 class cMeridlaItem;
 class cMeridlaSeznam;
@@ -16,6 +17,8 @@ public:
     ~frmMeridlaOdecty() override;
 
     void setMeridlo(std::shared_ptr<cMeridlaItem> value);
+    // The agenda whose file decides whether readings may be stored (null: they may).
+    void setAgenda(cAgenda* value) { m_Agenda = value; }
     bool LoadData();
     cMeridlaSeznam& Seznam() const { return *m_Seznam; }
 
@@ -35,5 +38,6 @@ private:
     bool Uloz(const std::shared_ptr<cMeridlaHodnotyItem>& Reading, bool Nova);
 
     std::shared_ptr<cMeridlaItem> m_Meridlo;
+    cAgenda* m_Agenda = nullptr;
     cMeridlaSeznam* m_Seznam;
 };

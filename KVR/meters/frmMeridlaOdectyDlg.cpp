@@ -137,6 +137,9 @@ void frmMeridlaOdectyDlg::DatumAfterUpdate()
 
 void frmMeridlaOdectyDlg::accept()
 {
+    // Opened for reading: nothing is checked or stored.
+    if (ForReading())
+        return;
     const QVariant datum = m_Datum->Value();
     if (datum.isNull()) {
         cEvidenceDialog::Refuse(m_Datum, QStringLiteral("Musí být zadán datum odečtu stavu měřidla !"), QStringLiteral("Odečet"));

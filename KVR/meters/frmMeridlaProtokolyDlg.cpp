@@ -577,7 +577,7 @@ void frmMeridlaProtokolyDlg::mnuMeridloInfo_Click()
         }
         const auto reading = protocol->Hodnoty()->FindItem(RowData(row));
         const auto meter = reading ? protocol->Meridla()->FindItem(reading->Meridlo()) : nullptr;
-        if (meter && modMeridla::UpravMeridlo(this, *protocol->Meridla(), meter, nullptr)) {
+        if (meter && modMeridla::UpravMeridlo(this, nullptr, *protocol->Meridla(), meter, nullptr)) {
             setText(row, colPopis, meter->Popis());
             setText(row, colVyrobniCislo, meter->VyrobniCislo());
         }

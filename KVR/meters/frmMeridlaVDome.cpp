@@ -14,6 +14,7 @@
 #include "KVR/windowparts/ChildFrame.h"
 #include "KVR/windowparts/MeridlaStrom.h"
 #include "KVR/windowparts/ToolButtonIcons.h"
+#include "KVR/windowparts/cReadOnlyCard.h"
 #include "KVRZaklad/costs/cMeridla.h"
 #include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/passports/cPasportItems.h"
@@ -240,7 +241,7 @@ void frmMeridlaVDome::UpravMeridlo()
         const auto meter = CurrentMeter();
         if (!meter)
             return;
-        if (modMeridla::UpravMeridlo(this, *m_Meridla, meter, nullptr))
+        if (modMeridla::UpravMeridlo(this, &m_Agenda, *m_Meridla, meter, nullptr))
             MeridlaMrizka::Prepis(m_Grid, m_Grid->currentRow(), MeridlaMrizka::Bunky(*meter, meter->Caption(), false), 2);
     });
 }
@@ -249,12 +250,14 @@ void frmMeridlaVDome::OdectyMeridel()
 {
     modUtils::Log().Frame(QStringLiteral("frmMeridlaVDome.OdectyMeridel"), [&] {
         if (const auto meter = CurrentMeter())
-            modMeridla::OdectyMeridla(this, meter);
+            modMeridla::OdectyMeridla(this, &m_Agenda, meter);
     });
 }
 
 void frmMeridlaVDome::VytvorNoveMeridlo()
 {
+    if (cReadOnlyCard::Refuses(&m_Agenda))
+        return;
     modUtils::Log().Frame(QStringLiteral("frmMeridlaVDome.VytvorNoveMeridlo"), [&] {
         frmMeridlaVDomeNew dialog(m_Agenda, this);
         dialog.setDruhMeridla(m_Typ->currentData().toInt());
@@ -268,6 +271,8 @@ void frmMeridlaVDome::VytvorNoveMeridlo()
 
 void frmMeridlaVDome::VypoctiKonecneStavy()
 {
+    if (cReadOnlyCard::Refuses(&m_Agenda))
+        return;
     DoCmd::SetBusyCursor(true);
     setCursor(Qt::WaitCursor);
     cProgressBar* bar = m_Main.ProgressBar();

@@ -8,6 +8,7 @@
 #include "KVR/meters/frmMeridlaVDome.h"
 #include "KVR/meters/frmOdectyMeridel.h"
 #include "KVR/shell/AgendaWindow.h"
+#include "KVR/windowparts/cReadOnlyCard.h"
 #include "KVRZaklad/costs/cMeridla.h"
 #include "platform/core/prompt/Prompt.h"
 
@@ -22,13 +23,14 @@ void RegisterWindows()
     RegisterOverAgenda<frmMeridlaProtokoly>(QStringLiteral("frmMeridlaProtokoly"));
 }
 
-bool UpravMeridlo(QWidget* Parent, cMeridla& Meridla, const std::shared_ptr<cMeridlaItem>& Meridlo,
+bool UpravMeridlo(QWidget* Parent, cAgenda* Agenda, cMeridla& Meridla, const std::shared_ptr<cMeridlaItem>& Meridlo,
                   const std::shared_ptr<cMistnosti>& Mistnosti)
 {
     frmMeridlaDlg card(Parent);
     card.setMistnosti(Mistnosti);
     card.setMeridlo(Meridlo);
     card.setStore([&] { return Meridla.UlozMeridlo(Meridlo->Key()); });
+    cReadOnlyCard::ApplyDialog(Agenda, card);
     card.exec();
     return card.CloseStyle() == 1;
 }
@@ -46,9 +48,10 @@ std::shared_ptr<cMeridlaItem> NoveMeridlo(QWidget* Parent, int Urceni, const std
     return card.CloseStyle() == 1 ? meter : nullptr;
 }
 
-void OdectyMeridla(QWidget* Parent, const std::shared_ptr<cMeridlaItem>& Meridlo)
+void OdectyMeridla(QWidget* Parent, cAgenda* Agenda, const std::shared_ptr<cMeridlaItem>& Meridlo)
 {
     frmMeridlaOdecty window(Parent);
+    window.setAgenda(Agenda);
     window.setMeridlo(Meridlo);
     if (window.LoadData())
         window.exec();

@@ -8,6 +8,7 @@
 #include "KVR/shell/cProgressBar.h"
 #include "KVR/windowparts/ListWindowParts.h"
 #include "KVR/windowparts/cListFrame.h"
+#include "KVR/windowparts/cReadOnlyCard.h"
 #include "KVRZaklad/payments/cPrijatePlatby.h"
 #include "KVRZaklad/payments/cPrijatePlatbyItem.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
@@ -378,7 +379,7 @@ void frmPrirazeniPlatebPredpisy::UkazRozdeleni()
 bool frmPrirazeniPlatebPredpisy::PripojPlatbuPredpis(bool Ask)
 {
     const auto platba = Zobrazena();
-    if (!platba || !m_Predpisy)
+    if (!platba || !m_Predpisy || cReadOnlyCard::Refuses(m_Main))
         return false;
     const ListWindowParts::Busy busy;
     QStringList keys;
@@ -417,7 +418,7 @@ bool frmPrirazeniPlatebPredpisy::PripojPlatbuPredpis(bool Ask)
 
 int frmPrirazeniPlatebPredpisy::PripojVyssiPlatby()
 {
-    if (m_Platby->Count() == 0)
+    if (m_Platby->Count() == 0 || cReadOnlyCard::Refuses(m_Main))
         return -1;
     const std::optional<QString> answer = prompt::service().inputBox(
         QStringLiteral("Zadejte čásku tolerance pro automatické přiřazení vyšších plateb"), kVyssiTitle, QStringLiteral("100"));

@@ -11,6 +11,7 @@
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/windowparts/ListWindowParts.h"
 #include "KVR/windowparts/ToolButtonIcons.h"
+#include "KVR/windowparts/cReadOnlyCard.h"
 #include "KVRVystupy/settlement/VyuctovaniUpravy.h"
 #include "KVRVystupy/settlement/cVyuctovaniItem.h"
 #include "KVRVystupy/settlement/cVyuctovaniPolozky.h"
@@ -155,6 +156,8 @@ void frmVyuctovani::Uvolni(cVyuctovaniOkno* Okno)
 
 void frmVyuctovani::NewRecord()
 {
+    if (cReadOnlyCard::Refuses(m_Main))
+        return;
     std::unique_ptr<frmVyuctovaniNew> dialog;
     {
         const ListWindowParts::Busy busy;
@@ -234,7 +237,7 @@ cVyuctovaniOkno* frmVyuctovani::OtevriAktualni()
 
 void frmVyuctovani::DeleteCurrent()
 {
-    if (!HasCurrentRow())
+    if (!HasCurrentRow() || cReadOnlyCard::Refuses(m_Main))
         return;
     const QVariant lock = CurrentValue(QStringLiteral("Lock"));
     if (!vb::isNullOrEmpty(lock) && vb::CBool(lock)) {

@@ -9,6 +9,7 @@
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/windowparts/ListWindowParts.h"
 #include "KVR/windowparts/ToolButtonIcons.h"
+#include "KVR/windowparts/cReadOnlyCard.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/reports/ReportParameters.h"
 #include "platform/core/vb/VbConvert.h"
@@ -96,6 +97,8 @@ void frmVyuctovaniZaverky::ButtonClick(const QString& Key)
 
 void frmVyuctovaniZaverky::NewRecord()
 {
+    if (cReadOnlyCard::Refuses(m_Main))
+        return;
     int dum = 0;
     QList<int> prime;
     QList<int> spolecne;

@@ -5,6 +5,7 @@
 #include "KVR/app/frmMain.h"
 #include "KVR/reports/ReportOutput.h"
 #include "KVR/session/cAgenda.h"
+#include "KVR/settlement/frmVyuctovani.h"
 #include "KVR/settlement/frmVyuctovaniDetailObdobi.h"
 #include "KVR/settlement/frmVyuctovaniPrehled.h"
 #include "KVR/settlement/frmVyuctovaniPrehledPrint.h"
@@ -155,6 +156,35 @@ TEST_F(ClosingWindows, TheMenuOpensTheClosingsAndANewClosingBecomesTheCurrentRow
     EXPECT_TRUE(list->lblStatus()->text().endsWith(QStringLiteral(" / 3"))) << list->lblStatus()->text().toStdString();
     EXPECT_EQ(list->CurrentValue(QStringLiteral("RowGUID")).toString(), key);
     EXPECT_EQ(list->CurrentValue(QStringLiteral("Pasport")).toInt(), dum);
+}
+
+// On a file that can only be read a new settlement, a settlement's removal and a new closing are
+// refused before they ask anything; the lists still open.
+TEST_F(ClosingWindows, OnAFileThatCanOnlyBeReadNewSettlementsAndClosingsAreRefusedFirst)
+{
+    const QString readOnly = reopenReadOnly();
+    const auto stored = [this] {
+        return scalar(QStringLiteral("SELECT (SELECT Count(*) FROM Vyuctovani) * 1000 + (SELECT Count(*) FROM VyuctovaniZaverka)"))
+            .toInt();
+    };
+    const int before = stored();
+    const struct {
+        const char* menu;
+        bool remove;
+    } starts[] = {{"mnuVystupyVyucSluz", false}, {"mnuVystupyVyucSluz", true}, {"mnuVystupyZaverky", false}};
+    for (const auto& start : starts) {
+        SCOPED_TRACE(std::string(start.menu) + (start.remove ? " remove" : " new"));
+        window->RunMenuCommand(QString::fromLatin1(start.menu));
+        cListWindow* list = QLatin1String(start.menu) == QLatin1String("mnuVystupyZaverky")
+                                ? static_cast<cListWindow*>(modVyuctovani::Zaverky(*window))
+                                : modVyuctovani::Seznam(*window);
+        ASSERT_TRUE(list);
+        kvrtest::prompt().clear();
+        kvrtest::prompt().answer(prompt::Answer::Yes);
+        EXPECT_FALSE(systemdbtest::OpensADialog([&] { start.remove ? list->HotkeyF8() : list->HotKeyF5(); }));
+        EXPECT_EQ(shown(), QStringList{readOnly});
+    }
+    EXPECT_EQ(stored(), before);
 }
 
 // The new closing's choice names each open settlement with its period: one service settled for

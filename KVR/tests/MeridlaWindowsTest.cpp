@@ -19,6 +19,7 @@
 #include "KVR/tests/ReportFixture.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVR/tests/TestTexts.h"
+#include "KVR/windowparts/cOkStornoDialog.h"
 #include "KVR/windowparts/ucObdobi.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRControls/controls/ucTextBox.h"
@@ -586,6 +587,67 @@ TEST_F(MeridlaWindows, AReadingThatCannotBeStoredKeepsItsDialogAndIsStoredOnceLa
     EXPECT_EQ(kept, QStringLiteral("30,5"));
     EXPECT_EQ(rows, (QStringList{"1.6.2003|5|ANO", "15.1.2004|30,5|"}));
     EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM MeridlaHodnoty")).toInt(), 2);
+}
+
+// On a file that can only be read the meters and their readings are shown, never stored: a new
+// one and a removal are refused before anything is asked, a card says so and opens for reading.
+TEST_F(MeridlaWindows, OnAFileThatCanOnlyBeReadTheMeterAndReadingDialogsSaySoAndStoreNothing)
+{
+    const int m = meter("Dům Lipová 1", 1, "Vodoměr", "2003-06-01");
+    reading(m, "2003-06-01", 5, true);
+    const QString readOnly = reopenReadOnly();
+    frmMeridla* w = openMeters("Dům Lipová 1", 1, QStringLiteral("Měřidla (Studená voda) - Dům Lipová 1"));
+    ASSERT_TRUE(w);
+    const struct {
+        const char* list;
+        bool readings;
+    } cases[] = {{"meters", false}, {"readings", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        const auto check = [&](cMeridlaSeznam& list) {
+            kvrtest::prompt().clear();
+            EXPECT_FALSE(systemdbtest::OpensADialog([&] { list.cmdAdd()->click(); },
+                                                    [](QWidget* d) { return qobject_cast<cOkStornoDialog*>(d) != nullptr; }));
+            EXPECT_EQ(kvrtest::prompt().texts(), QStringList{readOnly});
+
+            clickRow(list.List(), 0);
+            kvrtest::prompt().clear();
+            kvrtest::prompt().answer(prompt::Answer::Yes);
+            list.cmdRemove()->click();
+            EXPECT_EQ(kvrtest::prompt().texts(), QStringList{readOnly});
+            EXPECT_EQ(list.List()->topLevelItemCount(), 1);
+
+            kvrtest::prompt().clear();
+            QStringList toldBefore;
+            bool shown = false;
+            WhenModal<cOkStornoDialog>([&](cOkStornoDialog* d) {
+                shown = true;
+                toldBefore = kvrtest::prompt().texts();
+                ExpectOpenForReading(d);
+            });
+            list.cmdEdit()->click();
+            EXPECT_TRUE(shown);
+            EXPECT_EQ(toldBefore, QStringList{readOnly});
+            EXPECT_EQ(kvrtest::prompt().texts(), QStringList{readOnly});
+        };
+        if (!c.readings) {
+            check(w->Seznam());
+            continue;
+        }
+        bool listed = false;
+        WhenModal<frmMeridlaOdecty>([&](frmMeridlaOdecty* readings) {
+            listed = true;
+            check(readings->Seznam());
+            readings->Seznam().cmdClose()->click();
+        });
+        clickRow(w->lvwMeridla(), 0);
+        kvrtest::prompt().clear();
+        w->Seznam().cmdExtra()->click();
+        EXPECT_TRUE(listed);
+    }
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM Meridla")).toInt(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM MeridlaHodnoty")).toInt(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Popis FROM Meridla")).toString(), QStringLiteral("Vodoměr"));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/tests/ClosingRegister.h"
 #include "KVR/tests/DataFileFixture.h"
+#include "KVR/tests/PersonRegisterFixture.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/EngineMessages.h"
@@ -128,20 +129,7 @@ QTreeWidgetItem* PasportTree::node(const QString& key) const
 
 QString PasportTree::reopenReadOnly()
 {
-    const QString file = agenda->DataDBName();
-    window->setAgenda(nullptr);
-    agenda->setDAODataDB(nullptr);
-    db.reset();
-    EXPECT_FALSE(jet::Database::isOpen(file));
-    jet::Database::setWriteCheck([](const QString&) { return EROFS; });
-    db = std::make_shared<cDAODBServices>();
-    EXPECT_TRUE(db->Init(file));
-    const bool opened = agenda->setDAODataDB(db);
-    jet::Database::setWriteCheck({});
-    EXPECT_TRUE(opened);
-    window->setAgenda(agenda);
-    window->NastavProstredi();
-    return jet::messages::readOnly(file, QString::fromUtf8("disk je připojen jen pro čtení"));
+    return persontest::ReopenReadOnly(*window, agenda, db);
 }
 
 void PasportTree::ExpectOpenForReading(QDialog* Dialog)

@@ -151,6 +151,19 @@ protected:
         return ListWindowParts::OpenWindow<frmPrirazeniPlatebPredpisy>(*window);
     }
 
+    // The payment comes up with its candidates and the only one is picked; false when it has not one.
+    static bool pickOnlyCandidate(frmPrirazeniPlatebPredpisy* w, const QString& doklad)
+    {
+        QTreeWidgetItem* row = rowOf(w, doklad);
+        if (!row)
+            return false;
+        w->lvwPlatby()->setCurrentItem(row);
+        emit w->lvwPlatby()->itemClicked(row, 0);
+        if (w->lvwPredpisy()->topLevelItemCount() != 1)
+            return false;
+        click(w->lvwPredpisy(), 0);
+        return true;
+    }
     static QTreeWidgetItem* rowOf(frmPrirazeniPlatebPredpisy* w, const QString& doklad)
     {
         for (int i = 0; i < w->lvwPlatby()->topLevelItemCount(); ++i) {
@@ -290,12 +303,7 @@ TEST_F(PaymentCardWindow, AStoredPaymentReReadsTheArchiveAtOnceAJoinAtItsNextAct
     // A join in the matching window: the archive shows it when it comes forward.
     frmPrirazeniPlatebPredpisy* w = openMatching();
     ASSERT_TRUE(w);
-    QTreeWidgetItem* vyssi = rowOf(w, QStringLiteral("BV900002"));
-    ASSERT_TRUE(vyssi);
-    w->lvwPlatby()->setCurrentItem(vyssi);
-    emit w->lvwPlatby()->itemClicked(vyssi, 0);
-    ASSERT_EQ(w->lvwPredpisy()->topLevelItemCount(), 1);
-    click(w->lvwPredpisy(), 0);
+    ASSERT_TRUE(pickOnlyCandidate(w, QStringLiteral("BV900002")));
     const int pripojeny = w->Platby().Item(w->ShownKey())->Predpisy()->Item(key(w->lvwPredpisy(), 0))->ID();
     const vb::Currency dluh = listed(pripojeny);
     kvrtest::prompt().answer(prompt::Answer::Yes);
@@ -593,20 +601,7 @@ TEST_F(PaymentCardWindow, ASaveThatMeetsAnotherStationsLongWriteShowsItWaitsAndK
 // again as it opens, before anything is typed, and takes no input.
 TEST_F(PaymentCardWindow, OnAFileThatCanOnlyBeReadACardSaysSoBeforeAnythingIsTyped)
 {
-    const QString file = agenda->DataDBName();
-    window->setAgenda(nullptr);
-    agenda->setDAODataDB(nullptr);
-    db.reset();
-    ASSERT_FALSE(jet::Database::isOpen(file));
-    jet::Database::setWriteCheck([](const QString&) { return EROFS; });
-    db = std::make_shared<cDAODBServices>();
-    ASSERT_TRUE(db->Init(file));
-    const bool opened = agenda->setDAODataDB(db);
-    jet::Database::setWriteCheck({});
-    ASSERT_TRUE(opened) << shown().join(u'|').toStdString();
-    window->setAgenda(agenda);
-    window->NastavProstredi();
-    const QString readOnly = jet::messages::readOnly(file, QString::fromUtf8("disk je připojen jen pro čtení"));
+    const QString readOnly = reopenReadOnly();
     EXPECT_EQ(shown(), QStringList{readOnly});
     EXPECT_TRUE(window->StatusPanel(QStringLiteral("data")).endsWith(QString::fromUtf8(" – jen pro čtení")))
         << window->StatusPanel(QStringLiteral("data")).toStdString();
@@ -626,6 +621,28 @@ TEST_F(PaymentCardWindow, OnAFileThatCanOnlyBeReadACardSaysSoBeforeAnythingIsTyp
     for (QAbstractButton* button : c->findChildren<QAbstractButton*>())
         EXPECT_TRUE(button->text() != QLatin1String("...") || !button->isEnabled()) << button->objectName().toStdString();
     EXPECT_TRUE(c->windowTitle().endsWith(QString::fromUtf8(" – jen pro čtení"))) << c->windowTitle().toStdString();
+}
+
+// The matching window on such a file shows the payments and their candidates but joins nothing:
+// a join and the automatic run are refused before they ask anything.
+TEST_F(PaymentCardWindow, OnAFileThatCanOnlyBeReadTheMatchingWindowJoinsNothing)
+{
+    const QString readOnly = reopenReadOnly();
+    frmPrirazeniPlatebPredpisy* w = openMatching();
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(pickOnlyCandidate(w, QStringLiteral("BV900002")));
+    const int joined = scalar(QStringLiteral("SELECT Count(*) FROM PredpisyPlatby")).toInt();
+    for (const char* button : {"SAVE", "AUTOJION"}) {
+        SCOPED_TRACE(button);
+        kvrtest::prompt().clear();
+        kvrtest::prompt().answer(prompt::Answer::Yes);
+        kvrtest::prompt().input(QStringLiteral("100"));
+        ASSERT_TRUE(w->ToolButton(QString::fromLatin1(button))->isEnabled());
+        w->ToolButton(QString::fromLatin1(button))->trigger();
+        EXPECT_EQ(shown(), QStringList{readOnly});
+        EXPECT_TRUE(rowOf(w, QStringLiteral("BV900002")));
+        EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM PredpisyPlatby")).toInt(), joined);
+    }
 }
 
 TEST_F(PaymentCardWindow, CardOutlivesTheListItCameFrom)

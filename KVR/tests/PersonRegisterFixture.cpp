@@ -13,10 +13,14 @@
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cDAODBServices.h"
+#include "platform/core/jet/Database.h"
+#include "platform/core/jet/EngineMessages.h"
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/testsupport/TestFiles.h"
 #include "platform/testsupport/TestHome.h"
 #include "tools/samplegen/lib/SampleAgenda.h"
+
+#include <cerrno>
 
 #include <QDialog>
 #include <QFile>
@@ -124,6 +128,29 @@ QVariant PersonRegister::current(frmNajemnici* list, const QString& field) const
 {
     const auto rows = list->rsADO()->innerRecordset();
     return rows && !rows->isEOF() && !rows->isBOF() ? rows->value(field) : QVariant();
+}
+
+QString ReopenReadOnly(frmMain& Window, const std::shared_ptr<cAgenda>& Agenda, std::shared_ptr<cDAODBServices>& Db)
+{
+    const QString file = Agenda->DataDBName();
+    Window.setAgenda(nullptr);
+    Agenda->setDAODataDB(nullptr);
+    Db.reset();
+    EXPECT_FALSE(jet::Database::isOpen(file));
+    jet::Database::setWriteCheck([](const QString&) { return EROFS; });
+    Db = std::make_shared<cDAODBServices>();
+    EXPECT_TRUE(Db->Init(file));
+    const bool opened = Agenda->setDAODataDB(Db);
+    jet::Database::setWriteCheck({});
+    EXPECT_TRUE(opened);
+    Window.setAgenda(Agenda);
+    Window.NastavProstredi();
+    return jet::messages::readOnly(file, QString::fromUtf8("disk je připojen jen pro čtení"));
+}
+
+QString PersonRegister::reopenReadOnly()
+{
+    return ReopenReadOnly(*window, agenda, db);
 }
 
 } // namespace persontest

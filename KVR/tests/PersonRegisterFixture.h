@@ -14,6 +14,9 @@ class frmNajemniciDlg;
 
 namespace persontest {
 
+// Opens the agenda's file again as on a disk that can only be read; the message the agenda gives.
+QString ReopenReadOnly(frmMain& Window, const std::shared_ptr<cAgenda>& Agenda, std::shared_ptr<cDAODBServices>& Db);
+
 class PersonRegister : public ::testing::Test {
 protected:
     static void SetUpTestSuite();
@@ -32,6 +35,8 @@ protected:
     int personID(const QString& nazev) const;
     // The register's current row's column.
     QVariant current(frmNajemnici* list, const QString& field) const;
+    // The agenda opened again on its file as on a disk that can only be read; the message it gives.
+    QString reopenReadOnly();
 
     std::unique_ptr<frmMain> window;
     std::shared_ptr<cAgenda> agenda;

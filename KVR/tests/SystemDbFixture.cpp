@@ -83,11 +83,18 @@ void WhenModalWidget(const std::function<bool(QWidget*)>& act, int tries)
 // The polls end within the wait, and the flag outlives them.
 bool OpensADialog(const std::function<void()>& act)
 {
+    return OpensADialog(act, [](QWidget*) { return true; });
+}
+
+bool OpensADialog(const std::function<void()>& act, const std::function<bool(QWidget*)>& counts)
+{
     const auto opened = std::make_shared<bool>(false);
     WhenModalWidget(
-        [opened](QWidget* d) {
-            *opened = true;
-            d->close();
+        [opened, counts](QWidget* d) {
+            if (counts(d)) {
+                *opened = true;
+                d->close();
+            }
             return true;
         },
         3);

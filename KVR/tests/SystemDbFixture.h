@@ -36,6 +36,8 @@ void WhenModalWidget(const std::function<bool(QWidget*)>& act);
 void WhenModalWidget(const std::function<bool(QWidget*)>& act, int tries);
 // True when `act` shows a modal dialog (closed at once).
 bool OpensADialog(const std::function<void()>& act);
+// The same for the dialogs `counts` takes; another modal one (a list `act` runs in) stays open.
+bool OpensADialog(const std::function<void()>& act, const std::function<bool(QWidget*)>& counts);
 
 template <class T>
 void WhenModal(std::function<void(T*)> act)

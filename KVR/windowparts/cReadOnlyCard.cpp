@@ -17,17 +17,26 @@
 
 bool cReadOnlyCard::Refuses(IMainWindow& Main)
 {
-    cAgenda* agenda = Main.Agenda();
-    const QString reason = agenda ? agenda->ReadOnlyReason() : QString();
+    return Refuses(Main.Agenda());
+}
+
+bool cReadOnlyCard::Refuses(cAgenda* Agenda)
+{
+    const QString reason = Agenda ? Agenda->ReadOnlyReason() : QString();
     if (reason.isEmpty())
         return false;
-    prompt::msgBox(jet::messages::readOnly(agenda->DataDBName(), reason), prompt::Buttons::Ok, prompt::Icon::Exclamation);
+    prompt::msgBox(jet::messages::readOnly(Agenda->DataDBName(), reason), prompt::Buttons::Ok, prompt::Icon::Exclamation);
     return true;
 }
 
 bool cReadOnlyCard::Apply(IMainWindow& Main, QWidget* Card)
 {
-    if (!Card || !Refuses(Main))
+    return Apply(Main.Agenda(), Card);
+}
+
+bool cReadOnlyCard::Apply(cAgenda* Agenda, QWidget* Card)
+{
+    if (!Card || !Refuses(Agenda))
         return false;
     LockFields(Card);
     Card->setWindowTitle(Card->windowTitle() + QStringLiteral(" – jen pro čtení"));
@@ -36,7 +45,12 @@ bool cReadOnlyCard::Apply(IMainWindow& Main, QWidget* Card)
 
 bool cReadOnlyCard::ApplyDialog(IMainWindow& Main, cOkStornoDialog& Dialog)
 {
-    if (!Apply(Main, &Dialog))
+    return ApplyDialog(Main.Agenda(), Dialog);
+}
+
+bool cReadOnlyCard::ApplyDialog(cAgenda* Agenda, cOkStornoDialog& Dialog)
+{
+    if (!Apply(Agenda, &Dialog))
         return false;
     Dialog.OpenForReading();
     return true;

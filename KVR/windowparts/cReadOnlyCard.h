@@ -3,6 +3,7 @@
 // he types anything, its title says it, and its fields take no input (what it shows can still be
 // read and copied).
 class IMainWindow;
+class cAgenda;
 class QWidget;
 class cOkStornoDialog;
 
@@ -18,4 +19,8 @@ public:
     // A record dialog opened on such a file says so, shows its record for reading and stores
     // nothing; true when it was made so.
     static bool ApplyDialog(IMainWindow& Main, cOkStornoDialog& Dialog);
+    // The same for the dialogs that reach only the agenda (null: none is open, nothing refused).
+    static bool Refuses(cAgenda* Agenda);
+    static bool Apply(cAgenda* Agenda, QWidget* Card);
+    static bool ApplyDialog(cAgenda* Agenda, cOkStornoDialog& Dialog);
 };
