@@ -12,6 +12,7 @@
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/windowparts/ChildFrame.h"
 #include "KVR/windowparts/ToolButtonIcons.h"
+#include "KVR/windowparts/cReadOnlyCard.h"
 #include "KVRZaklad/costs/cMeridlaProtokoly.h"
 #include "KVRZaklad/costs/cMeridlaProtokolyPrehled.h"
 #include "platform/core/prompt/Prompt.h"
@@ -216,6 +217,8 @@ std::shared_ptr<cMeridlaProtokolyPrehledItem> frmMeridlaProtokoly::VybranaDavka(
 void frmMeridlaProtokoly::VytvorNovyProtokol()
 {
     modUtils::Log().Frame(QStringLiteral("frmMeridlaProtokoly.VytvorNovyProtokol"), [&] {
+        if (cReadOnlyCard::Refuses(m_Main))
+            return;
         m_Main.Window()->setCursor(Qt::WaitCursor);
         frmMeridlaProtokolyNew wizard(m_Main, m_Agenda, this);
         m_Main.Window()->unsetCursor();
@@ -242,6 +245,7 @@ void frmMeridlaProtokoly::OtevritProtokol()
         }
         frmMeridlaProtokolyDlg editor(this);
         editor.setPrehled(row);
+        editor.OpenForReading(m_Main.Agenda());
         editor.exec();
         // A saved batch may have another reading date or period.
         if (editor.CloseStyle() == 1 && m_Obdobi->currentItem())
@@ -253,7 +257,7 @@ void frmMeridlaProtokoly::OdstranitProtokol()
 {
     modUtils::Log().Frame(QStringLiteral("frmMeridlaProtokoly.OdstranitProtokol"), [&] {
         const auto row = VybranaDavka();
-        if (!row)
+        if (!row || cReadOnlyCard::Refuses(m_Main))
             return;
         if (prompt::msgBox(QStringLiteral("Odstranit aktuální protokol z databáze ?"), prompt::Buttons::YesNo,
                            prompt::Icon::Question, kProtokolyTitulek, 2)

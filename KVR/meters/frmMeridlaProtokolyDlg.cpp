@@ -4,6 +4,7 @@
 #include "KVR/helpers/modUtils.h"
 #include "KVR/meters/MeridlaProtokolyTexty.h"
 #include "KVR/meters/frmMeridlaDlg.h"
+#include "KVR/windowparts/cReadOnlyCard.h"
 #include "KVR/meters/frmMeridlaProtokolyDlgDatum.h"
 #include "KVR/meters/frmMeridlaProtokolyDlgOsoby.h"
 #include "KVR/meters/modMeridla.h"
@@ -317,7 +318,21 @@ void frmMeridlaProtokolyDlg::LeaveCell(int Row, int Column)
 
 bool frmMeridlaProtokolyDlg::Editovatelna(int Column) const
 {
-    return m_Grid->columnWidth(Column) > 0 && Column > colTyp && Column != colRozdil;
+    return !m_JenCteni && m_Grid->columnWidth(Column) > 0 && Column > colTyp && Column != colRozdil;
+}
+
+bool frmMeridlaProtokolyDlg::OpenForReading(cAgenda* Agenda)
+{
+    if (!cReadOnlyCard::Apply(Agenda, this))
+        return false;
+    m_Agenda = Agenda;
+    m_JenCteni = true;
+    m_Save->setEnabled(false);
+    m_cmdDatum->setEnabled(false);
+    m_ObdobiOd->setEnabled(false);
+    m_ObdobiDo->setEnabled(false);
+    m_Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    return true;
 }
 
 // ---- keys
@@ -345,6 +360,9 @@ bool frmMeridlaProtokolyDlg::eventFilter(QObject* watched, QEvent* event)
 QMenu* frmMeridlaProtokolyDlg::KontextoveMenu(int Column) const
 {
     if (Column <= colPoradi)
+        return nullptr;
+    // For reading only the meter's card is offered: the other menus change the batch.
+    if (m_JenCteni && Column != colTyp && Column != colPopis && Column != colVyrobniCislo)
         return nullptr;
     if (Column == colOsoby)
         return m_mnuOsoby;
@@ -500,7 +518,7 @@ void frmMeridlaProtokolyDlg::Aplikuj(int Row, int Column)
 bool frmMeridlaProtokolyDlg::VytvorMeridlo(int Row)
 {
     const auto protocol = ProtokolRadku(Row);
-    if (!protocol)
+    if (!protocol || (m_JenCteni && cReadOnlyCard::Refuses(m_Agenda)))
         return false;
     auto meter = protocol->Meridla()->CreateItem();
     meter->setPasport(protocol->Pasport());
@@ -577,7 +595,7 @@ void frmMeridlaProtokolyDlg::mnuMeridloInfo_Click()
         }
         const auto reading = protocol->Hodnoty()->FindItem(RowData(row));
         const auto meter = reading ? protocol->Meridla()->FindItem(reading->Meridlo()) : nullptr;
-        if (meter && modMeridla::UpravMeridlo(this, nullptr, *protocol->Meridla(), meter, nullptr)) {
+        if (meter && modMeridla::UpravMeridlo(this, m_Agenda, *protocol->Meridla(), meter, nullptr)) {
             setText(row, colPopis, meter->Popis());
             setText(row, colVyrobniCislo, meter->VyrobniCislo());
         }

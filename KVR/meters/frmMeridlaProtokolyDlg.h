@@ -18,6 +18,7 @@ class cMeridlaProtokolyPrehledItem;
 class cRevizeKalendar;
 class ucDateBox;
 class ucObdobi;
+class cAgenda;
 
 class frmMeridlaProtokolyDlg : public QDialog {
     Q_OBJECT
@@ -29,6 +30,9 @@ public:
     ~frmMeridlaProtokolyDlg() override;
 
     void setPrehled(std::shared_ptr<cMeridlaProtokolyPrehledItem> value);
+    // On a data file that can only be read: said first, then the batch is shown for reading, its
+    // cells and header take no input, "Uložit" is off and no meter is made (true when so).
+    bool OpenForReading(cAgenda* Agenda);
     // 1 after saving, 2 otherwise.
     int CloseStyle() const { return m_CloseStyle; }
 
@@ -79,6 +83,8 @@ private:
     std::shared_ptr<cMeridlaProtokoly> m_Protokoly;
     int m_CloseStyle = 2;
     bool m_Upraveno = false;
+    cAgenda* m_Agenda = nullptr;  // set only for reading: the meters' cards are asked of it
+    bool m_JenCteni = false;
     int m_Radku = 0;
     QString m_PouziteDatum;
     QColor m_Tag;

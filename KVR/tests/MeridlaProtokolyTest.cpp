@@ -612,6 +612,48 @@ TEST_F(MeridlaProtokoly, TheSheetsFillTheirTableAndPrint)
     EXPECT_EQ(kept->views.front(), 0);
 }
 
+// On a data file that can only be read: no batch is made or removed, and a batch opens for
+// reading, told first, its cells taking nothing typed and "Uložit" off.
+TEST_F(MeridlaProtokoly, OnAFileThatCanOnlyBeReadABatchIsShownForReadingOnly)
+{
+    frmMeridlaProtokoly* made = open();
+    ASSERT_TRUE(made);
+    createBatch(made, true);
+    const int batches = scalar(QStringLiteral("SELECT Count(*) FROM MeridlaProtokoly")).toInt();
+    ASSERT_GT(batches, 0);
+    const QString readOnly = reopenReadOnly();
+    frmMeridlaProtokoly* w = open();
+    ASSERT_TRUE(w);
+    chooseBatch(w);
+    for (const char* refused : {"WIZARD", "DELETE"}) {
+        SCOPED_TRACE(refused);
+        kvrtest::prompt().clear();
+        kvrtest::prompt().answer(prompt::Answer::Yes);
+        EXPECT_FALSE(systemdbtest::OpensADialog([&] { w->Button(QString::fromLatin1(refused))->trigger(); },
+                                                [](QWidget* d) { return qobject_cast<frmMeridlaProtokolyNew*>(d) != nullptr; }));
+        EXPECT_EQ(kvrtest::prompt().texts(), QStringList{readOnly});
+    }
+    kvrtest::prompt().clear();
+    QStringList toldBefore;
+    bool shown = false;
+    WhenModal<frmMeridlaProtokolyDlg>([&](frmMeridlaProtokolyDlg* dlg) {
+        shown = true;
+        toldBefore = kvrtest::prompt().texts();
+        EXPECT_TRUE(dlg->windowTitle().endsWith(QString::fromUtf8(" – jen pro čtení"))) << dlg->windowTitle().toStdString();
+        EXPECT_FALSE(dlg->cmdSave()->isEnabled());
+        QTableWidget* grid = dlg->fgPrehled();
+        const QString before = grid->item(0, Col::colOdecet) ? grid->item(0, Col::colOdecet)->text() : QString();
+        typeCell(dlg, 0, Col::colOdecet, QStringLiteral("12,5"));
+        EXPECT_EQ(grid->item(0, Col::colOdecet) ? grid->item(0, Col::colOdecet)->text() : QString(), before);
+        EXPECT_EQ(dlg->KontextoveMenu(Col::colOsoby), nullptr);
+        dlg->cmdClose()->click();
+    });
+    w->Button(QStringLiteral("EDIT"))->trigger();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(toldBefore, QStringList{readOnly});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM MeridlaProtokoly")).toInt(), batches);
+}
+
 } // namespace
 
 } // namespace pasporttest
