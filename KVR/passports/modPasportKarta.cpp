@@ -19,6 +19,7 @@
 
 #include "KVR/passports/TwipsRect.h"
 
+#include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTreeWidget>
@@ -125,6 +126,17 @@ void NaplnRadky(QTreeWidget* List, const cPasportValues& Values, const std::func
         }
     }
     List->addTopLevelItems(rows);
+    SirkaHodnot(List);
+}
+
+void SirkaHodnot(QTreeWidget* List)
+{
+    // A value wider than the rest of the list widens its column: the list scrolls rather than cut it.
+    const int need = static_cast<const QAbstractItemView*>(List)->sizeHintForColumn(1);
+    const int rest = List->viewport()->width() - List->columnWidth(0);
+    List->header()->setStretchLastSection(need <= rest);
+    if (need > rest)
+        List->setColumnWidth(1, need);
 }
 
 QTreeWidgetItem* Radek(const QTreeWidget* List, const QString& Key)
