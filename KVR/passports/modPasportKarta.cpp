@@ -23,6 +23,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTreeWidget>
+#include <algorithm>
 
 namespace modPasportKarta {
 
@@ -131,8 +132,13 @@ void NaplnRadky(QTreeWidget* List, const cPasportValues& Values, const std::func
 
 void SirkaHodnot(QTreeWidget* List)
 {
-    // A value wider than the rest of the list widens its column: the list scrolls rather than cut it.
-    const int need = static_cast<const QAbstractItemView*>(List)->sizeHintForColumn(1);
+    // A value wider than the rest of the list first takes the captions' spare width, then widens
+    // its column: the list scrolls rather than cut it.
+    const auto* view = static_cast<const QAbstractItemView*>(List);
+    const int need = view->sizeHintForColumn(1);
+    const int captions = std::max(view->sizeHintForColumn(0), List->viewport()->width() - need);
+    if (need > List->viewport()->width() - List->columnWidth(0) && captions < List->columnWidth(0))
+        List->setColumnWidth(0, captions);
     const int rest = List->viewport()->width() - List->columnWidth(0);
     List->header()->setStretchLastSection(need <= rest);
     if (need > rest)
