@@ -328,8 +328,8 @@ void frmNajemneDlg::setFormaNajemneho(std::shared_ptr<cFormaNajemneho> value)
 
 void frmNajemneDlg::UkazZakladni()
 {
-    // A ticked record keeps its box, so that it can be cleared.
-    m_chkZakladni->setVisible(m_chkZakladni->isChecked() || !m_FormaNajemneho
+    // The base-rent line goes with its box; a ticked record keeps them, so that it can be cleared.
+    m_chkZakladni->parentWidget()->setVisible(m_chkZakladni->isChecked() || !m_FormaNajemneho
                               || m_FormaNajemneho->RegulovaneMozne(DatumOd()));
 }
 
