@@ -280,6 +280,13 @@ protected:
         window->MultiForms().Add(QString::fromLatin1(member.kind), ident, made);
         return w;
     }
+    // The member's window over its one record, open from 1 March 2021.
+    cUnitRecordWindow* openSeeded(const FamilyCase& member)
+    {
+        EXPECT_TRUE(execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(member.table))));
+        seed(member, QDate(2021, 3, 1));
+        return open(member);
+    }
     // Stores a record of the member in the unit's collection, open from the date.
     void seed(const FamilyCase& member, const QDate& from)
     {
@@ -318,9 +325,7 @@ TEST_F(UnitRecords, EveryMemberListsAddsEditsAndRemovesThroughItsCollection)
 {
     for (const FamilyCase& member : Family(id["Eva"], skupina1)) {
         SCOPED_TRACE(member.window);
-                ASSERT_TRUE(execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(member.table))));
-        seed(member, QDate(2021, 3, 1));
-        cUnitRecordWindow* w = open(member);
+        cUnitRecordWindow* w = openSeeded(member);
         ASSERT_TRUE(w);
         QTreeWidget* list = w->List();
         QStringList headers;
@@ -856,9 +861,7 @@ TEST_F(UnitRecords, TheRowButtonsFollowTheRowInHand)
 {
     for (const FamilyCase& member : Family(id["Eva"], skupina1)) {
         SCOPED_TRACE(member.window);
-        ASSERT_TRUE(execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(member.table))));
-        seed(member, QDate(2021, 3, 1));
-        cUnitRecordWindow* w = open(member);
+        cUnitRecordWindow* w = openSeeded(member);
         ASSERT_TRUE(w);
         QTreeWidget* list = w->List();
         ASSERT_EQ(list->topLevelItemCount(), 1);
