@@ -29,6 +29,8 @@ QString cUnitRecordWindow::DatumBunka(const QVariant& Datum, bool Mezera)
 cUnitRecordWindow::cUnitRecordWindow(IMainWindow& Main, const Member& Definition, QWidget* parent)
     : cEvidenceFrame(Main, Definition.Frame, parent), m_Member(Definition)
 {
+    // The row buttons follow the row in hand, however it was reached (keys, a new record).
+    connect(List(), &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) { EnableRowButtons(current != nullptr); });
 }
 
 cUnitRecordWindow::~cUnitRecordWindow() = default;
@@ -126,6 +128,9 @@ void cUnitRecordWindow::ItemChanged(const ItemPtr& Item)
 void cUnitRecordWindow::ItemDeleted(const ItemPtr& Item)
 {
     delete RowOf(Item->Key());
+    // No row is left looking selected while its buttons are off.
+    List()->setCurrentItem(nullptr);
+    List()->clearSelection();
     EnableRowButtons(false);
 }
 

@@ -500,6 +500,7 @@ void frmPasportJednotky::resizeEvent(QResizeEvent* event)
     if (w >= 3135) {
         lvwPolozky->resize(twips::toPixels(w), lvwPolozky->height());
         lvRevize->resize(lvwPolozky->size());
+        modPasportKarta::SirkaHodnot(lvwPolozky);
     }
     const int left = JednotkyTwips(tsPasport->x());
     const int t = m_Byt ? JednotkyTwips(width()) - left - 120 : JednotkyTwips(width()) - 2 * left;

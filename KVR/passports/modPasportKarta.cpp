@@ -19,9 +19,11 @@
 
 #include "KVR/passports/TwipsRect.h"
 
+#include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTreeWidget>
+#include <algorithm>
 
 namespace modPasportKarta {
 
@@ -125,6 +127,22 @@ void NaplnRadky(QTreeWidget* List, const cPasportValues& Values, const std::func
         }
     }
     List->addTopLevelItems(rows);
+    SirkaHodnot(List);
+}
+
+void SirkaHodnot(QTreeWidget* List)
+{
+    // A value wider than the rest of the list first takes the captions' spare width, then widens
+    // its column: the list scrolls rather than cut it.
+    const auto* view = static_cast<const QAbstractItemView*>(List);
+    const int need = view->sizeHintForColumn(1);
+    const int captions = std::max(view->sizeHintForColumn(0), List->viewport()->width() - need);
+    if (need > List->viewport()->width() - List->columnWidth(0) && captions < List->columnWidth(0))
+        List->setColumnWidth(0, captions);
+    const int rest = List->viewport()->width() - List->columnWidth(0);
+    List->header()->setStretchLastSection(need <= rest);
+    if (need > rest)
+        List->setColumnWidth(1, need);
 }
 
 QTreeWidgetItem* Radek(const QTreeWidget* List, const QString& Key)

@@ -28,6 +28,8 @@ void NactiSkupiny(QTreeWidget* Tree, const cPasportValues& Values, QTreeWidgetIt
 void PridejRevize(QTreeWidget* Tree);
 // The rows of a group: its shown plain values, bold when changed.
 void NaplnRadky(QTreeWidget* List, const cPasportValues& Values, const std::function<QString(const cPasportValue&)>& Text);
+// The values' column as wide as its widest value, at least to the list's right edge.
+void SirkaHodnot(QTreeWidget* List);
 // The row of a value key, null when the list does not show it.
 QTreeWidgetItem* Radek(const QTreeWidget* List, const QString& Key);
 // Sets a row's value text, making it bold when asked.

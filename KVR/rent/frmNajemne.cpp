@@ -60,6 +60,7 @@ std::unique_ptr<cUnitRecordDialog> frmNajemne::NewDialog()
     // The values shown with the record follow the base rent and the residents.
     dialog->setNajemZakladni(Najemne().NajemZakladni());
     dialog->setPocetObyvatel(Najemne().PocetObyvatel());
+    dialog->setFormaNajemneho(Najemne().FormaNajemneho());
     return dialog;
 }
 

@@ -15,6 +15,7 @@
 #include "KVRControls/controls/MaskEdBox.h"
 #include "KVRZaklad/accounting/cPohodaData.h"
 #include "KVRZaklad/accounting/cZelorData.h"
+#include "KVRZaklad/persons/cFormaNajemneho.h"
 #include "KVRZaklad/persons/cPocetObyvatel.h"
 #include "KVRZaklad/rent/cNajemZakladni.h"
 #include "KVRZaklad/rent/cNajemneItem.h"
@@ -98,6 +99,7 @@ frmNajemneDlg::frmNajemneDlg(cAgenda& Agenda, std::shared_ptr<cSipoKody> SIPOKod
             m_MonthView->hide();
     });
     txtDatum(0)->installEventFilter(this);
+    connect(txtDatum(0), &QLineEdit::textChanged, this, [this] { UkazZakladni(); });
 
     modUtils::Log().Frame(QStringLiteral("KVR.frmNajemneDlg.Form_Load"), [&] {
         m_ZelorJoin = m_Agenda.NastaveniZapnuto(QStringLiteral("ZELORJOIN"));
@@ -318,6 +320,19 @@ void frmNajemneDlg::setPocetObyvatel(std::shared_ptr<cPocetObyvatel> value)
     m_PocetObyvatel = std::move(value);
 }
 
+void frmNajemneDlg::setFormaNajemneho(std::shared_ptr<cFormaNajemneho> value)
+{
+    m_FormaNajemneho = std::move(value);
+    UkazZakladni();
+}
+
+void frmNajemneDlg::UkazZakladni()
+{
+    // The base-rent line goes with its box; a ticked record keeps them, so that it can be cleared.
+    m_chkZakladni->parentWidget()->setVisible(m_chkZakladni->isChecked() || !m_FormaNajemneho
+                              || m_FormaNajemneho->RegulovaneMozne(DatumOd()));
+}
+
 void frmNajemneDlg::OsnovaDouble(int Count, const DoubleRows& Pole)
 {
     m_OsnovaCount = Count;
@@ -350,6 +365,7 @@ void frmNajemneDlg::Fill(cEntityItem& Item)
 {
     auto& zaznam = static_cast<cNajemneItem&>(Item);
     m_chkZakladni->setChecked(zaznam.Zakladni());
+    UkazZakladni();
     const QString sipo = zaznam.ZakladniSIPO();
     m_cboSIPO->setCurrentIndex(-1);
     for (int i = 0; !sipo.isEmpty() && i < m_cboSIPO->count(); ++i) {

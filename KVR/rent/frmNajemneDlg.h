@@ -18,6 +18,7 @@ class QPushButton;
 class QTreeWidget;
 class cAgenda;
 class cDataPicker;
+class cFormaNajemneho;
 class cNajemZakladni;
 class cNajemneDefinice;
 class cNajemnePolozkyList;
@@ -35,6 +36,7 @@ public:
     // Set before the record: the values shown follow them; no base-rent records disable its box.
     void setNajemZakladni(std::shared_ptr<cNajemZakladni> value);
     void setPocetObyvatel(std::shared_ptr<cPocetObyvatel> value);
+    void setFormaNajemneho(std::shared_ptr<cFormaNajemneho> value);
     // The DOUBLE chart (rows 1..Count: code, name) for the account box and the component dialogs.
     void OsnovaDouble(int Count, const DoubleRows& Pole);
 
@@ -87,6 +89,7 @@ private:
     void Umisti();
     void UlozUmisteni() const;
     void NastavZakladni();
+    void UkazZakladni();
     void VypoctiSoucet();
     // Runs the component dialog on the component; true when it was confirmed.
     bool EditPolozka(const std::shared_ptr<class cNajemnePolozkaItem>& Item);
@@ -99,6 +102,7 @@ private:
     std::shared_ptr<cSipoKody> m_SIPOKody;
     std::shared_ptr<cNajemZakladni> m_NajemZakladni;
     std::shared_ptr<cPocetObyvatel> m_PocetObyvatel;
+    std::shared_ptr<cFormaNajemneho> m_FormaNajemneho;
     std::shared_ptr<cNajemneDefinice> m_Sablony;
     std::unique_ptr<cUctovePickery> m_Pickery;
     bool m_ZelorJoin = false;

@@ -174,8 +174,9 @@ TEST_F(Equipment, WindowAddsWithoutEndingOthersAndRemovesOnYes)
     for (const auto& item : held->Items())
         EXPECT_TRUE(item->Value(QStringLiteral("PlatiDo")).isNull());
 
-    // The list filled row by row selects nothing: the clerk clicks the row.
-    EXPECT_FALSE(w->cmdRemove()->isEnabled());
+    // The new row in hand has its buttons on; the clerk may still click it.
+    EXPECT_TRUE(w->cmdEdit()->isEnabled());
+    EXPECT_TRUE(w->cmdRemove()->isEnabled());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(0)).center());
     kvrtest::prompt().answer(prompt::Answer::No);
     w->cmdRemove()->click();

@@ -802,4 +802,32 @@ TEST_F(PasportJednotky, DevicesOfTheUnitFromAScriptedCollection)
     EXPECT_EQ(revize->loads, 1);
 }
 
+
+TEST_F(PasportJednotky, EveryValueFitsItsColumnAtEveryCardWidth)
+{
+    cPasportValue text;
+    text.setValueTyp(VarType_Const(kvrString));
+    ASSERT_TRUE(db->Execute(QStringLiteral("UPDATE PasportyHodnoty SET %1=? WHERE ValueName='POPIS' AND PasportID=?")
+                                .arg(text.FieldName()),
+                            {QStringLiteral("Rohový byt se dvěma balkony do dvora i do ulice a se sklepem č. 12"),
+                             id["Byt 1"]}));
+    auto* card = openCard("Byt 1");
+    ASSERT_TRUE(card);
+    auto* list = part<QTreeWidget>(card, "lvwPolozky");
+    for (const int widen : {0, 120, 600}) {
+        card->parentWidget()->resize(card->parentWidget()->size() + QSize(widen, 0));
+        for (const char* group : {"Nájem", "Technika"}) {
+            showGroup(card, QString::fromUtf8(group));
+            ASSERT_GT(list->topLevelItemCount(), 0) << group;
+            for (int i = 0; i < list->topLevelItemCount(); ++i) {
+                const QTreeWidgetItem* item = list->topLevelItem(i);
+                EXPECT_GE(list->columnWidth(1), QFontMetrics(item->font(1)).horizontalAdvance(item->text(1)))
+                    << widen << " " << item->text(1).toStdString();
+            }
+            // A short group still fills the list to its right edge.
+            EXPECT_GE(list->columnWidth(0) + list->columnWidth(1), list->viewport()->width()) << widen << group;
+        }
+    }
+}
+
 } // namespace pasporttest

@@ -13,13 +13,16 @@
 #include "KVR/tests/TestTexts.h"
 #include "KVRControls/controls/MaskEdBox.h"
 #include "KVRControls/controls/ucTextBox.h"
+#include "KVRZaklad/persons/cFormaNajemneho.h"
 #include "KVRZaklad/rent/cNajemne.h"
 #include "KVRZaklad/rent/cNajemneSlozky.h"
 #include "KVRdata/access/cConnection.h"
 #include "platform/core/guid/modGUID.h"
 #include "platform/testsupport/TestHome.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -204,6 +207,43 @@ TEST_F(RentPrescriptionsWindow, AnEditRefusedOverAnotherStationsChangeKeepsWhatW
     EXPECT_EQ(kvrtest::prompt().texts().size(), 1);
     EXPECT_EQ(scalar(QStringLiteral("SELECT Poznamka FROM Najemne")).toString(), QStringLiteral("tam a zde"));
     w->close();
+}
+
+
+TEST_F(RentPrescriptionsWindow, TheRegulatedBaseRentIsOfferedOnlyWhereTheFlatsRegimeAllowsIt)
+{
+    // Regulated until 2003, contractual from 2004 to 2009, then no regime recorded.
+    const struct {
+        int forma;
+        const char* od;
+        const char* dO;
+    } rezimy[] = {{1, "2000-01-01", "2003-12-31"}, {3, "2004-01-01", "2009-12-31"}, {0, "2010-01-01", nullptr}};
+    for (const auto& r : rezimy)
+        ASSERT_TRUE(db->Execute("INSERT INTO FormaNajemneho (Pasport, Forma, PlatiOd, PlatiDo, RowGUID) VALUES (?, ?, ?, ?, ?)",
+                                {id["Byt 1"], r.forma, QDate::fromString(QString::fromLatin1(r.od), Qt::ISODate),
+                                 r.dO ? QVariant(QDate::fromString(QString::fromLatin1(r.dO), Qt::ISODate)) : QVariant(),
+                                 NewGuidString()}))
+            << db->ErrorDescription().toStdString();
+    cUnitRecordWindow* w = open();
+    ASSERT_TRUE(w);
+    auto forma = std::make_shared<cFormaNajemneho>();
+    forma->setConnection(agenda->DataDBConnection());
+    forma->setPasport(id["Byt 1"]);
+    najemne->setFormaNajemneho(forma);
+    const struct {
+        const char* datum;
+        bool shown;
+    } cases[] = {{"", true},          {"1.6.2001", true},  {"31.12.2003", true}, {"1.1.2004", false},
+                 {"15.3.2008", false}, {"1.1.2010", true}, {"1.1.1999", true}};
+    WhenModal<frmNajemneDlg>([&](frmNajemneDlg* d) {
+        auto* zakladni = d->findChild<QCheckBox*>(QStringLiteral("chkZakladni"));
+        for (const auto& c : cases) {
+            d->txtDatum(0)->setText(QString::fromLatin1(c.datum));
+            EXPECT_EQ(zakladni->isVisible(), c.shown) << c.datum;
+        }
+        d->findChild<QPushButton*>(QStringLiteral("cmdStorno"))->click();
+    });
+    w->cmdAdd()->click();
 }
 
 } // namespace pasporttest

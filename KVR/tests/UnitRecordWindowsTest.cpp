@@ -280,6 +280,13 @@ protected:
         window->MultiForms().Add(QString::fromLatin1(member.kind), ident, made);
         return w;
     }
+    // The member's window over its one record, open from 1 March 2021.
+    cUnitRecordWindow* openSeeded(const FamilyCase& member)
+    {
+        EXPECT_TRUE(execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(member.table))));
+        seed(member, QDate(2021, 3, 1));
+        return open(member);
+    }
     // Stores a record of the member in the unit's collection, open from the date.
     void seed(const FamilyCase& member, const QDate& from)
     {
@@ -318,9 +325,7 @@ TEST_F(UnitRecords, EveryMemberListsAddsEditsAndRemovesThroughItsCollection)
 {
     for (const FamilyCase& member : Family(id["Eva"], skupina1)) {
         SCOPED_TRACE(member.window);
-                ASSERT_TRUE(execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(member.table))));
-        seed(member, QDate(2021, 3, 1));
-        cUnitRecordWindow* w = open(member);
+        cUnitRecordWindow* w = openSeeded(member);
         ASSERT_TRUE(w);
         QTreeWidget* list = w->List();
         QStringList headers;
@@ -849,6 +854,51 @@ TEST_F(UnitRecords, SortOfThePropertyGroupsListsAnAppendedRowInItsPlace)
     EXPECT_EQ(w->List()->currentItem(), w->List()->topLevelItem(0));
     EXPECT_TRUE(w->cmdEdit()->isEnabled());
     EXPECT_TRUE(w->cmdRemove()->isEnabled());
+}
+
+
+TEST_F(UnitRecords, TheRowButtonsFollowTheRowInHand)
+{
+    for (const FamilyCase& member : Family(id["Eva"], skupina1)) {
+        SCOPED_TRACE(member.window);
+        cUnitRecordWindow* w = openSeeded(member);
+        ASSERT_TRUE(w);
+        QTreeWidget* list = w->List();
+        ASSERT_EQ(list->topLevelItemCount(), 1);
+        const auto inHand = [&](bool expected) {
+            EXPECT_EQ(list->currentItem() != nullptr, expected);
+            EXPECT_EQ(!list->selectedItems().isEmpty(), expected);
+            EXPECT_EQ(w->cmdEdit()->isEnabled(), expected);
+            EXPECT_EQ(w->cmdRemove()->isEnabled(), expected);
+        };
+        inHand(true);
+        // A new record while no row is in hand: a member that selects it has its buttons on.
+        list->setCurrentItem(nullptr);
+        list->clearSelection();
+        inHand(false);
+        kvrtest::prompt().clear();
+        add(w, member, QStringLiteral("1.1.2020"));
+        ASSERT_EQ(list->topLevelItemCount(), 2);
+        if (member.selectsNew)
+            inHand(true);
+        // Of two rows, removing one leaves no other looking selected with its buttons off.
+        Click(list, 0);
+        kvrtest::prompt().clear();
+        kvrtest::prompt().answer(prompt::Answer::Yes);
+        w->cmdRemove()->click();
+        ASSERT_EQ(list->topLevelItemCount(), 1);
+        inHand(false);
+        // Reached by the keys, a row has its buttons on.
+        window->MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+        ASSERT_EQ(list->currentItem(), list->topLevelItem(0));
+        inHand(true);
+        w->cmdClose()->click();
+        QApplication::processEvents();
+    }
 }
 
 } // namespace pasporttest

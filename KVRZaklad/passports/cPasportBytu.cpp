@@ -84,4 +84,5 @@ std::shared_ptr<cNajemZakladni> cPasportBytu::NajemZakladni()
 void cPasportBytu::WireNajemne(cNajemne& najemne)
 {
     najemne.setNajemZakladni(NajemZakladni());
+    najemne.setFormaNajemneho(FormaNajemneho());
 }

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class cFormaNajemneho;
 class cNajemce;
 class cNajemnici;
 class cNajemZakladni;
@@ -19,6 +20,9 @@ public:
     void setNajemZakladni(std::shared_ptr<cNajemZakladni> value) { m_NajemZakladni = std::move(value); }
     std::shared_ptr<cPocetObyvatel> PocetObyvatel() const { return m_PocetObyvatel; }
     void setPocetObyvatel(std::shared_ptr<cPocetObyvatel> value) { m_PocetObyvatel = std::move(value); }
+    // The flat's rent regimes: the regulated base rent is offered only where they allow it.
+    std::shared_ptr<cFormaNajemneho> FormaNajemneho() const { return m_FormaNajemneho; }
+    void setFormaNajemneho(std::shared_ptr<cFormaNajemneho> value) { m_FormaNajemneho = std::move(value); }
     std::shared_ptr<cNajemce> Najemce() const { return m_Najemce; }
     void setNajemce(std::shared_ptr<cNajemce> value) { m_Najemce = std::move(value); }
 
@@ -56,5 +60,6 @@ private:
 
     std::shared_ptr<cNajemZakladni> m_NajemZakladni;
     std::shared_ptr<cPocetObyvatel> m_PocetObyvatel;
+    std::shared_ptr<cFormaNajemneho> m_FormaNajemneho;
     std::shared_ptr<cNajemce> m_Najemce;
 };

@@ -27,6 +27,7 @@
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/accounting/cPohodaData.h"
 #include "KVRZaklad/accounting/cZelorData.h"
+#include "KVRZaklad/persons/cFormaNajemneho.h"
 #include "KVRZaklad/rent/cNajemZakladni.h"
 #include "KVRZaklad/rent/cNajemne.h"
 #include "KVRZaklad/rent/cNajemneDefinice.h"
@@ -128,6 +129,21 @@ void PredpisDialogs(frmMain& main, cAgenda& agenda, const QString& out)
     dialog.cboSIPO()->setCurrentIndex(0);
     dialog.dcboZelor()->setCurrentIndex(2);
     Save(dialog, out, "predpis_dlg_zelor");
+    // A flat let for a contractual rent is not offered the regulated base rent.
+    auto forma = std::make_shared<cFormaNajemneho>();
+    forma->setConnection(agenda.DataDBConnection());
+    forma->setPasport(999999);
+    auto smluvni = forma->CreateItemBase();
+    smluvni->SetValue(QStringLiteral("Forma"), int(kvrFormaNajemneho_Smluvni));
+    smluvni->SetValue(QStringLiteral("PlatiOd"), QDate(2025, 1, 1));
+    forma->SaveData(QString(), smluvni);
+    frmNajemneDlg volne(agenda, main.KVRAppl().SIPOKody(), &main);
+    volne.setNajemZakladni(zakladni);
+    volne.setItem(najemne->Item(2));
+    volne.chkZakladni()->setChecked(false);
+    volne.setFormaNajemneho(forma);
+    Save(volne, out, "predpis_dlg_smluvni");
+    volne.setItem(nullptr);
     dialog.show();
     dialog.OtevriKalendar(0);
     Save(dialog, out, "predpis_dlg_kalendar");
