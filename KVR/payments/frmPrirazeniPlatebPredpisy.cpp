@@ -1,6 +1,6 @@
 #include "KVR/payments/frmPrirazeniPlatebPredpisy.h"
 
-#include "KVR/helpers/CeskyPocet.h"
+#include "KVRZaklad/core/CeskyPocet.h"
 #include "KVR/payments/modPlatby.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/IMainWindow.h"

@@ -3,7 +3,7 @@
 #include "KVR/windowparts/MeridlaStrom.h"
 #include "KVR/windowparts/cRevizeKalendar.h"
 
-#include "KVR/helpers/CeskyPocet.h"
+#include "KVRZaklad/core/CeskyPocet.h"
 #include "KVR/helpers/DoCmd.h"
 #include "KVR/helpers/modStartup.h"
 #include "KVR/helpers/modUtils.h"

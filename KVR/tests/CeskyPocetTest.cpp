@@ -1,5 +1,5 @@
 // A count said with its noun in the form its number takes.
-#include "KVR/helpers/CeskyPocet.h"
+#include "KVRZaklad/core/CeskyPocet.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "KVRZaklad/payments/cNeprirazenePlatby.h"
 
+#include "KVRZaklad/core/CeskyPocet.h"
 #include "KVRZaklad/core/entity/EntityRows.h"
 #include "KVRZaklad/core/modMain.h"
 #include "KVRdata/access/cADODBRecordset.h"
@@ -55,11 +56,7 @@ QList<cNeprirazenePlatby::Platce> cNeprirazenePlatby::Vyber(const QSet<int>& Naj
 
 QString cNeprirazenePlatby::PocetPlateb(int Pocet)
 {
-    if (Pocet == 1)
-        return QStringLiteral("1 platba");
-    if (Pocet >= 2 && Pocet <= 4)
-        return QStringLiteral("%1 platby").arg(Pocet);
-    return QStringLiteral("%1 plateb").arg(Pocet);
+    return CeskyPocet::Pocet(Pocet, QStringLiteral("platba"), QStringLiteral("platby"), QStringLiteral("plateb"));
 }
 
 QString cNeprirazenePlatby::Seznam(const QList<Platce>& Platci)
