@@ -47,6 +47,18 @@ QString LetterKc(double amount)
     return LetterNumber(amount, 2, 2);
 }
 
+// Amount × days per mille in crowns to the tenth, reckoned in whole haléř-days so that a half is
+// a half and goes to the even tenth.
+double PromileToTenths(double amount, int days)
+{
+    const qint64 halerDny = std::llround(amount * 100) * days;
+    qint64 tenths = halerDny / 10000;
+    const qint64 rest = halerDny % 10000;
+    if (rest > 5000 || (rest == 5000 && tenths % 2 != 0))
+        ++tenths;
+    return double(tenths) / 10.0;
+}
+
 // A unit price with the places its products need: "357,0191", "65,74".
 QString LetterPrice(double price)
 {
@@ -373,9 +385,10 @@ TEST_F(TenantLetters, AReminderIsALetterWithTheUnpaidPrescriptionsTheTotalAndThe
                                   LetterKc(kUhradeItem), dni, LetterKc(penaleItem), LetterKc(kUhradeItem + penaleItem)};
             EXPECT_TRUE(letter.hasLine(row)) << letter.shown() << "\n" << row.join(QStringLiteral(" | ")).toStdString();
             // A row paid nothing is redone from the terms the letter prints: 1 ‰ a day to the tenth of
-            // a crown, at least 25 Kč × (whole 30-day spans + 1): 819 days give 28 × 25 Kč.
+            // a crown, a half to the even tenth (1 850,00 × 881 days: 1 629,80), at least
+            // 25 Kč × (whole 30-day spans + 1): 819 days give 28 × 25 Kč.
             if (items->value(3).toDouble() == kUhradeItem && dni.toInt() > 0) {
-                const double promile = std::round(kUhradeItem * dni.toInt() / 100.0) / 10.0;
+                const double promile = PromileToTenths(kUhradeItem, dni.toInt());
                 EXPECT_NEAR(penaleItem, std::max(promile, 25.0 * (dni.toInt() / 30 + 1)), 0.001) << row.join(u'|').toStdString();
                 minimum += promile < 25.0 * (dni.toInt() / 30 + 1) ? 1 : 0;
             }
