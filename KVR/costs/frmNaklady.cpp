@@ -10,6 +10,7 @@
 #include "KVR/shell/cMultiForms.h"
 #include "KVR/windowparts/ListWindowParts.h"
 #include "KVR/windowparts/ToolButtonIcons.h"
+#include "KVR/windowparts/cReadOnlyCard.h"
 #include "KVR/windowparts/frmDataGridCols.h"
 #include "KVRZaklad/core/cFiltrJmena.h"
 #include "KVRZaklad/core/grid/DataGridColumnModel.h"
@@ -145,11 +146,14 @@ void frmNaklady::OpenEditor(const QString& Key, const QString& RowGUID)
     editor->CreateConnection();
     editor->setRecordRowGUID(RowGUID);
     editor->setMultiFormID(Key);
-    ListWindowParts::ShowCard(m_Main, editor, Key);
+    if (ListWindowParts::ShowCard(m_Main, editor, Key))
+        editor->OpenForReading();
 }
 
 void frmNaklady::NewRecord()
 {
+    if (cReadOnlyCard::Refuses(m_Main))
+        return;
     OpenEditor(kNakladyNovy, QString());
 }
 
@@ -175,7 +179,7 @@ void frmNaklady::StoredDocument(int ID)
 
 void frmNaklady::DeleteCurrent()
 {
-    if (!HasCurrentRow())
+    if (!HasCurrentRow() || cReadOnlyCard::Refuses(m_Main))
         return;
     const int id = vb::CLng(vb::Nz(CurrentValue(QStringLiteral("ID")), 0));
     const QString key = cMultiForms::MakeKey(kNakladyKind, QString::number(id));

@@ -248,6 +248,64 @@ TEST_F(CostsWindows, NewInvoiceWithTwoItemsIsSavedReopenedAndDeleted)
     EXPECT_EQ(list->lblStatus()->text(), QStringLiteral("Záznam: 1 / %1").arg(pred));
 }
 
+// On a file that can only be read an invoice is shown, never stored: a new one and a removal
+// are refused before anything is asked; an invoice opens for reading, told once, its items
+// shown, none added or removed, and an item opens for reading too.
+TEST_F(CostsWindows, OnAFileThatCanOnlyBeReadAnInvoiceOpensForReadingAndNothingIsStored)
+{
+    const int id = scalar(QStringLiteral("SELECT TOP 1 Naklady FROM NakladyPolozky ORDER BY Naklady")).toInt();
+    ASSERT_NE(id, 0);
+    const QString itemsOf = QStringLiteral("SELECT Count(*) FROM NakladyPolozky WHERE Naklady=%1").arg(id);
+    const int items = scalar(itemsOf).toInt();
+    const QString readOnly = reopenReadOnly();
+    frmNaklady* list = openList();
+    ASSERT_TRUE(list);
+    const int all = invoices();
+    kvrtest::prompt().clear();
+    list->HotKeyF5();
+    EXPECT_EQ(window->MultiForms().Count(), 0);
+    EXPECT_EQ(shown(), QStringList{readOnly});
+
+    list->rsADO()->MoveFirst();
+    list->rsADO()->Find(QStringLiteral("(ID)=%1").arg(id), 0, 1);
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    list->HotkeyF8();
+    EXPECT_EQ(shown(), QStringList{readOnly});
+    EXPECT_EQ(invoices(), all);
+
+    kvrtest::prompt().clear();
+    list->HotKeyF3();
+    frmNakladyDlg* dlg = editor(QStringLiteral("Naklady%1").arg(id));
+    ASSERT_TRUE(dlg);
+    EXPECT_EQ(shown(), QStringList{readOnly});
+    persontest::ExpectShownForReading(dlg);
+    ASSERT_EQ(dlg->lvwPolozky()->topLevelItemCount(), items);
+    QTreeWidgetItem* row = dlg->lvwPolozky()->topLevelItem(0);
+    dlg->lvwPolozky()->setCurrentItem(row);
+    emit dlg->lvwPolozky()->itemClicked(row, 0);
+    EXPECT_TRUE(dlg->cmdItemEdit()->isEnabled());
+    EXPECT_FALSE(dlg->cmdItemDelete()->isEnabled());
+    EXPECT_FALSE(systemdbtest::OpensADialog([&] {
+        dlg->HotKeyF5();
+        dlg->HotkeyF8();
+    }));
+    bool opened = false;
+    systemdbtest::WhenModal<frmNakladyDlgItem>([&](frmNakladyDlgItem* d) {
+        opened = true;
+        persontest::ExpectShownForReading(d, {QStringLiteral("cmdStorno"), QStringLiteral("cmdFind")});
+        d->cmdStorno()->click();
+    });
+    dlg->cmdItemEdit()->click();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(shown(), QStringList{readOnly});
+    EXPECT_EQ(dlg->lvwPolozky()->topLevelItemCount(), items);
+    dlg->cmdStorno()->click();
+    settle();
+    EXPECT_EQ(invoices(), all);
+    EXPECT_EQ(scalar(itemsOf).toInt(), items);
+}
+
 TEST_F(CostsWindows, AnEditorLeftOpenAfterTheListClosedStillSaves)
 {
     frmNaklady* list = openList();

@@ -25,6 +25,9 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 namespace persontest {
@@ -146,6 +149,17 @@ QString ReopenReadOnly(frmMain& Window, const std::shared_ptr<cAgenda>& Agenda, 
     Window.setAgenda(Agenda);
     Window.NastavProstredi();
     return jet::messages::readOnly(file, QString::fromUtf8("disk je připojen jen pro čtení"));
+}
+
+void ExpectShownForReading(QWidget* Card, const QStringList& Working)
+{
+    EXPECT_TRUE(Card->windowTitle().endsWith(QString::fromUtf8(" – jen pro čtení"))) << Card->windowTitle().toStdString();
+    for (QPushButton* button : Card->findChildren<QPushButton*>())
+        EXPECT_EQ(button->isEnabled(), Working.contains(button->objectName())) << button->objectName().toStdString();
+    for (QLineEdit* edit : Card->findChildren<QLineEdit*>())
+        EXPECT_TRUE(edit->isReadOnly()) << edit->objectName().toStdString();
+    for (QPlainTextEdit* edit : Card->findChildren<QPlainTextEdit*>())
+        EXPECT_TRUE(edit->isReadOnly()) << edit->objectName().toStdString();
 }
 
 QString PersonRegister::reopenReadOnly()

@@ -9,9 +9,11 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QDialog>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
 
@@ -38,9 +40,14 @@ bool cReadOnlyCard::Apply(cAgenda* Agenda, QWidget* Card)
 {
     if (!Card || !Refuses(Agenda))
         return false;
+    MarkForReading(Card);
+    return true;
+}
+
+void cReadOnlyCard::MarkForReading(QWidget* Card)
+{
     LockFields(Card);
     Card->setWindowTitle(Card->windowTitle() + QStringLiteral(" – jen pro čtení"));
-    return true;
 }
 
 bool cReadOnlyCard::ApplyDialog(IMainWindow& Main, cOkStornoDialog& Dialog)
@@ -54,6 +61,31 @@ bool cReadOnlyCard::ApplyDialog(cAgenda* Agenda, cOkStornoDialog& Dialog)
         return false;
     Dialog.OpenForReading();
     return true;
+}
+
+bool cReadOnlyCard::ApplyDialog(cAgenda* Agenda, QDialog& Dialog, const QList<QPushButton*>& Kept)
+{
+    if (!Apply(Agenda, &Dialog))
+        return false;
+    KeepButtons(&Dialog, Kept);
+    return true;
+}
+
+void cReadOnlyCard::ShowForReading(QWidget* Dialog, const QList<QPushButton*>& Kept)
+{
+    MarkForReading(Dialog);
+    KeepButtons(Dialog, Kept);
+}
+
+void cReadOnlyCard::KeepButtons(QWidget* Card, const QList<QPushButton*>& Kept)
+{
+    // The other buttons change what it holds (a calendar, a row moved, a value proposed) or store it.
+    for (QPushButton* button : Card->findChildren<QPushButton*>()) {
+        button->setEnabled(Kept.contains(button));
+        button->setDefault(false);
+    }
+    if (!Kept.isEmpty())
+        Kept.first()->setDefault(true);
 }
 
 namespace {

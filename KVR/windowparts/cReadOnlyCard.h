@@ -2,8 +2,12 @@
 // A card opened on a data file that can only be read: the clerk is told so as it opens, before
 // he types anything, its title says it, and its fields take no input (what it shows can still be
 // read and copied).
+#include <QList>
+
 class IMainWindow;
 class cAgenda;
+class QDialog;
+class QPushButton;
 class QWidget;
 class cOkStornoDialog;
 
@@ -23,4 +27,14 @@ public:
     static bool Refuses(cAgenda* Agenda);
     static bool Apply(cAgenda* Agenda, QWidget* Card);
     static bool ApplyDialog(cAgenda* Agenda, cOkStornoDialog& Dialog);
+    // The same for a dialog of its own design, whose Kept buttons still work (the first closes).
+    static bool ApplyDialog(cAgenda* Agenda, QDialog& Dialog, const QList<QPushButton*>& Kept);
+    // A record opened from a card already shown for reading: shown for reading, told no more.
+    static void ShowForReading(QWidget* Dialog, const QList<QPushButton*>& Kept);
+    // Its buttons take no click but the Kept ones; Enter presses the first of them.
+    static void KeepButtons(QWidget* Card, const QList<QPushButton*>& Kept);
+
+private:
+    // Fields locked, and the title says so.
+    static void MarkForReading(QWidget* Card);
 };
