@@ -125,6 +125,13 @@ TEST_F(CodeBooks, OnAFileThatCanOnlyBeReadTheCodeBooksAreShownAndStoreNothing)
     ASSERT_TRUE(execute(QStringLiteral("INSERT INTO TypyBytuKody (Kod, Popis) VALUES ('1+1', 'Jeden pokoj')")));
     ASSERT_TRUE(execute(QStringLiteral("INSERT INTO Skupiny (Nazev) VALUES ('Alfa')")));
     const QString readOnly = reopenReadOnly();
+    // A dialog shown for reading, told once before it showed; its closing button closes it.
+    const auto readOnce = [&](QWidget* d, const QString& closing, bool* opened) {
+        *opened = true;
+        EXPECT_EQ(shown(), QStringList{readOnly});
+        persontest::ExpectShownForReading(d, {closing});
+        d->findChild<QPushButton*>(closing)->click();
+    };
     const struct {
         const char* menu;
         const char* list;
@@ -160,17 +167,11 @@ TEST_F(CodeBooks, OnAFileThatCanOnlyBeReadTheCodeBooksAreShownAndStoreNothing)
         EXPECT_EQ(list->topLevelItemCount(), listed);
 
         kvrtest::prompt().clear();
-        QStringList toldBefore;
         bool opened = false;
-        systemdbtest::WhenModal<CodeBookDialog>([&](CodeBookDialog* d) {
-            opened = true;
-            toldBefore = shown();
-            persontest::ExpectShownForReading(d, {QString::fromLatin1(c.closing)});
-            d->findChild<QPushButton*>(QString::fromLatin1(c.closing))->click();
-        });
+        systemdbtest::WhenModal<CodeBookDialog>(
+            [&](CodeBookDialog* d) { readOnce(d, QString::fromLatin1(c.closing), &opened); });
         Press(w, c.edit);
         EXPECT_TRUE(opened);
-        EXPECT_EQ(toldBefore, QStringList{readOnly});
         EXPECT_EQ(shown(), QStringList{readOnly});
         EXPECT_EQ(Count(QString::fromLatin1(c.table)), rows);
     }
@@ -185,19 +186,14 @@ TEST_F(CodeBooks, OnAFileThatCanOnlyBeReadTheCodeBooksAreShownAndStoreNothing)
     // The list of groups shows them and neither adds nor removes one.
     window->MenuItem(QStringLiteral("mnuEvidenceDataSkupiny"))->setEnabled(true);
     kvrtest::prompt().clear();
-    QStringList toldBefore;
     bool listed = false;
     systemdbtest::WhenModal<frmSkupinySeznam>([&](frmSkupinySeznam* d) {
-        listed = true;
-        toldBefore = shown();
         d->lstSkupiny()->setCurrentRow(0);
         emit d->lstSkupiny()->itemClicked(d->lstSkupiny()->item(0));
-        persontest::ExpectShownForReading(d);
-        d->findChild<QPushButton*>(QStringLiteral("cmdStorno"))->click();
+        readOnce(d, QStringLiteral("cmdStorno"), &listed);
     });
     window->RunMenuCommand(QStringLiteral("mnuEvidenceDataSkupiny"));
     EXPECT_TRUE(listed);
-    EXPECT_EQ(toldBefore, QStringList{readOnly});
     EXPECT_EQ(shown(), QStringList{readOnly});
 }
 
