@@ -56,6 +56,7 @@ frmNaklady::frmNaklady(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     m_DataGrid->setGridName(QStringLiteral("frmNaklady"));
     cUser* user = m_Main.CurrentUser();
     m_DataGrid->setUser(user ? user->ID() : 0);
+    m_DataGrid->ColSet().setStored(m_Agenda.ReadOnlyReason().isEmpty());
     UseDataGrid(*m_DataGrid);
     m_DataGrid->LoadColSet();
     OpenList(kNakladySeznam, QStringLiteral("Naklady"));
@@ -312,7 +313,7 @@ void frmNaklady::closeEvent(QCloseEvent* event)
 {
     // Editors still open keep the collection; it holds nothing of the list any more.
     m_Naklady->Clear();
-    if (m_DataGrid->ColSet().WasModify()) {
+    if (m_DataGrid->ColSet().WasModify() && m_DataGrid->ColSet().Stored()) {
         const ListWindowParts::Busy busy;
         m_DataGrid->ColSet().SaveData(QString(), nullptr, true);
     }

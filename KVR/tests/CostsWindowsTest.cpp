@@ -250,16 +250,21 @@ TEST_F(CostsWindows, NewInvoiceWithTwoItemsIsSavedReopenedAndDeleted)
 
 // On a file that can only be read an invoice is shown, never stored: a new one and a removal
 // are refused before anything is asked; an invoice opens for reading, told once, its items
-// shown, none added or removed, and an item opens for reading too.
+// shown, none added or removed, and an item opens for reading too. The user's columns serve
+// the list without being written.
 TEST_F(CostsWindows, OnAFileThatCanOnlyBeReadAnInvoiceOpensForReadingAndNothingIsStored)
 {
+    loginAdministrator();
     const int id = scalar(QStringLiteral("SELECT TOP 1 Naklady FROM NakladyPolozky ORDER BY Naklady")).toInt();
     ASSERT_NE(id, 0);
     const QString itemsOf = QStringLiteral("SELECT Count(*) FROM NakladyPolozky WHERE Naklady=%1").arg(id);
     const int items = scalar(itemsOf).toInt();
     const QString readOnly = reopenReadOnly();
+    kvrtest::prompt().clear();
     frmNaklady* list = openList();
     ASSERT_TRUE(list);
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+    EXPECT_EQ(list->DataGrid().User(), 1);
     const int all = invoices();
     kvrtest::prompt().clear();
     list->HotKeyF5();
@@ -304,6 +309,17 @@ TEST_F(CostsWindows, OnAFileThatCanOnlyBeReadAnInvoiceOpensForReadingAndNothingI
     settle();
     EXPECT_EQ(invoices(), all);
     EXPECT_EQ(scalar(itemsOf).toInt(), items);
+
+    systemdbtest::WhenModal<frmDataGridCols>([](frmDataGridCols* chooser) {
+        chooser->lstSloupce()->item(0)->setCheckState(Qt::Unchecked);
+        chooser->accept();
+    });
+    list->ToolButton(QStringLiteral("FIELDLIST"))->trigger();
+    list->parentWidget()->close();
+    settle();
+    EXPECT_EQ(shown(), QStringList{readOnly});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM DataGrids WHERE GridName='frmNaklady' AND User=1")).toInt(),
+              0);
 }
 
 TEST_F(CostsWindows, AnEditorLeftOpenAfterTheListClosedStillSaves)
