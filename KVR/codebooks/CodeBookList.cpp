@@ -214,7 +214,8 @@ CodeBookCard* CodeBookList::OpenCardOf(int ID)
 
 void CodeBookList::ShowCard(CodeBookCard* Card, const QString& Key)
 {
-    if (ListWindowParts::ShowCard(m_Main, Card, Key))
+    // The municipalities and land-registry offices live in the system database.
+    if (ListWindowParts::ShowCard(m_Main, Card, Key, m_Agenda != nullptr))
         Card->OpenForReading();
 }
 
