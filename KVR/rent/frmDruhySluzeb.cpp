@@ -22,7 +22,6 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QShowEvent>
-#include <QSignalBlocker>
 #include <QTreeWidget>
 
 namespace {
@@ -151,12 +150,8 @@ void frmDruhySluzeb::ItemCheck(QTreeWidgetItem* Row, int Column)
     const bool use = Row->checkState(0) == Qt::Checked;
     if (!item || item->Use() == use)
         return;
-    if (cReadOnlyCard::Refuses(&m_Agenda)) {
-        // The tick goes back: nothing was stored.
-        const QSignalBlocker block(m_lvwSluzby);
-        Row->setCheckState(0, item->Use() ? Qt::Checked : Qt::Unchecked);
+    if (cReadOnlyCard::RefusesTick(&m_Agenda, Row, item->Use()))
         return;
-    }
     const DruhySluzebHourglass hourglass;
     modUtils::Log().Frame(QStringLiteral("frmDruhySluzeb.lvwSluzby_ItemCheck"), [&] {
         item->setUse(use);

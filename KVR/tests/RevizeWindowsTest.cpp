@@ -315,7 +315,7 @@ TEST_F(RevizeWindows, NewDeviceWithTwoRecordsIsStoredWithThemAndReadBack)
 
 // On a file that can only be read the devices and their types are shown, never stored: a new
 // one and a removal are refused before anything is asked; a type, a device card and an
-// inspection of the card open for reading, told once.
+// inspection of the card open for reading, told once; a reminder keeps its tick.
 TEST_F(RevizeWindows, OnAFileThatCanOnlyBeReadDevicesAndTypesOpenForReadingAndStoreNothing)
 {
     const int id = scalar(QStringLiteral("SELECT TOP 1 Revize FROM RevizePolozky ORDER BY Revize")).toInt();
@@ -391,6 +391,19 @@ TEST_F(RevizeWindows, OnAFileThatCanOnlyBeReadDevicesAndTypesOpenForReadingAndSt
     EXPECT_TRUE(inspectionShown);
     EXPECT_EQ(shown(), QStringList{readOnly});
     card->cmdStorno()->click();
+
+    // A reminder cleared in the overview of due inspections is refused and stays ticked.
+    window->RunMenuCommand(QStringLiteral("mnuEvidenceRevizeRychlyPrehled"));
+    auto* alert = qobject_cast<frmRevizeAlert*>(window->ActiveChild());
+    ASSERT_TRUE(alert);
+    QTreeWidgetItem* reminder = alert->lvRevize(3)->topLevelItem(0);
+    ASSERT_TRUE(reminder);
+    const int alerts = scalar(QStringLiteral("SELECT Count(*) FROM Revize WHERE Alert")).toInt();
+    kvrtest::prompt().clear();
+    reminder->setCheckState(0, Qt::Unchecked);
+    EXPECT_EQ(shown(), QStringList{readOnly});
+    EXPECT_EQ(reminder->checkState(0), Qt::Checked);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM Revize WHERE Alert")).toInt(), alerts);
     EXPECT_EQ(stored(), before);
 }
 

@@ -9,13 +9,15 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
-#include <QDialog>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTextEdit>
+#include <QTreeWidget>
 
 bool cReadOnlyCard::Refuses(IMainWindow& Main)
 {
@@ -28,6 +30,15 @@ bool cReadOnlyCard::Refuses(cAgenda* Agenda)
     if (reason.isEmpty())
         return false;
     prompt::msgBox(jet::messages::readOnly(Agenda->DataDBName(), reason), prompt::Buttons::Ok, prompt::Icon::Exclamation);
+    return true;
+}
+
+bool cReadOnlyCard::RefusesTick(cAgenda* Agenda, QTreeWidgetItem* Row, bool Stored)
+{
+    if (!Refuses(Agenda))
+        return false;
+    const QSignalBlocker block(Row->treeWidget());
+    Row->setCheckState(0, Stored ? Qt::Checked : Qt::Unchecked);
     return true;
 }
 

@@ -8,6 +8,7 @@ class IMainWindow;
 class cAgenda;
 class QDialog;
 class QPushButton;
+class QTreeWidgetItem;
 class QWidget;
 class cOkStornoDialog;
 
@@ -25,6 +26,9 @@ public:
     static bool ApplyDialog(IMainWindow& Main, cOkStornoDialog& Dialog);
     // The same for the dialogs that reach only the agenda (null: none is open, nothing refused).
     static bool Refuses(cAgenda* Agenda);
+    // A tick the clerk gave a row's first column on such a file is refused, and the row shows
+    // the Stored one again: true when refused.
+    static bool RefusesTick(cAgenda* Agenda, QTreeWidgetItem* Row, bool Stored);
     static bool Apply(cAgenda* Agenda, QWidget* Card);
     static bool ApplyDialog(cAgenda* Agenda, cOkStornoDialog& Dialog);
     // The same for a dialog of its own design, whose Kept buttons still work (the first closes).
