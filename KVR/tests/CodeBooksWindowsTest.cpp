@@ -151,14 +151,18 @@ TEST_F(CodeBooks, OnAFileThatCanOnlyBeReadTheCodeBooksAreShownAndStoreNothing)
         QWidget* w = window->ActiveChild();
         ASSERT_NE(w, nullptr);
         const int rows = Count(QString::fromLatin1(c.table));
-        kvrtest::prompt().clear();
-        EXPECT_FALSE(systemdbtest::OpensADialog([&] { Press(w, c.add); }));
-        EXPECT_EQ(shown(), QStringList{readOnly});
 
         auto* list = w->findChild<QTreeWidget*>(QString::fromLatin1(c.list));
         ASSERT_GT(list->topLevelItemCount(), 0);
         list->setCurrentItem(list->topLevelItem(0));
         emit list->itemClicked(list->topLevelItem(0), 0);
+        kvrtest::prompt().clear();
+        bool opened = false;
+        systemdbtest::WhenModal<CodeBookDialog>(
+            [&](CodeBookDialog* d) { readOnce(d, QString::fromLatin1(c.closing), &opened); });
+        Press(w, c.edit);
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(shown(), QStringList{readOnly});
         const int listed = list->topLevelItemCount();
         kvrtest::prompt().clear();
         kvrtest::prompt().answer(prompt::Answer::Yes);
@@ -167,11 +171,7 @@ TEST_F(CodeBooks, OnAFileThatCanOnlyBeReadTheCodeBooksAreShownAndStoreNothing)
         EXPECT_EQ(list->topLevelItemCount(), listed);
 
         kvrtest::prompt().clear();
-        bool opened = false;
-        systemdbtest::WhenModal<CodeBookDialog>(
-            [&](CodeBookDialog* d) { readOnce(d, QString::fromLatin1(c.closing), &opened); });
-        Press(w, c.edit);
-        EXPECT_TRUE(opened);
+        EXPECT_FALSE(systemdbtest::OpensADialog([&] { Press(w, c.add); }));
         EXPECT_EQ(shown(), QStringList{readOnly});
         EXPECT_EQ(Count(QString::fromLatin1(c.table)), rows);
     }

@@ -291,10 +291,6 @@ TEST_F(CostsWindows, OnAFileThatCanOnlyBeReadAnInvoiceOpensForReadingAndNothingI
     emit dlg->lvwPolozky()->itemClicked(row, 0);
     EXPECT_TRUE(dlg->cmdItemEdit()->isEnabled());
     EXPECT_FALSE(dlg->cmdItemDelete()->isEnabled());
-    EXPECT_FALSE(systemdbtest::OpensADialog([&] {
-        dlg->HotKeyF5();
-        dlg->HotkeyF8();
-    }));
     bool opened = false;
     systemdbtest::WhenModal<frmNakladyDlgItem>([&](frmNakladyDlgItem* d) {
         opened = true;
@@ -304,6 +300,10 @@ TEST_F(CostsWindows, OnAFileThatCanOnlyBeReadAnInvoiceOpensForReadingAndNothingI
     dlg->cmdItemEdit()->click();
     EXPECT_TRUE(opened);
     EXPECT_EQ(shown(), QStringList{readOnly});
+    EXPECT_FALSE(systemdbtest::OpensADialog([&] {
+        dlg->HotKeyF5();
+        dlg->HotkeyF8();
+    }));
     EXPECT_EQ(dlg->lvwPolozky()->topLevelItemCount(), items);
     dlg->cmdStorno()->click();
     settle();

@@ -337,28 +337,6 @@ TEST_F(RevizeWindows, OnAFileThatCanOnlyBeReadDevicesAndTypesOpenForReadingAndSt
         return counts;
     };
     const QStringList before = stored();
-    const struct {
-        const char* what;
-        std::function<void()> add;
-        std::function<void()> remove;
-    } cases[] = {
-        {"devices", [&] { list->ToolButton(QStringLiteral("NEW"))->trigger(); },
-         [&] { list->ToolButton(QStringLiteral("DELETE"))->trigger(); }},
-        {"types", [&] { types->cmdAdd()->click(); }, [&] { types->cmdRemove()->click(); }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const int open = window->MultiForms().Count();
-        kvrtest::prompt().clear();
-        EXPECT_FALSE(systemdbtest::OpensADialog(c.add));
-        EXPECT_EQ(window->MultiForms().Count(), open);
-        EXPECT_EQ(shown(), QStringList{readOnly});
-        kvrtest::prompt().clear();
-        kvrtest::prompt().answer(prompt::Answer::Yes);
-        c.remove();
-        EXPECT_EQ(shown(), QStringList{readOnly});
-    }
-
     const auto readOnce = [&](QWidget* d, bool* opened) {
         *opened = true;
         EXPECT_EQ(shown(), QStringList{readOnly});
@@ -391,6 +369,28 @@ TEST_F(RevizeWindows, OnAFileThatCanOnlyBeReadDevicesAndTypesOpenForReadingAndSt
     EXPECT_TRUE(inspectionShown);
     EXPECT_EQ(shown(), QStringList{readOnly});
     card->cmdStorno()->click();
+
+    const struct {
+        const char* what;
+        std::function<void()> add;
+        std::function<void()> remove;
+    } cases[] = {
+        {"devices", [&] { list->ToolButton(QStringLiteral("NEW"))->trigger(); },
+         [&] { list->ToolButton(QStringLiteral("DELETE"))->trigger(); }},
+        {"types", [&] { types->cmdAdd()->click(); }, [&] { types->cmdRemove()->click(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int open = window->MultiForms().Count();
+        kvrtest::prompt().clear();
+        EXPECT_FALSE(systemdbtest::OpensADialog(c.add));
+        EXPECT_EQ(window->MultiForms().Count(), open);
+        EXPECT_EQ(shown(), QStringList{readOnly});
+        kvrtest::prompt().clear();
+        kvrtest::prompt().answer(prompt::Answer::Yes);
+        c.remove();
+        EXPECT_EQ(shown(), QStringList{readOnly});
+    }
 
     // A reminder cleared in the overview of due inspections is refused and stays ticked.
     window->RunMenuCommand(QStringLiteral("mnuEvidenceRevizeRychlyPrehled"));
