@@ -154,8 +154,7 @@ TEST_F(CodeBooks, OnAFileThatCanOnlyBeReadTheCodeBooksAreShownAndStoreNothing)
 
         auto* list = w->findChild<QTreeWidget*>(QString::fromLatin1(c.list));
         ASSERT_GT(list->topLevelItemCount(), 0);
-        list->setCurrentItem(list->topLevelItem(0));
-        emit list->itemClicked(list->topLevelItem(0), 0);
+        persontest::ClickRow(list, 0);
         kvrtest::prompt().clear();
         bool opened = false;
         systemdbtest::WhenModal<CodeBookDialog>(

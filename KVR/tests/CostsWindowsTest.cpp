@@ -286,9 +286,7 @@ TEST_F(CostsWindows, OnAFileThatCanOnlyBeReadAnInvoiceOpensForReadingAndNothingI
     EXPECT_EQ(shown(), QStringList{readOnly});
     persontest::ExpectShownForReading(dlg);
     ASSERT_EQ(dlg->lvwPolozky()->topLevelItemCount(), items);
-    QTreeWidgetItem* row = dlg->lvwPolozky()->topLevelItem(0);
-    dlg->lvwPolozky()->setCurrentItem(row);
-    emit dlg->lvwPolozky()->itemClicked(row, 0);
+    persontest::ClickRow(dlg->lvwPolozky(), 0);
     EXPECT_TRUE(dlg->cmdItemEdit()->isEnabled());
     EXPECT_FALSE(dlg->cmdItemDelete()->isEnabled());
     bool opened = false;

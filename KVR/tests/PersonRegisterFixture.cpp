@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 
 namespace persontest {
@@ -160,6 +161,14 @@ void ExpectShownForReading(QWidget* Card, const QStringList& Working)
         EXPECT_TRUE(edit->isReadOnly()) << edit->objectName().toStdString();
     for (QPlainTextEdit* edit : Card->findChildren<QPlainTextEdit*>())
         EXPECT_TRUE(edit->isReadOnly()) << edit->objectName().toStdString();
+}
+
+void ClickRow(QTreeWidget* List, int Row)
+{
+    QTreeWidgetItem* item = List->topLevelItem(Row);
+    ASSERT_TRUE(item);
+    List->setCurrentItem(item);
+    emit List->itemClicked(item, 0);
 }
 
 QString PersonRegister::reopenReadOnly()

@@ -12,6 +12,7 @@ class cDAODBServices;
 class frmMain;
 class frmNajemnici;
 class frmNajemniciDlg;
+class QTreeWidget;
 class QWidget;
 
 namespace persontest {
@@ -21,6 +22,8 @@ QString ReopenReadOnly(frmMain& Window, const std::shared_ptr<cAgenda>& Agenda, 
 // A card or dialog shown on such a file: its title says so, only the Working buttons take a
 // click, and its boxes take no input.
 void ExpectShownForReading(QWidget* Card, const QStringList& Working = {QStringLiteral("cmdStorno")});
+// The row of the list made current and clicked, as the clerk's click does.
+void ClickRow(QTreeWidget* List, int Row);
 
 class PersonRegister : public ::testing::Test {
 protected:

@@ -326,10 +326,7 @@ TEST_F(RevizeWindows, OnAFileThatCanOnlyBeReadDevicesAndTypesOpenForReadingAndSt
     window->RunMenuCommand(QStringLiteral("mnuEvidenceRevizeTypy"));
     auto* types = qobject_cast<frmRevizeTypy*>(window->ActiveChild());
     ASSERT_TRUE(types);
-    QTreeWidgetItem* type = types->lvRevize()->topLevelItem(0);
-    ASSERT_TRUE(type);
-    types->lvRevize()->setCurrentItem(type);
-    emit types->lvRevize()->itemClicked(type, 0);
+    ClickRow(types->lvRevize(), 0);
     const auto stored = [&] {
         QStringList counts;
         for (const char* table : {"Revize", "RevizePolozky", "RevizeTypy"})
@@ -358,9 +355,7 @@ TEST_F(RevizeWindows, OnAFileThatCanOnlyBeReadDevicesAndTypesOpenForReadingAndSt
     persontest::ExpectShownForReading(card);
     card->SelectTab(2);
     ASSERT_GT(card->lvRevize()->topLevelItemCount(), 0);
-    QTreeWidgetItem* row = card->lvRevize()->topLevelItem(0);
-    card->lvRevize()->setCurrentItem(row);
-    emit card->lvRevize()->itemClicked(row, 0);
+    ClickRow(card->lvRevize(), 0);
     EXPECT_TRUE(card->cmdEdit()->isEnabled());
     EXPECT_FALSE(card->cmdDelete()->isEnabled());
     bool inspectionShown = false;
