@@ -5,6 +5,7 @@
 #include "KVR/helpers/DoCmd.h"
 #include "KVR/helpers/modUtils.h"
 #include "KVR/shell/IMainWindow.h"
+#include "KVR/windowparts/cReadOnlyCard.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/prompt/Prompt.h"
@@ -113,6 +114,11 @@ void CodeBookCard::Store()
     StoreRest(*rows);
     if (!m_Card->Update())
         throw m_Card->CallError();
+}
+
+void CodeBookCard::OpenForReading()
+{
+    cReadOnlyCard::KeepButtons(this, {m_Storno});
 }
 
 bool CodeBookCard::cmdOK_Click()

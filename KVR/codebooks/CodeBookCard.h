@@ -46,6 +46,8 @@ public:
     bool cmdOK_Click();
     QPushButton* cmdOK() const { return m_OK; }
     QPushButton* cmdStorno() const { return m_Storno; }
+    // A card its opener showed for reading: only Storno works.
+    void OpenForReading();
     void RefreshCaption();
 
 protected:

@@ -1,5 +1,7 @@
 #include "KVR/codebooks/CodeBookDialog.h"
 
+#include "KVR/windowparts/cReadOnlyCard.h"
+
 #include <QCloseEvent>
 #include <QPushButton>
 
@@ -14,6 +16,18 @@ QPushButton* CodeBookDialog::Button(const char* Name, const QString& Caption)
     button->setObjectName(QString::fromLatin1(Name));
     button->setAutoDefault(false);
     return button;
+}
+
+QPushButton* CodeBookDialog::StornoButton(const char* Name)
+{
+    m_Storno = Button(Name, QStringLiteral("Storno"));
+    connect(m_Storno, &QPushButton::clicked, this, &CodeBookDialog::Cancel);
+    return m_Storno;
+}
+
+bool CodeBookDialog::OpenForReading(cAgenda* Agenda)
+{
+    return cReadOnlyCard::ApplyDialog(Agenda, *this, {m_Storno});
 }
 
 void CodeBookDialog::Confirm()

@@ -4,6 +4,7 @@
 #include <QDialog>
 
 class QPushButton;
+class cAgenda;
 
 class CodeBookDialog : public QDialog {
     Q_OBJECT
@@ -13,10 +14,15 @@ public:
     int CloseStyle() const { return m_CloseStyle; }
     // Storno and Esc.
     void reject() override;
+    // On a data file that can only be read: said before anything is typed, the fields take no
+    // input and only Storno works; true when so.
+    bool OpenForReading(cAgenda* Agenda);
 
 protected:
     // A button of the dialog that Enter does not press on its own.
     QPushButton* Button(const char* Name, const QString& Caption);
+    // The button that closes with 2.
+    QPushButton* StornoButton(const char* Name);
     // OK passed its checks.
     void Confirm();
     void Cancel();
@@ -24,4 +30,5 @@ protected:
 
 private:
     int m_CloseStyle = 2;
+    QPushButton* m_Storno = nullptr;
 };

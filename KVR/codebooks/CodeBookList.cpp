@@ -11,6 +11,7 @@
 #include "KVR/shell/cMultiForms.h"
 #include "KVR/windowparts/ListWindowParts.h"
 #include "KVR/windowparts/ToolButtonIcons.h"
+#include "KVR/windowparts/cReadOnlyCard.h"
 #include "KVRZaklad/core/addressbook/cAdresar.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"
@@ -175,11 +176,13 @@ CodeBookCard* CodeBookList::OpenNewCard()
     const QString key = CardKey(QStringLiteral("NEW"));
     if (ListWindowParts::FocusCard(m_Main, key))
         return qobject_cast<CodeBookCard*>(m_Main.MultiForms().Item(key));
+    if (cReadOnlyCard::Refuses(m_Agenda))
+        return nullptr;
     auto* card = NewCard();
     card->setMultiFormID(key);
     card->AddNew();
     card->setDataSource(rsADO());
-    ListWindowParts::ShowCard(m_Main, card, key);
+    ShowCard(card, key);
     return card;
 }
 
@@ -197,7 +200,7 @@ CodeBookCard* CodeBookList::OpenCurrentCard()
     card->setMultiFormID(key);
     card->Edit(rsADO()->AbsolutePosition());
     card->setDataSource(rsADO());
-    ListWindowParts::ShowCard(m_Main, card, key);
+    ShowCard(card, key);
     return card;
 }
 
@@ -207,6 +210,13 @@ CodeBookCard* CodeBookList::OpenCardOf(int ID)
         return nullptr;
     UpdateStatus();
     return OpenCurrentCard();
+}
+
+void CodeBookList::ShowCard(CodeBookCard* Card, const QString& Key)
+{
+    // The municipalities and land-registry offices live in the system database.
+    if (ListWindowParts::ShowCard(m_Main, Card, Key, m_Agenda != nullptr))
+        Card->OpenForReading();
 }
 
 // ---- deleting
@@ -224,6 +234,8 @@ void CodeBookList::DeleteCurrentRecord()
         ListWindowParts::FocusCard(m_Main, key);
         return;
     }
+    if (cReadOnlyCard::Refuses(m_Agenda))
+        return;
     if (prompt::msgBox(m_Member.DeleteQuestion, prompt::Buttons::YesNo, prompt::Icon::Question, m_Member.Caption, 2)
         != prompt::Answer::Yes)
         return;

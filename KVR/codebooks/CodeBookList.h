@@ -77,6 +77,7 @@ private:
     QVariant CurrentID() const;
     QString CardKey(const QString& Ident) const;
     CodeBookCard* NewCard() const;
+    void ShowCard(CodeBookCard* Card, const QString& Key);
 
     const Member& m_Member;
     cAgenda* m_Agenda;

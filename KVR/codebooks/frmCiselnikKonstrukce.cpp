@@ -8,6 +8,7 @@
 #include "KVR/session/cAgendaData.h"
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/windowparts/ToolButtonIcons.h"
+#include "KVR/windowparts/cReadOnlyCard.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/widgets/twips/Twips.h"
 
@@ -248,6 +249,7 @@ bool frmCiselnikKonstrukce::Edit(const std::shared_ptr<cEntityItem>& item)
     frmCiselnikKonstrukceDlg dialog(this);
     dialog.setPrvekItem(std::static_pointer_cast<cKonstrukceTypyItem>(item));
     dialog.setWindowTitle(dialog.windowTitle() + QStringLiteral(" - ") + m_lstSkupina->currentItem()->text() + u':');
+    dialog.OpenForReading(&m_Agenda);
     dialog.exec();
     const bool confirmed = dialog.CloseStyle() == 1;
     dialog.setPrvekItem(nullptr);
@@ -256,7 +258,7 @@ bool frmCiselnikKonstrukce::Edit(const std::shared_ptr<cEntityItem>& item)
 
 void frmCiselnikKonstrukce::NovyZaznam()
 {
-    if (!m_oKonstrukce)
+    if (!m_oKonstrukce || cReadOnlyCard::Refuses(&m_Agenda))
         return;
     // An element belongs to a group: without one chosen there is nothing to add it to.
     const QListWidgetItem* group = m_lstSkupina->currentItem();
@@ -295,7 +297,7 @@ void frmCiselnikKonstrukce::UpravZaznam()
 void frmCiselnikKonstrukce::cmdRemove_Click()
 {
     const QTreeWidgetItem* row = m_lvKonstrukce->currentItem();
-    if (!row || !m_oKonstrukce)
+    if (!row || !m_oKonstrukce || cReadOnlyCard::Refuses(&m_Agenda))
         return;
     modUtils::Log().Frame(QStringLiteral("frmCiselnikKonstrukce.cmdRemove_Click"), [&] {
         if (prompt::msgBox(QStringLiteral("Odstranit zvolený záznam z evidence ?"), prompt::Buttons::YesNo, prompt::Icon::Question,

@@ -32,7 +32,7 @@ frmCiselnikKonstrukceDlg::frmCiselnikKonstrukceDlg(QWidget* parent) : CodeBookDi
     m_txtPoznamka->setObjectName(QStringLiteral("txtPoznamka"));
     m_txtPoznamka->setTabChangesFocus(true);
     m_cmdOK = Button("cmdOK", QStringLiteral("O&K"));
-    auto* cmdStorno = Button("cmdStorno", QStringLiteral("Storno"));
+    auto* cmdStorno = StornoButton("cmdStorno");
 
     auto* grid = new QGridLayout(this);
     const auto label = [&](const char* text, QWidget* buddy, int row) {
@@ -58,7 +58,6 @@ frmCiselnikKonstrukceDlg::frmCiselnikKonstrukceDlg(QWidget* parent) : CodeBookDi
     setFixedSize(size());
 
     connect(m_cmdOK, &QPushButton::clicked, this, &frmCiselnikKonstrukceDlg::cmdOK_Click);
-    connect(cmdStorno, &QPushButton::clicked, this, &frmCiselnikKonstrukceDlg::Cancel);
 }
 
 frmCiselnikKonstrukceDlg::~frmCiselnikKonstrukceDlg() = default;

@@ -1,6 +1,7 @@
 #include "KVR/codebooks/frmMajetkoveSkupiny.h"
 
 #include "KVR/windowparts/ChildFrame.h"
+#include "KVR/windowparts/cReadOnlyCard.h"
 
 #include "KVR/helpers/modUtils.h"
 #include "KVR/session/cAgenda.h"
@@ -48,6 +49,8 @@ frmMajetkoveSkupiny::frmMajetkoveSkupiny(IMainWindow& main, cAgenda& agenda) : Q
     m_Connections.Add(m_oSkupiny->DataLoad.Connect([this] { DataLoad(); }));
     m_oSkupiny->LoadData();
     m_Changed = false;
+    // The descriptions are stored as they are left: on a file that can only be read none is typed.
+    cReadOnlyCard::Apply(&agenda, this);
 }
 
 frmMajetkoveSkupiny::~frmMajetkoveSkupiny() = default;

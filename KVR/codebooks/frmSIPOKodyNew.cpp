@@ -26,7 +26,7 @@ frmSIPOKodyNew::frmSIPOKodyNew(QWidget* parent)
     m_txtNazev->setObjectName(QStringLiteral("txtNazev"));
     m_txtNazev->setMaxLength(50);
     m_cmdOK = Button("cmdOK", QStringLiteral("OK"));
-    m_cmdStorno = Button("cmdStorno", QStringLiteral("Storno"));
+    m_cmdStorno = StornoButton("cmdStorno");
 
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("Kód:"), this), 0, 0);
@@ -50,7 +50,6 @@ frmSIPOKodyNew::frmSIPOKodyNew(QWidget* parent)
     setTabOrder(m_cmdOK, m_cmdStorno);
 
     connect(m_cmdOK, &QPushButton::clicked, this, &frmSIPOKodyNew::cmdOK_Click);
-    connect(m_cmdStorno, &QPushButton::clicked, this, &frmSIPOKodyNew::Cancel);
 }
 
 void frmSIPOKodyNew::setSIPOKodyItem(std::shared_ptr<cSipoKodyItem> item)

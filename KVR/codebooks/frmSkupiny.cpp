@@ -26,7 +26,7 @@ frmSkupiny::frmSkupiny(QWidget* parent) : CodeBookDialog(parent)
     m_cmdAddList = Button("cmdAddList", QStringLiteral("Přidat do &seznamu"));
     m_cmdSeznam = Button("cmdSeznam", QStringLiteral("Seznam &všech skupin ..."));
     m_cmdOK = Button("cmdOK", QStringLiteral("OK"));
-    m_cmdStorno = Button("cmdStorno", QStringLiteral("Storno"));
+    m_cmdStorno = StornoButton("cmdStorno");
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel(QStringLiteral("Dostupné skupiny:"), this), 0, 0);
@@ -83,7 +83,6 @@ frmSkupiny::frmSkupiny(QWidget* parent) : CodeBookDialog(parent)
         Show();
         Confirm();
     });
-    connect(m_cmdStorno, &QPushButton::clicked, this, &frmSkupiny::Cancel);
     connect(m_cmdSeznam, &QPushButton::clicked, this, &frmSkupiny::cmdSeznam_Click);
 }
 

@@ -3,6 +3,7 @@
 #include "KVR/codebooks/SortedList.h"
 #include "KVR/helpers/modAPI.h"
 #include "KVR/helpers/modUtils.h"
+#include "KVR/windowparts/cReadOnlyCard.h"
 #include "KVRZaklad/units/cSkupiny.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/registry/Keys.h"
@@ -70,7 +71,7 @@ frmSkupinySeznam::frmSkupinySeznam(QWidget* parent) : QDialog(parent), m_Skupiny
          twips::toPixels(modAPI::GetRegSetting(registry::formsKey(), kTop, 375).toInt()));
 
     connect(m_txtNew, &QLineEdit::textChanged, this, &frmSkupinySeznam::txtNew_Change);
-    connect(m_lstSkupiny, &QListWidget::itemClicked, this, [this] { m_cmdRemove->setEnabled(true); });
+    connect(m_lstSkupiny, &QListWidget::itemClicked, this, [this] { m_cmdRemove->setEnabled(!m_ForReading); });
     connect(m_cmdAdd, &QPushButton::clicked, this, &frmSkupinySeznam::cmdAdd_Click);
     connect(m_cmdRemove, &QPushButton::clicked, this, &frmSkupinySeznam::cmdRemove_Click);
     connect(m_cmdOK, &QPushButton::clicked, this, &QDialog::accept);
@@ -83,6 +84,12 @@ void frmSkupinySeznam::setDAODBServices(std::shared_ptr<cDAODBServices> value)
 {
     m_Skupiny->setDAODB(std::move(value));
     LoadData();
+}
+
+bool frmSkupinySeznam::OpenForReading(cAgenda* Agenda)
+{
+    m_ForReading = cReadOnlyCard::ApplyDialog(Agenda, *this, {m_cmdStorno});
+    return m_ForReading;
 }
 
 void frmSkupinySeznam::LoadData()

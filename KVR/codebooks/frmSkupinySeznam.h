@@ -8,6 +8,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class cAgenda;
 class cDAODBServices;
 class cSkupiny;
 
@@ -19,6 +20,9 @@ public:
 
     // Keeps the data file's DAO object and fills the list.
     void setDAODBServices(std::shared_ptr<cDAODBServices> value);
+    // On a data file that can only be read: said first, the groups listed and none added or
+    // removed; true when so.
+    bool OpenForReading(cAgenda* Agenda);
 
     QLineEdit* txtNew() const { return m_txtNew; }
     QListWidget* lstSkupiny() const { return m_lstSkupiny; }
@@ -44,4 +48,5 @@ private:
     QPushButton* m_cmdRemove;
     QPushButton* m_cmdOK;
     QPushButton* m_cmdStorno;
+    bool m_ForReading = false;
 };

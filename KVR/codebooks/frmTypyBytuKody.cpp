@@ -1,6 +1,7 @@
 #include "KVR/codebooks/frmTypyBytuKody.h"
 
 #include "KVR/windowparts/ChildFrame.h"
+#include "KVR/windowparts/cReadOnlyCard.h"
 
 #include "KVR/codebooks/frmTypyBytuKodyDlg.h"
 #include "KVR/helpers/modUtils.h"
@@ -24,7 +25,8 @@ namespace {
 
 } // namespace
 
-frmTypyBytuKody::frmTypyBytuKody(IMainWindow& main, cAgenda& agenda) : QWidget(nullptr), m_Typy(std::make_unique<cTypyBytuKody>())
+frmTypyBytuKody::frmTypyBytuKody(IMainWindow& main, cAgenda& agenda)
+    : QWidget(nullptr), m_Agenda(agenda), m_Typy(std::make_unique<cTypyBytuKody>())
 {
     (void)main;
     setObjectName(QStringLiteral("frmTypyBytuKody"));
@@ -113,6 +115,7 @@ bool frmTypyBytuKody::Edit(cTypyBytuKodyItem& item)
     dialog.txtKod()->setText(item.Kod());
     dialog.txtNazev()->setText(item.Popis());
     dialog.txtPoznamka()->setPlainText(item.Poznamka());
+    dialog.OpenForReading(&m_Agenda);
     dialog.exec();
     if (dialog.CloseStyle() != 1)
         return false;
@@ -124,6 +127,8 @@ bool frmTypyBytuKody::Edit(cTypyBytuKodyItem& item)
 
 void frmTypyBytuKody::cmdAdd_Click()
 {
+    if (cReadOnlyCard::Refuses(&m_Agenda))
+        return;
     modUtils::Log().Frame(QStringLiteral("frmTypyBytuKody.cmdAdd_Click"), [&] {
         auto item = std::make_shared<cTypyBytuKodyItem>();
         if (!Edit(*item))
@@ -171,7 +176,7 @@ void frmTypyBytuKody::cmdEdit_Click()
 void frmTypyBytuKody::cmdRemove_Click()
 {
     QTreeWidgetItem* row = m_lvwTypyBytu->currentItem();
-    if (m_lvwTypyBytu->topLevelItemCount() == 0 || !row || !row->isSelected())
+    if (m_lvwTypyBytu->topLevelItemCount() == 0 || !row || !row->isSelected() || cReadOnlyCard::Refuses(&m_Agenda))
         return;
     if (prompt::msgBox(QStringLiteral("Odstranit aktuální záznam ?"), prompt::Buttons::YesNo, prompt::Icon::Question,
                        QStringLiteral("Typy bytů"), 2)

@@ -40,6 +40,7 @@ private:
     // Shows the dialog over the fields; true when confirmed, with the item then written.
     bool Edit(cTypyBytuKodyItem& item);
 
+    cAgenda& m_Agenda;
     std::unique_ptr<cTypyBytuKody> m_Typy;
     QTreeWidget* m_lvwTypyBytu;
     QPushButton* m_cmdAdd;

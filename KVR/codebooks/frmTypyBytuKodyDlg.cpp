@@ -28,7 +28,7 @@ frmTypyBytuKodyDlg::frmTypyBytuKodyDlg(QWidget* parent) : CodeBookDialog(parent)
     for (QWidget* field : {static_cast<QWidget*>(m_txtKod), static_cast<QWidget*>(m_txtNazev), static_cast<QWidget*>(m_txtPoznamka)})
         cFieldKeys::Install(field, cFieldKeys::Mode::Text);
     m_cmdOK = Button("cmdOK", QStringLiteral("OK"));
-    auto* cmdStorno = Button("cmdStorno", QStringLiteral("Storno"));
+    auto* cmdStorno = StornoButton("cmdStorno");
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel(QStringLiteral("Kód"), this), 0, 0);
@@ -46,7 +46,6 @@ frmTypyBytuKodyDlg::frmTypyBytuKodyDlg(QWidget* parent) : CodeBookDialog(parent)
     setFixedSize(size());
 
     connect(m_cmdOK, &QPushButton::clicked, this, &frmTypyBytuKodyDlg::cmdOK_Click);
-    connect(cmdStorno, &QPushButton::clicked, this, &frmTypyBytuKodyDlg::Cancel);
 }
 
 void frmTypyBytuKodyDlg::cmdOK_Click()

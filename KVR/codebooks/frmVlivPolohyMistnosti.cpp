@@ -2,6 +2,7 @@
 
 #include "KVR/codebooks/KeyedRows.h"
 #include "KVR/windowparts/ChildFrame.h"
+#include "KVR/windowparts/cReadOnlyCard.h"
 
 #include "KVR/codebooks/frmVlivPolohyMistnostiDlg.h"
 #include "KVR/helpers/DoCmd.h"
@@ -159,7 +160,7 @@ void frmVlivPolohyMistnosti::EnableButtons(bool enabled)
 
 void frmVlivPolohyMistnosti::cmdAdd_Click()
 {
-    if (m_oVlivPolohy)
+    if (m_oVlivPolohy && !cReadOnlyCard::Refuses(m_Main))
         frmVlivPolohyMistnostiDlg::PridejDo(*m_oVlivPolohy, this, QStringLiteral("frmVlivPolohyMistnosti.cmdAdd_Click"));
 }
 
@@ -168,13 +169,14 @@ void frmVlivPolohyMistnosti::cmdEdit_Click()
     QTreeWidgetItem* row = m_lvwPolozky->currentItem();
     if (row && m_oVlivPolohy)
         frmVlivPolohyMistnostiDlg::UpravV(*m_oVlivPolohy, row->data(0, Qt::UserRole).toString(), this,
-                                          QStringLiteral("frmVlivPolohyMistnosti.cmdEdit_Click"));
+                                          QStringLiteral("frmVlivPolohyMistnosti.cmdEdit_Click"), m_Main.Agenda());
 }
 
 void frmVlivPolohyMistnosti::cmdRemove_Click()
 {
     QTreeWidgetItem* row = m_lvwPolozky->currentItem();
-    if (m_lvwPolozky->topLevelItemCount() == 0 || !row || !row->isSelected() || !m_oVlivPolohy)
+    if (m_lvwPolozky->topLevelItemCount() == 0 || !row || !row->isSelected() || !m_oVlivPolohy ||
+        cReadOnlyCard::Refuses(m_Main))
         return;
     if (prompt::msgBox(QStringLiteral("Odstranit aktuální záznam ?"), prompt::Buttons::YesNo, prompt::Icon::Question,
                        QStringLiteral("Vliv polohy místnosti"), 2)

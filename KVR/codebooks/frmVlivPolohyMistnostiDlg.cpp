@@ -82,7 +82,7 @@ frmVlivPolohyMistnostiDlg::frmVlivPolohyMistnostiDlg(QWidget* parent) : CodeBook
         cFieldKeys::Install(field, cFieldKeys::Mode::Text);
     m_cmdOK = Button("cmdOK", QStringLiteral("OK"));
     m_cmdOK->setGeometry(twips::toPixels(5160), twips::toPixels(2640), twips::toPixels(1215), twips::toPixels(375));
-    m_cmdClose = Button("cmdClose", QStringLiteral("Storno"));
+    m_cmdClose = StornoButton("cmdClose");
     m_cmdClose->setGeometry(twips::toPixels(6480), twips::toPixels(2640), twips::toPixels(1215), twips::toPixels(375));
     setTabOrder(m_cboPoloha, m_cboPodlazi);
     setTabOrder(m_cboPodlazi, m_txtOchlSteny);
@@ -93,7 +93,6 @@ frmVlivPolohyMistnostiDlg::frmVlivPolohyMistnostiDlg(QWidget* parent) : CodeBook
     setTabOrder(m_cmdOK, m_cmdClose);
 
     connect(m_cmdOK, &QPushButton::clicked, this, &frmVlivPolohyMistnostiDlg::cmdOK_Click);
-    connect(m_cmdClose, &QPushButton::clicked, this, &frmVlivPolohyMistnostiDlg::Cancel);
 }
 
 frmVlivPolohyMistnostiDlg::~frmVlivPolohyMistnostiDlg() = default;
@@ -144,7 +143,7 @@ void frmVlivPolohyMistnostiDlg::PridejDo(cVlivPolohyMistnosti& Kniha, QWidget* P
 }
 
 void frmVlivPolohyMistnostiDlg::UpravV(cVlivPolohyMistnosti& Kniha, const QString& Key, QWidget* Parent,
-                                       const QString& Source)
+                                       const QString& Source, cAgenda* Agenda)
 {
     frmVlivPolohyMistnostiDlg dialog(Parent);
     modUtils::Log().Frame(Source, [&] {
@@ -152,6 +151,7 @@ void frmVlivPolohyMistnostiDlg::UpravV(cVlivPolohyMistnosti& Kniha, const QStrin
         if (!item)
             return;
         dialog.setVlivPolohyItem(item);
+        dialog.OpenForReading(Agenda);
         dialog.exec();
         if (dialog.CloseStyle() != 1)
             return;

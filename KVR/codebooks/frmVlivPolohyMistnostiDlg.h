@@ -9,6 +9,7 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+class cAgenda;
 class cVlivPolohyMistnosti;
 class cVlivPolohyMistnostiItem;
 class ucTextBox;
@@ -38,8 +39,10 @@ public:
     // A new row of the code book through the dialog, stored on OK (a row the file refuses is
     // taken back out); `Source` names the caller in the log.
     static void PridejDo(cVlivPolohyMistnosti& Kniha, QWidget* Parent, const QString& Source);
-    // The row under a key through the dialog, stored on OK; an unknown key does nothing.
-    static void UpravV(cVlivPolohyMistnosti& Kniha, const QString& Key, QWidget* Parent, const QString& Source);
+    // The row under a key through the dialog, stored on OK; an unknown key does nothing. On an
+    // agenda whose file can only be read the row is shown for reading.
+    static void UpravV(cVlivPolohyMistnosti& Kniha, const QString& Key, QWidget* Parent, const QString& Source,
+                       cAgenda* Agenda = nullptr);
 
 private:
     std::shared_ptr<cVlivPolohyMistnostiItem> m_Item;

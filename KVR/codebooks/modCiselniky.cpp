@@ -84,6 +84,7 @@ void RegisterWindows()
             return nullptr;
         auto* window = new frmSkupinySeznam(parent);
         window->setDAODBServices(agenda->DAODataDB());
+        window->OpenForReading(agenda);
         return window;
     });
     cCommandRegistry::instance().Register(QStringLiteral("frmHlasovani"), [](QWidget* parent) -> QWidget* {

@@ -10,6 +10,7 @@
 #include "KVR/shell/cMultiForms.h"
 #include "KVR/windowparts/ListWindowParts.h"
 #include "KVR/windowparts/ToolButtonIcons.h"
+#include "KVR/windowparts/cReadOnlyCard.h"
 #include "KVR/windowparts/frmDataGridCols.h"
 #include "KVRZaklad/core/cFiltrJmena.h"
 #include "KVRZaklad/core/grid/DataGridColumnModel.h"
@@ -55,6 +56,7 @@ frmNaklady::frmNaklady(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     m_DataGrid->setGridName(QStringLiteral("frmNaklady"));
     cUser* user = m_Main.CurrentUser();
     m_DataGrid->setUser(user ? user->ID() : 0);
+    m_DataGrid->ColSet().setStored(m_Agenda.ReadOnlyReason().isEmpty());
     UseDataGrid(*m_DataGrid);
     m_DataGrid->LoadColSet();
     OpenList(kNakladySeznam, QStringLiteral("Naklady"));
@@ -145,11 +147,14 @@ void frmNaklady::OpenEditor(const QString& Key, const QString& RowGUID)
     editor->CreateConnection();
     editor->setRecordRowGUID(RowGUID);
     editor->setMultiFormID(Key);
-    ListWindowParts::ShowCard(m_Main, editor, Key);
+    if (ListWindowParts::ShowCard(m_Main, editor, Key))
+        editor->OpenForReading();
 }
 
 void frmNaklady::NewRecord()
 {
+    if (cReadOnlyCard::Refuses(m_Main))
+        return;
     OpenEditor(kNakladyNovy, QString());
 }
 
@@ -175,7 +180,7 @@ void frmNaklady::StoredDocument(int ID)
 
 void frmNaklady::DeleteCurrent()
 {
-    if (!HasCurrentRow())
+    if (!HasCurrentRow() || cReadOnlyCard::Refuses(m_Main))
         return;
     const int id = vb::CLng(vb::Nz(CurrentValue(QStringLiteral("ID")), 0));
     const QString key = cMultiForms::MakeKey(kNakladyKind, QString::number(id));
@@ -308,7 +313,7 @@ void frmNaklady::closeEvent(QCloseEvent* event)
 {
     // Editors still open keep the collection; it holds nothing of the list any more.
     m_Naklady->Clear();
-    if (m_DataGrid->ColSet().WasModify()) {
+    if (m_DataGrid->ColSet().WasModify() && m_DataGrid->ColSet().Stored()) {
         const ListWindowParts::Busy busy;
         m_DataGrid->ColSet().SaveData(QString(), nullptr, true);
     }

@@ -7,6 +7,7 @@
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/windowparts/ListWindowParts.h"
 #include "KVR/windowparts/ToolButtonIcons.h"
+#include "KVR/windowparts/cReadOnlyCard.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/costs/cNaklady.h"
@@ -450,6 +451,14 @@ bool frmNakladyDlg::SaveData()
     return saved;
 }
 
+void frmNakladyDlg::OpenForReading()
+{
+    m_ForReading = true;
+    const bool edit = m_ItemEdit->isEnabled();
+    cReadOnlyCard::KeepButtons(this, {m_Storno});
+    m_ItemEdit->setEnabled(edit);
+}
+
 bool frmNakladyDlg::DefaultSize()
 {
     QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
@@ -585,7 +594,7 @@ QString frmNakladyDlg::Cesta(int Pasport)
 void frmNakladyDlg::SetItemButtons(bool Enabled)
 {
     m_ItemEdit->setEnabled(Enabled);
-    m_ItemDelete->setEnabled(Enabled);
+    m_ItemDelete->setEnabled(Enabled && !m_ForReading);
 }
 
 void frmNakladyDlg::VypoctiRozdily()
@@ -604,6 +613,8 @@ bool frmNakladyDlg::EditItem(const std::shared_ptr<cNakladyPolozkyItem>& Item)
     setCursor(Qt::WaitCursor);
     frmNakladyDlgItem dialog(m_Agenda, m_Main.Window());
     dialog.setPolozka(Item);
+    if (m_ForReading)
+        cReadOnlyCard::ShowForReading(&dialog, {dialog.cmdStorno(), dialog.cmdFind()});
     unsetCursor();
     dialog.exec();
     const bool confirmed = dialog.CloseStyle() == 1;
@@ -652,7 +663,8 @@ void frmNakladyDlg::cmdItemDelete_Click()
 
 bool frmNakladyDlg::HotKeyF5()
 {
-    cmdItemNew_Click();
+    if (m_ItemNew->isEnabled())
+        cmdItemNew_Click();
     return true;
 }
 

@@ -42,6 +42,9 @@ public:
     void setRecordRowGUID(const QString& value);
     QString MultiFormID() const { return m_MultiFormID; }
     void setMultiFormID(const QString& value) { m_MultiFormID = value; }
+    // A document its opener showed for reading: its items are shown, none added, changed or
+    // removed, and nothing is stored.
+    void OpenForReading();
 
     // Checks and stores the document with its items; false leaves the window as it was.
     bool SaveData();
@@ -112,6 +115,7 @@ private:
     QString m_MultiFormID;
     vb::Currency m_Rozdil;
     bool m_DblClickGuard = true;
+    bool m_ForReading = false;
     bool m_Placed = false;
     QHash<int, QString> m_Cesty;
 

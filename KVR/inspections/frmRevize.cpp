@@ -8,6 +8,7 @@
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cMultiForms.h"
 #include "KVR/windowparts/ListWindowParts.h"
+#include "KVR/windowparts/cReadOnlyCard.h"
 #include "KVRVystupy/inspections/cRevizeFiltr.h"
 #include "KVRZaklad/core/cFiltrJmena.h"
 #include "KVRdata/access/cADODBRecordset.h"
@@ -147,7 +148,7 @@ cRevize::TypedPtr frmRevize::Device(int ID)
 void frmRevize::NewRecord()
 {
     const ListWindowParts::Busy busy;
-    if (ListWindowParts::FocusCard(m_Main, kRevizeNovaKarta))
+    if (ListWindowParts::FocusCard(m_Main, kRevizeNovaKarta) || cReadOnlyCard::Refuses(m_Main))
         return;
     auto* card = new frmRevizeDlg(m_Main, m_Agenda);
     card->setMultiFormID(kRevizeNovaKarta);
@@ -174,7 +175,8 @@ void frmRevize::OpenCurrent()
     card->setDodavatel(GetDodavatele());
     card->setRevize(m_Zdroj);
     card->setRevizeItem(cRevizeZdroj::Wrap(device));
-    ListWindowParts::ShowCard(m_Main, card, key);
+    if (ListWindowParts::ShowCard(m_Main, card, key))
+        card->OpenForReading();
 }
 
 void frmRevize::EditRecord(int ID)
@@ -190,6 +192,8 @@ void frmRevize::EditRecord(int ID)
 
 void frmRevize::DeleteCurrent()
 {
+    if (!HasCurrentRow() || cReadOnlyCard::Refuses(m_Main))
+        return;
     const std::optional<int> confirmed = ConfirmDeleteCurrent(kRevizeKarta);
     if (!confirmed)
         return;

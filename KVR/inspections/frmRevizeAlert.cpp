@@ -8,6 +8,7 @@
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cLocalMenus.h"
 #include "KVR/windowparts/ListWindowParts.h"
+#include "KVR/windowparts/cReadOnlyCard.h"
 #include "KVRVystupy/inspections/cRevize.h"
 #include "KVRZaklad/passports/LOCAL_MENU_ITEMS.h"
 #include "platform/core/prompt/Prompt.h"
@@ -200,9 +201,12 @@ void frmRevizeAlert::Ticked(QTreeWidgetItem* Row)
         return;
     const QString key = Row->data(0, Qt::UserRole).toString();
     const auto device = m_Revize->Item(key);
-    if (!device)
+    const bool ticked = Row->checkState(0) == Qt::Checked;
+    if (!device || device->Alert() == ticked)
         return;
-    device->setAlert(Row->checkState(0) == Qt::Checked);
+    if (cReadOnlyCard::RefusesTick(&m_Agenda, Row, device->Alert()))
+        return;
+    device->setAlert(ticked);
     m_Revize->SaveData(key, nullptr, false);
 }
 

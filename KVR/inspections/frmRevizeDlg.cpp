@@ -12,6 +12,7 @@
 #include "KVR/windowparts/ListWindowParts.h"
 #include "KVR/windowparts/cChildPosition.h"
 #include "KVR/windowparts/cRevizeKalendar.h"
+#include "KVR/windowparts/cReadOnlyCard.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRVystupy/inspections/cRevize.h"
@@ -247,7 +248,7 @@ void frmRevizeDlg::BuildPage2(QWidget* Page)
     connect(m_Seznam, &QTreeWidget::itemClicked, this, [this] {
         m_RowClicked = true;
         m_Edit->setEnabled(true);
-        m_Delete->setEnabled(true);
+        m_Delete->setEnabled(!m_ForReading);
     });
     connect(m_Seznam, &QTreeWidget::itemDoubleClicked, this, [this] {
         if (m_Edit->isEnabled() && m_RowClicked)
@@ -458,10 +459,20 @@ bool frmRevizeDlg::EditPolozka(const std::shared_ptr<cRevizePolozkyItem>& Polozk
     frmRevizePolozka dialog(this);
     dialog.setLhutaRevize(LhutaRevize());
     dialog.setPolozkaRevize(Polozka);
+    if (m_ForReading)
+        cReadOnlyCard::ShowForReading(&dialog, {dialog.cmdStorno()});
     dialog.exec();
     const bool confirmed = dialog.CloseStyle() == 1;
     dialog.setPolozkaRevize(nullptr);
     return confirmed;
+}
+
+void frmRevizeDlg::OpenForReading()
+{
+    m_ForReading = true;
+    const bool edit = m_Edit->isEnabled();
+    cReadOnlyCard::KeepButtons(this, {m_Storno});
+    m_Edit->setEnabled(edit);
 }
 
 void frmRevizeDlg::cmdAdd_Click()

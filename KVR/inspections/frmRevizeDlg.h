@@ -44,6 +44,8 @@ public:
     void LockObjekt() override;
 
     QString MultiFormID() const { return m_MultiFormID; }
+    // Its inspections are shown, none added, changed or removed, and nothing is printed.
+    void OpenForReading() override;
     void setRemoveOnClose(bool value) { m_RemoveOnClose = value; }
     std::shared_ptr<cRevizeItem> RevizeItem() const { return m_Item; }
     // Checks and stores the card; true only when the checks passed and every store succeeded.
@@ -115,6 +117,7 @@ private:
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
     bool m_LoadingPolozky = false;
     bool m_RowClicked = false;
+    bool m_ForReading = false;
     bool m_Placed = false;
 
     QTabWidget* m_Tabs;

@@ -8,6 +8,7 @@
 #include "KVR/session/cAgendaData.h"
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/windowparts/ListWindowParts.h"
+#include "KVR/windowparts/cReadOnlyCard.h"
 #include "KVRVystupy/inspections/cRevizeTypy.h"
 #include "KVRVystupy/inspections/cRevizeTypySoubor.h"
 #include "platform/core/home/ProgramFolder.h"
@@ -188,7 +189,7 @@ QTreeWidgetItem* frmRevizeTypy::Row(const QString& Key) const
 
 void frmRevizeTypy::cmdAdd_Click()
 {
-    if (!m_Typy)
+    if (!m_Typy || cReadOnlyCard::Refuses(&m_Agenda))
         return;
     frmRevizeTypyDlg dialog(this);
     const auto type = m_Typy->CreateItem(QString());
@@ -207,6 +208,7 @@ void frmRevizeTypy::cmdEdit_Click()
     frmRevizeTypyDlg dialog(this);
     dialog.setRevizeItem(type);
     dialog.setStore([&] { return m_Typy->SaveData(type->Key(), nullptr, false); });
+    cReadOnlyCard::ApplyDialog(&m_Agenda, dialog, {dialog.cmdStorno()});
     dialog.exec();
     dialog.setRevizeItem(nullptr);
 }
@@ -214,7 +216,7 @@ void frmRevizeTypy::cmdEdit_Click()
 void frmRevizeTypy::cmdRemove_Click()
 {
     const QTreeWidgetItem* row = m_List->currentItem();
-    if (!m_Typy || m_List->topLevelItemCount() == 0 || !row || !row->isSelected())
+    if (!m_Typy || m_List->topLevelItemCount() == 0 || !row || !row->isSelected() || cReadOnlyCard::Refuses(&m_Agenda))
         return;
     if (prompt::msgBox(QStringLiteral("Odstranit aktuální záznam ?"), prompt::Buttons::YesNo, prompt::Icon::Question,
                        kRevizeTypyTitle, 2)

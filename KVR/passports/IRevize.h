@@ -62,4 +62,6 @@ public:
     virtual void setRevizeItem(IRevize::ItemPtr value) = 0;
     // The device stays with the passport that opened it.
     virtual void LockObjekt() = 0;
+    // Shown on a data file that can only be read, told already: nothing it holds is stored.
+    virtual void OpenForReading() { }
 };

@@ -10,6 +10,7 @@
 #include "KVR/shell/cLocalMenus.h"
 #include "KVR/shell/cMultiForms.h"
 #include "KVR/storage/DataFilesLog.h"
+#include "KVR/windowparts/cReadOnlyCard.h"
 #include "KVRZaklad/passports/LOCAL_MENU_ITEMS.h"
 #include "KVRZaklad/passports/cPasport.h"
 #include "KVRdata/access/cADODBRecordset.h"
@@ -219,7 +220,8 @@ void cPasportRevize::OpenCard(const QString& Kind, const QString& Ident, const I
     karta->setRevize(m_Revize);
     karta->setRevizeItem(Item);
     karta->LockObjekt();
-    modPasportKarta::ShowChild(m_Card.Main, window, Kind, Ident);
+    if (modPasportKarta::ShowChild(m_Card.Main, window, Kind, Ident))
+        karta->OpenForReading();
 }
 
 void cPasportRevize::OtevriKartuZarizeni()
@@ -233,6 +235,8 @@ void cPasportRevize::OtevriKartuZarizeni()
 
 void cPasportRevize::NovaKartaZarizeni()
 {
+    if (cReadOnlyCard::Refuses(m_Card.Main))
+        return;
     const modPasportKarta::Hourglass busy(m_Card.Window);
     const QString ident = QString::number(m_Card.Pasport()->ID());
     IRevize::ItemPtr item;
@@ -250,7 +254,7 @@ void cPasportRevize::OdstranZaznam()
         if (m_Card.Seznam->topLevelItemCount() == 0)
             return false;
         const IRevize::ItemPtr item = Selected();
-        if (!item)
+        if (!item || cReadOnlyCard::Refuses(m_Card.Main))
             return false;
         if (m_Card.Main.MultiForms().Contains(cMultiForms::MakeKey(kKarta, QString::number(item->ID())))) {
             prompt::msgBox(QStringLiteral("Tento záznam je nyní editován !"), prompt::Buttons::Ok, prompt::Icon::Exclamation,

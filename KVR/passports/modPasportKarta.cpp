@@ -231,7 +231,7 @@ void BringForward(QWidget* Window)
     Window->setFocus();
 }
 
-void ShowChild(IMainWindow& Main, QWidget* Window, const QString& Kind, const QString& Ident)
+bool ShowChild(IMainWindow& Main, QWidget* Window, const QString& Kind, const QString& Ident)
 {
     QMdiSubWindow* sub = Main.MdiArea()->addSubWindow(Window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
@@ -239,7 +239,7 @@ void ShowChild(IMainWindow& Main, QWidget* Window, const QString& Kind, const QS
     Window->show();
     Main.MdiArea()->setActiveSubWindow(sub);
     Main.MultiForms().Add(Kind, Ident, Window);
-    cReadOnlyCard::Apply(Main, Window);
+    return cReadOnlyCard::Apply(Main, Window);
 }
 
 void OtevriEvidenci(IMainWindow& Main, QWidget* Card, const QString& Window, const QString& Kind, const QString& Ident,

@@ -58,8 +58,9 @@ bool SmiZavrit(bool Changed, const QString& Titulek, const std::function<bool()>
 
 // Restores an open window and gives it the focus.
 void BringForward(QWidget* Window);
-// Shows a window beside the card and registers it under Kind and Ident.
-void ShowChild(IMainWindow& Main, QWidget* Window, const QString& Kind, const QString& Ident);
+// Shows a window beside the card and registers it under Kind and Ident; true when the data
+// file can only be read and the window was shown so.
+bool ShowChild(IMainWindow& Main, QWidget* Window, const QString& Kind, const QString& Ident);
 
 // Brings forward the window registered under Kind and Ident, or creates the registry's Window,
 // hands it the key, the passport ID and what Setup gives, captions it, loads it and shows it;

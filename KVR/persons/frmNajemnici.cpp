@@ -16,6 +16,7 @@
 #include "KVR/shell/cProgressBar.h"
 #include "KVR/windowparts/ListWindowParts.h"
 #include "KVR/windowparts/ToolButtonIcons.h"
+#include "KVR/windowparts/cReadOnlyCard.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRVystupy/outputs/cNajemniciAdresar.h"
 #include "KVRVystupy/outputs/cNajemniciFiltr.h"
@@ -376,13 +377,16 @@ bool frmNajemnici::FocusCard(const QString& Key) const
 
 void frmNajemnici::ShowCard(frmNajemniciDlg* Card, const QString& Key)
 {
-    ListWindowParts::ShowCard(m_Main, Card, Key);
+    if (ListWindowParts::ShowCard(m_Main, Card, Key))
+        Card->OpenForReading();
 }
 
 frmNajemniciDlg* frmNajemnici::OpenNewCard()
 {
     if (FocusCard(kNewCard))
         return qobject_cast<frmNajemniciDlg*>(m_Main.MultiForms().Item(kNewCard));
+    if (cReadOnlyCard::Refuses(m_Main))
+        return nullptr;
     auto* card = new frmNajemniciDlg(m_Main, m_Agenda);
     card->setMultiFormID(kNewCard);
     card->setDoubleData(m_DoubleJoined);
@@ -440,7 +444,7 @@ QString frmNajemnici::Blokace(int ID) const
 void frmNajemnici::DeleteCurrent()
 {
     const QString key = CurrentCardKey();
-    if (key.isEmpty())
+    if (key.isEmpty() || cReadOnlyCard::Refuses(m_Main))
         return;
     if (m_Main.MultiForms().Contains(key)) {
         prompt::msgBox(QStringLiteral("Záznam nelze odstranit. Aktuálně je editován !"), prompt::Buttons::Ok,

@@ -10,6 +10,7 @@
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cLocalMenus.h"
+#include "KVR/windowparts/cReadOnlyCard.h"
 
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRControls/controls/ucTextBox.h"
@@ -456,6 +457,11 @@ void frmNajemniciDlg::BuildLayout()
     connect(m_OK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(m_Storno, &QPushButton::clicked, this, [this] { close(); });
     connect(m_Print, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
+}
+
+void frmNajemniciDlg::OpenForReading()
+{
+    cReadOnlyCard::KeepButtons(this, {m_Storno});
 }
 
 void frmNajemniciDlg::Form_Load()

@@ -37,6 +37,8 @@ public:
 
     QString MultiFormID() const { return m_MultiFormID; }
     void setMultiFormID(const QString& value) { m_MultiFormID = value; }
+    // A person its opener showed for reading: only Storno works.
+    void OpenForReading();
     // True shows the DOUBLE 9.x group; false changes nothing.
     void setDoubleData(bool value);
     // The address a new person starts with; the card writes the confirmed address back.

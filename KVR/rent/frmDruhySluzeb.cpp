@@ -9,6 +9,7 @@
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/windowparts/ChildFrame.h"
 #include "KVR/windowparts/ToolButtonIcons.h"
+#include "KVR/windowparts/cReadOnlyCard.h"
 #include "KVRZaklad/rent/cDruhySluzeb.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/widgets/twips/Twips.h"
@@ -144,13 +145,15 @@ void frmDruhySluzeb::ItemCheck(QTreeWidgetItem* Row, int Column)
 {
     if (m_Filling || Column != 0 || !m_oDruhySluzeb)
         return;
+    const QString key = Row->data(0, Qt::UserRole).toString();
+    const auto item = m_oDruhySluzeb->Item(key);
+    const bool use = Row->checkState(0) == Qt::Checked;
+    if (!item || item->Use() == use)
+        return;
+    if (cReadOnlyCard::RefusesTick(&m_Agenda, Row, item->Use()))
+        return;
     const DruhySluzebHourglass hourglass;
     modUtils::Log().Frame(QStringLiteral("frmDruhySluzeb.lvwSluzby_ItemCheck"), [&] {
-        const QString key = Row->data(0, Qt::UserRole).toString();
-        const auto item = m_oDruhySluzeb->Item(key);
-        const bool use = Row->checkState(0) == Qt::Checked;
-        if (!item || item->Use() == use)
-            return;
         item->setUse(use);
         m_oDruhySluzeb->SaveData(key);
     });
@@ -165,8 +168,10 @@ void frmDruhySluzeb::EnableButtons(bool Enabled)
 std::shared_ptr<cDruhySluzebItem> frmDruhySluzeb::Edit(std::shared_ptr<cDruhySluzebItem> Item)
 {
     frmDruhySluzebDlg dialog(this);
-    if (Item)
+    if (Item) {
         dialog.setDruhSluzby(std::move(Item));
+        dialog.OpenForReading(&m_Agenda);
+    }
     dialog.exec();
     auto result = dialog.CloseStyle() == 1 ? dialog.DruhSluzby() : nullptr;
     dialog.setDruhSluzby(nullptr);
@@ -175,6 +180,8 @@ std::shared_ptr<cDruhySluzebItem> frmDruhySluzeb::Edit(std::shared_ptr<cDruhySlu
 
 void frmDruhySluzeb::cmdAdd_Click()
 {
+    if (cReadOnlyCard::Refuses(&m_Agenda))
+        return;
     modUtils::Log().Frame(QStringLiteral("frmDruhySluzeb.cmdAdd_Click"), [&] {
         if (!m_oDruhySluzeb)
             throw std::runtime_error("Druhy služeb nejsou k dispozici.");
@@ -207,7 +214,8 @@ void frmDruhySluzeb::cmdEdit_Click()
 void frmDruhySluzeb::cmdRemove_Click()
 {
     QTreeWidgetItem* row = m_lvwSluzby->currentItem();
-    if (m_lvwSluzby->topLevelItemCount() == 0 || !row || !row->isSelected() || !m_oDruhySluzeb)
+    if (m_lvwSluzby->topLevelItemCount() == 0 || !row || !row->isSelected() || !m_oDruhySluzeb ||
+        cReadOnlyCard::Refuses(&m_Agenda))
         return;
     if (prompt::msgBox(QStringLiteral("Odstranit aktuální záznam ?"), prompt::Buttons::YesNo, prompt::Icon::Question,
                        QStringLiteral("Druhy služeb"), 2)

@@ -91,7 +91,7 @@ frmDruhySluzebDlg::frmDruhySluzebDlg(QWidget* parent) : CodeBookDialog(parent)
     DruhySluzebDlgPlace(m_txtPoznamka, 120, 2760, kRight - 120, 975);
     m_cmdOK = Button("cmdOK", QStringLiteral("OK"));
     DruhySluzebDlgPlace(m_cmdOK, kRight + 225, 120, 1215, 375);
-    auto* cmdStorno = Button("cmdStorno", QStringLiteral("Storno"));
+    auto* cmdStorno = StornoButton("cmdStorno");
     DruhySluzebDlgPlace(cmdStorno, kRight + 225, 600, 1215, 375);
     RentTabOrder({m_txtKod, m_chkUse, m_txtNazev, m_txtNazevShort, m_cboPouziti, m_cboVyuctovani, m_cboTypMeridla,
                  m_cboTypPlochy, m_txtPoznamka, m_cmdOK, cmdStorno});
@@ -118,7 +118,6 @@ frmDruhySluzebDlg::frmDruhySluzebDlg(QWidget* parent) : CodeBookDialog(parent)
     cboVyuctovani_Click();
 
     connect(m_cmdOK, &QPushButton::clicked, this, &frmDruhySluzebDlg::cmdOK_Click);
-    connect(cmdStorno, &QPushButton::clicked, this, &frmDruhySluzebDlg::Cancel);
 }
 
 frmDruhySluzebDlg::~frmDruhySluzebDlg() = default;

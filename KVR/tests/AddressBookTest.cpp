@@ -297,6 +297,42 @@ TEST_F(AddressBooks, AddressCardAddsAndEdits)
     EXPECT_EQ(ActiveCard<frmAdresyDlg>()->RecordID().toInt(), id);
 }
 
+// On a data file that can only be read the address book is shown, never stored: a new address
+// and a removal are refused before anything is asked, an address opens for reading, told once.
+// The land-registry offices live in the system database and are edited still.
+TEST_F(AddressBooks, OnAFileThatCanOnlyBeReadTheAddressBookIsShownAndTheSystemCodeBooksEdited)
+{
+    const QString readOnly = reopenReadOnly();
+    CodeBookList* list = Open("mnuEvidenceAdresar");
+    ASSERT_TRUE(list);
+    const int before = scalar(QStringLiteral("SELECT Count(*) FROM Adresar")).toInt();
+    ASSERT_GT(before, 0);
+    kvrtest::prompt().clear();
+    EXPECT_EQ(list->OpenNewCard(), nullptr);
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{readOnly});
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    list->DeleteCurrentRecord();
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{readOnly});
+
+    kvrtest::prompt().clear();
+    CodeBookCard* card = list->OpenCurrentCard();
+    ASSERT_TRUE(card);
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{readOnly});
+    ExpectShownForReading(card);
+    card->cmdStorno()->click();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM Adresar")).toInt(), before);
+
+    CodeBookList* offices = Open("mnuEvidenceKatUr");
+    ASSERT_TRUE(offices);
+    kvrtest::prompt().clear();
+    CodeBookCard* office = offices->OpenNewCard();
+    ASSERT_TRUE(office);
+    EXPECT_TRUE(kvrtest::prompt().texts().isEmpty()) << kvrtest::prompt().texts().join(u'|').toStdString();
+    EXPECT_TRUE(office->cmdOK()->isEnabled());
+    EXPECT_FALSE(office->windowTitle().endsWith(QString::fromUtf8(" – jen pro čtení")));
+}
+
 TEST_F(AddressBooks, FailedSaveKeepsTheCardAndWhatWasTyped)
 {
     CodeBookList* list = Open("mnuEvidenceAdresar");

@@ -2,6 +2,7 @@
 // positions, construction elements, property groups, flat types, groups, the regions picker,
 // the voting window and the report texts.
 #include "KVR/app/frmMain.h"
+#include "KVR/codebooks/CodeBookDialog.h"
 #include "KVR/codebooks/frmCiselnikKonstrukce.h"
 #include "KVR/codebooks/frmCiselnikKonstrukceDlg.h"
 #include "KVR/codebooks/frmHlasovani.h"
@@ -18,6 +19,7 @@
 #include "KVR/session/cAgendaData.h"
 #include "KVR/shell/cLocalMenus.h"
 #include "KVR/tests/PasportTreeFixture.h"
+#include "KVR/tests/PersonRegisterFixture.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/units/cRegiony.h"
@@ -55,6 +57,15 @@ QStringList Texts(const QListWidget* list)
     for (int i = 0; i < list->count(); ++i)
         out << list->item(i)->text();
     return out;
+}
+
+// A window's command: its button or its toolbar action of that name.
+void Press(QWidget* window, const char* name)
+{
+    if (auto* button = window->findChild<QPushButton*>(QString::fromLatin1(name)))
+        button->click();
+    else
+        window->findChild<QAction*>(QString::fromLatin1(name))->trigger();
 }
 
 class CodeBooks : public PasportTree {
@@ -105,6 +116,84 @@ TEST_F(CodeBooks, EveryMenuItemOpensItsWindow)
     // Once open, the single windows come forward instead of opening again.
     auto* first = Open<frmCiselnikKonstrukce>("mnuEvidenceDataKonstrukce");
     EXPECT_EQ(Open<frmCiselnikKonstrukce>("mnuEvidenceDataKonstrukce"), first);
+}
+
+// On a file that can only be read the code books are shown, never stored: a new row and a
+// removal are refused before anything is asked, a row opens for reading, told once.
+TEST_F(CodeBooks, OnAFileThatCanOnlyBeReadTheCodeBooksAreShownAndStoreNothing)
+{
+    ASSERT_TRUE(execute(QStringLiteral("INSERT INTO TypyBytuKody (Kod, Popis) VALUES ('1+1', 'Jeden pokoj')")));
+    ASSERT_TRUE(execute(QStringLiteral("INSERT INTO Skupiny (Nazev) VALUES ('Alfa')")));
+    const QString readOnly = reopenReadOnly();
+    // A dialog shown for reading, told once before it showed; its closing button closes it.
+    const auto readOnce = [&](QWidget* d, const QString& closing, bool* opened) {
+        *opened = true;
+        EXPECT_EQ(shown(), QStringList{readOnly});
+        persontest::ExpectShownForReading(d, {closing});
+        d->findChild<QPushButton*>(closing)->click();
+    };
+    const struct {
+        const char* menu;
+        const char* list;
+        const char* table;
+        const char* add;
+        const char* edit;
+        const char* remove;
+        const char* closing;
+    } cases[] = {
+        {"mnuEvidenceDataKonstrukce", "lvKonstrukce", "KonstrukceTypy", "NEW", "EDIT", "DELETE", "cmdStorno"},
+        {"mnuEvidenceDataVlivPolohy", "lvwPolozky", "VlivPolohyMistnosti", "cmdAdd", "cmdEdit", "cmdRemove", "cmdClose"},
+        {"mnuEvidenceDataTypyBytu", "lvwTypyBytu", "TypyBytuKody", "cmdAdd", "cmdEdit", "cmdRemove", "cmdStorno"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.menu);
+        window->RunMenuCommand(QString::fromLatin1(c.menu));
+        QWidget* w = window->ActiveChild();
+        ASSERT_NE(w, nullptr);
+        const int rows = Count(QString::fromLatin1(c.table));
+
+        auto* list = w->findChild<QTreeWidget*>(QString::fromLatin1(c.list));
+        ASSERT_GT(list->topLevelItemCount(), 0);
+        persontest::ClickRow(list, 0);
+        kvrtest::prompt().clear();
+        bool opened = false;
+        systemdbtest::WhenModal<CodeBookDialog>(
+            [&](CodeBookDialog* d) { readOnce(d, QString::fromLatin1(c.closing), &opened); });
+        Press(w, c.edit);
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(shown(), QStringList{readOnly});
+        const int listed = list->topLevelItemCount();
+        kvrtest::prompt().clear();
+        kvrtest::prompt().answer(prompt::Answer::Yes);
+        Press(w, c.remove);
+        EXPECT_EQ(shown(), QStringList{readOnly});
+        EXPECT_EQ(list->topLevelItemCount(), listed);
+
+        kvrtest::prompt().clear();
+        EXPECT_FALSE(systemdbtest::OpensADialog([&] { Press(w, c.add); }));
+        EXPECT_EQ(shown(), QStringList{readOnly});
+        EXPECT_EQ(Count(QString::fromLatin1(c.table)), rows);
+    }
+
+    // The property groups are edited in place: said as the window opens, no box takes a text.
+    kvrtest::prompt().clear();
+    auto* groups = Open<frmMajetkoveSkupiny>("mnuEvidenceDataMajSkup");
+    ASSERT_NE(groups, nullptr);
+    EXPECT_EQ(shown(), QStringList{readOnly});
+    persontest::ExpectShownForReading(groups, {QStringLiteral("cmdClose")});
+
+    // The list of groups shows them and neither adds nor removes one.
+    window->MenuItem(QStringLiteral("mnuEvidenceDataSkupiny"))->setEnabled(true);
+    kvrtest::prompt().clear();
+    bool listed = false;
+    systemdbtest::WhenModal<frmSkupinySeznam>([&](frmSkupinySeznam* d) {
+        d->lstSkupiny()->setCurrentRow(0);
+        emit d->lstSkupiny()->itemClicked(d->lstSkupiny()->item(0));
+        readOnce(d, QStringLiteral("cmdStorno"), &listed);
+    });
+    window->RunMenuCommand(QStringLiteral("mnuEvidenceDataSkupiny"));
+    EXPECT_TRUE(listed);
+    EXPECT_EQ(shown(), QStringList{readOnly});
 }
 
 // ---- room positions ----

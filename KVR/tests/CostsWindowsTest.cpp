@@ -248,6 +248,78 @@ TEST_F(CostsWindows, NewInvoiceWithTwoItemsIsSavedReopenedAndDeleted)
     EXPECT_EQ(list->lblStatus()->text(), QStringLiteral("Záznam: 1 / %1").arg(pred));
 }
 
+// On a file that can only be read an invoice is shown, never stored: a new one and a removal
+// are refused before anything is asked; an invoice opens for reading, told once, its items
+// shown, none added or removed, and an item opens for reading too. The user's columns serve
+// the list without being written.
+TEST_F(CostsWindows, OnAFileThatCanOnlyBeReadAnInvoiceOpensForReadingAndNothingIsStored)
+{
+    loginAdministrator();
+    const int id = scalar(QStringLiteral("SELECT TOP 1 Naklady FROM NakladyPolozky ORDER BY Naklady")).toInt();
+    ASSERT_NE(id, 0);
+    const QString itemsOf = QStringLiteral("SELECT Count(*) FROM NakladyPolozky WHERE Naklady=%1").arg(id);
+    const int items = scalar(itemsOf).toInt();
+    const QString readOnly = reopenReadOnly();
+    kvrtest::prompt().clear();
+    frmNaklady* list = openList();
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+    EXPECT_EQ(list->DataGrid().User(), 1);
+    const int all = invoices();
+    kvrtest::prompt().clear();
+    list->HotKeyF5();
+    EXPECT_EQ(window->MultiForms().Count(), 0);
+    EXPECT_EQ(shown(), QStringList{readOnly});
+
+    list->rsADO()->MoveFirst();
+    list->rsADO()->Find(QStringLiteral("(ID)=%1").arg(id), 0, 1);
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    list->HotkeyF8();
+    EXPECT_EQ(shown(), QStringList{readOnly});
+    EXPECT_EQ(invoices(), all);
+
+    kvrtest::prompt().clear();
+    list->HotKeyF3();
+    frmNakladyDlg* dlg = editor(QStringLiteral("Naklady%1").arg(id));
+    ASSERT_TRUE(dlg);
+    EXPECT_EQ(shown(), QStringList{readOnly});
+    persontest::ExpectShownForReading(dlg);
+    ASSERT_EQ(dlg->lvwPolozky()->topLevelItemCount(), items);
+    persontest::ClickRow(dlg->lvwPolozky(), 0);
+    EXPECT_TRUE(dlg->cmdItemEdit()->isEnabled());
+    EXPECT_FALSE(dlg->cmdItemDelete()->isEnabled());
+    bool opened = false;
+    systemdbtest::WhenModal<frmNakladyDlgItem>([&](frmNakladyDlgItem* d) {
+        opened = true;
+        persontest::ExpectShownForReading(d, {QStringLiteral("cmdStorno"), QStringLiteral("cmdFind")});
+        d->cmdStorno()->click();
+    });
+    dlg->cmdItemEdit()->click();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(shown(), QStringList{readOnly});
+    EXPECT_FALSE(systemdbtest::OpensADialog([&] {
+        dlg->HotKeyF5();
+        dlg->HotkeyF8();
+    }));
+    EXPECT_EQ(dlg->lvwPolozky()->topLevelItemCount(), items);
+    dlg->cmdStorno()->click();
+    settle();
+    EXPECT_EQ(invoices(), all);
+    EXPECT_EQ(scalar(itemsOf).toInt(), items);
+
+    systemdbtest::WhenModal<frmDataGridCols>([](frmDataGridCols* chooser) {
+        chooser->lstSloupce()->item(0)->setCheckState(Qt::Unchecked);
+        chooser->accept();
+    });
+    list->ToolButton(QStringLiteral("FIELDLIST"))->trigger();
+    list->parentWidget()->close();
+    settle();
+    EXPECT_EQ(shown(), QStringList{readOnly});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM DataGrids WHERE GridName='frmNaklady' AND User=1")).toInt(),
+              0);
+}
+
 TEST_F(CostsWindows, AnEditorLeftOpenAfterTheListClosedStillSaves)
 {
     frmNaklady* list = openList();

@@ -134,11 +134,7 @@ QString PasportTree::reopenReadOnly()
 
 void PasportTree::ExpectOpenForReading(QDialog* Dialog)
 {
-    EXPECT_TRUE(Dialog->windowTitle().endsWith(QString::fromUtf8(" – jen pro čtení"))) << Dialog->windowTitle().toStdString();
-    for (QPushButton* button : Dialog->findChildren<QPushButton*>())
-        EXPECT_EQ(button->isEnabled(), button->objectName() == QLatin1String("cmdStorno")) << button->objectName().toStdString();
-    for (QLineEdit* edit : Dialog->findChildren<QLineEdit*>())
-        EXPECT_TRUE(edit->isReadOnly()) << edit->objectName().toStdString();
+    persontest::ExpectShownForReading(Dialog);
     Dialog->accept();
     EXPECT_TRUE(Dialog->isVisible());
     Dialog->findChild<QPushButton*>(QStringLiteral("cmdStorno"))->click();

@@ -25,6 +25,10 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 
 namespace persontest {
@@ -146,6 +150,25 @@ QString ReopenReadOnly(frmMain& Window, const std::shared_ptr<cAgenda>& Agenda, 
     Window.setAgenda(Agenda);
     Window.NastavProstredi();
     return jet::messages::readOnly(file, QString::fromUtf8("disk je připojen jen pro čtení"));
+}
+
+void ExpectShownForReading(QWidget* Card, const QStringList& Working)
+{
+    EXPECT_TRUE(Card->windowTitle().endsWith(QString::fromUtf8(" – jen pro čtení"))) << Card->windowTitle().toStdString();
+    for (QPushButton* button : Card->findChildren<QPushButton*>())
+        EXPECT_EQ(button->isEnabled(), Working.contains(button->objectName())) << button->objectName().toStdString();
+    for (QLineEdit* edit : Card->findChildren<QLineEdit*>())
+        EXPECT_TRUE(edit->isReadOnly()) << edit->objectName().toStdString();
+    for (QPlainTextEdit* edit : Card->findChildren<QPlainTextEdit*>())
+        EXPECT_TRUE(edit->isReadOnly()) << edit->objectName().toStdString();
+}
+
+void ClickRow(QTreeWidget* List, int Row)
+{
+    QTreeWidgetItem* item = List->topLevelItem(Row);
+    ASSERT_TRUE(item);
+    List->setCurrentItem(item);
+    emit List->itemClicked(item, 0);
 }
 
 QString PersonRegister::reopenReadOnly()

@@ -2,6 +2,7 @@
 // The main window on a copy of the sample agenda "Ukázková správa", with the person register
 // and the passport windows registered, as a clerk opens it.
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <gtest/gtest.h>
 #include <memory>
@@ -11,11 +12,18 @@ class cDAODBServices;
 class frmMain;
 class frmNajemnici;
 class frmNajemniciDlg;
+class QTreeWidget;
+class QWidget;
 
 namespace persontest {
 
 // Opens the agenda's file again as on a disk that can only be read; the message the agenda gives.
 QString ReopenReadOnly(frmMain& Window, const std::shared_ptr<cAgenda>& Agenda, std::shared_ptr<cDAODBServices>& Db);
+// A card or dialog shown on such a file: its title says so, only the Working buttons take a
+// click, and its boxes take no input.
+void ExpectShownForReading(QWidget* Card, const QStringList& Working = {QStringLiteral("cmdStorno")});
+// The row of the list made current and clicked, as the clerk's click does.
+void ClickRow(QTreeWidget* List, int Row);
 
 class PersonRegister : public ::testing::Test {
 protected:

@@ -451,6 +451,39 @@ TEST_F(PersonRegisterWindow, DeleteRefusedForATenantAndDoneForAnUnreferencedPers
     EXPECT_EQ(prompt::helpTopic(), 0);
 }
 
+// On a data file that can only be read the register is shown, never stored: a new person and
+// a removal are refused before anything is asked, a person opens for reading, told once.
+TEST_F(PersonRegisterWindow, OnAFileThatCanOnlyBeReadAPersonOpensForReadingAndNothingIsStored)
+{
+    const int free = unreferenced();
+    ASSERT_GT(free, 0);
+    const QString readOnly = reopenReadOnly();
+    frmNajemnici* list = open();
+    ASSERT_TRUE(list);
+    const int persons = rows(list);
+    kvrtest::prompt().clear();
+    list->HotKeyF5();
+    EXPECT_EQ(activeCard(), nullptr);
+    EXPECT_EQ(Shown(), QStringList{readOnly});
+
+    stand(list, free);
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    list->HotkeyF8();
+    EXPECT_EQ(Shown(), QStringList{readOnly});
+    EXPECT_EQ(rows(list), persons);
+
+    kvrtest::prompt().clear();
+    list->HotKeyF3();
+    frmNajemniciDlg* card = activeCard();
+    ASSERT_TRUE(card);
+    EXPECT_EQ(Shown(), QStringList{readOnly});
+    ExpectShownForReading(card);
+    card->close();
+    QApplication::processEvents();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM Najemnici WHERE ID = ?"), {free}).toInt(), 1);
+}
+
 TEST_F(PersonRegisterWindow, CardTotalsAndTheRedDifference)
 {
     frmNajemnici* list = open();

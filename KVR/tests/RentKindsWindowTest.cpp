@@ -11,6 +11,7 @@
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cAgendaData.h"
 #include "KVR/session/cPropertyFields.h"
+#include "KVR/tests/PersonRegisterFixture.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVR/tests/TestTexts.h"
 #include "KVRControls/controls/ucTextBox.h"
@@ -68,6 +69,44 @@ protected:
         return scalar(QStringLiteral("SELECT %1 FROM DruhySluzeb WHERE Kod = '%2'").arg(QLatin1String(column), QLatin1String(kod)));
     }
 };
+
+// On a file that can only be read the kinds are shown, never stored: a new kind, a removal and
+// a tick of use are refused before anything is asked, and a kind opens for reading, told once.
+TEST_F(RentKindsWindow, OnAFileThatCanOnlyBeReadTheKindsAreShownAndStoreNothing)
+{
+    const QString readOnly = reopenReadOnly();
+    frmDruhySluzeb* w = open();
+    ASSERT_TRUE(w);
+    const QStringList before = rows(w);
+    kvrtest::prompt().clear();
+    EXPECT_FALSE(systemdbtest::OpensADialog([&] { w->cmdAdd()->click(); }));
+    EXPECT_EQ(shown(), QStringList{readOnly});
+
+    click(w, 2);
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    w->cmdRemove()->click();
+    EXPECT_EQ(shown(), QStringList{readOnly});
+
+    kvrtest::prompt().clear();
+    w->lvwSluzby()->topLevelItem(2)->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(shown(), QStringList{readOnly});
+    EXPECT_FALSE(kind("09", "Use").toBool());
+
+    kvrtest::prompt().clear();
+    bool opened = false;
+    systemdbtest::WhenModal<frmDruhySluzebDlg>([&](frmDruhySluzebDlg* d) {
+        opened = true;
+        EXPECT_EQ(shown(), QStringList{readOnly});
+        persontest::ExpectShownForReading(d);
+        d->findChild<QPushButton*>(QStringLiteral("cmdStorno"))->click();
+    });
+    w->cmdEdit()->click();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(shown(), QStringList{readOnly});
+    EXPECT_EQ(rows(w), before);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM DruhySluzeb")).toInt(), 3);
+}
 
 TEST_F(RentKindsWindow, TheMenuAndTheToolbarKeyOpenOneListInCodeOrder)
 {

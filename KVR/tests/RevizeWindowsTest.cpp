@@ -313,6 +313,95 @@ TEST_F(RevizeWindows, NewDeviceWithTwoRecordsIsStoredWithThemAndReadBack)
     EXPECT_EQ(count(), before + 1);
 }
 
+// On a file that can only be read the devices and their types are shown, never stored: a new
+// one and a removal are refused before anything is asked; a type, a device card and an
+// inspection of the card open for reading, told once; a reminder keeps its tick.
+TEST_F(RevizeWindows, OnAFileThatCanOnlyBeReadDevicesAndTypesOpenForReadingAndStoreNothing)
+{
+    const int id = scalar(QStringLiteral("SELECT TOP 1 Revize FROM RevizePolozky ORDER BY Revize")).toInt();
+    ASSERT_NE(id, 0);
+    const QString readOnly = reopenReadOnly();
+    frmRevize* list = openList();
+    ASSERT_TRUE(list);
+    window->RunMenuCommand(QStringLiteral("mnuEvidenceRevizeTypy"));
+    auto* types = qobject_cast<frmRevizeTypy*>(window->ActiveChild());
+    ASSERT_TRUE(types);
+    ClickRow(types->lvRevize(), 0);
+    const auto stored = [&] {
+        QStringList counts;
+        for (const char* table : {"Revize", "RevizePolozky", "RevizeTypy"})
+            counts << scalar(QStringLiteral("SELECT Count(*) FROM ") + QString::fromLatin1(table)).toString();
+        return counts;
+    };
+    const QStringList before = stored();
+    const auto readOnce = [&](QWidget* d, bool* opened) {
+        *opened = true;
+        EXPECT_EQ(shown(), QStringList{readOnly});
+        persontest::ExpectShownForReading(d);
+        d->findChild<QPushButton*>(QStringLiteral("cmdStorno"))->click();
+    };
+    bool typeShown = false;
+    kvrtest::prompt().clear();
+    systemdbtest::WhenModal<frmRevizeTypyDlg>([&](frmRevizeTypyDlg* d) { readOnce(d, &typeShown); });
+    types->cmdEdit()->click();
+    EXPECT_TRUE(typeShown);
+    EXPECT_EQ(shown(), QStringList{readOnly});
+
+    kvrtest::prompt().clear();
+    list->EditRecord(id);
+    frmRevizeDlg* card = activeDeviceCard();
+    ASSERT_TRUE(card);
+    EXPECT_EQ(shown(), QStringList{readOnly});
+    persontest::ExpectShownForReading(card);
+    card->SelectTab(2);
+    ASSERT_GT(card->lvRevize()->topLevelItemCount(), 0);
+    ClickRow(card->lvRevize(), 0);
+    EXPECT_TRUE(card->cmdEdit()->isEnabled());
+    EXPECT_FALSE(card->cmdDelete()->isEnabled());
+    bool inspectionShown = false;
+    systemdbtest::WhenModal<frmRevizePolozka>([&](frmRevizePolozka* d) { readOnce(d, &inspectionShown); });
+    card->cmdEdit()->click();
+    EXPECT_TRUE(inspectionShown);
+    EXPECT_EQ(shown(), QStringList{readOnly});
+    card->cmdStorno()->click();
+
+    const struct {
+        const char* what;
+        std::function<void()> add;
+        std::function<void()> remove;
+    } cases[] = {
+        {"devices", [&] { list->ToolButton(QStringLiteral("NEW"))->trigger(); },
+         [&] { list->ToolButton(QStringLiteral("DELETE"))->trigger(); }},
+        {"types", [&] { types->cmdAdd()->click(); }, [&] { types->cmdRemove()->click(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int open = window->MultiForms().Count();
+        kvrtest::prompt().clear();
+        EXPECT_FALSE(systemdbtest::OpensADialog(c.add));
+        EXPECT_EQ(window->MultiForms().Count(), open);
+        EXPECT_EQ(shown(), QStringList{readOnly});
+        kvrtest::prompt().clear();
+        kvrtest::prompt().answer(prompt::Answer::Yes);
+        c.remove();
+        EXPECT_EQ(shown(), QStringList{readOnly});
+    }
+
+    // A reminder cleared in the overview of due inspections is refused and stays ticked.
+    window->RunMenuCommand(QStringLiteral("mnuEvidenceRevizeRychlyPrehled"));
+    auto* alert = qobject_cast<frmRevizeAlert*>(window->ActiveChild());
+    ASSERT_TRUE(alert);
+    QTreeWidgetItem* reminder = alert->lvRevize(3)->topLevelItem(0);
+    ASSERT_TRUE(reminder);
+    const int alerts = scalar(QStringLiteral("SELECT Count(*) FROM Revize WHERE Alert")).toInt();
+    kvrtest::prompt().clear();
+    reminder->setCheckState(0, Qt::Unchecked);
+    EXPECT_EQ(shown(), QStringList{readOnly});
+    EXPECT_EQ(reminder->checkState(0), Qt::Checked);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM Revize WHERE Alert")).toInt(), alerts);
+    EXPECT_EQ(stored(), before);
+}
+
 TEST_F(RevizeWindows, BadInputIsRefusedWithItsMessageAndNothingTypedIsLost)
 {
     frmRevize* list = openList();

@@ -170,7 +170,7 @@ bool FocusCard(IMainWindow& Main, const QString& Key)
     return true;
 }
 
-void ShowCard(IMainWindow& Main, QWidget* Card, const QString& Key)
+bool ShowCard(IMainWindow& Main, QWidget* Card, const QString& Key, bool OfAgenda)
 {
     QMdiSubWindow* sub = Main.MdiArea()->addSubWindow(Card, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     sub->setAttribute(Qt::WA_DeleteOnClose);
@@ -178,7 +178,7 @@ void ShowCard(IMainWindow& Main, QWidget* Card, const QString& Key)
     Main.MultiForms().Add(Key, QString(), Card);
     Card->show();
     Main.MdiArea()->setActiveSubWindow(sub);
-    cReadOnlyCard::Apply(Main, Card);
+    return OfAgenda && cReadOnlyCard::Apply(Main, Card);
 }
 
 void CloseFrame(QWidget* Window)

@@ -52,8 +52,10 @@ bool RemoveSort(cADODBRecordset& Rows);
 std::function<void(QWidget*)> FindPlacer(IMainWindow& Main);
 // Restores and focuses the card registered under the key; false when none is.
 bool FocusCard(IMainWindow& Main, const QString& Key);
-// Shows the card in the workspace, registered under the key, and activates it.
-void ShowCard(IMainWindow& Main, QWidget* Card, const QString& Key);
+// Shows the card in the workspace, registered under the key, and activates it; true when the
+// data file can only be read and the card was shown so. A card of another file (OfAgenda false:
+// the system database's) is not.
+bool ShowCard(IMainWindow& Main, QWidget* Card, const QString& Key, bool OfAgenda = true);
 // Closes a child window by its frame in the workspace (the window itself when it has none).
 void CloseFrame(QWidget* Window);
 // Shows a report window in the workspace, registered under the key, on most of its free area.

@@ -1,5 +1,7 @@
 #include "KVR/windowparts/cOkStornoDialog.h"
 
+#include "KVR/windowparts/cReadOnlyCard.h"
+
 #include <QPushButton>
 
 cOkStornoDialog::cOkStornoDialog(const QString& Name, const QString& Caption, bool DefaultOK, QWidget* parent)
@@ -22,9 +24,5 @@ cOkStornoDialog::cOkStornoDialog(const QString& Name, const QString& Caption, bo
 void cOkStornoDialog::OpenForReading()
 {
     m_ForReading = true;
-    // The dialog's own buttons change what it holds (a calendar, a row moved, a value proposed).
-    for (QPushButton* button : findChildren<QPushButton*>())
-        button->setEnabled(button == cmdStorno);
-    cmdOK->setDefault(false);
-    cmdStorno->setDefault(true);
+    cReadOnlyCard::KeepButtons(this, {cmdStorno});
 }

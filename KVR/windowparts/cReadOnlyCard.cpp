@@ -10,10 +10,14 @@
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTextEdit>
+#include <QTreeWidget>
 
 bool cReadOnlyCard::Refuses(IMainWindow& Main)
 {
@@ -29,6 +33,15 @@ bool cReadOnlyCard::Refuses(cAgenda* Agenda)
     return true;
 }
 
+bool cReadOnlyCard::RefusesTick(cAgenda* Agenda, QTreeWidgetItem* Row, bool Stored)
+{
+    if (!Refuses(Agenda))
+        return false;
+    const QSignalBlocker block(Row->treeWidget());
+    Row->setCheckState(0, Stored ? Qt::Checked : Qt::Unchecked);
+    return true;
+}
+
 bool cReadOnlyCard::Apply(IMainWindow& Main, QWidget* Card)
 {
     return Apply(Main.Agenda(), Card);
@@ -38,9 +51,14 @@ bool cReadOnlyCard::Apply(cAgenda* Agenda, QWidget* Card)
 {
     if (!Card || !Refuses(Agenda))
         return false;
+    MarkForReading(Card);
+    return true;
+}
+
+void cReadOnlyCard::MarkForReading(QWidget* Card)
+{
     LockFields(Card);
     Card->setWindowTitle(Card->windowTitle() + QStringLiteral(" – jen pro čtení"));
-    return true;
 }
 
 bool cReadOnlyCard::ApplyDialog(IMainWindow& Main, cOkStornoDialog& Dialog)
@@ -54,6 +72,31 @@ bool cReadOnlyCard::ApplyDialog(cAgenda* Agenda, cOkStornoDialog& Dialog)
         return false;
     Dialog.OpenForReading();
     return true;
+}
+
+bool cReadOnlyCard::ApplyDialog(cAgenda* Agenda, QDialog& Dialog, const QList<QPushButton*>& Kept)
+{
+    if (!Apply(Agenda, &Dialog))
+        return false;
+    KeepButtons(&Dialog, Kept);
+    return true;
+}
+
+void cReadOnlyCard::ShowForReading(QWidget* Dialog, const QList<QPushButton*>& Kept)
+{
+    MarkForReading(Dialog);
+    KeepButtons(Dialog, Kept);
+}
+
+void cReadOnlyCard::KeepButtons(QWidget* Card, const QList<QPushButton*>& Kept)
+{
+    // The other buttons change what it holds (a calendar, a row moved, a value proposed) or store it.
+    for (QPushButton* button : Card->findChildren<QPushButton*>()) {
+        button->setEnabled(Kept.contains(button));
+        button->setDefault(false);
+    }
+    if (!Kept.isEmpty())
+        Kept.first()->setDefault(true);
 }
 
 namespace {

@@ -2,8 +2,13 @@
 // A card opened on a data file that can only be read: the clerk is told so as it opens, before
 // he types anything, its title says it, and its fields take no input (what it shows can still be
 // read and copied).
+#include <QList>
+
 class IMainWindow;
 class cAgenda;
+class QDialog;
+class QPushButton;
+class QTreeWidgetItem;
 class QWidget;
 class cOkStornoDialog;
 
@@ -21,6 +26,19 @@ public:
     static bool ApplyDialog(IMainWindow& Main, cOkStornoDialog& Dialog);
     // The same for the dialogs that reach only the agenda (null: none is open, nothing refused).
     static bool Refuses(cAgenda* Agenda);
+    // A tick the clerk gave a row's first column on such a file is refused, and the row shows
+    // the Stored one again: true when refused.
+    static bool RefusesTick(cAgenda* Agenda, QTreeWidgetItem* Row, bool Stored);
     static bool Apply(cAgenda* Agenda, QWidget* Card);
     static bool ApplyDialog(cAgenda* Agenda, cOkStornoDialog& Dialog);
+    // The same for a dialog of its own design, whose Kept buttons still work (the first closes).
+    static bool ApplyDialog(cAgenda* Agenda, QDialog& Dialog, const QList<QPushButton*>& Kept);
+    // A record opened from a card already shown for reading: shown for reading, told no more.
+    static void ShowForReading(QWidget* Dialog, const QList<QPushButton*>& Kept);
+    // Its buttons take no click but the Kept ones; Enter presses the first of them.
+    static void KeepButtons(QWidget* Card, const QList<QPushButton*>& Kept);
+
+private:
+    // Fields locked, and the title says so.
+    static void MarkForReading(QWidget* Card);
 };

@@ -1,7 +1,9 @@
-// costshots OUTDIR: saves pictures of the cost invoice list (whole, and narrowed by the filter
-// dialog), the filter dialog, the editor of the invoice divided among the three buildings, a new
-// invoice whose items exceed its total, and the item dialog, on the sample agenda made in a
-// temporary program folder.
+// costshots OUTDIR [--agenda FILE [--read-only]]: saves pictures of the cost invoice list (whole,
+// and narrowed by the filter dialog), the filter dialog, the editor of the invoice divided among
+// the three buildings, a new invoice whose items exceed its total, and the item dialog, on the
+// sample agenda made in a temporary program folder or a copy of FILE. With --read-only the copy
+// can only be read: the list, the current invoice's editor and its first item's dialog as they
+// are shown for reading.
 #include "KVR/app/frmMain.h"
 #include "KVR/costs/frmNaklady.h"
 #include "KVR/costs/frmNakladyDlg.h"
@@ -14,6 +16,7 @@
 #include "KVRZaklad/costs/cNaklady.h"
 #include "KVRZaklad/costs/cNakladyItem.h"
 #include "KVRZaklad/costs/cNakladyPolozky.h"
+#include "KVR/windowparts/cReadOnlyCard.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "tools/shots/SampleShots.h"
 #include "tools/shots/WidgetShot.h"
@@ -90,6 +93,30 @@ void CostShotEditors(frmMain& main, frmNaklady& list, const QString& out)
     dlg->cmdStorno()->click();
 }
 
+// The current invoice as a file that can only be read shows it, with its first item.
+void CostShotReading(frmMain& main, frmNaklady& list, const QString& out)
+{
+    const int id = list.CurrentValue(QStringLiteral("ID")).toInt();
+    list.HotKeyF3();
+    frmNakladyDlg* dlg = CostShotEditor(main, QStringLiteral("Naklady%1").arg(id));
+    if (!dlg)
+        return;
+    if (QTreeWidgetItem* row = dlg->lvwPolozky()->topLevelItem(0)) {
+        dlg->lvwPolozky()->setCurrentItem(row);
+        emit dlg->lvwPolozky()->itemClicked(row, 0);
+    }
+    shots::save(main, out + QStringLiteral("/frmNakladyDlg_cteni.png"));
+    const auto lines = dlg->Doklad()->Polozky();
+    if (lines->Count() > 0) {
+        frmNakladyDlgItem item(*main.Agenda(), &main);
+        item.setPolozka(cNakladyPolozky::Typed(lines->ItemAt(1)));
+        cReadOnlyCard::ShowForReading(&item, {item.cmdStorno(), item.cmdFind()});
+        shots::save(item, out + QStringLiteral("/frmNakladyDlgItem_cteni.png"));
+        item.setPolozka(nullptr);
+    }
+    dlg->cmdStorno()->click();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -100,7 +127,7 @@ int main(int argc, char** argv)
     modNaklady::RegisterWindows();
     const QString out = shots::OutFolder(argc, argv);
     frmMain main;
-    if (!shots::OpenSample(home, main))
+    if (!shots::OpenSampleOr(home, main, app.arguments()))
         return 1;
     main.RunMenuCommand(QStringLiteral("mnuVydajeFaktury"));
     frmNaklady* list = modNaklady::Naklady(main);
@@ -109,6 +136,11 @@ int main(int argc, char** argv)
     for (int i = 0; i < 3; ++i)
         list->rsADO()->MoveNext();
     shots::save(main, out + QStringLiteral("/frmNaklady.png"));
+    if (app.arguments().contains(QStringLiteral("--read-only"))) {
+        CostShotReading(main, *list, out);
+        main.MdiArea()->closeAllSubWindows();
+        return 0;
+    }
     CostShotFilter(main, *list, out);
     list->ActivateFilter();
     shots::save(main, out + QStringLiteral("/frmNaklady_filtr.png"));

@@ -4,6 +4,7 @@
 // agenda made there and loaded by the main window as the last data file.
 #include "KVR/app/AppSetup.h"
 #include "KVR/app/frmMain.h"
+#include "platform/core/jet/Database.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -48,7 +50,8 @@ inline bool OpenSample(const QTemporaryDir& home, frmMain& main)
 }
 
 // As OpenSample, or with "--agenda FILE" among the arguments on a copy of that file (the large
-// agenda of samplegen --large, to see windows on its amounts).
+// agenda of samplegen --large, to see windows on its amounts); with "--read-only" as well that
+// copy opens as on a disk that can only be read.
 inline bool OpenSampleOr(const QTemporaryDir& home, frmMain& main, const QStringList& arguments)
 {
     const QString given = samplegen::ZadanaAgenda(arguments);
@@ -61,6 +64,8 @@ inline bool OpenSampleOr(const QTemporaryDir& home, frmMain& main, const QString
         std::fprintf(stderr, "%s nelze zkopírovat.\n", qPrintable(given));
         return false;
     }
+    if (arguments.contains(QStringLiteral("--read-only")))
+        jet::Database::setWriteCheck([path](const QString& file) { return file == path ? EROFS : 0; });
     return LoadAgenda(path, main);
 }
 

@@ -98,7 +98,8 @@ void cDataGridCols::CreateUserDefinition(int NewUser)
         ReplaceByCopies();
         setUser(NewUser);
         // The save reports its own failures.
-        SaveData(QString(), nullptr, true);
+        if (m_Stored)
+            SaveData(QString(), nullptr, true);
     });
 }
 

@@ -15,13 +15,18 @@ public:
     // True once a width or a visibility changed, or SetModify ran; never reset.
     bool WasModify() const { return m_WasModify; }
     void SetModify() { m_WasModify = true; }
+    // False over a file that can only be read: the set serves this opening and nothing of it,
+    // not even a user's first copy of the defaults, is written.
+    bool Stored() const { return m_Stored; }
+    void setStored(bool value) { m_Stored = value; }
 
     // The user's own rows, or the defaults copied to him; False (with DataLoad) when the set
     // already holds columns, False without a connection or on failure.
     bool LoadData(const QString& GridName = QString(), int UserID = 0);
     // A new column of this grid and user, placed after the last; not added.
     ColPtr CreateItem() const;
-    // Replaces the columns by new ones of NewUser and writes them as new rows in one batch.
+    // Replaces the columns by new ones of NewUser and writes them as new rows in one batch
+    // (when Stored).
     void CreateUserDefinition(int NewUser);
     void ClearGridIndexs();
     // The column shown at grid position ColIndex takes the width; no such column, no change.
@@ -37,4 +42,5 @@ private:
     QString m_GridName;
     int m_User = 0;
     bool m_WasModify = false;
+    bool m_Stored = true;
 };
