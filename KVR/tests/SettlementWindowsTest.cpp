@@ -315,6 +315,33 @@ TEST_F(SettlementWindows, ALockedSettlementIsShownReadOnly)
     EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
 }
 
+// On a data file that can only be read a settlement opens as a locked one does, told once and
+// its title saying why: nothing typed reaches it, closing asks nothing and stores nothing.
+TEST_F(SettlementWindows, OnAFileThatCanOnlyBeReadASettlementOpensForReading)
+{
+    const int id = settlement(8, false);
+    const QString readOnly = reopenReadOnly();
+    frmVyuctovani* list = openList();
+    ASSERT_TRUE(list);
+    kvrtest::prompt().clear();
+    open(list, id, [&](frmVyuctovaniDetail* detail) {
+        EXPECT_EQ(shown(), QStringList{readOnly});
+        EXPECT_TRUE(detail->windowTitle().endsWith(QString::fromUtf8(" – jen pro čtení"))) << detail->windowTitle().toStdString();
+        EXPECT_FALSE(detail->ToolButton(QStringLiteral("SAVE"))->isEnabled());
+        EXPECT_FALSE(detail->ToolButton(QStringLiteral("CALC"))->isEnabled());
+        EXPECT_TRUE(detail->ToolButton(QStringLiteral("PRINT"))->isEnabled());
+        EXPECT_TRUE(detail->txtNaklady()->Locked());
+        cVyuctovaniMrizka* grid = detail->fgPrehled();
+        grid->setCurrentCell(0, 4);
+        const QString cost = grid->Text(0, 4);
+        QTest::keyClicks(grid, QStringLiteral("99"));
+        QTest::keyClick(grid, Qt::Key_Return);
+        EXPECT_EQ(grid->Text(0, 4), cost);
+        EXPECT_FALSE(detail->ValuesChanged());
+    });
+    EXPECT_EQ(shown(), QStringList{readOnly});
+}
+
 TEST_F(SettlementWindows, TheCloseQuestionCancelsDiscardsOrSavesAndAFailedSaveKeepsTheWindow)
 {
     frmVyuctovani* list = openList();
