@@ -346,7 +346,7 @@ TEST_F(DocumentsWindow, OnAFileThatCanOnlyBeReadDocumentsOpenForReadingAndNothin
     const QString dropped = source("Fasada.png");
     const std::pair<const char*, std::function<void()>> writes[] = {
         {"JOIN", [w] { w->Button("JOIN")->trigger(); }},
-        {"drop", [w, dropped] { w->VlozSoubory({dropped, dropped}); }},
+        {"drop", [w, dropped] { w->VlozSoubory({dropped}); }},
         {"VZORYNEW", [w] { w->NactiNoveVzory(); }},
         {"WIZARD", [w] { w->NovyDleVzoru(); }},
         {"DELETE", [w] { w->Button("DELETE")->trigger(); }}};
@@ -354,7 +354,7 @@ TEST_F(DocumentsWindow, OnAFileThatCanOnlyBeReadDocumentsOpenForReadingAndNothin
         SCOPED_TRACE(name);
         kvrtest::prompt().clear();
         kvrtest::prompt().answer(Answer::Yes);
-        write();
+        EXPECT_FALSE(systemdbtest::OpensADialog(write));
         EXPECT_EQ(kvrtest::prompt().texts(), QStringList{readOnly});
     }
     kvrtest::prompt().clear();

@@ -244,7 +244,7 @@ TEST_F(RentTemplates, OnAFileThatCanOnlyBeReadATemplateOpensForReadingAndNothing
             kvrtest::prompt().clear();
             kvrtest::prompt().answer(prompt::Answer::Yes);
             kvrtest::prompt().input(QStringLiteral("Jiná"));
-            write();
+            EXPECT_FALSE(systemdbtest::OpensADialog(write, [w](QWidget* d) { return d != w; }));
             EXPECT_EQ(shown(), QStringList{readOnly});
         }
         kvrtest::prompt().clear();
