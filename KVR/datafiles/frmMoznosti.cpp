@@ -8,6 +8,7 @@
 #include "KVR/session/cFieldKeys.h"
 #include "KVR/session/cPropertyFields.h"
 #include "KVR/storage/DataFilesLog.h"
+#include "KVR/windowparts/cReadOnlyCard.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/accounting/cPohodaData.h"
 #include "KVRZaklad/accounting/cZelorData.h"
@@ -40,6 +41,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -283,7 +285,7 @@ QWidget* frmMoznosti::PageBankovniUcty()
     layout->addLayout(buttons);
     connect(m_lvwUcty, &QTreeWidget::itemClicked, this, [this] { m_bItemClickedUcty = true; });
     connect(m_lvwUcty, &QTreeWidget::itemDoubleClicked, this, [this] {
-        if (!m_bItemClickedUcty)
+        if (!m_bItemClickedUcty || m_ReadOnly)
             return;
         m_bItemClickedUcty = false;
         cmdUctyEdit_Click();
@@ -643,15 +645,36 @@ void frmMoznosti::LoadTree()
     }
 }
 
-void frmMoznosti::SaveTree()
+void frmMoznosti::SaveStation()
 {
-    m_DataProperties->setValue(QStringLiteral("PasShowNajemce"),
-                               Node(QStringLiteral("PasShowNajemce"))->checkState(0) == Qt::Checked ? -1 : 0);
     for (const ConfigNode& config : kConfigNodes) {
         const bool checked = Node(NodeKey(config))->checkState(0) == Qt::Checked;
         const int value = checked ? config.whenChecked : 1 - config.whenChecked;
         modAPI::SaveRegValue(modAPI::ConfigKey, QLatin1String(config.key), value, modAPI::REG_DWORD);
     }
+    modAPI::SaveRegValue(registry::modulyKey(), QStringLiteral("DOUBLE_PATH"), m_txtDoublePath->Text(), modAPI::REG_SZ);
+}
+
+QList<QWidget*> frmMoznosti::DataFileParts() const
+{
+    const QWidget* mixed[] = {m_tvwMoznosti->parentWidget(), m_Double.Join->parentWidget()};
+    QList<QWidget*> parts;
+    for (int i = 0; i < m_tsMoznosti->count(); ++i)
+        if (!std::ranges::count(mixed, m_tsMoznosti->widget(i)))
+            parts << m_tsMoznosti->widget(i);
+    parts << findChild<ucTextBox*>(QStringLiteral("txtPredpisySplatnost")) << m_Double.Join << m_cboDoubleCodePage;
+    return parts;
+}
+
+void frmMoznosti::ApplyReadOnly(cAgenda* Agenda)
+{
+    if (!cReadOnlyCard::ApplyToParts(Agenda, this, DataFileParts()))
+        return;
+    m_ReadOnly = true;
+    for (AccountingPage* page : {&m_Zelor, &m_Pohoda, &m_Double})
+        page->List->setLinked(false);
+    QTreeWidgetItem* tenants = Node(QStringLiteral("PasShowNajemce"));
+    tenants->setFlags(tenants->flags() & ~Qt::ItemIsEnabled);
 }
 
 void frmMoznosti::LoadData()
@@ -680,16 +703,21 @@ void frmMoznosti::LoadData()
 bool frmMoznosti::SaveData()
 {
     return datafiles::Trap(kSource + QStringLiteral("SaveData"), false, [this] {
+        SaveStation();
+        if (m_ReadOnly)
+            return true;   // the data file's settings stay as stored, in memory too
         SaveBound();
         const auto state = [](const QCheckBox* box) { return box->isChecked() ? 1 : 0; };
         m_DataProperties->setValue(QStringLiteral("Druzstvo"), state(m_chkDruzstvo));
         m_DataProperties->setValue(QStringLiteral("DokumentyAdresare"), state(m_chkDokumenty));
         m_DataProperties->setValue(QStringLiteral("CiSoftJoin"), state(m_chkSlozenkyCiSoft));
         m_DataProperties->setValue(QStringLiteral("CiSoftKodovani"), m_optCiSoftKodovani[0]->isChecked() ? 1 : 2);
-        SaveTree();
+        m_DataProperties->setValue(QStringLiteral("PasShowNajemce"),
+                                   Node(QStringLiteral("PasShowNajemce"))->checkState(0) == Qt::Checked ? -1 : 0);
         SaveAccounting(m_Zelor, QStringLiteral("ZELORJOIN"));
         SaveAccounting(m_Pohoda, QStringLiteral("POHODAJOIN"));
-        SaveDouble();
+        SaveAccounting(m_Double, QStringLiteral("DOUBLEJOIN"));
+        m_DataProperties->setValue(QStringLiteral("DOUBLECODEPAGE"), m_cboDoubleCodePage->currentData().toInt());
         if (!m_DataProperties->UpdateInTable())
             datafiles::Raise(3000, QStringLiteral("Nastavení se nepodařilo uložit do datového souboru."));
         // The connectors follow only what reached the data file.
@@ -764,13 +792,6 @@ void frmMoznosti::LoadDouble()
     const int codePage = m_cboDoubleCodePage->findData(m_DataProperties->Value(QStringLiteral("DOUBLECODEPAGE")).toInt());
     m_cboDoubleCodePage->setCurrentIndex(std::max(0, codePage));
     LoadAccounting(m_Double, QStringLiteral("DOUBLEJOIN"));
-}
-
-void frmMoznosti::SaveDouble()
-{
-    modAPI::SaveRegValue(registry::modulyKey(), QStringLiteral("DOUBLE_PATH"), m_txtDoublePath->Text(), modAPI::REG_SZ);
-    SaveAccounting(m_Double, QStringLiteral("DOUBLEJOIN"));
-    m_DataProperties->setValue(QStringLiteral("DOUBLECODEPAGE"), m_cboDoubleCodePage->currentData().toInt());
 }
 
 void frmMoznosti::TellConnectors()

@@ -19,6 +19,7 @@ class QTreeWidgetItem;
 class QWidget;
 class ucTextBox;
 class cAccountingYearList;
+class cAgenda;
 class cBankovniUcty;
 class cDoubleDatabase;
 class cPohodaData;
@@ -40,6 +41,10 @@ public:
     // The agenda's accounting connectors, told the new paths after a save (null: none to tell).
     // Without a DOUBLE reader the dialog makes its own over the program folder's link database.
     void setAccountingLinks(cZelorData* ZelorData, cPohodaData* PohodaData, DoubleReaderSource DoubleData);
+
+    // On an agenda whose file can only be read: said once as it opens, the data file's settings
+    // take no input, and OK stores only the station's.
+    void ApplyReadOnly(cAgenda* Agenda);
 
     void LoadData();
     bool SaveData();
@@ -76,7 +81,10 @@ private:
     void LoadBound();
     void SaveBound();
     void LoadTree();
-    void SaveTree();
+    // The station's settings, stored even when the data file can only be read.
+    void SaveStation();
+    // The data file's settings by pages that hold some of both.
+    QList<QWidget*> DataFileParts() const;
     void chkDokumenty_Click();
     void chkSlozenkyCiSoft_Click();
 
@@ -87,7 +95,6 @@ private:
     void SaveAccounting(const AccountingPage& page, const QString& joinSetting);
     void TellConnectors();
     void LoadDouble();
-    void SaveDouble();
     // A file chosen for a year row or a box; a cancel leaves either as it was.
     struct FileChoice {
         QString Title;
@@ -129,6 +136,7 @@ private:
     cBankovniUcty* m_oBankovniUcty = nullptr;
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
     bool m_bItemClickedUcty = false;
+    bool m_ReadOnly = false;
     int m_PageShown = 0;
 
     QTabWidget* m_tsMoznosti;

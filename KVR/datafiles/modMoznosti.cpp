@@ -28,6 +28,7 @@ frmMoznosti* Create(IAgenda* agenda, QWidget* parent)
     auto* dialog = new frmMoznosti(settings, BankovniUcty(*own), parent);
     // Changed accounting paths reach the agenda's connectors as soon as the dialog saves.
     dialog->setAccountingLinks(&own->ZelorData(), &own->PohodaData(), [own] { return &own->DoubleData(); });
+    dialog->ApplyReadOnly(own);
     return dialog;
 }
 

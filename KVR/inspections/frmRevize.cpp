@@ -192,8 +192,6 @@ void frmRevize::EditRecord(int ID)
 
 void frmRevize::DeleteCurrent()
 {
-    if (!HasCurrentRow() || cReadOnlyCard::Refuses(m_Main))
-        return;
     const std::optional<int> confirmed = ConfirmDeleteCurrent(kRevizeKarta);
     if (!confirmed)
         return;

@@ -21,6 +21,7 @@
 #include "KVR/windowparts/HouseIcon.h"
 #include "KVR/windowparts/ListWindowParts.h"
 #include "KVR/windowparts/cChildPosition.h"
+#include "KVR/windowparts/cReadOnlyCard.h"
 #include "KVRZaklad/passports/LOCAL_MENU_ITEMS.h"
 #include "KVRZaklad/passports/cPasportNovaJednotka.h"
 #include "KVRZaklad/passports/cPasportOdstraneni.h"
@@ -146,6 +147,9 @@ void frmPasportsTree::Form_Load()
         Warning(QStringLiteral("Nelze načíst evidenci pasportů !"));
         return;
     }
+    // A caption is not renamed on a file that can only be read.
+    if (!m_Agenda.ReadOnlyReason().isEmpty())
+        m_Tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     if (cNajemnici* lookup = m_Agenda.Najemnici()) {
         lookup->AddMember(kMember);
         m_Registered = true;
@@ -364,6 +368,8 @@ void frmPasportsTree::NovyProstorUrovne(int PatroID, QTreeWidgetItem* Node)
 
 void frmPasportsTree::NovaJednotkaUrovne(int PatroID, QTreeWidgetItem* Node, bool Byt)
 {
+    if (cReadOnlyCard::Refuses(&m_Agenda))
+        return;
     QString nazev, cislo;
     {
         frmJednotkaNew dialog(Byt, this);
@@ -401,7 +407,7 @@ void frmPasportsTree::DeletePasport()
 {
     QTreeWidgetItem* node = Selected();
     cUser* user = m_Main.CurrentUser();
-    if (!node)
+    if (!node || cReadOnlyCard::Refuses(&m_Agenda))
         return;
     if (!user || !user->Allows(QStringLiteral("DeletePasport"))) {
         prompt::msgBox(QStringLiteral("Nemáte oprávnění k odstranění pasportů !"), prompt::Buttons::Ok,
@@ -591,6 +597,7 @@ void frmPasportsTree::ShowMemo()
     memo.setDAODB(m_DAODB);
     memo.setPasportID(SelectedID());
     memo.setPasportCaption(Selected()->text(0));
+    cReadOnlyCard::ApplyDialog(&m_Agenda, memo, {memo.cmdStorno(), memo.cmdPrint()});
     memo.exec();
 }
 
@@ -602,6 +609,8 @@ void frmPasportsTree::ZmenaPoradiPaspotu()
         datafiles::LogError(QStringLiteral("KVR.frmPasportsTree.ZmenaPoradiPaspotu"), 13, QStringLiteral("Type mismatch"), true);
         return;
     }
+    if (cReadOnlyCard::Refuses(&m_Agenda))
+        return;
     Hourglass(this, true);
     frmPasportsTreePoradi dialog(m_Agenda.DataDBConnection(), this);
     dialog.setPasportID(*id);

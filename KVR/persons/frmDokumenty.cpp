@@ -7,6 +7,7 @@
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/windowparts/ToolButtonIcons.h"
+#include "KVR/windowparts/cReadOnlyCard.h"
 #include "KVRZaklad/persons/cDokumentySoubory.h"
 #include "KVRZaklad/persons/enmKVRTypDokumentu.h"
 #include "KVRdata/access/modMain.h"
@@ -410,12 +411,17 @@ bool frmDokumenty::Povolen(const QString& Path) const
 
 void frmDokumenty::VlozSoubory(const QStringList& Paths)
 {
+    // Refused once for the whole drop.
+    if (cReadOnlyCard::Refuses(&m_Agenda))
+        return;
     for (const QString& path : Paths)
         VlozDokument(path);
 }
 
 void frmDokumenty::VlozDokument(const QString& Path)
 {
+    if (cReadOnlyCard::Refuses(&m_Agenda))
+        return;
     const int kind = Kind();
     const QString folder = Soubory().UlozneAdresar(kind);
     QString source = Path;
@@ -481,6 +487,7 @@ void frmDokumenty::VlastnostiDokumentu()
         return;
     frmDokumentyDlg dialog(this);
     dialog.setDokumentItem(item, Umisteni(*item));
+    cReadOnlyCard::ApplyDialog(&m_Agenda, dialog, {dialog.cmdStorno()});
     dialog.exec();
     if (dialog.CloseStyle() != 1)
         return;
@@ -497,6 +504,9 @@ void frmDokumenty::OtevriDokument()
     if (!modDokumenty::OtevriSeZpravou(Umisteni(*item),
                                        QStringLiteral("Nebyla nalezena aplikace, která otevírá zvolený dokument !")))
         return;
+    // The day of its last use is only a note: a file that can only be read goes without it.
+    if (!m_Agenda.ReadOnlyReason().isEmpty())
+        return;
     item->setLastUseDate(QDateTime::currentDateTime());
     m_Dokumenty->SaveData(item->Key());
 }
@@ -504,7 +514,7 @@ void frmDokumenty::OtevriDokument()
 void frmDokumenty::DeleteItem()
 {
     const auto item = SelectedItem();
-    if (!item)
+    if (!item || cReadOnlyCard::Refuses(&m_Agenda))
         return;
     QString question = QStringLiteral("Odstranit zvolený dokument z evidence ?\n\n") + item->Popis();
     if (!item->Poznamka().isEmpty())
@@ -522,6 +532,8 @@ void frmDokumenty::DeleteItem()
 
 void frmDokumenty::NactiNoveVzory()
 {
+    if (cReadOnlyCard::Refuses(&m_Agenda))
+        return;
     const QString chosen = prompt::service().openFileName(
         {QStringLiteral("Nové vzorové dokumenty"), home::programFolder(), QString(), cDokumentySoubory::FiltrVzory()});
     if (chosen.isEmpty() || !Povolen(chosen))
@@ -602,7 +614,7 @@ QString frmDokumenty::CilDleVzoru(const cDokumenty::TypedPtr& Vzor, bool Tabulka
 void frmDokumenty::NovyDleVzoru()
 {
     const auto vzor = SelectedItem();
-    if (!vzor)
+    if (!vzor || cReadOnlyCard::Refuses(&m_Agenda))
         return;
     const QString source = Umisteni(*vzor);
     const bool tabulka = cDokumentySoubory::JeTabulka(source);

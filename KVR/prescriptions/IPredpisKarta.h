@@ -18,4 +18,6 @@ public:
     virtual void setPasportyDomy(cPasporty* value) { Q_UNUSED(value); }
     // The person rows ("SELECT * FROM sqlNajemnici;") the archive reads once for all its cards.
     virtual void setNajemnici(std::shared_ptr<cADODBRecordset> value) { Q_UNUSED(value); }
+    // A prescription its opener showed for reading: only the closing button works.
+    virtual void OpenForReading() = 0;
 };

@@ -10,6 +10,7 @@
 #include "KVR/shell/cLocalMenus.h"
 #include "KVR/shell/cMultiForms.h"
 #include "KVR/windowparts/ListWindowParts.h"
+#include "KVR/windowparts/cReadOnlyCard.h"
 #include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/payments/cPrijatePlatby.h"
 #include "KVRZaklad/payments/cPrijatePlatbyItem.h"
@@ -167,7 +168,7 @@ void cPredpisPlatbyTab::OdstranitVazbu()
 {
     QTreeWidgetItem* row = SelectedRow();
     const auto platba = row && m_Platby ? m_Platby->Item(row->data(0, Qt::UserRole).toString()) : nullptr;
-    if (!platba || !m_Predpis)
+    if (!platba || !m_Predpis || cReadOnlyCard::Refuses(m_Main))
         return;
     if (prompt::msgBox(QStringLiteral("Odstranit vazbu na zvolenou platbu ?"), prompt::Buttons::YesNo,
                        prompt::Icon::Question, QStringLiteral("Předpisy"), 2)

@@ -19,6 +19,7 @@
 #include "KVR/shell/cMultiForms.h"
 #include "KVR/windowparts/ListWindowParts.h"
 #include "KVR/windowparts/ToolButtonIcons.h"
+#include "KVR/windowparts/cReadOnlyCard.h"
 #include "KVRVystupy/outputs/cPredpisyTabulka.h"
 #include "KVRZaklad/core/cFiltrJmena.h"
 #include "KVRZaklad/passports/cPasporty.h"
@@ -326,7 +327,7 @@ void frmPredpisyArchiv::NewRecord()
 void frmPredpisyArchiv::NovyPredpis(int Typ)
 {
     const QString key = cMultiForms::MakeKey(kArchivCardKind + QStringLiteral("NEW"), QString::number(Typ));
-    if (ListWindowParts::FocusCard(m_Main, key))
+    if (ListWindowParts::FocusCard(m_Main, key) || cReadOnlyCard::Refuses(m_Main))
         return;
     const ListWindowParts::Busy busy;
     std::unique_ptr<QWidget> window = VytvorOkno(QStringLiteral("frmPredpisyArchivUser"));
@@ -392,7 +393,8 @@ void frmPredpisyArchiv::OtevriKartu()
         card->setNajemnici(Najemnici());
     card->setPredpisItem(item);
     card->setMultiFormID(key);
-    ListWindowParts::ShowCard(m_Main, window.release(), key);
+    if (ListWindowParts::ShowCard(m_Main, window.release(), key))
+        card->OpenForReading();
 }
 
 // ---- reports
@@ -463,6 +465,9 @@ void frmPredpisyArchiv::ShowReport(bool Preview)
 
 void frmPredpisyArchiv::ZobrazUpominky()
 {
+    // The run of reminders is stored as it is made.
+    if (cReadOnlyCard::Refuses(m_Main))
+        return;
     DoCmd::SetBusyCursor(true);
     std::unique_ptr<QWidget> window = VytvorOkno(QStringLiteral("frmPredpisyArchivUpominky"));
     if (auto* wizard = qobject_cast<frmPredpisyArchivUpominky*>(window.get()))
@@ -542,6 +547,9 @@ void frmPredpisyArchiv::ZobrazSipo(int KodZmeny)
 
 void frmPredpisyArchiv::VyhledejDuplicity()
 {
+    // The duplicates are marked in the file.
+    if (cReadOnlyCard::Refuses(m_Main))
+        return;
     if (prompt::msgBox(QStringLiteral("Vyhledat duplcitní záznamy předpisů ?"), prompt::Buttons::YesNo, prompt::Icon::Question,
                        kArchivTitulek)
         != prompt::Answer::Yes)
@@ -569,7 +577,7 @@ void frmPredpisyArchiv::VyhledejDuplicity()
 
 void frmPredpisyArchiv::OdstranitObdobi()
 {
-    if (!HasCurrentRow())
+    if (!HasCurrentRow() || cReadOnlyCard::Refuses(m_Main))
         return;
     const QString obdobi = vb::CStr(vb::Nz(CurrentValue(QStringLiteral("Obdobi")), QString())).trimmed();
     const QString shown = cPredpisySestavy::ObdobiText(obdobi);
@@ -592,7 +600,7 @@ void frmPredpisyArchiv::OdstranitObdobi()
 
 void frmPredpisyArchiv::NastavPotvrzeni()
 {
-    if (!HasCurrentRow())
+    if (!HasCurrentRow() || cReadOnlyCard::Refuses(m_Main))
         return;
     const QVariant value = CurrentValue(QStringLiteral("Potvrzeno"));
     const bool potvrzeno = !vb::isNullOrEmpty(value) && vb::CBool(value);
@@ -614,7 +622,7 @@ void frmPredpisyArchiv::NastavPotvrzeni()
 
 void frmPredpisyArchiv::DeleteCurrent()
 {
-    if (!HasCurrentRow())
+    if (!HasCurrentRow() || cReadOnlyCard::Refuses(m_Main))
         return;
     const int id = vb::CLng(vb::Nz(CurrentValue(QStringLiteral("ID")), 0));
     const QString key = cMultiForms::MakeKey(kArchivCardKind, QString::number(id));

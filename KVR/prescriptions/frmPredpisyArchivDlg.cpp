@@ -9,6 +9,7 @@
 #include "KVR/shell/cMultiForms.h"
 #include "KVR/windowparts/ListWindowParts.h"
 #include "KVR/windowparts/ToolButtonIcons.h"
+#include "KVR/windowparts/cReadOnlyCard.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/prescriptions/cPredpisKarta.h"
 #include "KVRZaklad/prescriptions/cPredpisyItem.h"
@@ -298,6 +299,11 @@ void frmPredpisyArchivDlg::NactiPlatby()
 void frmPredpisyArchivDlg::OdstranitPlatbu(const QString& Key)
 {
     m_Platby->OdstranitPlatbu(Key);
+}
+
+void frmPredpisyArchivDlg::OpenForReading()
+{
+    cReadOnlyCard::KeepButtons(this, {m_cmdStorno});
 }
 
 bool frmPredpisyArchivDlg::MainFormMenuAction(int Code)

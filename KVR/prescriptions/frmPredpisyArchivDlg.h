@@ -37,6 +37,7 @@ public:
     void setOnActiveReload(bool value) { m_OnActiveReload = value; }
     // Fills the card; null releases the lines and payments.
     void setPredpisItem(std::shared_ptr<cPredpisyItem> value) override;
+    void OpenForReading() override;
     const std::shared_ptr<cPredpisyItem>& PredpisItem() const { return m_Item; }
 
     Q_INVOKABLE void NactiPlatby();

@@ -10,6 +10,7 @@
 #include "KVR/shell/cMultiForms.h"
 #include "KVR/windowparts/ListWindowParts.h"
 #include "KVR/windowparts/ToolButtonIcons.h"
+#include "KVR/windowparts/cReadOnlyCard.h"
 #include "KVR/windowparts/cRevizeKalendar.h"
 #include "KVR/windowparts/ucObdobi.h"
 #include "KVRControls/controls/ucDateBox.h"
@@ -336,6 +337,11 @@ void frmPredpisyArchivUser::NactiPlatby()
 void frmPredpisyArchivUser::OdstranitPlatbu(const QString& Key)
 {
     m_Platby->OdstranitPlatbu(Key);
+}
+
+void frmPredpisyArchivUser::OpenForReading()
+{
+    cReadOnlyCard::KeepButtons(this, {m_cmdStorno});
 }
 
 bool frmPredpisyArchivUser::MainFormMenuAction(int Code)

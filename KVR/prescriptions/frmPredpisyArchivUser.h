@@ -41,6 +41,7 @@ public:
     void setPasportyDomy(cPasporty* value) override;
     void setNajemnici(std::shared_ptr<cADODBRecordset> value) override;
     void setPredpisItem(std::shared_ptr<cPredpisyItem> value) override;
+    void OpenForReading() override;
     const std::shared_ptr<cPredpisyItem>& PredpisItem() const { return m_Item; }
 
     Q_INVOKABLE void NactiPlatby();

@@ -160,9 +160,15 @@ void cNajemnePolozkyList::RowClicked()
     m_ItemClicked = true;
 }
 
+void cNajemnePolozkyList::ShowForReading()
+{
+    m_ForReading = true;
+    Disable();
+}
+
 void cNajemnePolozkyList::NastavPosun(int Poradi)
 {
-    const bool selected = !SelectedKey().isEmpty();
+    const bool selected = !m_ForReading && !SelectedKey().isEmpty();
     m_Buttons.Edit->setEnabled(selected);
     m_Buttons.Remove->setEnabled(selected);
     m_Buttons.MoveUp->setEnabled(selected && Poradi > 1);
@@ -204,7 +210,7 @@ void cNajemnePolozkyList::Edit()
 bool cNajemnePolozkyList::Remove()
 {
     const QString key = SelectedKey();
-    if (key.isEmpty() || !m_Polozky)
+    if (key.isEmpty() || !m_Polozky || m_ForReading)
         return false;
     if (prompt::msgBox(QStringLiteral("Odstranit položku z předpisu ?"), prompt::Buttons::YesNo, prompt::Icon::Question,
                        m_RemoveTitle, 2)
@@ -220,7 +226,7 @@ bool cNajemnePolozkyList::Remove()
 void cNajemnePolozkyList::Posun(int Smer)
 {
     const QString key = SelectedKey();
-    if (key.isEmpty() || !m_Polozky || !m_Polozky->Posun(key, Smer))
+    if (key.isEmpty() || !m_Polozky || m_ForReading || !m_Polozky->Posun(key, Smer))
         return;
     if (QTreeWidgetItem* row = RowOf(key)) {
         m_List->setCurrentItem(row);

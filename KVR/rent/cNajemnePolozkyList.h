@@ -42,6 +42,8 @@ public:
     const std::shared_ptr<cNajemnePolozky>& Polozky() const { return m_Polozky; }
     // Fills an empty list from the collection and selects its first row.
     void Fill();
+    // The rows of a record shown for reading: they still open, but are neither moved nor removed.
+    void ShowForReading();
 
     // A new component preset with the SIPO code of the last one added, numbered after the rows.
     void Add(bool Jednotkove);
@@ -83,4 +85,5 @@ private:
     EntityConnections m_Connections;
     QString m_PosledniSIPO;
     bool m_ItemClicked = false;
+    bool m_ForReading = false;
 };

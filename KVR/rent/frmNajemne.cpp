@@ -1,6 +1,8 @@
 #include "KVR/rent/frmNajemne.h"
 
+#include "KVR/rent/cNajemnePolozkyList.h"
 #include "KVR/rent/frmNajemneDlg.h"
+#include "KVR/session/cAgenda.h"
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cKVRApplication.h"
 #include "KVRZaklad/rent/cNajemne.h"
@@ -61,6 +63,9 @@ std::unique_ptr<cUnitRecordDialog> frmNajemne::NewDialog()
     dialog->setNajemZakladni(Najemne().NajemZakladni());
     dialog->setPocetObyvatel(Najemne().PocetObyvatel());
     dialog->setFormaNajemneho(Najemne().FormaNajemneho());
+    // On a file that can only be read the record opens for reading, and its rows with it.
+    if (!m_Agenda.ReadOnlyReason().isEmpty())
+        dialog->Polozky().ShowForReading();
     return dialog;
 }
 

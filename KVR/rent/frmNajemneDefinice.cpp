@@ -54,7 +54,7 @@ frmNajemneDefinice::frmNajemneDefinice(cAgenda& Agenda, std::shared_ptr<cSipoKod
     m_cmdEdit = button("cmdEdit", QStringLiteral("&Uprav"), 1320, 3600, 1095, 375);
     m_cmdRemove = button("cmdRemove", QStringLiteral("Od&straň"), 2520, 3600, 1095, 375);
     m_cmdOK = button("cmdOK", QStringLiteral("&OK"), 4320, 3600, 1335, 375);
-    auto* cmdStorno = button("cmdStorno", QStringLiteral("Storno"), 5760, 3600, 1335, 375);
+    m_cmdStorno = button("cmdStorno", QStringLiteral("Storno"), 5760, 3600, 1335, 375);
     m_cmdMoveUp = button("cmdMoveUp", QString(), 6720, 840, 315, 315);
     m_cmdMoveUp->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
     m_cmdMoveUp->setToolTip(QStringLiteral("Zvýšit prioritu"));
@@ -74,7 +74,7 @@ frmNajemneDefinice::frmNajemneDefinice(cAgenda& Agenda, std::shared_ptr<cSipoKod
         ->setObjectName(QStringLiteral("mnuHelpWIT"));
     connect(m_chkJendNajemne, &QWidget::customContextMenuRequested, this,
             [this, mnuHelp](const QPoint& at) { mnuHelp->popup(m_chkJendNajemne->mapToGlobal(at)); });
-    RentTabOrder({m_lvwPolozky, m_cmdAdd, m_cmdEdit, m_cmdRemove, m_cmdOK, cmdStorno, m_cmdMoveUp, m_cmdMoveDown, m_chkJendNajemne});
+    RentTabOrder({m_lvwPolozky, m_cmdAdd, m_cmdEdit, m_cmdRemove, m_cmdOK, m_cmdStorno, m_cmdMoveUp, m_cmdMoveDown, m_chkJendNajemne});
 
     m_List = new cNajemnePolozkyList(
         m_lvwPolozky, {m_cmdEdit, m_cmdRemove, m_cmdMoveUp, m_cmdMoveDown},
@@ -83,7 +83,7 @@ frmNajemneDefinice::frmNajemneDefinice(cAgenda& Agenda, std::shared_ptr<cSipoKod
     connect(m_cmdAdd, &QPushButton::clicked, this, [this] { m_List->Add(false); });
     connect(m_cmdRemove, &QPushButton::clicked, this, [this] { m_cmdOK->setFocus(); });
     connect(m_cmdOK, &QPushButton::clicked, this, &frmNajemneDefinice::cmdOK_Click);
-    connect(cmdStorno, &QPushButton::clicked, this, [this] {
+    connect(m_cmdStorno, &QPushButton::clicked, this, [this] {
         m_CloseStyle = 2;
         reject();
     });

@@ -35,6 +35,7 @@ public:
     QPushButton* cmdMoveUp() const { return m_cmdMoveUp; }
     QPushButton* cmdMoveDown() const { return m_cmdMoveDown; }
     QPushButton* cmdOK() const { return m_cmdOK; }
+    QPushButton* cmdStorno() const { return m_cmdStorno; }
     cNajemnePolozkyList& Polozky() const { return *m_List; }
 
     void cmdOK_Click();
@@ -58,6 +59,7 @@ private:
     QPushButton* m_cmdEdit;
     QPushButton* m_cmdRemove;
     QPushButton* m_cmdOK;
+    QPushButton* m_cmdStorno;
     QPushButton* m_cmdMoveUp;
     QPushButton* m_cmdMoveDown;
     cNajemnePolozkyList* m_List;

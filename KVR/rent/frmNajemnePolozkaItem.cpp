@@ -12,6 +12,7 @@
 #include "KVR/session/cFieldKeys.h"
 #include "KVR/session/cNajemneNazvy.h"
 #include "KVR/windowparts/HouseIcon.h"
+#include "KVR/windowparts/cReadOnlyCard.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/accounting/cPohodaData.h"
 #include "KVRZaklad/accounting/cZelorData.h"
@@ -127,12 +128,12 @@ frmNajemnePolozkaItem::frmNajemnePolozkaItem(cAgenda& Agenda, std::shared_ptr<cS
     m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
     m_cmdOK->setAutoDefault(false);
     PolozkaAt(m_cmdOK, 4800, 120, 1215, 375);
-    auto* cmdStorno = new QPushButton(QStringLiteral("Storno"), this);
-    cmdStorno->setObjectName(QStringLiteral("cmdStorno"));
-    cmdStorno->setAutoDefault(false);
-    PolozkaAt(cmdStorno, 4800, 600, 1215, 375);
+    m_cmdStorno = new QPushButton(QStringLiteral("Storno"), this);
+    m_cmdStorno->setObjectName(QStringLiteral("cmdStorno"));
+    m_cmdStorno->setAutoDefault(false);
+    PolozkaAt(m_cmdStorno, 4800, 600, 1215, 375);
     RentTabOrder({m_txtNazev, m_cboNazev, m_txtCastka, m_chkVybaveniBytu, m_cboZelor, m_cboUcet, m_cboOsvobozeni, m_cboSIPO,
-                  m_cboUrceni, m_cboPouziti, m_chkJednotkove, m_cmdOK, cmdStorno});
+                  m_cboUrceni, m_cboPouziti, m_chkJednotkove, m_cmdOK, m_cmdStorno});
     for (QWidget* w : {static_cast<QWidget*>(m_cboNazev), static_cast<QWidget*>(m_cboUcet), static_cast<QWidget*>(m_cboSIPO),
                        static_cast<QWidget*>(m_cboUrceni)})
         cFieldKeys::Install(w, cFieldKeys::Mode::Combo);
@@ -156,7 +157,7 @@ frmNajemnePolozkaItem::frmNajemnePolozkaItem(cAgenda& Agenda, std::shared_ptr<cS
     connect(m_chkVybaveniBytu, &QCheckBox::clicked, this, &frmNajemnePolozkaItem::VybaveniBytuChange);
     connect(m_cboUrceni, &QComboBox::currentIndexChanged, this, &frmNajemnePolozkaItem::UrceniChanged);
     connect(m_cmdOK, &QPushButton::clicked, this, &frmNajemnePolozkaItem::cmdOK_Click);
-    connect(cmdStorno, &QPushButton::clicked, this, [this] { Hide(2); });
+    connect(m_cmdStorno, &QPushButton::clicked, this, [this] { Hide(2); });
 
     // At the saved place, else centred on the screen at the design size.
     setFixedSize(twips::toPixels(6240), twips::toPixels(3135));
@@ -334,6 +335,9 @@ bool frmNajemnePolozkaItem::Uprav(cAgenda& Agenda, std::shared_ptr<cSipoKody> SI
     Osnova(dialog);
     dialog.setJednotkoveNajemne(Jednotkove);
     dialog.setNajemnePolozka(Item);
+    // Its card was shown for reading and told the clerk so.
+    if (!Agenda.ReadOnlyReason().isEmpty())
+        cReadOnlyCard::ShowForReading(&dialog, {dialog.m_cmdStorno});
     dialog.exec();
     const bool confirmed = dialog.CloseStyle() == 1;
     dialog.setNajemnePolozka(nullptr);

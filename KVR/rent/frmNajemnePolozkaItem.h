@@ -120,4 +120,5 @@ private:
     QComboBox* m_cboPouziti;
     QCheckBox* m_chkJednotkove;
     QPushButton* m_cmdOK;
+    QPushButton* m_cmdStorno;
 };

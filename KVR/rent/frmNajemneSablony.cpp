@@ -8,6 +8,7 @@
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cKVRApplication.h"
 #include "KVR/windowparts/HouseIcon.h"
+#include "KVR/windowparts/cReadOnlyCard.h"
 #include "KVRZaklad/rent/cNajemneDefinice.h"
 #include "platform/core/prompt/Prompt.h"
 
@@ -174,6 +175,8 @@ bool frmNajemneSablony::Uprav(const SablonaPtr& Sablona)
 {
     frmNajemneDefinice editor(m_Agenda, m_Main.KVRAppl().SIPOKody(), this);
     editor.setNajemneDefinice(Sablona);
+    if (cReadOnlyCard::ApplyDialog(&m_Agenda, editor, {editor.cmdStorno()}))
+        editor.Polozky().ShowForReading();
     editor.exec();
     const bool confirmed = editor.CloseStyle() == 1;
     editor.setNajemneDefinice(nullptr);
@@ -182,6 +185,8 @@ bool frmNajemneSablony::Uprav(const SablonaPtr& Sablona)
 
 void frmNajemneSablony::cmdAdd_Click()
 {
+    if (cReadOnlyCard::Refuses(&m_Agenda))
+        return;
     modUtils::Log().Frame(QStringLiteral("KVR.frmNajemneSablony.cmdAdd_Click"), [&] {
         const QString nazev = SablonyNazev(QStringLiteral("Zadejte název nové šablony předpisu:"), QStringLiteral("Nová šablona"),
                                            QString());
@@ -219,7 +224,7 @@ void frmNajemneSablony::RenameItem()
 {
     modUtils::Log().Frame(QStringLiteral("KVR.frmNajemneSablony.RenameItem"), [&] {
         const SablonaPtr sablona = Zvolena();
-        if (!sablona)
+        if (!sablona || cReadOnlyCard::Refuses(&m_Agenda))
             return;
         const QString puvodni = sablona->Nazev();
         const QString nazev = SablonyNazev(QStringLiteral("Zadejte nový název šablony předpisu:"),
@@ -238,7 +243,7 @@ void frmNajemneSablony::CopyItem()
     bool copied = false;
     modUtils::Log().Frame(QStringLiteral("KVR.frmNajemneSablony.CopyItem"), [&] {
         const SablonaPtr sablona = Zvolena();
-        if (!sablona)
+        if (!sablona || cReadOnlyCard::Refuses(&m_Agenda))
             return;
         if (prompt::msgBox(QStringLiteral("Vytvořit kopii šablony předpisu: \"%1\"?").arg(sablona->Nazev()), prompt::Buttons::YesNo,
                            prompt::Icon::Question, kSablonyTitle, 1)
@@ -261,7 +266,7 @@ void frmNajemneSablony::CopyItem()
 void frmNajemneSablony::cmdRemove_Click()
 {
     modUtils::Log().Frame(QStringLiteral("KVR.frmNajemneSablony.cmdRemove_Click"), [&] {
-        if (m_lstSkupiny->count() == 0 || !Zvolena())
+        if (m_lstSkupiny->count() == 0 || !Zvolena() || cReadOnlyCard::Refuses(&m_Agenda))
             return;
         if (prompt::msgBox(QStringLiteral("Odstranit zvolenou šablonu předpisu ?"), prompt::Buttons::YesNo, prompt::Icon::Question,
                            kSablonyTitle, 2)

@@ -7,6 +7,7 @@
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cProgressBar.h"
 #include "KVR/windowparts/ToolButtonIcons.h"
+#include "KVR/windowparts/cReadOnlyCard.h"
 #include "KVRVystupy/settlement/VyuctovaniUpravy.h"
 #include "KVRVystupy/settlement/cVyuctovaniItem.h"
 #include "KVRVystupy/settlement/cVyuctovaniPolozky.h"
@@ -190,6 +191,14 @@ void cVyuctovaniOkno::Zamek()
     Zamknout();
 }
 
+void cVyuctovaniOkno::OpenForReading()
+{
+    if (m_Zamceno || !cReadOnlyCard::Refuses(&m_Agenda))
+        return;
+    m_ProCteni = true;
+    Zamek();
+}
+
 QString cVyuctovaniOkno::TextNadpisu() const
 {
     return m_Vyuctovani ? m_Vyuctovani->Oznaceni() : QString();
@@ -197,7 +206,8 @@ QString cVyuctovaniOkno::TextNadpisu() const
 
 void cVyuctovaniOkno::UpdateCaption(const QString& Text)
 {
-    setWindowTitle(m_Predpona + Text + (m_Zamceno ? QStringLiteral(" (zamčeno)") : QString()));
+    const QString stav = m_ProCteni ? QStringLiteral(" – jen pro čtení") : m_Zamceno ? QStringLiteral(" (zamčeno)") : QString();
+    setWindowTitle(m_Predpona + Text + stav);
 }
 
 QString cVyuctovaniOkno::PopisJednotky(const cVyuctovaniPolozkyItem& Item) const

@@ -28,6 +28,9 @@ public:
     void setValuesChanged(bool Value) { m_ValuesChanged = Value; }
     // Whether the settlement arrived locked (stays so until the window closes).
     bool Zamceno() const { return m_Zamceno; }
+    // On a data file that can only be read the clerk is told so, and the settlement is shown
+    // as a locked one is, its title saying why.
+    void OpenForReading();
     // While the engine builds a new settlement, the rows of its units are not written at each
     // unit added or changed; DokonciStavbu writes each of them once, as the steps would have
     // left it.
@@ -97,6 +100,7 @@ private:
     std::shared_ptr<int> m_Vazba;
     bool m_ValuesChanged = false;
     bool m_Zamceno = false;
+    bool m_ProCteni = false;
     bool m_Odsouhlaseno = false;
     bool m_Stavba = false;
     QToolBar* m_Toolbar = nullptr;

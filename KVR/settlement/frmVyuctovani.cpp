@@ -139,6 +139,7 @@ void frmVyuctovani::Ulozeno()
 
 void frmVyuctovani::Zobraz(cVyuctovaniOkno* Okno)
 {
+    Okno->OpenForReading();
     Okno->exec();
     Uvolni(Okno);
     // A save that went back after the list was re-read leaves no row behind.

@@ -41,6 +41,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QUrl>
+#include <functional>
 
 namespace {
 
@@ -327,6 +328,50 @@ TEST_F(DocumentsWindow, PropertiesEditedAndSavedOpeningAndDeleting)
     EXPECT_FALSE(row("ID", "Odstávka vody").isValid());
     EXPECT_EQ(entries(w), QStringList{"Smlouva o údržbě zeleně"});
     EXPECT_TRUE(QFileInfo::exists(program));
+}
+
+// On a data file that can only be read the documents are shown and opened, never stored: an
+// insertion, a drop, new templates, a document from a template and a removal are refused before
+// anything is asked; a document's properties open for reading, told once; opening a document
+// leaves its day of last use.
+TEST_F(DocumentsWindow, OnAFileThatCanOnlyBeReadDocumentsOpenForReadingAndNothingIsStored)
+{
+    const QString popis = QStringLiteral("Oznámení o odstávce teplé vody");
+    const QVariant used = row("LastUseDate", popis);
+    const int stored = scalar("SELECT Count(*) FROM Dokumenty").toInt();
+    const QString readOnly = reopenReadOnly();
+    frmDokumenty* w = openDocuments();
+    ASSERT_TRUE(w);
+    select(w, popis);
+    const QString dropped = source("Fasada.png");
+    const std::pair<const char*, std::function<void()>> writes[] = {
+        {"JOIN", [w] { w->Button("JOIN")->trigger(); }},
+        {"drop", [w, dropped] { w->VlozSoubory({dropped}); }},
+        {"VZORYNEW", [w] { w->NactiNoveVzory(); }},
+        {"WIZARD", [w] { w->NovyDleVzoru(); }},
+        {"DELETE", [w] { w->Button("DELETE")->trigger(); }}};
+    for (const auto& [name, write] : writes) {
+        SCOPED_TRACE(name);
+        kvrtest::prompt().clear();
+        kvrtest::prompt().answer(Answer::Yes);
+        EXPECT_FALSE(systemdbtest::OpensADialog(write));
+        EXPECT_EQ(kvrtest::prompt().texts(), QStringList{readOnly});
+    }
+    kvrtest::prompt().clear();
+    bool dialog = false;
+    systemdbtest::WhenModal<frmDokumentyDlg>([&](frmDokumentyDlg* d) {
+        dialog = true;
+        EXPECT_EQ(kvrtest::prompt().texts(), QStringList{readOnly});
+        persontest::ExpectShownForReading(d);
+        d->cmdStorno()->click();
+    });
+    w->Button("PROPERTY")->trigger();
+    EXPECT_TRUE(dialog);
+    w->Button("OPEN")->trigger();
+    EXPECT_EQ(opened.size(), 1);
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{readOnly});
+    EXPECT_EQ(row("LastUseDate", popis), used);
+    EXPECT_EQ(scalar("SELECT Count(*) FROM Dokumenty").toInt(), stored);
 }
 
 TEST_F(DocumentsWindow, TemplatesLoadedFromAFolderCancelStopsTheListing)

@@ -20,10 +20,12 @@
 #include "platform/core/codepage/CodePage.h"
 #include "platform/core/dbf/DbfTable.h"
 #include "platform/core/jet/Database.h"
+#include "platform/core/jet/EngineMessages.h"
 #include "platform/core/registry/Keys.h"
 #include "platform/testsupport/TestHome.h"
 
 #include <QLineEdit>
+#include <cerrno>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -674,6 +676,70 @@ TEST(OptionsOpener, OpensOverTheAgendasSettingsAndBankAccounts)
     EXPECT_EQ(cCommandRegistry::instance().Create(QStringLiteral("frmMoznosti"), nullptr), nullptr);
     EXPECT_EQ(kvrtest::prompt().texts(), QStringList{QStringLiteral("Požadovaná funkce není z důvodu jejího vývoje k dispozici !")});
     cCommandRegistry::instance().Unregister(QStringLiteral("frmMoznosti"));
+}
+
+// On a data file that can only be read the dialog says so once as it opens; the data file's
+// settings take no input and OK leaves them as stored, while the station's settings still store.
+TEST(OptionsOpener, OnAFileThatCanOnlyBeReadOnlyTheStationsSettingsStore)
+{
+    const QString path = datafiletest::NewDataFile(QStringLiteral("jencteni.mdb"));
+    auto agenda = std::make_shared<cAgenda>();
+    auto dao = std::make_shared<cDAODBServices>();
+    jet::Database::setWriteCheck([](const QString&) { return EROFS; });
+    dao->Init(path);
+    const bool opened = agenda->setDAODataDB(dao);
+    jet::Database::setWriteCheck({});
+    ASSERT_TRUE(opened);
+    const QString readOnly = jet::messages::readOnly(path, QString::fromUtf8("disk je připojen jen pro čtení"));
+
+    kvrtest::prompt().clear();
+    std::unique_ptr<frmMoznosti> dialog(modMoznosti::Create(agenda.get(), nullptr));
+    ASSERT_NE(dialog, nullptr);
+    dialog->show();
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{readOnly});
+    EXPECT_TRUE(dialog->windowTitle().endsWith(QString::fromUtf8(" – jen pro čtení")));
+    const auto takesInput = [&](const char* name) {
+        auto* field = dialog->findChild<QWidget*>(QLatin1String(name));
+        EXPECT_NE(field, nullptr) << name;
+        const auto* edit = qobject_cast<QLineEdit*>(field) ? qobject_cast<QLineEdit*>(field) : field->findChild<QLineEdit*>();
+        return field->isEnabled() && !(edit && edit->isReadOnly());
+    };
+    const struct {
+        const char* name;
+        bool station;
+    } fields[] = {{"txtObecne0", false},          {"chkDruzstvo", false},   {"txtPredpisySplatnost", false},
+                  {"cmdUctyAdd", false},          {"txtUpominkaNadpis", false}, {"chkZelorJoin", false},
+                  {"lvwUcetnictvi", false},       {"cboDoubleCodePage", false}, {"chkSlozenkyCiSoft", false},
+                  {"tvwMoznosti", true}};
+    for (const auto& field : fields)
+        EXPECT_EQ(takesInput(field.name), field.station) << field.name;
+    auto* name = dialog->findChild<ucTextBox*>(QStringLiteral("txtObecne0"));
+    QTest::keyClicks(name->findChild<QLineEdit*>(), QStringLiteral("SVJ"));
+    EXPECT_EQ(name->Text(), QStringLiteral("vzor"));
+    // Even a value put in behind the lock does not reach the settings.
+    name->setText(QStringLiteral("SVJ Lipová"));
+
+    QTreeWidgetItemIterator it(dialog->findChild<QTreeWidget*>(QStringLiteral("tvwMoznosti")));
+    for (; *it; ++it) {
+        const QString key = (*it)->data(0, Qt::UserRole).toString();
+        EXPECT_EQ((*it)->flags().testFlag(Qt::ItemIsEnabled), key != QLatin1String("PasShowNajemce")) << key.toStdString();
+        if (key == QLatin1String("RevizeStartup"))
+            (*it)->setCheckState(0, Qt::Checked);
+    }
+    dialog->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{readOnly});
+    EXPECT_EQ(modAPI::GetRegSetting(modAPI::ConfigKey, QStringLiteral("RevizeStartup")).toInt(), 1);
+    EXPECT_EQ(agenda->DataProperties()->Value(QStringLiteral("NazevKVR")).toString(), QStringLiteral("vzor"));
+    dialog.reset();
+
+    agenda->setDAODataDB(nullptr);
+    dao.reset();
+    auto again = std::make_shared<cDAODBServices>();
+    ASSERT_TRUE(again->Init(path));
+    cPropertyFields stored;
+    ASSERT_TRUE(stored.Init(QStringLiteral("ParametryKVR"), 0, again, cPropertyFields::TableShared, true));
+    EXPECT_EQ(stored.Value(QStringLiteral("NazevKVR")).toString(), QStringLiteral("vzor"));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "KVR/shell/cLocalMenus.h"
 #include "KVR/shell/cMultiForms.h"
 #include "KVR/tests/PasportTreeFixture.h"
+#include "KVR/tests/PersonRegisterFixture.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVR/tests/TestTexts.h"
 #include "KVRControls/controls/ucTextBox.h"
@@ -21,6 +22,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -30,6 +32,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <functional>
 
 namespace pasporttest {
 
@@ -377,6 +380,51 @@ TEST_F(PasportTreeWindow, AnEditedLabelIsStoredWithoutApostrophes)
     EXPECT_EQ(at("Sklep")->text(0), "Sklep");
     EXPECT_EQ(stored("Sklep"), "Sklep");
     EXPECT_TRUE(shown().isEmpty());
+}
+
+// On a data file that can only be read the tree is shown, never stored: a new unit, a removal and
+// a new order are refused before anything is asked, a caption takes no editing, and a note
+// opens for reading, told once.
+TEST_F(PasportTreeWindow, OnAFileThatCanOnlyBeReadTheTreeIsShownAndNothingIsStored)
+{
+    const int passports = scalar(QStringLiteral("SELECT Count(*) FROM Pasporty")).toInt();
+    const QString readOnly = reopenReadOnly();
+    frmPasportsTree* w = open();
+    ASSERT_TRUE(w);
+    expand("Dům Lipová 1");
+    expand("1. patro");
+    const std::pair<const char*, std::function<void()>> writes[] = {
+        {"new flat", [&] { child(w).MainFormMenuAction(LMI_PASPORTSTREE_LEVELNEWBYT); }},
+        {"new space", [&] { child(w).MainFormMenuAction(LMI_PASPORTSTREE_LEVELNEWNBYT); }},
+        {"order", [w] { w->ZmenaPoradiPaspotu(); }},
+        {"removal", [&] {
+             click("Sklep");
+             child(w).MainFormMenuAction(LMI_PASPORTSTREE_DELETE);
+         }}};
+    for (const auto& [name, write] : writes) {
+        SCOPED_TRACE(name);
+        click("1. patro");
+        kvrtest::prompt().clear();
+        kvrtest::prompt().answer(prompt::Answer::Yes);
+        EXPECT_FALSE(systemdbtest::OpensADialog(write));
+        EXPECT_EQ(shown(), QStringList{readOnly});
+    }
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM Pasporty")).toInt(), passports);
+
+    click("Byt 1");
+    kvrtest::prompt().clear();
+    QTest::keyClick(tree(), Qt::Key_F2);
+    EXPECT_FALSE(tree()->viewport()->findChild<QLineEdit*>());
+
+    bool memo = false;
+    systemdbtest::WhenModal<QDialog>([&](QDialog* d) {
+        memo = true;
+        EXPECT_EQ(shown(), QStringList{readOnly});
+        persontest::ExpectShownForReading(d, {QStringLiteral("cmdStorno"), QStringLiteral("cmdPrint")});
+        d->findChild<QPushButton*>(QStringLiteral("cmdStorno"))->click();
+    });
+    child(w).MainFormMenuAction(LMI_PASPORTSTREE_BYTNOTE);
+    EXPECT_TRUE(memo);
 }
 
 TEST_F(PasportTreeWindow, FindingATenantSelectsTheUnitAlongItsPath)

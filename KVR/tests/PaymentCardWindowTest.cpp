@@ -609,6 +609,13 @@ TEST_F(PaymentCardWindow, OnAFileThatCanOnlyBeReadACardSaysSoBeforeAnythingIsTyp
     frmPrijatePlatby* list = openList();
     ASSERT_TRUE(list);
     EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+    // A removal is refused before it is asked.
+    const int payments = scalar(QStringLiteral("SELECT Count(*) FROM PrijatePlatby")).toInt();
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    list->HotkeyF8();
+    EXPECT_EQ(shown(), QStringList{readOnly});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM PrijatePlatby")).toInt(), payments);
+    kvrtest::prompt().clear();
     list->HotKeyF5();
     frmPrijatePlatbyDlg* c = card(QStringLiteral("IncomCashNew"));
     ASSERT_TRUE(c);

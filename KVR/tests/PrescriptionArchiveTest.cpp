@@ -14,6 +14,7 @@
 #include "KVR/tests/PrescriptionWindowsFixture.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVR/tests/TestTexts.h"
+#include "KVR/windowparts/ListWindowParts.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRZaklad/passports/cPasportTree.h"
 #include "KVRdata/access/cADODBRecordset.h"
@@ -33,10 +34,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <functional>
 
 namespace {
 
@@ -479,6 +482,57 @@ TEST_F(PrescriptionArchive, DeletingAPaidPrescriptionTakesItsLinesAndLinks)
     EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM PrijatePlatby WHERE PredpisID=%1").arg(id)).toInt(), 0);
     EXPECT_EQ(rows(archiv), pred - 1);
     EXPECT_EQ(archiv->rsADO()->AbsolutePosition(), 1);
+}
+
+// On a data file that can only be read the archive is shown, never stored: a new receivable, a
+// removal, a period's removal, a confirmation and the duplicates' marks are refused before
+// anything is asked; a prescription of either card opens for reading, told once.
+TEST_F(PrescriptionArchive, OnAFileThatCanOnlyBeReadAPrescriptionOpensForReadingAndNothingIsStored)
+{
+    ASSERT_TRUE(execute(QStringLiteral("INSERT INTO Predpisy (Pasport, Obdobi, Najemnik, Celkem, KUhrade, TypPredpisu) "
+                                       "SELECT Pasport, Obdobi, Najemnik, 50, 50, 5 FROM Predpisy WHERE ID = (SELECT Min(ID) FROM Predpisy)")));
+    const int stored = count(QStringLiteral("True"));
+    const QVariant confirmed = scalar(QStringLiteral("SELECT Potvrzeno FROM Predpisy WHERE ID = (SELECT Min(ID) FROM Predpisy)"));
+    const QString readOnly = reopenReadOnly();
+    frmPredpisyArchiv* archiv = openArchive();
+    ASSERT_TRUE(archiv);
+    const auto item = [archiv](const char* button, const char* key) {
+        return archiv->ToolButton(QString::fromLatin1(button))->menu()->findChild<QAction*>(QString::fromLatin1(key));
+    };
+    const int forms = window->MultiForms().Count();
+    const std::pair<const char*, std::function<void()>> writes[] = {
+        {"F5", [archiv] { archiv->HotKeyF5(); }},
+        {"NEW_5", [&] { item("NEW", "NEW_5")->trigger(); }},
+        {"F8", [archiv] { archiv->HotkeyF8(); }},
+        {"mnuDelete", [&] { item("TOOLS", "mnuDelete")->trigger(); }},
+        {"mnuDuplicity", [&] { item("TOOLS", "mnuDuplicity")->trigger(); }},
+        {"POTVRZENO", [archiv] { archiv->ToolButton(QStringLiteral("POTVRZENO"))->trigger(); }}};
+    for (const auto& [name, write] : writes) {
+        SCOPED_TRACE(name);
+        kvrtest::prompt().clear();
+        for (int i = 0; i < 3; ++i)
+            kvrtest::prompt().answer(prompt::Answer::Yes);
+        write();
+        EXPECT_EQ(shown(), QStringList{readOnly});
+        EXPECT_EQ(window->MultiForms().Count(), forms);
+    }
+    EXPECT_EQ(count(QStringLiteral("True")), stored);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Potvrzeno FROM Predpisy WHERE ID = (SELECT Min(ID) FROM Predpisy)")), confirmed);
+    for (const char* kind : {"TypPredpisu = 1", "TypPredpisu = 5"}) {
+        SCOPED_TRACE(kind);
+        archiv->rsADO()->MoveFirst();
+        archiv->rsADO()->Find(QString::fromLatin1(kind));
+        ASSERT_TRUE(archiv->HasCurrentRow());
+        kvrtest::prompt().clear();
+        archiv->HotKeyF3();
+        QWidget* card = window->ActiveChild();
+        ASSERT_TRUE(card && card != archiv);
+        EXPECT_EQ(shown(), QStringList{readOnly});
+        persontest::ExpectShownForReading(card);
+        ListWindowParts::CloseFrame(card);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_EQ(count(QStringLiteral("True")), stored);
 }
 
 TEST_F(PrescriptionArchive, ListFrameCountsFindsSortsAndAnswersTheMainWindow)

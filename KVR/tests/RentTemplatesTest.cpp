@@ -16,6 +16,7 @@
 #include "KVR/session/cAgendaData.h"
 #include "KVR/session/cPropertyFields.h"
 #include "KVR/shell/cKVRApplication.h"
+#include "KVR/tests/PersonRegisterFixture.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVR/tests/TestTexts.h"
 #include "KVRControls/controls/MaskEdBox.h"
@@ -40,6 +41,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <functional>
 
 namespace {
 
@@ -219,6 +221,59 @@ TEST_F(RentTemplates, TheMenuKeepsTemplatesWithTheirRows)
     window->RunMenuCommand(QStringLiteral("mnuNajemneSablony"));
     EXPECT_TRUE(opened);
     EXPECT_FALSE(kvrtest::prompt().texts().contains(kvrtest::kNotAvailable));
+}
+
+// On a data file that can only be read a template is shown, never stored: a new one, a rename,
+// a copy and a removal are refused before anything is asked; a template opens for reading,
+// told once, and its rows open for reading too, neither moved nor removed.
+TEST_F(RentTemplates, OnAFileThatCanOnlyBeReadATemplateOpensForReadingAndNothingIsStored)
+{
+    sablona("Byt", {{"Nájem", 500}, {"Voda", 200}});
+    const int stored = rows();
+    const QString readOnly = reopenReadOnly();
+    bool opened = false;
+    WhenModal<frmNajemneSablony>([&](frmNajemneSablony* w) {
+        opened = true;
+        w->lstSkupiny()->setCurrentRow(0);
+        const std::pair<const char*, std::function<void()>> writes[] = {{"cmdAdd", [w] { w->cmdAdd()->click(); }},
+                                                                        {"RenameItem", [w] { w->RenameItem(); }},
+                                                                        {"CopyItem", [w] { w->CopyItem(); }},
+                                                                        {"cmdRemove", [w] { w->cmdRemove()->click(); }}};
+        for (const auto& [name, write] : writes) {
+            SCOPED_TRACE(name);
+            kvrtest::prompt().clear();
+            kvrtest::prompt().answer(prompt::Answer::Yes);
+            kvrtest::prompt().input(QStringLiteral("Jiná"));
+            EXPECT_FALSE(systemdbtest::OpensADialog(write, [w](QWidget* d) { return d != w; }));
+            EXPECT_EQ(shown(), QStringList{readOnly});
+        }
+        kvrtest::prompt().clear();
+        bool editor = false;
+        WhenModal<frmNajemneDefinice>([&](frmNajemneDefinice* e) {
+            editor = true;
+            EXPECT_EQ(shown(), QStringList{readOnly});
+            TemplateClickRow(e->lvwPolozky(), 1);
+            persontest::ExpectShownForReading(e);
+            bool item = false;
+            WhenModal<frmNajemnePolozkaItem>([&](frmNajemnePolozkaItem* i) {
+                item = true;
+                persontest::ExpectShownForReading(i);
+                i->findChild<QPushButton*>("cmdStorno")->click();
+            });
+            QTest::mouseDClick(e->lvwPolozky()->viewport(), Qt::LeftButton, {},
+                               e->lvwPolozky()->visualItemRect(e->lvwPolozky()->topLevelItem(1)).center());
+            EXPECT_TRUE(item);
+            EXPECT_EQ(shown(), QStringList{readOnly});
+            e->cmdStorno()->click();
+        });
+        w->cmdEdit()->click();
+        EXPECT_TRUE(editor);
+        w->reject();
+    });
+    window->RunMenuCommand(QStringLiteral("mnuNajemneSablony"));
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(rows(), stored);
+    EXPECT_EQ(rows("Parent Is Null AND Nazev = 'Byt'"), 1);
 }
 
 TEST_F(RentTemplates, FillingFromATemplateAppendsCopiesWithTheAmountsTaken)

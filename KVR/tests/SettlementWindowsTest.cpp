@@ -273,22 +273,33 @@ TEST_F(SettlementWindows, EnterMovesOnFromTheNoteTheRoundingTheWeightsAndTheTabs
     });
 }
 
+namespace {
+
+// A settlement shown locked: its title ends with the Suffix, it is printed but neither saved nor
+// computed, and a cost typed into its grid and ended by the Key stays as it was.
+void ExpectShownLocked(frmVyuctovaniDetail* detail, const QString& Suffix, Qt::Key Key)
+{
+    EXPECT_TRUE(detail->windowTitle().endsWith(Suffix)) << detail->windowTitle().toStdString();
+    EXPECT_FALSE(detail->ToolButton(QStringLiteral("SAVE"))->isEnabled());
+    EXPECT_FALSE(detail->ToolButton(QStringLiteral("CALC"))->isEnabled());
+    EXPECT_TRUE(detail->ToolButton(QStringLiteral("PRINT"))->isEnabled());
+    EXPECT_TRUE(detail->txtNaklady()->Locked());
+    cVyuctovaniMrizka* grid = detail->fgPrehled();
+    grid->setCurrentCell(0, 4);
+    const QString cost = grid->Text(0, 4);
+    QTest::keyClicks(grid, QStringLiteral("99"));
+    QTest::keyClick(grid, Key);
+    EXPECT_EQ(grid->Text(0, 4), cost);
+}
+
+} // namespace
+
 TEST_F(SettlementWindows, ALockedSettlementIsShownReadOnly)
 {
     frmVyuctovani* list = openList();
     ASSERT_TRUE(list);
     open(list, settlement(8, true), [&](frmVyuctovaniDetail* detail) {
-        EXPECT_TRUE(detail->windowTitle().endsWith(QStringLiteral(" (zamčeno)")));
-        EXPECT_FALSE(detail->ToolButton(QStringLiteral("SAVE"))->isEnabled());
-        EXPECT_FALSE(detail->ToolButton(QStringLiteral("CALC"))->isEnabled());
-        EXPECT_TRUE(detail->ToolButton(QStringLiteral("PRINT"))->isEnabled());
-        EXPECT_TRUE(detail->txtNaklady()->Locked());
-        cVyuctovaniMrizka* grid = detail->fgPrehled();
-        grid->setCurrentCell(0, 4);
-        const QString cost = grid->Text(0, 4);
-        QTest::keyClicks(grid, QStringLiteral("99"));
-        QTest::keyClick(grid, Qt::Key_Delete);
-        EXPECT_EQ(grid->Text(0, 4), cost);
+        ExpectShownLocked(detail, QStringLiteral(" (zamčeno)"), Qt::Key_Delete);
         // Enter in a weight changes nothing of a locked settlement.
         detail->tsZahlavi()->setCurrentIndex(1);
         QTreeWidget* pomery = detail->lvwPomery();
@@ -313,6 +324,23 @@ TEST_F(SettlementWindows, ALockedSettlementIsShownReadOnly)
         print(detail, 0, QStringLiteral("VyuctovaniPrehled_Plocha"));
     });
     EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+}
+
+// On a data file that can only be read a settlement opens as a locked one does, told once and
+// its title saying why: nothing typed reaches it, closing asks nothing and stores nothing.
+TEST_F(SettlementWindows, OnAFileThatCanOnlyBeReadASettlementOpensForReading)
+{
+    const int id = settlement(8, false);
+    const QString readOnly = reopenReadOnly();
+    frmVyuctovani* list = openList();
+    ASSERT_TRUE(list);
+    kvrtest::prompt().clear();
+    open(list, id, [&](frmVyuctovaniDetail* detail) {
+        EXPECT_EQ(shown(), QStringList{readOnly});
+        ExpectShownLocked(detail, QString::fromUtf8(" – jen pro čtení"), Qt::Key_Return);
+        EXPECT_FALSE(detail->ValuesChanged());
+    });
+    EXPECT_EQ(shown(), QStringList{readOnly});
 }
 
 TEST_F(SettlementWindows, TheCloseQuestionCancelsDiscardsOrSavesAndAFailedSaveKeepsTheWindow)

@@ -7,6 +7,7 @@
 #include "KVR/shell/cProgressBar.h"
 #include "KVR/windowparts/ListWindowParts.h"
 #include "KVR/windowparts/ToolButtonIcons.h"
+#include "KVR/windowparts/cReadOnlyCard.h"
 #include "KVRVystupy/outputs/cNajemniciTabulka.h"
 #include "KVRZaklad/passports/cPasporty.h"
 #include "KVRdata/access/cADODBRecordset.h"
@@ -168,7 +169,7 @@ void cListFrame::ShowSum(const QString& Title, const std::function<QString()>& T
 
 std::optional<int> cListFrame::ConfirmDeleteCurrent(const QString& CardKind) const
 {
-    if (!HasCurrentRow())
+    if (!HasCurrentRow() || cReadOnlyCard::Refuses(m_Main))
         return std::nullopt;
     const int id = vb::CLng(vb::Nz(CurrentValue(QStringLiteral("ID")), 0));
     if (m_Main.MultiForms().Contains(cMultiForms::MakeKey(CardKind, QString::number(id)))) {

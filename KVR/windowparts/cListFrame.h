@@ -77,7 +77,8 @@ protected:
     // The sums box: the text made under the hourglass.
     void ShowSum(const QString& Title, const std::function<QString()>& Text) const;
     // The ID of the current row once the clerk confirmed its removal; none without a current
-    // row, while its card (of `CardKind`) is open, or on No.
+    // row, on a file that can only be read (said), while its card (of `CardKind`) is
+    // open, or on No.
     std::optional<int> ConfirmDeleteCurrent(const QString& CardKind) const;
     // Writes the rows as the list shows them (filter, order) through `Zapis` into a new workbook
     // ("<Zaklad>_<date>_<time>.xlsx") in the program folder's "Exporty", under the progress bar,

@@ -58,7 +58,24 @@ bool cReadOnlyCard::Apply(cAgenda* Agenda, QWidget* Card)
 void cReadOnlyCard::MarkForReading(QWidget* Card)
 {
     LockFields(Card);
+    TitleForReading(Card);
+}
+
+void cReadOnlyCard::TitleForReading(QWidget* Card)
+{
     Card->setWindowTitle(Card->windowTitle() + QStringLiteral(" – jen pro čtení"));
+}
+
+bool cReadOnlyCard::ApplyToParts(cAgenda* Agenda, QWidget* Dialog, const QList<QWidget*>& Parts)
+{
+    if (!Dialog || !Refuses(Agenda))
+        return false;
+    for (QWidget* part : Parts) {
+        LockFields(part);
+        KeepButtons(part, {});
+    }
+    TitleForReading(Dialog);
+    return true;
 }
 
 bool cReadOnlyCard::ApplyDialog(IMainWindow& Main, cOkStornoDialog& Dialog)
@@ -104,6 +121,8 @@ namespace {
 template <class Widget, class Lock>
 void LockEach(QWidget* Card, Lock lock)
 {
+    if (auto* self = qobject_cast<Widget*>(Card))
+        lock(self);
     for (Widget* widget : Card->findChildren<Widget*>())
         lock(widget);
 }

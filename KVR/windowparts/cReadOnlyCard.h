@@ -16,7 +16,7 @@ class cReadOnlyCard {
 public:
     // True when the agenda's file can only be read and the card was made so.
     static bool Apply(IMainWindow& Main, QWidget* Card);
-    // Its fields take no input.
+    // Its fields take no input (the Card itself too when it is one).
     static void LockFields(QWidget* Card);
     // A write the clerk starts (a new record, a removal) on such a file is refused, said in
     // Czech before he is asked for anything: true when refused.
@@ -37,8 +37,13 @@ public:
     static void ShowForReading(QWidget* Dialog, const QList<QPushButton*>& Kept);
     // Its buttons take no click but the Kept ones; Enter presses the first of them.
     static void KeepButtons(QWidget* Card, const QList<QPushButton*>& Kept);
+    // A dialog that stores into the data file and elsewhere: on such a file it says so, its
+    // title says it, and only its Parts (pages or single fields) that go to the data file take
+    // no input nor click; true when it was made so.
+    static bool ApplyToParts(cAgenda* Agenda, QWidget* Dialog, const QList<QWidget*>& Parts);
 
 private:
     // Fields locked, and the title says so.
     static void MarkForReading(QWidget* Card);
+    static void TitleForReading(QWidget* Card);
 };
