@@ -5,6 +5,7 @@
 // totals, the grid's copy and report 4.
 #include "KVR/outputs/cObdobiBox.h"
 #include "KVR/outputs/cPrehledOkno.h"
+#include "KVR/reports/Zobrazeni.h"
 
 #include <memory>
 
@@ -35,10 +36,10 @@ public:
     void cmdCreate_Click();
     // Report 4 of the given rows, or the message that there are none.
     static void TiskniSestavu(cAgenda& Agenda, const QList<std::shared_ptr<cPrehledyPlatebItem>>& Rows,
-                              const reports::ReportParameters& Parameters, int ViewType);
+                              const reports::ReportParameters& Parameters, Zobrazeni ViewType);
 
 protected:
-    void Tiskni(int ViewType) override;
+    void Tiskni(Zobrazeni ViewType) override;
     bool MaTisk() const override;
 
 private:

@@ -116,7 +116,7 @@ void frmPrehledyPlatebSluzby::cmdCreate_Click()
 }
 
 // Report 4 of this window's own rows, headed with its months and node.
-void frmPrehledyPlatebSluzby::Tiskni(int ViewType)
+void frmPrehledyPlatebSluzby::Tiskni(Zobrazeni ViewType)
 {
     reports::ReportParameters parameters;
     parameters.set(QStringLiteral("ObdobiOd"), m_Prehled->ObdobiOd());

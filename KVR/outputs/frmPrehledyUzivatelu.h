@@ -4,6 +4,7 @@
 // stretch of the range; the grid's copy and report 5.
 #include "KVR/outputs/cObdobiBox.h"
 #include "KVR/outputs/cPrehledOkno.h"
+#include "KVR/reports/Zobrazeni.h"
 
 #include <memory>
 
@@ -30,7 +31,7 @@ public:
     static QStringList Bunky(const cPrehledyUzivateluItem& Item);
 
 protected:
-    void Tiskni(int ViewType) override;
+    void Tiskni(Zobrazeni ViewType) override;
     bool MaTisk() const override;
 
 private:
