@@ -88,7 +88,7 @@ void frmPrehledyPlateb::cmdCreate_Click()
                        .arg(cesta, m_Datum[0]->Text(), m_Datum[1]->Text()));
 }
 
-// Report 4 reads the rows of the last build.
+// Report `PrehledyPlateb` reads the rows of the last build.
 void frmPrehledyPlateb::Tiskni(Zobrazeni ViewType)
 {
     reports::ReportParameters parameters;

@@ -212,7 +212,7 @@ std::optional<int> frmPrehledyPlatebNeplatici::MainFormAction(const QString& Act
     return Handled;
 }
 
-// Report 23 reads the rows of the last build.
+// Report `PrehledNeplaticu` reads the rows of the last build.
 void frmPrehledyPlatebNeplatici::Tiskni(Zobrazeni View)
 {
     if (m_Prehled->Count() == 0) {

@@ -1,7 +1,7 @@
 #pragma once
 // "Přehled neplatičů": the units of the passport tree (all or the ticked ones), a reference date
 // and an arrears filter on the first page; the debtors overview built from them on the second,
-// with its totals, the tenant search, the grid's copy and report 23.
+// with its totals, the tenant search, the grid's copy and report `PrehledNeplaticu`.
 #include "KVR/outputs/cPrehledOkno.h"
 #include "KVR/reports/Zobrazeni.h"
 

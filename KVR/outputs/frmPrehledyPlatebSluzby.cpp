@@ -115,7 +115,7 @@ void frmPrehledyPlatebSluzby::cmdCreate_Click()
                        .arg(m_Cesta, m_Datum[0]->Text(), m_Datum[1]->Text()));
 }
 
-// Report 4 of this window's own rows, headed with its months and node.
+// Report `PrehledyPlateb` of this window's own rows, headed with its months and node.
 void frmPrehledyPlatebSluzby::Tiskni(Zobrazeni ViewType)
 {
     reports::ReportParameters parameters;

@@ -125,7 +125,7 @@ void frmPrehledyUzivatelu::cmdCreate_Click()
                        .arg(MeridlaStrom::CestaUzlu(tvwDomy()), m_Datum[0]->Text(), m_Datum[1]->Text()));
 }
 
-// Report 5 reads the rows of the last build under the node and the dates shown now.
+// Report `PrehledyUzivatelu` reads the rows of the last build under the node and the dates shown now.
 void frmPrehledyUzivatelu::Tiskni(Zobrazeni ViewType)
 {
     if (m_Prehled->Count() == 0) {
