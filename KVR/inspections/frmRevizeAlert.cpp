@@ -266,6 +266,7 @@ void frmRevizeAlert::cmdPrint_Click()
         return;
     reports::ReportParameters parameters;
     parameters.set(QStringLiteral("FILTER"), QStringLiteral("SkupinaReport=%1").arg(m_Skupina));
-    static const Sestava kReports[] = {Sestava::RevizeBlizkeUmisteni, Sestava::RevizeProsleUmisteni, Sestava::RevizeSoupisUmisteni};
+    static const Sestava kReports[] = {Sestava::RevizeBlizkeUmisteni, Sestava::RevizeProsleUmisteni,
+                                       Sestava::RevizeSoupisUmisteni};
     m_Agenda.Sestavy().Show(kReports[m_Skupina - 1], Zobrazeni::Nahled, parameters);
 }

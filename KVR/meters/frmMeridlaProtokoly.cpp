@@ -311,8 +311,8 @@ bool frmMeridlaProtokoly::VytvorDataSestavy(const QString& Key)
     else if (const auto row = m_Prehled->Item(Key))
         davky << row;
     DoCmd::SetBusyCursor(true);
-    const bool done = MeridlaOdectySestava::VytvorDataSestavy(m_Agenda.Sestavy().SestavyDB(), davky,
-                                                               m_Agenda.DataDBConnection());
+    const bool done =
+        MeridlaOdectySestava::VytvorDataSestavy(m_Agenda.Sestavy().SestavyDB(), davky, m_Agenda.DataDBConnection());
     DoCmd::SetBusyCursor(false);
     return done;
 }

@@ -328,11 +328,11 @@ void frmMeridlaVDome::Tisk()
     const int typ = m_Typ->currentData().toInt();
     const bool platne = m_Platne->isChecked();
     const QString cesta = CestaUzlu();
-    m_Agenda.Sestavy().setTableFiller(
-        Sestava::MeridlaVDomePrehled, [rows, typ, platne, cesta](cDAODBServices& db, reports::ReportParameters&) {
-            SestavyTabulky::FillMeridlaPrehled(db, cesta, typ, platne, rows);
-            return true;
-        });
+    m_Agenda.Sestavy().setTableFiller(Sestava::MeridlaVDomePrehled,
+                                      [rows, typ, platne, cesta](cDAODBServices& db, reports::ReportParameters&) {
+                                          SestavyTabulky::FillMeridlaPrehled(db, cesta, typ, platne, rows);
+                                          return true;
+                                      });
     m_Agenda.Sestavy().Show(Sestava::MeridlaVDomePrehled, Zobrazeni::Nahled, {});
 }
 

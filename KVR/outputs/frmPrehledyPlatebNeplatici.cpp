@@ -223,11 +223,11 @@ void frmPrehledyPlatebNeplatici::Tiskni(Zobrazeni View)
     for (const auto& item : *m_Prehled)
         rows.append({item->Blok(), item->Dum(), item->Oznaceni(), item->Najemce(), QVariant::fromValue(item->Predepsano()),
                      QVariant::fromValue(item->Zaplaceno()), QVariant::fromValue(item->Rozdil())});
-    m_Agenda.Sestavy().setTableFiller(
-        Sestava::PrehledNeplaticu, [rows](cDAODBServices& db, reports::ReportParameters&) {
-            SestavyTabulky::FillPrehledyPlateb(db, 2, rows);
-            return true;
-        });
+    m_Agenda.Sestavy().setTableFiller(Sestava::PrehledNeplaticu,
+                                      [rows](cDAODBServices& db, reports::ReportParameters&) {
+                                          SestavyTabulky::FillPrehledyPlateb(db, 2, rows);
+                                          return true;
+                                      });
     reports::ReportParameters parameters;
     parameters.set(QStringLiteral("ObdobiDatum"), m_Prehled->ObdobiDatum());
     parameters.set(QStringLiteral("Hranice"), QVariant::fromValue(m_Prehled->Nedoplatky() == kvrNeplaticiNedoplatky_Vsechny

@@ -140,13 +140,13 @@ void frmPrehledyUzivatelu::Tiskni(Zobrazeni ViewType)
     const QString cesta = MeridlaStrom::CestaUzlu(tvwDomy());
     const QString od = m_Datum[0]->Text();
     const QString dodo = m_Datum[1]->Text();
-    m_Agenda.Sestavy().setTableFiller(
-        Sestava::PrehledyUzivatelu, [rows, cesta, od, dodo](cDAODBServices& db, reports::ReportParameters& Items) {
-            SestavyTabulky::FillPrehledyUzivatelu(db, rows);
-            Items.set(QStringLiteral("PasportTree"), cesta);
-            Items.set(QStringLiteral("ObdobiOd"), od);
-            Items.set(QStringLiteral("ObdobiDo"), dodo);
-            return true;
-        });
+    m_Agenda.Sestavy().setTableFiller(Sestava::PrehledyUzivatelu,
+                                      [rows, cesta, od, dodo](cDAODBServices& db, reports::ReportParameters& Items) {
+                                          SestavyTabulky::FillPrehledyUzivatelu(db, rows);
+                                          Items.set(QStringLiteral("PasportTree"), cesta);
+                                          Items.set(QStringLiteral("ObdobiOd"), od);
+                                          Items.set(QStringLiteral("ObdobiDo"), dodo);
+                                          return true;
+                                      });
     m_Agenda.Sestavy().Show(Sestava::PrehledyUzivatelu, ViewType, {});
 }

@@ -158,7 +158,8 @@ void frmSestavyZkracenyVypis::cmdReport_Click()
         return;
     m_Storno->setText(QStringLiteral("Zavří&t"));
     m_Storno->setDefault(true);
-    m_Agenda.Sestavy().Show(Sestava::MesicniPredpisUhrad, Zobrazeni::Nahled, cSestavyZkracenyVypis::Parametry(Obdobi()));
+    m_Agenda.Sestavy().Show(Sestava::MesicniPredpisUhrad, Zobrazeni::Nahled,
+                            cSestavyZkracenyVypis::Parametry(Obdobi()));
 }
 
 void frmSestavyZkracenyVypis::closeEvent(QCloseEvent* event)

@@ -490,7 +490,8 @@ void frmPrijatePlatby::ReportPrijataPlatbaDoklad(Zobrazeni ViewType)
         return;
     const ListWindowParts::Busy busy;
     reports::ReportParameters parameters;
-    parameters.set(QStringLiteral("Filter"), QStringLiteral("(ID)=%1").arg(vb::CLng(vb::Nz(CurrentValue(QStringLiteral("ID")), 0))));
+    parameters.set(QStringLiteral("Filter"),
+                   QStringLiteral("(ID)=%1").arg(vb::CLng(vb::Nz(CurrentValue(QStringLiteral("ID")), 0))));
     m_Agenda.Sestavy().Show(Sestava::PrijatePlatbyDoklad, ViewType, parameters);
 }
 

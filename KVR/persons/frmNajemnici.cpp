@@ -244,8 +244,10 @@ void frmNajemnici::ShowReportPrehledPlateb(bool Preview, bool Souhrn)
     if (rsADO()->RecordCount() <= 0 || !HasCurrentRow())
         return;
     reports::ReportParameters parameters;
-    parameters.set(QStringLiteral("Filter"), QStringLiteral("Najemnik=%1").arg(vb::CLng(CurrentValue(QStringLiteral("ID")))));
-    m_Agenda.Sestavy().Show(Souhrn ? Sestava::NajemcePohybySouhrn : Sestava::NajemcePohyby, Preview ? Zobrazeni::Nahled : Zobrazeni::Tisk, parameters);
+    parameters.set(QStringLiteral("Filter"),
+                   QStringLiteral("Najemnik=%1").arg(vb::CLng(CurrentValue(QStringLiteral("ID")))));
+    m_Agenda.Sestavy().Show(Souhrn ? Sestava::NajemcePohybySouhrn : Sestava::NajemcePohyby,
+                            Preview ? Zobrazeni::Nahled : Zobrazeni::Tisk, parameters);
 }
 
 void frmNajemnici::ShowReportInUse(bool Preview, bool Skupiny)
@@ -262,7 +264,8 @@ void frmNajemnici::ShowReportInUse(bool Preview, bool Skupiny)
                        cNajemniciFiltr::Popis(m_FilterItems, m_InUseView, [&jmena](qint32 id) { return jmena.Dum(id); },
                                               [&jmena](qint32 id) { return jmena.Objekt(id); }));
     }
-    m_Agenda.Sestavy().Show(Skupiny ? Sestava::NajemceObjekty : Sestava::NajemceJmena, Preview ? Zobrazeni::Nahled : Zobrazeni::Tisk, parameters);
+    m_Agenda.Sestavy().Show(Skupiny ? Sestava::NajemceObjekty : Sestava::NajemceJmena,
+                            Preview ? Zobrazeni::Nahled : Zobrazeni::Tisk, parameters);
 }
 
 // ---- filter

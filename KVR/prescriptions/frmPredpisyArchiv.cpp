@@ -425,7 +425,8 @@ void frmPredpisyArchiv::ShowReport(bool Preview)
     const QString filter = FilterActive() ? ArchivFilter() : QString();
     const QString popis = filter.isEmpty() ? QString() : ArchivFilterPopis();
     if (key == QLatin1String("SOUPISNAJEMCE")) {
-        ZobrazSestavu(Sestava::PredpisyCelkovySoupisNajemce, view, cPredpisySestavy::ParametryVyberu(QString(), filter, popis));
+        ZobrazSestavu(Sestava::PredpisyCelkovySoupisNajemce, view,
+                      cPredpisySestavy::ParametryVyberu(QString(), filter, popis));
         return;
     }
     if (key == QLatin1String("SOUHRNYPREDPISU")) {
@@ -495,7 +496,8 @@ void frmPredpisyArchiv::ZobrazVypisObdobi(const QString& Obdobi, Zobrazeni ViewT
         sluzby = cPredpisySestavy::SluzbyVypisu(rsADO()->MainConnection(), Obdobi, Rok);
     });
     if (read)
-        ZobrazSestavu(Rok ? Sestava::PredpisyVypisObdobiRok : Sestava::PredpisyVypisObdobi, ViewType, cPredpisySestavy::ParametryVypisu(Rok ? Obdobi.left(4) : Obdobi, sluzby));
+        ZobrazSestavu(Rok ? Sestava::PredpisyVypisObdobiRok : Sestava::PredpisyVypisObdobi, ViewType,
+                      cPredpisySestavy::ParametryVypisu(Rok ? Obdobi.left(4) : Obdobi, sluzby));
 }
 
 void frmPredpisyArchiv::ZobrazSestavu(Sestava Druh, Zobrazeni ViewType, const reports::ReportParameters& Parametry)

@@ -171,8 +171,8 @@ void frmPredpisyArchivTabulka::ZobrazSestavu(Zobrazeni ViewType)
     QList<qint32> druhy;
     for (int i = 0; i < m_Druhy->count(); ++i)
         druhy << m_Druhy->item(i)->data(Qt::UserRole).toInt();
-    m_Agenda.Sestavy().Show(
-        Sestava::PredpisyVypisObjektu, ViewType, cPredpisySestavy::ParametryTabulky(m_Obdobi, objekt->data(Qt::UserRole).toInt(), druhy));
+    m_Agenda.Sestavy().Show(Sestava::PredpisyVypisObjektu, ViewType,
+                            cPredpisySestavy::ParametryTabulky(m_Obdobi, objekt->data(Qt::UserRole).toInt(), druhy));
 }
 
 void frmPredpisyArchivTabulka::SelectObjekt(int Row)

@@ -25,10 +25,9 @@ struct SouhrnVolba {
     Sestava Druh;
 };
 
-const SouhrnVolba kSouhrnVolby[] = {
-    {"Přehled za zvolené období", Sestava::PredpisySouhrnObdobi},
-    {"Roční přehled pro všechny domy", Sestava::PredpisySouhrnRok},
-    {"Roční přehled po měsících a domech", Sestava::PredpisySouhrnRokMesice}};
+const SouhrnVolba kSouhrnVolby[] = {{"Přehled za zvolené období", Sestava::PredpisySouhrnObdobi},
+                                    {"Roční přehled pro všechny domy", Sestava::PredpisySouhrnRok},
+                                    {"Roční přehled po měsících a domech", Sestava::PredpisySouhrnRokMesice}};
 
 void SouhrnVarovani(const QString& text)
 {

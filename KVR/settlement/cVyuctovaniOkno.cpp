@@ -281,9 +281,10 @@ void cVyuctovaniOkno::TiskSestavy(const QString& Key)
     }
     // Letters over missing or stale per-tenant rows would tell the tenants wrong sums.
     if (!priprava.Pripraveno) {
-        prompt::msgBox(QStringLiteral("Podklady pro vyúčtování nájemníků se nepodařilo připravit, sestavy se netisknou.\n%1")
-                           .arg(priprava.Duvod),
-                       prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Vyúčtování záloh"));
+        prompt::msgBox(
+            QStringLiteral("Podklady pro vyúčtování nájemníků se nepodařilo připravit, sestavy se netisknou.\n%1")
+                .arg(priprava.Duvod),
+            prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Vyúčtování záloh"));
         return;
     }
     const std::optional<Sestava> sestava = VyuctovaniUpravy::SestavaKlice(m_Vyuctovani->Metoda(), Key);

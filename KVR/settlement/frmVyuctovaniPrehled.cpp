@@ -354,7 +354,8 @@ void frmVyuctovaniPrehled::PrintReport(Zobrazeni ViewType)
     if (uzel->data(0, kPrehledObrazek).toString() == QLatin1String("ZAMEK"))
         chooser.setZaverka(true);
     chooser.exec();
-    const std::optional<Sestava> sestava = chooser.CloseStyle() == 1 ? SestavaPrehledu(chooser.ReportItem()) : std::nullopt;
+    const std::optional<Sestava> sestava =
+        chooser.CloseStyle() == 1 ? SestavaPrehledu(chooser.ReportItem()) : std::nullopt;
     if (!sestava)
         return;
     QTreeWidgetItem* obdobi = uzel->childCount() > 0 ? uzel : uzel->parent();
@@ -399,7 +400,8 @@ void frmVyuctovaniPrehled::TiskVyuctovani(QTreeWidgetItem* Uzel, Zobrazeni ViewT
     frmVyuctovaniPrehledPrint chooser(this, true);
     chooser.move(mapToGlobal(QPoint(40, 40)));
     chooser.exec();
-    const std::optional<Sestava> sestava = chooser.CloseStyle() == 1 ? SestavaVyuctovani(chooser.ReportItem()) : std::nullopt;
+    const std::optional<Sestava> sestava =
+        chooser.CloseStyle() == 1 ? SestavaVyuctovani(chooser.ReportItem()) : std::nullopt;
     if (!sestava)
         return;
     if (sestava == Sestava::VyuctovaniPrehledOsoby) {

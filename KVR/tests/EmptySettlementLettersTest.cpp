@@ -17,8 +17,10 @@ TEST_F(EmptySettlementLetters, NameTheHouseTheServiceAndThePeriod)
     ASSERT_FALSE(nazev.isEmpty());
     for (const Sestava sestava : {Sestava::VyuctovaniTUV, Sestava::VyuctovaniMeridla}) {
         SCOPED_TRACE(int(sestava));
-        const int vyuctovani = insert(QStringLiteral("Vyuctovani"), QStringLiteral("Pasport, DruhSluzby, Metoda, ObdobiOd, ObdobiDo"),
-                                      {dum, druh, sestava == Sestava::VyuctovaniTUV ? 16 : 2, QStringLiteral("202501"), QStringLiteral("202512")});
+        const int vyuctovani =
+            insert(QStringLiteral("Vyuctovani"), QStringLiteral("Pasport, DruhSluzby, Metoda, ObdobiOd, ObdobiDo"),
+                   {dum, druh, sestava == Sestava::VyuctovaniTUV ? 16 : 2, QStringLiteral("202501"),
+                    QStringLiteral("202512")});
         output->documents.clear();
         reports::ReportParameters parameters;
         parameters.set(QStringLiteral("Vyuctovani"), QString::number(vyuctovani));

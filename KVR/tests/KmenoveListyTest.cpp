@@ -31,7 +31,8 @@ protected:
     QVariantList kmenRow(int pasport, const QStringList& columns)
     {
         const auto rs = agenda->Sestavy().SestavyDB().OpenRecordset(
-            QStringLiteral("SELECT %1 FROM Kmen WHERE Pasport = %2;").arg(columns.join(u','), QString::number(pasport)), 4);
+            QStringLiteral("SELECT %1 FROM Kmen WHERE Pasport = %2;").arg(columns.join(u','), QString::number(pasport)),
+            4);
         QVariantList out;
         for (int c = 0; rs && !rs->isEOF() && c < columns.size(); ++c)
             out << rs->value(c);

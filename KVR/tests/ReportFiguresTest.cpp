@@ -24,7 +24,8 @@ protected:
     {
         const size_t before = output->documents.size();
         agenda->Sestavy().Show(sestava, Zobrazeni::Nahled, parameters);
-        EXPECT_EQ(output->documents.size(), before + 1) << int(sestava) << ": " << kvrtest::prompt().texts().join('|').toStdString();
+        EXPECT_EQ(output->documents.size(), before + 1)
+            << int(sestava) << ": " << kvrtest::prompt().texts().join('|').toStdString();
         static const reports::ReportDocument none;
         return output->documents.size() > before ? output->documents.back() : none;
     }
@@ -164,7 +165,9 @@ TEST_F(ReportFigures, WholeCrownTablesTotalThePrintedRowsAndNameTheRent)
     const QString obdobi = QString::number(cPredpisySestavy::Obdobi(connection).front().second);
     const QList<qint32> sluzby = cPredpisySestavy::SluzbyVypisu(connection, obdobi, false);
     for (const Sestava number : {Sestava::PredpisyVypisObdobi, Sestava::PredpisyVypisObdobiRok}) {
-        const auto& doc = print(number, cPredpisySestavy::ParametryVypisu(number == Sestava::PredpisyVypisObdobiRok ? obdobi.left(4) : obdobi, sluzby));
+        const auto& doc = print(number,
+                                cPredpisySestavy::ParametryVypisu(
+                                    number == Sestava::PredpisyVypisObdobiRok ? obdobi.left(4) : obdobi, sluzby));
         ASSERT_EQ(doc.pageCount(), 1);
         const QList<QStringList> page = lines(doc, 0);
         int captions = -1, totalLine = -1;
@@ -197,8 +200,9 @@ TEST_F(ReportFigures, WholeCrownTablesTotalThePrintedRowsAndNameTheRent)
                 sum = sum + amount(page[l][c]);
             EXPECT_EQ(sum, amount(page[l].last())) << int(number) << " line " << page[l].join('|').toStdString();
         }
-        const QString subtitle = number == Sestava::PredpisyVypisObdobiRok ? QStringLiteral("Rok %1, částky v celých Kč").arg(obdobi.left(4))
-                                              : QStringLiteral("Období %1/%2, částky v celých Kč").arg(obdobi.mid(4), obdobi.left(4));
+        const QString subtitle = number == Sestava::PredpisyVypisObdobiRok
+            ? QStringLiteral("Rok %1, částky v celých Kč").arg(obdobi.left(4))
+            : QStringLiteral("Období %1/%2, částky v celých Kč").arg(obdobi.mid(4), obdobi.left(4));
         EXPECT_TRUE(all(doc).contains(subtitle)) << subtitle.toStdString();
     }
 }
@@ -228,8 +232,10 @@ TEST_F(ReportFigures, PeriodsPrintAsMonthAndYearNeverAsSixDigits)
         for (const QString& t : all(doc))
             EXPECT_FALSE(sixDigits.match(t).hasMatch()) << int(c.number) << ": " << t.toStdString();
         if (c.number != Sestava::PredpisyCelkovySoupisNajemce && c.number != Sestava::PrijatePlatbyChybySIPO) {
-            EXPECT_TRUE(all(doc).join(u'\n').contains(c.number == Sestava::PrijatePlatbySoupisUhrad ? QStringLiteral("%1/%2").arg(mesic % 100, 2, 10, QLatin1Char('0')).arg(mesic / 100)
-                                                                     : shown))
+            EXPECT_TRUE(all(doc).join(u'\n').contains(
+                c.number == Sestava::PrijatePlatbySoupisUhrad
+                    ? QStringLiteral("%1/%2").arg(mesic % 100, 2, 10, QLatin1Char('0')).arg(mesic / 100)
+                    : shown))
                 << int(c.number);
         }
     }
@@ -256,7 +262,9 @@ TEST_F(ReportFigures, ListsSayTheirHouseTheirFilterAndTheirVariant)
     const QString obdobi = QString::number(cPredpisySestavy::Obdobi(connection).front().second);
     const int dum = scalar(QStringLiteral("SELECT TOP 1 ID FROM Pasporty WHERE [Level] = 3 ORDER BY Caption")).toInt();
     const QString filter = QStringLiteral("DumID = %1").arg(dum);
-    EXPECT_TRUE(all(print(Sestava::PredpisyCelkovySoupis, cPredpisySestavy::ParametryVyberu(obdobi, filter))).join(u'\n').contains(QStringLiteral("výběr: ") + filter));
+    EXPECT_TRUE(all(print(Sestava::PredpisyCelkovySoupis, cPredpisySestavy::ParametryVyberu(obdobi, filter)))
+                    .join(u'\n')
+                    .contains(QStringLiteral("výběr: ") + filter));
 
     // The SIPO errors: the connection number in a column of its own, the amount apart.
     const auto& chyby = print(Sestava::PrijatePlatbyChybySIPO, {});
@@ -292,7 +300,8 @@ TEST_F(ReportFigures, AUnitOfTwoTenantsCountsItsAreaOnce)
             units.insert(o[0].toInt());
             plocha = plocha + vb::CCur(o[1]);
         }
-    const QStringList total = print(Sestava::VyuctovaniPlochaSpotrebitele, settlement(id)).lineOf(QStringLiteral("Rozúčtováno celkem"));
+    const QStringList total =
+        print(Sestava::VyuctovaniPlochaSpotrebitele, settlement(id)).lineOf(QStringLiteral("Rozúčtováno celkem"));
     ASSERT_GE(total.size(), 2);
     EXPECT_EQ(amount(total[1]), plocha) << total.join('|').toStdString();
 }

@@ -44,7 +44,10 @@ protected:
     void data(std::initializer_list<const char*> statements);
     // An item of the last report shown.
     QString parameter(const QString& name) const;
-    static reports::ReportParameters items(const QString& text) { return reports::ReportParameters::fromItemString(text); }
+    static reports::ReportParameters items(const QString& text)
+    {
+        return reports::ReportParameters::fromItemString(text);
+    }
     const reports::ReportDocument& last() const { return output->documents.back(); }
 
     std::shared_ptr<TestReportAgenda> agenda;

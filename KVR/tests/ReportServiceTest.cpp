@@ -32,8 +32,7 @@ TEST_F(ReportFixture, KindsOfServicesListWithTheFilterOfTheChooserEntry)
     service->Show(Sestava::DruhySluzeb, Zobrazeni::Nahled, items(QStringLiteral("Filter=(Use)=TRUE;")));
     ASSERT_EQ(output->documents.size(), 1u);
     EXPECT_EQ(output->views.back(), Zobrazeni::Nahled);
-    EXPECT_EQ(last().Parameters.names(),
-              (QStringList{"Filter", "Nazev", "Ulice", "Mesto", "ICO"}));
+    EXPECT_EQ(last().Parameters.names(), (QStringList{"Filter", "Nazev", "Ulice", "Mesto", "ICO"}));
     EXPECT_GE(last().pageOf(QStringLiteral("Teplá voda")), 0);
     EXPECT_EQ(last().pageOf(QStringLiteral("Nájemné")), -1);
     EXPECT_EQ(last().lineOf(QStringLiteral("02")), (QStringList{"02", "Teplá voda", "záloha", "Ano"}));
@@ -137,7 +136,8 @@ TEST_F(ReportFixture, ServiceColumnsChooseTheNarrowOrTheWideDesign)
 
 TEST_F(ReportFixture, PrescriptionTableHasAColumnPerServiceAndAPagePerBuilding)
 {
-    service->Show(Sestava::PredpisyVypisObjektu, Zobrazeni::Nahled, items(QStringLiteral("Obdobi=202612;DumID=0;Sluzby=2;SL1=3;SL2=2;")));
+    service->Show(Sestava::PredpisyVypisObjektu, Zobrazeni::Nahled,
+                  items(QStringLiteral("Obdobi=202612;DumID=0;Sluzby=2;SL1=3;SL2=2;")));
     ASSERT_EQ(output->documents.size(), 1u) << kvrtest::prompt().texts().join('|').toStdString();
     const auto& doc = last();
     EXPECT_FALSE(doc.Landscape);
@@ -153,7 +153,8 @@ TEST_F(ReportFixture, PrescriptionTableHasAColumnPerServiceAndAPagePerBuilding)
     EXPECT_TRUE(doc.texts(0).contains(QStringLiteral("Období 12/2026")));
 
     // Twenty columns leave no room on a portrait page, whatever they hold.
-    service->Show(Sestava::PredpisyVypisObjektu, Zobrazeni::Nahled, items(QStringLiteral("Obdobi=202612;DumID=20;Sluzby=20;SL1=3;")));
+    service->Show(Sestava::PredpisyVypisObjektu, Zobrazeni::Nahled,
+                  items(QStringLiteral("Obdobi=202612;DumID=20;Sluzby=20;SL1=3;")));
     EXPECT_EQ(output->documents.back().Name, QStringLiteral("PredpisyVypisObjektu24"));
     EXPECT_TRUE(output->documents.back().Landscape);
     EXPECT_EQ(output->documents.back().pageCount(), 1);
@@ -190,7 +191,8 @@ TEST_F(ReportFixture, TheTableOfOneHouseTakesTheFormItsCaptionsAndFiguresFit)
 
 TEST_F(ReportFixture, ABuildingWithoutPrescriptionsStillPrintsItsHeading)
 {
-    service->Show(Sestava::PredpisyVypisObjektu, Zobrazeni::Nahled, items(QStringLiteral("Obdobi=199001;DumID=10;Sluzby=1;SL1=2;")));
+    service->Show(Sestava::PredpisyVypisObjektu, Zobrazeni::Nahled,
+                  items(QStringLiteral("Obdobi=199001;DumID=10;Sluzby=1;SL1=2;")));
     ASSERT_EQ(output->documents.size(), 1u);
     EXPECT_TRUE(last().texts(0).contains(QStringLiteral("Tabulka předepsaného nájemného")));
     EXPECT_TRUE(last().texts(0).contains(QStringLiteral("Pro zvolený dům a období nejsou předpisy.")));
@@ -276,7 +278,8 @@ TEST_F(ReportFixture, APersonsMovementsCloseWithTheBalanceInWords)
 
 TEST_F(ReportFixture, ARefusedFilterIsReportedNotRun)
 {
-    service->Show(Sestava::DruhySluzeb, Zobrazeni::Nahled, items(QStringLiteral("Filter=ID=5 OR 1=1); DROP TABLE DruhySluzeb;--;")));
+    service->Show(Sestava::DruhySluzeb, Zobrazeni::Nahled,
+                  items(QStringLiteral("Filter=ID=5 OR 1=1); DROP TABLE DruhySluzeb;--;")));
     EXPECT_TRUE(output->documents.empty());
     ASSERT_EQ(kvrtest::prompt().texts().size(), 1);
     EXPECT_TRUE(kvrtest::prompt().texts().first().startsWith(QStringLiteral("Sestavu nelze zobrazit !!\nChyba č.: 2501\nFiltr sestavy nelze použít")));
@@ -307,7 +310,8 @@ TEST_F(ReportFixture, AReportWithoutParametersTakesNoneOfTheReportBefore)
     ASSERT_EQ(output->documents.size(), 1u);
     for (const Sestava sestava : {Sestava::MesicniPredpisUhrad, Sestava::KmenoveListy}) {
         service->Show(sestava, Zobrazeni::Nahled, {});
-        EXPECT_TRUE(kvrtest::prompt().texts().isEmpty()) << int(sestava) << kvrtest::prompt().texts().join(u'|').toStdString();
+        EXPECT_TRUE(kvrtest::prompt().texts().isEmpty())
+            << int(sestava) << kvrtest::prompt().texts().join(u'|').toStdString();
         EXPECT_FALSE(last().Parameters.contains(QStringLiteral("Filter")));
     }
     EXPECT_EQ(output->documents.size(), 3u);

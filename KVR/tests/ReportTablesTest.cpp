@@ -40,7 +40,8 @@ TEST_F(ReportFixture, PaymentOverviewsKeepTheOtherKindsRowsAndCutLongTexts)
         SestavyTabulky::FillPrehledyPlateb(sestavy, 1, {{"", "", "Byt 2", longName, money("5"), money("5"), money("0")}});
         return true;
     });
-    service->Show(Sestava::PrehledyPlateb, Zobrazeni::Nahled, items(QStringLiteral("ObdobiOd=1.1.2026;ObdobiDo=31.12.2026;PasportTree=Korunní 12;")));
+    service->Show(Sestava::PrehledyPlateb, Zobrazeni::Nahled,
+                  items(QStringLiteral("ObdobiOd=1.1.2026;ObdobiDo=31.12.2026;PasportTree=Korunní 12;")));
     const auto rows = rowsOf(QStringLiteral("SELECT TypSestavy, Dum, Nazev FROM PrehledyPlateb ORDER BY TypSestavy, ID"));
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows[0].value(1), QVariant());
@@ -78,16 +79,16 @@ TEST_F(ReportFixture, MetersTitleIsCutAndUnitUsersTakeTheWindowsItems)
     });
     service->Show(Sestava::PrehledyUzivatelu, Zobrazeni::Nahled, items(QStringLiteral("Cizi=1;")));
     ASSERT_FALSE(output->documents.empty()) << kvrtest::prompt().texts().join(u'|').toStdString();
-    EXPECT_EQ(last().Parameters.names(),
-              (QStringList{"Nazev", "Ulice", "Mesto", "ICO", "PasportTree", "ObdobiOd"}));
+    EXPECT_EQ(last().Parameters.names(), (QStringList{"Nazev", "Ulice", "Mesto", "ICO", "PasportTree", "ObdobiOd"}));
 }
 
 TEST_F(ReportFixture, AMeterStillInUsePrintsNoFinalReading)
 {
     service->setTableFiller(Sestava::MeridlaVDomePrehled, [](cDAODBServices& sestavy, ReportParameters&) {
-        SestavyTabulky::FillMeridlaPrehled(sestavy, QStringLiteral("Korunní 12"), 1, false,
-                                           {{"Byt 1", "Studená voda", "V-1", QDate(2020, 3, 1), QVariant(), 1.5f, 0.0f},
-                                            {"Byt 2", "Studená voda", "V-2", QDate(2018, 3, 1), QDate(2024, 5, 31), 2.5f, 812.5f}});
+        SestavyTabulky::FillMeridlaPrehled(
+            sestavy, QStringLiteral("Korunní 12"), 1, false,
+            {{"Byt 1", "Studená voda", "V-1", QDate(2020, 3, 1), QVariant(), 1.5f, 0.0f},
+             {"Byt 2", "Studená voda", "V-2", QDate(2018, 3, 1), QDate(2024, 5, 31), 2.5f, 812.5f}});
         return true;
     });
     service->Show(Sestava::MeridlaVDomePrehled, Zobrazeni::Nahled, {});

@@ -11,8 +11,9 @@ class SettlementOverviewCounts : public persontest::UnitReportFixture {};
 TEST_F(SettlementOverviewCounts, PersonMonthsAndMonthsPrintWhole)
 {
     // A settlement by persons and one split evenly, with their overviews by units.
-    for (const auto& [metoda, sestava] : {std::pair{1, Sestava::VyuctovaniOsobyCelkem}, std::pair{1, Sestava::VyuctovaniPrehled},
-                                          std::pair{128, Sestava::VyuctovaniRovnomerneCelkem}}) {
+    for (const auto& [metoda, sestava] :
+         {std::pair{1, Sestava::VyuctovaniOsobyCelkem}, std::pair{1, Sestava::VyuctovaniPrehled},
+          std::pair{128, Sestava::VyuctovaniRovnomerneCelkem}}) {
         SCOPED_TRACE(int(sestava));
         const int vyuctovani = scalar(QStringLiteral("SELECT Min(ID) FROM Vyuctovani WHERE Metoda = ?;"), {metoda}).toInt();
         ASSERT_GT(vyuctovani, 0);

@@ -232,9 +232,10 @@ TEST_F(SettlementWindows, PerTenantRowsThatCannotBeWrittenStopThePrintWithTheRea
         detail->ToolButton(QStringLiteral("PRINT"))->trigger();
         EXPECT_TRUE(kept->documents.empty());
         ASSERT_FALSE(shown().isEmpty());
-        EXPECT_EQ(shown().last(), QStringLiteral("Podklady pro vyúčtování nájemníků se nepodařilo připravit, sestavy se "
-                                                 "netisknou.\nRozpočet nákladů na nájemníky se nepodařilo zapsat do "
-                                                 "souboru dat."))
+        EXPECT_EQ(shown().last(),
+                  QStringLiteral("Podklady pro vyúčtování nájemníků se nepodařilo připravit, sestavy se "
+                                 "netisknou.\nRozpočet nákladů na nájemníky se nepodařilo zapsat do "
+                                 "souboru dat."))
             << shown().join(u'|').toStdString();
         // Once the file takes the rows, the same print goes through.
         ASSERT_TRUE(db->Database()->executeNative(QStringLiteral("DROP TRIGGER kvrtest_refuse")));

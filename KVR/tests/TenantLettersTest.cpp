@@ -245,7 +245,8 @@ protected:
 TEST_F(TenantLetters, TheClosingsStatementIsALetterPerTenantWithTheResultAndHowItIsSettled)
 {
     const int zaverka = firstClosing();
-    const QList<TenantLetter> letters = print(Sestava::VyuctovaniProSpotrebitele, QStringLiteral("Zaverka"), QString::number(zaverka));
+    const QList<TenantLetter> letters =
+        print(Sestava::VyuctovaniProSpotrebitele, QStringLiteral("Zaverka"), QString::number(zaverka));
 
     // A letter for every row of the closing whose unit has a share of a settled service.
     const auto rows = db->OpenRecordset(
@@ -332,7 +333,8 @@ TEST_F(TenantLetters, AReminderIsALetterWithTheUnpaidPrescriptionsTheTotalAndThe
 {
     const QString key = scalar(QStringLiteral("SELECT TOP 1 ReportKey FROM Upominky GROUP BY ReportKey ORDER BY Count(*) DESC"))
                             .toString();
-    const QList<TenantLetter> letters = print(Sestava::PredpisyUpominky, QStringLiteral("Filter"), QStringLiteral("((ReportKey)='%1')").arg(key));
+    const QList<TenantLetter> letters =
+        print(Sestava::PredpisyUpominky, QStringLiteral("Filter"), QStringLiteral("((ReportKey)='%1')").arg(key));
     const auto reminders = db->OpenRecordset(
         QStringLiteral("SELECT ID, Najemce, KUhrade, Penale, DatumZpracovani, Zpracoval FROM Upominky WHERE ReportKey = '%1' "
                        "ORDER BY ID").arg(key), 4);
@@ -411,8 +413,10 @@ TEST_F(TenantLetters, TheAbbreviatedStatementPrintsEachUnitsPrescriptionWithItsI
     writePdf(document);
     const QList<TenantLetter> letters = TenantLetterPages(document);
     const auto statements = agenda->Sestavy().SestavyDB().OpenRecordset(
-        QStringLiteral("SELECT m.PredpisID, p.Obdobi, p.Celkem, p.Najemnik, p.KUhrade, m.VarSymbol, p.Splatno, m.Podlazi "
-                       "FROM MesicniPredpisUhrad AS m INNER JOIN Predpisy AS p ON p.ID = m.PredpisID ORDER BY m.ID"), 4);
+        QStringLiteral(
+            "SELECT m.PredpisID, p.Obdobi, p.Celkem, p.Najemnik, p.KUhrade, m.VarSymbol, p.Splatno, m.Podlazi "
+            "FROM MesicniPredpisUhrad AS m INNER JOIN Predpisy AS p ON p.ID = m.PredpisID ORDER BY m.ID"),
+        4);
     ASSERT_TRUE(statements);
     // "aktuální" is the newest month with stored rent prescriptions.
     const QString newest = scalar(QStringLiteral("SELECT Max(Obdobi) FROM Predpisy WHERE TypPredpisu = 1")).toString();
@@ -533,7 +537,8 @@ TEST_F(TenantLetters, APartYearTenantsAreaPricesAndHotWaterPartsMultiplyOutOnThe
 
     // The closing's statement gives hot water in the parts of its own statement, with their prices.
     const int zaverka = firstClosing();
-    const QList<TenantLetter> letters = print(Sestava::VyuctovaniProSpotrebitele, QStringLiteral("Zaverka"), QString::number(zaverka));
+    const QList<TenantLetter> letters =
+        print(Sestava::VyuctovaniProSpotrebitele, QStringLiteral("Zaverka"), QString::number(zaverka));
     const auto water = db->OpenRecordset(
         QStringLiteral("SELECT o.Najemce, o.Zakladni_slozka, o.Spotrebni_slozka, o.Naklady_voda, o.Naklady, o.Predepsano, "
                        "v.Zakladni_slozka / v.Zapocitatelna_plocha, v.Spotrebni_slozka / v.Mnozstvi_vody, v.Naklady_voda / v.Mnozstvi_vody, "
@@ -582,7 +587,8 @@ TEST_F(TenantLetters, TheHotWaterAndMeterStatementsShowTheBuildingsFiguresAndGoO
         int metoda;
         const char* radek;   // the first part of a tenant's statement
     };
-    for (const Case& c : {Case{Sestava::VyuctovaniTUV, 16, "Základní složka (podle plochy)"}, Case{Sestava::VyuctovaniMeridla, 2, nullptr}}) {
+    for (const Case& c : {Case{Sestava::VyuctovaniTUV, 16, "Základní složka (podle plochy)"},
+                          Case{Sestava::VyuctovaniMeridla, 2, nullptr}}) {
         SCOPED_TRACE(int(c.sestava));
         const int vyuctovani = scalar(QStringLiteral("SELECT Min(ID) FROM Vyuctovani WHERE Metoda = %1").arg(c.metoda)).toInt();
         const QString sql = QStringLiteral(
@@ -631,9 +637,11 @@ TEST_F(TenantLetters, TheHotWaterAndMeterStatementsOfAClosingLeaveThePaymentToTh
     int closed = 0, owing = 0, owed = 0;
     for (const Sestava sestava : {Sestava::VyuctovaniTUV, Sestava::VyuctovaniMeridla}) {
         SCOPED_TRACE(int(sestava));
-        const int vyuctovani = scalar(QStringLiteral("SELECT Min(zv.Vyuctovani) FROM VyuctovaniZaverkaVyuctovani AS zv INNER JOIN "
-                                                     "Vyuctovani AS v ON v.ID = zv.Vyuctovani WHERE v.Metoda = %1")
-                                          .arg(sestava == Sestava::VyuctovaniTUV ? 16 : 2)).toInt();
+        const int vyuctovani =
+            scalar(QStringLiteral("SELECT Min(zv.Vyuctovani) FROM VyuctovaniZaverkaVyuctovani AS zv INNER JOIN "
+                                  "Vyuctovani AS v ON v.ID = zv.Vyuctovani WHERE v.Metoda = %1")
+                       .arg(sestava == Sestava::VyuctovaniTUV ? 16 : 2))
+                .toInt();
         ASSERT_GT(vyuctovani, 0);
         for (const bool vZaverce : {true, false}) {
             SCOPED_TRACE(vZaverce ? "in the closing" : "outside any closing");

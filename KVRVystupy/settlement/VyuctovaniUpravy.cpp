@@ -34,8 +34,10 @@ const SestavaMetody kUpravySestavy[] = {
     {"CELKOVYPREHLED", "Celkový přehled vyúčtování TUV za zúčtovací jednotku", Sestava::VyuctovaniTUVCelkem},
     {"SPOTREBITELE", "Celkový přehled vyúčtování TUV za konečné spotřebitele", Sestava::VyuctovaniTUVSpotrebitele},
     {"VYUCTOVANI", "Vyúčtování dle Vyhl. 372/2001 Sb. pro konečné spotřebitele", Sestava::VyuctovaniTUV},
-    {"CELKOVYPREHLED", "Celkový přehled vyúčtování dle měřidel za zúčtovací jednotku", Sestava::VyuctovaniMeridlaCelkem},
-    {"SPOTREBITELE", "Celkový přehled vyúčtování dle měřidel za konečné spotřebitele", Sestava::VyuctovaniMeridlaSpotrebitele},
+    {"CELKOVYPREHLED", "Celkový přehled vyúčtování dle měřidel za zúčtovací jednotku",
+     Sestava::VyuctovaniMeridlaCelkem},
+    {"SPOTREBITELE", "Celkový přehled vyúčtování dle měřidel za konečné spotřebitele",
+     Sestava::VyuctovaniMeridlaSpotrebitele},
     {"VYUCTOVANI", "Vyúčtování druhu položky pro konečné spotřebitele", Sestava::VyuctovaniMeridla},
 };
 

@@ -141,9 +141,10 @@ TEST(VyuctovaniUpravy, TheReportsOfEachMethod)
     const struct {
         int metoda;
         Sestava sestavy[3];
-    } trojice[] = {{16, {Sestava::VyuctovaniTUVCelkem, Sestava::VyuctovaniTUVSpotrebitele, Sestava::VyuctovaniTUV}},
-                   {2, {Sestava::VyuctovaniMeridlaCelkem, Sestava::VyuctovaniMeridlaSpotrebitele, Sestava::VyuctovaniMeridla}},
-                   {4, {Sestava::VyuctovaniMeridlaCelkem, Sestava::VyuctovaniMeridlaSpotrebitele, Sestava::VyuctovaniMeridla}}};
+    } trojice[] = {
+        {16, {Sestava::VyuctovaniTUVCelkem, Sestava::VyuctovaniTUVSpotrebitele, Sestava::VyuctovaniTUV}},
+        {2, {Sestava::VyuctovaniMeridlaCelkem, Sestava::VyuctovaniMeridlaSpotrebitele, Sestava::VyuctovaniMeridla}},
+        {4, {Sestava::VyuctovaniMeridlaCelkem, Sestava::VyuctovaniMeridlaSpotrebitele, Sestava::VyuctovaniMeridla}}};
     for (const auto& t : trojice) {
         const auto sestavy = SestavyMetody(t.metoda);
         ASSERT_EQ(sestavy.size(), 3) << t.metoda;

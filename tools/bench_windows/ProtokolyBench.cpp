@@ -103,7 +103,6 @@ void MeasureProtokoly(frmMain& Main, cAgenda& Agenda,
         return true;
     });
     Measure("reading protocols: the sheets of the 10 batches filled", [&] {
-        return MeridlaOdectySestava::VytvorDataSestavy(Agenda.Sestavy().SestavyDB(), davky,
-                                                        Agenda.DataDBConnection());
+        return MeridlaOdectySestava::VytvorDataSestavy(Agenda.Sestavy().SestavyDB(), davky, Agenda.DataDBConnection());
     });
 }

@@ -96,8 +96,8 @@ int main(int argc, char** argv)
         output->m_Prefix = QStringLiteral("vyuctovani%1_").arg(row.value(0).toInt());
         reports::ReportParameters parameters;
         parameters.set(QStringLiteral("Vyuctovani"), row.value(0).toString());
-        agenda.Sestavy().Show(row.value(1).toInt() == 16 ? Sestava::VyuctovaniTUV : Sestava::VyuctovaniMeridla, Zobrazeni::Nahled,
-                              parameters);
+        agenda.Sestavy().Show(row.value(1).toInt() == 16 ? Sestava::VyuctovaniTUV : Sestava::VyuctovaniMeridla,
+                              Zobrazeni::Nahled, parameters);
     }
     int run = 0;
     for (const QVariantList& row : LetterRows(agenda, QStringLiteral("SELECT ReportKey FROM Upominky GROUP BY ReportKey"))) {

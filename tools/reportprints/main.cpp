@@ -200,20 +200,24 @@ private:
         if (obdobi.isEmpty())
             return;
         const QString newest = QString::number(obdobi.front().second);
-        for (const Sestava number : {Sestava::PredpisyCelkovySoupis, Sestava::PredpisyJmennySeznam, Sestava::PredpisyPrimeZalohy})
+        for (const Sestava number :
+             {Sestava::PredpisyCelkovySoupis, Sestava::PredpisyJmennySeznam, Sestava::PredpisyPrimeZalohy})
             show(number, cPredpisySestavy::ParametryVyberu(newest, QString()));
         // On the large agenda the tenants' list and the payments of one house: the window's
         // filter, as a clerk narrows them.
         const QString domu = m_Large ? firstHouseFilter() : QString();
-        show(Sestava::PredpisyCelkovySoupisNajemce, cPredpisySestavy::ParametryVyberu(QString(), domu, m_Large ? firstHouseWords() : QString()));
+        show(Sestava::PredpisyCelkovySoupisNajemce,
+             cPredpisySestavy::ParametryVyberu(QString(), domu, m_Large ? firstHouseWords() : QString()));
         // The list filtered to one building, as the archive's filter hands it over.
         const QString dum = first(QStringLiteral("SELECT TOP 1 d.Caption FROM Pasporty AS d WHERE d.[Level] = 3 ORDER BY d.Caption")).toString();
         if (!dum.isEmpty())
-            show(Sestava::PredpisyCelkovySoupis, cPredpisySestavy::ParametryVyberu(newest, QStringLiteral("Dum = %1").arg(jet::textLiteral(dum)),
-                                                      QStringLiteral("Dům: ") + dum));
+            show(Sestava::PredpisyCelkovySoupis,
+                 cPredpisySestavy::ParametryVyberu(newest, QStringLiteral("Dum = %1").arg(jet::textLiteral(dum)),
+                                                   QStringLiteral("Dům: ") + dum));
         for (const bool rok : {false, true}) {
             const QString kdy = rok ? newest.left(4) : newest;
-            show(rok ? Sestava::PredpisyVypisObdobiRok : Sestava::PredpisyVypisObdobi, cPredpisySestavy::ParametryVypisu(kdy, cPredpisySestavy::SluzbyVypisu(connection, newest, rok)));
+            show(rok ? Sestava::PredpisyVypisObdobiRok : Sestava::PredpisyVypisObdobi,
+                 cPredpisySestavy::ParametryVypisu(kdy, cPredpisySestavy::SluzbyVypisu(connection, newest, rok)));
         }
         const QList<cPredpisySestavy::Polozka> domy = cPredpisySestavy::DomyObdobi(connection, newest);
         for (int d = 0; d < domy.size() && d < (m_Large ? 1 : 3); ++d) {
@@ -282,7 +286,8 @@ private:
         // Every device's card: a page each, on the large agenda ten thousand.
         if (!m_Large)
             show(Sestava::RevizeKarta, reports::ReportParameters());
-        for (const Sestava number : {Sestava::RevizeProsleUmisteni, Sestava::RevizeBlizkeUmisteni, Sestava::RevizeSoupis, Sestava::RevizeSoupisUmisteni, Sestava::RevizeSoupisTyp})
+        for (const Sestava number : {Sestava::RevizeProsleUmisteni, Sestava::RevizeBlizkeUmisteni,
+                                     Sestava::RevizeSoupis, Sestava::RevizeSoupisUmisteni, Sestava::RevizeSoupisTyp})
             show(number, reports::ReportParameters());
     }
 
@@ -349,7 +354,8 @@ private:
     {
         // The overviews over all settlements (7-11, 24) stand on the settlement periods' filter:
         // every settlement of the agenda.
-        for (const Sestava number : {Sestava::VyuctovaniSouhrnObjekty, Sestava::VyuctovaniSouhrnOsoby, Sestava::VyuctovaniSouhrnCelkem, Sestava::VyuctovaniSouhrnOsobyZaverka})
+        for (const Sestava number : {Sestava::VyuctovaniSouhrnObjekty, Sestava::VyuctovaniSouhrnOsoby,
+                                     Sestava::VyuctovaniSouhrnCelkem, Sestava::VyuctovaniSouhrnOsobyZaverka})
             show(number, reports::ReportParameters());
         const QList<QVariantList> vyuctovani =
             rows(QStringLiteral("SELECT ID, Metoda FROM Vyuctovani ORDER BY Metoda, ID"));

@@ -160,8 +160,9 @@ int main(int argc, char** argv)
     service.JoinTables();
     const auto items = [](const QString& text) { return reports::ReportParameters::fromItemString(text); };
     service.Show(Sestava::DruhySluzeb, Zobrazeni::Tisk, items(QStringLiteral("Filter=(Use)=TRUE;")));
-    service.Show(Sestava::PredpisyVypisObjektu, Zobrazeni::Tisk,
-                 items(QStringLiteral("Obdobi=202612;DumID=0;Sluzby=6;SL1=100;SL2=101;SL3=102;SL4=103;SL5=104;SL6=105;")));
+    service.Show(
+        Sestava::PredpisyVypisObjektu, Zobrazeni::Tisk,
+        items(QStringLiteral("Obdobi=202612;DumID=0;Sluzby=6;SL1=100;SL2=101;SL3=102;SL4=103;SL5=104;SL6=105;")));
     QString wide = QStringLiteral("Obdobi=202612;DumID=0;Sluzby=14;");
     for (int s = 0; s < 14; ++s)
         wide += QStringLiteral("SL%1=%2;").arg(s + 1).arg(100 + s);
