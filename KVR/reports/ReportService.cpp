@@ -37,7 +37,7 @@ public:
     ~BusyCursor() { DoCmd::SetBusyCursor(false); }
 };
 
-// The numbers the older program gave for a report it does not hold, and for a failing one.
+// The error numbers the clerk is told for a design that does not exist and for one that fails.
 constexpr int kNoSuchReport = 2103;
 constexpr int kReportFailed = 2501;
 
@@ -115,6 +115,30 @@ QString ReportService::ReportName(const SestavyCisla::Entry& entry, const Report
     return count <= entry.limit ? entry.name : entry.wideName;
 }
 
+ReportParameters ReportService::Items(const SestavyCisla::Entry& entry, const ReportParameters& caller,
+                                      const ReportParameters& filled) const
+{
+    using Part = SestavyCisla::CallerPart;
+    ReportParameters parameters = AdministratorItems(entry.set);
+    switch (entry.part) {
+    case Part::FilterItem:
+        parameters.set(QStringLiteral("Filter"), caller.value(QStringLiteral("Filter")));
+        return parameters;
+    case Part::Ignored:
+        return parameters;
+    default:
+        break;
+    }
+    // The meters and unit users reports take their title and items from their table and
+    // window, not from the caller's items.
+    ReportParameters items;
+    if (entry.sestava != Sestava::MeridlaVDomePrehled && entry.sestava != Sestava::PrehledyUzivatelu)
+        items = caller;
+    items.append(parameters);
+    items.append(filled);
+    return items;
+}
+
 void ReportService::Launch(const SestavyCisla::Entry& entry, Zobrazeni zobrazeni, const ReportParameters& given)
 {
     modUtils::Log().Frame(QStringLiteral("ReportService.") + entry.procedure, [&]() {
@@ -134,27 +158,8 @@ void ReportService::Launch(const SestavyCisla::Entry& entry, Zobrazeni zobrazeni
         ReportParameters caller = given;
         // A design owns its query: SQL handed in by a window is not run.
         caller.remove(QStringLiteral("RecordSource"));
-        const ReportParameters admin = AdministratorItems(entry.set);
-        const QString name = ReportName(entry, caller);
-        ReportParameters parameters;
-        switch (entry.part) {
-        case Part::FilterItem:
-            parameters = admin;
-            parameters.set(QStringLiteral("Filter"), caller.value(QStringLiteral("Filter")));
-            break;
-        case Part::Ignored:
-            parameters = admin;
-            break;
-        default:
-            // The meters and unit users reports take their title and items from their table
-            // and window, not from the caller's items.
-            if (entry.sestava != Sestava::MeridlaVDomePrehled && entry.sestava != Sestava::PrehledyUzivatelu)
-                parameters = caller;
-            parameters.append(admin);
-            parameters.append(filled);
-            break;
-        }
-        if (!name.isEmpty())
+        const ReportParameters parameters = Items(entry, caller, filled);
+        if (const QString name = ReportName(entry, caller); !name.isEmpty())
             Run(name, parameters, zobrazeni);
     });
 }

@@ -47,6 +47,10 @@ public:
     static QString ReportName(const SestavyCisla::Entry& entry, const reports::ReportParameters& caller);
 
 private:
+    // The administrator items with what the caller and the window's table give, as the
+    // report's table entry takes them.
+    reports::ReportParameters Items(const SestavyCisla::Entry& entry, const reports::ReportParameters& caller,
+                                    const reports::ReportParameters& filled) const;
     void Launch(const SestavyCisla::Entry& entry, Zobrazeni zobrazeni, const reports::ReportParameters& caller);
     // Builds the design's pages (going to its wider form when the table is too wide) and hands
     // them to the output. Every failure is told.
