@@ -3,7 +3,7 @@
 #include "KVR/costs/frmNakladyDlg.h"
 #include "KVR/costs/frmNakladyFilter.h"
 #include "KVR/helpers/DoCmd.h"
-#include "KVR/reports/cSestavyAccess.h"
+#include "KVR/reports/ReportService.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cUser.h"
 #include "KVR/shell/IMainWindow.h"
@@ -289,7 +289,7 @@ void frmNaklady::ShowReport(bool Preview)
         const cFiltrJmena jmena(m_Agenda.DataDBConnection());
         items.set(QStringLiteral("FilterPopis"), m_Filter.Slovy([&jmena](qint32 id) { return jmena.Dodavatel(id); }));
     }
-    m_Agenda.SestavyAccess().ShowReport(15, Preview ? 2 : 0, items);
+    m_Agenda.Sestavy().Show(Sestava::Naklady, Preview ? Zobrazeni::Nahled : Zobrazeni::Tisk, items);
 }
 
 bool frmNaklady::ReportPreview()

@@ -3,6 +3,7 @@
 #include "KVR/inspections/cRevizeZdroj.h"
 #include "KVR/inspections/frmRevizeDlg.h"
 #include "KVR/inspections/frmRevizeFilter.h"
+#include "KVR/reports/ReportService.h"
 #include "KVR/reports/frmReportSelect.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/IMainWindow.h"
@@ -302,12 +303,15 @@ void frmRevize::ShowReport(bool Preview)
         chooser.exec();
         key = chooser.CloseStyle() == 1 ? chooser.SelectedReportKey() : QString();
     }
-    static const QHash<QString, int> numbers{{QStringLiteral("KARTA"), 30},         {QStringLiteral("PROSLE_REVIZE"), 31},
-                                             {QStringLiteral("BLIZKE_REVIZE"), 32}, {QStringLiteral("KARTY"), 30},
-                                             {QStringLiteral("SOUPIS"), 33},        {QStringLiteral("UMISTENI"), 34},
-                                             {QStringLiteral("SOUPISTYP"), 35}};
-    const int report = numbers.value(key, 0);
-    if (report == 0)
+    static const QHash<QString, Sestava> sestavy{{QStringLiteral("KARTA"), Sestava::RevizeKarta},
+                                                 {QStringLiteral("PROSLE_REVIZE"), Sestava::RevizeProsleUmisteni},
+                                                 {QStringLiteral("BLIZKE_REVIZE"), Sestava::RevizeBlizkeUmisteni},
+                                                 {QStringLiteral("KARTY"), Sestava::RevizeKarta},
+                                                 {QStringLiteral("SOUPIS"), Sestava::RevizeSoupis},
+                                                 {QStringLiteral("UMISTENI"), Sestava::RevizeSoupisUmisteni},
+                                                 {QStringLiteral("SOUPISTYP"), Sestava::RevizeSoupisTyp}};
+    const auto report = sestavy.constFind(key);
+    if (report == sestavy.constEnd())
         return;
     reports::ReportParameters parameters;
     if (key == QLatin1String("KARTA")) {
@@ -323,7 +327,7 @@ void frmRevize::ShowReport(bool Preview)
                        cRevizeFiltr::Popis(m_FilterString, [&jmena](qint32 id) { return jmena.TypZarizeni(id); },
                                            [&jmena](qint32 id) { return jmena.Dodavatel(id); }));
     }
-    m_Agenda.ZobrazSestavuAccess(report, Preview ? 2 : 0, parameters);
+    m_Agenda.Sestavy().Show(*report, Preview ? Zobrazeni::Nahled : Zobrazeni::Tisk, parameters);
 }
 
 void frmRevize::closeEvent(QCloseEvent* event)

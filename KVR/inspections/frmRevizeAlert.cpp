@@ -4,6 +4,7 @@
 #include "KVR/helpers/modAPI.h"
 #include "KVR/helpers/modUtils.h"
 #include "KVR/inspections/frmRevize.h"
+#include "KVR/reports/ReportService.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cLocalMenus.h"
@@ -269,6 +270,7 @@ void frmRevizeAlert::cmdPrint_Click()
         return;
     reports::ReportParameters parameters;
     parameters.set(QStringLiteral("FILTER"), QStringLiteral("SkupinaReport=%1").arg(m_Skupina));
-    static const int kReports[] = {32, 31, 34};
-    m_Agenda.ZobrazSestavuAccess(kReports[m_Skupina - 1], 2, parameters);
+    static const Sestava kReports[] = {Sestava::RevizeBlizkeUmisteni, Sestava::RevizeProsleUmisteni,
+                                       Sestava::RevizeSoupisUmisteni};
+    m_Agenda.Sestavy().Show(kReports[m_Skupina - 1], Zobrazeni::Nahled, parameters);
 }

@@ -5,6 +5,7 @@
 #include "KVR/inspections/cRevizeZdroj.h"
 #include "KVR/inspections/frmRevizeDlgObjekt.h"
 #include "KVR/inspections/frmRevizePolozka.h"
+#include "KVR/reports/ReportService.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cAgendaData.h"
 #include "KVR/session/cAgendaDataCorrections.h"
@@ -619,7 +620,7 @@ void frmRevizeDlg::cmdPrint_Click()
         return;
     reports::ReportParameters parameters;
     parameters.set(QStringLiteral("FILTER"), QStringLiteral("ID=%1").arg(m_Item->ID()));
-    m_Agenda.ZobrazSestavuAccess(30, 2, parameters);
+    m_Agenda.Sestavy().Show(Sestava::RevizeKarta, Zobrazeni::Nahled, parameters);
 }
 
 void frmRevizeDlg::cmdObjekt_Click()

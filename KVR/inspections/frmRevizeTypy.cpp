@@ -3,7 +3,7 @@
 #include "KVR/helpers/DoCmd.h"
 #include "KVR/helpers/modUtils.h"
 #include "KVR/inspections/frmRevizeTypyDlg.h"
-#include "KVR/reports/cSestavyAccess.h"
+#include "KVR/reports/ReportService.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cAgendaData.h"
 #include "KVR/shell/IMainWindow.h"
@@ -282,9 +282,7 @@ std::optional<int> frmRevizeTypy::MainFormAction(const QString& Action)
 
 void frmRevizeTypy::ShowReport(bool Preview)
 {
-    cSestavyAccess& engine = m_Agenda.SestavyAccess();
-    engine.setReportStyle(Preview ? 2 : 0);
-    engine.ShowReport(29);
+    m_Agenda.Sestavy().Show(Sestava::RevizeTypy, Preview ? Zobrazeni::Nahled : Zobrazeni::Tisk, {});
 }
 
 void frmRevizeTypy::SetToolbar(bool Enabled)

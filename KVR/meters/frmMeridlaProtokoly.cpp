@@ -6,7 +6,7 @@
 #include "KVR/meters/MeridlaProtokolyTexty.h"
 #include "KVR/meters/frmMeridlaProtokolyDlg.h"
 #include "KVR/meters/frmMeridlaProtokolyNew.h"
-#include "KVR/reports/cSestavyAccess.h"
+#include "KVR/reports/ReportService.h"
 #include "KVR/reports/frmReportSelect.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/IMainWindow.h"
@@ -293,13 +293,13 @@ void frmMeridlaProtokoly::TisknoutProtokoly(bool Preview)
         if (chooser.CloseStyle() == 1)
             key = chooser.SelectedReportKey();
     }
-    const int view = Preview ? 2 : 0;
+    const Zobrazeni view = Preview ? Zobrazeni::Nahled : Zobrazeni::Tisk;
     if (key == QStringLiteral("ProtokolyCurrent")) {
         VytvorDataSestavy(VybranaDavka() ? VybranaDavka()->Key() : QString());
-        m_Agenda.ZobrazSestavuAccess(36, view, QString());
+        m_Agenda.Sestavy().Show(Sestava::MeridlaProtokolAktualni, view, {});
     } else if (key == QStringLiteral("ProtokolyLast")) {
         VytvorDataSestavy(QString());
-        m_Agenda.ZobrazSestavuAccess(37, view, QString());
+        m_Agenda.Sestavy().Show(Sestava::MeridlaProtokolyPosledni, view, {});
     }
 }
 
@@ -311,8 +311,8 @@ bool frmMeridlaProtokoly::VytvorDataSestavy(const QString& Key)
     else if (const auto row = m_Prehled->Item(Key))
         davky << row;
     DoCmd::SetBusyCursor(true);
-    const bool done = MeridlaOdectySestava::VytvorDataSestavy(m_Agenda.SestavyAccess().SestavyDB(), davky,
-                                                               m_Agenda.DataDBConnection());
+    const bool done =
+        MeridlaOdectySestava::VytvorDataSestavy(m_Agenda.Sestavy().SestavyDB(), davky, m_Agenda.DataDBConnection());
     DoCmd::SetBusyCursor(false);
     return done;
 }

@@ -6,8 +6,8 @@
 #include "KVR/meters/MeridlaTexty.h"
 #include "KVR/meters/frmMeridlaVDomeNew.h"
 #include "KVR/meters/modMeridla.h"
+#include "KVR/reports/ReportService.h"
 #include "KVR/reports/SestavyTabulky.h"
-#include "KVR/reports/cSestavyAccess.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cProgressBar.h"
@@ -327,12 +327,13 @@ void frmMeridlaVDome::Tisk()
     }
     const int typ = m_Typ->currentData().toInt();
     const bool platne = m_Platne->isChecked();
-    m_Agenda.SestavyAccess().setTableFiller(
-        3, [rows, typ, platne](cDAODBServices& db, const QString& parameters, reports::ReportParameters&) {
-            SestavyTabulky::FillMeridlaPrehled(db, parameters, typ, platne, rows);
-            return true;
-        });
-    m_Agenda.ZobrazSestavuAccess(3, 2, CestaUzlu());
+    const QString cesta = CestaUzlu();
+    m_Agenda.Sestavy().setTableFiller(Sestava::MeridlaVDomePrehled,
+                                      [rows, typ, platne, cesta](cDAODBServices& db, reports::ReportParameters&) {
+                                          SestavyTabulky::FillMeridlaPrehled(db, cesta, typ, platne, rows);
+                                          return true;
+                                      });
+    m_Agenda.Sestavy().Show(Sestava::MeridlaVDomePrehled, Zobrazeni::Nahled, {});
 }
 
 void frmMeridlaVDome::showEvent(QShowEvent* event)

@@ -1,8 +1,8 @@
 #include "KVR/outputs/frmPrehledyPlateb.h"
 
 #include "KVR/outputs/cPrehledGrid.h"
+#include "KVR/reports/ReportService.h"
 #include "KVR/reports/SestavyTabulky.h"
-#include "KVR/reports/cSestavyAccess.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/windowparts/ListWindowParts.h"
@@ -88,8 +88,8 @@ void frmPrehledyPlateb::cmdCreate_Click()
                        .arg(cesta, m_Datum[0]->Text(), m_Datum[1]->Text()));
 }
 
-// Report 4 reads the rows of the last build.
-void frmPrehledyPlateb::Tiskni(int ViewType)
+// Report `PrehledyPlateb` reads the rows of the last build.
+void frmPrehledyPlateb::Tiskni(Zobrazeni ViewType)
 {
     reports::ReportParameters parameters;
     parameters.set(QStringLiteral("ObdobiOd"), m_Prehled->ObdobiOd());
@@ -100,7 +100,7 @@ void frmPrehledyPlateb::Tiskni(int ViewType)
 }
 
 void frmPrehledyPlateb::TiskniSestavu(cAgenda& Agenda, const QList<std::shared_ptr<cPrehledyPlatebItem>>& Rows,
-                                      const reports::ReportParameters& Parameters, int ViewType)
+                                      const reports::ReportParameters& Parameters, Zobrazeni ViewType)
 {
     if (Rows.isEmpty()) {
         prompt::msgBox(QStringLiteral("Přehled plateb neobsahuje žádné záznamy !"), prompt::Buttons::Ok,
@@ -111,9 +111,9 @@ void frmPrehledyPlateb::TiskniSestavu(cAgenda& Agenda, const QList<std::shared_p
     for (const auto& item : Rows)
         rows.append({QString(), QString(), item->Oznaceni(), item->Najemce(), QVariant::fromValue(item->Predepsano()),
                      QVariant::fromValue(item->Zaplaceno()), QVariant::fromValue(item->Rozdil())});
-    Agenda.SestavyAccess().setTableFiller(4, [rows](cDAODBServices& db, const QString&, reports::ReportParameters&) {
+    Agenda.Sestavy().setTableFiller(Sestava::PrehledyPlateb, [rows](cDAODBServices& db, reports::ReportParameters&) {
         SestavyTabulky::FillPrehledyPlateb(db, 1, rows);
         return true;
     });
-    Agenda.ZobrazSestavuAccess(4, ViewType, Parameters);
+    Agenda.Sestavy().Show(Sestava::PrehledyPlateb, ViewType, Parameters);
 }

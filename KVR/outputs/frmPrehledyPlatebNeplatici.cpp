@@ -3,8 +3,8 @@
 #include "KVR/helpers/modUtils.h"
 #include "KVR/outputs/cPrehledGrid.h"
 #include "KVR/outputs/cPrehledStrom.h"
+#include "KVR/reports/ReportService.h"
 #include "KVR/reports/SestavyTabulky.h"
-#include "KVR/reports/cSestavyAccess.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/windowparts/ListWindowParts.h"
@@ -212,8 +212,8 @@ std::optional<int> frmPrehledyPlatebNeplatici::MainFormAction(const QString& Act
     return Handled;
 }
 
-// Report 23 reads the rows of the last build.
-void frmPrehledyPlatebNeplatici::Tiskni(int View)
+// Report `PrehledNeplaticu` reads the rows of the last build.
+void frmPrehledyPlatebNeplatici::Tiskni(Zobrazeni View)
 {
     if (m_Prehled->Count() == 0) {
         NeplaticiWarn(QStringLiteral("Přehled plateb neobsahuje žádné záznamy !"), QStringLiteral("Tisk"));
@@ -223,16 +223,16 @@ void frmPrehledyPlatebNeplatici::Tiskni(int View)
     for (const auto& item : *m_Prehled)
         rows.append({item->Blok(), item->Dum(), item->Oznaceni(), item->Najemce(), QVariant::fromValue(item->Predepsano()),
                      QVariant::fromValue(item->Zaplaceno()), QVariant::fromValue(item->Rozdil())});
-    m_Agenda.SestavyAccess().setTableFiller(
-        23, [rows](cDAODBServices& db, const QString&, reports::ReportParameters&) {
-            SestavyTabulky::FillPrehledyPlateb(db, 2, rows);
-            return true;
-        });
+    m_Agenda.Sestavy().setTableFiller(Sestava::PrehledNeplaticu,
+                                      [rows](cDAODBServices& db, reports::ReportParameters&) {
+                                          SestavyTabulky::FillPrehledyPlateb(db, 2, rows);
+                                          return true;
+                                      });
     reports::ReportParameters parameters;
     parameters.set(QStringLiteral("ObdobiDatum"), m_Prehled->ObdobiDatum());
     parameters.set(QStringLiteral("Hranice"), QVariant::fromValue(m_Prehled->Nedoplatky() == kvrNeplaticiNedoplatky_Vsechny
                                                                       ? vb::Currency()
                                                                       : m_Prehled->NedoplatkyHranice()));
-    m_Agenda.ZobrazSestavuAccess(23, View, parameters);
+    m_Agenda.Sestavy().Show(Sestava::PrehledNeplaticu, View, parameters);
 }
 

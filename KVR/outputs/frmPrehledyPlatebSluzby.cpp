@@ -115,8 +115,8 @@ void frmPrehledyPlatebSluzby::cmdCreate_Click()
                        .arg(m_Cesta, m_Datum[0]->Text(), m_Datum[1]->Text()));
 }
 
-// Report 4 of this window's own rows, headed with its months and node.
-void frmPrehledyPlatebSluzby::Tiskni(int ViewType)
+// Report `PrehledyPlateb` of this window's own rows, headed with its months and node.
+void frmPrehledyPlatebSluzby::Tiskni(Zobrazeni ViewType)
 {
     reports::ReportParameters parameters;
     parameters.set(QStringLiteral("ObdobiOd"), m_Prehled->ObdobiOd());

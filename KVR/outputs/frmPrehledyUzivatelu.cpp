@@ -1,8 +1,8 @@
 #include "KVR/outputs/frmPrehledyUzivatelu.h"
 
 #include "KVR/outputs/cPrehledGrid.h"
+#include "KVR/reports/ReportService.h"
 #include "KVR/reports/SestavyTabulky.h"
-#include "KVR/reports/cSestavyAccess.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/windowparts/ListWindowParts.h"
@@ -125,8 +125,8 @@ void frmPrehledyUzivatelu::cmdCreate_Click()
                        .arg(MeridlaStrom::CestaUzlu(tvwDomy()), m_Datum[0]->Text(), m_Datum[1]->Text()));
 }
 
-// Report 5 reads the rows of the last build under the node and the dates shown now.
-void frmPrehledyUzivatelu::Tiskni(int ViewType)
+// Report `PrehledyUzivatelu` reads the rows of the last build under the node and the dates shown now.
+void frmPrehledyUzivatelu::Tiskni(Zobrazeni ViewType)
 {
     if (m_Prehled->Count() == 0) {
         prompt::msgBox(QStringLiteral("Přehled plateb neobsahuje žádné záznamy !"), prompt::Buttons::Ok,
@@ -140,13 +140,13 @@ void frmPrehledyUzivatelu::Tiskni(int ViewType)
     const QString cesta = MeridlaStrom::CestaUzlu(tvwDomy());
     const QString od = m_Datum[0]->Text();
     const QString dodo = m_Datum[1]->Text();
-    m_Agenda.SestavyAccess().setTableFiller(
-        5, [rows, cesta, od, dodo](cDAODBServices& db, const QString&, reports::ReportParameters& Items) {
-            SestavyTabulky::FillPrehledyUzivatelu(db, rows);
-            Items.set(QStringLiteral("PasportTree"), cesta);
-            Items.set(QStringLiteral("ObdobiOd"), od);
-            Items.set(QStringLiteral("ObdobiDo"), dodo);
-            return true;
-        });
-    m_Agenda.ZobrazSestavuAccess(5, ViewType, QString());
+    m_Agenda.Sestavy().setTableFiller(Sestava::PrehledyUzivatelu,
+                                      [rows, cesta, od, dodo](cDAODBServices& db, reports::ReportParameters& Items) {
+                                          SestavyTabulky::FillPrehledyUzivatelu(db, rows);
+                                          Items.set(QStringLiteral("PasportTree"), cesta);
+                                          Items.set(QStringLiteral("ObdobiOd"), od);
+                                          Items.set(QStringLiteral("ObdobiDo"), dodo);
+                                          return true;
+                                      });
+    m_Agenda.Sestavy().Show(Sestava::PrehledyUzivatelu, ViewType, {});
 }

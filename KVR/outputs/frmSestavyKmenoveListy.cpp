@@ -2,8 +2,8 @@
 
 #include "KVR/helpers/modUtils.h"
 #include "KVR/outputs/cPrehledStrom.h"
+#include "KVR/reports/ReportService.h"
 #include "KVR/reports/SestavyCteni.h"
-#include "KVR/reports/cSestavyAccess.h"
 #include "KVR/reports/cSestavyKmenoveListy.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cPropertyFields.h"
@@ -108,7 +108,7 @@ bool frmSestavyKmenoveListy::VytvoritSestavu()
         const QList<int> vyber = Vyber();
         if (bar)
             bar->Activate(float(vyber.size()));
-        cSestavyKmenoveListy listy(*m_Agenda.DAODataDB(), m_Agenda.SestavyAccess().SestavyDB());
+        cSestavyKmenoveListy listy(*m_Agenda.DAODataDB(), m_Agenda.Sestavy().SestavyDB());
         const auto regiony = m_Agenda.Regiony();
         const auto sestava = listy.Sestav(
             vyber, m_Datum->Value().toDate(), SestavyCteni::Pronajimatel([this](const QString& Name) { return m_Agenda.Nastaveni(Name); }),
@@ -132,7 +132,7 @@ void frmSestavyKmenoveListy::cmdReport_Click()
         return;
     m_Storno->setText(QStringLiteral("Zavří&t"));
     m_Storno->setFocus();
-    m_Agenda.ZobrazSestavuAccess(12, 2, QString());
+    m_Agenda.Sestavy().Show(Sestava::KmenoveListy, Zobrazeni::Nahled, {});
 }
 
 void frmSestavyKmenoveListy::cmdStorno_Click()

@@ -2,8 +2,8 @@
 
 #include "KVR/helpers/modUtils.h"
 #include "KVR/outputs/cPrehledStrom.h"
+#include "KVR/reports/ReportService.h"
 #include "KVR/reports/SestavyCteni.h"
-#include "KVR/reports/cSestavyAccess.h"
 #include "KVR/reports/cSestavyZkracenyVypis.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cPropertyFields.h"
@@ -136,7 +136,7 @@ bool frmSestavyZkracenyVypis::VytvoritSestavu()
     const ListWindowParts::Busy busy;
     cProgressBar* bar = m_Main.ProgressBar();
     const bool done = modUtils::Log().Frame(QStringLiteral("frmSestavyZkracenyVypis.VytvoritSestavu"), [&] {
-        cSestavyZkracenyVypis vypis(*m_Agenda.DAODataDB(), m_Agenda.SestavyAccess().SestavyDB());
+        cSestavyZkracenyVypis vypis(*m_Agenda.DAODataDB(), m_Agenda.Sestavy().SestavyDB());
         const QString obdobi = Obdobi();
         const auto vyber = vypis.VyberJednotky(Jednotky(), obdobi);
         if (bar)
@@ -158,7 +158,8 @@ void frmSestavyZkracenyVypis::cmdReport_Click()
         return;
     m_Storno->setText(QStringLiteral("Zavří&t"));
     m_Storno->setDefault(true);
-    m_Agenda.ZobrazSestavuAccess(6, 2, cSestavyZkracenyVypis::Parametry(Obdobi()));
+    m_Agenda.Sestavy().Show(Sestava::MesicniPredpisUhrad, Zobrazeni::Nahled,
+                            cSestavyZkracenyVypis::Parametry(Obdobi()));
 }
 
 void frmSestavyZkracenyVypis::closeEvent(QCloseEvent* event)

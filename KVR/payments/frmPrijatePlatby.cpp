@@ -5,7 +5,7 @@
 #include "KVR/payments/IPrijatePlatbaKarta.h"
 #include "KVR/payments/frmPrijatePlatbyFilter.h"
 #include "KVR/persons/cPredpisPickers.h"
-#include "KVR/reports/cSestavyAccess.h"
+#include "KVR/reports/ReportService.h"
 #include "KVR/reports/frmReportSelect.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cUser.h"
@@ -461,14 +461,14 @@ void frmPrijatePlatby::ShowReport(bool Preview)
 
 void frmPrijatePlatby::VytvorSestavu(const QString& Key, int Mesic, bool Preview)
 {
-    const int view = Preview ? 2 : 0;
+    const Zobrazeni view = Preview ? Zobrazeni::Nahled : Zobrazeni::Tisk;
     const QString key = Key.toUpper();
     if (key == QLatin1String("SOUPIS"))
         ReportPrijatePlatbySoupis(view);
     else if (key == QLatin1String("OPIS"))
         ReportPrijataPlatbaDoklad(view);
     else if (key == QLatin1String("CHYBYSIPO"))
-        m_Agenda.ZobrazSestavuAccess(38, view, QString());
+        m_Agenda.Sestavy().Show(Sestava::PrijatePlatbyChybySIPO, view, {});
     else if (key == QLatin1String("SOUPISUHRAD") || key == QLatin1String("SOUPISUHRADROCNI")) {
         // Without a payment there is no month to make them for.
         if (Mesic <= 0) {
@@ -477,21 +477,25 @@ void frmPrijatePlatby::VytvorSestavu(const QString& Key, int Mesic, bool Preview
             return;
         }
         const bool rok = key == QLatin1String("SOUPISUHRADROCNI");
-        m_Agenda.ZobrazSestavuAccess(rok ? 42 : 27, view,
-                                     QStringLiteral("Obdobi=%1;").arg(rok ? QString::number(Mesic / 100) : QString::number(Mesic)));
+        reports::ReportParameters parameters;
+        parameters.set(QStringLiteral("Obdobi"), rok ? QString::number(Mesic / 100) : QString::number(Mesic));
+        m_Agenda.Sestavy().Show(rok ? Sestava::PrijatePlatbySoupisUhradRocni : Sestava::PrijatePlatbySoupisUhrad, view,
+                                parameters);
     }
 }
 
-void frmPrijatePlatby::ReportPrijataPlatbaDoklad(int ViewType)
+void frmPrijatePlatby::ReportPrijataPlatbaDoklad(Zobrazeni ViewType)
 {
     if (rsADO()->RecordCount() <= 0 || !HasCurrentRow())
         return;
     const ListWindowParts::Busy busy;
-    m_Agenda.ZobrazSestavuAccess(13, ViewType,
-                                 QStringLiteral("(ID)=%1").arg(vb::CLng(vb::Nz(CurrentValue(QStringLiteral("ID")), 0))));
+    reports::ReportParameters parameters;
+    parameters.set(QStringLiteral("Filter"),
+                   QStringLiteral("(ID)=%1").arg(vb::CLng(vb::Nz(CurrentValue(QStringLiteral("ID")), 0))));
+    m_Agenda.Sestavy().Show(Sestava::PrijatePlatbyDoklad, ViewType, parameters);
 }
 
-void frmPrijatePlatby::ReportPrijatePlatbySoupis(int ViewType)
+void frmPrijatePlatby::ReportPrijatePlatbySoupis(Zobrazeni ViewType)
 {
     if (rsADO()->RecordCount() <= 0)
         return;
@@ -503,8 +507,5 @@ void frmPrijatePlatby::ReportPrijatePlatbySoupis(int ViewType)
         parameters.set(QStringLiteral("Filter"), m_SestavyFilter);
     if (!m_SestavyFilter.isEmpty() && !m_SestavyFilterPopis.isEmpty())
         parameters.set(QStringLiteral("FilterPopis"), m_SestavyFilterPopis);
-    cSestavyAccess& engine = m_Agenda.SestavyAccess();
-    engine.setReportStyle(ViewType);
-    engine.setParameters(parameters);
-    engine.ShowReport(14);
+    m_Agenda.Sestavy().Show(Sestava::PrijatePlatbyPrehled, ViewType, parameters);
 }

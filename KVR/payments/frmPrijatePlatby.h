@@ -5,6 +5,7 @@
 // what passes, deletes a payment with its links and the amounts due it covered, opens the
 // payment card, and prints the payment reports. One instance; the main window routes its menus
 // and keys to it.
+#include "KVR/reports/Zobrazeni.h"
 #include "KVR/windowparts/cListFrame.h"
 
 #include <functional>
@@ -62,8 +63,8 @@ private:
     void OtevriKartu(const QString& Key, const std::function<std::shared_ptr<cPrijatePlatbyItem>()>& Item);
     // The payment of the ID held in the shared collection, loaded singly (quietly) when not.
     std::shared_ptr<cPrijatePlatbyItem> Platba(int ID);
-    void ReportPrijataPlatbaDoklad(int ViewType);
-    void ReportPrijatePlatbySoupis(int ViewType);
+    void ReportPrijataPlatbaDoklad(Zobrazeni ViewType);
+    void ReportPrijatePlatbySoupis(Zobrazeni ViewType);
 
     QString m_FilterItems;
     // The filter lying on the rows, as the reports read it; empty while none lies there.

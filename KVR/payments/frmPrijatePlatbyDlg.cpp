@@ -4,6 +4,7 @@
 #include "KVR/helpers/modUtils.h"
 #include "KVR/payments/modPlatby.h"
 #include "KVR/persons/cPredpisPickers.h"
+#include "KVR/reports/ReportService.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cCommandRegistry.h"
@@ -1043,7 +1044,9 @@ void frmPrijatePlatbyDlg::cmdOK_Click(bool Print)
         return;
     if (Print) {
         const ListWindowParts::Busy busy;
-        m_Agenda.ZobrazSestavuAccess(13, 2, QStringLiteral("(ID)=%1").arg(m_Item->ID()));
+        reports::ReportParameters parameters;
+        parameters.set(QStringLiteral("Filter"), QStringLiteral("(ID)=%1").arg(m_Item->ID()));
+        m_Agenda.Sestavy().Show(Sestava::PrijatePlatbyDoklad, Zobrazeni::Nahled, parameters);
     }
     ListWindowParts::CloseFrame(this);
 }

@@ -6,8 +6,8 @@
 #include "KVR/persons/frmNajemniciDlg.h"
 #include "KVR/persons/frmNajemniciFilter.h"
 #include "KVR/persons/modDokumenty.h"
+#include "KVR/reports/ReportService.h"
 #include "KVR/reports/cRTFReportFont.h"
-#include "KVR/reports/cSestavyAccess.h"
 #include "KVR/reports/frmRTFReport.h"
 #include "KVR/reports/frmReportSelect.h"
 #include "KVR/session/cAgenda.h"
@@ -244,17 +244,17 @@ void frmNajemnici::ShowReportPrehledPlateb(bool Preview, bool Souhrn)
 {
     if (rsADO()->RecordCount() <= 0 || !HasCurrentRow())
         return;
-    cSestavyAccess& reports = m_Agenda.SestavyAccess();
-    reports.setParameters(QStringLiteral("Filter=Najemnik=%1;").arg(vb::CLng(CurrentValue(QStringLiteral("ID")))));
-    reports.setReportStyle(Preview ? 2 : 0);
-    reports.ShowReport(Souhrn ? 17 : 16);
+    reports::ReportParameters parameters;
+    parameters.set(QStringLiteral("Filter"),
+                   QStringLiteral("Najemnik=%1").arg(vb::CLng(CurrentValue(QStringLiteral("ID")))));
+    m_Agenda.Sestavy().Show(Souhrn ? Sestava::NajemcePohybySouhrn : Sestava::NajemcePohyby,
+                            Preview ? Zobrazeni::Nahled : Zobrazeni::Tisk, parameters);
 }
 
 void frmNajemnici::ShowReportInUse(bool Preview, bool Skupiny)
 {
     if (rsADO()->RecordCount() <= 0)
         return;
-    cSestavyAccess& reports = m_Agenda.SestavyAccess();
     // The criteria go as one item, whole: they hold "=" of their own.
     reports::ReportParameters parameters;
     const QString criteria = FilterCriteria();
@@ -265,9 +265,8 @@ void frmNajemnici::ShowReportInUse(bool Preview, bool Skupiny)
                        cNajemniciFiltr::Popis(m_FilterItems, m_InUseView, [&jmena](qint32 id) { return jmena.Dum(id); },
                                               [&jmena](qint32 id) { return jmena.Objekt(id); }));
     }
-    reports.setParameters(parameters);
-    reports.setReportStyle(Preview ? 2 : 0);
-    reports.ShowReport(Skupiny ? 18 : 19);
+    m_Agenda.Sestavy().Show(Skupiny ? Sestava::NajemceObjekty : Sestava::NajemceJmena,
+                            Preview ? Zobrazeni::Nahled : Zobrazeni::Tisk, parameters);
 }
 
 // ---- filter

@@ -4,7 +4,7 @@
 #include "KVR/helpers/modStartup.h"
 #include "KVR/helpers/modUtils.h"
 #include "KVR/persons/frmNajemnici.h"
-#include "KVR/reports/cSestavyAccess.h"
+#include "KVR/reports/ReportService.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cFieldKeys.h"
 #include "KVR/shell/IMainWindow.h"
@@ -732,10 +732,9 @@ void frmNajemniciDlg::cmdPrint_Click()
 {
     if (!m_Register || m_Register->RecordCount() <= 0)
         return;
-    cSestavyAccess& reports = m_Agenda.SestavyAccess();
-    reports.setParameters(QStringLiteral("Filter=Najemnik=%1;").arg(PersonID()));
-    reports.setReportStyle(2);
-    reports.ShowReport(16);
+    reports::ReportParameters parameters;
+    parameters.set(QStringLiteral("Filter"), QStringLiteral("Najemnik=%1").arg(PersonID()));
+    m_Agenda.Sestavy().Show(Sestava::NajemcePohyby, Zobrazeni::Nahled, parameters);
 }
 
 // The member's share shown as an amount of money, "12 500,00".

@@ -11,7 +11,7 @@
 #include "KVR/prescriptions/frmPredpisyArchivTabulka.h"
 #include "KVR/prescriptions/frmPredpisyArchivUpominky.h"
 #include "KVR/prescriptions/frmPredpisySouhrny.h"
-#include "KVR/reports/cSestavyAccess.h"
+#include "KVR/reports/ReportService.h"
 #include "KVR/reports/frmReportSelect.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/IMainWindow.h"
@@ -83,7 +83,9 @@ const ArchivSestava kArchivSestavy[] = {
 };
 
 // The reports of the selection and the number each opens.
-const std::pair<const char*, int> kArchivVyber[] = {{"SOUPIS", 1}, {"ObjektyJmena", 21}, {"OstatniPrehledCastek", 62}};
+const std::pair<const char*, Sestava> kArchivVyber[] = {{"SOUPIS", Sestava::PredpisyCelkovySoupis},
+                                                        {"ObjektyJmena", Sestava::PredpisyJmennySeznam},
+                                                        {"OstatniPrehledCastek", Sestava::PredpisyPrimeZalohy}};
 
 const QString kArchivTitulek = QStringLiteral("Archiv předpisů");
 
@@ -419,11 +421,12 @@ void frmPredpisyArchiv::ShowReport(bool Preview)
             obdobi = selected > 0 ? QString::number(selected) : QString();
         }
     }
-    const int view = Preview ? 2 : 0;
+    const Zobrazeni view = Preview ? Zobrazeni::Nahled : Zobrazeni::Tisk;
     const QString filter = FilterActive() ? ArchivFilter() : QString();
     const QString popis = filter.isEmpty() ? QString() : ArchivFilterPopis();
     if (key == QLatin1String("SOUPISNAJEMCE")) {
-        ZobrazSestavu(25, view, cPredpisySestavy::ParametryVyberu(QString(), filter, popis));
+        ZobrazSestavu(Sestava::PredpisyCelkovySoupisNajemce, view,
+                      cPredpisySestavy::ParametryVyberu(QString(), filter, popis));
         return;
     }
     if (key == QLatin1String("SOUHRNYPREDPISU")) {
@@ -483,7 +486,7 @@ void frmPredpisyArchiv::VytvorObdobi(QComboBox* Obdobi)
         Obdobi->setCurrentIndex(0);
 }
 
-void frmPredpisyArchiv::ZobrazVypisObdobi(const QString& Obdobi, int ViewType, bool Rok)
+void frmPredpisyArchiv::ZobrazVypisObdobi(const QString& Obdobi, Zobrazeni ViewType, bool Rok)
 {
     const QString where = Rok ? QStringLiteral("frmPredpisyArchiv.ZobrazVypisObdobiRok")
                               : QStringLiteral("frmPredpisyArchiv.ZobrazVypisObdobi");
@@ -493,13 +496,14 @@ void frmPredpisyArchiv::ZobrazVypisObdobi(const QString& Obdobi, int ViewType, b
         sluzby = cPredpisySestavy::SluzbyVypisu(rsADO()->MainConnection(), Obdobi, Rok);
     });
     if (read)
-        ZobrazSestavu(Rok ? 43 : 28, ViewType, cPredpisySestavy::ParametryVypisu(Rok ? Obdobi.left(4) : Obdobi, sluzby));
+        ZobrazSestavu(Rok ? Sestava::PredpisyVypisObdobiRok : Sestava::PredpisyVypisObdobi, ViewType,
+                      cPredpisySestavy::ParametryVypisu(Rok ? Obdobi.left(4) : Obdobi, sluzby));
 }
 
-void frmPredpisyArchiv::ZobrazSestavu(int Sestava, int ViewType, const reports::ReportParameters& Parametry)
+void frmPredpisyArchiv::ZobrazSestavu(Sestava Druh, Zobrazeni ViewType, const reports::ReportParameters& Parametry)
 {
     // Typed items: a filter holding ";" or "=" reaches the report whole.
-    m_Agenda.SestavyAccess().ShowReport(Sestava, ViewType, Parametry);
+    m_Agenda.Sestavy().Show(Druh, ViewType, Parametry);
 }
 
 QString frmPredpisyArchiv::ArchivFilter() const

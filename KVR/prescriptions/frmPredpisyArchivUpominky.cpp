@@ -3,7 +3,7 @@
 
 #include "KVR/persons/cPredpisPickers.h"
 #include "KVR/prescriptions/cUpominkyRadky.h"
-#include "KVR/reports/cSestavyAccess.h"
+#include "KVR/reports/ReportService.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cPropertyFields.h"
 #include "KVR/session/cUser.h"
@@ -615,5 +615,5 @@ void frmPredpisyArchivUpominky::ZobrazSestavu(cAgenda& Agenda, const QString& Re
 {
     reports::ReportParameters parametry;
     parametry.set(QStringLiteral("Filter"), QStringLiteral("((ReportKey)=%1)").arg(jet::textLiteral(ReportKey)));
-    Agenda.SestavyAccess().ShowReport(26, 2, parametry);
+    Agenda.Sestavy().Show(Sestava::PredpisyUpominky, Zobrazeni::Nahled, parametry);
 }

@@ -2,7 +2,7 @@
 
 #include "KVR/helpers/modUtils.h"
 #include "KVR/rent/frmDruhySluzebDlg.h"
-#include "KVR/reports/cSestavyAccess.h"
+#include "KVR/reports/ReportService.h"
 #include "KVR/reports/frmReportSelect.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cAgendaData.h"
@@ -255,11 +255,10 @@ void frmDruhySluzeb::ShowReport(bool Preview)
     }
     if (key.isEmpty())
         return;
-    cSestavyAccess& sestavy = m_Agenda.SestavyAccess();
-    sestavy.setParameters(key.compare(QLatin1String("INUSE"), Qt::CaseInsensitive) == 0 ? QStringLiteral("Filter=(Use)=TRUE;")
-                                                                                        : QString());
-    sestavy.setReportStyle(Preview ? 2 : 0);
-    sestavy.ShowReport(20);
+    reports::ReportParameters parameters;
+    if (key.compare(QLatin1String("INUSE"), Qt::CaseInsensitive) == 0)
+        parameters.set(QStringLiteral("Filter"), QStringLiteral("(Use)=TRUE"));
+    m_Agenda.Sestavy().Show(Sestava::DruhySluzeb, Preview ? Zobrazeni::Nahled : Zobrazeni::Tisk, parameters);
 }
 
 void frmDruhySluzeb::ActivationChanged()

@@ -10,9 +10,9 @@ namespace {
 
 class QtReportOutput : public ReportOutput {
 public:
-    void show(const reports::ReportDocument& document, int view) override
+    void show(const reports::ReportDocument& document, Zobrazeni view) override
     {
-        if (view != 0) {
+        if (view == Zobrazeni::Nahled) {
             // The request runs under the hourglass; the preview is for reading.
             QApplication::setOverrideCursor(Qt::ArrowCursor);
             reports::ReportPainter::preview(document, QApplication::activeWindow());

@@ -3,7 +3,7 @@
 #include "KVR/helpers/DoCmd.h"
 #include "KVR/helpers/modStartup.h"
 #include "KVR/reports/ReportAgenda.h"
-#include "KVR/reports/cSestavyAccess.h"
+#include "KVR/reports/ReportService.h"
 #include "KVR/session/cAgendaData.h"
 #include "KVR/session/cAgendaDataCorrections.h"
 #include "KVR/session/cAgendaTools.h"
@@ -306,40 +306,24 @@ cDoubleDatabase& cAgenda::DoubleData()
     return *m_DoubleData;
 }
 
-cSestavyAccess& cAgenda::SestavyAccess()
+ReportService& cAgenda::Sestavy()
 {
-    if (!m_SestavyAccess) {
+    if (!m_Sestavy) {
         DoCmd::SetBusyCursor(true);
-        m_SestavyAccess = std::make_unique<cSestavyAccess>();
-        m_SestavyAccess->setAgenda(std::make_shared<AgendaReportSource>(*this));
-        m_SestavyAccess->JoinTables();
+        m_Sestavy = std::make_unique<ReportService>();
+        m_Sestavy->setAgenda(std::make_shared<AgendaReportSource>(*this));
+        m_Sestavy->JoinTables();
         DoCmd::SetBusyCursor(false);
     }
-    return *m_SestavyAccess;
-}
-
-void cAgenda::ZobrazSestavuAccess(int Report, int ViewType, const QString& Parameters)
-{
-    cSestavyAccess& engine = SestavyAccess();
-    engine.setReportStyle(ViewType);
-    engine.setParameters(Parameters);
-    engine.ShowReport(Report);
-}
-
-void cAgenda::ZobrazSestavuAccess(int Report, int ViewType, const reports::ReportParameters& Parameters)
-{
-    cSestavyAccess& engine = SestavyAccess();
-    engine.setReportStyle(ViewType);
-    engine.setParameters(Parameters);
-    engine.ShowReport(Report);
+    return *m_Sestavy;
 }
 
 void cAgenda::ClearReport()
 {
-    if (!m_SestavyAccess)
+    if (!m_Sestavy)
         return;
-    m_SestavyAccess->setAgenda(nullptr);
-    m_SestavyAccess.reset();
+    m_Sestavy->setAgenda(nullptr);
+    m_Sestavy.reset();
 }
 
 bool cAgenda::storeRevision(int revision)

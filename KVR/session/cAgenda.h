@@ -20,12 +20,9 @@ class cNajemnici;
 class cPohodaData;
 class cPropertyFields;
 class cRegiony;
-class cSestavyAccess;
+class ReportService;
 class cVystupyExport;
 class cZelorData;
-namespace reports {
-class ReportParameters;
-}
 
 class cAgenda : public IAgenda {
 public:
@@ -77,12 +74,8 @@ public:
     cPohodaData& PohodaData() { return *m_PohodaData; }
     // The DOUBLE code books through the link database of the program folder; made on first read.
     cDoubleDatabase& DoubleData();
-    // The report engine with the data file's tables attached; made on first read.
-    cSestavyAccess& SestavyAccess();
-    // Shows one report: ViewType 0 prints at once, 2 opens the preview.
-    void ZobrazSestavuAccess(int Report, int ViewType, const QString& Parameters);
-    // The same with typed items: a value holding ";" or "=" stays one value.
-    void ZobrazSestavuAccess(int Report, int ViewType, const reports::ReportParameters& Parameters);
+    // The reports with the data file's tables attached; made on first read.
+    ReportService& Sestavy();
     // Drops the report engine (a new one attaches the tables again).
     void ClearReport();
 
@@ -114,7 +107,7 @@ private:
     std::unique_ptr<cZelorData> m_ZelorData;
     std::unique_ptr<cPohodaData> m_PohodaData;
     std::unique_ptr<cDoubleDatabase> m_DoubleData;
-    std::unique_ptr<cSestavyAccess> m_SestavyAccess;
+    std::unique_ptr<ReportService> m_Sestavy;
     std::unique_ptr<cVystupyExport> m_Export;
     int m_Revize = -1;
     std::unique_ptr<cAgendaZmeny> m_Zmeny = std::make_unique<cAgendaZmeny>();

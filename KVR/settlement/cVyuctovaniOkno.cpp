@@ -2,6 +2,7 @@
 
 #include "KVR/helpers/DoCmd.h"
 #include "KVR/helpers/modUtils.h"
+#include "KVR/reports/ReportService.h"
 #include "KVR/reports/frmReportSelect.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/IMainWindow.h"
@@ -271,18 +272,27 @@ void cVyuctovaniOkno::PrintReport()
 
 void cVyuctovaniOkno::TiskSestavy(const QString& Key)
 {
+    VyuctovaniUpravy::PripravaOsob priprava;
     {
         const OknoBusy busy(this);
         QApplication::processEvents();
         repaint();
-        VyuctovaniUpravy::PripravOsoby(*m_Vyuctovani, Zaokrouhleni());
+        priprava = VyuctovaniUpravy::PripravOsoby(*m_Vyuctovani, Zaokrouhleni());
     }
-    const int cislo = VyuctovaniUpravy::CisloSestavy(m_Vyuctovani->Metoda(), Key);
-    if (cislo == 0)
+    // Letters over missing or stale per-tenant rows would tell the tenants wrong sums.
+    if (!priprava.Pripraveno) {
+        prompt::msgBox(
+            QStringLiteral("Podklady pro vyúčtování nájemníků se nepodařilo připravit, sestavy se netisknou.\n%1")
+                .arg(priprava.Duvod),
+            prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Vyúčtování záloh"));
+        return;
+    }
+    const std::optional<Sestava> sestava = VyuctovaniUpravy::SestavaKlice(m_Vyuctovani->Metoda(), Key);
+    if (!sestava)
         return;
     reports::ReportParameters parameters;
     parameters.set(QStringLiteral("Vyuctovani"), QString::number(m_Vyuctovani->ID()));
-    m_Agenda.ZobrazSestavuAccess(cislo, 2, parameters);
+    m_Agenda.Sestavy().Show(*sestava, Zobrazeni::Nahled, parameters);
 }
 
 bool cVyuctovaniOkno::MuzeZavrit()

@@ -2,6 +2,7 @@
 
 #include "KVR/helpers/DoCmd.h"
 #include "KVR/helpers/modStartup.h"
+#include "KVR/reports/ReportService.h"
 #include "KVR/reports/frmReportSelect.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/settlement/VyuctovaniTlacitka.h"
@@ -280,5 +281,5 @@ void frmVyuctovani::ShowReport(bool Preview)
             key = chooser.SelectedReportKey();
     }
     if (key.compare(QLatin1String("ZEROFIELD"), Qt::CaseInsensitive) == 0)
-        m_Agenda.ZobrazSestavuAccess(61, Preview ? 2 : 0, QString());
+        m_Agenda.Sestavy().Show(Sestava::VyuctovaniNulovePolozky, Preview ? Zobrazeni::Nahled : Zobrazeni::Tisk, {});
 }

@@ -1,5 +1,6 @@
 #include "KVR/settlement/frmVyuctovaniPrehled.h"
 
+#include "KVR/reports/ReportService.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cAgendaData.h"
 #include "KVR/session/cAgendaDataCorrections.h"
@@ -328,18 +329,18 @@ QString frmVyuctovaniPrehled::FiltrObdobi(const QString& ObdobiOd, const QString
     return QStringLiteral("(((ObdobiOd)='%1') AND ((ObdobiDo)='%2') AND ((PasportDomu)=%3))").arg(ObdobiOd, ObdobiDo).arg(Pasport);
 }
 
-int frmVyuctovaniPrehled::CisloSestavy(int ReportItem)
+std::optional<Sestava> frmVyuctovaniPrehled::SestavaPrehledu(int ReportItem)
 {
     switch (ReportItem) {
-    case 1: return 9;
-    case 2: return 10;
-    case 3: return 11;
-    case 4: return 24;
-    default: return 0;
+    case 1: return Sestava::VyuctovaniSouhrnObjekty;
+    case 2: return Sestava::VyuctovaniSouhrnOsoby;
+    case 3: return Sestava::VyuctovaniSouhrnCelkem;
+    case 4: return Sestava::VyuctovaniSouhrnOsobyZaverka;
+    default: return std::nullopt;
     }
 }
 
-void frmVyuctovaniPrehled::PrintReport(int ViewType)
+void frmVyuctovaniPrehled::PrintReport(Zobrazeni ViewType)
 {
     QTreeWidgetItem* uzel = m_Strom->currentItem();
     if (!uzel || !uzel->parent())
@@ -353,8 +354,9 @@ void frmVyuctovaniPrehled::PrintReport(int ViewType)
     if (uzel->data(0, kPrehledObrazek).toString() == QLatin1String("ZAMEK"))
         chooser.setZaverka(true);
     chooser.exec();
-    const int cislo = chooser.CloseStyle() == 1 ? CisloSestavy(chooser.ReportItem()) : 0;
-    if (cislo == 0)
+    const std::optional<Sestava> sestava =
+        chooser.CloseStyle() == 1 ? SestavaPrehledu(chooser.ReportItem()) : std::nullopt;
+    if (!sestava)
         return;
     QTreeWidgetItem* obdobi = uzel->childCount() > 0 ? uzel : uzel->parent();
     QString filtr;
@@ -366,7 +368,7 @@ void frmVyuctovaniPrehled::PrintReport(int ViewType)
             if (!item)
                 continue;
             // The reports by tenant stand on the per-tenant rows: made once when missing.
-            if (cislo == 10 || cislo == 24) {
+            if (sestava == Sestava::VyuctovaniSouhrnOsoby || sestava == Sestava::VyuctovaniSouhrnOsobyZaverka) {
                 if (item->Osoby()->Count() == 0)
                     item->Osoby()->LoadData(0);
                 if (item->Osoby()->Count() == 0)
@@ -378,19 +380,19 @@ void frmVyuctovaniPrehled::PrintReport(int ViewType)
     }
     reports::ReportParameters parameters;
     parameters.set(QStringLiteral("Filter"), filtr);
-    m_Agenda.ZobrazSestavuAccess(cislo, ViewType, parameters);
+    m_Agenda.Sestavy().Show(*sestava, ViewType, parameters);
 }
 
-int frmVyuctovaniPrehled::CisloSestavyVyuctovani(int ReportItem)
+std::optional<Sestava> frmVyuctovaniPrehled::SestavaVyuctovani(int ReportItem)
 {
     switch (ReportItem) {
-    case 1: return 7;
-    case 2: return 8;
-    default: return 0;
+    case 1: return Sestava::VyuctovaniPrehled;
+    case 2: return Sestava::VyuctovaniPrehledOsoby;
+    default: return std::nullopt;
     }
 }
 
-void frmVyuctovaniPrehled::TiskVyuctovani(QTreeWidgetItem* Uzel, int ViewType)
+void frmVyuctovaniPrehled::TiskVyuctovani(QTreeWidgetItem* Uzel, Zobrazeni ViewType)
 {
     const auto item = m_Vyuctovani->Item(PrehledKey(Uzel));
     if (!item)
@@ -398,10 +400,11 @@ void frmVyuctovaniPrehled::TiskVyuctovani(QTreeWidgetItem* Uzel, int ViewType)
     frmVyuctovaniPrehledPrint chooser(this, true);
     chooser.move(mapToGlobal(QPoint(40, 40)));
     chooser.exec();
-    const int cislo = chooser.CloseStyle() == 1 ? CisloSestavyVyuctovani(chooser.ReportItem()) : 0;
-    if (cislo == 0)
+    const std::optional<Sestava> sestava =
+        chooser.CloseStyle() == 1 ? SestavaVyuctovani(chooser.ReportItem()) : std::nullopt;
+    if (!sestava)
         return;
-    if (cislo == 8) {
+    if (sestava == Sestava::VyuctovaniPrehledOsoby) {
         const ListWindowParts::Busy busy;
         QApplication::processEvents();
         if (item->Osoby()->Count() == 0)
@@ -412,13 +415,13 @@ void frmVyuctovaniPrehled::TiskVyuctovani(QTreeWidgetItem* Uzel, int ViewType)
     reports::ReportParameters parameters;
     parameters.set(QStringLiteral("Vyuctovani"), QString::number(item->ID()));
     parameters.set(QStringLiteral("Filter"), FiltrObdobi(item->ObdobiOd(), item->ObdobiDo(), item->Pasport()));
-    m_Agenda.ZobrazSestavuAccess(cislo, ViewType, parameters);
+    m_Agenda.Sestavy().Show(*sestava, ViewType, parameters);
 }
 
 std::optional<int> frmVyuctovaniPrehled::MainFormAction(const QString& Action)
 {
     if (Action == QLatin1String("PRINT") || Action == QLatin1String("PREVIEW")) {
-        PrintReport(Action == QLatin1String("PRINT") ? 0 : 2);
+        PrintReport(Action == QLatin1String("PRINT") ? Zobrazeni::Tisk : Zobrazeni::Nahled);
         return 6;
     }
     return 7;

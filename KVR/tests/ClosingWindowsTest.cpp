@@ -499,7 +499,7 @@ TEST(ClosingChoosers, TheChoosersOfferTheirEntriesAndTheFourthOnlyOverAClosing)
     prehled.lstSestavy()->setCurrentRow(3);
     prehled.cmdOK_Click();
     EXPECT_EQ(prehled.CloseStyle(), 1);
-    EXPECT_EQ(frmVyuctovaniPrehled::CisloSestavy(prehled.ReportItem()), 24);
+    EXPECT_EQ(frmVyuctovaniPrehled::SestavaPrehledu(prehled.ReportItem()), Sestava::VyuctovaniSouhrnOsobyZaverka);
     frmVyuctovaniPrehledPrint detail(nullptr, true);
     EXPECT_EQ(detail.lstSestavy()->item(0)->text(), QStringLiteral("Přehled vyúčtování po objektech"));
     EXPECT_EQ(detail.lstSestavy()->count(), 2);
@@ -517,19 +517,21 @@ TEST_F(ClosingWindows, TheSummariesOfAClosedPeriodAndTheConsumersStatementsPrint
     const int dum = scalar(QStringLiteral("SELECT Pasport FROM VyuctovaniZaverka WHERE ID=%1").arg(zaverka)).toInt();
     // The per-tenant rows of the period's settlements, as the overview makes them for these reports.
     struct Case {
-        int cislo;
+        Sestava cislo;
         const char* nazev;
     };
-    for (const Case& c : {Case{9, "VyuctovaniSouhrnObjekty"}, Case{10, "VyuctovaniSouhrnOsoby"},
-                          Case{11, "VyuctovaniSouhrnCelkem"}, Case{24, "VyuctovaniSouhrnOsoby2"},
-                          Case{60, "Vyuctovani_pro_spotrebitele"}}) {
+    for (const Case& c : {Case{Sestava::VyuctovaniSouhrnObjekty, "VyuctovaniSouhrnObjekty"},
+                          Case{Sestava::VyuctovaniSouhrnOsoby, "VyuctovaniSouhrnOsoby"},
+                          Case{Sestava::VyuctovaniSouhrnCelkem, "VyuctovaniSouhrnCelkem"},
+                          Case{Sestava::VyuctovaniSouhrnOsobyZaverka, "VyuctovaniSouhrnOsoby2"},
+                          Case{Sestava::VyuctovaniProSpotrebitele, "Vyuctovani_pro_spotrebitele"}}) {
         kept->documents.clear();
         reports::ReportParameters parameters;
-        if (c.cislo == 60)
+        if (c.cislo == Sestava::VyuctovaniProSpotrebitele)
             parameters.set(QStringLiteral("Zaverka"), QString::number(zaverka));
         else
             parameters.set(QStringLiteral("Filter"), frmVyuctovaniPrehled::FiltrObdobi(od, doObdobi, dum));
-        agenda->ZobrazSestavuAccess(c.cislo, 2, parameters);
+        agenda->Sestavy().Show(c.cislo, Zobrazeni::Nahled, parameters);
         ASSERT_EQ(kept->documents.size(), 1U) << c.nazev << " " << shown().join(u'|').toStdString();
         const reports::ReportDocument& document = kept->documents.back();
         EXPECT_EQ(document.Name, QString::fromLatin1(c.nazev));
@@ -656,9 +658,9 @@ TEST_F(ClosingWindows, ThePeriodsReportsByTenantAndASettlementsTwoReportsBuildTh
     }
     // The report by users made the settlement's per-tenant rows.
     EXPECT_GT(jehoOsoby(), 0);
-    EXPECT_EQ(frmVyuctovaniPrehled::CisloSestavyVyuctovani(1), 7);
-    EXPECT_EQ(frmVyuctovaniPrehled::CisloSestavyVyuctovani(2), 8);
-    EXPECT_EQ(frmVyuctovaniPrehled::CisloSestavyVyuctovani(0), 0);
+    EXPECT_EQ(frmVyuctovaniPrehled::SestavaVyuctovani(1), Sestava::VyuctovaniPrehled);
+    EXPECT_EQ(frmVyuctovaniPrehled::SestavaVyuctovani(2), Sestava::VyuctovaniPrehledOsoby);
+    EXPECT_FALSE(frmVyuctovaniPrehled::SestavaVyuctovani(0));
     ReportOutput::install(nullptr);
 }
 

@@ -481,7 +481,7 @@ TEST_F(CostsWindows, Report15PrintsWhatTheListShowsFilteredAndSorted)
     ReportOutput::install(kept);
     list->MainFormAction(QStringLiteral("PREVIEW"));
     ASSERT_EQ(kept->documents.size(), 1U);
-    EXPECT_EQ(kept->views.back(), 2);
+    EXPECT_EQ(kept->views.back(), Zobrazeni::Nahled);
     EXPECT_EQ(kept->documents.back().Name, QStringLiteral("Naklady"));
     systemdbtest::WhenModal<frmNakladyFilter>([](frmNakladyFilter* dialog) {
         dialog->txtPopis()->setText(QString::fromUtf8("Výtahy*"));
@@ -492,7 +492,7 @@ TEST_F(CostsWindows, Report15PrintsWhatTheListShowsFilteredAndSorted)
     list->Sorting(true);
     list->ReportPrint();
     ASSERT_EQ(kept->documents.size(), 2U);
-    EXPECT_EQ(kept->views.back(), 0);
+    EXPECT_EQ(kept->views.back(), Zobrazeni::Tisk);
     const reports::ReportDocument& document = kept->documents.back();
     QStringList texts;
     for (const auto& page : document.Pages)

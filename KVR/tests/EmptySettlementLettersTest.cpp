@@ -1,5 +1,6 @@
 // The hot-water and meter statements of a settlement with no items: the page still names the
 // house, the service and the period it was asked for, without the captions of an empty table.
+#include "KVR/reports/ReportService.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/tests/UnitReportFixture.h"
 
@@ -14,14 +15,16 @@ TEST_F(EmptySettlementLetters, NameTheHouseTheServiceAndThePeriod)
     const int druh = scalar(QStringLiteral("SELECT Min(ID) FROM DruhySluzeb;")).toInt();
     const QString sluzba = scalar(QStringLiteral("SELECT Nazev FROM DruhySluzeb WHERE ID = ?;"), {druh}).toString();
     ASSERT_FALSE(nazev.isEmpty());
-    for (const int sestava : {46, 53}) {
-        SCOPED_TRACE(sestava);
-        const int vyuctovani = insert(QStringLiteral("Vyuctovani"), QStringLiteral("Pasport, DruhSluzby, Metoda, ObdobiOd, ObdobiDo"),
-                                      {dum, druh, sestava == 46 ? 16 : 2, QStringLiteral("202501"), QStringLiteral("202512")});
+    for (const Sestava sestava : {Sestava::VyuctovaniTUV, Sestava::VyuctovaniMeridla}) {
+        SCOPED_TRACE(int(sestava));
+        const int vyuctovani =
+            insert(QStringLiteral("Vyuctovani"), QStringLiteral("Pasport, DruhSluzby, Metoda, ObdobiOd, ObdobiDo"),
+                   {dum, druh, sestava == Sestava::VyuctovaniTUV ? 16 : 2, QStringLiteral("202501"),
+                    QStringLiteral("202512")});
         output->documents.clear();
         reports::ReportParameters parameters;
         parameters.set(QStringLiteral("Vyuctovani"), QString::number(vyuctovani));
-        agenda->ZobrazSestavuAccess(sestava, 2, parameters);
+        agenda->Sestavy().Show(sestava, Zobrazeni::Nahled, parameters);
         ASSERT_EQ(output->documents.size(), 1U) << kvrtest::prompt().texts().join(u'|').toStdString();
         const QString page = output->documents.back().texts(0).join(u' ');
         EXPECT_TRUE(page.contains(QStringLiteral("Vyúčtování %1 – %2, období 01/2025 – 12/2025, neobsahuje žádné položky.")

@@ -5,7 +5,7 @@
 #include "KVR/app/frmMain.h"
 #include "KVR/helpers/modResourceUtil.h"
 #include "KVR/outputs/frmSestavyKmenoveListy.h"
-#include "KVR/reports/cSestavyAccess.h"
+#include "KVR/reports/ReportService.h"
 #include "KVR/reports/cSestavyKmenoveListy.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/tests/TestTexts.h"
@@ -30,8 +30,9 @@ class KmenoveListy : public UnitReportFixture {
 protected:
     QVariantList kmenRow(int pasport, const QStringList& columns)
     {
-        const auto rs = agenda->SestavyAccess().SestavyDB().OpenRecordset(
-            QStringLiteral("SELECT %1 FROM Kmen WHERE Pasport = %2;").arg(columns.join(u','), QString::number(pasport)), 4);
+        const auto rs = agenda->Sestavy().SestavyDB().OpenRecordset(
+            QStringLiteral("SELECT %1 FROM Kmen WHERE Pasport = %2;").arg(columns.join(u','), QString::number(pasport)),
+            4);
         QVariantList out;
         for (int c = 0; rs && !rs->isEOF() && c < columns.size(); ++c)
             out << rs->value(c);
@@ -100,7 +101,7 @@ TEST_F(KmenoveListy, RowsAndMarksFollowTheDay)
     const int space = unit(false, QStringLiteral("K4"), QStringLiteral("9004"));
     tenancy(space, firma, loni);
 
-    cSestavyKmenoveListy listy(*db, agenda->SestavyAccess().SestavyDB());
+    cSestavyKmenoveListy listy(*db, agenda->Sestavy().SestavyDB());
     int kroky = 0;
     const auto sestava = listy.Sestav({space, a, b, c}, den, QStringLiteral("Správa"),
                                       [](const QVariant&) { return QStringLiteral("Praha"); }, [&] { ++kroky; });
@@ -192,14 +193,14 @@ TEST_F(KmenoveListy, PerPersonComponentsPrintPerPersonPersonsAndTheLineAndTheTot
            {stored, najemnik, den.toString(QStringLiteral("yyyyMM")), 1, 14658, 4, true});
     const int reckoned = perPerson(QStringLiteral("P2"), 3);
 
-    cSestavyKmenoveListy listy(*db, agenda->SestavyAccess().SestavyDB());
+    cSestavyKmenoveListy listy(*db, agenda->Sestavy().SestavyDB());
     ASSERT_NO_THROW(listy.Zapis(listy.Sestav({stored, reckoned}, den, QStringLiteral("Správa"), {})));
     EXPECT_EQ(vb::CCur(kmenRow(stored, {"Platba_celkem"}).value(0)), vb::Currency::fromDouble(14658));
     EXPECT_EQ(vb::CCur(kmenRow(stored, {"Platba_zaloha"}).value(0)), vb::Currency::fromDouble(1120 + 240 + 300 + 500));
     EXPECT_EQ(vb::CCur(kmenRow(reckoned, {"Platba_celkem"}).value(0)), vb::Currency::fromDouble(12498 + 840 + 180 + 225 + 500));
     EXPECT_EQ(kmenRow(reckoned, {"Osoby"}).value(0).toDouble(), 3.0);
 
-    agenda->SestavyAccess().ShowReport(12, 2, reports::ReportParameters());
+    agenda->Sestavy().Show(Sestava::KmenoveListy, Zobrazeni::Nahled, {});
     ASSERT_FALSE(output->documents.empty()) << kvrtest::prompt().texts().join(u'|').toStdString();
     const reports::ReportDocument& report = output->documents.back();
     ASSERT_EQ(report.pageCount(), 2);
@@ -258,7 +259,7 @@ TEST_F(KmenoveListy, TheWindowTicksABuildingBuildsTheSheetsAndPreviewsReport12)
                                             " AND sqlPasporFullPath.DumID = ?;"),
                              {dumID}).toInt();
     ASSERT_GT(flats, 0);
-    const auto rs = agenda->SestavyAccess().SestavyDB().OpenRecordset(
+    const auto rs = agenda->Sestavy().SestavyDB().OpenRecordset(
         QStringLiteral("SELECT Count(*), Max(Ulice), Min(Najemce) FROM Kmen;"), 4);
     ASSERT_TRUE(rs);
     EXPECT_EQ(rs->value(0).toInt(), flats);
@@ -270,7 +271,7 @@ TEST_F(KmenoveListy, TheWindowTicksABuildingBuildsTheSheetsAndPreviewsReport12)
                      {dumID}).toInt(), 0);
 
     ASSERT_EQ(output->documents.size(), 1U);
-    EXPECT_EQ(output->views.back(), 2);
+    EXPECT_EQ(output->views.back(), Zobrazeni::Nahled);
     const reports::ReportDocument& report = output->documents.back();
     EXPECT_EQ(report.Name, QStringLiteral("KmenoveListy"));
     ASSERT_GE(report.pageCount(), flats) << "a sheet a flat";

@@ -568,7 +568,7 @@ TEST_F(MeridlaProtokoly, TheSheetsFillTheirTableAndPrint)
     w->Button(QStringLiteral("PREVIEW"))->trigger();
     ReportOutput::install(nullptr);
 
-    cDAODBServices& sestavy = agenda->SestavyAccess().SestavyDB();
+    cDAODBServices& sestavy = agenda->Sestavy().SestavyDB();
     auto rs = sestavy.OpenRecordset(QStringLiteral("SELECT Protokol, Urceni, Popis, Predchozi FROM MeridlaOdecty ORDER BY ID"));
     ASSERT_TRUE(rs);
     QStringList lines;
@@ -578,7 +578,7 @@ TEST_F(MeridlaProtokoly, TheSheetsFillTheirTableAndPrint)
                                   "2  0", "2  0", "2  0"}))
         << "Byt 1: two cold-water lines padded to three, three blank hot-water lines; Byt 3 all blank";
     ASSERT_EQ(kept->documents.size(), 1U) << kvrtest::prompt().texts().join(u'|').toStdString();
-    EXPECT_EQ(kept->views.front(), 2);
+    EXPECT_EQ(kept->views.front(), Zobrazeni::Nahled);
     const reports::ReportDocument& report = kept->documents.front();
     EXPECT_EQ(report.Pages.size(), 2) << "a sheet a protocol";
     QStringList texts;
@@ -609,7 +609,7 @@ TEST_F(MeridlaProtokoly, TheSheetsFillTheirTableAndPrint)
     w->Button(QStringLiteral("PRINT"))->trigger();
     ReportOutput::install(nullptr);
     ASSERT_EQ(kept->documents.size(), 1U);
-    EXPECT_EQ(kept->views.front(), 0);
+    EXPECT_EQ(kept->views.front(), Zobrazeni::Tisk);
 }
 
 // On a data file that can only be read: no batch is made or removed, and a batch opens for

@@ -366,7 +366,7 @@ TEST_F(MeridlaWindows, BuildingListsTheSubtreeInPreOrderFiltersValidityRecompute
     w->Button(QStringLiteral("PRINT"))->trigger();
     ReportOutput::install(nullptr);
     ASSERT_EQ(kept->documents.size(), 1U) << kvrtest::prompt().texts().join(u'|').toStdString();
-    EXPECT_EQ(kept->views.front(), 2);
+    EXPECT_EQ(kept->views.front(), Zobrazeni::Nahled);
     const reports::ReportDocument& report = kept->documents.front();
     QStringList texts;
     for (const auto& page : report.Pages)

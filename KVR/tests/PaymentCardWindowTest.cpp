@@ -521,7 +521,7 @@ TEST_F(PaymentCardWindow, EachFailedCheckSaysWhyAndKeepsTheInput)
     EXPECT_EQ(scalar(QStringLiteral("SELECT Obdobi FROM PrijatePlatby WHERE ID = ?"), {id}).toString(), QStringLiteral("202611"));
     // The receipt of the stored payment, in preview.
     ASSERT_EQ(kept->documents.size(), 1U);
-    EXPECT_EQ(kept->views.front(), 2);
+    EXPECT_EQ(kept->views.front(), Zobrazeni::Nahled);
     EXPECT_EQ(kept->documents.front().Name, QStringLiteral("PrijatePlatbyDoklad"));
     const QString pdf = kvrtest::path(QStringLiteral("Doklad.pdf"));
     ASSERT_TRUE(reports::ReportPainter::writePdf(kept->documents.front(), pdf));

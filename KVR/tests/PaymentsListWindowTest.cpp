@@ -519,7 +519,7 @@ TEST_F(PaymentsListWindow, CtrlEndGoesToTheLastPaymentAndKeepsTheDateInView)
 // The chooser is gone from the screen by the time its preview shows.
 class ChooserSeenReports : public KeptReports {
 public:
-    void show(const reports::ReportDocument& document, int view) override
+    void show(const reports::ReportDocument& document, Zobrazeni view) override
     {
         for (QWidget* widget : QApplication::topLevelWidgets())
             if (qobject_cast<frmReportSelect*>(widget) && widget->isVisible())
@@ -546,6 +546,6 @@ TEST_F(PaymentsListWindow, TheReportChooserClosesBeforeItsPreviewOpens)
     list->MainFormAction(QStringLiteral("PREVIEW"));
     EXPECT_TRUE(ran);
     ASSERT_EQ(seen->documents.size(), 1U);
-    EXPECT_NE(seen->views.back(), 0);
+    EXPECT_NE(seen->views.back(), Zobrazeni::Tisk);
     EXPECT_FALSE(seen->chooserShown);
 }

@@ -178,7 +178,7 @@ TEST_F(PersonRegisterOutputs, EveryAccessReportPrintsForTheCurrentPersonOrTheFil
         ASSERT_EQ(kept->documents.size(), 1U) << c.caption << VystupyZpravy().join(u'|').toStdString();
         const reports::ReportDocument& report = kept->documents.back();
         EXPECT_EQ(report.Name, QString::fromLatin1(c.report));
-        EXPECT_EQ(kept->views.back(), c.preview ? 2 : 0);
+        EXPECT_EQ(kept->views.back(), c.preview ? Zobrazeni::Nahled : Zobrazeni::Tisk);
         EXPECT_TRUE(VystupyReportTexts(report).contains(nazev)) << c.report;
         const QString pdf = kvrtest::path(QString::fromLatin1(c.report) + QStringLiteral(".pdf"));
         ASSERT_TRUE(reports::ReportPainter::writePdf(report, pdf));

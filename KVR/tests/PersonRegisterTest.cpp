@@ -523,7 +523,7 @@ TEST_F(PersonRegisterWindow, CardTotalsAndTheRedDifference)
     ASSERT_EQ(kept->documents.size(), 1U) << Shown().join(u'|').toStdString();
     const reports::ReportDocument& report = kept->documents.front();
     EXPECT_EQ(report.Name, QStringLiteral("NajemcePohyby"));
-    EXPECT_EQ(kept->views.front(), 2);
+    EXPECT_EQ(kept->views.front(), Zobrazeni::Nahled);
     QStringList texts;
     for (const auto& page : report.Pages)
         for (const auto& item : page.items)

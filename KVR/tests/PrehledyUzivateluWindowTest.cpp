@@ -86,7 +86,7 @@ TEST_F(PrehledyUzivateluWindow, BuildsABuildingsUnitsCopiesAndPrintsReport5)
 
     w->cmdPrint()->click();
     ASSERT_EQ(output->documents.size(), 1U) << kvrtest::prompt().texts().join(u'|').toStdString();
-    EXPECT_EQ(output->views.back(), 2);
+    EXPECT_EQ(output->views.back(), Zobrazeni::Nahled);
     const reports::ReportDocument& report = output->documents.back();
     EXPECT_EQ(report.Name, QStringLiteral("PrehledyUzivatelu"));
     QStringList texts;
@@ -99,7 +99,7 @@ TEST_F(PrehledyUzivateluWindow, BuildsABuildingsUnitsCopiesAndPrintsReport5)
     ASSERT_TRUE(reports::ReportPainter::writePdf(report, pdf));
     EXPECT_GT(QFile(pdf).size(), 1000);
     EXPECT_TRUE(w->ReportPrint());
-    EXPECT_EQ(output->views.back(), 0);
+    EXPECT_EQ(output->views.back(), Zobrazeni::Tisk);
 }
 
 TEST_F(PrehledyUzivateluWindow, AGroupDisablesTheBuildAndAnEmptyOverviewDoesNotPrint)

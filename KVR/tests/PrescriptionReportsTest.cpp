@@ -7,8 +7,8 @@
 #include "KVR/prescriptions/frmPredpisyArchivTabulka.h"
 #include "KVR/prescriptions/frmPredpisySouhrny.h"
 #include "KVR/prescriptions/modPredpisy.h"
+#include "KVR/reports/ReportService.h"
 #include "KVR/reports/frmReportSelect.h"
-#include "KVR/reports/modAccessAutomation.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cPropertyFields.h"
 #include "KVR/shell/cCommandRegistry.h"
@@ -73,9 +73,9 @@ protected:
     }
 
     // The caller's items of the last report: what it was handed before the administrator's.
-    static QString callerItems()
+    QString callerItems() const
     {
-        QString text = modAccessAutomation::StoredParameters().toItemString();
+        QString text = output->documents.empty() ? QString() : output->documents.back().Parameters.toItemString();
         const int admin = text.indexOf(QStringLiteral("Nazev="));
         return admin >= 0 ? text.left(admin) : text;
     }
@@ -171,7 +171,7 @@ TEST_F(PrescriptionReports, EveryItemOpensItsReportWithThePeriodAndTheFilter)
         choose(archiv, c.caption);
         ASSERT_EQ(output->documents.size(), 1u) << shown().join(u'|').toStdString();
         EXPECT_EQ(output->documents.back().Name, QString::fromLatin1(c.report));
-        EXPECT_EQ(output->views.back(), 2);
+        EXPECT_EQ(output->views.back(), Zobrazeni::Nahled);
         EXPECT_TRUE(callerItems().startsWith(c.items)) << callerItems().toStdString();
         EXPECT_FALSE(callerItems().contains(QStringLiteral("Filter"))) << callerItems().toStdString();
         EXPECT_TRUE(texts(output->documents.back()).join(u'\n').contains(jinyDum));
@@ -185,7 +185,7 @@ TEST_F(PrescriptionReports, EveryItemOpensItsReportWithThePeriodAndTheFilter)
         SCOPED_TRACE(c.caption);
         choose(archiv, c.caption, false);
         ASSERT_EQ(output->documents.size(), 1u);
-        EXPECT_EQ(output->views.back(), 0);
+        EXPECT_EQ(output->views.back(), Zobrazeni::Tisk);
         const QString expected = c.filtered ? c.items + QStringLiteral("Filter=") + filter + u';' : c.items;
         EXPECT_TRUE(callerItems().startsWith(expected)) << callerItems().toStdString();
         const QString all = texts(output->documents.back()).join(u'\n');
@@ -314,7 +314,7 @@ TEST_F(PrescriptionReports, SummariesWindowTakesTypedPeriodsAndWarnsWithoutClosi
             w->cmdPrint()->click();
             return output->documents.back();
         }());
-        EXPECT_EQ(output->views.back(), 0);
+        EXPECT_EQ(output->views.back(), Zobrazeni::Tisk);
         output->documents.clear();
         kvrtest::prompt().clear();
         type(rok + QStringLiteral("/") + QString::number(mesic.toInt() % 10));
@@ -392,7 +392,7 @@ TEST_F(PrescriptionReports, RentListingReordersKindsAndPrintsEveryHouseInTurn)
         EXPECT_EQ(order(), moved);
         w->cmdReport()->click();
         ASSERT_EQ(output->documents.size(), 1u);
-        EXPECT_EQ(output->views.back(), 2);
+        EXPECT_EQ(output->views.back(), Zobrazeni::Nahled);
         QString sl;
         for (int i = 0; i < moved.size(); ++i)
             sl += QStringLiteral("SL%1=%2;").arg(i + 1).arg(moved[i]);
@@ -417,8 +417,8 @@ TEST_F(PrescriptionReports, RentListingReordersKindsAndPrintsEveryHouseInTurn)
         EXPECT_EQ(w->cmdPrintAll()->text(), QStringLiteral("Tiskni &vše"));
         EXPECT_TRUE(w->cmdReport()->isEnabled());
         ASSERT_EQ(int(output->documents.size()), houses);
-        for (int view : output->views)
-            EXPECT_EQ(view, 0);
+        for (const Zobrazeni view : output->views)
+            EXPECT_EQ(view, Zobrazeni::Tisk);
         EXPECT_EQ(w->lstObjekt()->currentRow(), houses - 1);
 
         output->documents.clear();

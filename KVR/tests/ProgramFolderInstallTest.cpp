@@ -1,8 +1,8 @@
 // The install step: a program folder filled from the data folder beside the binary (here the
 // test's fake one, KVR_SHARE), then opened as the program opens it.
 #include "KVR/app/cProgramFolderInstall.h"
+#include "KVR/reports/ReportService.h"
 #include "KVR/reports/SestavySchema.h"
-#include "KVR/reports/modAccessAutomation.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/cKVRApplication.h"
 #include "KVR/tests/DataFileFixture.h"
@@ -141,7 +141,7 @@ TEST(ProgramFolderInstall, FillsAFreshProgramFolderThatThenOpens)
     EXPECT_EQ(app.SystemDBName(), system);
 
     // The report file holds its own tables.
-    const auto sestavy = jet::Database::open(modAccessAutomation::SestavyPath());
+    const auto sestavy = jet::Database::open(ReportService::SestavyPath());
     ASSERT_TRUE(sestavy);
     for (const QString& table : SestavySchema::ReportTables())
         EXPECT_TRUE(sestavy->tableDefs().contains(table)) << table.toStdString();
@@ -185,9 +185,9 @@ TEST(ProgramFolderInstall, NeverReplacesWhatTheFolderHolds)
     for (const QString& name : own)
         EXPECT_EQ(contents(kvrtest::path(name)), "the clerk's own " + name.toUtf8()) << name.toStdString();
     // A second start finds everything in place and changes nothing either.
-    const QByteArray reports = contents(modAccessAutomation::SestavyPath());
+    const QByteArray reports = contents(ReportService::SestavyPath());
     EXPECT_TRUE(cProgramFolderInstall::Install());
-    EXPECT_EQ(contents(modAccessAutomation::SestavyPath()), reports);
+    EXPECT_EQ(contents(ReportService::SestavyPath()), reports);
     EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(u' ').toStdString();
 }
 
@@ -218,7 +218,7 @@ TEST(ProgramFolderInstall, AMissingShippedFileIsLoggedAndTheStartGoesOn)
             EXPECT_EQ(logText().contains(shared(name)), c.missing.contains(name)) << name.toStdString();
         }
         EXPECT_TRUE(kvrdata::IsSystemDatabase(kvrtest::path(QStringLiteral("KVR.MDB"))));
-        EXPECT_TRUE(QFileInfo::exists(modAccessAutomation::SestavyPath()));
+        EXPECT_TRUE(QFileInfo::exists(ReportService::SestavyPath()));
         EXPECT_TRUE(kvrtest::prompt().texts().isEmpty()) << kvrtest::prompt().texts().join(u'|').toStdString();
     }
 }

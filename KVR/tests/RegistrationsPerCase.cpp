@@ -3,7 +3,6 @@
 // starts from what the program started with, so a case that wants one missing does not find what
 // a case before it set.
 #include "KVR/passports/cPasportDomuSluzby.h"
-#include "KVR/reports/modAccessAutomation.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVRVystupy/outputs/cVystupyExport.h"
 #include "KVRZaklad/units/cRegiony.h"
@@ -28,8 +27,6 @@ public:
         cPasportDomuSluzby::Regiony() = m_Regiony;
         cPasportDomuSluzby::Revize() = m_Revize;
         reports::ReportLibrary::setFolders(m_ReportFolders);
-        modAccessAutomation::setSestavyPath(QString());
-        modAccessAutomation::NastavParametry({});
         cRegiony::setPickerFactory(nullptr);
         cVystupyExport::setWindowRunner(nullptr);
     }

@@ -7,8 +7,8 @@
 #include "KVR/prescriptions/frmPredpisyArchivUpominky.h"
 #include "KVR/prescriptions/frmPredpisyArchivUpominkyList.h"
 #include "KVR/prescriptions/modPredpisy.h"
+#include "KVR/reports/ReportService.h"
 #include "KVR/reports/frmReportSelect.h"
-#include "KVR/reports/modAccessAutomation.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cPropertyFields.h"
 #include "KVR/shell/cCommandRegistry.h"
@@ -316,8 +316,8 @@ TEST_F(RemindersWindows, WizardListsTicksRebuildsAfterAChangeAndStoresTheRunWith
 
     ASSERT_EQ(output->documents.size(), 1u);
     EXPECT_EQ(output->documents.back().Name, QStringLiteral("PredpisyUpominky"));
-    EXPECT_EQ(output->views.back(), 2);
-    EXPECT_EQ(modAccessAutomation::StoredParameters().text(QStringLiteral("Filter")),
+    EXPECT_EQ(output->views.back(), Zobrazeni::Nahled);
+    EXPECT_EQ(output->documents.back().Parameters.text(QStringLiteral("Filter")),
               QStringLiteral("((ReportKey)='%1')").arg(key));
     EXPECT_EQ(output->documents.back().Pages.size(), stored);   // one sheet per reminder
     const QString all = texts(output->documents.back());
@@ -511,7 +511,7 @@ TEST_F(RemindersWindows, CreatedRemindersListShowsTheRunsNewestFirstAndPreviewsT
             list->cmdShow()->click();
             ASSERT_EQ(output->documents.size(), size_t(run + 1));
             EXPECT_EQ(output->documents.back().Name, QStringLiteral("PredpisyUpominky"));
-            EXPECT_EQ(output->views.back(), 2);
+            EXPECT_EQ(output->views.back(), Zobrazeni::Nahled);
             EXPECT_EQ(output->documents.back().Pages.size(), reminders);
             // The list names the payer surname first, the letter's address first name first.
             const QString payer = list->lvwUpominky()->topLevelItem(0)->text(0);
@@ -528,9 +528,9 @@ TEST_F(RemindersWindows, CreatedRemindersListShowsTheRunsNewestFirstAndPreviewsT
 TEST_F(RemindersWindows, ReportFilterTakesTheKeyAsALiteral)
 {
     frmPredpisyArchivUpominky::ZobrazSestavu(*window->Agenda(), QStringLiteral("X') Or (1=1"));
-    EXPECT_EQ(modAccessAutomation::StoredParameters().text(QStringLiteral("Filter")),
-              QStringLiteral("((ReportKey)='X'') Or (1=1')"));
     ASSERT_EQ(output->documents.size(), 1u);
+    EXPECT_EQ(output->documents.back().Parameters.text(QStringLiteral("Filter")),
+              QStringLiteral("((ReportKey)='X'') Or (1=1')"));
     EXPECT_TRUE(texts(output->documents.back()).contains(QStringLiteral("Nebyla nalezena žádná upomínka.")));
 }
 

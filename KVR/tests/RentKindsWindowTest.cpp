@@ -320,14 +320,14 @@ TEST_F(RentKindsWindow, PrintAndPreviewOfferTheTwoChoicesOfReport20)
     choose("Používané druhy služeb");
     EXPECT_EQ(w->MainFormAction("preview"), MainFormChild::Handled);
     ASSERT_EQ(output->documents.size(), 1u) << shown().join("\n").toStdString();
-    EXPECT_EQ(output->views.back(), 2);
+    EXPECT_EQ(output->views.back(), Zobrazeni::Nahled);
     EXPECT_GE(output->documents.back().pageOf("Nájemné"), 0);
     EXPECT_EQ(output->documents.back().pageOf("Anténa"), -1);
 
     choose("Všechny kódy druhů služeb");
     EXPECT_EQ(w->MainFormAction("PRINT"), MainFormChild::Handled);
     ASSERT_EQ(output->documents.size(), 2u);
-    EXPECT_EQ(output->views.back(), 0);
+    EXPECT_EQ(output->views.back(), Zobrazeni::Tisk);
     EXPECT_GE(output->documents.back().pageOf("Anténa"), 0);
     for (int i = 0; i < 2; ++i) {
         const QString pdf = kvrtest::path(QStringLiteral("druhy%1.pdf").arg(i));

@@ -1,7 +1,7 @@
 // The figures and headings of the reports on the sample agenda, as an office reads them: totals
 // that are the sums of the rows printed, the rounding remainder of a settlement named, periods
 // as month and year, the services by name, every column what its caption says.
-#include "KVR/reports/cSestavyAccess.h"
+#include "KVR/reports/ReportService.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/tests/PrescriptionWindowsFixture.h"
 #include "KVRVystupy/settlement/VyuctovaniUpravy.h"
@@ -20,11 +20,12 @@ namespace {
 
 class ReportFigures : public prescriptiontest::PrescriptionWindows {
 protected:
-    const reports::ReportDocument& print(int number, const reports::ReportParameters& parameters)
+    const reports::ReportDocument& print(Sestava sestava, const reports::ReportParameters& parameters)
     {
         const size_t before = output->documents.size();
-        agenda->SestavyAccess().ShowReport(number, 2, parameters);
-        EXPECT_EQ(output->documents.size(), before + 1) << number << ": " << kvrtest::prompt().texts().join('|').toStdString();
+        agenda->Sestavy().Show(sestava, Zobrazeni::Nahled, parameters);
+        EXPECT_EQ(output->documents.size(), before + 1)
+            << int(sestava) << ": " << kvrtest::prompt().texts().join('|').toStdString();
         static const reports::ReportDocument none;
         return output->documents.size() > before ? output->documents.back() : none;
     }
@@ -78,11 +79,11 @@ TEST_F(ReportFigures, SettlementOverviewsNameTheUnitsCostsTheSharedOutTotalAndTh
     for (const QVariantList& v : rows(QStringLiteral("SELECT ID, Metoda, Naklady FROM Vyuctovani ORDER BY ID"))) {
         // The settlement's overview by units and its method's two overviews (the tenants'
         // statements are letters of their own).
-        QList<int> numbers{7};
+        QList<Sestava> numbers{Sestava::VyuctovaniPrehled};
         for (const auto& sestava : VyuctovaniUpravy::SestavyMetody(v[1].toInt()))
-            if (sestava.Cislo != 46 && sestava.Cislo != 53)
-                numbers << sestava.Cislo;
-        for (const int cislo : numbers) {
+            if (sestava.Druh != Sestava::VyuctovaniTUV && sestava.Druh != Sestava::VyuctovaniMeridla)
+                numbers << sestava.Druh;
+        for (const Sestava cislo : numbers) {
             const auto& doc = print(cislo, settlement(v[0].toInt()));
             // The per-consumer rows are made when the settlement's window prints: not stored for every one.
             if (all(doc).contains(QStringLiteral("Vyúčtování neobsahuje žádné položky.")))
@@ -92,14 +93,14 @@ TEST_F(ReportFigures, SettlementOverviewsNameTheUnitsCostsTheSharedOutTotalAndTh
             for (const QString& t : all(doc))
                 if (const auto found = note.match(t); found.hasMatch())
                     m = found;
-            ASSERT_TRUE(m.hasMatch()) << cislo << " " << all(doc).join('|').toStdString();
+            ASSERT_TRUE(m.hasMatch()) << int(cislo) << " " << all(doc).join('|').toStdString();
             const vb::Currency celkem = amount(m.captured(1)), rozuctovano = amount(m.captured(2)), zbytek = amount(m.captured(3));
-            EXPECT_EQ(celkem, v[2].value<vb::Currency>()) << cislo;
-            EXPECT_EQ(celkem - rozuctovano, zbytek) << cislo;
+            EXPECT_EQ(celkem, v[2].value<vb::Currency>()) << int(cislo);
+            EXPECT_EQ(celkem - rozuctovano, zbytek) << int(cislo);
             // The shared-out figure is the one the total line prints as the costs.
             const QStringList total = doc.lineOf(QStringLiteral("Rozúčtováno celkem"));
             EXPECT_TRUE(total.contains(m.captured(2).replace(u' ', u'\u00A0')) || total.contains(m.captured(2)))
-                << cislo << " " << total.join('|').toStdString() << " / " << m.captured(2).toStdString();
+                << int(cislo) << " " << total.join('|').toStdString() << " / " << m.captured(2).toStdString();
             if (zbytek != vb::Currency())
                 ++remainders;
         }
@@ -113,32 +114,32 @@ TEST_F(ReportFigures, SettlementOverviewsSayWhichSignOfTheDifferenceIsAnOverpaym
     const QString legend = QStringLiteral("Rozdíl = zálohy − náklady: kladný rozdíl je přeplatek, záporný nedoplatek.");
     int checked = 0;
     for (const QVariantList& v : rows(QStringLiteral("SELECT ID, Metoda FROM Vyuctovani ORDER BY ID"))) {
-        QList<int> numbers{7, 8};
+        QList<Sestava> numbers{Sestava::VyuctovaniPrehled, Sestava::VyuctovaniPrehledOsoby};
         for (const auto& sestava : VyuctovaniUpravy::SestavyMetody(v[1].toInt()))
-            if (sestava.Cislo != 46 && sestava.Cislo != 53)
-                numbers << sestava.Cislo;
-        for (const int cislo : numbers) {
+            if (sestava.Druh != Sestava::VyuctovaniTUV && sestava.Druh != Sestava::VyuctovaniMeridla)
+                numbers << sestava.Druh;
+        for (const Sestava cislo : numbers) {
             const QStringList texts = all(print(cislo, settlement(v[0].toInt())));
             const bool empty = std::any_of(texts.begin(), texts.end(), [](const QString& t) {
                 return t.startsWith(QStringLiteral("Vyúčtování neobsahuje žádné položky"));
             });
             if (texts.contains(QStringLiteral("Rozdíl")) && !empty) {
                 ++checked;
-                EXPECT_TRUE(texts.contains(legend)) << cislo;
+                EXPECT_TRUE(texts.contains(legend)) << int(cislo);
             }
         }
     }
     EXPECT_GT(checked, 20);
     // The overviews over settlements: the difference is the advances less the costs.
-    for (const int cislo : {9, 10}) {
+    for (const Sestava cislo : {Sestava::VyuctovaniSouhrnObjekty, Sestava::VyuctovaniSouhrnOsoby}) {
         reports::ReportParameters p;
         p.set(QStringLiteral("Filter"), QString());
         const auto& doc = print(cislo, p);
-        EXPECT_TRUE(all(doc).contains(legend)) << cislo;
+        EXPECT_TRUE(all(doc).contains(legend)) << int(cislo);
         const QStringList total = doc.lineOf(QStringLiteral("Celkem"));
-        ASSERT_GE(total.size(), 4) << cislo;
+        ASSERT_GE(total.size(), 4) << int(cislo);
         const vb::Currency predepsano = amount(total[total.size() - 3]), naklady = amount(total[total.size() - 2]);
-        EXPECT_EQ(amount(total.last()), predepsano - naklady) << cislo << " " << total.join(u'|').toStdString();
+        EXPECT_EQ(amount(total.last()), predepsano - naklady) << int(cislo) << " " << total.join(u'|').toStdString();
         EXPECT_NE(predepsano, naklady);
     }
 }
@@ -149,10 +150,10 @@ TEST_F(ReportFigures, MeterOverviewsPrintTheUnitPriceTheStatementPrints)
     ASSERT_FALSE(meters.isEmpty());
     for (const QVariantList& v : meters) {
         const QString price = v[1].value<vb::Currency>().toLocalString(2, true);
-        for (const int number : {51, 52}) {
+        for (const Sestava number : {Sestava::VyuctovaniMeridlaCelkem, Sestava::VyuctovaniMeridlaSpotrebitele}) {
             const auto& doc = print(number, settlement(v[0].toInt()));
             if (!all(doc).contains(QStringLiteral("Vyúčtování neobsahuje žádné položky."))) {
-                EXPECT_TRUE(all(doc).contains(price)) << number << " " << price.toStdString();
+                EXPECT_TRUE(all(doc).contains(price)) << int(number) << " " << price.toStdString();
             }
         }
     }
@@ -163,8 +164,10 @@ TEST_F(ReportFigures, WholeCrownTablesTotalThePrintedRowsAndNameTheRent)
     const auto connection = agenda->DataDBConnection();
     const QString obdobi = QString::number(cPredpisySestavy::Obdobi(connection).front().second);
     const QList<qint32> sluzby = cPredpisySestavy::SluzbyVypisu(connection, obdobi, false);
-    for (const int number : {28, 43}) {
-        const auto& doc = print(number, cPredpisySestavy::ParametryVypisu(number == 43 ? obdobi.left(4) : obdobi, sluzby));
+    for (const Sestava number : {Sestava::PredpisyVypisObdobi, Sestava::PredpisyVypisObdobiRok}) {
+        const auto& doc = print(number,
+                                cPredpisySestavy::ParametryVypisu(
+                                    number == Sestava::PredpisyVypisObdobiRok ? obdobi.left(4) : obdobi, sluzby));
         ASSERT_EQ(doc.pageCount(), 1);
         const QList<QStringList> page = lines(doc, 0);
         int captions = -1, totalLine = -1;
@@ -187,7 +190,7 @@ TEST_F(ReportFigures, WholeCrownTablesTotalThePrintedRowsAndNameTheRent)
             for (int l = captions + 1; l < totalLine; ++l)
                 if (page[l].size() == total.size())
                     sum = sum + amount(page[l][c]);
-            EXPECT_EQ(sum, amount(total[c])) << number << " column " << c;
+            EXPECT_EQ(sum, amount(total[c])) << int(number) << " column " << c;
         }
         for (int l = captions + 1; l <= totalLine; ++l) {
             if (page[l].size() != total.size())
@@ -195,10 +198,11 @@ TEST_F(ReportFigures, WholeCrownTablesTotalThePrintedRowsAndNameTheRent)
             vb::Currency sum;
             for (int c = 1; c + 1 < page[l].size(); ++c)
                 sum = sum + amount(page[l][c]);
-            EXPECT_EQ(sum, amount(page[l].last())) << number << " line " << page[l].join('|').toStdString();
+            EXPECT_EQ(sum, amount(page[l].last())) << int(number) << " line " << page[l].join('|').toStdString();
         }
-        const QString subtitle = number == 43 ? QStringLiteral("Rok %1, částky v celých Kč").arg(obdobi.left(4))
-                                              : QStringLiteral("Období %1/%2, částky v celých Kč").arg(obdobi.mid(4), obdobi.left(4));
+        const QString subtitle = number == Sestava::PredpisyVypisObdobiRok
+            ? QStringLiteral("Rok %1, částky v celých Kč").arg(obdobi.left(4))
+            : QStringLiteral("Období %1/%2, částky v celých Kč").arg(obdobi.mid(4), obdobi.left(4));
         EXPECT_TRUE(all(doc).contains(subtitle)) << subtitle.toStdString();
     }
 }
@@ -213,21 +217,26 @@ TEST_F(ReportFigures, PeriodsPrintAsMonthAndYearNeverAsSixDigits)
     reports::ReportParameters platby;
     platby.set(QStringLiteral("Obdobi"), QString::number(mesic));
     const struct {
-        int number;
+        Sestava number;
         reports::ReportParameters parameters;
     } cases[] = {
-        {1, cPredpisySestavy::ParametryVyberu(obdobi, QString())},  {21, cPredpisySestavy::ParametryVyberu(obdobi, QString())},
-        {62, cPredpisySestavy::ParametryVyberu(obdobi, QString())}, {25, cPredpisySestavy::ParametryVyberu(QString(), QString())},
-        {27, platby},                                               {38, {}},
+        {Sestava::PredpisyCelkovySoupis, cPredpisySestavy::ParametryVyberu(obdobi, QString())},
+        {Sestava::PredpisyJmennySeznam, cPredpisySestavy::ParametryVyberu(obdobi, QString())},
+        {Sestava::PredpisyPrimeZalohy, cPredpisySestavy::ParametryVyberu(obdobi, QString())},
+        {Sestava::PredpisyCelkovySoupisNajemce, cPredpisySestavy::ParametryVyberu(QString(), QString())},
+        {Sestava::PrijatePlatbySoupisUhrad, platby},
+        {Sestava::PrijatePlatbyChybySIPO, {}},
     };
     for (const auto& c : cases) {
         const auto& doc = print(c.number, c.parameters);
         for (const QString& t : all(doc))
-            EXPECT_FALSE(sixDigits.match(t).hasMatch()) << c.number << ": " << t.toStdString();
-        if (c.number != 25 && c.number != 38) {
-            EXPECT_TRUE(all(doc).join(u'\n').contains(c.number == 27 ? QStringLiteral("%1/%2").arg(mesic % 100, 2, 10, QLatin1Char('0')).arg(mesic / 100)
-                                                                     : shown))
-                << c.number;
+            EXPECT_FALSE(sixDigits.match(t).hasMatch()) << int(c.number) << ": " << t.toStdString();
+        if (c.number != Sestava::PredpisyCelkovySoupisNajemce && c.number != Sestava::PrijatePlatbyChybySIPO) {
+            EXPECT_TRUE(all(doc).join(u'\n').contains(
+                c.number == Sestava::PrijatePlatbySoupisUhrad
+                    ? QStringLiteral("%1/%2").arg(mesic % 100, 2, 10, QLatin1Char('0')).arg(mesic / 100)
+                    : shown))
+                << int(c.number);
         }
     }
 }
@@ -238,25 +247,27 @@ TEST_F(ReportFigures, ListsSayTheirHouseTheirFilterAndTheirVariant)
     const int mesic = scalar(QStringLiteral("SELECT Max(Obdobi) FROM PrijatePlatby")).toInt();
     reports::ReportParameters platby;
     platby.set(QStringLiteral("Obdobi"), QString::number(mesic));
-    const QStringList soupis = all(print(27, platby));
+    const QStringList soupis = all(print(Sestava::PrijatePlatbySoupisUhrad, platby));
     EXPECT_FALSE(soupis.contains(QStringLiteral("Dům: ")));
     EXPECT_TRUE(soupis.contains(QStringLiteral("Platby bez přiřazeného objektu")));
 
     // The two variants of the service kinds say which they are.
     reports::ReportParameters pouzivane;
     pouzivane.set(QStringLiteral("Filter"), QStringLiteral("(Use)=TRUE"));
-    EXPECT_TRUE(all(print(20, pouzivane)).contains(QStringLiteral("Používané druhy služeb")));
-    EXPECT_TRUE(all(print(20, {})).contains(QStringLiteral("Všechny kódy druhů služeb")));
+    EXPECT_TRUE(all(print(Sestava::DruhySluzeb, pouzivane)).contains(QStringLiteral("Používané druhy služeb")));
+    EXPECT_TRUE(all(print(Sestava::DruhySluzeb, {})).contains(QStringLiteral("Všechny kódy druhů služeb")));
 
     // A filtered list says its filter.
     const auto connection = agenda->DataDBConnection();
     const QString obdobi = QString::number(cPredpisySestavy::Obdobi(connection).front().second);
     const int dum = scalar(QStringLiteral("SELECT TOP 1 ID FROM Pasporty WHERE [Level] = 3 ORDER BY Caption")).toInt();
     const QString filter = QStringLiteral("DumID = %1").arg(dum);
-    EXPECT_TRUE(all(print(1, cPredpisySestavy::ParametryVyberu(obdobi, filter))).join(u'\n').contains(QStringLiteral("výběr: ") + filter));
+    EXPECT_TRUE(all(print(Sestava::PredpisyCelkovySoupis, cPredpisySestavy::ParametryVyberu(obdobi, filter)))
+                    .join(u'\n')
+                    .contains(QStringLiteral("výběr: ") + filter));
 
     // The SIPO errors: the connection number in a column of its own, the amount apart.
-    const auto& chyby = print(38, {});
+    const auto& chyby = print(Sestava::PrijatePlatbyChybySIPO, {});
     const QStringList radek = chyby.lineOf(QStringLiteral("SIPO012"));
     EXPECT_TRUE(radek.contains(QStringLiteral("9999999999"))) << radek.join('|').toStdString();
     EXPECT_EQ(radek.last(), QStringLiteral("1\u00A0250,00"));
@@ -268,7 +279,7 @@ TEST_F(ReportFigures, ListsSayTheirHouseTheirFilterAndTheirVariant)
     ASSERT_FALSE(osoba.isEmpty());
     reports::ReportParameters pohyby;
     pohyby.set(QStringLiteral("Filter"), QStringLiteral("Najemnik=%1").arg(osoba[0].toInt()));
-    const QString heading = all(print(16, pohyby)).filter(QStringLiteral("Osoba: ")).value(0);
+    const QString heading = all(print(Sestava::NajemcePohyby, pohyby)).filter(QStringLiteral("Osoba: ")).value(0);
     EXPECT_TRUE(heading.contains(osoba[1].toString() + u',')) << heading.toStdString();
     EXPECT_TRUE(heading.contains(osoba[2].toString())) << heading.toStdString();
 }
@@ -289,7 +300,8 @@ TEST_F(ReportFigures, AUnitOfTwoTenantsCountsItsAreaOnce)
             units.insert(o[0].toInt());
             plocha = plocha + vb::CCur(o[1]);
         }
-    const QStringList total = print(55, settlement(id)).lineOf(QStringLiteral("Rozúčtováno celkem"));
+    const QStringList total =
+        print(Sestava::VyuctovaniPlochaSpotrebitele, settlement(id)).lineOf(QStringLiteral("Rozúčtováno celkem"));
     ASSERT_GE(total.size(), 2);
     EXPECT_EQ(amount(total[1]), plocha) << total.join('|').toStdString();
 }
@@ -297,6 +309,6 @@ TEST_F(ReportFigures, AUnitOfTwoTenantsCountsItsAreaOnce)
 TEST_F(ReportFigures, InspectionCardsTakeAPageADevice)
 {
     const int devices = scalar(QStringLiteral("SELECT Count(*) FROM Revize")).toInt();
-    const auto& cards = print(30, {});
+    const auto& cards = print(Sestava::RevizeKarta, {});
     EXPECT_EQ(cards.pageCount(), devices);
 }

@@ -1,6 +1,5 @@
 #include "ReportFixture.h"
 
-#include "KVR/reports/modAccessAutomation.h"
 #include "KVR/reports/SestavySchema.h"
 #include "platform/core/jet/TableDefs.h"
 #include "platform/testsupport/TestHome.h"
@@ -41,8 +40,7 @@ void ReportFixture::SetUp()
                           {"DIC", "CZ12345678"},         {"ObchRejstrik", "MS Praha, oddíl Dr, vložka 7"}};
     output = std::make_shared<KeptReports>();
     ReportOutput::install(output);
-    modAccessAutomation::NastavParametry(reports::ReportParameters());
-    service = std::make_unique<cSestavyAccess>();
+    service = std::make_unique<ReportService>();
     service->setAgenda(agenda);
     service->JoinTables();
 }
@@ -98,5 +96,5 @@ void ReportFixture::data(std::initializer_list<const char*> statements)
 
 QString ReportFixture::parameter(const QString& name) const
 {
-    return modAccessAutomation::StoredParameters().text(name);
+    return output->documents.empty() ? QString() : last().Parameters.text(name);
 }

@@ -3,7 +3,7 @@
 // pages it was handed instead of showing them.
 #include "KVR/reports/ReportAgenda.h"
 #include "KVR/reports/ReportOutput.h"
-#include "KVR/reports/cSestavyAccess.h"
+#include "KVR/reports/ReportService.h"
 #include "platform/core/jet/Database.h"
 
 #include <QMap>
@@ -26,13 +26,13 @@ public:
 
 class KeptReports : public ReportOutput {
 public:
-    void show(const reports::ReportDocument& document, int view) override
+    void show(const reports::ReportDocument& document, Zobrazeni view) override
     {
         documents.push_back(document);
         views.push_back(view);
     }
     std::vector<reports::ReportDocument> documents;
-    std::vector<int> views;
+    std::vector<Zobrazeni> views;
 };
 
 class ReportFixture : public ::testing::Test {
@@ -42,12 +42,16 @@ protected:
     void makeDataFile();
     // Runs statements on the data file.
     void data(std::initializer_list<const char*> statements);
-    // The parameters the last report read.
+    // An item of the last report shown.
     QString parameter(const QString& name) const;
+    static reports::ReportParameters items(const QString& text)
+    {
+        return reports::ReportParameters::fromItemString(text);
+    }
     const reports::ReportDocument& last() const { return output->documents.back(); }
 
     std::shared_ptr<TestReportAgenda> agenda;
     std::shared_ptr<KeptReports> output;
     std::shared_ptr<jet::Database> db;
-    std::unique_ptr<cSestavyAccess> service;
+    std::unique_ptr<ReportService> service;
 };

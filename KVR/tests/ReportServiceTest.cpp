@@ -1,5 +1,4 @@
 #include "KVR/reports/SestavySchema.h"
-#include "KVR/reports/modAccessAutomation.h"
 #include "ReportFixture.h"
 #include "platform/core/jet/TableDefs.h"
 #include "platform/core/reports/ReportLayout.h"
@@ -12,7 +11,7 @@ using reports::ReportParameters;
 
 TEST_F(ReportFixture, TheReportFileHoldsReportTablesAndAttachedAgendaTables)
 {
-    const auto sestavy = jet::Database::open(modAccessAutomation::SestavyPath());
+    const auto sestavy = jet::Database::open(ReportService::SestavyPath());
     ASSERT_TRUE(sestavy);
     for (const QString& table : SestavySchema::ReportTables())
         EXPECT_TRUE(sestavy->tableDefs().contains(table)) << table.toStdString();
@@ -30,20 +29,17 @@ TEST_F(ReportFixture, TheReportFileHoldsReportTablesAndAttachedAgendaTables)
 
 TEST_F(ReportFixture, KindsOfServicesListWithTheFilterOfTheChooserEntry)
 {
-    service->setReportStyle(2);
-    service->setParameters(QStringLiteral("Filter=(Use)=TRUE;"));
-    service->ShowReport(20);
+    service->Show(Sestava::DruhySluzeb, Zobrazeni::Nahled, items(QStringLiteral("Filter=(Use)=TRUE;")));
     ASSERT_EQ(output->documents.size(), 1u);
-    EXPECT_EQ(output->views.back(), 2);
-    EXPECT_EQ(ReportParameters::fromItemString(modAccessAutomation::StoredParameters().toItemString()).names(),
-              (QStringList{"Filter", "Nazev", "Ulice", "Mesto", "ICO"}));
+    EXPECT_EQ(output->views.back(), Zobrazeni::Nahled);
+    EXPECT_EQ(last().Parameters.names(), (QStringList{"Filter", "Nazev", "Ulice", "Mesto", "ICO"}));
     EXPECT_GE(last().pageOf(QStringLiteral("Teplá voda")), 0);
     EXPECT_EQ(last().pageOf(QStringLiteral("Nájemné")), -1);
     EXPECT_EQ(last().lineOf(QStringLiteral("02")), (QStringList{"02", "Teplá voda", "záloha", "Ano"}));
     EXPECT_TRUE(last().texts(0).contains(QStringLiteral("SBD Vinohrady   Korunní 12   Praha 2   IČO: 12345678")));
 
     // The next request without parameters lists every kind: nothing is inherited.
-    service->ShowReport(20);
+    service->Show(Sestava::DruhySluzeb, Zobrazeni::Nahled, {});
     EXPECT_GE(output->documents.back().pageOf(QStringLiteral("Nájemné")), 0);
     EXPECT_TRUE(kvrtest::prompt().texts().isEmpty());
 }
@@ -51,10 +47,10 @@ TEST_F(ReportFixture, KindsOfServicesListWithTheFilterOfTheChooserEntry)
 TEST_F(ReportFixture, AValueWithSeparatorsCannotInjectAnItem)
 {
     agenda->m_Settings[QStringLiteral("NazevKVR")] = QStringLiteral("Družstvo;Filter=(Use)=FALSE;");
-    service->ShowReport(20);
+    service->Show(Sestava::DruhySluzeb, Zobrazeni::Nahled, {});
     ASSERT_EQ(output->documents.size(), 1u);
     EXPECT_EQ(parameter(QStringLiteral("Nazev")), QStringLiteral("Družstvo;Filter=(Use)=FALSE;"));
-    EXPECT_FALSE(modAccessAutomation::StoredParameters().contains(QStringLiteral("Filter")));
+    EXPECT_FALSE(last().Parameters.contains(QStringLiteral("Filter")));
     EXPECT_GE(last().pageOf(QStringLiteral("Teplá voda")), 0);
 }
 
@@ -78,17 +74,18 @@ TEST_F(ReportFixture, AdministratorItemSetsAndEmptySettings)
 TEST_F(ReportFixture, AMissingSettingStopsTheReportWithTheLaunchersError)
 {
     agenda->m_Settings.remove(QStringLiteral("Mesto"));
-    service->ShowReport(20);
+    service->Show(Sestava::DruhySluzeb, Zobrazeni::Nahled, {});
     EXPECT_TRUE(output->documents.empty());
     ASSERT_EQ(kvrtest::prompt().texts().size(), 1);
-    EXPECT_TRUE(kvrtest::prompt().texts().first().contains(QStringLiteral("(KVR.cSestavyAccess.DruhySluzeb, chyba ")))
+    EXPECT_TRUE(kvrtest::prompt().texts().first().contains(QStringLiteral("(KVR.ReportService.DruhySluzeb, chyba ")))
         << kvrtest::prompt().texts().first().toStdString();
 }
 
 TEST_F(ReportFixture, NumbersWithoutAReportOpenNothing)
 {
+    // A value read from elsewhere may name no report.
     for (int number : {0, 2, 63, -1}) {
-        service->ShowReport(number);
+        service->Show(Sestava(number), Zobrazeni::Nahled, {});
         EXPECT_TRUE(output->documents.empty()) << number;
     }
     EXPECT_TRUE(kvrtest::prompt().texts().isEmpty());
@@ -99,7 +96,7 @@ TEST_F(ReportFixture, AReportWithoutADesignSaysSo)
     // Every report number has a design: look for them in an empty folder.
     const QStringList folders = reports::ReportLibrary::folders();
     reports::ReportLibrary::setFolders({kvrtest::path(QStringLiteral("BezNavrhu"))});
-    service->ShowReport(12);
+    service->Show(Sestava::KmenoveListy, Zobrazeni::Nahled, {});
     reports::ReportLibrary::setFolders(folders);
     EXPECT_TRUE(output->documents.empty());
     EXPECT_EQ(kvrtest::prompt().texts(),
@@ -109,33 +106,38 @@ TEST_F(ReportFixture, AReportWithoutADesignSaysSo)
 TEST_F(ReportFixture, ServiceColumnsChooseTheNarrowOrTheWideDesign)
 {
     const struct {
-        int number;
+        Sestava sestava;
         const char* sluzby;
         const char* name;
     } cases[] = {
         // The table of one house starts narrow whatever the count: its measure decides.
-        {22, "8", "PredpisyVypisObjektu"},     {22, "24", "PredpisyVypisObjektu"},
-        {22, nullptr, "PredpisyVypisObjektu"}, {28, "13", "PredpisyVypisObdobi"},
-        {28, "14", "PredpisyVypisObdobi27"},   {43, "13", "PredpisyVypisObdobiRok"},
-        {43, "14", "PredpisyVypisObdobiRok27"}, {1, "99", "PredpisyCelkovySoupis"},
+        {Sestava::PredpisyVypisObjektu, "8", "PredpisyVypisObjektu"},
+        {Sestava::PredpisyVypisObjektu, "24", "PredpisyVypisObjektu"},
+        {Sestava::PredpisyVypisObjektu, nullptr, "PredpisyVypisObjektu"},
+        {Sestava::PredpisyVypisObdobi, "13", "PredpisyVypisObdobi"},
+        {Sestava::PredpisyVypisObdobi, "14", "PredpisyVypisObdobi27"},
+        {Sestava::PredpisyVypisObdobiRok, "13", "PredpisyVypisObdobiRok"},
+        {Sestava::PredpisyVypisObdobiRok, "14", "PredpisyVypisObdobiRok27"},
+        {Sestava::PredpisyCelkovySoupis, "99", "PredpisyCelkovySoupis"},
     };
     for (const auto& c : cases) {
         ReportParameters caller;
         if (c.sluzby)
             caller.set(QStringLiteral("Sluzby"), QString::fromLatin1(c.sluzby));
-        EXPECT_EQ(cSestavyAccess::ReportName(*SestavyCisla::Find(c.number), caller), QString::fromLatin1(c.name))
-            << c.number << ' ' << (c.sluzby ? c.sluzby : "-");
+        EXPECT_EQ(ReportService::ReportName(*SestavyCisla::Find(c.sestava), caller), QString::fromLatin1(c.name))
+            << int(c.sestava) << ' ' << (c.sluzby ? c.sluzby : "-");
     }
-    EXPECT_EQ(SestavyCisla::Find(36)->name, SestavyCisla::Find(37)->name);
-    EXPECT_NE(SestavyCisla::Find(10)->name, SestavyCisla::Find(24)->name);
-    EXPECT_EQ(SestavyCisla::Find(2), nullptr);
+    EXPECT_EQ(SestavyCisla::Find(Sestava::MeridlaProtokolAktualni)->name,
+              SestavyCisla::Find(Sestava::MeridlaProtokolyPosledni)->name);
+    EXPECT_NE(SestavyCisla::Find(Sestava::VyuctovaniSouhrnOsoby)->name,
+              SestavyCisla::Find(Sestava::VyuctovaniSouhrnOsobyZaverka)->name);
+    EXPECT_EQ(SestavyCisla::Find(Sestava(2)), nullptr);
 }
 
 TEST_F(ReportFixture, PrescriptionTableHasAColumnPerServiceAndAPagePerBuilding)
 {
-    service->setReportStyle(2);
-    service->setParameters(QStringLiteral("Obdobi=202612;DumID=0;Sluzby=2;SL1=3;SL2=2;"));
-    service->ShowReport(22);
+    service->Show(Sestava::PredpisyVypisObjektu, Zobrazeni::Nahled,
+                  items(QStringLiteral("Obdobi=202612;DumID=0;Sluzby=2;SL1=3;SL2=2;")));
     ASSERT_EQ(output->documents.size(), 1u) << kvrtest::prompt().texts().join('|').toStdString();
     const auto& doc = last();
     EXPECT_FALSE(doc.Landscape);
@@ -151,8 +153,8 @@ TEST_F(ReportFixture, PrescriptionTableHasAColumnPerServiceAndAPagePerBuilding)
     EXPECT_TRUE(doc.texts(0).contains(QStringLiteral("Období 12/2026")));
 
     // Twenty columns leave no room on a portrait page, whatever they hold.
-    service->setParameters(QStringLiteral("Obdobi=202612;DumID=20;Sluzby=20;SL1=3;"));
-    service->ShowReport(22);
+    service->Show(Sestava::PredpisyVypisObjektu, Zobrazeni::Nahled,
+                  items(QStringLiteral("Obdobi=202612;DumID=20;Sluzby=20;SL1=3;")));
     EXPECT_EQ(output->documents.back().Name, QStringLiteral("PredpisyVypisObjektu24"));
     EXPECT_TRUE(output->documents.back().Landscape);
     EXPECT_EQ(output->documents.back().pageCount(), 1);
@@ -163,8 +165,7 @@ TEST_F(ReportFixture, TheTableOfOneHouseTakesTheFormItsCaptionsAndFiguresFit)
     // Nine services: small amounts fit a portrait page; the same nine with amounts of millions
     // do not, and the landscape form then shares its whole width out.
     const QString nine = QStringLiteral("Obdobi=202612;DumID=0;Sluzby=9;SL1=3;SL2=2;SL3=4;SL4=5;SL5=6;SL6=7;SL7=8;SL8=9;SL9=10;");
-    service->setParameters(nine);
-    service->ShowReport(22);
+    service->Show(Sestava::PredpisyVypisObjektu, Zobrazeni::Nahled, items(nine));
     ASSERT_EQ(output->documents.size(), 1u) << kvrtest::prompt().texts().join('|').toStdString();
     EXPECT_EQ(last().Name, QStringLiteral("PredpisyVypisObjektu"));
     EXPECT_FALSE(last().Landscape);
@@ -173,8 +174,7 @@ TEST_F(ReportFixture, TheTableOfOneHouseTakesTheFormItsCaptionsAndFiguresFit)
     for (int sluzba = 2; sluzba <= 10; ++sluzba)
         ASSERT_TRUE(db->execute(QStringLiteral("INSERT INTO PredpisyPolozky (Predpis, Popis, Poradi, Castka, DruhSluzby)"
                                                " VALUES (101, 'Služba', %1, 9876543.21, %1)").arg(sluzba)));
-    service->setParameters(nine);
-    service->ShowReport(22);
+    service->Show(Sestava::PredpisyVypisObjektu, Zobrazeni::Nahled, items(nine));
     ASSERT_EQ(output->documents.size(), 2u) << kvrtest::prompt().texts().join('|').toStdString();
     const auto& wide = last();
     EXPECT_EQ(wide.Name, QStringLiteral("PredpisyVypisObjektu24"));
@@ -191,19 +191,18 @@ TEST_F(ReportFixture, TheTableOfOneHouseTakesTheFormItsCaptionsAndFiguresFit)
 
 TEST_F(ReportFixture, ABuildingWithoutPrescriptionsStillPrintsItsHeading)
 {
-    service->setParameters(QStringLiteral("Obdobi=199001;DumID=10;Sluzby=1;SL1=2;"));
-    service->ShowReport(22);
+    service->Show(Sestava::PredpisyVypisObjektu, Zobrazeni::Nahled,
+                  items(QStringLiteral("Obdobi=199001;DumID=10;Sluzby=1;SL1=2;")));
     ASSERT_EQ(output->documents.size(), 1u);
     EXPECT_TRUE(last().texts(0).contains(QStringLiteral("Tabulka předepsaného nájemného")));
     EXPECT_TRUE(last().texts(0).contains(QStringLiteral("Pro zvolený dům a období nejsou předpisy.")));
 }
 
-TEST_F(ReportFixture, PaymentReceiptTakesTheBareFilterAsItsFilterItem)
+TEST_F(ReportFixture, PaymentReceiptTakesTheCallersFilterAfterTheAdministratorItems)
 {
-    service->setParameters(QStringLiteral("(ID)=5"));
-    service->ShowReport(13);
+    service->Show(Sestava::PrijatePlatbyDoklad, Zobrazeni::Nahled, items(QStringLiteral("Filter=(ID)=5;")));
     ASSERT_EQ(output->documents.size(), 1u) << kvrtest::prompt().texts().join('|').toStdString();
-    EXPECT_EQ(ReportParameters::fromItemString(modAccessAutomation::StoredParameters().toItemString()).names(),
+    EXPECT_EQ(last().Parameters.names(),
               (QStringList{"Nazev", "Ulice", "Mesto", "ICO", "DIC", "Telefon", "OchRejstrik", "Filter"}));
     EXPECT_EQ(parameter(QStringLiteral("Filter")), QStringLiteral("(ID)=5"));
     const auto& doc = last();
@@ -221,10 +220,11 @@ TEST_F(ReportFixture, PaymentReceiptTakesTheBareFilterAsItsFilterItem)
     EXPECT_TRUE(prijal->contains(QStringLiteral("Podpis:")));
     EXPECT_GT(prijal - page.begin(), page.indexOf(QStringLiteral("3 500,00")));
 
-    // Report 38 takes the administrator items alone.
-    service->setParameters(QStringLiteral("Filter=(ID)=5;"));
-    service->ShowReport(38);
-    EXPECT_FALSE(modAccessAutomation::StoredParameters().contains(QStringLiteral("Filter")));
+    // The SIPO errors take the administrator items alone.
+    ASSERT_TRUE(db->execute(QStringLiteral("ALTER TABLE PrijatePlatby ADD COLUMN ImportSIPO BIT")));
+    service->Show(Sestava::PrijatePlatbyChybySIPO, Zobrazeni::Nahled, items(QStringLiteral("Filter=(ID)=5;")));
+    ASSERT_EQ(output->documents.size(), 2u) << kvrtest::prompt().texts().join(u'|').toStdString();
+    EXPECT_FALSE(last().Parameters.contains(QStringLiteral("Filter")));
 }
 
 TEST_F(ReportFixture, TheSipoErrorsListShowsTheImportsNotesWithoutQuotesAndTrailingComma)
@@ -243,7 +243,7 @@ TEST_F(ReportFixture, TheSipoErrorsListShowsTheImportsNotesWithoutQuotesAndTrail
         ASSERT_TRUE(db->execute(QStringLiteral("INSERT INTO PrijatePlatby (ID, Datum, Doklad, Castka, Poznamka, ImportSIPO)"
                                                " VALUES (?, #12/1/2026#, ?, 100, ?, True)"),
                                 {++id, QStringLiteral("S%1").arg(id), QString::fromUtf8(c.stored)}, jet::Dialect::Dao));
-    service->ShowReport(38);
+    service->Show(Sestava::PrijatePlatbyChybySIPO, Zobrazeni::Nahled, {});
     ASSERT_FALSE(output->documents.empty()) << kvrtest::prompt().texts().join('|').toStdString();
     // A long note wraps within its column: its lines read on as one text.
     const QString texts = last().texts(0).join(u' ');
@@ -257,7 +257,7 @@ TEST_F(ReportFixture, APersonsMovementsCloseWithTheBalanceInWords)
     data({"UPDATE Najemnici SET TypPoplatnika = 1, CisloPopisne = '12', PSC = '12000'",
           "INSERT INTO PrijatePlatby (ID, PredpisID, NajemnikID, PasportID, Datum, Obdobi, Doklad, Castka) "
           "VALUES (6, 102, 3, 22, #12/16/2026#, '202612', 'P-0006', 1000)"});
-    service->ShowReport(17);
+    service->Show(Sestava::NajemcePohybySouhrn, Zobrazeni::Nahled, {});
     ASSERT_FALSE(output->documents.empty()) << kvrtest::prompt().texts().join('|').toStdString();
     const QStringList texts = last().texts(0);
     const auto after = [&](const QString& person) {
@@ -278,8 +278,8 @@ TEST_F(ReportFixture, APersonsMovementsCloseWithTheBalanceInWords)
 
 TEST_F(ReportFixture, ARefusedFilterIsReportedNotRun)
 {
-    service->setParameters(QStringLiteral("Filter=ID=5 OR 1=1); DROP TABLE DruhySluzeb;--;"));
-    service->ShowReport(20);
+    service->Show(Sestava::DruhySluzeb, Zobrazeni::Nahled,
+                  items(QStringLiteral("Filter=ID=5 OR 1=1); DROP TABLE DruhySluzeb;--;")));
     EXPECT_TRUE(output->documents.empty());
     ASSERT_EQ(kvrtest::prompt().texts().size(), 1);
     EXPECT_TRUE(kvrtest::prompt().texts().first().startsWith(QStringLiteral("Sestavu nelze zobrazit !!\nChyba č.: 2501\nFiltr sestavy nelze použít")));
@@ -290,31 +290,29 @@ TEST_F(ReportFixture, RecordSourceSqlOfACallerIsNotRun)
 {
     ReportParameters caller;
     caller.set(QStringLiteral("RecordSource"), QStringLiteral("DELETE FROM DruhySluzeb"));
-    service->setParameters(caller);
-    service->ShowReport(15);
-    EXPECT_FALSE(modAccessAutomation::StoredParameters().contains(QStringLiteral("RecordSource")));
+    service->Show(Sestava::DruhySluzeb, Zobrazeni::Nahled, caller);
+    ASSERT_EQ(output->documents.size(), 1u) << kvrtest::prompt().texts().join(u'|').toStdString();
+    EXPECT_FALSE(last().Parameters.contains(QStringLiteral("RecordSource")));
+    EXPECT_GE(last().pageOf(QStringLiteral("Nájemné")), 0);
 }
 
 TEST_F(ReportFixture, ReportsWithoutParametersReadNoneOfThePreviousOnes)
 {
-    service->setParameters(QStringLiteral("Filter=(Use)=TRUE;"));
-    service->ShowReport(20);
-    service->ShowReport(12);   // the stored items are replaced by its own empty set
+    service->Show(Sestava::DruhySluzeb, Zobrazeni::Nahled, items(QStringLiteral("Filter=(Use)=TRUE;")));
+    service->Show(Sestava::KmenoveListy, Zobrazeni::Nahled, {});   // the stored items are replaced by its own empty set
     EXPECT_EQ(parameter(QStringLiteral("Filter")), QString());
 }
 
 TEST_F(ReportFixture, AReportWithoutParametersTakesNoneOfTheReportBefore)
 {
     // A filtered list first: its filter names a column the statement's table does not have.
-    service->setReportStyle(2);
-    service->setParameters(QStringLiteral("Filter=(Use)=TRUE;"));
-    service->ShowReport(20);
+    service->Show(Sestava::DruhySluzeb, Zobrazeni::Nahled, items(QStringLiteral("Filter=(Use)=TRUE;")));
     ASSERT_EQ(output->documents.size(), 1u);
-    for (const int sestava : {6, 12}) {
-        service->setReportStyle(2);
-        service->ShowReport(sestava);
-        EXPECT_TRUE(kvrtest::prompt().texts().isEmpty()) << sestava << kvrtest::prompt().texts().join(u'|').toStdString();
-        EXPECT_FALSE(modAccessAutomation::StoredParameters().contains(QStringLiteral("Filter")));
+    for (const Sestava sestava : {Sestava::MesicniPredpisUhrad, Sestava::KmenoveListy}) {
+        service->Show(sestava, Zobrazeni::Nahled, {});
+        EXPECT_TRUE(kvrtest::prompt().texts().isEmpty())
+            << int(sestava) << kvrtest::prompt().texts().join(u'|').toStdString();
+        EXPECT_FALSE(last().Parameters.contains(QStringLiteral("Filter")));
     }
     EXPECT_EQ(output->documents.size(), 3u);
 }
@@ -349,4 +347,31 @@ TEST(SestavySchemaKmen, AReportFileMadeBeforeThePersonsColumnGainsItAndKeepsItsR
     const auto q = db->query(QStringLiteral("SELECT Count(*) FROM Kmen WHERE Osoby = 4"));
     ASSERT_TRUE(q && q->next());
     EXPECT_EQ(q->value(0).toInt(), 1);
+}
+
+TEST_F(ReportFixture, EachRequestShowsWithTheParametersItWasGiven)
+{
+    service->Show(Sestava::DruhySluzeb, Zobrazeni::Nahled, items(QStringLiteral("Filter=(Use)=TRUE;")));
+    service->Show(Sestava::DruhySluzeb, Zobrazeni::Tisk, items(QStringLiteral("Filter=(Use)=FALSE;")));
+    ASSERT_EQ(output->documents.size(), 2u) << kvrtest::prompt().texts().join(u'|').toStdString();
+    EXPECT_EQ(output->views, (std::vector<Zobrazeni>{Zobrazeni::Nahled, Zobrazeni::Tisk}));
+    EXPECT_EQ(output->documents.front().Parameters.text(QStringLiteral("Filter")), QStringLiteral("(Use)=TRUE"));
+    EXPECT_EQ(parameter(QStringLiteral("Filter")), QStringLiteral("(Use)=FALSE"));
+    EXPECT_EQ(last().pageOf(QStringLiteral("Teplá voda")), -1);
+    EXPECT_GE(last().pageOf(QStringLiteral("Nájemné")), 0);
+}
+
+TEST_F(ReportFixture, EveryReportOfTheTableHasItsDesigns)
+{
+    for (const SestavyCisla::Entry& entry : SestavyCisla::Entries()) {
+        EXPECT_EQ(SestavyCisla::Find(entry.sestava), &entry) << int(entry.sestava);
+        for (const QString& name : {entry.name, entry.wideName}) {
+            if (name.isEmpty())
+                continue;
+            reports::ReportDefinition definition;
+            QString error;
+            EXPECT_TRUE(reports::ReportLibrary::load(name, &definition, &error))
+                << int(entry.sestava) << ' ' << error.toStdString();
+        }
+    }
 }

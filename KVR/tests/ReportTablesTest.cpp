@@ -1,6 +1,5 @@
 #include "KVR/reports/SestavyTabulky.h"
 #include "KVR/reports/cSestavyMesicniPredpisUhrad.h"
-#include "KVR/reports/modAccessAutomation.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "ReportFixture.h"
 #include "platform/core/currency/Currency.h"
@@ -18,7 +17,7 @@ QVariant money(const char* text)
 QList<QVariantList> rowsOf(const QString& select)
 {
     QList<QVariantList> rows;
-    const auto db = jet::Database::open(modAccessAutomation::SestavyPath());
+    const auto db = jet::Database::open(ReportService::SestavyPath());
     auto statement = db->query(select);
     while (statement && statement->next()) {
         QVariantList row;
@@ -37,12 +36,12 @@ TEST_F(ReportFixture, PaymentOverviewsKeepTheOtherKindsRowsAndCutLongTexts)
     SestavyTabulky::FillPrehledyPlateb(db, 2, {{"A", "Korunní 12", "Byt 1", "Novák Jan", money("100"), money("40"), money("60")},
                                                {"", "Slezská 5", "Byt 3", "Černý Petr", money("10"), money("0"), money("10")}});
     const QString longName = QString(60, QLatin1Char('x'));
-    service->setTableFiller(4, [&](cDAODBServices& sestavy, const QString&, ReportParameters&) {
+    service->setTableFiller(Sestava::PrehledyPlateb, [&](cDAODBServices& sestavy, ReportParameters&) {
         SestavyTabulky::FillPrehledyPlateb(sestavy, 1, {{"", "", "Byt 2", longName, money("5"), money("5"), money("0")}});
         return true;
     });
-    service->setParameters(QStringLiteral("ObdobiOd=1.1.2026;ObdobiDo=31.12.2026;PasportTree=Korunní 12;"));
-    service->ShowReport(4);
+    service->Show(Sestava::PrehledyPlateb, Zobrazeni::Nahled,
+                  items(QStringLiteral("ObdobiOd=1.1.2026;ObdobiDo=31.12.2026;PasportTree=Korunní 12;")));
     const auto rows = rowsOf(QStringLiteral("SELECT TypSestavy, Dum, Nazev FROM PrehledyPlateb ORDER BY TypSestavy, ID"));
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows[0].value(1), QVariant());
@@ -57,43 +56,42 @@ TEST_F(ReportFixture, PaymentOverviewsKeepTheOtherKindsRowsAndCutLongTexts)
 
 TEST_F(ReportFixture, MetersTitleIsCutAndUnitUsersTakeTheWindowsItems)
 {
-    service->setTableFiller(3, [](cDAODBServices& sestavy, const QString& title, ReportParameters&) {
-        SestavyTabulky::FillMeridlaPrehled(sestavy, title, 2, true,
+    service->setTableFiller(Sestava::MeridlaVDomePrehled, [](cDAODBServices& sestavy, ReportParameters&) {
+        SestavyTabulky::FillMeridlaPrehled(sestavy, QString(250, QLatin1Char('T')), 2, true,
                                            {{"Byt 1", "Teplá voda", "A-1", QVariant(), QVariant(), 1.5f, 7.25f}});
         return true;
     });
-    service->setParameters(QString(250, QLatin1Char('T')));
-    service->ShowReport(3);
+    service->Show(Sestava::MeridlaVDomePrehled, Zobrazeni::Nahled, items(QStringLiteral("Nadpis=Cizi;")));
     const auto meters = rowsOf(QStringLiteral("SELECT Nadpis, Typ, Platnost, KonStav FROM MeridlaPrehled"));
     ASSERT_EQ(meters.size(), 1);
     EXPECT_EQ(meters[0].value(0).toString().size(), 200);
     EXPECT_EQ(meters[0].value(1).toInt(), 2);
     EXPECT_EQ(meters[0].value(2).toBool(), true);
     EXPECT_FLOAT_EQ(meters[0].value(3).toFloat(), 7.25f);
-    EXPECT_FALSE(modAccessAutomation::StoredParameters().contains(QStringLiteral("Nadpis")));
+    ASSERT_FALSE(output->documents.empty()) << kvrtest::prompt().texts().join(u'|').toStdString();
+    EXPECT_FALSE(last().Parameters.contains(QStringLiteral("Nadpis")));
 
-    service->setTableFiller(5, [](cDAODBServices& sestavy, const QString&, ReportParameters& items) {
+    service->setTableFiller(Sestava::PrehledyUzivatelu, [](cDAODBServices& sestavy, ReportParameters& items) {
         SestavyTabulky::FillPrehledyUzivatelu(sestavy, {});
         items.set(QStringLiteral("PasportTree"), QStringLiteral("Domy\\Korunní 12"));
         items.set(QStringLiteral("ObdobiOd"), QStringLiteral("1.1.2026"));
         return true;
     });
-    service->setParameters(QStringLiteral("Cizi=1;"));
-    service->ShowReport(5);
-    EXPECT_EQ(ReportParameters::fromItemString(modAccessAutomation::StoredParameters().toItemString()).names(),
-              (QStringList{"Nazev", "Ulice", "Mesto", "ICO", "PasportTree", "ObdobiOd"}));
+    service->Show(Sestava::PrehledyUzivatelu, Zobrazeni::Nahled, items(QStringLiteral("Cizi=1;")));
+    ASSERT_FALSE(output->documents.empty()) << kvrtest::prompt().texts().join(u'|').toStdString();
+    EXPECT_EQ(last().Parameters.names(), (QStringList{"Nazev", "Ulice", "Mesto", "ICO", "PasportTree", "ObdobiOd"}));
 }
 
 TEST_F(ReportFixture, AMeterStillInUsePrintsNoFinalReading)
 {
-    service->setTableFiller(3, [](cDAODBServices& sestavy, const QString& title, ReportParameters&) {
-        SestavyTabulky::FillMeridlaPrehled(sestavy, title, 1, false,
-                                           {{"Byt 1", "Studená voda", "V-1", QDate(2020, 3, 1), QVariant(), 1.5f, 0.0f},
-                                            {"Byt 2", "Studená voda", "V-2", QDate(2018, 3, 1), QDate(2024, 5, 31), 2.5f, 812.5f}});
+    service->setTableFiller(Sestava::MeridlaVDomePrehled, [](cDAODBServices& sestavy, ReportParameters&) {
+        SestavyTabulky::FillMeridlaPrehled(
+            sestavy, QStringLiteral("Korunní 12"), 1, false,
+            {{"Byt 1", "Studená voda", "V-1", QDate(2020, 3, 1), QVariant(), 1.5f, 0.0f},
+             {"Byt 2", "Studená voda", "V-2", QDate(2018, 3, 1), QDate(2024, 5, 31), 2.5f, 812.5f}});
         return true;
     });
-    service->setParameters(QStringLiteral("Korunní 12"));
-    service->ShowReport(3);
+    service->Show(Sestava::MeridlaVDomePrehled, Zobrazeni::Nahled, {});
     ASSERT_FALSE(output->documents.empty()) << kvrtest::prompt().texts().join(u'|').toStdString();
     EXPECT_EQ(last().lineOf(QStringLiteral("V-1")), (QStringList{"Byt 1", "Studená voda", "V-1", "1.3.2020", "1,50"}));
     EXPECT_EQ(last().lineOf(QStringLiteral("V-2")),
@@ -102,7 +100,7 @@ TEST_F(ReportFixture, AMeterStillInUsePrintsNoFinalReading)
 
 TEST_F(ReportFixture, AFillerWithoutItsWindowSaysSo)
 {
-    service->ShowReport(23);
+    service->Show(Sestava::PrehledNeplaticu, Zobrazeni::Nahled, {});
     EXPECT_TRUE(output->documents.empty());
     ASSERT_EQ(kvrtest::prompt().texts().size(), 1);
     EXPECT_TRUE(kvrtest::prompt().texts().first().contains(QStringLiteral("Přehled pro sestavu PrehledNeplaticu není otevřen.")));

@@ -526,7 +526,7 @@ TEST_F(RevizeWindows, AlertShowsTheThreeGroupsStoresRemindersAndPrintsAGroup)
     alert->cmdPrint_Click();
     ASSERT_FALSE(output->documents.empty());
     EXPECT_EQ(output->documents.back().Name, QStringLiteral("RevizeProsleUmisteni"));
-    EXPECT_EQ(output->views.back(), 2);
+    EXPECT_EQ(output->views.back(), Zobrazeni::Nahled);
     EXPECT_EQ(count(QStringLiteral("SkupinaReport = 2")), groups[1]);
     EXPECT_TRUE(texts(output->documents.back()).contains(alert->lvRevize(2)->topLevelItem(0)->text(0)));
 
@@ -650,18 +650,18 @@ TEST_F(RevizeWindows, EveryInspectionReportPrintsToPdf)
     const int id = scalar(QStringLiteral("SELECT ID FROM Revize WHERE Nazev Like 'Kotel*' ORDER BY ID")).toInt();
     const QString name = scalar(QStringLiteral("SELECT Nazev FROM Revize WHERE ID = ?"), {id}).toString();
     struct Case {
-        int number;
+        Sestava number;
         const char* report;
         QString filter;
     };
     const Case cases[] = {
-        {29, "RevizeTypy", QString()},
-        {30, "RevizeKarta", QStringLiteral("ID=%1").arg(id)},
-        {31, "RevizeProsleUmisteni", QString()},
-        {32, "RevizeBlizkeUmisteni", QStringLiteral("((Nazev) LIKE 'Kotel%')")},
-        {33, "RevizeSoupis", QString()},
-        {34, "RevizeSoupisUmisteni", QStringLiteral("SkupinaReport=3")},
-        {35, "RevizeSoupisTyp", QString()},
+        {Sestava::RevizeTypy, "RevizeTypy", QString()},
+        {Sestava::RevizeKarta, "RevizeKarta", QStringLiteral("ID=%1").arg(id)},
+        {Sestava::RevizeProsleUmisteni, "RevizeProsleUmisteni", QString()},
+        {Sestava::RevizeBlizkeUmisteni, "RevizeBlizkeUmisteni", QStringLiteral("((Nazev) LIKE 'Kotel%')")},
+        {Sestava::RevizeSoupis, "RevizeSoupis", QString()},
+        {Sestava::RevizeSoupisUmisteni, "RevizeSoupisUmisteni", QStringLiteral("SkupinaReport=3")},
+        {Sestava::RevizeSoupisTyp, "RevizeSoupisTyp", QString()},
     };
     execute(QStringLiteral("UPDATE Revize SET SkupinaReport = 3 WHERE ID = ?"), {id});
     for (const Case& c : cases) {
@@ -669,12 +669,12 @@ TEST_F(RevizeWindows, EveryInspectionReportPrintsToPdf)
         if (!c.filter.isEmpty())
             parameters.set(QStringLiteral("FILTER"), c.filter);
         kvrtest::prompt().clear();
-        agenda->ZobrazSestavuAccess(c.number, 2, parameters);
+        agenda->Sestavy().Show(c.number, Zobrazeni::Nahled, parameters);
         ASSERT_FALSE(output->documents.empty()) << c.report << " " << shown().join(u'|').toStdString();
         const reports::ReportDocument& document = output->documents.back();
         EXPECT_EQ(document.Name, QString::fromLatin1(c.report));
         EXPECT_TRUE(texts(document).contains(QStringLiteral("Ukázková správa")) || !texts(document).isEmpty());
-        if (c.number == 30) {
+        if (c.number == Sestava::RevizeKarta) {
             EXPECT_TRUE(texts(document).contains(name));
             EXPECT_TRUE(texts(document).contains(QStringLiteral("Provedené revize")));
         }

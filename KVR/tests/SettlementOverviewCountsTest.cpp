@@ -1,5 +1,6 @@
 // The settlement overviews print months and person-months as counts: whole where they are whole
 // ("444", "12"), a part as it was computed.
+#include "KVR/reports/ReportService.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/tests/UnitReportFixture.h"
 
@@ -10,8 +11,10 @@ class SettlementOverviewCounts : public persontest::UnitReportFixture {};
 TEST_F(SettlementOverviewCounts, PersonMonthsAndMonthsPrintWhole)
 {
     // A settlement by persons and one split evenly, with their overviews by units.
-    for (const auto& [metoda, sestava] : {std::pair{1, 49}, std::pair{1, 7}, std::pair{128, 58}}) {
-        SCOPED_TRACE(sestava);
+    for (const auto& [metoda, sestava] :
+         {std::pair{1, Sestava::VyuctovaniOsobyCelkem}, std::pair{1, Sestava::VyuctovaniPrehled},
+          std::pair{128, Sestava::VyuctovaniRovnomerneCelkem}}) {
+        SCOPED_TRACE(int(sestava));
         const int vyuctovani = scalar(QStringLiteral("SELECT Min(ID) FROM Vyuctovani WHERE Metoda = ?;"), {metoda}).toInt();
         ASSERT_GT(vyuctovani, 0);
         const double mereno = scalar(QStringLiteral("SELECT Sum(Mereno) FROM VyuctovaniPolozky WHERE Vyuctovani = ?;"), {vyuctovani}).toDouble();
@@ -19,7 +22,7 @@ TEST_F(SettlementOverviewCounts, PersonMonthsAndMonthsPrintWhole)
         output->documents.clear();
         reports::ReportParameters parameters;
         parameters.set(QStringLiteral("Vyuctovani"), QString::number(vyuctovani));
-        agenda->ZobrazSestavuAccess(sestava, 2, parameters);
+        agenda->Sestavy().Show(sestava, Zobrazeni::Nahled, parameters);
         ASSERT_EQ(output->documents.size(), 1U) << kvrtest::prompt().texts().join(u'|').toStdString();
         const QStringList total = output->documents.back().lineOf(QStringLiteral("Rozúčtováno celkem"));
         ASSERT_GE(total.size(), 2) << total.join(u'|').toStdString();

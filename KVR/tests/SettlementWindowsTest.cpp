@@ -1,8 +1,8 @@
 // The settlement windows on a copy of the sample agenda, driven as a clerk does: the list from
 // the menu, a new settlement by floor area computed, edited in its grid, saved, reopened and
-// printed; persons, fixed amount and even split; the month weights; a locked settlement; the
-// question on closing and a save that fails; delete and search in the list; the breakdown of
-// an item by month.
+// printed; persons, fixed amount and even split; a print whose per-tenant rows cannot be
+// written; the month weights; a locked settlement; the question on closing and a save that
+// fails; delete and search in the list; the breakdown of an item by month.
 #include "KVR/app/frmMain.h"
 #include "KVR/reports/ReportOutput.h"
 #include "KVR/reports/frmReportSelect.h"
@@ -210,6 +210,38 @@ TEST_F(SettlementWindows, PersonsFixedAmountAndEvenSplitLayOutComputeAndPrintThe
                print(detail, 0, QStringLiteral("VyuctovaniPrehled_FixniCastka"));
                print(detail, 1, QStringLiteral("VyuctovaniPrehledOsoby_FixniCastka"));
            });
+}
+
+TEST_F(SettlementWindows, PerTenantRowsThatCannotBeWrittenStopThePrintWithTheReason)
+{
+    frmVyuctovani* list = openList();
+    ASSERT_TRUE(list);
+    const int id = settlement(1, false);
+    // No per-tenant rows stored: the print has to write them first, and the file refuses.
+    ASSERT_TRUE(execute(QStringLiteral("DELETE FROM VyuctovaniOsoby WHERE Vyuctovani=%1").arg(id)));
+    ASSERT_TRUE(db->Database()->executeNative(QStringLiteral(
+        "CREATE TRIGGER kvrtest_refuse BEFORE INSERT ON VyuctovaniOsoby BEGIN SELECT RAISE(ABORT, 'odmítnuto'); END")));
+    open(list, id, [&](frmVyuctovaniDetail* detail) {
+        kept->documents.clear();
+        kvrtest::prompt().clear();
+        WhenModal<frmReportSelect>([&](frmReportSelect* chooser) {
+            QTreeWidgetItem* group = chooser->tvwReport()->topLevelItem(0);
+            chooser->tvwReport()->setCurrentItem(group->child(1));
+            chooser->cmdCreate()->click();
+        });
+        detail->ToolButton(QStringLiteral("PRINT"))->trigger();
+        EXPECT_TRUE(kept->documents.empty());
+        ASSERT_FALSE(shown().isEmpty());
+        EXPECT_EQ(shown().last(),
+                  QStringLiteral("Podklady pro vyúčtování nájemníků se nepodařilo připravit, sestavy se "
+                                 "netisknou.\nRozpočet nákladů na nájemníky se nepodařilo zapsat do "
+                                 "souboru dat."))
+            << shown().join(u'|').toStdString();
+        // Once the file takes the rows, the same print goes through.
+        ASSERT_TRUE(db->Database()->executeNative(QStringLiteral("DROP TRIGGER kvrtest_refuse")));
+        print(detail, 1, QStringLiteral("VyuctovaniPrehledOsoby_Osoby"));
+    });
+    EXPECT_GT(scalar(QStringLiteral("SELECT Count(*) FROM VyuctovaniOsoby WHERE Vyuctovani=%1").arg(id)).toInt(), 0);
 }
 
 TEST_F(SettlementWindows, TheMonthWeightsFollowTheDecreeAnEvenSplitAndTheValuesTyped)

@@ -3,7 +3,7 @@
 // reads them (from the laid-out pages; each is also written to PDF).
 #include "KVR/app/frmMain.h"
 #include "KVR/outputs/frmSestavyZkracenyVypis.h"
-#include "KVR/reports/cSestavyAccess.h"
+#include "KVR/reports/ReportService.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/tests/UnitReportFixture.h"
 #include "KVRdata/access/cDAODBServices.h"
@@ -205,12 +205,12 @@ protected:
         EXPECT_LT(letter.topOf(a.obec), 90.0);
     }
     // The letters of the report printed as its window asks for it, also written to PDF.
-    QList<TenantLetter> print(int sestava, const QString& parameter, const QString& value)
+    QList<TenantLetter> print(Sestava sestava, const QString& parameter, const QString& value)
     {
         output->documents.clear();
         reports::ReportParameters parameters;
         parameters.set(parameter, value);
-        agenda->ZobrazSestavuAccess(sestava, 2, parameters);
+        agenda->Sestavy().Show(sestava, Zobrazeni::Nahled, parameters);
         EXPECT_EQ(output->documents.size(), 1U) << kvrtest::prompt().texts().join(u'|').toStdString();
         if (output->documents.empty())
             return {};
@@ -221,7 +221,7 @@ protected:
     // The letters of a settlement's statement, each with its tenant's row of `sql` (whose %1 is
     // the settlement) in the letters' order: a letter for every row and none besides.
     template <typename Check>
-    int eachLetter(int sestava, int vyuctovani, const QString& sql, const Check& check)
+    int eachLetter(Sestava sestava, int vyuctovani, const QString& sql, const Check& check)
     {
         const QList<TenantLetter> letters = print(sestava, QStringLiteral("Vyuctovani"), QString::number(vyuctovani));
         const auto rows = db->OpenRecordset(sql.arg(vyuctovani), 4);
@@ -257,7 +257,8 @@ protected:
 TEST_F(TenantLetters, TheClosingsStatementIsALetterPerTenantWithTheResultAndHowItIsSettled)
 {
     const int zaverka = firstClosing();
-    const QList<TenantLetter> letters = print(60, QStringLiteral("Zaverka"), QString::number(zaverka));
+    const QList<TenantLetter> letters =
+        print(Sestava::VyuctovaniProSpotrebitele, QStringLiteral("Zaverka"), QString::number(zaverka));
 
     // A letter for every row of the closing whose unit has a share of a settled service.
     const auto rows = db->OpenRecordset(
@@ -344,7 +345,8 @@ TEST_F(TenantLetters, AReminderIsALetterWithTheUnpaidPrescriptionsTheTotalAndThe
 {
     const QString key = scalar(QStringLiteral("SELECT TOP 1 ReportKey FROM Upominky GROUP BY ReportKey ORDER BY Count(*) DESC"))
                             .toString();
-    const QList<TenantLetter> letters = print(26, QStringLiteral("Filter"), QStringLiteral("((ReportKey)='%1')").arg(key));
+    const QList<TenantLetter> letters =
+        print(Sestava::PredpisyUpominky, QStringLiteral("Filter"), QStringLiteral("((ReportKey)='%1')").arg(key));
     const auto reminders = db->OpenRecordset(
         QStringLiteral("SELECT ID, Najemce, KUhrade, Penale, DatumZpracovani, Zpracoval FROM Upominky WHERE ReportKey = '%1' "
                        "ORDER BY ID").arg(key), 4);
@@ -423,9 +425,11 @@ TEST_F(TenantLetters, TheAbbreviatedStatementPrintsEachUnitsPrescriptionWithItsI
     const reports::ReportDocument& document = output->documents.back();
     writePdf(document);
     const QList<TenantLetter> letters = TenantLetterPages(document);
-    const auto statements = agenda->SestavyAccess().SestavyDB().OpenRecordset(
-        QStringLiteral("SELECT m.PredpisID, p.Obdobi, p.Celkem, p.Najemnik, p.KUhrade, m.VarSymbol, p.Splatno, m.Podlazi "
-                       "FROM MesicniPredpisUhrad AS m INNER JOIN Predpisy AS p ON p.ID = m.PredpisID ORDER BY m.ID"), 4);
+    const auto statements = agenda->Sestavy().SestavyDB().OpenRecordset(
+        QStringLiteral(
+            "SELECT m.PredpisID, p.Obdobi, p.Celkem, p.Najemnik, p.KUhrade, m.VarSymbol, p.Splatno, m.Podlazi "
+            "FROM MesicniPredpisUhrad AS m INNER JOIN Predpisy AS p ON p.ID = m.PredpisID ORDER BY m.ID"),
+        4);
     ASSERT_TRUE(statements);
     // "aktuální" is the newest month with stored rent prescriptions.
     const QString newest = scalar(QStringLiteral("SELECT Max(Obdobi) FROM Predpisy WHERE TypPredpisu = 1")).toString();
@@ -488,7 +492,7 @@ TEST_F(TenantLetters, APartYearTenantsAreaPricesAndHotWaterPartsMultiplyOutOnThe
     static const QRegularExpression whole(QStringLiteral("^([0-9 ]+(?:,[0-9]+)?) m²$"));
     static const QRegularExpression share(QStringLiteral("^= ([0-9 ]+(?:,[0-9]+)?) m²$"));
     struct Case {
-        int sestava;
+        Sestava sestava;
         const char* parameter;
         QString sql;   // the settlement or closing printed
     };
@@ -496,13 +500,13 @@ TEST_F(TenantLetters, APartYearTenantsAreaPricesAndHotWaterPartsMultiplyOutOnThe
     // are computed to tenths), give the cost to the haléř.
     static const QRegularExpression quantity(QStringLiteral("^([0-9 ]+(?:,[0-9]+)?) (?:os\\.-měs\\.|m³)$"));
     const QList<Case> cases{
-        {60, "Zaverka", QStringLiteral("SELECT Min(ID) FROM VyuctovaniZaverka")},
-        {46, "Vyuctovani", QStringLiteral("SELECT Min(ID) FROM Vyuctovani WHERE Metoda = 16")},
-        {53, "Vyuctovani", QStringLiteral("SELECT Min(ID) FROM Vyuctovani WHERE Metoda = 2")},
+        {Sestava::VyuctovaniProSpotrebitele, "Zaverka", QStringLiteral("SELECT Min(ID) FROM VyuctovaniZaverka")},
+        {Sestava::VyuctovaniTUV, "Vyuctovani", QStringLiteral("SELECT Min(ID) FROM Vyuctovani WHERE Metoda = 16")},
+        {Sestava::VyuctovaniMeridla, "Vyuctovani", QStringLiteral("SELECT Min(ID) FROM Vyuctovani WHERE Metoda = 2")},
     };
     int parts = 0, wholes = 0, quantities = 0;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.sestava);
+        SCOPED_TRACE(int(c.sestava));
         const QList<TenantLetter> letters = print(c.sestava, QString::fromLatin1(c.parameter), scalar(c.sql).toString());
         ASSERT_FALSE(letters.isEmpty());
         for (const TenantLetter& letter : letters) {
@@ -546,7 +550,8 @@ TEST_F(TenantLetters, APartYearTenantsAreaPricesAndHotWaterPartsMultiplyOutOnThe
 
     // The closing's statement gives hot water in the parts of its own statement, with their prices.
     const int zaverka = firstClosing();
-    const QList<TenantLetter> letters = print(60, QStringLiteral("Zaverka"), QString::number(zaverka));
+    const QList<TenantLetter> letters =
+        print(Sestava::VyuctovaniProSpotrebitele, QStringLiteral("Zaverka"), QString::number(zaverka));
     const auto water = db->OpenRecordset(
         QStringLiteral("SELECT o.Najemce, o.Zakladni_slozka, o.Spotrebni_slozka, o.Naklady_voda, o.Naklady, o.Predepsano, "
                        "v.Zakladni_slozka / v.Zapocitatelna_plocha, v.Spotrebni_slozka / v.Mnozstvi_vody, v.Naklady_voda / v.Mnozstvi_vody, "
@@ -591,12 +596,13 @@ TEST_F(TenantLetters, APartYearTenantsAreaPricesAndHotWaterPartsMultiplyOutOnThe
 TEST_F(TenantLetters, TheHotWaterAndMeterStatementsShowTheBuildingsFiguresAndGoOnlyToUnitsWithAShare)
 {
     struct Case {
-        int sestava;
+        Sestava sestava;
         int metoda;
         const char* radek;   // the first part of a tenant's statement
     };
-    for (const Case& c : {Case{46, 16, "Základní složka (podle plochy)"}, Case{53, 2, nullptr}}) {
-        SCOPED_TRACE(c.sestava);
+    for (const Case& c : {Case{Sestava::VyuctovaniTUV, 16, "Základní složka (podle plochy)"},
+                          Case{Sestava::VyuctovaniMeridla, 2, nullptr}}) {
+        SCOPED_TRACE(int(c.sestava));
         const int vyuctovani = scalar(QStringLiteral("SELECT Min(ID) FROM Vyuctovani WHERE Metoda = %1").arg(c.metoda)).toInt();
         const QString sql = QStringLiteral(
             "SELECT o.Najemce, o.Naklady, o.Predepsano, o.Mereno, o.Zapocitatelna_plocha, s.Nazev, v.Naklady, "
@@ -642,11 +648,13 @@ TEST_F(TenantLetters, TheHotWaterAndMeterStatementsOfAClosingLeaveThePaymentToTh
 {
     // Each settlement printed as the closing holds it, then once more taken out of the closing.
     int closed = 0, owing = 0, owed = 0;
-    for (const int sestava : {46, 53}) {
-        SCOPED_TRACE(sestava);
-        const int vyuctovani = scalar(QStringLiteral("SELECT Min(zv.Vyuctovani) FROM VyuctovaniZaverkaVyuctovani AS zv INNER JOIN "
-                                                     "Vyuctovani AS v ON v.ID = zv.Vyuctovani WHERE v.Metoda = %1")
-                                          .arg(sestava == 46 ? 16 : 2)).toInt();
+    for (const Sestava sestava : {Sestava::VyuctovaniTUV, Sestava::VyuctovaniMeridla}) {
+        SCOPED_TRACE(int(sestava));
+        const int vyuctovani =
+            scalar(QStringLiteral("SELECT Min(zv.Vyuctovani) FROM VyuctovaniZaverkaVyuctovani AS zv INNER JOIN "
+                                  "Vyuctovani AS v ON v.ID = zv.Vyuctovani WHERE v.Metoda = %1")
+                       .arg(sestava == Sestava::VyuctovaniTUV ? 16 : 2))
+                .toInt();
         ASSERT_GT(vyuctovani, 0);
         for (const bool vZaverce : {true, false}) {
             SCOPED_TRACE(vZaverce ? "in the closing" : "outside any closing");
@@ -700,7 +708,7 @@ TEST_F(TenantLetters, TheAbbreviatedStatementOfASpaceNamesItsKindAndNoFlatFields
     printAbbreviatedStatements();
     ASSERT_EQ(output->documents.size(), 1U) << kvrtest::prompt().texts().join(u'|').toStdString();
     const QList<TenantLetter> letters = TenantLetterPages(output->documents.back());
-    const auto statements = agenda->SestavyAccess().SestavyDB().OpenRecordset(
+    const auto statements = agenda->Sestavy().SestavyDB().OpenRecordset(
         QStringLiteral("SELECT TypProstoru, TypBytu, VelikostBytu, Najemce FROM MesicniPredpisUhrad ORDER BY ID"), 4);
     ASSERT_TRUE(statements);
     int count = 0, spaces = 0, flats = 0;

@@ -6,7 +6,7 @@
 #include "KVR/app/frmMain.h"
 #include "KVR/outputs/frmSestavyZkracenyVypis.h"
 #include "KVR/outputs/modPrehledy.h"
-#include "KVR/reports/cSestavyAccess.h"
+#include "KVR/reports/ReportService.h"
 #include "KVR/reports/cSestavyZkracenyVypis.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
@@ -85,7 +85,7 @@ TEST_F(ZkracenyVypis, RowsTakeTheMonthsRentPrescriptionsWithTheirPayersAndTheRen
     const int later = unit(true, QStringLiteral("Z6"), QString());
     rent(later, QDate(1990, 8, 1));
 
-    cSestavyZkracenyVypis vypis(*db, agenda->SestavyAccess().SestavyDB());
+    cSestavyZkracenyVypis vypis(*db, agenda->Sestavy().SestavyDB());
     const auto vyber = vypis.VyberJednotky({twoRents, bezPredpisu, space, noRent, later}, july);
     EXPECT_EQ(vyber, (cSestavyZkracenyVypis::Vyber{{twoRents, novakuv, QDate(1990, 3, 1)},
                                                    {twoRents, firmy, QDate(1990, 3, 1)},
@@ -132,7 +132,7 @@ TEST_F(ZkracenyVypis, RowsTakeTheMonthsRentPrescriptionsWithTheirPayersAndTheRen
 
 TEST_F(ZkracenyVypis, AFailedFillLeavesTheTableAsItWas)
 {
-    cDAODBServices& sestavy = agenda->SestavyAccess().SestavyDB();
+    cDAODBServices& sestavy = agenda->Sestavy().SestavyDB();
     cSestavyZkracenyVypis vypis(*db, sestavy);
     cSestavyMesicniPredpisUhrad row;
     row.Najemce = QStringLiteral("Novák");
@@ -172,13 +172,13 @@ TEST_F(ZkracenyVypis, TheWindowTicksABuildingFillsTheTableAndPreviewsReport6)
     window->RunMenuCommand(QStringLiteral("mnuVystupyZkracenyVypis"));
     ASSERT_TRUE(shown);
     EXPECT_EQ(kvrtest::prompt().texts(), QStringList{});
-    const auto rs = agenda->SestavyAccess().SestavyDB().OpenRecordset(
+    const auto rs = agenda->Sestavy().SestavyDB().OpenRecordset(
         QStringLiteral("SELECT Count(*), Min(Najemce), Max(AdresaObjektu) FROM MesicniPredpisUhrad;"), 4);
     ASSERT_TRUE(rs);
     EXPECT_GT(rs->value(0).toInt(), 5);
     EXPECT_TRUE(rs->value(2).toString().contains(QStringLiteral("Květinová"))) << rs->value(2).toString().toStdString();
     ASSERT_EQ(output->documents.size(), 1U);
-    EXPECT_EQ(output->views.back(), 2);
+    EXPECT_EQ(output->views.back(), Zobrazeni::Nahled);
     const reports::ReportDocument& report = output->documents.back();
     EXPECT_EQ(report.Name, QStringLiteral("MesicniPredpisUhrad"));
     EXPECT_EQ(report.pageCount(), rs->value(0).toInt());
@@ -243,7 +243,7 @@ TEST_F(ZkracenyVypis, TheMonthListOffersTheMonthsOfStoredRentPrescriptionsAndAkt
             if (!c.month.isEmpty())
                 months->setCurrentIndex(months->findText(c.month));
             d->cmdReport()->click();
-            const auto rs = agenda->SestavyAccess().SestavyDB().OpenRecordset(
+            const auto rs = agenda->Sestavy().SestavyDB().OpenRecordset(
                 QStringLiteral("SELECT PredpisID FROM MesicniPredpisUhrad WHERE CisloBytu = 'Z1';"), 4);
             ASSERT_TRUE(rs && !rs->isEOF());
             EXPECT_EQ(rs->value(0).toInt(), c.predpis);

@@ -122,33 +122,40 @@ TEST(VyuctovaniUpravy, TheReportsOfEachMethod)
 {
     const struct {
         int metoda;
-        int celkem;
-        int spotr;
-    } cases[] = {{0, 47, 48}, {1, 49, 50}, {8, 54, 55}, {64, 56, 57}, {128, 58, 59}};
+        Sestava celkem;
+        Sestava spotr;
+    } cases[] = {{0, Sestava::VyuctovaniNeurcenoCelkem, Sestava::VyuctovaniNeurcenoSpotrebitele},
+                 {1, Sestava::VyuctovaniOsobyCelkem, Sestava::VyuctovaniOsobySpotrebitele},
+                 {8, Sestava::VyuctovaniPlochaCelkem, Sestava::VyuctovaniPlochaSpotrebitele},
+                 {64, Sestava::VyuctovaniFixniCastkaCelkem, Sestava::VyuctovaniFixniCastkaSpotrebitele},
+                 {128, Sestava::VyuctovaniRovnomerneCelkem, Sestava::VyuctovaniRovnomerneSpotrebitele}};
     for (const auto& c : cases) {
         const auto sestavy = SestavyMetody(c.metoda);
         ASSERT_EQ(sestavy.size(), 2) << c.metoda;
-        EXPECT_EQ(sestavy.at(0).Cislo, c.celkem);
-        EXPECT_EQ(sestavy.at(1).Cislo, c.spotr);
-        EXPECT_EQ(CisloSestavy(QString::fromLatin1(sestavy.at(1).Key).toLower()), c.spotr);
+        EXPECT_EQ(sestavy.at(0).Druh, c.celkem);
+        EXPECT_EQ(sestavy.at(1).Druh, c.spotr);
+        EXPECT_EQ(SestavaKlice(QString::fromLatin1(sestavy.at(1).Key).toLower()), c.spotr);
     }
     EXPECT_TRUE(SestavyMetody(32).isEmpty());
     // Hot water and meters share the keys of their three reports.
     const struct {
         int metoda;
-        int cisla[3];
-    } trojice[] = {{16, {44, 45, 46}}, {2, {51, 52, 53}}, {4, {51, 52, 53}}};
+        Sestava sestavy[3];
+    } trojice[] = {
+        {16, {Sestava::VyuctovaniTUVCelkem, Sestava::VyuctovaniTUVSpotrebitele, Sestava::VyuctovaniTUV}},
+        {2, {Sestava::VyuctovaniMeridlaCelkem, Sestava::VyuctovaniMeridlaSpotrebitele, Sestava::VyuctovaniMeridla}},
+        {4, {Sestava::VyuctovaniMeridlaCelkem, Sestava::VyuctovaniMeridlaSpotrebitele, Sestava::VyuctovaniMeridla}}};
     for (const auto& t : trojice) {
         const auto sestavy = SestavyMetody(t.metoda);
         ASSERT_EQ(sestavy.size(), 3) << t.metoda;
         const char* const keys[] = {"CELKOVYPREHLED", "SPOTREBITELE", "VYUCTOVANI"};
         for (int i = 0; i < 3; ++i) {
             EXPECT_STREQ(sestavy.at(i).Key, keys[i]);
-            EXPECT_EQ(CisloSestavy(t.metoda, QString::fromLatin1(keys[i]).toLower()), t.cisla[i]);
+            EXPECT_EQ(SestavaKlice(t.metoda, QString::fromLatin1(keys[i]).toLower()), t.sestavy[i]);
         }
     }
-    EXPECT_EQ(CisloSestavy(8, QStringLiteral("VYUCTOVANI")), 0);
-    EXPECT_EQ(CisloSestavy(QStringLiteral("ZEROFIELD")), 0);
+    EXPECT_FALSE(SestavaKlice(8, QStringLiteral("VYUCTOVANI")));
+    EXPECT_FALSE(SestavaKlice(QStringLiteral("ZEROFIELD")));
 }
 
 class VyuctovaniUlozeni : public SettlementTest {

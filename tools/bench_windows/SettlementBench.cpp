@@ -33,7 +33,7 @@ namespace {
 // The reports are laid out; nothing is shown.
 class SettlementBenchOutput : public ReportOutput {
 public:
-    void show(const reports::ReportDocument& document, int view) override
+    void show(const reports::ReportDocument& document, Zobrazeni view) override
     {
         Q_UNUSED(view);
         Pages = document.pageCount();
