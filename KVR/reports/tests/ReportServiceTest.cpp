@@ -1,0 +1,352 @@
+#include "KVR/reports/SestavySchema.h"
+#include "KVR/reports/modAccessAutomation.h"
+#include "KVR/testsupport/ReportFixture.h"
+#include "platform/core/jet/TableDefs.h"
+#include "platform/core/reports/ReportLayout.h"
+#include "platform/core/reports/ReportLibrary.h"
+#include "platform/testsupport/TestHome.h"
+
+#include <QPrinter>
+
+using reports::ReportParameters;
+
+TEST_F(ReportFixture, TheReportFileHoldsReportTablesAndAttachedAgendaTables)
+{
+    const auto sestavy = jet::Database::open(modAccessAutomation::SestavyPath());
+    ASSERT_TRUE(sestavy);
+    for (const QString& table : SestavySchema::ReportTables())
+        EXPECT_TRUE(sestavy->tableDefs().contains(table)) << table.toStdString();
+    ASSERT_EQ(SestavySchema::AttachedTables().size(), 34);
+    for (const QString& table : SestavySchema::AttachedTables()) {
+        ASSERT_TRUE(sestavy->tableDefs().contains(table)) << table.toStdString();
+        EXPECT_TRUE(sestavy->tableDefs().Item(table)->Connect().contains(agenda->m_Path));
+    }
+    // Attached, not copied: a new row of the data file is seen through the report file.
+    data({"INSERT INTO DruhySluzeb (ID, Use, Kod, Nazev) VALUES (4, TRUE, '77', 'Výtah')"});
+    auto rows = sestavy->query(QStringLiteral("SELECT Nazev FROM DruhySluzeb WHERE Kod = '77'"));
+    ASSERT_TRUE(rows && rows->next());
+    EXPECT_EQ(rows->value(0).toString(), QStringLiteral("Výtah"));
+}
+
+TEST_F(ReportFixture, KindsOfServicesListWithTheFilterOfTheChooserEntry)
+{
+    service->setReportStyle(2);
+    service->setParameters(QStringLiteral("Filter=(Use)=TRUE;"));
+    service->ShowReport(20);
+    ASSERT_EQ(output->documents.size(), 1u);
+    EXPECT_EQ(output->views.back(), 2);
+    EXPECT_EQ(ReportParameters::fromItemString(modAccessAutomation::StoredParameters().toItemString()).names(),
+              (QStringList{"Filter", "Nazev", "Ulice", "Mesto", "ICO"}));
+    EXPECT_GE(last().pageOf(QStringLiteral("Teplá voda")), 0);
+    EXPECT_EQ(last().pageOf(QStringLiteral("Nájemné")), -1);
+    EXPECT_EQ(last().lineOf(QStringLiteral("02")), (QStringList{"02", "Teplá voda", "záloha", "Ano"}));
+    EXPECT_TRUE(last().texts(0).contains(QStringLiteral("SBD Vinohrady   Korunní 12   Praha 2   IČO: 12345678")));
+
+    // The next request without parameters lists every kind: nothing is inherited.
+    service->ShowReport(20);
+    EXPECT_GE(output->documents.back().pageOf(QStringLiteral("Nájemné")), 0);
+    EXPECT_TRUE(kvrtest::prompt().texts().isEmpty());
+}
+
+TEST_F(ReportFixture, AValueWithSeparatorsCannotInjectAnItem)
+{
+    agenda->m_Settings[QStringLiteral("NazevKVR")] = QStringLiteral("Družstvo;Filter=(Use)=FALSE;");
+    service->ShowReport(20);
+    ASSERT_EQ(output->documents.size(), 1u);
+    EXPECT_EQ(parameter(QStringLiteral("Nazev")), QStringLiteral("Družstvo;Filter=(Use)=FALSE;"));
+    EXPECT_FALSE(modAccessAutomation::StoredParameters().contains(QStringLiteral("Filter")));
+    EXPECT_GE(last().pageOf(QStringLiteral("Teplá voda")), 0);
+}
+
+TEST_F(ReportFixture, AdministratorItemSetsAndEmptySettings)
+{
+    agenda->m_Settings[QStringLiteral("ICO")] = QString();
+    const struct {
+        SestavyCisla::ItemSet set;
+        QStringList names;
+    } cases[] = {
+        {SestavyCisla::ItemSet::A, {"Nazev", "Ulice", "Mesto"}},
+        {SestavyCisla::ItemSet::B, {"Nazev", "Ulice", "Mesto", "PSC", "Telefon"}},
+        {SestavyCisla::ItemSet::C, {"Nazev", "Ulice", "Mesto", "DIC", "Telefon", "OchRejstrik"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(service->AdministratorItems(c.set).names(), c.names);
+    EXPECT_EQ(service->AdministratorItems(SestavyCisla::ItemSet::C).text(QStringLiteral("OchRejstrik")),
+              QStringLiteral("MS Praha, oddíl Dr, vložka 7"));
+}
+
+TEST_F(ReportFixture, AMissingSettingStopsTheReportWithTheLaunchersError)
+{
+    agenda->m_Settings.remove(QStringLiteral("Mesto"));
+    service->ShowReport(20);
+    EXPECT_TRUE(output->documents.empty());
+    ASSERT_EQ(kvrtest::prompt().texts().size(), 1);
+    EXPECT_TRUE(kvrtest::prompt().texts().first().contains(QStringLiteral("(KVR.cSestavyAccess.DruhySluzeb, chyba ")))
+        << kvrtest::prompt().texts().first().toStdString();
+}
+
+TEST_F(ReportFixture, NumbersWithoutAReportOpenNothing)
+{
+    for (int number : {0, 2, 63, -1}) {
+        service->ShowReport(number);
+        EXPECT_TRUE(output->documents.empty()) << number;
+    }
+    EXPECT_TRUE(kvrtest::prompt().texts().isEmpty());
+}
+
+TEST_F(ReportFixture, AReportWithoutADesignSaysSo)
+{
+    // Every report number has a design: look for them in an empty folder.
+    const QStringList folders = reports::ReportLibrary::folders();
+    reports::ReportLibrary::setFolders({kvrtest::path(QStringLiteral("BezNavrhu"))});
+    service->ShowReport(12);
+    reports::ReportLibrary::setFolders(folders);
+    EXPECT_TRUE(output->documents.empty());
+    EXPECT_EQ(kvrtest::prompt().texts(),
+              QStringList{"Sestavu nelze zobrazit !!\nChyba č.: 2103\nSestava KmenoveListy neexistuje."});
+}
+
+TEST_F(ReportFixture, ServiceColumnsChooseTheNarrowOrTheWideDesign)
+{
+    const struct {
+        int number;
+        const char* sluzby;
+        const char* name;
+    } cases[] = {
+        // The table of one house starts narrow whatever the count: its measure decides.
+        {22, "8", "PredpisyVypisObjektu"},     {22, "24", "PredpisyVypisObjektu"},
+        {22, nullptr, "PredpisyVypisObjektu"}, {28, "13", "PredpisyVypisObdobi"},
+        {28, "14", "PredpisyVypisObdobi27"},   {43, "13", "PredpisyVypisObdobiRok"},
+        {43, "14", "PredpisyVypisObdobiRok27"}, {1, "99", "PredpisyCelkovySoupis"},
+    };
+    for (const auto& c : cases) {
+        ReportParameters caller;
+        if (c.sluzby)
+            caller.set(QStringLiteral("Sluzby"), QString::fromLatin1(c.sluzby));
+        EXPECT_EQ(cSestavyAccess::ReportName(*SestavyCisla::Find(c.number), caller), QString::fromLatin1(c.name))
+            << c.number << ' ' << (c.sluzby ? c.sluzby : "-");
+    }
+    EXPECT_EQ(SestavyCisla::Find(36)->name, SestavyCisla::Find(37)->name);
+    EXPECT_NE(SestavyCisla::Find(10)->name, SestavyCisla::Find(24)->name);
+    EXPECT_EQ(SestavyCisla::Find(2), nullptr);
+}
+
+TEST_F(ReportFixture, PrescriptionTableHasAColumnPerServiceAndAPagePerBuilding)
+{
+    service->setReportStyle(2);
+    service->setParameters(QStringLiteral("Obdobi=202612;DumID=0;Sluzby=2;SL1=3;SL2=2;"));
+    service->ShowReport(22);
+    ASSERT_EQ(output->documents.size(), 1u) << kvrtest::prompt().texts().join('|').toStdString();
+    const auto& doc = last();
+    EXPECT_FALSE(doc.Landscape);
+    ASSERT_EQ(doc.pageCount(), 2);
+    // The services by name, a caption wrapping between its words in a column measured by its figures.
+    EXPECT_EQ(doc.lineOf(QStringLiteral("Objekt")), (QStringList{"Objekt", "Nájemce", "Nájemné", "Teplá", "Celkem"}));
+    EXPECT_TRUE(doc.texts(0).contains(QStringLiteral("voda")));
+    EXPECT_EQ(doc.lineOf(QStringLiteral("Byt 1")), (QStringList{"Byt 1", "Novák Jan", "2\u00A0500,00", "1\u00A0000,00", "3\u00A0500,00"}));
+    EXPECT_EQ(doc.lineOf(QStringLiteral("Byt 2")), (QStringList{"Byt 2", "Dvořáková Eva", "1\u00A0200,50", "1\u00A0200,50"}));
+    EXPECT_EQ(doc.lineOf(QStringLiteral("Celkem za dům")), (QStringList{"Celkem za dům", "2\u00A0500,00", "2\u00A0200,50", "4\u00A0700,50"}));
+    EXPECT_EQ(doc.pageOf(QStringLiteral("Dům: Slezská 5")), 1);
+    EXPECT_TRUE(doc.texts(1).contains(QStringLiteral("Strana 2 z 2")));
+    EXPECT_TRUE(doc.texts(0).contains(QStringLiteral("Období 12/2026")));
+
+    // Twenty columns leave no room on a portrait page, whatever they hold.
+    service->setParameters(QStringLiteral("Obdobi=202612;DumID=20;Sluzby=20;SL1=3;"));
+    service->ShowReport(22);
+    EXPECT_EQ(output->documents.back().Name, QStringLiteral("PredpisyVypisObjektu24"));
+    EXPECT_TRUE(output->documents.back().Landscape);
+    EXPECT_EQ(output->documents.back().pageCount(), 1);
+}
+
+TEST_F(ReportFixture, TheTableOfOneHouseTakesTheFormItsCaptionsAndFiguresFit)
+{
+    // Nine services: small amounts fit a portrait page; the same nine with amounts of millions
+    // do not, and the landscape form then shares its whole width out.
+    const QString nine = QStringLiteral("Obdobi=202612;DumID=0;Sluzby=9;SL1=3;SL2=2;SL3=4;SL4=5;SL5=6;SL6=7;SL7=8;SL8=9;SL9=10;");
+    service->setParameters(nine);
+    service->ShowReport(22);
+    ASSERT_EQ(output->documents.size(), 1u) << kvrtest::prompt().texts().join('|').toStdString();
+    EXPECT_EQ(last().Name, QStringLiteral("PredpisyVypisObjektu"));
+    EXPECT_FALSE(last().Landscape);
+    EXPECT_FALSE(last().Squeezed);
+
+    for (int sluzba = 2; sluzba <= 10; ++sluzba)
+        ASSERT_TRUE(db->execute(QStringLiteral("INSERT INTO PredpisyPolozky (Predpis, Popis, Poradi, Castka, DruhSluzby)"
+                                               " VALUES (101, 'Služba', %1, 9876543.21, %1)").arg(sluzba)));
+    service->setParameters(nine);
+    service->ShowReport(22);
+    ASSERT_EQ(output->documents.size(), 2u) << kvrtest::prompt().texts().join('|').toStdString();
+    const auto& wide = last();
+    EXPECT_EQ(wide.Name, QStringLiteral("PredpisyVypisObjektu24"));
+    EXPECT_TRUE(wide.Landscape);
+    EXPECT_FALSE(wide.Squeezed);
+    // The row total's figure ends at the right margin: the page is used.
+    double right = 0;
+    for (const auto& page : wide.Pages)
+        for (const auto& item : page.items)
+            if (item.kind == reports::PageItem::Kind::Text && item.rect.width() < 60)
+                right = std::max(right, item.rect.right());
+    EXPECT_GT(right, wide.pageSize().width() - reports::ReportLayout::Margin - 2);
+}
+
+TEST_F(ReportFixture, ABuildingWithoutPrescriptionsStillPrintsItsHeading)
+{
+    service->setParameters(QStringLiteral("Obdobi=199001;DumID=10;Sluzby=1;SL1=2;"));
+    service->ShowReport(22);
+    ASSERT_EQ(output->documents.size(), 1u);
+    EXPECT_TRUE(last().texts(0).contains(QStringLiteral("Tabulka předepsaného nájemného")));
+    EXPECT_TRUE(last().texts(0).contains(QStringLiteral("Pro zvolený dům a období nejsou předpisy.")));
+}
+
+TEST_F(ReportFixture, PaymentReceiptTakesTheBareFilterAsItsFilterItem)
+{
+    service->setParameters(QStringLiteral("(ID)=5"));
+    service->ShowReport(13);
+    ASSERT_EQ(output->documents.size(), 1u) << kvrtest::prompt().texts().join('|').toStdString();
+    EXPECT_EQ(ReportParameters::fromItemString(modAccessAutomation::StoredParameters().toItemString()).names(),
+              (QStringList{"Nazev", "Ulice", "Mesto", "ICO", "DIC", "Telefon", "OchRejstrik", "Filter"}));
+    EXPECT_EQ(parameter(QStringLiteral("Filter")), QStringLiteral("(ID)=5"));
+    const auto& doc = last();
+    EXPECT_EQ(doc.lineOf(QStringLiteral("Číslo dokladu:")), (QStringList{"Číslo dokladu:", "P-0005"}));
+    EXPECT_EQ(doc.lineOf(QStringLiteral("Datum platby:")), (QStringList{"Datum platby:", "15.12.2026"}));
+    EXPECT_EQ(doc.lineOf(QStringLiteral("Přijatá částka:")), (QStringList{"Přijatá částka:", "3 500,00 Kč"}));
+    EXPECT_EQ(doc.lineOf(QStringLiteral("Plátce:")), (QStringList{"Plátce:", "Novák Jan"}));
+    EXPECT_EQ(doc.lineOf(QStringLiteral("Teplá voda")), (QStringList{"Teplá voda", "1 000,00"}));
+    EXPECT_EQ(doc.lineOf(QStringLiteral("Celkem")), (QStringList{"Celkem", "3 500,00"}));
+    EXPECT_TRUE(doc.texts(0).contains(QStringLiteral("MS Praha, oddíl Dr, vložka 7")));
+    // The one who took the payment signs under the prescription's lines.
+    const QStringList page = doc.texts(0);
+    const auto prijal = std::find_if(page.begin(), page.end(), [](const QString& t) { return t.startsWith(QStringLiteral("Přijal:")); });
+    ASSERT_NE(prijal, page.end()) << page.join('|').toStdString();
+    EXPECT_TRUE(prijal->contains(QStringLiteral("Podpis:")));
+    EXPECT_GT(prijal - page.begin(), page.indexOf(QStringLiteral("3 500,00")));
+
+    // Report 38 takes the administrator items alone.
+    service->setParameters(QStringLiteral("Filter=(ID)=5;"));
+    service->ShowReport(38);
+    EXPECT_FALSE(modAccessAutomation::StoredParameters().contains(QStringLiteral("Filter")));
+}
+
+TEST_F(ReportFixture, TheSipoErrorsListShowsTheImportsNotesWithoutQuotesAndTrailingComma)
+{
+    ASSERT_TRUE(db->execute(QStringLiteral("ALTER TABLE PrijatePlatby ADD COLUMN ImportSIPO BIT")));
+    const struct {
+        const char* stored;
+        const char* shown;
+    } cases[] = {
+        {"'Spojové číslo nenalezeno: 9999999999', ", "Spojové číslo nenalezeno: 9999999999"},
+        {"'Spojové číslo nenalezeno: 1234567890', 'Období mimo rozsah', ", "Spojové číslo nenalezeno: 1234567890, Období mimo rozsah"},
+        {"Zapsáno ručně", "Zapsáno ručně"},
+    };
+    int id = 900;
+    for (const auto& c : cases)
+        ASSERT_TRUE(db->execute(QStringLiteral("INSERT INTO PrijatePlatby (ID, Datum, Doklad, Castka, Poznamka, ImportSIPO)"
+                                               " VALUES (?, #12/1/2026#, ?, 100, ?, True)"),
+                                {++id, QStringLiteral("S%1").arg(id), QString::fromUtf8(c.stored)}, jet::Dialect::Dao));
+    service->ShowReport(38);
+    ASSERT_FALSE(output->documents.empty()) << kvrtest::prompt().texts().join('|').toStdString();
+    // A long note wraps within its column: its lines read on as one text.
+    const QString texts = last().texts(0).join(u' ');
+    for (const auto& c : cases)
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(c.shown))) << c.shown << " in " << texts.toStdString();
+    EXPECT_FALSE(texts.contains(u'\'')) << texts.toStdString();
+}
+
+TEST_F(ReportFixture, APersonsMovementsCloseWithTheBalanceInWords)
+{
+    data({"UPDATE Najemnici SET TypPoplatnika = 1, CisloPopisne = '12', PSC = '12000'",
+          "INSERT INTO PrijatePlatby (ID, PredpisID, NajemnikID, PasportID, Datum, Obdobi, Doklad, Castka) "
+          "VALUES (6, 102, 3, 22, #12/16/2026#, '202612', 'P-0006', 1000)"});
+    service->ShowReport(17);
+    ASSERT_FALSE(output->documents.empty()) << kvrtest::prompt().texts().join('|').toStdString();
+    const QStringList texts = last().texts(0);
+    const auto after = [&](const QString& person) {
+        const qsizetype at = texts.indexOf(person);
+        for (qsizetype i = at; at >= 0 && i < texts.size(); ++i)
+            if (texts[i].startsWith(QStringLiteral("Zůstatek: ")))
+                return texts[i];
+        return QString();
+    };
+    // Paid as prescribed, owing, paid more: each person's line says which, with the address whole.
+    EXPECT_EQ(after(QStringLiteral("Osoba: Novák Jan, Korunní 12 12, 12000 Praha")), QStringLiteral("Zůstatek: vyrovnáno"))
+        << texts.join('|').toStdString();
+    EXPECT_EQ(after(QStringLiteral("Osoba: Dvořáková Eva, Korunní 12 12, 12000 Praha")),
+              QStringLiteral("Zůstatek: nedoplatek 1\u00A0200,50 Kč"));
+    EXPECT_EQ(after(QStringLiteral("Osoba: Černý Petr, Slezská 5 12, 12000 Praha")), QStringLiteral("Zůstatek: přeplatek 200,00 Kč"));
+    EXPECT_EQ(last().lineOf(QStringLiteral("Celkem za osobu")), (QStringList{"Celkem za osobu", "3\u00A0500,00", "3\u00A0500,00"}));
+}
+
+TEST_F(ReportFixture, ARefusedFilterIsReportedNotRun)
+{
+    service->setParameters(QStringLiteral("Filter=ID=5 OR 1=1); DROP TABLE DruhySluzeb;--;"));
+    service->ShowReport(20);
+    EXPECT_TRUE(output->documents.empty());
+    ASSERT_EQ(kvrtest::prompt().texts().size(), 1);
+    EXPECT_TRUE(kvrtest::prompt().texts().first().startsWith(QStringLiteral("Sestavu nelze zobrazit !!\nChyba č.: 2501\nFiltr sestavy nelze použít")));
+    EXPECT_TRUE(db->query(QStringLiteral("SELECT Count(*) FROM DruhySluzeb")));
+}
+
+TEST_F(ReportFixture, RecordSourceSqlOfACallerIsNotRun)
+{
+    ReportParameters caller;
+    caller.set(QStringLiteral("RecordSource"), QStringLiteral("DELETE FROM DruhySluzeb"));
+    service->setParameters(caller);
+    service->ShowReport(15);
+    EXPECT_FALSE(modAccessAutomation::StoredParameters().contains(QStringLiteral("RecordSource")));
+}
+
+TEST_F(ReportFixture, ReportsWithoutParametersReadNoneOfThePreviousOnes)
+{
+    service->setParameters(QStringLiteral("Filter=(Use)=TRUE;"));
+    service->ShowReport(20);
+    service->ShowReport(12);   // the stored items are replaced by its own empty set
+    EXPECT_EQ(parameter(QStringLiteral("Filter")), QString());
+}
+
+TEST_F(ReportFixture, AReportWithoutParametersTakesNoneOfTheReportBefore)
+{
+    // A filtered list first: its filter names a column the statement's table does not have.
+    service->setReportStyle(2);
+    service->setParameters(QStringLiteral("Filter=(Use)=TRUE;"));
+    service->ShowReport(20);
+    ASSERT_EQ(output->documents.size(), 1u);
+    for (const int sestava : {6, 12}) {
+        service->setReportStyle(2);
+        service->ShowReport(sestava);
+        EXPECT_TRUE(kvrtest::prompt().texts().isEmpty()) << sestava << kvrtest::prompt().texts().join(u'|').toStdString();
+        EXPECT_FALSE(modAccessAutomation::StoredParameters().contains(QStringLiteral("Filter")));
+    }
+    EXPECT_EQ(output->documents.size(), 3u);
+}
+
+TEST_F(ReportFixture, PrintingAtOnceSaysWhenThePrinterCannotPrint)
+{
+    reports::ReportDocument document;
+    document.Title = QStringLiteral("Druhy služeb");
+    document.Pages.append(reports::ReportPage());
+    QPrinter printer;
+    printer.setPrinterName(QStringLiteral("Tiskárna, která není"));
+    EXPECT_FALSE(ReportOutput::printNow(document, printer));
+    ASSERT_EQ(kvrtest::prompt().texts().size(), 1);
+    EXPECT_TRUE(kvrtest::prompt().texts().first().startsWith(QStringLiteral("Sestavu „Druhy služeb“ nelze vytisknout")))
+        << kvrtest::prompt().texts().first().toStdString();
+}
+
+TEST(SestavySchemaKmen, AReportFileMadeBeforeThePersonsColumnGainsItAndKeepsItsRows)
+{
+    const QString path = kvrtest::path(QStringLiteral("stare-sestavy.mdb"));
+    {
+        const auto old = jet::Database::create(path);
+        ASSERT_TRUE(old);
+        ASSERT_TRUE(old->execute(QStringLiteral("CREATE TABLE Kmen (ID COUNTER PRIMARY KEY, Pasport LONG, Platba_celkem CURRENCY)")));
+        ASSERT_TRUE(old->execute(QStringLiteral("INSERT INTO Kmen (Pasport, Platba_celkem) VALUES (7, 100)")));
+    }
+    ASSERT_TRUE(SestavySchema::Ensure(path));
+    ASSERT_TRUE(SestavySchema::Ensure(path)) << "a second time finds the column there";
+    const auto db = jet::Database::open(path);
+    ASSERT_TRUE(db);
+    ASSERT_TRUE(db->execute(QStringLiteral("UPDATE Kmen SET Osoby = 4 WHERE Pasport = 7")));
+    const auto q = db->query(QStringLiteral("SELECT Count(*) FROM Kmen WHERE Osoby = 4"));
+    ASSERT_TRUE(q && q->next());
+    EXPECT_EQ(q->value(0).toInt(), 1);
+}
