@@ -9,6 +9,7 @@
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/windowparts/ToolButtonIcons.h"
 #include "platform/core/prompt/Prompt.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QShowEvent>
@@ -124,7 +125,7 @@ void frmCiselnikKonstrukce::EnableEdit(bool enabled)
 
 void frmCiselnikKonstrukce::ChooseObjekt()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const cBusyCursor busy;
     m_lvKonstrukce->clear();
     {
         const QSignalBlocker block(m_lstSkupina);
@@ -139,7 +140,6 @@ void frmCiselnikKonstrukce::ChooseObjekt()
         ConnectEvents();
         m_oKonstrukce->LoadData(kind);
     }
-    QApplication::restoreOverrideCursor();
 }
 
 void frmCiselnikKonstrukce::ConnectEvents()
@@ -196,7 +196,7 @@ void frmCiselnikKonstrukce::ChooseSkupina()
     const QString id = group->data(Qt::UserRole).toString();
     if (id == m_ShownGroup)
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const cBusyCursor busy;
     m_lvKonstrukce->clear();
     for (const auto& item : *m_oKonstrukce) {
         if (Prvek(*item).Parent() != 0 && QString::number(Prvek(*item).Parent()) == id)
@@ -207,7 +207,6 @@ void frmCiselnikKonstrukce::ChooseSkupina()
     m_ShownGroup = id;
     EnableEdit(false);
     m_ElementClicked = false;
-    QApplication::restoreOverrideCursor();
 }
 
 QTreeWidgetItem* frmCiselnikKonstrukce::MakeRow(const cEntityItem& item) const

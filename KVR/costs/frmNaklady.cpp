@@ -2,7 +2,6 @@
 
 #include "KVR/costs/frmNakladyDlg.h"
 #include "KVR/costs/frmNakladyFilter.h"
-#include "KVR/helpers/DoCmd.h"
 #include "KVR/reports/cSestavyAccess.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cUser.h"
@@ -20,6 +19,7 @@
 #include "platform/core/reports/ReportParameters.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -139,7 +139,7 @@ void frmNaklady::OpenEditor(const QString& Key, const QString& RowGUID)
 {
     if (ListWindowParts::FocusCard(m_Main, Key))
         return;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     auto* editor = new frmNakladyDlg(m_Main, m_Agenda);
     editor->setNaklady(m_Naklady);
     editor->CreateConnection();
@@ -189,7 +189,7 @@ void frmNaklady::DeleteCurrent()
                        QStringLiteral("Náklady"), 2)
         != prompt::Answer::Yes)
         return;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     // The document and its items go together or not at all; the collection told the clerk why.
     if (!m_Naklady->OdstranDoklad(id))
         return;
@@ -247,7 +247,7 @@ void frmNaklady::ChooseColumns()
         chooser.exec();
         chooser.setDataGridCols(nullptr);
     }
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     m_DataGrid->UpdateColSet();
     FitColumns();
 }
@@ -309,7 +309,7 @@ void frmNaklady::closeEvent(QCloseEvent* event)
     // Editors still open keep the collection; it holds nothing of the list any more.
     m_Naklady->Clear();
     if (m_DataGrid->ColSet().WasModify()) {
-        const ListWindowParts::Busy busy;
+        const cBusyCursor busy;
         m_DataGrid->ColSet().SaveData(QString(), nullptr, true);
     }
     cListFrame::closeEvent(event);

@@ -17,6 +17,7 @@
 #include "platform/core/reports/ReportParameters.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -121,7 +122,7 @@ void frmRevize::RequeryData(const QString& RowGUID)
 {
     if (!rsADO())
         return;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     const auto keep = RequeryRows(RowGUID);
     if (!keep || keep->isEmpty() || rsADO()->RecordCount() <= 0)
         return;
@@ -146,7 +147,7 @@ cRevize::TypedPtr frmRevize::Device(int ID)
 
 void frmRevize::NewRecord()
 {
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     if (ListWindowParts::FocusCard(m_Main, kRevizeNovaKarta))
         return;
     auto* card = new frmRevizeDlg(m_Main, m_Agenda);
@@ -161,7 +162,7 @@ void frmRevize::OpenCurrent()
 {
     if (!HasCurrentRow())
         return;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     const int id = vb::CLng(vb::Nz(CurrentValue(QStringLiteral("ID")), 0));
     const QString key = cMultiForms::MakeKey(kRevizeKarta, QString::number(id));
     if (ListWindowParts::FocusCard(m_Main, key))
@@ -200,7 +201,7 @@ void frmRevize::DeleteCurrent()
                        QStringLiteral("Odstranění záznamu"));
         return;
     }
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     rsADO()->Requery();
     rsADO()->MoveFirst();
     UpdateStatus();
@@ -229,7 +230,7 @@ bool frmRevize::FindNext()
 
 void frmRevize::FilterReset()
 {
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     rsADO()->setFilter(QVariant(0));
     SetFilterImage(false);
     UpdateStatus();

@@ -15,6 +15,7 @@
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbFormat.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -52,7 +53,7 @@ void cPasportRevize::Show()
         modStartup::ShowNotAvailable();
         return;
     }
-    const modPasportKarta::Hourglass busy(m_Card.Window);
+    const cBusyCursor busy(m_Card.Window);
     m_Revize = std::move(revize);
     m_Revize->setConnection(m_Card.Agenda.DataDBConnection());
     Connect();
@@ -227,13 +228,13 @@ void cPasportRevize::OtevriKartuZarizeni()
     const IRevize::ItemPtr item = Selected();
     if (!item)
         return;
-    const modPasportKarta::Hourglass busy(m_Card.Window);
+    const cBusyCursor busy(m_Card.Window);
     OpenCard(kKarta, QString::number(item->ID()), item);
 }
 
 void cPasportRevize::NovaKartaZarizeni()
 {
-    const modPasportKarta::Hourglass busy(m_Card.Window);
+    const cBusyCursor busy(m_Card.Window);
     const QString ident = QString::number(m_Card.Pasport()->ID());
     IRevize::ItemPtr item;
     if (!m_Card.Main.MultiForms().Contains(cMultiForms::MakeKey(kNovaKarta, ident))) {

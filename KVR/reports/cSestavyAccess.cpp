@@ -1,12 +1,12 @@
 #include "cSestavyAccess.h"
 
-#include "KVR/helpers/DoCmd.h"
 #include "KVR/helpers/modUtils.h"
 #include "KVR/reports/ReportAgenda.h"
 #include "KVR/reports/SestavySchema.h"
 #include "KVR/reports/modAccessAutomation.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/log/CurrentError.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <utility>
 
@@ -24,13 +24,6 @@ const AdminItem kSetB[] = {{"Nazev", "NazevKVR"}, {"Ulice", "Ulice"}, {"Mesto", 
 const AdminItem kSetC[] = {{"Nazev", "NazevKVR"}, {"Ulice", "Ulice"},     {"Mesto", "Mesto"},
                            {"ICO", "ICO"},        {"DIC", "DIC"},         {"Telefon", "Telefon"},
                            {"OchRejstrik", "ObchRejstrik"}};
-
-// Hourglass on for the life of the request.
-class BusyCursor {
-public:
-    BusyCursor() { DoCmd::SetBusyCursor(true); }
-    ~BusyCursor() { DoCmd::SetBusyCursor(false); }
-};
 
 } // namespace
 
@@ -164,7 +157,7 @@ void cSestavyAccess::Launch(const SestavyCisla::Entry& entry)
 
 void cSestavyAccess::ShowReport(int Sestava)
 {
-    BusyCursor busy;
+    const cBusyCursor busy;
     if (const SestavyCisla::Entry* entry = SestavyCisla::Find(Sestava))
         Launch(*entry);
     // Each request brings its own caller's part.

@@ -1,6 +1,5 @@
 #include "KVR/settlement/cVyuctovaniOkno.h"
 
-#include "KVR/helpers/DoCmd.h"
 #include "KVR/helpers/modUtils.h"
 #include "KVR/reports/frmReportSelect.h"
 #include "KVR/session/cAgenda.h"
@@ -20,6 +19,7 @@
 #include "platform/core/reports/ReportParameters.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,22 +42,6 @@ const OknoTlacitko kOknoTlacitka[] = {
     {"SAVE", "SAVE", "Uložení vyúčtování"},
     {"PRINT", "PRINT", "Tisk vyúčtování"},
     {"CALC", "CALC_RED", "Vypočet vyúčtování"},
-};
-
-// The hourglass on the window and the main window's busy cursor for a long step.
-struct OknoBusy {
-    explicit OknoBusy(QWidget* window) : m_Window(window)
-    {
-        m_Window->setCursor(Qt::WaitCursor);
-        DoCmd::SetBusyCursor(true);
-    }
-    ~OknoBusy()
-    {
-        DoCmd::SetBusyCursor(false);
-        if (m_Window)
-            m_Window->unsetCursor();
-    }
-    QPointer<QWidget> m_Window;
 };
 
 // The computing button: a small red calculator.
@@ -225,7 +209,7 @@ bool cVyuctovaniOkno::SaveData()
     if (!m_Vyuctovani || m_Zamceno)
         return false;
     PredUlozenim();
-    const OknoBusy busy(this);
+    const cBusyCursor busy;
     cProgressBar* progress = m_Main.ProgressBar();
     const int polozky = m_Vyuctovani->Polozky() ? m_Vyuctovani->Polozky()->Count() : 0;
     const int pomery = m_Vyuctovani->Pomery() ? m_Vyuctovani->Pomery()->Count() : 0;
@@ -272,7 +256,7 @@ void cVyuctovaniOkno::PrintReport()
 void cVyuctovaniOkno::TiskSestavy(const QString& Key)
 {
     {
-        const OknoBusy busy(this);
+        const cBusyCursor busy;
         QApplication::processEvents();
         repaint();
         VyuctovaniUpravy::PripravOsoby(*m_Vyuctovani, Zaokrouhleni());

@@ -1,6 +1,5 @@
 #include "KVR/settlement/frmVyuctovani.h"
 
-#include "KVR/helpers/DoCmd.h"
 #include "KVR/helpers/modStartup.h"
 #include "KVR/reports/frmReportSelect.h"
 #include "KVR/session/cAgenda.h"
@@ -23,6 +22,7 @@
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QTableView>
 #include <QAction>
@@ -160,7 +160,7 @@ void frmVyuctovani::NewRecord()
         return;
     std::unique_ptr<frmVyuctovaniNew> dialog;
     {
-        const ListWindowParts::Busy busy;
+        const cBusyCursor busy;
         m_VyuctovaniItem.reset();
         dialog = std::make_unique<frmVyuctovaniNew>(m_Agenda, m_Main.Window());
     }
@@ -179,7 +179,7 @@ cVyuctovaniOkno* frmVyuctovani::VytvorNove(frmVyuctovaniNew& Dialog)
     cVyuctovaniOkno* okno = nullptr;
     bool postaveno = false;
     {
-        const ListWindowParts::Busy busy;
+        const cBusyCursor busy;
         okno = VytvorOkno(m_VyuctovaniItem->Metoda());
         if (!okno) {
             m_VyuctovaniItem.reset();
@@ -215,7 +215,7 @@ cVyuctovaniOkno* frmVyuctovani::OtevriAktualni()
 {
     if (!HasCurrentRow())
         return nullptr;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     m_VyuctovaniItem = std::make_shared<cVyuctovaniItem>();
     m_VyuctovaniItem->setConnection(rsADO()->MainConnection());
     m_VyuctovaniItem->Service().Pasporty().LoadTreeData();
@@ -249,7 +249,7 @@ void frmVyuctovani::DeleteCurrent()
                        QStringLiteral("Odstranění záznamu"), 2)
         != prompt::Answer::Yes)
         return;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     const int id = vb::CLng(vb::Nz(CurrentValue(QStringLiteral("ID")), 0));
     const VyuctovaniUpravy::Odstraneni result = VyuctovaniUpravy::Odstran(m_Agenda.DataDBConnection(), id);
     if (result == VyuctovaniUpravy::Odstraneni::Zamceno) {

@@ -20,6 +20,7 @@
 #include "KVRZaklad/rent/cDruhySluzebItem.h"
 #include "platform/core/reports/ReportParameters.h"
 #include "platform/core/vb/VbFormat.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QApplication>
@@ -147,7 +148,7 @@ frmVyuctovaniPrehled::frmVyuctovaniPrehled(IMainWindow& Main, cAgenda& Agenda, Q
     connect(m_Seznam, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) { RadekDvojklik(item); });
     connect(m_Main.MdiArea(), &QMdiArea::subWindowActivated, this, [this] { ActivationChanged(); });
     {
-        const ListWindowParts::Busy busy;
+        const cBusyCursor busy;
         m_Vyuctovani->setConnection(m_Agenda.DataDBConnection());
         if (m_Agenda.DataDBConnection())
             m_Vyuctovani->LoadData();
@@ -209,7 +210,7 @@ void frmVyuctovaniPrehled::UzelKliknut(QTreeWidgetItem* Uzel)
     }
     const bool budova = Uzel->parent() == nullptr;
     {
-        const ListWindowParts::Busy busy;
+        const cBusyCursor busy;
         if (budova)
             SeznamObdobi(Uzel);
         else if (Uzel->childCount() > 0)
@@ -311,7 +312,7 @@ void frmVyuctovaniPrehled::RadekDvojklik(QTreeWidgetItem* Radek)
         return;
     std::unique_ptr<frmVyuctovaniDetailObdobi> dialog;
     {
-        const ListWindowParts::Busy busy;
+        const cBusyCursor busy;
         if (polozka->Obdobi().Count() == 0)
             polozka->Obdobi().LoadData();
         dialog = std::make_unique<frmVyuctovaniDetailObdobi>(m_Agenda, this);
@@ -359,7 +360,7 @@ void frmVyuctovaniPrehled::PrintReport(int ViewType)
     QTreeWidgetItem* obdobi = uzel->childCount() > 0 ? uzel : uzel->parent();
     QString filtr;
     {
-        const ListWindowParts::Busy busy;
+        const cBusyCursor busy;
         QApplication::processEvents();
         for (int i = 0; i < obdobi->childCount(); ++i) {
             const auto item = m_Vyuctovani->Item(PrehledKey(obdobi->child(i)));
@@ -402,7 +403,7 @@ void frmVyuctovaniPrehled::TiskVyuctovani(QTreeWidgetItem* Uzel, int ViewType)
     if (cislo == 0)
         return;
     if (cislo == 8) {
-        const ListWindowParts::Busy busy;
+        const cBusyCursor busy;
         QApplication::processEvents();
         if (item->Osoby()->Count() == 0)
             item->Osoby()->LoadData(0);

@@ -1,0 +1,39 @@
+#pragma once
+// The hourglass while an instance lives: over the whole program, or over one window only.
+// Instances nest, each taking back only its own, on an early return or an exception too.
+// Where the work spans several calls, the owner keeps one (std::optional) for as long as it runs.
+#include <QCursor>
+#include <QList>
+#include <QPointer>
+
+class QWidget;
+
+class cBusyCursor {
+public:
+    // Over the whole program.
+    cBusyCursor();
+    // Over the window and its children only; the window gets back the cursor it had.
+    explicit cBusyCursor(QWidget* Window);
+    ~cBusyCursor();
+    cBusyCursor(const cBusyCursor&) = delete;
+    cBusyCursor& operator=(const cBusyCursor&) = delete;
+
+    // No hourglass of the program while it lives (a question asked, a window the clerk reads
+    // in the middle of the work): the program's cursors come off and go back as they were.
+    class Paused {
+    public:
+        Paused();
+        ~Paused();
+        Paused(const Paused&) = delete;
+        Paused& operator=(const Paused&) = delete;
+
+    private:
+        QList<QCursor> Taken_;   // the topmost first
+    };
+
+private:
+    bool Program_;
+    QPointer<QWidget> Window_;
+    bool WindowHadCursor_ = false;
+    QCursor WindowCursor_;
+};
