@@ -5,6 +5,7 @@
 #include "KVR/session/cAgenda.h"
 #include "KVR/settlement/VyuctovaniTlacitka.h"
 #include "KVR/settlement/cVyuctovaniOkno.h"
+#include "KVR/settlement/frmVyuctovaniCreate.h"
 #include "KVR/settlement/frmVyuctovaniNew.h"
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cCommandRegistry.h"
@@ -191,6 +192,11 @@ cVyuctovaniOkno* frmVyuctovani::VytvorNove(frmVyuctovaniNew& Dialog)
         Dialog.FillObjectData();
         m_VyuctovaniItem->setConnection(m_Agenda.DataDBConnection());
         okno->ZacniStavbu();
+        m_VyuctovaniItem->Service().setPrubeh([] {
+            auto prubeh = std::make_unique<frmVyuctovaniCreate>();
+            prubeh->show();
+            return prubeh;
+        });
         postaveno = m_VyuctovaniItem->Service().CreateStructures();
         if (postaveno)
             okno->DokonciStavbu();
