@@ -3,9 +3,14 @@
 #include <QApplication>
 #include <QWidget>
 
+int cBusyCursor::Busy_ = 0;
+int cBusyCursor::Paused_ = 0;
+bool cBusyCursor::Shown_ = false;
+
 cBusyCursor::cBusyCursor() : Program_(true)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ++Busy_;
+    Apply();
 }
 
 cBusyCursor::cBusyCursor(QWidget* Window) : Program_(false), Window_(Window)
@@ -20,9 +25,8 @@ cBusyCursor::cBusyCursor(QWidget* Window) : Program_(false), Window_(Window)
 cBusyCursor::~cBusyCursor()
 {
     if (Program_) {
-        // One kept past the application's end has nothing left to take back.
-        if (qApp)
-            QApplication::restoreOverrideCursor();
+        --Busy_;
+        Apply();
         return;
     }
     if (!Window_)
@@ -33,18 +37,29 @@ cBusyCursor::~cBusyCursor()
         Window_->unsetCursor();
 }
 
+void cBusyCursor::Apply()
+{
+    const bool wanted = Busy_ > 0 && Paused_ == 0;
+    if (wanted == Shown_)
+        return;
+    Shown_ = wanted;
+    // One kept past the application's end has nothing left to take back.
+    if (!qApp)
+        return;
+    if (wanted)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
 cBusyCursor::Paused::Paused()
 {
-    while (const QCursor* cursor = QApplication::overrideCursor()) {
-        Taken_.append(*cursor);
-        QApplication::restoreOverrideCursor();
-    }
+    ++Paused_;
+    Apply();
 }
 
 cBusyCursor::Paused::~Paused()
 {
-    if (!qApp)
-        return;
-    for (auto cursor = Taken_.crbegin(); cursor != Taken_.crend(); ++cursor)
-        QApplication::setOverrideCursor(*cursor);
+    --Paused_;
+    Apply();
 }

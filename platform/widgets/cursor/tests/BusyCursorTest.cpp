@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -56,6 +57,20 @@ TEST(BusyCursor, AQuestionInTheMiddleOfTheWorkShowsTheNormalPointer)
         }
         EXPECT_TRUE(programBusy());
     }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    // Work that ends while its failure is being asked about leaves no hourglass behind.
+    auto ended = std::make_unique<cBusyCursor>();
+    {
+        const cBusyCursor::Paused question;
+        ended.reset();
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    // Nor does work that ends out of order.
+    auto first = std::make_unique<cBusyCursor>();
+    auto second = std::make_unique<cBusyCursor>();
+    first.reset();
+    EXPECT_TRUE(programBusy());
+    second.reset();
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
