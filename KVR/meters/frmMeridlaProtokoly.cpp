@@ -178,7 +178,7 @@ void frmMeridlaProtokoly::EnableBatch(bool Enabled)
 
 void frmMeridlaProtokoly::VyberDum(QTreeWidgetItem* Item)
 {
-    setCursor(Qt::WaitCursor);
+    const cBusyCursor busy(this);
     m_Obdobi->clear();
     EnableBatch(false);
     m_RadekKliknut = false;
@@ -194,7 +194,6 @@ void frmMeridlaProtokoly::VyberDum(QTreeWidgetItem* Item)
     }
     m_Obdobi->clearSelection();
     m_Obdobi->setCurrentItem(nullptr);
-    unsetCursor();
 }
 
 void frmMeridlaProtokoly::PopisDavky(QTreeWidgetItem* Item, const cMeridlaProtokolyPrehledItem& Row)

@@ -435,14 +435,13 @@ void frmVyuctovaniDetail::PrevezmiNaJednotku()
     const vb::Currency value = vb::CCur(m_NaJednotku->Text());
     if (value == Vyuctovani()->NaJednotku())
         return;
-    setCursor(Qt::WaitCursor);
+    const cBusyCursor busy(this);
     Vyuctovani()->setNaJednotku(value);
     if (cVyuctovaniPolozky* polozky = Vyuctovani()->Polozky()) {
         polozky->setNaJednotku(value);
         for (int row = 0; row < polozky->Count() && row < m_Grid->rowCount(); ++row)
             m_Grid->item(row, cVyuctovaniMrizka::ZaJednotku)->setText(DetailCastka(value));
     }
-    unsetCursor();
 }
 
 void frmVyuctovaniDetail::PredUlozenim()
