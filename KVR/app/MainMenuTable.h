@@ -21,7 +21,7 @@ enum : unsigned {
     DisabledLoad = 16,   // disabled by the loading
     Checkable = 32,
     WindowList = 64,     // the menu that lists the open child windows
-    Busy = 128,          // opened between DoCmd.SetBusyCursor True and False
+    Busy = 128,          // opened under the hourglass
     Stores = 256,        // starts a write: refused on a file that can only be read
 };
 }

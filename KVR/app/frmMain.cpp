@@ -12,7 +12,6 @@
 #include "KVR/datafiles/frmDefineUsers.h"
 #include "KVR/datafiles/frmPripojeniDat.h"
 #include "KVR/helpers/AppVersion.h"
-#include "KVR/helpers/DoCmd.h"
 #include "KVR/helpers/cLockWaitNotice.h"
 #include "KVR/helpers/cLongWork.h"
 #include "KVR/helpers/modStartup.h"
@@ -32,6 +31,7 @@
 #include "KVR/windowparts/ToolButtonIcons.h"
 #include "KVR/windowparts/cReadOnlyCard.h"
 #include "platform/core/prompt/Prompt.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/twips/Twips.h"
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
@@ -79,9 +79,10 @@ QWidget* createRegistered(const QString& window, QWidget* parent)
         modStartup::ShowNotAvailable();
         return nullptr;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    QWidget* made = cCommandRegistry::instance().Create(window, parent);
-    QApplication::restoreOverrideCursor();
+    QWidget* made = [&] {
+        const cBusyCursor busy;
+        return cCommandRegistry::instance().Create(window, parent);
+    }();
     if (!made)
         logNotOpened(window);
     return made;
@@ -159,24 +160,24 @@ frmMain::~frmMain()
 
 bool frmMain::Load()
 {
-    DoCmd::SetBusyCursor(true);
+    std::optional<cBusyCursor> busy(std::in_place);
     delete m_MultiForms;
     m_MultiForms = new cMultiForms(this);
     restorePosition();
     m_Panels[QStringLiteral("verze")]->setText(AppVersion::VersionText());
 
     if (m_Session && !m_Session->AttachSystemDB(*m_KVRAppl, this)) {
-        DoCmd::SetBusyCursor(false);
+        busy.reset();
         return endProgram(QStringLiteral("Nelze připojit systémovou databázi! Program bude ukončen !"), prompt::Icon::Critical,
                           QStringLiteral("Databáze"));
     }
     if (m_Session) {
-        DoCmd::SetBusyCursor(false);
+        busy.reset();
         const bool logged = m_Session->Login(*m_KVRAppl, this);
         if (!logged)
             return endProgram(QStringLiteral("Není přihlášen žádný uživatel !  Program bude ukončen !"), prompt::Icon::Exclamation,
                               QStringLiteral("Zabezpečení"));
-        DoCmd::SetBusyCursor(true);
+        busy.emplace();
         m_Panels[QStringLiteral("user")]->setText(m_Session->UserFullName());
         m_Panels[QStringLiteral("user")]->setVisible(true);
     } else {
@@ -184,7 +185,7 @@ bool frmMain::Load()
                                           "systémové databáze a bez přihlášeného uživatele."), false, 48);
     }
 
-    DoCmd::SetBusyCursor(false);
+    busy.reset();
     m_KVRAppl->PripojDataKVR(this);
     NastavProstredi();
 
@@ -521,9 +522,9 @@ bool frmMain::openWindow(const MenuItemDef& def)
 {
     if ((def.Flags & menuflag::Stores) && cReadOnlyCard::Refuses(*this))
         return false;
-    const bool busy = def.Flags & menuflag::Busy;
-    if (busy)
-        DoCmd::SetBusyCursor(true);
+    std::optional<cBusyCursor> busy;
+    if (def.Flags & menuflag::Busy)
+        busy.emplace();
     bool opened = false;
     switch (def.Open) {
     case enmMenuOpen::Single: opened = openChild(def.Window, true); break;
@@ -531,8 +532,6 @@ bool frmMain::openWindow(const MenuItemDef& def)
     case enmMenuOpen::Dialog: opened = openDialog(def.Window); break;
     default: break;
     }
-    if (busy)
-        DoCmd::SetBusyCursor(false);
     return opened;
 }
 
@@ -579,7 +578,10 @@ bool frmMain::openDialog(const QString& Window)
         delete window;
         return false;
     }
-    dialog->exec();
+    {
+        const cBusyCursor::Paused reading;   // a menu's hourglass is for the opening only
+        dialog->exec();
+    }
     delete dialog;
     return true;
 }
@@ -967,19 +969,15 @@ bool frmMain::openCard(const QString& Kind, const QString& Window, qint32 ID, co
         modStartup::ShowNotAvailable();
         return false;
     }
+    std::optional<cBusyCursor> busy;
     if (Busy)
-        DoCmd::SetBusyCursor(true);
-    const auto done = [&](bool result) {
-        if (Busy)
-            DoCmd::SetBusyCursor(false);
-        return result;
-    };
+        busy.emplace();
     QWidget* window = cCommandRegistry::instance().Create(Window, this);
     auto* card = dynamic_cast<IPasportCard*>(window);
     if (!card) {
         delete window;
         modUtils::WriteLog(QStringLiteral("%1: okno %2 nelze vytvořit").arg(Source, Window), true, 48);
-        return done(false);
+        return false;
     }
     card->setMultiFormID(key);
     card->setRecordID(ID);
@@ -988,8 +986,7 @@ bool frmMain::openCard(const QString& Kind, const QString& Window, qint32 ID, co
         window->setWindowTitle(Caption);
     if (!card->ReadData()) {
         delete window;
-        if (Busy)
-            DoCmd::SetBusyCursor(false);
+        busy.reset();
         if (!FailText.isEmpty())
             prompt::msgBox(FailText, prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Chyba"));
         return false;
@@ -1000,7 +997,7 @@ bool frmMain::openCard(const QString& Kind, const QString& Window, qint32 ID, co
     window->show();
     m_Mdi->setActiveSubWindow(sub);
     m_MultiForms->Add(Kind, ident, window);
-    return done(true);
+    return true;
 }
 
 bool frmMain::OtevriPasportDomu(qint32 ID, const QString& Caption)

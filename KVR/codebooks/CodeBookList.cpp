@@ -19,6 +19,7 @@
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QMdiSubWindow>
@@ -194,7 +195,7 @@ CodeBookCard* CodeBookList::OpenCurrentCard()
     const QString key = CardKey(QString::number(vb::CLng(id)));
     if (ListWindowParts::FocusCard(m_Main, key))
         return qobject_cast<CodeBookCard*>(m_Main.MultiForms().Item(key));
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     auto* card = NewCard();
     card->setRecordID(id);
     card->setMultiFormID(key);
@@ -239,7 +240,7 @@ void CodeBookList::DeleteCurrentRecord()
     if (prompt::msgBox(m_Member.DeleteQuestion, prompt::Buttons::YesNo, prompt::Icon::Question, m_Member.Caption, 2)
         != prompt::Answer::Yes)
         return;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     const QString sql = QStringLiteral("DELETE * FROM %1 WHERE ID=%2").arg(m_Member.DataMember).arg(rowID);
     if (!m_Connection || !m_Connection->Execute(sql)) {
         const jet::Error error = m_Connection ? m_Connection->CallError() : jet::Error{91, QStringLiteral("Databáze není otevřena.")};
@@ -254,7 +255,7 @@ void CodeBookList::DeleteCurrentRecord()
 void CodeBookList::RequeryData()
 {
     const int position = rsADO()->AbsolutePosition();
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     if (!rsADO()->Requery()) {
         ReportError(QStringLiteral("RequeryData"), rsADO()->CallError().description, rsADO()->CallError().number);
         return;

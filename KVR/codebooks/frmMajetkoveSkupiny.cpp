@@ -7,6 +7,7 @@
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cAgendaData.h"
 #include "KVRControls/controls/ucTextBox.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QShowEvent>
 #include <QApplication>
@@ -80,10 +81,9 @@ void frmMajetkoveSkupiny::Validate(int Index)
     const auto skupina = key.isEmpty() || !m_oSkupiny ? nullptr : m_oSkupiny->Item(key);
     if (!skupina)
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const cBusyCursor busy;
     skupina->setPopis(m_txtPopis[Index]->Text());
     m_oSkupiny->SaveData(key);
-    QApplication::restoreOverrideCursor();
 }
 
 void frmMajetkoveSkupiny::showEvent(QShowEvent* event)

@@ -2,7 +2,6 @@
 
 #include "KVR/costs/frmNakladyDlg.h"
 #include "KVR/costs/frmNakladyFilter.h"
-#include "KVR/helpers/DoCmd.h"
 #include "KVR/reports/ReportService.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cUser.h"
@@ -13,14 +12,15 @@
 #include "KVR/windowparts/cReadOnlyCard.h"
 #include "KVR/windowparts/frmDataGridCols.h"
 #include "KVRZaklad/core/cFiltrJmena.h"
-#include "KVRZaklad/core/grid/DataGridColumnModel.h"
-#include "KVRZaklad/core/grid/cDataGrid.h"
+#include "KVR/windowparts/DataGridColumnModel.h"
+#include "KVR/windowparts/cDataGrid.h"
 #include "KVRZaklad/costs/cNaklady.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/reports/ReportParameters.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -141,7 +141,7 @@ void frmNaklady::OpenEditor(const QString& Key, const QString& RowGUID)
 {
     if (ListWindowParts::FocusCard(m_Main, Key))
         return;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     auto* editor = new frmNakladyDlg(m_Main, m_Agenda);
     editor->setNaklady(m_Naklady);
     editor->CreateConnection();
@@ -194,7 +194,7 @@ void frmNaklady::DeleteCurrent()
                        QStringLiteral("Náklady"), 2)
         != prompt::Answer::Yes)
         return;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     // The document and its items go together or not at all; the collection told the clerk why.
     if (!m_Naklady->OdstranDoklad(id))
         return;
@@ -252,7 +252,7 @@ void frmNaklady::ChooseColumns()
         chooser.exec();
         chooser.setDataGridCols(nullptr);
     }
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     m_DataGrid->UpdateColSet();
     FitColumns();
 }
@@ -314,7 +314,7 @@ void frmNaklady::closeEvent(QCloseEvent* event)
     // Editors still open keep the collection; it holds nothing of the list any more.
     m_Naklady->Clear();
     if (m_DataGrid->ColSet().WasModify() && m_DataGrid->ColSet().Stored()) {
-        const ListWindowParts::Busy busy;
+        const cBusyCursor busy;
         m_DataGrid->ColSet().SaveData(QString(), nullptr, true);
     }
     cListFrame::closeEvent(event);

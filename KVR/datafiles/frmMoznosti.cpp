@@ -19,6 +19,7 @@
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/registry/Keys.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -726,13 +727,12 @@ void frmMoznosti::tsMoznosti_Click(int index)
     m_PageShown = index;
     if (m_tsMoznosti->widget(index) != m_lvwUcty->parentWidget() || m_oBankovniUcty)
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const cBusyCursor busy;
     m_oBankovniUcty = m_BankAccountsSource ? m_BankAccountsSource() : nullptr;
     if (m_oBankovniUcty) {
         ConnectBankAccounts();
         m_oBankovniUcty->LoadData();
     }
-    QApplication::restoreOverrideCursor();
 }
 
 // ---- accounting links ----

@@ -17,6 +17,7 @@
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/registry/Keys.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -546,9 +547,8 @@ void frmPripojeniDat::UdrzbaDatabase()
     cAgenda* agenda = m_Host.Agenda();
     if (agenda && agenda->DataDBName().compare(location, Qt::CaseInsensitive) == 0)
         m_Host.UnloadAllForms();
-    setCursor(Qt::WaitCursor);
+    const cBusyCursor busy(this);
     cAgendaTools(agenda).RepairCompactDatabase(location, false, false);
-    unsetCursor();
 }
 
 bool frmPripojeniDat::eventFilter(QObject* watched, QEvent* event)

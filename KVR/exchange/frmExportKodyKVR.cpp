@@ -1,6 +1,5 @@
 #include "KVR/exchange/frmExportKodyKVR.h"
 
-#include "KVR/helpers/DoCmd.h"
 #include "KVR/helpers/modUtils.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/IMainWindow.h"
@@ -12,6 +11,7 @@
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QApplication>
 #include <QDate>
@@ -133,20 +133,19 @@ void frmExportKodyKVR::cmdExport_Click()
 bool frmExportKodyKVR::ExportDat()
 {
     QString chyba;
-    DoCmd::SetBusyCursor(true);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_Prubeh->setValue(m_Prubeh->minimum());
-    m_Prubeh->show();
-    m_Data = KodyDatabase(m_Agenda.DataDBConnection());
     bool result = false;
-    if (!m_Data)
-        LogError("ExportDat", 3024, QStringLiteral("Datový soubor nelze otevřít."));
-    else
-        result = DeleteRecordsKVR(chyba) && CreateNewKVRIDRecords(chyba) && OpenRecordsZelor(chyba)
-            && DeleteRecordsZelor(chyba) && TransferRecords(chyba);
-    CleanUp();
-    QApplication::restoreOverrideCursor();
-    DoCmd::SetBusyCursor(false);
+    {
+        const cBusyCursor busy;
+        m_Prubeh->setValue(m_Prubeh->minimum());
+        m_Prubeh->show();
+        m_Data = KodyDatabase(m_Agenda.DataDBConnection());
+        if (!m_Data)
+            LogError("ExportDat", 3024, QStringLiteral("Datový soubor nelze otevřít."));
+        else
+            result = DeleteRecordsKVR(chyba) && CreateNewKVRIDRecords(chyba) && OpenRecordsZelor(chyba)
+                && DeleteRecordsZelor(chyba) && TransferRecords(chyba);
+        CleanUp();
+    }
     if (!chyba.isEmpty())
         prompt::msgBox(chyba, prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Export - chyba"));
     return result;

@@ -13,6 +13,7 @@
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -145,12 +146,11 @@ void frmPredpisyArchivCiSoft::cmdFile_Click()
 
 void frmPredpisyArchivCiSoft::cmdExport_Click()
 {
-    DoCmd::SetBusyCursor(true);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     const QString path = m_File->text();
-    const std::optional<QString> chyba = path.isEmpty() ? QString() : Zapis(path);
-    QApplication::restoreOverrideCursor();
-    DoCmd::SetBusyCursor(false);
+    const std::optional<QString> chyba = [&]() -> std::optional<QString> {
+        const cBusyCursor busy;
+        return path.isEmpty() ? QString() : Zapis(path);
+    }();
     if (!chyba)
         return;
     if (!chyba->isEmpty()) {

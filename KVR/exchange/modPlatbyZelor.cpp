@@ -3,13 +3,13 @@
 #include "KVR/exchange/frmPrijatePlatbyExport.h"
 #include "KVR/exchange/frmPrijatePlatbyExportSymbol.h"
 #include "KVR/exchange/frmPrijatePlatbyInfo1.h"
-#include "KVR/helpers/DoCmd.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/windowparts/ListWindowParts.h"
 #include "KVR/windowparts/cListFrame.h"
 #include "KVRdata/access/cADODBRecordset.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 namespace modPlatbyZelor {
 
@@ -22,16 +22,15 @@ void ExportZelor(IMainWindow& Main)
     cListFrame* list = ListWindowParts::OpenList(Main, QStringLiteral("frmPrijatePlatby"));
     std::shared_ptr<cConnection> connection =
         list && list->rsADO() ? list->rsADO()->MainConnection() : agenda->DataDBConnection();
-    DoCmd::SetBusyCursor(true);
+    std::optional<cBusyCursor> busy(std::in_place);
     if (frmPrijatePlatbyInfo1::Zobrazit()) {
         frmPrijatePlatbyInfo1 info(Main.Window());
-        DoCmd::SetBusyCursor(false);
+        const cBusyCursor::Paused reading;
         info.exec();
-        DoCmd::SetBusyCursor(true);
     }
     frmPrijatePlatbyExport dialog(Main, *agenda, Main.Window());
     dialog.setConnection(connection);
-    DoCmd::SetBusyCursor(false);
+    busy.reset();
     dialog.exec();
 }
 

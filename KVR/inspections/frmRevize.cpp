@@ -19,6 +19,7 @@
 #include "platform/core/reports/ReportParameters.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -123,7 +124,7 @@ void frmRevize::RequeryData(const QString& RowGUID)
 {
     if (!rsADO())
         return;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     const auto keep = RequeryRows(RowGUID);
     if (!keep || keep->isEmpty() || rsADO()->RecordCount() <= 0)
         return;
@@ -148,7 +149,7 @@ cRevize::TypedPtr frmRevize::Device(int ID)
 
 void frmRevize::NewRecord()
 {
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     if (ListWindowParts::FocusCard(m_Main, kRevizeNovaKarta) || cReadOnlyCard::Refuses(m_Main))
         return;
     auto* card = new frmRevizeDlg(m_Main, m_Agenda);
@@ -163,7 +164,7 @@ void frmRevize::OpenCurrent()
 {
     if (!HasCurrentRow())
         return;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     const int id = vb::CLng(vb::Nz(CurrentValue(QStringLiteral("ID")), 0));
     const QString key = cMultiForms::MakeKey(kRevizeKarta, QString::number(id));
     if (ListWindowParts::FocusCard(m_Main, key))
@@ -205,7 +206,7 @@ void frmRevize::DeleteCurrent()
                        QStringLiteral("Odstranění záznamu"));
         return;
     }
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     rsADO()->Requery();
     rsADO()->MoveFirst();
     UpdateStatus();
@@ -234,7 +235,7 @@ bool frmRevize::FindNext()
 
 void frmRevize::FilterReset()
 {
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     rsADO()->setFilter(QVariant(0));
     SetFilterImage(false);
     UpdateStatus();

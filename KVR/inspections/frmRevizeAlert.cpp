@@ -16,6 +16,7 @@
 #include "platform/core/reports/ReportParameters.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbFormat.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QCheckBox>
@@ -250,7 +251,7 @@ void frmRevizeAlert::OpenDevice()
     const auto device = row && m_Revize ? m_Revize->Item(row->data(0, Qt::UserRole).toString()) : nullptr;
     if (!device)
         return;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     if (!m_Main.OpenSingle(QStringLiteral("frmRevize")))
         return;
     if (auto* list = qobject_cast<frmRevize*>(m_Main.ActiveChild()))
@@ -264,7 +265,7 @@ void frmRevizeAlert::cmdPrint_Click()
                        windowTitle());
         return;
     }
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     // Marks that were not written would print another group's devices, or none.
     if (!m_Revize->SetSkupinaReport(qint16(m_Skupina)))
         return;

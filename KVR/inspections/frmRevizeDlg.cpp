@@ -28,6 +28,7 @@
 #include "platform/core/vb/VbDate.h"
 #include "platform/core/vb/VbFormat.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QApplication>
@@ -350,7 +351,7 @@ void frmRevizeDlg::LoadPolozky()
 {
     if (!m_Item)
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const cBusyCursor busy;
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     m_Polozky = &m_Item->Polozky();
     m_Polozky->setConnection(m_Revize ? m_Revize->Connection() : m_Agenda.DataDBConnection());
@@ -358,7 +359,6 @@ void frmRevizeDlg::LoadPolozky()
     m_LoadingPolozky = true;
     m_Polozky->LoadData(0);
     m_LoadingPolozky = false;
-    QApplication::restoreOverrideCursor();
 }
 
 void frmRevizeDlg::ConnectPolozky()
@@ -625,13 +625,13 @@ void frmRevizeDlg::cmdPrint_Click()
 
 void frmRevizeDlg::cmdObjekt_Click()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    std::optional<cBusyCursor> busy(std::in_place);
     frmRevizeDlgObjekt picker(m_Agenda, this);
     bool numeric = false;
     const int pasport = m_Objekt->property("Tag").toString().toInt(&numeric);
     if (numeric)
         picker.setPasport(pasport);
-    QApplication::restoreOverrideCursor();
+    busy.reset();
     picker.exec();
     if (picker.CloseStyle() == 1) {
         m_Objekt->setProperty("Tag", QString::number(picker.Pasport()));

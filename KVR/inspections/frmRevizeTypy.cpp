@@ -13,6 +13,7 @@
 #include "KVRVystupy/inspections/cRevizeTypySoubor.h"
 #include "platform/core/home/ProgramFolder.h"
 #include "platform/core/prompt/Prompt.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QApplication>
@@ -222,7 +223,7 @@ void frmRevizeTypy::cmdRemove_Click()
                        kRevizeTypyTitle, 2)
         != prompt::Answer::Yes)
         return;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     if (!m_Typy->DeleteRecord(row->data(0, Qt::UserRole).toString()))
         prompt::msgBox(QStringLiteral("Typ zařízení nelze odstranit!"), prompt::Buttons::Ok, prompt::Icon::Exclamation,
                        QStringLiteral("Typy zažízení"));
@@ -239,7 +240,7 @@ void frmRevizeTypy::cmdImport_Click(const QString& Path)
                                                                             QStringLiteral("kvr")});
     if (path.isEmpty())
         return;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     // Paint now and then while it runs: every line would cost more than the line itself.
     QElapsedTimer sincePaint;
     sincePaint.start();

@@ -1,6 +1,5 @@
 #include "KVR/meters/frmMeridlaProtokoly.h"
 
-#include "KVR/helpers/DoCmd.h"
 #include "KVR/helpers/modUtils.h"
 #include "KVR/meters/MeridlaOdectySestava.h"
 #include "KVR/meters/MeridlaProtokolyTexty.h"
@@ -19,6 +18,7 @@
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbFormat.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QAction>
@@ -178,7 +178,7 @@ void frmMeridlaProtokoly::EnableBatch(bool Enabled)
 
 void frmMeridlaProtokoly::VyberDum(QTreeWidgetItem* Item)
 {
-    setCursor(Qt::WaitCursor);
+    const cBusyCursor busy(this);
     m_Obdobi->clear();
     EnableBatch(false);
     m_RadekKliknut = false;
@@ -194,7 +194,6 @@ void frmMeridlaProtokoly::VyberDum(QTreeWidgetItem* Item)
     }
     m_Obdobi->clearSelection();
     m_Obdobi->setCurrentItem(nullptr);
-    unsetCursor();
 }
 
 void frmMeridlaProtokoly::PopisDavky(QTreeWidgetItem* Item, const cMeridlaProtokolyPrehledItem& Row)
@@ -238,10 +237,9 @@ void frmMeridlaProtokoly::OtevritProtokol()
         if (!row)
             return;
         if (row->Protokoly()->Count() == 0) {
-            DoCmd::SetBusyCursor(true);
+            const cBusyCursor busy;
             row->Protokoly()->setConnection(m_Agenda.DataDBConnection());
             row->NactiProtokoly(true, true, true);
-            DoCmd::SetBusyCursor(false);
         }
         frmMeridlaProtokolyDlg editor(this);
         editor.setPrehled(row);
@@ -310,11 +308,8 @@ bool frmMeridlaProtokoly::VytvorDataSestavy(const QString& Key)
         davky = m_Prehled->Items();
     else if (const auto row = m_Prehled->Item(Key))
         davky << row;
-    DoCmd::SetBusyCursor(true);
-    const bool done =
-        MeridlaOdectySestava::VytvorDataSestavy(m_Agenda.Sestavy().SestavyDB(), davky, m_Agenda.DataDBConnection());
-    DoCmd::SetBusyCursor(false);
-    return done;
+    const cBusyCursor busy;
+    return MeridlaOdectySestava::VytvorDataSestavy(m_Agenda.Sestavy().SestavyDB(), davky, m_Agenda.DataDBConnection());
 }
 
 void frmMeridlaProtokoly::showEvent(QShowEvent* event)

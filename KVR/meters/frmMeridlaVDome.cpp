@@ -1,6 +1,5 @@
 #include "KVR/meters/frmMeridlaVDome.h"
 
-#include "KVR/helpers/DoCmd.h"
 #include "KVR/helpers/modUtils.h"
 #include "KVR/meters/MeridlaMrizka.h"
 #include "KVR/meters/MeridlaTexty.h"
@@ -23,6 +22,7 @@
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbText.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QCheckBox>
@@ -188,8 +188,7 @@ void frmMeridlaVDome::Relist()
 
 void frmMeridlaVDome::NactiMeridla(const QString& Key)
 {
-    DoCmd::SetBusyCursor(true);
-    setCursor(Qt::WaitCursor);
+    const cBusyCursor busy;
     modUtils::Log().Frame(QStringLiteral("frmMeridlaVDome.NactiMeridla"), [&] {
         if (m_Meridla->Count() > 0)
             m_Meridla->Clear();
@@ -204,8 +203,6 @@ void frmMeridlaVDome::NactiMeridla(const QString& Key)
         vse.setConnection(nullptr);
         Button(QStringLiteral("NEW"))->setEnabled(true);
     });
-    unsetCursor();
-    DoCmd::SetBusyCursor(false);
 }
 
 void frmMeridlaVDome::NactiMeridlaPasportu(const QString& Key, const QHash<int, QList<std::shared_ptr<cMeridlaItem>>>& Meridla,
@@ -273,22 +270,21 @@ void frmMeridlaVDome::VypoctiKonecneStavy()
 {
     if (cReadOnlyCard::Refuses(&m_Agenda))
         return;
-    DoCmd::SetBusyCursor(true);
-    setCursor(Qt::WaitCursor);
-    cProgressBar* bar = m_Main.ProgressBar();
-    if (bar)
-        bar->Activate(float(m_Meridla->Count()));
     bool done = false;
-    modUtils::Log().Frame(QStringLiteral("frmMeridlaVDome.VypoctiKonecneStavy"), [&] {
-        done = m_Meridla->PrepocitejStavy([bar] {
-            if (bar)
-                bar->Increment();
+    {
+        const cBusyCursor busy;
+        cProgressBar* bar = m_Main.ProgressBar();
+        if (bar)
+            bar->Activate(float(m_Meridla->Count()));
+        modUtils::Log().Frame(QStringLiteral("frmMeridlaVDome.VypoctiKonecneStavy"), [&] {
+            done = m_Meridla->PrepocitejStavy([bar] {
+                if (bar)
+                    bar->Increment();
+            });
         });
-    });
-    if (bar)
-        bar->Deactivate();
-    unsetCursor();
-    DoCmd::SetBusyCursor(false);
+        if (bar)
+            bar->Deactivate();
+    }
     if (!done) {
         // Nothing was stored: the list is read again as the data file has it.
         Relist();

@@ -15,6 +15,7 @@
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/reports/ReportParameters.h"
 #include "platform/core/vb/VbDate.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QPushButton>
 #include <QTreeWidget>
@@ -71,7 +72,7 @@ void frmPrehledyPlateb::cmdCreate_Click()
         m_Datum[1]->setValue(vb::Date());
     if (!PrehledyDatum(m_Datum[0]).isValid())
         m_Datum[0]->setValue(QDate(PrehledyDatum(m_Datum[1]).year(), 1, 1));
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     int dum = 0, blok = 0;
     const QTreeWidgetItem* node = tvwDomy()->currentItem();
     const auto pasport = node && TreeControl() && TreeControl()->Pasporty()

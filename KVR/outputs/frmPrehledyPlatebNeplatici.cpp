@@ -19,6 +19,7 @@
 #include "platform/core/reports/ReportParameters.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbDate.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QGroupBox>
@@ -187,7 +188,7 @@ void frmPrehledyPlatebNeplatici::cmdCreate_Click()
     m_Prehled->setPasportTree(TreeControl());
     m_Tabs->setCurrentIndex(1);
     {
-        const ListWindowParts::Busy busy;
+        const cBusyCursor busy;
         m_Prehled->VytvodDataPrehledu();
     }
     ZobrazNeprirazene();

@@ -16,6 +16,7 @@
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/reports/ReportParameters.h"
 #include "platform/core/vb/VbDate.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QCloseEvent>
@@ -108,7 +109,7 @@ void frmPrehledyPlatebSluzby::cmdCreate_Click()
                        QStringLiteral("Přehled plateb"));
         return;
     }
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     m_Cesta = MeridlaStrom::CestaUzlu(tvwDomy());
     m_Prehled->VytvodDataPrehledu(cPasportTree::NodeKey(node), SluzbyDatum(m_Datum[0], false), SluzbyDatum(m_Datum[1], true));
     setWindowTitle(QStringLiteral("Přehledy plateb -> %1  za období od: %2 do %3")

@@ -15,6 +15,7 @@
 #include "platform/core/reports/ReportParameters.h"
 #include "platform/core/vb/VbDate.h"
 #include "platform/core/vb/VbFormat.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QPushButton>
@@ -119,7 +120,7 @@ void frmPrehledyUzivatelu::cmdCreate_Click()
     const QTreeWidgetItem* node = tvwDomy()->currentItem();
     if (!node)
         return;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     m_Prehled->VytvodDataPrehledu(cPasportTree::NodeKey(node), m_Datum[0]->Datum(), m_Datum[1]->Datum());
     setWindowTitle(QStringLiteral("Přehled uživatelů bytů -> %1  za období od: %2 do %3")
                        .arg(MeridlaStrom::CestaUzlu(tvwDomy()), m_Datum[0]->Text(), m_Datum[1]->Text()));

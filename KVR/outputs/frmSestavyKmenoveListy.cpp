@@ -17,6 +17,7 @@
 #include "KVRZaklad/passports/cPasportTreeSelection.h"
 #include "KVRZaklad/units/cRegiony.h"
 #include "KVRdata/access/cDAODBServices.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QKeyEvent>
@@ -102,7 +103,7 @@ QList<int> frmSestavyKmenoveListy::Vyber() const
 
 bool frmSestavyKmenoveListy::VytvoritSestavu()
 {
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     cProgressBar* bar = m_Main.ProgressBar();
     const bool done = modUtils::Log().Frame(QStringLiteral("frmSestavyKmenoveListy.VytvoritSestavu"), [&] {
         const QList<int> vyber = Vyber();

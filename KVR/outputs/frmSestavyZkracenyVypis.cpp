@@ -15,6 +15,7 @@
 #include "KVRZaklad/passports/cPasportTreeSelection.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/recordset/Recordset.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QCloseEvent>
@@ -133,7 +134,7 @@ QList<int> frmSestavyZkracenyVypis::Jednotky() const
 
 bool frmSestavyZkracenyVypis::VytvoritSestavu()
 {
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     cProgressBar* bar = m_Main.ProgressBar();
     const bool done = modUtils::Log().Frame(QStringLiteral("frmSestavyZkracenyVypis.VytvoritSestavu"), [&] {
         cSestavyZkracenyVypis vypis(*m_Agenda.DAODataDB(), m_Agenda.Sestavy().SestavyDB());

@@ -12,6 +12,7 @@
 #include "KVRVystupy/overviews/cVystupyZaplZalohy.h"
 #include "KVRZaklad/passports/cPasportTree.h"
 #include "KVRZaklad/rent/cDruhySluzeb.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QCloseEvent>
@@ -247,7 +248,7 @@ void frmVystupyZaplZalohy::CreateDataDone()
 void frmVystupyZaplZalohy::cmdCreate_Click()
 {
     const QTreeWidgetItem* node = tvwDomy()->currentItem();
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     // The rows go into the grid together, at the totals or when the build stops before them.
     m_Grid->Odloz();
     const auto dopln = qScopeGuard([this] { m_Grid->Dopln(); });

@@ -26,6 +26,7 @@
 #include "KVRZaklad/units/cVybaveniBytu.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QWidget>
 
@@ -63,7 +64,7 @@ void cPasportHistorie::Otevri(enmEditor Editor)
             modPasportKarta::BringForward(open);
             return true;
         }
-        const modPasportKarta::Hourglass busy(&m_Card);
+        const cBusyCursor busy(&m_Card);
         cCommandRegistry& registry = cCommandRegistry::instance();
         QWidget* window = registry.Contains(okno->Okno) ? registry.Create(okno->Okno, main.Window()) : nullptr;
         auto* historie = dynamic_cast<IPasportHistorie*>(window);

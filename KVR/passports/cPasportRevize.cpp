@@ -16,6 +16,7 @@
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbFormat.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -53,7 +54,7 @@ void cPasportRevize::Show()
         modStartup::ShowNotAvailable();
         return;
     }
-    const modPasportKarta::Hourglass busy(m_Card.Window);
+    const cBusyCursor busy(m_Card.Window);
     m_Revize = std::move(revize);
     m_Revize->setConnection(m_Card.Agenda.DataDBConnection());
     Connect();
@@ -229,7 +230,7 @@ void cPasportRevize::OtevriKartuZarizeni()
     const IRevize::ItemPtr item = Selected();
     if (!item)
         return;
-    const modPasportKarta::Hourglass busy(m_Card.Window);
+    const cBusyCursor busy(m_Card.Window);
     OpenCard(kKarta, QString::number(item->ID()), item);
 }
 
@@ -237,7 +238,7 @@ void cPasportRevize::NovaKartaZarizeni()
 {
     if (cReadOnlyCard::Refuses(m_Card.Main))
         return;
-    const modPasportKarta::Hourglass busy(m_Card.Window);
+    const cBusyCursor busy(m_Card.Window);
     const QString ident = QString::number(m_Card.Pasport()->ID());
     IRevize::ItemPtr item;
     if (!m_Card.Main.MultiForms().Contains(cMultiForms::MakeKey(kNovaKarta, ident))) {

@@ -8,6 +8,7 @@
 #include "KVRZaklad/core/entity/cTimeBoundedCollectionBase.h"
 #include "KVRZaklad/units/modTechnickeUdaje.h"
 #include "platform/core/prompt/Prompt.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -232,7 +233,7 @@ void cUnitRecordWindow::cmdRemove_Click()
               == prompt::Answer::Yes;
     if (!yes)
         return;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     modUtils::Log().Frame(Source("cmdRemove_Click"), [&] { DeleteEntry(key); });
 }
 

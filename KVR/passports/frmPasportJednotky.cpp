@@ -26,6 +26,7 @@
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -445,7 +446,7 @@ void frmPasportJednotky::MajetkovaSkupinaChanged()
 
 void frmPasportJednotky::VypocetPlochyBytu()
 {
-    const modPasportKarta::Hourglass busy(this);
+    const cBusyCursor busy(this);
     datafiles::Trap(Zdroj("VypocetPlochyBytu"), false, [&] {
         const auto plochy = modPasportJednotky::VypocetPlochy(*m_Jednotka->Mistnosti(), m_Byt);
         if (!plochy)

@@ -1,6 +1,5 @@
 #include "KVR/passports/frmPasportsTree.h"
 
-#include "KVR/helpers/DoCmd.h"
 #include "KVR/helpers/modStartup.h"
 #include "KVR/helpers/modUtils.h"
 #include "KVR/passports/cPasportCaption.h"
@@ -33,6 +32,7 @@
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/imagelist/cImageList.h"
 
 #include <QApplication>
@@ -71,11 +71,6 @@ struct Closing {
             rs->Close();
     }
 };
-
-void Hourglass(QWidget* window, bool busy)
-{
-    busy ? window->setCursor(Qt::WaitCursor) : window->unsetCursor();
-}
 
 void Info(const QString& text, const QString& title = QString())
 {
@@ -239,12 +234,13 @@ void frmPasportsTree::tvwPasport_Expand(QTreeWidgetItem* Node)
 {
     if (!Node || Nodes::IsLoaded(Node))
         return;
-    Hourglass(this, true);
-    const bool ok = datafiles::Trap(QStringLiteral("KVR.frmPasportsTree.tvwPasport_Expand"), false, [&] {
-        LoadChildren(Node);
-        return true;
-    }, true);
-    Hourglass(this, false);
+    const bool ok = [&] {
+        const cBusyCursor window(this);
+        return datafiles::Trap(QStringLiteral("KVR.frmPasportsTree.tvwPasport_Expand"), false, [&] {
+            LoadChildren(Node);
+            return true;
+        }, true);
+    }();
     if (!ok)
         Warning(QStringLiteral("Chyba při načítání detailní struktury !"));
 }
@@ -377,11 +373,10 @@ void frmPasportsTree::NovaJednotkaUrovne(int PatroID, QTreeWidgetItem* Node, boo
         return;
     // The floor's children first: the new node then comes once, with its siblings.
     tvwPasport_Expand(Node);
-    DoCmd::SetBusyCursor(true);
-    Hourglass(this, true);
-    const auto novy = cPasportNovaJednotka::Vytvor(m_DAODB, PatroID, Byt, nazev, cislo);
-    Hourglass(this, false);
-    DoCmd::SetBusyCursor(false);
+    const auto novy = [&] {
+        const cBusyCursor busy;
+        return cPasportNovaJednotka::Vytvor(m_DAODB, PatroID, Byt, nazev, cislo);
+    }();
     if (!novy) {
         Warning(QStringLiteral("Pasport nebyl úspěšně vytvořen !"));
         return;
@@ -602,11 +597,11 @@ void frmPasportsTree::ZmenaPoradiPaspotu()
         datafiles::LogError(QStringLiteral("KVR.frmPasportsTree.ZmenaPoradiPaspotu"), 13, QStringLiteral("Type mismatch"), true);
         return;
     }
-    Hourglass(this, true);
+    std::optional<cBusyCursor> window(std::in_place, this);
     frmPasportsTreePoradi dialog(m_Agenda.DataDBConnection(), this);
     dialog.setPasportID(*id);
     dialog.NactiPasporty();
-    Hourglass(this, false);
+    window.reset();
     dialog.exec();
     if (dialog.CloseStyle() == 1)
         Info(QStringLiteral("Změna řazení se projeví až po novém otevření stromu objektů"), QStringLiteral("Řazení objektů"));
@@ -660,9 +655,8 @@ void frmPasportsTree::FindNext(const QString& Uzivatel)
 
 int frmPasportsTree::VysledkyHledani(const QString& Uzivatel, bool FindNext)
 {
-    Hourglass(this, true);
-    DoCmd::SetBusyCursor(true);
-    const int result = datafiles::Trap(QStringLiteral("KVR.frmPasportsTree.VysledkyHledani"), -1, [&] {
+    const cBusyCursor busy;
+    return datafiles::Trap(QStringLiteral("KVR.frmPasportsTree.VysledkyHledani"), -1, [&] {
         if (!FindNext && m_SearchResults) {
             m_SearchResults->Close();
             m_SearchResults.reset();
@@ -687,9 +681,6 @@ int frmPasportsTree::VysledkyHledani(const QString& Uzivatel, bool FindNext)
             m_SearchResults->MoveNext();
         return m_SearchResults->isEOF() ? 0 : vb::CLng(m_SearchResults->value(QStringLiteral("Pasport")));
     }, true);
-    DoCmd::SetBusyCursor(false);
-    Hourglass(this, false);
-    return result;
 }
 
 QList<int> frmPasportsTree::PathToTop(int PasportID) const
@@ -809,8 +800,7 @@ QString frmPasportsTree::TreeText() const
 
 void frmPasportsTree::ShowReportStrom()
 {
-    DoCmd::SetBusyCursor(true);
-    Hourglass(this, true);
+    const cBusyCursor busy;
     datafiles::Trap(QStringLiteral("KVR.frmPasportsTree.ShowReportStrom"), false, [this] {
         LoadFulltree();
         const QString text = TreeText();
@@ -826,6 +816,4 @@ void frmPasportsTree::ShowReportStrom()
         ListWindowParts::ShowReportWindow(m_Main, report, kReportKey);
         return true;
     }, true);
-    Hourglass(this, false);
-    DoCmd::SetBusyCursor(false);
 }

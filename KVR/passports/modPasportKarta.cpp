@@ -18,6 +18,7 @@
 #include "platform/core/vb/VbVariant.h"
 
 #include "KVR/passports/TwipsRect.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QHeaderView>
 #include <QMdiArea>
@@ -249,7 +250,7 @@ void OtevriEvidenci(IMainWindow& Main, QWidget* Card, const QString& Window, con
         BringForward(open);
         return;
     }
-    const Hourglass busy(Card);
+    const cBusyCursor busy(Card);
     cCommandRegistry& registry = cCommandRegistry::instance();
     QWidget* window = registry.Contains(Window) ? registry.Create(Window, Main.Window()) : nullptr;
     auto* evidence = dynamic_cast<IPasportDomuEvidence*>(window);
@@ -269,16 +270,6 @@ void OtevriEvidenci(IMainWindow& Main, QWidget* Card, const QString& Window, con
         return;
     }
     ShowChild(Main, window, Kind, Ident);
-}
-
-Hourglass::Hourglass(QWidget* Window) : m_Window(Window)
-{
-    m_Window->setCursor(Qt::WaitCursor);
-}
-
-Hourglass::~Hourglass()
-{
-    m_Window->unsetCursor();
 }
 
 } // namespace modPasportKarta

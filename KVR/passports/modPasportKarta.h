@@ -69,16 +69,4 @@ using Evidence = std::function<void(IPasportDomuEvidence&)>;
 void OtevriEvidenci(IMainWindow& Main, QWidget* Card, const QString& Window, const QString& Kind, const QString& Ident,
                     qint32 PasportID, const QString& Caption, const QString& Fail, const Evidence& Setup);
 
-// The hourglass on a window for a scope.
-class Hourglass {
-public:
-    explicit Hourglass(QWidget* Window);
-    ~Hourglass();
-    Hourglass(const Hourglass&) = delete;
-    Hourglass& operator=(const Hourglass&) = delete;
-
-private:
-    QWidget* m_Window;
-};
-
 } // namespace modPasportKarta

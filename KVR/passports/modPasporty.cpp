@@ -1,6 +1,5 @@
 #include "KVR/passports/modPasporty.h"
 
-#include "KVR/helpers/DoCmd.h"
 #include "KVR/passports/cPasportDomuSluzby.h"
 #include "KVR/passports/cRegionyAdresa.h"
 #include "KVR/passports/frmFormaNajmu.h"
@@ -22,6 +21,7 @@
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/AgendaWindow.h"
 #include "KVRZaklad/passports/LOCAL_MENU_ITEMS.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 namespace modPasporty {
 
@@ -41,9 +41,10 @@ void RegisterOverMain(const QString& Name)
 // alone for 0.
 void ZobrazObjekt(IMainWindow& Main, int PasportID)
 {
-    DoCmd::SetBusyCursor(true);
-    const bool shown = Main.OpenSingle(QStringLiteral("frmPasportsTree"));
-    DoCmd::SetBusyCursor(false);
+    const bool shown = [&Main] {
+        const cBusyCursor busy;
+        return Main.OpenSingle(QStringLiteral("frmPasportsTree"));
+    }();
     auto* tree = qobject_cast<frmPasportsTree*>(Main.ActiveChild());
     // Without the tree the registry has told the user.
     if (!shown || !tree || PasportID == 0)

@@ -1,6 +1,5 @@
 #include "KVR/payments/frmPrijatePlatby.h"
 
-#include "KVR/helpers/DoCmd.h"
 #include "KVR/helpers/modStartup.h"
 #include "KVR/payments/IPrijatePlatbaKarta.h"
 #include "KVR/payments/frmPrijatePlatbyFilter.h"
@@ -30,6 +29,7 @@
 #include "platform/core/reports/ReportParameters.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -260,7 +260,7 @@ void frmPrijatePlatby::OtevriKartu(const QString& Key, const std::function<std::
 {
     if (ListWindowParts::FocusCard(m_Main, Key))
         return;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     cCommandRegistry& registry = cCommandRegistry::instance();
     QWidget* window = registry.Contains(kPlatbaKarta) ? registry.Create(kPlatbaKarta, m_Main.Window()) : nullptr;
     auto* card = dynamic_cast<IPrijatePlatbaKarta*>(window);
@@ -315,7 +315,7 @@ void frmPrijatePlatby::DeleteCurrent()
         return;
     const int id = *confirmed;
     {
-        const ListWindowParts::Busy busy;
+        const cBusyCursor busy;
         // The payment, its links and the amounts due it covered go together, or nothing does.
         if (!m_PrijatePlatby->OdstranPlatbu(id))
             return;
@@ -488,7 +488,7 @@ void frmPrijatePlatby::ReportPrijataPlatbaDoklad(Zobrazeni ViewType)
 {
     if (rsADO()->RecordCount() <= 0 || !HasCurrentRow())
         return;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     reports::ReportParameters parameters;
     parameters.set(QStringLiteral("Filter"),
                    QStringLiteral("(ID)=%1").arg(vb::CLng(vb::Nz(CurrentValue(QStringLiteral("ID")), 0))));
@@ -499,7 +499,7 @@ void frmPrijatePlatby::ReportPrijatePlatbySoupis(Zobrazeni ViewType)
 {
     if (rsADO()->RecordCount() <= 0)
         return;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     // The filter that lies on the rows, whatever FilterActive says: the report lists the grid's
     // rows. A pattern goes in the reports' wildcards, or the report would list none.
     reports::ReportParameters parameters;

@@ -31,6 +31,7 @@
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/fit/FieldRoom.h"
 #include "platform/widgets/twips/Twips.h"
 
@@ -449,7 +450,7 @@ void frmPrijatePlatbyDlg::setPrijatePlatbyItem(std::shared_ptr<cPrijatePlatbyIte
 
 void frmPrijatePlatbyDlg::LoadPayment()
 {
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     m_Loading = true;
     const cPrijatePlatbyItem& p = *m_Item;
     m_txtDatum->setValue(p.Datum());
@@ -530,7 +531,7 @@ void frmPrijatePlatbyDlg::VyhledejNajemce()
 {
     if (m_txtVS->Text().isEmpty() || !m_Pickers->NajemceID().isNull() || !m_PrijatePlatby)
         return;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     const cPrijatePlatby::Platce platce =
         m_PrijatePlatby->VyhledejPlatce(*m_Predpisy, m_txtVS->Text(), m_txtDatum->Value().toDate());
     if (platce.DumID != 0) {
@@ -575,7 +576,7 @@ void frmPrijatePlatbyDlg::NactiPredpisy()
     const QString vs = m_txtVS->Text();
     if (vs.isEmpty() && najemnik == 0 && objekt == 0)
         return;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     m_Predpisy->setEnableEvents(!m_Unlocked);
     m_Predpisy->NactiNeuhrazene(vs, objekt, najemnik, QString());
     if (m_Unlocked) {
@@ -631,7 +632,7 @@ bool frmPrijatePlatbyDlg::ValidateSIPO()
 
 void frmPrijatePlatbyDlg::cmdSIPOwiz_Click()
 {
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     m_Main.OpenSingle(QStringLiteral("frmSIPOKody"));
 }
 
@@ -863,7 +864,7 @@ bool frmPrijatePlatbyDlg::MainFormMenuAction(int Code)
     case 18: OtevriPredpis(); return true;
     case 19: PovolPreplatek(); return true;
     case 20: {
-        const ListWindowParts::Busy busy;
+        const cBusyCursor busy;
         NactiPredpisy();
         return true;
     }
@@ -913,7 +914,7 @@ void frmPrijatePlatbyDlg::AktualizujPredpis(qint32 Predpis, qint32 Platba)
         m_Predpisy->Remove(key);
         key.clear();
     }
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     if (Locked() && m_Item)
         m_Predpisy->NactiPrirazenePlatby(m_Item->ID());
     else if (!key.isEmpty())
@@ -1043,7 +1044,7 @@ void frmPrijatePlatbyDlg::cmdOK_Click(bool Print)
     if (!SaveData())
         return;
     if (Print) {
-        const ListWindowParts::Busy busy;
+        const cBusyCursor busy;
         reports::ReportParameters parameters;
         parameters.set(QStringLiteral("Filter"), QStringLiteral("(ID)=%1").arg(m_Item->ID()));
         m_Agenda.Sestavy().Show(Sestava::PrijatePlatbyDoklad, Zobrazeni::Nahled, parameters);
@@ -1065,7 +1066,7 @@ void frmPrijatePlatbyDlg::cmdUnlock_Click()
                                        prompt::Buttons::YesNo, prompt::Icon::Question, QStringLiteral("Přijaté platby"), 2);
     if (answer != prompt::Answer::Yes)
         return;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     m_Unlocked = true;
     const bool multi = m_chkMultiPay->isChecked();
     const bool none = m_chkNoSelect->isChecked();
@@ -1106,7 +1107,7 @@ void frmPrijatePlatbyDlg::ActivationChanged()
     m_Active = now;
     if (!now || !m_OnActiveReload)
         return;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     if (Locked() && m_Item)
         m_Predpisy->NactiPrirazenePlatby(m_Item->ID());
     else

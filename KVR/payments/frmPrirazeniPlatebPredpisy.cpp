@@ -14,6 +14,7 @@
 #include "KVRZaklad/prescriptions/cPredpisy.h"
 #include "platform/core/vb/DateFormat.h"
 #include "platform/core/prompt/Prompt.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QAction>
@@ -201,7 +202,7 @@ QTreeWidgetItem* frmPrirazeniPlatebPredpisy::PlatbaRow(const QString& Key) const
 
 void frmPrirazeniPlatebPredpisy::NactiPrirazeni()
 {
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     m_PlatbaClicked = false;
     m_PredpisClicked = false;
     m_Platby->Clear();
@@ -298,7 +299,7 @@ void frmPrirazeniPlatebPredpisy::ZobrazKandidaty(QTreeWidgetItem* Row)
     const QString key = PrirazeniKlic(Row);
     if (key.isEmpty() || key == m_Shown)
         return;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     ZrusZobrazeni();
     const auto platba = m_Platby->Item(key);
     if (!platba)
@@ -381,7 +382,7 @@ bool frmPrirazeniPlatebPredpisy::PripojPlatbuPredpis(bool Ask)
     const auto platba = Zobrazena();
     if (!platba || !m_Predpisy || cReadOnlyCard::Refuses(m_Main))
         return false;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     QStringList keys;
     if (m_chkMultiPay->isChecked()) {
         for (int i = 0; i < lvwPredpisy()->topLevelItemCount(); ++i)
@@ -432,7 +433,7 @@ int frmPrirazeniPlatebPredpisy::PripojVyssiPlatby()
     }
     int joined = 0;
     {
-        const ListWindowParts::Busy busy;
+        const cBusyCursor busy;
         // The run searches every payment's candidates itself.
         ZrusZobrazeni();
         joined = m_Platby->PripojVyssiPlatby(*tolerance);
@@ -469,7 +470,7 @@ void frmPrirazeniPlatebPredpisy::ZobrazPlatbu()
     const auto platba = m_Platby->Item(PrirazeniKlic(lvwPlatby()->currentItem()));
     if (!platba)
         return;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     modPlatby::ZobrazPlatbu(m_Main, platba->ID());
 }
 

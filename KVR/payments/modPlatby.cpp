@@ -11,6 +11,7 @@
 #include "KVR/shell/cMultiForms.h"
 #include "KVR/windowparts/ListWindowParts.h"
 #include "platform/core/vb/VbLike.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 
 namespace modPlatby {
@@ -36,7 +37,7 @@ void RegisterMenuAction(const QString& Item, const QString& Window, void (T::*Lo
         if (!main || !main->OpenSingle(Window))
             return;
         if (T* window = ListWindowParts::OpenWindow<T>(*main)) {
-            const ListWindowParts::Busy busy;
+            const cBusyCursor busy;
             (window->*Load)();
         }
     });

@@ -1,6 +1,5 @@
 #include "KVR/persons/frmNajemnici.h"
 
-#include "KVR/helpers/DoCmd.h"
 #include "KVR/helpers/modStartup.h"
 #include "KVR/helpers/modUtils.h"
 #include "KVR/persons/frmNajemniciDlg.h"
@@ -37,6 +36,7 @@
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbFormat.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QAction>
 #include <QDate>
@@ -227,7 +227,7 @@ void frmNajemnici::ShowReportSoupis()
     // An open list comes forward as it is; a fresh one needs it closed first.
     if (FocusCard(kNajemniciSoupis))
         return;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     const QString text = cNajemniciSoupis::Text(*ListRows(), !FilterCriteria().isEmpty(),
                                                 vb::Format(QDate::currentDate(), QStringLiteral("Short Date")));
     auto* report = new frmRTFReport;
@@ -273,7 +273,7 @@ void frmNajemnici::ShowReportInUse(bool Preview, bool Skupiny)
 
 void frmNajemnici::FilterReset()
 {
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     rsADO()->setFilter(QString());
     rsADO()->Requery();
     SetFilterImage(false);
@@ -282,7 +282,7 @@ void frmNajemnici::FilterReset()
 
 void frmNajemnici::ActivateFilter()
 {
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     const QString text = cNajemniciFiltr::FilterText(m_FilterItems, m_InUseView);
     if (!rsADO()->setFilter(text.isEmpty() ? QVariant(0) : QVariant(text)) || !rsADO()->Requery()) {
         // The list keeps its former state; the conditions stay for correction.
@@ -295,7 +295,7 @@ void frmNajemnici::ActivateFilter()
 
 void frmNajemnici::FilterEditButton()
 {
-    DoCmd::SetBusyCursor(true);
+    std::optional<cBusyCursor> busy(std::in_place);
     frmNajemniciFilter dialog(m_Main, m_Main.Window());
     dialog.setPasportyDomy(PasportyDomy());
     dialog.fraObjekt()->setEnabled(m_InUseView);
@@ -309,7 +309,7 @@ void frmNajemnici::FilterEditButton()
         dialog.txtUlice()->setText(p.Ulice);
         dialog.txtMesto()->setText(p.Mesto);
     }
-    DoCmd::SetBusyCursor(false);
+    busy.reset();
     dialog.exec();
     if (dialog.CloseStyle() != 1)
         return;
@@ -360,7 +360,7 @@ void frmNajemnici::ExportSlozenkyCiSoft()
     const QString path = prompt::service().saveFileName(dialog);
     if (path.isEmpty())
         return;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     QString chyba;
     const bool latin2 = cNajemniciAdresar::Latin2(NajemniciSetting(m_Agenda, QStringLiteral("CiSoftKodovani")));
     if (!cNajemniciAdresar::Zapis(path, *ListRows(), latin2, &chyba))
@@ -401,7 +401,7 @@ void frmNajemnici::OpenCurrentCard()
     const QString key = CurrentCardKey();
     if (key.isEmpty() || FocusCard(key))
         return;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     auto* card = new frmNajemniciDlg(m_Main, m_Agenda);
     card->setDoubleData(m_DoubleJoined);
     card->setRecordID(vb::CLng(CurrentValue(QStringLiteral("ID"))));
@@ -454,7 +454,7 @@ void frmNajemnici::DeleteCurrent()
     const int id = vb::CLng(CurrentValue(QStringLiteral("ID")));
     QString blokace;
     {
-        const ListWindowParts::Busy busy;
+        const cBusyCursor busy;
         blokace = Blokace(id);
     }
     if (!blokace.isEmpty()) {
@@ -469,7 +469,7 @@ void frmNajemnici::DeleteCurrent()
     }
     if (answer != prompt::Answer::Yes)
         return;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     const auto db = m_Agenda.DAODataDB();
     if (!db || !db->Execute(QStringLiteral("DELETE * FROM Najemnici WHERE ID=?"), {id}))
         // The engine has told the user why; the person stays in the list.
@@ -482,7 +482,7 @@ void frmNajemnici::DeleteCurrent()
 
 void frmNajemnici::ShowInUse()
 {
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     if (!OpenList(QStringLiteral("SELECT * FROM sqlNajemniciObjekt;"), kDataMember)) {
         modUtils::WriteLog(QStringLiteral("KVR.frmNajemnici.ShowInUse: 3078 - Přehled osob podle objektů nelze otevřít."),
                            true, 48);

@@ -1,6 +1,5 @@
 #include "KVR/persons/frmNajemniciDlg.h"
 
-#include "KVR/helpers/DoCmd.h"
 #include "KVR/helpers/modStartup.h"
 #include "KVR/helpers/modUtils.h"
 #include "KVR/persons/frmNajemnici.h"
@@ -30,6 +29,7 @@
 #include "platform/core/stringitems/modStringItems.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QCloseEvent>
@@ -161,21 +161,6 @@ QLineEdit* Total(QWidget* parent, const char* name)
     box->setFixedWidth(twips::toPixels(1500));
     return box;
 }
-
-// Restores the arrow pointer however the loading ends.
-struct LoadingCursor {
-    QWidget* window;
-    explicit LoadingCursor(QWidget* w) : window(w)
-    {
-        DoCmd::SetBusyCursor(true);
-        window->setCursor(Qt::WaitCursor);
-    }
-    ~LoadingCursor()
-    {
-        window->unsetCursor();
-        DoCmd::SetBusyCursor(false);
-    }
-};
 
 } // namespace
 
@@ -640,7 +625,7 @@ void frmNajemniciDlg::NactiPrehledPlateb()
         m_PlatbyLoaded = kLoaded;
         return;
     }
-    const LoadingCursor busy(this);
+    const cBusyCursor busy;
     cNajemnikPrehledy::Platby platby;
     const auto db = m_Agenda.DAODataDB();
     const bool ok = db && cNajemnikPrehledy::NactiPlatby(*db, PersonID(), platby);
@@ -667,7 +652,7 @@ void frmNajemniciDlg::NactiPrehledObjektu()
 {
     if (m_NewMode)
         return;
-    const LoadingCursor busy(this);
+    const cBusyCursor busy;
     m_Objekty->clear();
     QList<cNajemnikPrehledy::Objekt> objekty;
     const auto db = m_Agenda.DAODataDB();

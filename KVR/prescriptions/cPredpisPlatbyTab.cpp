@@ -19,6 +19,7 @@
 #include "platform/core/vb/DateFormat.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbLike.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QHeaderView>
@@ -96,7 +97,7 @@ void cPredpisPlatbyTab::NactiPlatby()
 {
     if (!m_Predpis)
         return;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     if (!m_Platby) {
         m_Platby = std::make_shared<cPrijatePlatby>();
         m_Platby->setConnection(m_Predpis->Polozky()->Connection());
@@ -173,7 +174,7 @@ void cPredpisPlatbyTab::OdstranitVazbu()
                        prompt::Icon::Question, QStringLiteral("Předpisy"), 2)
         != prompt::Answer::Yes)
         return;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     const cPredpisKarta karta(m_Main.Agenda()->DataDBConnection());
     // The link, the payment's reference and the amount due go together; a link removed
     // elsewhere meanwhile leaves everything as it is.

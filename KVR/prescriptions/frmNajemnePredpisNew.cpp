@@ -4,7 +4,6 @@
 #include "KVR/windowparts/cRevizeKalendar.h"
 
 #include "KVRZaklad/core/CeskyPocet.h"
-#include "KVR/helpers/DoCmd.h"
 #include "KVR/helpers/modStartup.h"
 #include "KVR/helpers/modUtils.h"
 #include "KVR/passports/cBankovniUcetCombo.h"
@@ -248,7 +247,10 @@ void frmNajemnePredpisNew::SetRunning(bool Running)
         chkDomy_Click();
     m_Prubeh->setVisible(Running);
     m_Count->setVisible(Running);
-    DoCmd::SetBusyCursor(Running);
+    if (Running)
+        m_Busy.emplace();
+    else
+        m_Busy.reset();
 }
 
 bool frmNajemnePredpisNew::VytvorPredpisy(int Existujici)

@@ -1,6 +1,5 @@
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
 
-#include "KVR/helpers/DoCmd.h"
 #include "KVR/helpers/modStartup.h"
 #include "KVR/helpers/modUtils.h"
 #include "KVR/persons/cPredpisPickers.h"
@@ -35,6 +34,7 @@
 #include "platform/core/stringitems/modStringItems.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QAction>
 #include <memory>
@@ -284,9 +284,10 @@ void frmPredpisyArchiv::UkazModalne(QWidget* Window)
 
 void frmPredpisyArchiv::OtevriDialog(const QString& Name)
 {
-    DoCmd::SetBusyCursor(true);
-    std::unique_ptr<QWidget> window = VytvorOkno(Name);
-    DoCmd::SetBusyCursor(false);
+    std::unique_ptr<QWidget> window = [&] {
+        const cBusyCursor busy;
+        return VytvorOkno(Name);
+    }();
     UkazModalne(window.get());
 }
 
@@ -297,11 +298,13 @@ void frmPredpisyArchiv::ExportUcetnictvi(const char* Join, const QString& Titule
                        prompt::Icon::Exclamation, Titulek);
         return;
     }
-    DoCmd::SetBusyCursor(true);
-    std::unique_ptr<QWidget> window = VytvorOkno(Okno);
-    if (auto* export_ = dynamic_cast<IPredpisyExport*>(window.get()))
-        export_->setConnection(rsADO()->MainConnection());
-    DoCmd::SetBusyCursor(false);
+    std::unique_ptr<QWidget> window = [&] {
+        const cBusyCursor busy;
+        std::unique_ptr<QWidget> made = VytvorOkno(Okno);
+        if (auto* export_ = dynamic_cast<IPredpisyExport*>(made.get()))
+            export_->setConnection(rsADO()->MainConnection());
+        return made;
+    }();
     UkazModalne(window.get());
 }
 
@@ -330,7 +333,7 @@ void frmPredpisyArchiv::NovyPredpis(int Typ)
     const QString key = cMultiForms::MakeKey(kArchivCardKind + QStringLiteral("NEW"), QString::number(Typ));
     if (ListWindowParts::FocusCard(m_Main, key))
         return;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     std::unique_ptr<QWidget> window = VytvorOkno(QStringLiteral("frmPredpisyArchivUser"));
     auto* card = dynamic_cast<IPredpisKarta*>(window.get());
     if (!card)
@@ -376,7 +379,7 @@ void frmPredpisyArchiv::OtevriKartu()
         return;
     const bool najemne = vb::CLng(vb::Nz(CurrentValue(QStringLiteral("TypPredpisu")), 0)) == 1;
     const QString name = najemne ? QStringLiteral("frmPredpisyArchivDlg") : QStringLiteral("frmPredpisyArchivUser");
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     std::unique_ptr<QWidget> window = VytvorOkno(name);
     auto* card = dynamic_cast<IPredpisKarta*>(window.get());
     if (!card)
@@ -430,9 +433,9 @@ void frmPredpisyArchiv::ShowReport(bool Preview)
         return;
     }
     if (key == QLatin1String("SOUHRNYPREDPISU")) {
-        DoCmd::SetBusyCursor(true);
+        std::optional<cBusyCursor> busy(std::in_place);
         frmPredpisySouhrny souhrny(m_Agenda, m_Main.Window());
-        DoCmd::SetBusyCursor(false);
+        busy.reset();
         souhrny.exec();
         return;
     }
@@ -456,27 +459,29 @@ void frmPredpisyArchiv::ShowReport(bool Preview)
     if (key == QLatin1String("VypisObdobi") || key == QLatin1String("VypisObdobiRok")) {
         ZobrazVypisObdobi(obdobi, view, key == QLatin1String("VypisObdobiRok"));
     } else if (key == QLatin1String("ObjektySouhrn")) {
-        DoCmd::SetBusyCursor(true);
+        std::optional<cBusyCursor> busy(std::in_place);
         frmPredpisyArchivTabulka tabulka(m_Agenda, m_Main.Window());
         tabulka.setObdobi(obdobi);
-        DoCmd::SetBusyCursor(false);
+        busy.reset();
         tabulka.exec();
     }
 }
 
 void frmPredpisyArchiv::ZobrazUpominky()
 {
-    DoCmd::SetBusyCursor(true);
-    std::unique_ptr<QWidget> window = VytvorOkno(QStringLiteral("frmPredpisyArchivUpominky"));
-    if (auto* wizard = qobject_cast<frmPredpisyArchivUpominky*>(window.get()))
-        wizard->setPasportyDomy(PasportyDomy());
-    DoCmd::SetBusyCursor(false);
+    std::unique_ptr<QWidget> window = [&] {
+        const cBusyCursor busy;
+        std::unique_ptr<QWidget> made = VytvorOkno(QStringLiteral("frmPredpisyArchivUpominky"));
+        if (auto* wizard = qobject_cast<frmPredpisyArchivUpominky*>(made.get()))
+            wizard->setPasportyDomy(PasportyDomy());
+        return made;
+    }();
     UkazModalne(window.get());
 }
 
 void frmPredpisyArchiv::VytvorObdobi(QComboBox* Obdobi)
 {
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     Obdobi->clear();
     modUtils::Log().Frame(QStringLiteral("frmPredpisyArchiv.VytvorObdobi"), [&] {
         for (const auto& [text, obdobi] : cPredpisySestavy::Obdobi(m_Agenda.DataDBConnection()))
@@ -492,7 +497,7 @@ void frmPredpisyArchiv::ZobrazVypisObdobi(const QString& Obdobi, Zobrazeni ViewT
                               : QStringLiteral("frmPredpisyArchiv.ZobrazVypisObdobi");
     QList<qint32> sluzby;
     const bool read = modUtils::Log().Frame(where, [&] {
-        const ListWindowParts::Busy busy;
+        const cBusyCursor busy;
         sluzby = cPredpisySestavy::SluzbyVypisu(rsADO()->MainConnection(), Obdobi, Rok);
     });
     if (read)
@@ -555,7 +560,7 @@ void frmPredpisyArchiv::VyhledejDuplicity()
     int pocet = 0;
     bool marked = false;
     {
-        const ListWindowParts::Busy busy;
+        const cBusyCursor busy;
         marked = predpisy.OznacDuplicity(pocet);
     }
     if (!marked)
@@ -639,7 +644,7 @@ void frmPredpisyArchiv::DeleteCurrent()
     predpisy.setConnection(m_Agenda.DataDBConnection());
     if (!predpisy.OdstranPredpis(id))
         return;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     rsADO()->Requery();
     rsADO()->MoveFirst();
 }
@@ -689,7 +694,7 @@ void frmPredpisyArchiv::ActivateFilter()
 
 void frmPredpisyArchiv::FilterEditButton()
 {
-    DoCmd::SetBusyCursor(true);
+    std::optional<cBusyCursor> busy(std::in_place);
     frmPredpisyArchivFilter dialog(m_Main, m_Agenda, m_Main.Window());
     dialog.setPasportyDomy(PasportyDomy());
     if (!m_FilterItems.isEmpty()) {
@@ -704,7 +709,7 @@ void frmPredpisyArchiv::FilterEditButton()
         dialog.setObdobiDolni(p.ObdobiOd);
         dialog.setObdobiHorni(p.ObdobiDo);
     }
-    DoCmd::SetBusyCursor(false);
+    busy.reset();
     dialog.exec();
     if (dialog.CloseStyle() != 1)
         return;

@@ -1,12 +1,12 @@
 #include "KVR/prescriptions/frmPredpisyArchivSipo.h"
 
-#include "KVR/helpers/DoCmd.h"
 #include "KVR/session/cAgenda.h"
 #include "KVRZaklad/prescriptions/cSipoSoubory.h"
 #include "platform/core/home/ProgramFolder.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -182,9 +182,8 @@ bool frmPredpisyArchivSipo::Vytvorit()
     const cSipoSoubory soubory(m_Agenda.DataDBConnection());
     std::optional<QString> obdobi;
     {
-        DoCmd::SetBusyCursor(true);
+        const cBusyCursor busy;
         obdobi = m_KodZmeny == 1 ? soubory.VytvoritCelyKmen(vstup) : soubory.VytvoritZmenovySoubor(vstup);
-        DoCmd::SetBusyCursor(false);
     }
     if (!obdobi)
         return false;

@@ -6,6 +6,7 @@
 #include "KVR/windowparts/ListWindowParts.h"
 #include "KVRZaklad/prescriptions/cPredpisySestavy.h"
 #include "platform/core/prompt/Prompt.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -126,7 +127,7 @@ void frmPredpisyArchivTabulka::lstObjekt_Click()
     const int dum = objekt->data(Qt::UserRole).toInt();
     if (dum == m_LoadedDum)
         return;   // the kinds keep the order the clerk gave them
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     modUtils::Log().Frame(QStringLiteral("frmPredpisyArchivTabulka.lstObjekt_Click"), [&] {
         const auto druhy = cPredpisySestavy::SluzbyDomu(m_Agenda.DataDBConnection(), m_Obdobi, dum);
         const QSignalBlocker quiet(m_Druhy);

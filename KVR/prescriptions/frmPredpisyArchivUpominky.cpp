@@ -24,6 +24,7 @@
 #include "platform/core/reports/ReportParameters.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -505,10 +506,9 @@ cUpominkyZadani frmPredpisyArchivUpominky::Zadani() const
 
 void frmPredpisyArchivUpominky::NactiUpominky()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const cBusyCursor busy;
     Zadani().Nastav(*m_Upominky);
     m_Upominky->VytvorUpominky();
-    QApplication::restoreOverrideCursor();
 }
 
 void frmPredpisyArchivUpominky::PridejRadek(const std::shared_ptr<cEntityItem>& Item)
@@ -596,9 +596,10 @@ void frmPredpisyArchivUpominky::UlozUpominky()
         return;
     }
     const QString key = NewGuidString();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool stored = m_Upominky->SaveData(key, m_Nadpis->text(), m_Text->toPlainText());
-    QApplication::restoreOverrideCursor();
+    const bool stored = [&] {
+        const cBusyCursor busy;
+        return m_Upominky->SaveData(key, m_Nadpis->text(), m_Text->toPlainText());
+    }();
     m_Status->hide();
     if (!stored) {
         // Nothing of the run is kept: the clerk may try again with the same ticks and texts.

@@ -10,6 +10,7 @@
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbFormat.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -107,10 +108,9 @@ void frmPredpisyArchivUpominkyList::lstPrehled_Click()
         return;
     const int index = entry->data(Qt::UserRole).toInt();
     const QString key = vb::CStr(m_Seznam.value(index).value(1));
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const cBusyCursor busy;
     m_Upominky->LoadData(key);
     m_Lvw->setProperty("Tag", key);
-    QApplication::restoreOverrideCursor();
 }
 
 void frmPredpisyArchivUpominkyList::cmdShow_Click()

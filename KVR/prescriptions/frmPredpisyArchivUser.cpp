@@ -19,6 +19,7 @@
 #include "KVRZaklad/prescriptions/cPredpisyPolozky.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/prompt/Prompt.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QComboBox>
@@ -405,7 +406,7 @@ bool frmPredpisyArchivUser::Ulozit()
 {
     if (!m_Item || !Validate())
         return false;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     // Written into a copy: a failed save leaves the card's prescription as it was.
     const std::shared_ptr<cPredpisyItem> copy = m_Item->NewRecord() ? m_Item : m_Item->Clone();
     if (!m_Item->NewRecord()) {

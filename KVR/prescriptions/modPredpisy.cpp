@@ -1,6 +1,5 @@
 #include "KVR/prescriptions/modPredpisy.h"
 
-#include "KVR/helpers/DoCmd.h"
 #include "KVR/helpers/modStartup.h"
 #include "KVR/prescriptions/frmNajemnePredpisNew.h"
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
@@ -14,6 +13,7 @@
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cMultiForms.h"
 #include "KVR/windowparts/ListWindowParts.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 namespace modPredpisy {
 
@@ -30,9 +30,9 @@ void ArchivSVyberem(QWidget* mainWindow)
         return;
     qint32 volba = 0;
     {
-        DoCmd::SetBusyCursor(true);
+        std::optional<cBusyCursor> busy(std::in_place);
         frmPredpisyArchivStart start(*agenda, mainWindow);
-        DoCmd::SetBusyCursor(false);
+        busy.reset();
         start.exec();
         if (start.CloseStyle() == 1)
             volba = start.ObdobiVyber();
@@ -53,7 +53,7 @@ void OtevriPredpis(IMainWindow& Main, int PredpisID)
     // An open card or archive is not brought forward on the way: the card comes to the front.
     if (ListWindowParts::FocusCard(Main, cMultiForms::MakeKey(QStringLiteral("PredpisArchiv"), QString::number(PredpisID))))
         return;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     frmPredpisyArchiv* archiv = Archiv(Main);
     if (!archiv) {
         Main.RunMenuCommand(QStringLiteral("mnuPredpisyArchiv"));

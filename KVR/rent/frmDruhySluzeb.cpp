@@ -12,6 +12,7 @@
 #include "KVR/windowparts/cReadOnlyCard.h"
 #include "KVRZaklad/rent/cDruhySluzeb.h"
 #include "platform/core/prompt/Prompt.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QApplication>
@@ -25,13 +26,6 @@
 #include <QTreeWidget>
 
 namespace {
-
-// Keeps the normal pointer back on every way out.
-class DruhySluzebHourglass {
-public:
-    DruhySluzebHourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~DruhySluzebHourglass() { QApplication::restoreOverrideCursor(); }
-};
 
 } // namespace
 
@@ -152,7 +146,7 @@ void frmDruhySluzeb::ItemCheck(QTreeWidgetItem* Row, int Column)
         return;
     if (cReadOnlyCard::RefusesTick(&m_Agenda, Row, item->Use()))
         return;
-    const DruhySluzebHourglass hourglass;
+    const cBusyCursor hourglass;
     modUtils::Log().Frame(QStringLiteral("frmDruhySluzeb.lvwSluzby_ItemCheck"), [&] {
         item->setUse(use);
         m_oDruhySluzeb->SaveData(key);
@@ -188,7 +182,7 @@ void frmDruhySluzeb::cmdAdd_Click()
         const auto item = Edit(nullptr);
         if (!item)
             return;
-        const DruhySluzebHourglass hourglass;
+        const cBusyCursor hourglass;
         // The row comes with the collection's NewRecord; a kind it could not store gets none.
         if (!m_oDruhySluzeb->SaveData(QString(), item))
             m_oDruhySluzeb->Remove(item->Key());
@@ -205,7 +199,7 @@ void frmDruhySluzeb::cmdEdit_Click()
         const auto item = m_oDruhySluzeb->Item(key);
         if (!item || !Edit(item))
             return;
-        const DruhySluzebHourglass hourglass;
+        const cBusyCursor hourglass;
         m_oDruhySluzeb->SaveData(key);
         ShowRow(row, *item);
     });
@@ -221,7 +215,7 @@ void frmDruhySluzeb::cmdRemove_Click()
                        QStringLiteral("Druhy služeb"), 2)
         != prompt::Answer::Yes)
         return;
-    const DruhySluzebHourglass hourglass;
+    const cBusyCursor hourglass;
     modUtils::Log().Frame(QStringLiteral("frmDruhySluzeb.cmdRemove_Click"), [&] {
         if (m_oDruhySluzeb->DeleteRecord(row->data(0, Qt::UserRole).toString())) {
             delete row;

@@ -18,6 +18,7 @@
 #include "platform/core/vb/DateFormat.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/fit/ColumnFit.h"
 #include "platform/widgets/imagelist/cImageList.h"
 #include "platform/widgets/twips/Twips.h"
@@ -292,7 +293,7 @@ bool frmZmenyHodnot::ZmenitHodnoty()
 {
     cZmenyHodnot engine;
     cProgressBar* bar = m_Main.ProgressBar();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const cBusyCursor busy;
     const bool result = modUtils::Log().Frame(QStringLiteral("frmZmenyHodnot.ZmenitHodnoty"), false, [&] {
         engine.setDAODB(m_Agenda.DAODataDB());
         if (m_chkDomy->isChecked()) {
@@ -311,17 +312,14 @@ bool frmZmenyHodnot::ZmenitHodnoty()
                                 [bar] { bar->Deactivate(); }});
         engine.setOtazka([this] {
             // The question shows the normal pointer while it waits for the answer.
-            QApplication::restoreOverrideCursor();
-            const int choice = frmZmenyHodnotMsg::Ask(this);
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            return choice;
+            const cBusyCursor::Paused question;
+            return frmZmenyHodnotMsg::Ask(this);
         });
         return engine.AktualizujHodnoty();
     });
     engine.ClearPasporty();
     if (bar)
         bar->Deactivate();
-    QApplication::restoreOverrideCursor();
     return result;
 }
 

@@ -1,6 +1,7 @@
 #include "KVR/reports/ReportOutput.h"
 
 #include "platform/core/prompt/Prompt.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/reports/ReportPainter.h"
 
 #include <QApplication>
@@ -14,9 +15,8 @@ public:
     {
         if (view == Zobrazeni::Nahled) {
             // The request runs under the hourglass; the preview is for reading.
-            QApplication::setOverrideCursor(Qt::ArrowCursor);
+            const cBusyCursor::Paused reading;
             reports::ReportPainter::preview(document, QApplication::activeWindow());
-            QApplication::restoreOverrideCursor();
             return;
         }
         QPrinter printer(QPrinter::HighResolution);   // the default printer, no dialog

@@ -1,6 +1,5 @@
 #include "KVR/reports/ReportService.h"
 
-#include "KVR/helpers/DoCmd.h"
 #include "KVR/helpers/modUtils.h"
 #include "KVR/reports/ReportAgenda.h"
 #include "KVR/reports/ReportOutput.h"
@@ -12,6 +11,7 @@
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/reports/ReportEngine.h"
 #include "platform/core/reports/ReportLibrary.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <utility>
 
@@ -29,13 +29,6 @@ const AdminItem kSetB[] = {{"Nazev", "NazevKVR"}, {"Ulice", "Ulice"}, {"Mesto", 
 const AdminItem kSetC[] = {{"Nazev", "NazevKVR"}, {"Ulice", "Ulice"},     {"Mesto", "Mesto"},
                            {"ICO", "ICO"},        {"DIC", "DIC"},         {"Telefon", "Telefon"},
                            {"OchRejstrik", "ObchRejstrik"}};
-
-// Hourglass on for the life of the request.
-class BusyCursor {
-public:
-    BusyCursor() { DoCmd::SetBusyCursor(true); }
-    ~BusyCursor() { DoCmd::SetBusyCursor(false); }
-};
 
 // The error numbers the clerk is told for a design that does not exist and for one that fails.
 constexpr int kNoSuchReport = 2103;
@@ -166,7 +159,7 @@ void ReportService::Launch(const SestavyCisla::Entry& entry, Zobrazeni zobrazeni
 
 void ReportService::Show(Sestava sestava, Zobrazeni zobrazeni, const ReportParameters& Parameters)
 {
-    BusyCursor busy;
+    const cBusyCursor busy;
     if (const SestavyCisla::Entry* entry = SestavyCisla::Find(sestava))
         Launch(*entry, zobrazeni, Parameters);
 }

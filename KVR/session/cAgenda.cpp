@@ -1,6 +1,5 @@
 #include "KVR/session/cAgenda.h"
 
-#include "KVR/helpers/DoCmd.h"
 #include "KVR/helpers/modStartup.h"
 #include "KVR/reports/ReportAgenda.h"
 #include "KVR/reports/ReportService.h"
@@ -28,6 +27,7 @@
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QFileInfo>
 
@@ -309,11 +309,10 @@ cDoubleDatabase& cAgenda::DoubleData()
 ReportService& cAgenda::Sestavy()
 {
     if (!m_Sestavy) {
-        DoCmd::SetBusyCursor(true);
+        const cBusyCursor busy;
         m_Sestavy = std::make_unique<ReportService>();
         m_Sestavy->setAgenda(std::make_shared<AgendaReportSource>(*this));
         m_Sestavy->JoinTables();
-        DoCmd::SetBusyCursor(false);
     }
     return *m_Sestavy;
 }

@@ -1,6 +1,5 @@
 #include "KVR/settlement/cVyuctovaniOkno.h"
 
-#include "KVR/helpers/DoCmd.h"
 #include "KVR/helpers/modUtils.h"
 #include "KVR/reports/ReportService.h"
 #include "KVR/reports/frmReportSelect.h"
@@ -21,6 +20,7 @@
 #include "platform/core/reports/ReportParameters.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -43,22 +43,6 @@ const OknoTlacitko kOknoTlacitka[] = {
     {"SAVE", "SAVE", "Uložení vyúčtování"},
     {"PRINT", "PRINT", "Tisk vyúčtování"},
     {"CALC", "CALC_RED", "Vypočet vyúčtování"},
-};
-
-// The hourglass on the window and the main window's busy cursor for a long step.
-struct OknoBusy {
-    explicit OknoBusy(QWidget* window) : m_Window(window)
-    {
-        m_Window->setCursor(Qt::WaitCursor);
-        DoCmd::SetBusyCursor(true);
-    }
-    ~OknoBusy()
-    {
-        DoCmd::SetBusyCursor(false);
-        if (m_Window)
-            m_Window->unsetCursor();
-    }
-    QPointer<QWidget> m_Window;
 };
 
 // The computing button: a small red calculator.
@@ -226,7 +210,7 @@ bool cVyuctovaniOkno::SaveData()
     if (!m_Vyuctovani || m_Zamceno)
         return false;
     PredUlozenim();
-    const OknoBusy busy(this);
+    const cBusyCursor busy;
     cProgressBar* progress = m_Main.ProgressBar();
     const int polozky = m_Vyuctovani->Polozky() ? m_Vyuctovani->Polozky()->Count() : 0;
     const int pomery = m_Vyuctovani->Pomery() ? m_Vyuctovani->Pomery()->Count() : 0;
@@ -274,7 +258,7 @@ void cVyuctovaniOkno::TiskSestavy(const QString& Key)
 {
     VyuctovaniUpravy::PripravaOsob priprava;
     {
-        const OknoBusy busy(this);
+        const cBusyCursor busy;
         QApplication::processEvents();
         repaint();
         priprava = VyuctovaniUpravy::PripravOsoby(*m_Vyuctovani, Zaokrouhleni());

@@ -1,12 +1,12 @@
 #include "KVR/settlement/frmVyuctovani.h"
 
-#include "KVR/helpers/DoCmd.h"
 #include "KVR/helpers/modStartup.h"
 #include "KVR/reports/ReportService.h"
 #include "KVR/reports/frmReportSelect.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/settlement/VyuctovaniTlacitka.h"
 #include "KVR/settlement/cVyuctovaniOkno.h"
+#include "KVR/settlement/frmVyuctovaniCreate.h"
 #include "KVR/settlement/frmVyuctovaniNew.h"
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cCommandRegistry.h"
@@ -24,6 +24,7 @@
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QTableView>
 #include <QAction>
@@ -161,7 +162,7 @@ void frmVyuctovani::NewRecord()
         return;
     std::unique_ptr<frmVyuctovaniNew> dialog;
     {
-        const ListWindowParts::Busy busy;
+        const cBusyCursor busy;
         m_VyuctovaniItem.reset();
         dialog = std::make_unique<frmVyuctovaniNew>(m_Agenda, m_Main.Window());
     }
@@ -180,7 +181,7 @@ cVyuctovaniOkno* frmVyuctovani::VytvorNove(frmVyuctovaniNew& Dialog)
     cVyuctovaniOkno* okno = nullptr;
     bool postaveno = false;
     {
-        const ListWindowParts::Busy busy;
+        const cBusyCursor busy;
         okno = VytvorOkno(m_VyuctovaniItem->Metoda());
         if (!okno) {
             m_VyuctovaniItem.reset();
@@ -192,6 +193,11 @@ cVyuctovaniOkno* frmVyuctovani::VytvorNove(frmVyuctovaniNew& Dialog)
         Dialog.FillObjectData();
         m_VyuctovaniItem->setConnection(m_Agenda.DataDBConnection());
         okno->ZacniStavbu();
+        m_VyuctovaniItem->Service().setPrubeh([] {
+            auto prubeh = std::make_unique<frmVyuctovaniCreate>();
+            prubeh->show();
+            return prubeh;
+        });
         postaveno = m_VyuctovaniItem->Service().CreateStructures();
         if (postaveno)
             okno->DokonciStavbu();
@@ -216,7 +222,7 @@ cVyuctovaniOkno* frmVyuctovani::OtevriAktualni()
 {
     if (!HasCurrentRow())
         return nullptr;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     m_VyuctovaniItem = std::make_shared<cVyuctovaniItem>();
     m_VyuctovaniItem->setConnection(rsADO()->MainConnection());
     m_VyuctovaniItem->Service().Pasporty().LoadTreeData();
@@ -250,7 +256,7 @@ void frmVyuctovani::DeleteCurrent()
                        QStringLiteral("Odstranění záznamu"), 2)
         != prompt::Answer::Yes)
         return;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     const int id = vb::CLng(vb::Nz(CurrentValue(QStringLiteral("ID")), 0));
     const VyuctovaniUpravy::Odstraneni result = VyuctovaniUpravy::Odstran(m_Agenda.DataDBConnection(), id);
     if (result == VyuctovaniUpravy::Odstraneni::Zamceno) {

@@ -21,6 +21,7 @@
 #include "KVRZaklad/rent/cDruhySluzebItem.h"
 #include "platform/core/reports/ReportParameters.h"
 #include "platform/core/vb/VbFormat.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QApplication>
@@ -148,7 +149,7 @@ frmVyuctovaniPrehled::frmVyuctovaniPrehled(IMainWindow& Main, cAgenda& Agenda, Q
     connect(m_Seznam, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) { RadekDvojklik(item); });
     connect(m_Main.MdiArea(), &QMdiArea::subWindowActivated, this, [this] { ActivationChanged(); });
     {
-        const ListWindowParts::Busy busy;
+        const cBusyCursor busy;
         m_Vyuctovani->setConnection(m_Agenda.DataDBConnection());
         if (m_Agenda.DataDBConnection())
             m_Vyuctovani->LoadData();
@@ -210,7 +211,7 @@ void frmVyuctovaniPrehled::UzelKliknut(QTreeWidgetItem* Uzel)
     }
     const bool budova = Uzel->parent() == nullptr;
     {
-        const ListWindowParts::Busy busy;
+        const cBusyCursor busy;
         if (budova)
             SeznamObdobi(Uzel);
         else if (Uzel->childCount() > 0)
@@ -312,7 +313,7 @@ void frmVyuctovaniPrehled::RadekDvojklik(QTreeWidgetItem* Radek)
         return;
     std::unique_ptr<frmVyuctovaniDetailObdobi> dialog;
     {
-        const ListWindowParts::Busy busy;
+        const cBusyCursor busy;
         if (polozka->Obdobi().Count() == 0)
             polozka->Obdobi().LoadData();
         dialog = std::make_unique<frmVyuctovaniDetailObdobi>(m_Agenda, this);
@@ -361,7 +362,7 @@ void frmVyuctovaniPrehled::PrintReport(Zobrazeni ViewType)
     QTreeWidgetItem* obdobi = uzel->childCount() > 0 ? uzel : uzel->parent();
     QString filtr;
     {
-        const ListWindowParts::Busy busy;
+        const cBusyCursor busy;
         QApplication::processEvents();
         for (int i = 0; i < obdobi->childCount(); ++i) {
             const auto item = m_Vyuctovani->Item(PrehledKey(obdobi->child(i)));
@@ -405,7 +406,7 @@ void frmVyuctovaniPrehled::TiskVyuctovani(QTreeWidgetItem* Uzel, Zobrazeni ViewT
     if (!sestava)
         return;
     if (sestava == Sestava::VyuctovaniPrehledOsoby) {
-        const ListWindowParts::Busy busy;
+        const cBusyCursor busy;
         QApplication::processEvents();
         if (item->Osoby()->Count() == 0)
             item->Osoby()->LoadData(0);

@@ -19,12 +19,6 @@ class IMainWindow;
 
 namespace ListWindowParts {
 
-// The hourglass for the length of a command.
-struct Busy {
-    Busy();
-    ~Busy();
-};
-
 // First, previous, the status label, next (which may leave the list past its last row) and
 // last, moving the recordset that `Rows` gives at the click.
 QWidget* NavigationStrip(QWidget* Owner, std::function<cADODBRecordset*()> Rows, QList<QToolButton*>* Buttons,

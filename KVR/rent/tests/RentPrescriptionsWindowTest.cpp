@@ -244,6 +244,7 @@ TEST_F(RentPrescriptionsWindow, TheRegulatedBaseRentIsOfferedOnlyWhereTheFlatsRe
         d->findChild<QPushButton*>(QStringLiteral("cmdStorno"))->click();
     });
     w->cmdAdd()->click();
+    w->close();   // a card left open would outlive its main window
 }
 
 } // namespace pasporttest

@@ -178,13 +178,3 @@ TEST(DoCmd, ListViewSortFlipsOnEveryClick)
     EXPECT_EQ(view.header()->sortIndicatorSection(), 1);
     EXPECT_NE(view.header()->sortIndicatorOrder(), order);
 }
-
-TEST(DoCmd, BusyCursorIsNotCounted)
-{
-    DoCmd::SetBusyCursor(true);
-    DoCmd::SetBusyCursor(true);
-    ASSERT_NE(QApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
-    DoCmd::SetBusyCursor(false);
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-}

@@ -8,6 +8,7 @@
 #include "KVR/reports/frmReportSelect.h"
 #include "KVR/settlement/cVyuctovaniMrizka.h"
 #include "KVR/settlement/frmVyuctovani.h"
+#include "KVR/settlement/frmVyuctovaniCreate.h"
 #include "KVR/settlement/frmVyuctovaniDetail.h"
 #include "KVR/settlement/frmVyuctovaniDetailObdobi.h"
 #include "KVR/settlement/frmVyuctovaniNew.h"
@@ -38,6 +39,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -48,6 +50,23 @@ using settlementwindowstest::SettlementWindows;
 using settlementwindowstest::VyuctovaniColumn;
 using settlementwindowstest::VyuctovaniType;
 using systemdbtest::WhenModal;
+
+namespace {
+
+// Counts the build's progress windows shown while it lives.
+struct ProgressWindows : QObject {
+    ProgressWindows() { qApp->installEventFilter(this); }
+    ~ProgressWindows() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && dynamic_cast<frmVyuctovaniCreate*>(watched))
+            ++shown;
+        return false;
+    }
+    int shown = 0;
+};
+
+} // namespace
 
 TEST_F(SettlementWindows, TheMenuOpensOneListOfTheStoredSettlements)
 {
@@ -75,8 +94,10 @@ TEST_F(SettlementWindows, ANewSettlementByFloorAreaIsComputedEditedSavedReopened
     const QString kind = QStringLiteral("Ústřední (dálkové) vytápění");
     const QString oznaceni = kind + QStringLiteral(" %1 / 01 -> %1 / 12").arg(rok);
     QString guid;
+    ProgressWindows progress;
     create(list, kind, QStringLiteral("podle plochy jednotky"), [&](frmVyuctovaniDetail* detail) {
         cVyuctovaniItem* h = detail->Vyuctovani();
+        EXPECT_EQ(progress.shown, 1);
         EXPECT_EQ(detail->windowTitle(), QStringLiteral("Vyúčtování služeb: ") + oznaceni);
         EXPECT_EQ(detail->txtMetoda()->Text(), h->MetodaCaption());
         EXPECT_EQ(detail->txtObdobi(1)->Text(), rok + QStringLiteral(" / 01"));
@@ -524,8 +545,48 @@ TEST_F(SettlementWindows, ASettlementTheEngineCannotBuildOpensNoWindow)
     // The choices read after the dialog closed no longer make a period.
     dialog.cboObdobiOd()->setCurrentIndex(dialog.cboObdobiOd()->count() - 1);
     dialog.cboObdobiDo()->setCurrentIndex(0);
+    ProgressWindows progress;
     EXPECT_EQ(list->VytvorNove(dialog), nullptr);
+    EXPECT_EQ(progress.shown, 0);   // refused before the build begins
     EXPECT_EQ(shown().value(0), QStringLiteral("Začátek období vyúčtování je pozdější než jeho konec. Vyúčtování nebylo vytvořeno."));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(list->rsADO()->RecordCount(), count);
+}
+
+TEST(frmVyuctovaniCreateTest, ShowsTheStepsAndCopesWithoutItems)
+{
+    frmVyuctovaniCreate window;
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Vytvoření vyúčtování"));
+    window.setMaxValue(0);
+    window.ValueInc();
+    window.ValueInc();
+    EXPECT_LE(window.Value(), window.Maximum());
+    EXPECT_GT(window.Maximum(), 0);
+    window.setMaxValue(3);
+    window.ValueInc();
+    EXPECT_EQ(window.Value(), 1);
+    EXPECT_EQ(window.Maximum(), 3);
+    window.setStatus(QStringLiteral("načtení rozměrů prostor ..."));
+    window.setStatus(QStringLiteral("načtení předepsaných záloh ..."));
+    EXPECT_EQ(window.Lines(), (QStringList{QStringLiteral("načtení rozměrů prostor ..."),
+                                           QStringLiteral("načtení předepsaných záloh ...")}));
+}
+
+TEST(frmVyuctovaniCreateTest, TheBarShowsEveryStepByItsEndAndAtEachLine)
+{
+    frmVyuctovaniCreate window;
+    const auto* bar = window.findChild<QProgressBar*>();
+    ASSERT_NE(bar, nullptr);
+    window.setMaxValue(500);
+    for (int i = 0; i < 200; ++i)
+        window.ValueInc();
+    EXPECT_EQ(window.Value(), 200);
+    window.setStatus(QStringLiteral("načtení stavů měřidel ..."));
+    EXPECT_EQ(bar->value(), 200);
+    for (int i = 0; i < 400; ++i)
+        window.ValueInc();
+    EXPECT_EQ(window.Value(), 500);
+    EXPECT_EQ(bar->value(), 500);
+    window.setMaxValue(2);
+    EXPECT_EQ(bar->value(), 0);
 }

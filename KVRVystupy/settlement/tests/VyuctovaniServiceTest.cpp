@@ -7,12 +7,10 @@
 #include "KVRVystupy/settlement/cVyuctovaniPolozkyObdobi.h"
 #include "KVRVystupy/settlement/cVyuctovaniPomery.h"
 #include "KVRVystupy/settlement/cVyuctovaniService.h"
-#include "KVRVystupy/settlement/frmVyuctovaniCreate.h"
 #include "KVRVystupy/testsupport/SettlementFixture.h"
 #include "platform/core/guid/modGUID.h"
 #include "platform/testsupport/TestHome.h"
 
-#include <QProgressBar>
 
 using namespace settlementtest;
 
@@ -538,42 +536,4 @@ TEST_F(VyuctovaniServiceTest, AFailedStoreLeavesNothingStoredAndEverythingNew)
     built->Polozky()->FindPasport(24)->Meridla().Item(1)->setObdobi(QString());
     ASSERT_TRUE(SettlementStore::UlozVyuctovani(vyuctovani, built));
     EXPECT_EQ(Count(QStringLiteral("VyuctovaniPolozkyObdobi")), 48);
-}
-
-TEST(frmVyuctovaniCreateTest, ShowsTheStepsAndCopesWithoutItems)
-{
-    frmVyuctovaniCreate window;
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("Vytvoření vyúčtování"));
-    window.setMaxValue(0);
-    window.ValueInc();
-    window.ValueInc();
-    EXPECT_LE(window.Value(), window.Maximum());
-    EXPECT_GT(window.Maximum(), 0);
-    window.setMaxValue(3);
-    window.ValueInc();
-    EXPECT_EQ(window.Value(), 1);
-    EXPECT_EQ(window.Maximum(), 3);
-    window.setStatus(QStringLiteral("načtení rozměrů prostor ..."));
-    window.setStatus(QStringLiteral("načtení předepsaných záloh ..."));
-    EXPECT_EQ(window.Lines(), (QStringList{QStringLiteral("načtení rozměrů prostor ..."),
-                                           QStringLiteral("načtení předepsaných záloh ...")}));
-}
-
-TEST(frmVyuctovaniCreateTest, TheBarShowsEveryStepByItsEndAndAtEachLine)
-{
-    frmVyuctovaniCreate window;
-    const auto* bar = window.findChild<QProgressBar*>();
-    ASSERT_NE(bar, nullptr);
-    window.setMaxValue(500);
-    for (int i = 0; i < 200; ++i)
-        window.ValueInc();
-    EXPECT_EQ(window.Value(), 200);
-    window.setStatus(QStringLiteral("načtení stavů měřidel ..."));
-    EXPECT_EQ(bar->value(), 200);
-    for (int i = 0; i < 400; ++i)
-        window.ValueInc();
-    EXPECT_EQ(window.Value(), 500);
-    EXPECT_EQ(bar->value(), 500);
-    window.setMaxValue(2);
-    EXPECT_EQ(bar->value(), 0);
 }

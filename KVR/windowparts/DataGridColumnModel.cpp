@@ -1,4 +1,4 @@
-#include "KVRZaklad/core/grid/DataGridColumnModel.h"
+#include "KVR/windowparts/DataGridColumnModel.h"
 
 #include "platform/widgets/model/RecordsetModel.h"
 #include "platform/core/vb/VbFormat.h"

@@ -1,7 +1,7 @@
-#include "KVRZaklad/core/grid/cDataGrid.h"
+#include "KVR/windowparts/cDataGrid.h"
 
 #include "KVRdata/access/cADODBRecordset.h"
-#include "KVRZaklad/core/grid/DataGridColumnModel.h"
+#include "KVR/windowparts/DataGridColumnModel.h"
 #include "KVRZaklad/core/entity/EntityCheck.h"
 #include "KVRZaklad/core/modMain.h"
 #include "platform/widgets/model/RecordsetModel.h"

@@ -2,9 +2,12 @@
 // The address selection dialog: every address of table Adresar by name; OK (Enter or a double
 // click on an entry) confirms, Storno, Escape or the close box cancel. The window only hides
 // itself, so that its opener can read the outcome before it releases it.
+#include "KVRZaklad/core/addressbook/cAdresar.h"
+
 #include <QDialog>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QListView;
 class QPushButton;
@@ -20,6 +23,9 @@ class frmAdresyVyber : public QDialog {
 public:
     explicit frmAdresyVyber(QWidget* parent = nullptr);
     ~frmAdresyVyber() override;
+
+    // The address book's selection dialog: modal over the connection's book.
+    static std::optional<cAdresar::Vyber> Ukaz(const std::shared_ptr<cConnection>& Connection);
 
     // 1 confirmed, 2 cancelled.
     qint16 CloseStyle() const { return m_CloseStyle; }

@@ -1,4 +1,4 @@
-#include "KVRVystupy/settlement/frmVyuctovaniCreate.h"
+#include "KVR/settlement/frmVyuctovaniCreate.h"
 
 #include "platform/widgets/twips/Twips.h"
 

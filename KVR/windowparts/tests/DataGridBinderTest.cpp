@@ -2,8 +2,8 @@
 
 #include "platform/testsupport/TestHome.h"
 #include "KVRdata/access/cADODBRecordset.h"
-#include "KVRZaklad/core/grid/DataGridColumnModel.h"
-#include "KVRZaklad/core/grid/cDataGrid.h"
+#include "KVR/windowparts/DataGridColumnModel.h"
+#include "KVR/windowparts/cDataGrid.h"
 
 #include <QAbstractButton>
 #include <QClipboard>

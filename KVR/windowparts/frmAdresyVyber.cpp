@@ -1,4 +1,4 @@
-#include "KVRZaklad/core/addressbook/frmAdresyVyber.h"
+#include "KVR/windowparts/frmAdresyVyber.h"
 
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"
@@ -40,6 +40,16 @@ frmAdresyVyber::frmAdresyVyber(QWidget* parent)
 frmAdresyVyber::~frmAdresyVyber()
 {
     Unbind();
+}
+
+std::optional<cAdresar::Vyber> frmAdresyVyber::Ukaz(const std::shared_ptr<cConnection>& Connection)
+{
+    frmAdresyVyber dialog;
+    dialog.setConnection(Connection);
+    dialog.exec();
+    if (dialog.CloseStyle() != 1)
+        return std::nullopt;
+    return cAdresar::Vyber{dialog.SelectedRecord(), dialog.SelectedName()};
 }
 
 void frmAdresyVyber::BuildLayout()
