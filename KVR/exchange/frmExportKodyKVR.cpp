@@ -99,7 +99,7 @@ void frmExportKodyKVR::Form_Load()
         return;
     prompt::msgBox(QStringLiteral("Není definována cesta k účetní databázi !"), prompt::Buttons::Ok,
                    prompt::Icon::Exclamation, windowTitle());
-    m_Main.ShowModalWindow(QStringLiteral("frmMoznosti"));
+    m_Main.ShowModalWindow(cmd::frmMoznosti);
     if (path().isEmpty())
         m_Export->setEnabled(false);
 }

@@ -246,7 +246,7 @@ void frmRevizeAlert::OpenDevice()
     if (!device)
         return;
     const ListWindowParts::Busy busy;
-    if (!m_Main.OpenSingle(QStringLiteral("frmRevize")))
+    if (!m_Main.OpenSingle(cmd::frmRevize))
         return;
     if (auto* list = qobject_cast<frmRevize*>(m_Main.ActiveChild()))
         list->EditRecord(device->ID());

@@ -618,7 +618,7 @@ void frmPasportDomuWizard::ObnovStrom()
             if (!sub->close())
                 return;
             m_Main.MdiArea()->removeSubWindow(sub);
-            m_Main.OpenSingle(QStringLiteral("frmPasportsTree"));
+            m_Main.OpenSingle(cmd::frmPasportsTree);
             return;
         }
     }

@@ -631,7 +631,7 @@ bool frmPrijatePlatbyDlg::ValidateSIPO()
 void frmPrijatePlatbyDlg::cmdSIPOwiz_Click()
 {
     const ListWindowParts::Busy busy;
-    m_Main.OpenSingle(QStringLiteral("frmSIPOKody"));
+    m_Main.OpenSingle(cmd::frmSIPOKody);
 }
 
 void frmPrijatePlatbyDlg::txtCastka_AfterUpdate()

@@ -101,20 +101,20 @@ void frmVyuctovani::ButtonClick(const QString& Key)
         m_Main.ShowHelpTopic(kVyuctovaniNapoveda);
 }
 
-QString frmVyuctovani::OknoMetody(int Metoda)
+cCommandName frmVyuctovani::OknoMetody(int Metoda)
 {
     if (Metoda == kvrDruhSluzbyVyuctovani_TeplaVoda)
-        return QStringLiteral("frmVyuctovaniTUV");
+        return cmd::frmVyuctovaniTUV;
     if (Metoda == kvrDruhSluzbyVyuctovani_MeridlaPomer || Metoda == kvrDruhSluzbyVyuctovani_MeridlaPrimo)
-        return QStringLiteral("frmVyuctovaniMeridla");
-    return QStringLiteral("frmVyuctovaniDetail");
+        return cmd::frmVyuctovaniMeridla;
+    return cmd::frmVyuctovaniDetail;
 }
 
 cVyuctovaniOkno* frmVyuctovani::VytvorOkno(int Metoda)
 {
-    const QString name = OknoMetody(Metoda);
+    const cCommandName name = OknoMetody(Metoda);
     cCommandRegistry& registry = cCommandRegistry::instance();
-    QWidget* window = registry.Contains(name) ? registry.Create(name, m_Main.Window()) : nullptr;
+    QWidget* window = registry.Contains(name) ? registry.Create(name, m_Main) : nullptr;
     auto* okno = qobject_cast<cVyuctovaniOkno*>(window);
     if (!okno) {
         delete window;
