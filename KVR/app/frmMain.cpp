@@ -337,7 +337,7 @@ QList<QWidget*> frmMain::modelessWindows() const
     for (QWidget* widget : tops) {
         const Qt::WindowType type = widget->windowType();
         if (widget != this && widget->isVisible() && (type == Qt::Window || type == Qt::Dialog || type == Qt::Tool)
-            && widget->objectName() != QLatin1String("frmMain") && widget->objectName() != QLatin1String("frmPripojeniDat"))
+            && widget->objectName() != QLatin1String("frmMain") && widget->objectName() != cmd::frmPripojeniDat)
             windows << widget;
     }
     return windows;

@@ -39,7 +39,7 @@ frmRevizeAlert::frmRevizeAlert(IMainWindow& Main, cAgenda& Agenda, QWidget* pare
       m_Check(new QCheckBox(QStringLiteral(" Nekontrolovat lhůty revizí při spuštění programu"), this)),
       m_Close(new QPushButton(QStringLiteral("Zavří&t"), this))
 {
-    setObjectName(QStringLiteral("frmRevizeAlert"));
+    setObjectName(cmd::frmRevizeAlert);
     setWindowTitle(QStringLiteral("Upozornění na revize"));
     setWindowIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
     m_Tabs->setObjectName(QStringLiteral("tsRevize"));

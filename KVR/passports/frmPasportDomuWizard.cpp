@@ -94,7 +94,7 @@ frmPasportDomuWizard::frmPasportDomuWizard(IMainWindow& Main, cAgenda& Agenda, Q
       m_MenuSkupina2(new QMenu(this)),
       m_MenuPatra(new QMenu(this))
 {
-    setObjectName(QStringLiteral("frmPasportDomuWizard"));
+    setObjectName(cmd::frmPasportDomuWizard);
     setWindowTitle(kWizardCaption);
     setWindowIcon(HouseIcon::Icon());
     connect(m_Help, &QPushButton::clicked, this, [this] { frmNapoveda::ZobrazOkno(this); });
@@ -614,7 +614,7 @@ bool frmPasportDomuWizard::VytvorDatabazi()
 void frmPasportDomuWizard::ObnovStrom()
 {
     for (QMdiSubWindow* sub : m_Main.MdiArea()->subWindowList()) {
-        if (sub->widget() && sub->widget()->objectName() == QLatin1String("frmPasportsTree")) {
+        if (sub->widget() && sub->widget()->objectName() == cmd::frmPasportsTree) {
             if (!sub->close())
                 return;
             m_Main.MdiArea()->removeSubWindow(sub);

@@ -63,7 +63,7 @@ void Quiet(Body&& body)
 frmPasportJednotky::frmPasportJednotky(IMainWindow& Main, cAgenda& Agenda, bool Byt, QWidget* parent)
     : QWidget(parent), m_Main(Main), m_Agenda(Agenda), m_Byt(Byt)
 {
-    setObjectName(Byt ? QStringLiteral("frmPasportBytu") : QStringLiteral("frmPasportProstor"));
+    setObjectName(Byt ? cmd::frmPasportBytu : cmd::frmPasportProstor);
     setWindowTitle(Byt ? QStringLiteral("Pasport bytu") : QStringLiteral("Nebytový prostor"));
 }
 

@@ -54,7 +54,7 @@ namespace {
 
 using Nodes = cPasportTreeNodes;
 
-const QString kMember = QStringLiteral("frmPasportsTree");
+const QString kMember = cmd::frmPasportsTree;
 // The level of a building in the tree.
 constexpr int kDumLevel = 3;
 const QString kReportKey = QStringLiteral("Report_PasportStrom");
@@ -94,7 +94,7 @@ frmPasportsTree::frmPasportsTree(IMainWindow& Main, cAgenda& Agenda, QWidget* pa
     : QWidget(parent), m_Main(Main), m_Agenda(Agenda), m_Images(std::make_shared<cImageList>()),
       m_Tree(new QTreeWidget(this)), tmPasport(new QTimer(this))
 {
-    setObjectName(QStringLiteral("frmPasportsTree"));
+    setObjectName(cmd::frmPasportsTree);
     setWindowTitle(QStringLiteral("Pasporty"));
     setWindowIcon(HouseIcon::Icon());
     auto* layout = new QVBoxLayout(this);

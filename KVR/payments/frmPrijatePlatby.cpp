@@ -102,7 +102,7 @@ bool PlatbyVlastnost(cAgenda& agenda, const char* name)
 } // namespace
 
 frmPrijatePlatby::frmPrijatePlatby(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
-    : cListFrame(Main, Agenda, QStringLiteral("frmPrijatePlatby"), QStringLiteral("frmPrijatePlatbyFind"), parent)
+    : cListFrame(Main, Agenda, cmd::frmPrijatePlatby, QStringLiteral("frmPrijatePlatbyFind"), parent)
 {
     setWindowTitle(QStringLiteral("Přijaté platby"));
     setWindowIcon(ToolButtonIcon(QStringLiteral("HOTOVOST"), style()));

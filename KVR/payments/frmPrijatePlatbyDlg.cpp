@@ -92,7 +92,7 @@ QString KartaCombo(const QComboBox* combo)
 frmPrijatePlatbyDlg::frmPrijatePlatbyDlg(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : QWidget(parent), m_Main(Main), m_Agenda(Agenda)
 {
-    setObjectName(QStringLiteral("frmPrijatePlatbyDlg"));
+    setObjectName(cmd::frmPrijatePlatbyDlg);
     setWindowTitle(kKartaTitle);
     setWindowIcon(ToolButtonIcon(QStringLiteral("HOTOVOST"), style()));
     m_Predpisy = std::make_shared<cPredpisy>();

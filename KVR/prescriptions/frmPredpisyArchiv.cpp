@@ -96,7 +96,7 @@ bool ArchivJoined(cAgenda& agenda, const char* name)
 } // namespace
 
 frmPredpisyArchiv::frmPredpisyArchiv(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
-    : cListFrame(Main, Agenda, QStringLiteral("frmPredpisyArchiv"), QStringLiteral("frmPredpisyArchivFind"), parent)
+    : cListFrame(Main, Agenda, cmd::frmPredpisyArchiv, QStringLiteral("frmPredpisyArchivFind"), parent)
 {
     setWindowTitle(QStringLiteral("Předpisy"));
     setWindowIcon(ToolButtonIcon(QStringLiteral("ARCHIV"), style()));

@@ -36,7 +36,7 @@ public:
 
 frmDruhySluzeb::frmDruhySluzeb(IMainWindow& main, cAgenda& agenda) : QWidget(nullptr), m_Main(main), m_Agenda(agenda)
 {
-    setObjectName(QStringLiteral("frmDruhySluzeb"));
+    setObjectName(cmd::frmDruhySluzeb);
     setWindowTitle(QStringLiteral("Druhy položek"));
     setWindowIcon(ToolButtonIcon(QStringLiteral("DRUHYSLUZEB"), style()));
     m_lvwSluzby = new QTreeWidget(this);

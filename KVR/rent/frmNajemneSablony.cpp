@@ -45,7 +45,7 @@ struct SablonyBusy {
 
 frmNajemneSablony::frmNajemneSablony(IMainWindow& Main, cAgenda& Agenda) : QDialog(Main.Window()), m_Main(Main), m_Agenda(Agenda)
 {
-    setObjectName(QStringLiteral("frmNajemneSablony"));
+    setObjectName(cmd::frmNajemneSablony);
     setWindowTitle(kSablonyTitle);
     setWindowIcon(HouseIcon::Icon());
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);

@@ -43,7 +43,7 @@ constexpr int kVyuctovaniNapoveda = 2410;
 } // namespace
 
 frmVyuctovani::frmVyuctovani(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
-    : cListFrame(Main, Agenda, QStringLiteral("frmVyuctovani"), QStringLiteral("frmVyuctovaniFind"), parent)
+    : cListFrame(Main, Agenda, cmd::frmVyuctovani, QStringLiteral("frmVyuctovaniFind"), parent)
 {
     setWindowTitle(QStringLiteral("Vyúčtování služeb"));
     setWindowIcon(ToolButtonIcon(QStringLiteral("HOTOVOST"), style()));

@@ -16,7 +16,7 @@ using namespace modTechnickeUdaje;
 
 frmDodavatel::frmDodavatel(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : cEvidenceWindow(Main, Agenda,
-                      {QStringLiteral("frmDodavatel"),
+                      {cmd::frmDodavatel,
                        QStringLiteral("Dodavatele"),
                        QStringLiteral("Pasport"),
                        QStringLiteral("PlatiOd"),

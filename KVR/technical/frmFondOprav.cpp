@@ -25,7 +25,7 @@ constexpr int kToolHeight = 360;
 frmFondOprav::frmFondOprav(IMainWindow& Main)
     : QWidget(Main.Window()), m_Tool(new QToolBar(this)), m_Tree(new QTreeWidget(this)), m_Grid(new QTableWidget(2, 2, this))
 {
-    setObjectName(QStringLiteral("frmFondOprav"));
+    setObjectName(cmd::frmFondOprav);
     setWindowTitle(QStringLiteral("Fond oprav"));
     m_Tool->setObjectName(QStringLiteral("tlbTool"));
     m_Tool->setGeometry(0, 0, toPixels(9510), toPixels(kToolHeight));
