@@ -12,6 +12,7 @@
 #include "KVR/datafiles/frmDefineUsers.h"
 #include "KVR/datafiles/frmPripojeniDat.h"
 #include "KVR/helpers/AppVersion.h"
+#include "KVR/helpers/StepAside.h"
 #include "KVR/helpers/cLockWaitNotice.h"
 #include "KVR/helpers/cLongWork.h"
 #include "KVR/helpers/modStartup.h"
@@ -19,7 +20,6 @@
 #include "KVR/session/IAgenda.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cUser.h"
-#include "KVR/shell/IPasportCard.h"
 #include "KVR/shell/MainFormChild.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cKVRApplication.h"
@@ -66,14 +66,14 @@ QAction* namedAction(const QHash<QString, QAction*>& actions, const QString& nam
     return action;
 }
 
-void logNotOpened(const QString& window)
+void logNotOpened(cCommandName window)
 {
-    modUtils::WriteLog(QStringLiteral("KVR.frmMain: okno %1 se nepodařilo otevřít").arg(window), true, 48);
+    modUtils::WriteLog(QStringLiteral("KVR.frmMain: okno %1 se nepodařilo otevřít").arg(window.ToString()), true, 48);
 }
 
 // Makes a window of the registry under the busy cursor; null (after the not-available message
 // or the log line) when there is none.
-QWidget* createRegistered(const QString& window, QWidget* parent)
+QWidget* createRegistered(cCommandName window, IMainWindow& main)
 {
     if (!cCommandRegistry::instance().Contains(window)) {
         modStartup::ShowNotAvailable();
@@ -81,7 +81,7 @@ QWidget* createRegistered(const QString& window, QWidget* parent)
     }
     QWidget* made = [&] {
         const cBusyCursor busy;
-        return cCommandRegistry::instance().Create(window, parent);
+        return cCommandRegistry::instance().Create(window, main);
     }();
     if (!made)
         logNotOpened(window);
@@ -121,9 +121,9 @@ frmMain::frmMain(IMainWindowSession* session, QWidget* parent)
     m_Maintenance = std::make_unique<cMaintenanceCommands>(*m_MaintenanceHost);
     // A window registered before (a test's stand-in) is left in place.
     cCommandRegistry& registry = cCommandRegistry::instance();
-    if (!registry.Contains(QStringLiteral("frmPripojeniDat"))) {
-        registry.Register(QStringLiteral("frmPripojeniDat"),
-                          [this](QWidget* parent) { return new frmPripojeniDat(*this, parent); });
+    if (!registry.Contains(cmd::frmPripojeniDat)) {
+        registry.Register(cmd::frmPripojeniDat,
+                          [this](IMainWindow& main) { return new frmPripojeniDat(*this, main.Window()); });
         m_OwnsDataFileWindow = true;
     }
     // Ctrl+F4 closes the active child window, where the desktop does not bind it already.
@@ -149,7 +149,7 @@ frmMain::~frmMain()
     }
     prompt::setHelpHandler(nullptr);
     if (m_OwnsDataFileWindow)
-        cCommandRegistry::instance().Unregister(QStringLiteral("frmPripojeniDat"));
+        cCommandRegistry::instance().Unregister(cmd::frmPripojeniDat);
     // The child windows go before the application object and its data files.
     const auto windows = m_Mdi->subWindowList();
     for (QMdiSubWindow* window : windows)
@@ -186,7 +186,7 @@ bool frmMain::Load()
     }
 
     busy.reset();
-    m_KVRAppl->PripojDataKVR(this);
+    m_KVRAppl->PripojDataKVR([this] { offerDataFiles(); });
     NastavProstredi();
 
     pbSystem->setMinimum(0);
@@ -265,7 +265,7 @@ void frmMain::Show()
 void frmMain::AgendaOpened()
 {
     if (HasAgenda())
-        cCommandRegistry::instance().RunAction(QStringLiteral("frmUkolyStartup"), this);
+        cCommandRegistry::instance().RunAction(cmd::frmUkolyStartup, *this);
 }
 
 bool frmMain::HasAgenda() const
@@ -338,7 +338,7 @@ QList<QWidget*> frmMain::modelessWindows() const
     for (QWidget* widget : tops) {
         const Qt::WindowType type = widget->windowType();
         if (widget != this && widget->isVisible() && (type == Qt::Window || type == Qt::Dialog || type == Qt::Tool)
-            && widget->objectName() != QLatin1String("frmMain") && widget->objectName() != QLatin1String("frmPripojeniDat"))
+            && widget->objectName() != QLatin1String("frmMain") && widget->objectName() != cmd::frmPripojeniDat)
             windows << widget;
     }
     return windows;
@@ -513,7 +513,7 @@ void frmMain::RunMenuCommand(const QString& Name)
             break;
     }
     if (it->Open == enmMenuOpen::Own)
-        runOwnCommand(Name);
+        runOwnCommand(*it);
     else if (it->Open != enmMenuOpen::None)
         openWindow(*it);
 }
@@ -535,16 +535,16 @@ bool frmMain::openWindow(const MenuItemDef& def)
     return opened;
 }
 
-bool frmMain::OpenSingle(const QString& Window)
+bool frmMain::OpenSingle(cCommandName Window)
 {
     return openChild(Window, true);
 }
 
-bool frmMain::openChild(const QString& Window, bool SingleInstance)
+bool frmMain::openChild(cCommandName Window, bool SingleInstance)
 {
     const auto windows = m_Mdi->subWindowList();
     for (QMdiSubWindow* sub : windows) {
-        if (sub->widget() && sub->widget()->objectName() == Window) {
+        if (sub->widget() && sub->widget()->objectName() == Window.View()) {
             if (SingleInstance && sub->isMinimized())
                 sub->showNormal();
             m_Mdi->setActiveSubWindow(sub);
@@ -552,7 +552,7 @@ bool frmMain::openChild(const QString& Window, bool SingleInstance)
             return true;
         }
     }
-    QWidget* window = createRegistered(Window, this);
+    QWidget* window = createRegistered(Window, *this);
     if (!window)
         return false;
     if (auto* dialog = qobject_cast<QDialog*>(window)) {
@@ -568,9 +568,23 @@ bool frmMain::openChild(const QString& Window, bool SingleInstance)
     return true;
 }
 
-bool frmMain::openDialog(const QString& Window)
+void frmMain::offerDataFiles()
 {
-    QWidget* window = createRegistered(Window, this);
+    // The splash steps aside for the register, as it does for the login.
+    const StepAside aside(StepAside::Shown(QStringLiteral("frmSplash")));
+    QWidget* window = cCommandRegistry::instance().Create(cmd::frmPripojeniDat, *this);
+    if (auto* dialog = qobject_cast<QDialog*>(window)) {
+        dialog->exec();
+        delete dialog;
+        return;
+    }
+    delete window;
+    modUtils::WriteLog(QStringLiteral("Okno Připojení dat není k dispozici; program běží bez otevřené agendy."), false, 48);
+}
+
+bool frmMain::openDialog(cCommandName Window)
+{
+    QWidget* window = createRegistered(Window, *this);
     auto* dialog = qobject_cast<QDialog*>(window);
     if (!dialog) {
         if (window)
@@ -586,14 +600,15 @@ bool frmMain::openDialog(const QString& Window)
     return true;
 }
 
-void frmMain::runRegistryAction(const QString& Name)
+void frmMain::runRegistryAction(cCommandName Name)
 {
-    if (!cCommandRegistry::instance().RunAction(Name, this))
+    if (!cCommandRegistry::instance().RunAction(Name, *this))
         modStartup::ShowNotAvailable();
 }
 
-void frmMain::runOwnCommand(const QString& Name)
+void frmMain::runOwnCommand(const MenuItemDef& Item)
 {
+    const QString& Name = Item.Name;
     if (m_Maintenance->Run(Name)) {
         m_Menu.value(QStringLiteral("mnuToolsSestavy"))->setChecked(m_Maintenance->SestavyChecked());
         return;
@@ -634,12 +649,12 @@ void frmMain::runOwnCommand(const QString& Name)
         frmAbout about(this);
         about.exec();
     } else
-        runRegistryAction(Name);
+        runRegistryAction(Item.Window);
 }
 
-void frmMain::ShowModalWindow(const QString& Window)
+void frmMain::ShowModalWindow(cCommandName Window)
 {
-    if (Window == QLatin1String("frmDefineUsers"))
+    if (Window == cmd::frmDefineUsers)
         defineUsers();
     else
         openDialog(Window);
@@ -681,15 +696,15 @@ void frmMain::tableCommand(const QString& Name)
 
 void frmMain::prescriptionArchive()
 {
-    const QString archive = QStringLiteral("frmPredpisyArchiv");
-    if (modUtils::IsLoaded(archive)) {
+    const cCommandName archive = cmd::frmPredpisyArchiv;
+    if (modUtils::IsLoaded(archive.ToString())) {
         openChild(archive, true);
         return;
     }
     // The start dialog narrows the archive to a period; the archive's own Part opens both.
     const int startSelect = registry::Store::instance().getLong(registry::configKey(), QStringLiteral("PredpisFilterStartSelect"), 1);
-    if (startSelect == 1 && cCommandRegistry::instance().ContainsAction(QStringLiteral("PredpisyArchivStart"))) {
-        cCommandRegistry::instance().RunAction(QStringLiteral("PredpisyArchivStart"), this);
+    if (startSelect == 1 && cCommandRegistry::instance().ContainsAction(cmd::PredpisyArchivStart)) {
+        cCommandRegistry::instance().RunAction(cmd::PredpisyArchivStart, *this);
         return;
     }
     openChild(archive, true);
@@ -702,7 +717,7 @@ void frmMain::codeExport()
                        QStringLiteral("Export dat"));
         return;
     }
-    openDialog(QStringLiteral("frmExportKodyKVR"));
+    openDialog(cmd::frmExportKodyKVR);
 }
 
 void frmMain::showHelp(bool Index)
@@ -790,7 +805,7 @@ void frmMain::toolbarFallback(const QString& Key)
         return;
     }
     if (Key == QLatin1String("EXPL")) {
-        openChild(QStringLiteral("frmPasportExplorer"), true);
+        openChild(cmd::frmPasportExplorer, true);
         return;
     }
     static const QHash<QString, QString> menuOf{
@@ -806,7 +821,7 @@ void frmMain::toolbarFallback(const QString& Key)
     if (!menu.isEmpty()) {
         const auto& items = MainMenuItems();
         const auto it = std::find_if(items.begin(), items.end(), [&](const MenuItemDef& d) { return d.Name == menu; });
-        it->Open == enmMenuOpen::Own ? runOwnCommand(menu) : void(openWindow(*it));
+        it->Open == enmMenuOpen::Own ? runOwnCommand(*it) : void(openWindow(*it));
         return;
     }
     // SAVE, FIND, SORTASC, SORTDESC and anything else the child left unhandled.
@@ -925,7 +940,7 @@ void frmMain::WelcomeStartupAction(int Action)
     case 1: RunMenuCommand(QStringLiteral("mnuNajemnePredpisy")); break;
     case 2:
         RunMenuCommand(QStringLiteral("mnuNajemnePlatby"));
-        if (QWidget* list = ActiveChild(); list && list->objectName() == QLatin1String("frmPrijatePlatby")) {
+        if (QWidget* list = ActiveChild(); list && list->objectName() == cmd::frmPrijatePlatby.View()) {
             if (auto* child = dynamic_cast<MainFormChild*>(list))
                 child->HotKeyF5();
         }
@@ -940,8 +955,8 @@ void frmMain::RevizeRychlyPrehled(bool AtStartup)
 {
     if (!HasAgenda())
         return;
-    const QString name = AtStartup ? QStringLiteral("RevizeRychlyPrehledStartup") : QStringLiteral("RevizeRychlyPrehled");
-    if (cCommandRegistry::instance().RunAction(name, this))
+    const cCommandName name = AtStartup ? cmd::RevizeRychlyPrehledStartup : cmd::RevizeRychlyPrehled;
+    if (cCommandRegistry::instance().RunAction(name, *this))
         return;
     // Nothing to nag about at start-up while the inspections are not in the program.
     if (!AtStartup)
@@ -949,87 +964,6 @@ void frmMain::RevizeRychlyPrehled(bool AtStartup)
 }
 
 // --- card register -----------------------------------------------------------------------
-
-bool frmMain::openCard(const QString& Kind, const QString& Window, qint32 ID, const QString& Caption,
-                       const std::function<void(IPasportCard&)>& fill, const QString& FailText, bool Busy,
-                       const QString& Source)
-{
-    const QString ident = QString::number(ID);
-    const QString key = cMultiForms::MakeKey(Kind, ident);
-    if (QWidget* card = m_MultiForms->Item(key)) {
-        QWidget* frame = card->parentWidget() ? card->parentWidget() : card;
-        if (frame->isMinimized())
-            frame->showNormal();
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(frame))
-            m_Mdi->setActiveSubWindow(sub);
-        card->setFocus();
-        return true;
-    }
-    if (!cCommandRegistry::instance().Contains(Window)) {
-        modStartup::ShowNotAvailable();
-        return false;
-    }
-    std::optional<cBusyCursor> busy;
-    if (Busy)
-        busy.emplace();
-    QWidget* window = cCommandRegistry::instance().Create(Window, this);
-    auto* card = dynamic_cast<IPasportCard*>(window);
-    if (!card) {
-        delete window;
-        modUtils::WriteLog(QStringLiteral("%1: okno %2 nelze vytvořit").arg(Source, Window), true, 48);
-        return false;
-    }
-    card->setMultiFormID(key);
-    card->setRecordID(ID);
-    fill(*card);
-    if (!Caption.isEmpty())
-        window->setWindowTitle(Caption);
-    if (!card->ReadData()) {
-        delete window;
-        busy.reset();
-        if (!FailText.isEmpty())
-            prompt::msgBox(FailText, prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Chyba"));
-        return false;
-    }
-    QMdiSubWindow* sub = m_Mdi->addSubWindow(window);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->show();
-    m_Mdi->setActiveSubWindow(sub);
-    m_MultiForms->Add(Kind, ident, window);
-    return true;
-}
-
-bool frmMain::OtevriPasportDomu(qint32 ID, const QString& Caption)
-{
-    return openCard(QStringLiteral("PASDUM"), QStringLiteral("frmPasportDomu"), ID, Caption, [](IPasportCard&) {},
-                    QStringLiteral("Nelze načíst pasport domu !"), false, QStringLiteral("KVR.frmMain.OtevriPasportDomu"));
-}
-
-bool frmMain::OtevriPasportBytu(qint32 ID, const QString& Caption, qint32 PasportDomuID)
-{
-    return openCard(QStringLiteral("PASBYT"), QStringLiteral("frmPasportBytu"), ID, Caption,
-                    [&](IPasportCard& card) { card.setPasportDomuID(PasportDomuID); },
-                    QStringLiteral("Nelze načíst pasport bytu !"), true, QStringLiteral("KVR.frmMain.OtevriPasportBytu"));
-}
-
-bool frmMain::OtevriPasportProstoru(qint32 ID, const QString& Caption, qint32 PasportDomuID)
-{
-    return openCard(QStringLiteral("PASPROSTOR"), QStringLiteral("frmPasportProstor"), ID, Caption,
-                    [&](IPasportCard& card) { card.setPasportDomuID(PasportDomuID); },
-                    QStringLiteral("Nelze načíst pasport nebytového prostoru !"), true,
-                    QStringLiteral("KVR.frmMain.OtevriPasportProstoru"));
-}
-
-bool frmMain::OtevriPasportLevel(qint32 ID, const QVariant& NodeKey, const QString& Caption)
-{
-    return openCard(QStringLiteral("PASLEV"), QStringLiteral("frmLevelVlastnosti"), ID, Caption,
-                    [&](IPasportCard& card) {
-                        card.setNodeKey(NodeKey);
-                        card.setNazev(Caption);
-                    },
-                    QString(), false, QStringLiteral("KVR.frmMain.OtevriPasportLevel"));
-}
 
 void frmMain::RemoveFormInstance(const QString& Key)
 {

@@ -36,7 +36,7 @@ const cKonstrukceTypyItem& Prvek(const cEntityItem& item)
 
 frmCiselnikKonstrukce::frmCiselnikKonstrukce(IMainWindow& main, cAgenda& agenda) : QWidget(nullptr), m_Agenda(agenda)
 {
-    setObjectName(QStringLiteral("frmCiselnikKonstrukce"));
+    setObjectName(cmd::frmCiselnikKonstrukce);
     setWindowTitle(QStringLiteral("Konstrukční prvky"));
     m_tbKonstr = new QToolBar(this);
     m_tbKonstr->setObjectName(QStringLiteral("tbKonstr"));

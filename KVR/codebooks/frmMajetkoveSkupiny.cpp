@@ -1,5 +1,6 @@
 #include "KVR/codebooks/frmMajetkoveSkupiny.h"
 
+#include "KVR/shell/CommandNames.h"
 #include "KVR/windowparts/ChildFrame.h"
 #include "KVR/windowparts/cReadOnlyCard.h"
 
@@ -17,7 +18,7 @@
 frmMajetkoveSkupiny::frmMajetkoveSkupiny(IMainWindow& main, cAgenda& agenda) : QWidget(nullptr)
 {
     (void)main;
-    setObjectName(QStringLiteral("frmMajetkoveSkupiny"));
+    setObjectName(cmd::frmMajetkoveSkupiny);
     setWindowTitle(QStringLiteral("Majetkové skupiny"));
     auto* grid = new QGridLayout(this);
     for (int i = 0; i < 10; ++i) {

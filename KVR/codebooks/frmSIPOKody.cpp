@@ -28,7 +28,7 @@ constexpr int kSipoKodyWidth = 7080;   // twips
 
 frmSIPOKody::frmSIPOKody(IMainWindow& main) : QWidget(nullptr), m_Main(main)
 {
-    setObjectName(QStringLiteral("frmSIPOKody"));
+    setObjectName(cmd::frmSIPOKody);
     setWindowTitle(kSipoKodyCaption);
     m_lvwKody = new QTreeWidget(this);
     m_lvwKody->setObjectName(QStringLiteral("lvwKody"));

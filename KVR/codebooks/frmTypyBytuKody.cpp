@@ -1,5 +1,6 @@
 #include "KVR/codebooks/frmTypyBytuKody.h"
 
+#include "KVR/shell/CommandNames.h"
 #include "KVR/windowparts/ChildFrame.h"
 #include "KVR/windowparts/cReadOnlyCard.h"
 
@@ -30,7 +31,7 @@ frmTypyBytuKody::frmTypyBytuKody(IMainWindow& main, cAgenda& agenda)
     : QWidget(nullptr), m_Agenda(agenda), m_Typy(std::make_unique<cTypyBytuKody>())
 {
     (void)main;
-    setObjectName(QStringLiteral("frmTypyBytuKody"));
+    setObjectName(cmd::frmTypyBytuKody);
     setWindowTitle(QStringLiteral("Typy bytů"));
     m_lvwTypyBytu = new QTreeWidget(this);
     m_lvwTypyBytu->setObjectName(QStringLiteral("lvwTypyBytu"));

@@ -32,7 +32,7 @@ namespace {
 
 frmVlivPolohyMistnosti::frmVlivPolohyMistnosti(IMainWindow& main, cAgenda& agenda) : QWidget(nullptr), m_Main(main)
 {
-    setObjectName(QStringLiteral("frmVlivPolohyMistnosti"));
+    setObjectName(cmd::frmVlivPolohyMistnosti);
     setWindowTitle(QStringLiteral("Vliv polohy místnosti"));
     m_lvwPolozky = new QTreeWidget(this);
     m_lvwPolozky->setObjectName(QStringLiteral("lvwPolozky"));

@@ -41,7 +41,7 @@ constexpr int kNakladyHelp = 9101;
 } // namespace
 
 frmNaklady::frmNaklady(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
-    : cListFrame(Main, Agenda, QStringLiteral("frmNaklady"), QStringLiteral("frmNakladyFind"), parent),
+    : cListFrame(Main, Agenda, cmd::frmNaklady, QStringLiteral("frmNakladyFind"), parent),
       m_DataGrid(std::make_unique<cDataGrid>()), m_Naklady(std::make_shared<cNaklady>())
 {
     setWindowTitle(QStringLiteral("Nákladové faktury"));
@@ -53,7 +53,7 @@ frmNaklady::frmNaklady(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     BuildToolbar();
     m_Naklady->setConnection(m_Agenda.DataDBConnection());
     m_DataGrid->setConnection(m_Agenda.DataDBConnection());
-    m_DataGrid->setGridName(QStringLiteral("frmNaklady"));
+    m_DataGrid->setGridName(cmd::frmNaklady);
     cUser* user = m_Main.CurrentUser();
     m_DataGrid->setUser(user ? user->ID() : 0);
     m_DataGrid->ColSet().setStored(m_Agenda.ReadOnlyReason().isEmpty());

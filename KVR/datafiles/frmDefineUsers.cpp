@@ -3,6 +3,7 @@
 #include "KVR/datafiles/frmDefineUsersNew.h"
 #include "KVR/datafiles/frmDefineUsersPassword.h"
 #include "KVR/session/cUser.h"
+#include "KVR/shell/CommandNames.h"
 #include "KVR/storage/DataFilesLog.h"
 #include "KVR/storage/modSecurity.h"
 #include "KVRdata/access/cDAODBServices.h"
@@ -56,7 +57,7 @@ frmDefineUsers::frmDefineUsers(std::shared_ptr<cDAODBServices> systemDb, std::sh
     , m_SystemDb(std::move(systemDb))
     , m_CurrentUser(std::move(currentUser))
 {
-    setObjectName(QStringLiteral("frmDefineUsers"));
+    setObjectName(cmd::frmDefineUsers);
     setWindowTitle(QStringLiteral("Evidence uživatelů"));
     lvwUsers = new QTreeWidget(this);
     lvwUsers->setObjectName(QStringLiteral("lvwUsers"));

@@ -7,6 +7,7 @@
 #include "KVR/helpers/modStartup.h"
 #include "KVR/session/cFieldKeys.h"
 #include "KVR/session/cPropertyFields.h"
+#include "KVR/shell/CommandNames.h"
 #include "KVR/storage/DataFilesLog.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/accounting/cPohodaData.h"
@@ -131,7 +132,7 @@ frmMoznosti::frmMoznosti(cPropertyFields* DataProperties, BankAccountsSource Ban
     , m_BankAccountsSource(std::move(BankovniUcty))
     , m_tsMoznosti(new QTabWidget(this))
 {
-    setObjectName(QStringLiteral("frmMoznosti"));
+    setObjectName(cmd::frmMoznosti);
     setWindowTitle(QStringLiteral("Nastavení"));
     m_tsMoznosti->setObjectName(QStringLiteral("tsMoznosti"));
     m_tsMoznosti->addTab(PageObecne(), QStringLiteral("Obecné"));

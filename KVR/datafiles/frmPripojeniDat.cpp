@@ -1,4 +1,5 @@
 #include "KVR/datafiles/frmPripojeniDat.h"
+#include "KVR/shell/CommandNames.h"
 #include "KVR/shell/frmNapoveda.h"
 
 #include "KVR/datafiles/IDataFileHost.h"
@@ -92,7 +93,7 @@ frmPripojeniDat::frmPripojeniDat(IDataFileHost& host, QWidget* parent)
     : QDialog(parent)
     , m_Host(host)
 {
-    setObjectName(QStringLiteral("frmPripojeniDat"));
+    setObjectName(cmd::frmPripojeniDat);
     setWindowTitle(QStringLiteral("Připojení dat"));
     m_tlbData = new QToolBar(this);
     m_tlbData->setObjectName(QStringLiteral("tlbData"));

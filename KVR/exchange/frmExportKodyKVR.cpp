@@ -48,7 +48,7 @@ frmExportKodyKVR::frmExportKodyKVR(IMainWindow& Main, cAgenda& Agenda, QWidget* 
     : QDialog(parent), m_Main(Main), m_Agenda(Agenda), m_Prubeh(new QProgressBar(this)),
       m_Export(new QPushButton(QStringLiteral("&Export"), this)), m_Close(new QPushButton(QStringLiteral("Storno"), this))
 {
-    setObjectName(QStringLiteral("frmExportKodyKVR"));
+    setObjectName(cmd::frmExportKodyKVR);
     setWindowTitle(QStringLiteral("Export dat"));
     setModal(true);
     auto* layout = new QVBoxLayout(this);
@@ -99,7 +99,7 @@ void frmExportKodyKVR::Form_Load()
         return;
     prompt::msgBox(QStringLiteral("Není definována cesta k účetní databázi !"), prompt::Buttons::Ok,
                    prompt::Icon::Exclamation, windowTitle());
-    m_Main.ShowModalWindow(QStringLiteral("frmMoznosti"));
+    m_Main.ShowModalWindow(cmd::frmMoznosti);
     if (path().isEmpty())
         m_Export->setEnabled(false);
 }

@@ -3,6 +3,7 @@
 #include "KVR/helpers/DoCmd.h"
 #include "KVR/helpers/modUtils.h"
 #include "KVR/session/cAgenda.h"
+#include "KVR/shell/CommandNames.h"
 #include "KVR/windowparts/ToolButtonIcons.h"
 #include "KVR/windowparts/cSideLogo.h"
 #include "KVRControls/controls/ucTextBox.h"
@@ -41,7 +42,7 @@ frmPredpisyArchivCiSoft::frmPredpisyArchivCiSoft(cAgenda& Agenda, QWidget* paren
       m_Pic(cSideLogo::Banner(this)), m_Export(new QPushButton(QStringLiteral("&Export"), this)),
       m_Close(new QPushButton(QStringLiteral("Zavří&t"), this)), m_Upozorneni(new QLabel(this))
 {
-    setObjectName(QStringLiteral("frmPredpisyArchivCiSoft"));
+    setObjectName(cmd::frmPredpisyArchivCiSoft);
     setWindowTitle(QStringLiteral("Export dat pro Složenky"));
     setWindowIcon(ToolButtonIcon(QStringLiteral("CISOFT"), style()));
     setModal(true);

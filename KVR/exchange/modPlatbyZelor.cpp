@@ -4,6 +4,7 @@
 #include "KVR/exchange/frmPrijatePlatbyExportSymbol.h"
 #include "KVR/exchange/frmPrijatePlatbyInfo1.h"
 #include "KVR/session/cAgenda.h"
+#include "KVR/shell/AgendaWindow.h"
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/windowparts/ListWindowParts.h"
@@ -19,7 +20,7 @@ void ExportZelor(IMainWindow& Main)
     if (!agenda)
         return;
     // The list's own rows name the data file; without the list, the agenda's connection.
-    cListFrame* list = ListWindowParts::OpenList(Main, QStringLiteral("frmPrijatePlatby"));
+    cListFrame* list = ListWindowParts::OpenList(Main, cmd::frmPrijatePlatby);
     std::shared_ptr<cConnection> connection =
         list && list->rsADO() ? list->rsADO()->MainConnection() : agenda->DataDBConnection();
     std::optional<cBusyCursor> busy(std::in_place);
@@ -37,20 +38,14 @@ void ExportZelor(IMainWindow& Main)
 void RegisterActions()
 {
     cCommandRegistry& registry = cCommandRegistry::instance();
-    registry.Register(QStringLiteral("frmPrijatePlatbyExport"), [](QWidget* parent) -> QWidget* {
-        auto* main = dynamic_cast<IMainWindow*>(parent);
-        cAgenda* agenda = main ? main->Agenda() : nullptr;
-        return agenda ? new frmPrijatePlatbyExport(*main, *agenda, parent) : nullptr;
+    RegisterWithAgenda(cmd::frmPrijatePlatbyExport, [](IMainWindow& Main, cAgenda& Agenda) -> QWidget* {
+        return new frmPrijatePlatbyExport(Main, Agenda, Main.Window());
     });
-    registry.Register(QStringLiteral("frmPrijatePlatbyExportSymbol"),
-                      [](QWidget* parent) -> QWidget* { return new frmPrijatePlatbyExportSymbol(parent); });
-    registry.Register(QStringLiteral("frmPrijatePlatbyInfo1"), [](QWidget* parent) -> QWidget* { return new frmPrijatePlatbyInfo1(parent); });
-    const auto export_ = [](QWidget* parent) {
-        if (auto* main = dynamic_cast<IMainWindow*>(parent))
-            ExportZelor(*main);
-    };
-    registry.RegisterAction(QStringLiteral("frmPrijatePlatbyExport"), export_);
-    registry.RegisterAction(QStringLiteral("ExportZelor"), export_);
+    registry.Register(cmd::frmPrijatePlatbyExportSymbol,
+                      [](IMainWindow& Main) -> QWidget* { return new frmPrijatePlatbyExportSymbol(Main.Window()); });
+    registry.Register(cmd::frmPrijatePlatbyInfo1, [](IMainWindow& Main) -> QWidget* { return new frmPrijatePlatbyInfo1(Main.Window()); });
+    registry.RegisterAction(cmd::frmPrijatePlatbyExport, ExportZelor);
+    registry.RegisterAction(cmd::ExportZelor, ExportZelor);
 }
 
 } // namespace modPlatbyZelor

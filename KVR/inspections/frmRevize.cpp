@@ -33,7 +33,7 @@ const QString kRevizeNovaKarta = QStringLiteral("TechZarizeniNew");
 } // namespace
 
 frmRevize::frmRevize(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
-    : cListFrame(Main, Agenda, QStringLiteral("frmRevize"), QStringLiteral("frmRevizeFind"), parent)
+    : cListFrame(Main, Agenda, cmd::frmRevize, QStringLiteral("frmRevizeFind"), parent)
 {
     setWindowTitle(QStringLiteral("Technická zařízení"));
     AddButtons({{"NEW", "Nový záznam"},

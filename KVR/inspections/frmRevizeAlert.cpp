@@ -42,7 +42,7 @@ frmRevizeAlert::frmRevizeAlert(IMainWindow& Main, cAgenda& Agenda, QWidget* pare
       m_Check(new QCheckBox(QStringLiteral(" Nekontrolovat lhůty revizí při spuštění programu"), this)),
       m_Close(new QPushButton(QStringLiteral("Zavří&t"), this))
 {
-    setObjectName(QStringLiteral("frmRevizeAlert"));
+    setObjectName(cmd::frmRevizeAlert);
     setWindowTitle(QStringLiteral("Upozornění na revize"));
     setWindowIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
     m_Tabs->setObjectName(QStringLiteral("tsRevize"));
@@ -252,7 +252,7 @@ void frmRevizeAlert::OpenDevice()
     if (!device)
         return;
     const cBusyCursor busy;
-    if (!m_Main.OpenSingle(QStringLiteral("frmRevize")))
+    if (!m_Main.OpenSingle(cmd::frmRevize))
         return;
     if (auto* list = qobject_cast<frmRevize*>(m_Main.ActiveChild()))
         list->EditRecord(device->ID());

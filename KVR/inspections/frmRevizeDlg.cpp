@@ -80,7 +80,7 @@ frmRevizeDlg::frmRevizeDlg(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
       m_Print(new QPushButton(this)), m_OK(new QPushButton(QStringLiteral("OK"), this)),
       m_Storno(new QPushButton(QStringLiteral("Storno"), this)), m_Kalendar(new cRevizeKalendar(this, false))
 {
-    setObjectName(QStringLiteral("frmRevizeDlg"));
+    setObjectName(cmd::frmRevizeDlg);
     setWindowTitle(kRevizeDlgCaption);
     m_Tabs->setObjectName(QStringLiteral("tsRevize"));
     auto* page1 = new QWidget(m_Tabs);

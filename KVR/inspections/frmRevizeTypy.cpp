@@ -39,7 +39,7 @@ frmRevizeTypy::frmRevizeTypy(IMainWindow& Main, cAgenda& Agenda, QWidget* parent
       m_Edit(new QPushButton(QStringLiteral("&Uprav"), this)), m_Remove(new QPushButton(QStringLiteral("&Odstranit"), this)),
       m_Close(new QPushButton(QStringLiteral("Zavří&t"), this))
 {
-    setObjectName(QStringLiteral("frmRevizeTypy"));
+    setObjectName(cmd::frmRevizeTypy);
     setWindowTitle(kRevizeTypyTitle);
     m_List->setObjectName(QStringLiteral("lvRevize"));
     m_List->setRootIsDecorated(false);

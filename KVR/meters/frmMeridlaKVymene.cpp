@@ -39,7 +39,7 @@ const QString kKVymeneTyp = QStringLiteral("|<Umístění|<Popis|<Výrobní čí
 frmMeridlaKVymene::frmMeridlaKVymene(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : QWidget(parent), m_Main(Main), m_Agenda(Agenda)
 {
-    setObjectName(QStringLiteral("frmMeridlaKVymene"));
+    setObjectName(cmd::frmMeridlaKVymene);
     setWindowTitle(QStringLiteral("Měřidla k výměně"));
     m_Tree = new QTreeWidget(this);
     m_Tree->setObjectName(QStringLiteral("tvwDomy"));

@@ -55,7 +55,7 @@ frmMeridlaProtokoly::frmMeridlaProtokoly(IMainWindow& Main, cAgenda& Agenda, QWi
     : QWidget(parent), m_Main(Main), m_Agenda(Agenda), m_Prehled(std::make_unique<cMeridlaProtokolyPrehled>()),
       m_Toolbar(new QToolBar(this))
 {
-    setObjectName(QStringLiteral("frmMeridlaProtokoly"));
+    setObjectName(cmd::frmMeridlaProtokoly);
     setWindowTitle(kProtokolyTitulek);
     setWindowIcon(ListButtonIcon(QStringLiteral("MERIDLA"), style()));
     BuildToolbar();

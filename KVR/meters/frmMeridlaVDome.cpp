@@ -52,7 +52,7 @@ const QString kVDomeFormat = QStringLiteral("|<Umístění|<Popis|<Výrobní č�
 frmMeridlaVDome::frmMeridlaVDome(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : QWidget(parent), m_Main(Main), m_Agenda(Agenda), m_Toolbar(new QToolBar(this))
 {
-    setObjectName(QStringLiteral("frmMeridlaVDome"));
+    setObjectName(cmd::frmMeridlaVDome);
     setWindowTitle(QStringLiteral("Měřidla v domě"));
     BuildToolbar();
     auto* lblTyp = new QLabel(QStringLiteral("Typ měřidla:"), this);

@@ -33,7 +33,7 @@ QDate PrehledyDatum(const cObdobiBox* Box)
 } // namespace
 
 frmPrehledyPlateb::frmPrehledyPlateb(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
-    : cPrehledOkno(Main, Agenda, QStringLiteral("frmPrehledyPlateb"), parent), m_Prehled(std::make_unique<cPrehledyPlateb>()),
+    : cPrehledOkno(Main, Agenda, cmd::frmPrehledyPlateb, parent), m_Prehled(std::make_unique<cPrehledyPlateb>()),
       m_Datum{new cObdobiBox(false, this), new cObdobiBox(true, this)},
       m_Create(new QPushButton(QStringLiteral("&Přehled"), this)), m_Print(new QPushButton(QStringLiteral("&Tisk"), this)),
       m_Grid(new cPrehledGrid(QStringLiteral("|<Označení|<Nájemce|>Předepsáno|>Zaplaceno|>Rozdíl"),

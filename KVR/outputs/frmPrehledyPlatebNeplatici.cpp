@@ -63,7 +63,7 @@ QGroupBox* NeplaticiGroup(const QString& caption, QRadioButton* (&buttons)[2], c
 } // namespace
 
 frmPrehledyPlatebNeplatici::frmPrehledyPlatebNeplatici(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
-    : cPrehledOkno(Main, Agenda, QStringLiteral("frmPrehledyPlatebNeplatici"), parent),
+    : cPrehledOkno(Main, Agenda, cmd::frmPrehledyPlatebNeplatici, parent),
       m_Prehled(std::make_unique<cPrehledyNeplatici>()), m_Tabs(new QTabWidget(this)), m_Datum(new ucDateBox(this)),
       m_Rozdil(new ucTextBox(this)), m_Create(new QPushButton(QStringLiteral("&Vytvořit přehled"), this)),
       m_Grid(new cPrehledGrid(QStringLiteral("|<Označení|<Nájemce|>Předepsáno |>Zaplaceno |>Rozdíl "),

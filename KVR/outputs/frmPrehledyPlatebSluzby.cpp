@@ -39,7 +39,7 @@ QDate SluzbyDatum(const MaskEdBox* Box, bool Konec)
 } // namespace
 
 frmPrehledyPlatebSluzby::frmPrehledyPlatebSluzby(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
-    : cPrehledOkno(Main, Agenda, QStringLiteral("frmPrehledyPlatebSluzby"), parent),
+    : cPrehledOkno(Main, Agenda, cmd::frmPrehledyPlatebSluzby, parent),
       m_Prehled(std::make_unique<cPrehledyPlatebSluzby>()), m_Datum{new MaskEdBox(this), new MaskEdBox(this)}, m_Sluzby(new QListWidget(this)),
       m_Create(new QPushButton(QStringLiteral("&Přehled"), this)), m_Print(new QPushButton(QStringLiteral("&Tisk"), this)),
       m_Grid(new cPrehledGrid(QStringLiteral("|<Označení|<Nájemce|>Předepsáno|>Zaplaceno|>Rozdíl"),

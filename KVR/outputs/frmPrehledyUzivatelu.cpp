@@ -38,7 +38,7 @@ QString PrehledyUzivateluDen(const QDate& Value)
 } // namespace
 
 frmPrehledyUzivatelu::frmPrehledyUzivatelu(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
-    : cPrehledOkno(Main, Agenda, QStringLiteral("frmPrehledyUzivatelu"), parent),
+    : cPrehledOkno(Main, Agenda, cmd::frmPrehledyUzivatelu, parent),
       m_Prehled(std::make_unique<cPrehledyUzivatelu>()), m_Datum{new cObdobiBox(false, this), new cObdobiBox(true, this)},
       m_Create(new QPushButton(QStringLiteral("&Přehled"), this)), m_Print(new QPushButton(QStringLiteral("&Tisk"), this)),
       m_Grid(new cPrehledGrid(QStringLiteral("|<Patro|<Označení|>Počet místností|>Celková plocha|>Podlahová plocha"

@@ -42,7 +42,7 @@ W* KmenoveListyPlace(W* w, const char* name, int left, int top, int width, int h
 } // namespace
 
 frmSestavyKmenoveListy::frmSestavyKmenoveListy(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
-    : cPrehledOkno(Main, Agenda, QStringLiteral("frmSestavyKmenoveListy"), parent),
+    : cPrehledOkno(Main, Agenda, cmd::frmSestavyKmenoveListy, parent),
       m_Datum(KmenoveListyPlace(new ucDateBox(this), "txtDatum", 3720, 120, 1095, 285)),
       m_DatumButton(KmenoveListyPlace(new QPushButton(QStringLiteral("..."), this), "cmdDatum", 4830, 120, 285, 285)),
       m_Report(KmenoveListyPlace(new QPushButton(QStringLiteral("&Sestava"), this), "cmdReport", 5280, 480, 1215, 375)),

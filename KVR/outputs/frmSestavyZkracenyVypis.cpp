@@ -39,7 +39,7 @@ frmSestavyZkracenyVypis::frmSestavyZkracenyVypis(IMainWindow& Main, cAgenda& Age
       m_Mesice(new QComboBox(this)), m_Find(new QPushButton(QStringLiteral("&Hledej"), this)),
       m_Report(new QPushButton(QStringLiteral("&Sestava"), this)), m_Storno(new QPushButton(QStringLiteral("Storno"), this))
 {
-    setObjectName(QStringLiteral("frmSestavyZkracenyVypis"));
+    setObjectName(cmd::frmSestavyZkracenyVypis);
     setWindowTitle(QStringLiteral("Zkrácený rozpis plateb"));
     m_Tree->setObjectName(QStringLiteral("tvwDomy"));
     m_Tree->setHeaderHidden(true);

@@ -45,7 +45,7 @@ QString ZaplZalohyMesic(const QDate& Den)
 } // namespace
 
 frmVystupyZaplZalohy::frmVystupyZaplZalohy(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
-    : cPrehledOkno(Main, Agenda, QStringLiteral("frmVystupyZaplZalohy"), parent),
+    : cPrehledOkno(Main, Agenda, cmd::frmVystupyZaplZalohy, parent),
       m_Zalohy(std::make_unique<cVystupyZaplZalohy>()), m_Pages(new QTabWidget(this)), m_List(new QListWidget(this)),
       m_Datum{new ucDateBox(this), new ucDateBox(this)}, m_Create(new QPushButton(QStringLiteral("Vytvořit přehled"), this)),
       m_Grid(new cPrehledGrid(kZaplZalohyFormat + QStringLiteral("|>Celkem"), kZaplZalohySirky, this))

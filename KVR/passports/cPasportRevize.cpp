@@ -207,8 +207,8 @@ void cPasportRevize::OpenCard(const QString& Kind, const QString& Ident, const I
         modPasportKarta::BringForward(open);
         return;
     }
-    QWidget* window = cCommandRegistry::instance().Contains(QStringLiteral("frmRevizeDlg"))
-        ? cCommandRegistry::instance().Create(QStringLiteral("frmRevizeDlg"), m_Card.Main.Window())
+    QWidget* window = cCommandRegistry::instance().Contains(cmd::frmRevizeDlg)
+        ? cCommandRegistry::instance().Create(cmd::frmRevizeDlg, m_Card.Main)
         : nullptr;
     auto* karta = dynamic_cast<IRevizeKarta*>(window);
     if (!karta) {

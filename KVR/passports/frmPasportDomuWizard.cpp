@@ -95,7 +95,7 @@ frmPasportDomuWizard::frmPasportDomuWizard(IMainWindow& Main, cAgenda& Agenda, Q
       m_MenuSkupina2(new QMenu(this)),
       m_MenuPatra(new QMenu(this))
 {
-    setObjectName(QStringLiteral("frmPasportDomuWizard"));
+    setObjectName(cmd::frmPasportDomuWizard);
     setWindowTitle(kWizardCaption);
     setWindowIcon(HouseIcon::Icon());
     connect(m_Help, &QPushButton::clicked, this, [this] { frmNapoveda::ZobrazOkno(this); });
@@ -612,11 +612,11 @@ bool frmPasportDomuWizard::VytvorDatabazi()
 void frmPasportDomuWizard::ObnovStrom()
 {
     for (QMdiSubWindow* sub : m_Main.MdiArea()->subWindowList()) {
-        if (sub->widget() && sub->widget()->objectName() == QLatin1String("frmPasportsTree")) {
+        if (sub->widget() && sub->widget()->objectName() == cmd::frmPasportsTree) {
             if (!sub->close())
                 return;
             m_Main.MdiArea()->removeSubWindow(sub);
-            m_Main.OpenSingle(QStringLiteral("frmPasportsTree"));
+            m_Main.OpenSingle(cmd::frmPasportsTree);
             return;
         }
     }

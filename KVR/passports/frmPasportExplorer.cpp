@@ -53,7 +53,7 @@ frmPasportExplorer::frmPasportExplorer(IMainWindow& Main, cAgenda& Agenda, QWidg
       m_TreeImages(std::make_shared<cImageList>()), m_Toolbar(new QToolBar(this)), m_Splitter(new QSplitter(this)),
       m_Tree(new QTreeWidget(m_Splitter)), m_List(new QListWidget(m_Splitter)), m_Status(new QStatusBar(this))
 {
-    setObjectName(QStringLiteral("frmPasportExplorer"));
+    setObjectName(cmd::frmPasportExplorer);
     setWindowTitle(QStringLiteral("Pasporty"));
     setWindowIcon(HouseIcon::Icon());
     m_Toolbar->setObjectName(QStringLiteral("tlbPasport"));

@@ -8,6 +8,7 @@
 #include "KVR/passports/frmPasportsTreeHeslo.h"
 #include "KVR/passports/frmPasportsTreeMemo.h"
 #include "KVR/passports/frmPasportsTreePoradi.h"
+#include "KVR/passports/modPasportKarty.h"
 #include "KVR/reports/frmRTFReport.h"
 #include "KVR/reports/frmReportSelect.h"
 #include "KVR/session/cAgenda.h"
@@ -53,7 +54,7 @@ namespace {
 
 using Nodes = cPasportTreeNodes;
 
-const QString kMember = QStringLiteral("frmPasportsTree");
+const QString kMember = cmd::frmPasportsTree;
 // The level of a building in the tree.
 constexpr int kDumLevel = 3;
 const QString kReportKey = QStringLiteral("Report_PasportStrom");
@@ -88,7 +89,7 @@ frmPasportsTree::frmPasportsTree(IMainWindow& Main, cAgenda& Agenda, QWidget* pa
     : QWidget(parent), m_Main(Main), m_Agenda(Agenda), m_Images(std::make_shared<cImageList>()),
       m_Tree(new QTreeWidget(this)), tmPasport(new QTimer(this))
 {
-    setObjectName(QStringLiteral("frmPasportsTree"));
+    setObjectName(cmd::frmPasportsTree);
     setWindowTitle(QStringLiteral("Pasporty"));
     setWindowIcon(HouseIcon::Icon());
     auto* layout = new QVBoxLayout(this);
@@ -327,13 +328,13 @@ bool frmPasportsTree::MainFormMenuAction(int Code)
     if (needsNode && !node)
         return true;
     switch (Code) {
-    case LMI_PASPORTSTREE_DUMOPEN: m_Main.OtevriPasportDomu(SelectedID(), node->text(0)); break;
+    case LMI_PASPORTSTREE_DUMOPEN: modPasportKarty::OtevriPasportDomu(m_Main, SelectedID(), node->text(0)); break;
     case LMI_PASPORTSTREE_DUMNOTE:
     case LMI_PASPORTSTREE_BYTNOTE:
     case LMI_PASPORTSTREE_LOCALNOTE: ShowMemo(); break;
     case LMI_PASPORTSTREE_BYTOPEN: OpenUnit(); break;
     case LMI_PASPORTSTREE_BYTNEW: modStartup::ShowNotAvailable(); break;
-    case LMI_PASPORTSTREE_LEVELPROPERTY: m_Main.OtevriPasportLevel(SelectedID(), Nodes::Key(node), node->text(0)); break;
+    case LMI_PASPORTSTREE_LEVELPROPERTY: modPasportKarty::OtevriPasportLevel(m_Main, SelectedID(), Nodes::Key(node), node->text(0)); break;
     case LMI_PASPORTSTREE_LEVELNEWBYT: NovyBytUrovne(SelectedID(), node); break;
     case LMI_PASPORTSTREE_LEVELNEWNBYT: NovyProstorUrovne(SelectedID(), node); break;
     case LMI_PASPORTSTREE_DELETE: DeletePasport(); break;
@@ -453,9 +454,9 @@ void frmPasportsTree::OpenUnit()
     const QString caption = building ? QStringLiteral("%1 (%2)").arg(node->text(0), building->text(0)) : node->text(0);
     const int domu = building ? Nodes::ID(Nodes::Key(building)).value_or(0) : 0;
     if (SelectedIsFlat())
-        m_Main.OtevriPasportBytu(SelectedID(), caption, domu);
+        modPasportKarty::OtevriPasportBytu(m_Main, SelectedID(), caption, domu);
     else
-        m_Main.OtevriPasportProstoru(SelectedID(), caption, domu);
+        modPasportKarty::OtevriPasportProstoru(m_Main, SelectedID(), caption, domu);
 }
 
 void frmPasportsTree::OpenByLevel()
@@ -463,11 +464,11 @@ void frmPasportsTree::OpenByLevel()
     QTreeWidgetItem* node = Selected();
     switch (SelectedLevel()) {
     case cPasportTreeNodes::UnitLevel:
-        SelectedIsFlat() ? m_Main.OtevriPasportBytu(SelectedID(), node->text(0), 0)
-                         : m_Main.OtevriPasportProstoru(SelectedID(), node->text(0), 0);
+        SelectedIsFlat() ? modPasportKarty::OtevriPasportBytu(m_Main, SelectedID(), node->text(0), 0)
+                         : modPasportKarty::OtevriPasportProstoru(m_Main, SelectedID(), node->text(0), 0);
         break;
-    case 4: m_Main.OtevriPasportLevel(SelectedID(), Nodes::Key(node), node->text(0)); break;
-    case 3: m_Main.OtevriPasportDomu(SelectedID(), node->text(0)); break;
+    case 4: modPasportKarty::OtevriPasportLevel(m_Main, SelectedID(), Nodes::Key(node), node->text(0)); break;
+    case 3: modPasportKarty::OtevriPasportDomu(m_Main, SelectedID(), node->text(0)); break;
     default: Info(QStringLiteral("Nelze otevřít")); break;
     }
 }

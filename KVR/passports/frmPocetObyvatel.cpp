@@ -22,7 +22,7 @@ const QString kSpolubydliciKind = QStringLiteral("PASBYTSPOLUBYDLICI");
 cUnitRecordWindow::Member PocetObyvatelMember()
 {
     cUnitRecordWindow::Member member;
-    member.Frame = {QStringLiteral("frmPocetObyvatel"), QStringLiteral("lvwPocty"),
+    member.Frame = {cmd::frmPocetObyvatel, QStringLiteral("lvwPocty"),
                     {{QString(), QString(), 0, false},
                      // Wide enough for their headers in the program's font.
                      {QStringLiteral("Počet obyvatel"), QString(), 1560, false, true},

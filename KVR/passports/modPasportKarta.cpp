@@ -243,7 +243,7 @@ bool ShowChild(IMainWindow& Main, QWidget* Window, const QString& Kind, const QS
     return cReadOnlyCard::Apply(Main, Window);
 }
 
-void OtevriEvidenci(IMainWindow& Main, QWidget* Card, const QString& Window, const QString& Kind, const QString& Ident,
+void OtevriEvidenci(IMainWindow& Main, QWidget* Card, cCommandName Window, const QString& Kind, const QString& Ident,
                     qint32 PasportID, const QString& Caption, const QString& Fail, const Evidence& Setup)
 {
     if (QWidget* open = Main.MultiForms().Item(cMultiForms::MakeKey(Kind, Ident))) {
@@ -252,7 +252,7 @@ void OtevriEvidenci(IMainWindow& Main, QWidget* Card, const QString& Window, con
     }
     const cBusyCursor busy(Card);
     cCommandRegistry& registry = cCommandRegistry::instance();
-    QWidget* window = registry.Contains(Window) ? registry.Create(Window, Main.Window()) : nullptr;
+    QWidget* window = registry.Contains(Window) ? registry.Create(Window, Main) : nullptr;
     auto* evidence = dynamic_cast<IPasportDomuEvidence*>(window);
     if (!evidence) {
         delete window;

@@ -44,7 +44,6 @@
 
 namespace {
 
-const QString kPlatbaKarta = QStringLiteral("frmPrijatePlatbyDlg");
 
 // The rows of the stored query sqlPrijatePlatby, with the unit, its floor and its building
 // joined straight to the passports: through the full-path query, the engine takes half a
@@ -62,18 +61,18 @@ const QString kPlatbaNova = QStringLiteral("IncomCashNew");
 // The windows and steps of the imports and exports, by the command that opens them.
 struct PlatbyPrikaz {
     const char* Key;
-    const char* Command;
+    cCommandName Command;
 };
 
 const PlatbyPrikaz kPlatbyPrikazy[] = {
-    {"IMPORT", "frmPrijatePlatbyImport"},
-    {"SIPO_IMPORT", "frmPrijatePlatbyImport"},
-    {"ZELOR", "frmPrijatePlatbyExport"},
-    {"POHODA", "frmPrijatePlatbyExportPohoda"},
-    {"POHODASIPO", "frmPrijatePlatbyExportPohoda"},
-    {"POHODAIMPORT", "frmPrijatePlatbyImportPohoda"},
-    {"IMPORT_DATA", "PrijatePlatbyUhradyImport"},
-    {"EXPORT_DATA", "PrijatePlatbyUhradyExport"},
+    {"IMPORT", cmd::frmPrijatePlatbyImport},
+    {"SIPO_IMPORT", cmd::frmPrijatePlatbyImport},
+    {"ZELOR", cmd::frmPrijatePlatbyExport},
+    {"POHODA", cmd::frmPrijatePlatbyExportPohoda},
+    {"POHODASIPO", cmd::frmPrijatePlatbyExportPohoda},
+    {"POHODAIMPORT", cmd::frmPrijatePlatbyImportPohoda},
+    {"IMPORT_DATA", cmd::PrijatePlatbyUhradyImport},
+    {"EXPORT_DATA", cmd::PrijatePlatbyUhradyExport},
 };
 
 // The report menu: group caption and key, then its items as caption and key.
@@ -103,7 +102,7 @@ bool PlatbyVlastnost(cAgenda& agenda, const char* name)
 } // namespace
 
 frmPrijatePlatby::frmPrijatePlatby(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
-    : cListFrame(Main, Agenda, QStringLiteral("frmPrijatePlatby"), QStringLiteral("frmPrijatePlatbyFind"), parent)
+    : cListFrame(Main, Agenda, cmd::frmPrijatePlatby, QStringLiteral("frmPrijatePlatbyFind"), parent)
 {
     setWindowTitle(QStringLiteral("Přijaté platby"));
     setWindowIcon(ToolButtonIcon(QStringLiteral("HOTOVOST"), style()));
@@ -236,7 +235,7 @@ void frmPrijatePlatby::ButtonClick(const QString& Key)
         // The imports and exports come with their own windows.
         for (const PlatbyPrikaz& prikaz : kPlatbyPrikazy) {
             if (key == QLatin1String(prikaz.Key)) {
-                if (!cCommandRegistry::instance().RunAction(QString::fromLatin1(prikaz.Command), m_Main.Window()))
+                if (!cCommandRegistry::instance().RunAction(prikaz.Command, m_Main))
                     modStartup::ShowNotAvailable();
                 return;
             }
@@ -262,7 +261,7 @@ void frmPrijatePlatby::OtevriKartu(const QString& Key, const std::function<std::
         return;
     const cBusyCursor busy;
     cCommandRegistry& registry = cCommandRegistry::instance();
-    QWidget* window = registry.Contains(kPlatbaKarta) ? registry.Create(kPlatbaKarta, m_Main.Window()) : nullptr;
+    QWidget* window = registry.Contains(cmd::frmPrijatePlatbyDlg) ? registry.Create(cmd::frmPrijatePlatbyDlg, m_Main) : nullptr;
     auto* card = dynamic_cast<IPrijatePlatbaKarta*>(window);
     if (!card) {
         delete window;

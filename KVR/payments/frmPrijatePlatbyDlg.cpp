@@ -94,7 +94,7 @@ QString KartaCombo(const QComboBox* combo)
 frmPrijatePlatbyDlg::frmPrijatePlatbyDlg(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : QWidget(parent), m_Main(Main), m_Agenda(Agenda)
 {
-    setObjectName(QStringLiteral("frmPrijatePlatbyDlg"));
+    setObjectName(cmd::frmPrijatePlatbyDlg);
     setWindowTitle(kKartaTitle);
     setWindowIcon(ToolButtonIcon(QStringLiteral("HOTOVOST"), style()));
     m_Predpisy = std::make_shared<cPredpisy>();
@@ -633,7 +633,7 @@ bool frmPrijatePlatbyDlg::ValidateSIPO()
 void frmPrijatePlatbyDlg::cmdSIPOwiz_Click()
 {
     const cBusyCursor busy;
-    m_Main.OpenSingle(QStringLiteral("frmSIPOKody"));
+    m_Main.OpenSingle(cmd::frmSIPOKody);
 }
 
 void frmPrijatePlatbyDlg::txtCastka_AfterUpdate()

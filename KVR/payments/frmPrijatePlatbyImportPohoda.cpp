@@ -3,6 +3,7 @@
 #include "KVR/helpers/DoCmd.h"
 #include "KVR/payments/frmPrijatePlatbyImportPohodaPr.h"
 #include "KVR/session/cAgenda.h"
+#include "KVR/shell/CommandNames.h"
 #include "KVR/windowparts/ToolButtonIcons.h"
 #include "KVRZaklad/accounting/cPohodaData.h"
 #include "KVRZaklad/payments/cPohodaUhrady.h"
@@ -25,7 +26,7 @@
 
 namespace {
 
-const QString kImportPohodaName = QStringLiteral("frmPrijatePlatbyImportPohoda");
+const QString kImportPohodaName = cmd::frmPrijatePlatbyImportPohoda;
 constexpr int kImportPohodaKey = Qt::UserRole;
 constexpr int kImportPohodaSort = Qt::UserRole + 1;
 

@@ -56,7 +56,7 @@ QString PrirazeniKlic(const QTreeWidgetItem* row)
 } // namespace
 
 frmPrirazeniPlatebPredpisy::frmPrirazeniPlatebPredpisy(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
-    : cPrirazeniOkno(Main, Agenda, QStringLiteral("frmPrirazeniPlatebPredpisy"), QStringLiteral("Přiřazení plateb k předpisům"),
+    : cPrirazeniOkno(Main, Agenda, cmd::frmPrirazeniPlatebPredpisy, QStringLiteral("Přiřazení plateb k předpisům"),
                      {QStringLiteral("Období"), QStringLiteral("Nájemce"), QStringLiteral("Platba"), QStringLiteral("VS"),
                       QStringLiteral("Stav"), QStringLiteral("Datum"), QStringLiteral("Popis")},
                      {QStringLiteral("Objekt"), QStringLiteral("Období"), QStringLiteral("Předepsáno"), QStringLiteral("Zbývá"),

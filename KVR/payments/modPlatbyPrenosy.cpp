@@ -119,14 +119,13 @@ void Uhrady_Export(cAgenda&, frmPrijatePlatby& list)
 
 // The command runs over the open payments list of the main window; one that stores payments is
 // refused on a file that can only be read before it asks for anything.
-void RegisterListAction(const QString& Name, void (*Command)(cAgenda&, frmPrijatePlatby&), bool Stores = false)
+void RegisterListAction(cCommandName Name, void (*Command)(cAgenda&, frmPrijatePlatby&), bool Stores = false)
 {
-    cCommandRegistry::instance().RegisterAction(Name, [Command, Stores](QWidget* parent) {
-        auto* main = dynamic_cast<IMainWindow*>(parent);
-        if (main && Stores && cReadOnlyCard::Refuses(*main))
+    cCommandRegistry::instance().RegisterAction(Name, [Command, Stores](IMainWindow& Main) {
+        if (Stores && cReadOnlyCard::Refuses(Main))
             return;
-        cAgenda* agenda = main ? main->Agenda() : nullptr;
-        frmPrijatePlatby* list = agenda ? ListWindowParts::OpenWindow<frmPrijatePlatby>(*main) : nullptr;
+        cAgenda* agenda = Main.Agenda();
+        frmPrijatePlatby* list = agenda ? ListWindowParts::OpenWindow<frmPrijatePlatby>(Main) : nullptr;
         if (list)
             Command(*agenda, *list);
     });
@@ -136,10 +135,10 @@ void RegisterListAction(const QString& Name, void (*Command)(cAgenda&, frmPrijat
 
 void RegisterActions()
 {
-    RegisterListAction(QStringLiteral("frmPrijatePlatbyImport"), &ImportSIPO2000, true);
-    RegisterListAction(QStringLiteral("PrijatePlatbyUhradyImport"), &Uhrady_Import, true);
-    RegisterListAction(QStringLiteral("PrijatePlatbyUhradyExport"), &Uhrady_Export);
-    RegisterListAction(QStringLiteral("frmPrijatePlatbyImportPohoda"), &ImportPohoda, true);
+    RegisterListAction(cmd::frmPrijatePlatbyImport, &ImportSIPO2000, true);
+    RegisterListAction(cmd::PrijatePlatbyUhradyImport, &Uhrady_Import, true);
+    RegisterListAction(cmd::PrijatePlatbyUhradyExport, &Uhrady_Export);
+    RegisterListAction(cmd::frmPrijatePlatbyImportPohoda, &ImportPohoda, true);
 }
 
 void setMailProgram(const QString& Program)

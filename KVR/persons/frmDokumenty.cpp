@@ -102,7 +102,7 @@ frmDokumenty::frmDokumenty(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
       m_Toolbar(new QToolBar(this)), m_Tabs(new QTabBar(this)), m_List(new QListWidget(this)),
       m_Poznamka(new QPlainTextEdit(this))
 {
-    setObjectName(QStringLiteral("frmDokumenty"));
+    setObjectName(cmd::frmDokumenty);
     setWindowTitle(kDokumentyTitle);
     setWindowIcon(ToolButtonIcon(QStringLiteral("SVITEK"), style()));
     m_Toolbar->setObjectName(QStringLiteral("tlbDokumenty"));

@@ -68,7 +68,7 @@ bool SettingIsOne(cAgenda& agenda, const QString& name)
 } // namespace
 
 frmNajemnici::frmNajemnici(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
-    : cListFrame(Main, Agenda, QStringLiteral("frmNajemnici"), QStringLiteral("frmNajemniciFind"), parent)
+    : cListFrame(Main, Agenda, cmd::frmNajemnici, QStringLiteral("frmNajemniciFind"), parent)
 {
     setWindowTitle(QStringLiteral("Osoby"));
     setWindowIcon(ToolButtonIcon(QStringLiteral("DLG_NAJEMNICI"), style()));

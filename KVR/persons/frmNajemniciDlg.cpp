@@ -708,7 +708,7 @@ bool frmNajemniciDlg::MainFormMenuAction(int Action)
                                                      QStringLiteral("0")).toInt()
                         : 0;
     // The passports open their tree on the unit and its card.
-    if (!cCommandRegistry::instance().RunAction(QStringLiteral("ZobrazObjekt"), m_Main.Window(), {.RecordID = id}))
+    if (!cCommandRegistry::instance().RunAction(cmd::ZobrazObjekt, m_Main, {.RecordID = id}))
         modStartup::ShowNotAvailable();
     return true;
 }

@@ -161,7 +161,7 @@ void cPredpisPlatbyTab::OtevritPlatbu()
     const auto platba = row && m_Platby ? m_Platby->Item(row->data(0, Qt::UserRole).toString()) : nullptr;
     if (!platba)
         return;
-    cCommandRegistry::instance().RunAction(QStringLiteral("ZobrazPlatbu"), m_Main.Window(), {.RecordID = platba->ID()});
+    cCommandRegistry::instance().RunAction(cmd::ZobrazPlatbu, m_Main, {.RecordID = platba->ID()});
 }
 
 void cPredpisPlatbyTab::OdstranitVazbu()

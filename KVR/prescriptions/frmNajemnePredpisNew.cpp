@@ -57,7 +57,7 @@ frmNajemnePredpisNew::frmNajemnePredpisNew(IMainWindow& Main, cAgenda& Agenda, Q
       m_Storno(new QPushButton(QStringLiteral("Zavří&t"), this)), m_Count(new QLabel(QStringLiteral("0 / 0"), this)),
       m_Prubeh(new QProgressBar(this))
 {
-    setObjectName(QStringLiteral("frmNajemnePredpisNew"));
+    setObjectName(cmd::frmNajemnePredpisNew);
     setWindowTitle(QStringLiteral("Nové předpisy"));
     BuildLayout();
     Form_Load();

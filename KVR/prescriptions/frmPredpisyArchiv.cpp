@@ -98,7 +98,7 @@ bool ArchivJoined(cAgenda& agenda, const char* name)
 } // namespace
 
 frmPredpisyArchiv::frmPredpisyArchiv(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
-    : cListFrame(Main, Agenda, QStringLiteral("frmPredpisyArchiv"), QStringLiteral("frmPredpisyArchivFind"), parent)
+    : cListFrame(Main, Agenda, cmd::frmPredpisyArchiv, QStringLiteral("frmPredpisyArchivFind"), parent)
 {
     setWindowTitle(QStringLiteral("Předpisy"));
     setWindowIcon(ToolButtonIcon(QStringLiteral("ARCHIV"), style()));
@@ -250,26 +250,26 @@ void frmPredpisyArchiv::ButtonClick(const QString& Key)
     else if (key == QLatin1String("NEWNUMBER"))
         ZobrazSipo(3);
     else if (key == QLatin1String("UPOMINKA"))
-        OtevriDialog(QStringLiteral("frmPredpisyArchivUpominkyList"));
+        OtevriDialog(cmd::frmPredpisyArchivUpominkyList);
     else if (key == QLatin1String("EXCEL"))
         ExportExcel();
     else if (key == QLatin1String("CISOFT"))
         SlozenkyCiSoft();
     else if (key == QLatin1String("ZELOR"))
-        ExportUcetnictvi("ZELORJOIN", QStringLiteral("Účetnictví"), QStringLiteral("frmPredpisyExport"));
+        ExportUcetnictvi("ZELORJOIN", QStringLiteral("Účetnictví"), cmd::frmPredpisyExport);
     else if (key == QLatin1String("POHODA"))
-        ExportUcetnictvi("POHODAJOIN", QStringLiteral("Účetnictví"), QStringLiteral("frmPredpisyExportPohoda"));
+        ExportUcetnictvi("POHODAJOIN", QStringLiteral("Účetnictví"), cmd::frmPredpisyExportPohoda);
     else if (key == QLatin1String("DOUBLE"))
-        ExportUcetnictvi("DOUBLEJOIN", QStringLiteral("Účetnictví DOUBLE 9.x"), QStringLiteral("frmPredpisyExportDouble"));
+        ExportUcetnictvi("DOUBLEJOIN", QStringLiteral("Účetnictví DOUBLE 9.x"), cmd::frmPredpisyExportDouble);
     else
         modStartup::ShowNotAvailable();
 }
 
 // ---- exports
 
-std::unique_ptr<QWidget> frmPredpisyArchiv::VytvorOkno(const QString& Name)
+std::unique_ptr<QWidget> frmPredpisyArchiv::VytvorOkno(cCommandName Name)
 {
-    std::unique_ptr<QWidget> made(cCommandRegistry::instance().Create(Name, m_Main.Window()));
+    std::unique_ptr<QWidget> made(cCommandRegistry::instance().Create(Name, m_Main));
     if (!made)
         // The exchange windows come with their own issues.
         modStartup::ShowNotAvailable();
@@ -282,7 +282,7 @@ void frmPredpisyArchiv::UkazModalne(QWidget* Window)
         dialog->exec();
 }
 
-void frmPredpisyArchiv::OtevriDialog(const QString& Name)
+void frmPredpisyArchiv::OtevriDialog(cCommandName Name)
 {
     std::unique_ptr<QWidget> window = [&] {
         const cBusyCursor busy;
@@ -291,7 +291,7 @@ void frmPredpisyArchiv::OtevriDialog(const QString& Name)
     UkazModalne(window.get());
 }
 
-void frmPredpisyArchiv::ExportUcetnictvi(const char* Join, const QString& Titulek, const QString& Okno)
+void frmPredpisyArchiv::ExportUcetnictvi(const char* Join, const QString& Titulek, cCommandName Okno)
 {
     if (!ArchivJoined(m_Agenda, Join)) {
         prompt::msgBox(QStringLiteral("Není nastaveno propojení na účetnictví !"), prompt::Buttons::Ok,
@@ -310,7 +310,7 @@ void frmPredpisyArchiv::ExportUcetnictvi(const char* Join, const QString& Titule
 
 void frmPredpisyArchiv::SlozenkyCiSoft()
 {
-    std::unique_ptr<QWidget> window = VytvorOkno(QStringLiteral("frmPredpisyArchivCiSoft"));
+    std::unique_ptr<QWidget> window = VytvorOkno(cmd::frmPredpisyArchivCiSoft);
     if (auto* cisoft = dynamic_cast<IPredpisyArchivCiSoft*>(window.get())) {
         cisoft->setFilter(rsADO()->Filter());
         cisoft->setOrder(rsADO()->Sort());
@@ -334,7 +334,7 @@ void frmPredpisyArchiv::NovyPredpis(int Typ)
     if (ListWindowParts::FocusCard(m_Main, key))
         return;
     const cBusyCursor busy;
-    std::unique_ptr<QWidget> window = VytvorOkno(QStringLiteral("frmPredpisyArchivUser"));
+    std::unique_ptr<QWidget> window = VytvorOkno(cmd::frmPredpisyArchivUser);
     auto* card = dynamic_cast<IPredpisKarta*>(window.get());
     if (!card)
         return;
@@ -378,7 +378,7 @@ void frmPredpisyArchiv::OtevriKartu()
     if (ListWindowParts::FocusCard(m_Main, key))
         return;
     const bool najemne = vb::CLng(vb::Nz(CurrentValue(QStringLiteral("TypPredpisu")), 0)) == 1;
-    const QString name = najemne ? QStringLiteral("frmPredpisyArchivDlg") : QStringLiteral("frmPredpisyArchivUser");
+    const cCommandName name = najemne ? cmd::frmPredpisyArchivDlg : cmd::frmPredpisyArchivUser;
     const cBusyCursor busy;
     std::unique_ptr<QWidget> window = VytvorOkno(name);
     auto* card = dynamic_cast<IPredpisKarta*>(window.get());
@@ -471,7 +471,7 @@ void frmPredpisyArchiv::ZobrazUpominky()
 {
     std::unique_ptr<QWidget> window = [&] {
         const cBusyCursor busy;
-        std::unique_ptr<QWidget> made = VytvorOkno(QStringLiteral("frmPredpisyArchivUpominky"));
+        std::unique_ptr<QWidget> made = VytvorOkno(cmd::frmPredpisyArchivUpominky);
         if (auto* wizard = qobject_cast<frmPredpisyArchivUpominky*>(made.get()))
             wizard->setPasportyDomy(PasportyDomy());
         return made;
@@ -540,7 +540,7 @@ void frmPredpisyArchiv::ZobrazSipo(int KodZmeny)
                        QStringLiteral("SIPO"));
         return;
     }
-    const auto dialog = cCommandRegistry::instance().CreateOwned<frmPredpisyArchivSipo>(QStringLiteral("frmPredpisyArchivSipo"), m_Main.Window());
+    const auto dialog = cCommandRegistry::instance().CreateOwned<frmPredpisyArchivSipo>(cmd::frmPredpisyArchivSipo, m_Main);
     if (!dialog)
         return;
     dialog->setKodZmeny(KodZmeny);

@@ -4,6 +4,7 @@
 // the filter dialog or by the current cell, sums what passes, and deletes a prescription with
 // its lines and payment links. One instance; the main window routes its menus and keys to it.
 #include "KVR/reports/Zobrazeni.h"
+#include "KVR/shell/CommandNames.h"
 #include "KVR/windowparts/cListFrame.h"
 #include "KVRVystupy/core/Sestava.h"
 
@@ -73,10 +74,10 @@ private:
     // The outputs of the listed prescriptions.
     void ExportExcel();
     void SlozenkyCiSoft();
-    void ExportUcetnictvi(const char* Join, const QString& Titulek, const QString& Okno);
+    void ExportUcetnictvi(const char* Join, const QString& Titulek, cCommandName Okno);
     // A window of the registry; the not-available message when none is made.
-    std::unique_ptr<QWidget> VytvorOkno(const QString& Name);
-    void OtevriDialog(const QString& Name);
+    std::unique_ptr<QWidget> VytvorOkno(cCommandName Name);
+    void OtevriDialog(cCommandName Name);
     static void UkazModalne(QWidget* Window);
     // The criteria text that lies on the rows; "" when none.
     QString ArchivFilter() const;

@@ -70,7 +70,7 @@ frmPredpisyArchivDlg::frmPredpisyArchivDlg(IMainWindow& Main, cAgenda& Agenda, Q
     : QWidget(parent), m_Main(Main), m_Agenda(Agenda),
       m_Poloha(QStringLiteral("PredpisyArchivDlgTop"), QStringLiteral("PredpisyArchivDlgLeft"), 3420, 2715)
 {
-    setObjectName(QStringLiteral("frmPredpisyArchivDlg"));
+    setObjectName(cmd::frmPredpisyArchivDlg);
     setWindowTitle(QStringLiteral("Předepsané nájemné"));
     setWindowIcon(ToolButtonIcon(QStringLiteral("ARCHIV"), style()));
     m_Tabs = new QTabWidget(this);

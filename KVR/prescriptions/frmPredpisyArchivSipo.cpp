@@ -1,6 +1,7 @@
 #include "KVR/prescriptions/frmPredpisyArchivSipo.h"
 
 #include "KVR/session/cAgenda.h"
+#include "KVR/shell/CommandNames.h"
 #include "KVRZaklad/prescriptions/cSipoSoubory.h"
 #include "platform/core/home/ProgramFolder.h"
 #include "platform/core/prompt/Prompt.h"
@@ -41,7 +42,7 @@ frmPredpisyArchivSipo::frmPredpisyArchivSipo(cAgenda& Agenda, QWidget* parent)
       m_FileWizard(new QPushButton(QStringLiteral("..."), this)), m_Create(new QPushButton(QStringLiteral("&Vytvoř soubor"), this)),
       m_Storno(new QPushButton(QStringLiteral("Storno"), this))
 {
-    setObjectName(QStringLiteral("frmPredpisyArchivSipo"));
+    setObjectName(cmd::frmPredpisyArchivSipo);
     setWindowTitle(QStringLiteral("Kmenové soubory SIPO"));
     setWindowIcon(QIcon::fromTheme(QStringLiteral("document-export")));
     m_FileWizard->setObjectName(QStringLiteral("cmdFileWizard"));

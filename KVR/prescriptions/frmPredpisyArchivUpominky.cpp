@@ -82,7 +82,7 @@ frmPredpisyArchivUpominky::frmPredpisyArchivUpominky(IMainWindow& Main, cAgenda&
     : QDialog(parent), m_Main(Main), m_Agenda(Agenda), m_Upominky(std::make_unique<cUpominky>()),
       m_Logo(std::make_unique<cSideLogo>())
 {
-    setObjectName(QStringLiteral("frmPredpisyArchivUpominky"));
+    setObjectName(cmd::frmPredpisyArchivUpominky);
     setWindowTitle(QStringLiteral("Upomínky předpisů nájemného"));
     setWindowIcon(ToolButtonIcon(QStringLiteral("ARCHIV"), style()));
     setModal(true);

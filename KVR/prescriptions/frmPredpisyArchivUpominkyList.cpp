@@ -3,6 +3,7 @@
 #include "KVR/prescriptions/cUpominkyRadky.h"
 #include "KVR/prescriptions/frmPredpisyArchivUpominky.h"
 #include "KVR/session/cAgenda.h"
+#include "KVR/shell/CommandNames.h"
 #include "KVR/windowparts/ToolButtonIcons.h"
 #include "KVR/windowparts/cSideLogo.h"
 #include "KVRZaklad/payments/cUpominky.h"
@@ -29,7 +30,7 @@ frmPredpisyArchivUpominkyList::frmPredpisyArchivUpominkyList(cAgenda& Agenda, QW
       m_Lvw(new QTreeWidget(this)), m_Show(new QPushButton(QStringLiteral("&Zobrazit"), this)),
       m_Close(new QPushButton(QStringLiteral("Zavří&t"), this))
 {
-    setObjectName(QStringLiteral("frmPredpisyArchivUpominkyList"));
+    setObjectName(cmd::frmPredpisyArchivUpominkyList);
     setWindowTitle(QStringLiteral("Vytvořené upomínky"));
     setWindowIcon(ToolButtonIcon(QStringLiteral("PREVIEW"), style()));
     setModal(true);

@@ -92,7 +92,7 @@ frmPredpisyArchivUser::frmPredpisyArchivUser(IMainWindow& Main, cAgenda& Agenda,
     : QWidget(parent), m_Main(Main), m_Agenda(Agenda),
       m_Poloha(QStringLiteral("PredpisyArchivUserTop"), QStringLiteral("PredpisyArchivUserLeft"), 1440, 1440)
 {
-    setObjectName(QStringLiteral("frmPredpisyArchivUser"));
+    setObjectName(cmd::frmPredpisyArchivUser);
     setWindowTitle(QStringLiteral("Předpis"));
     setWindowIcon(ToolButtonIcon(QStringLiteral("ARCHIV"), style()));
     m_Tabs = new QTabWidget(this);

@@ -31,7 +31,7 @@ namespace {
 
 frmDruhySluzeb::frmDruhySluzeb(IMainWindow& main, cAgenda& agenda) : QWidget(nullptr), m_Main(main), m_Agenda(agenda)
 {
-    setObjectName(QStringLiteral("frmDruhySluzeb"));
+    setObjectName(cmd::frmDruhySluzeb);
     setWindowTitle(QStringLiteral("Druhy položek"));
     setWindowIcon(ToolButtonIcon(QStringLiteral("DRUHYSLUZEB"), style()));
     m_lvwSluzby = new QTreeWidget(this);

@@ -14,7 +14,7 @@ namespace {
 cUnitRecordWindow::Member NajemneMember()
 {
     cUnitRecordWindow::Member member;
-    member.Frame = {QStringLiteral("frmNajemne"), QStringLiteral("lvwNajemne"),
+    member.Frame = {cmd::frmNajemne, QStringLiteral("lvwNajemne"),
                     {{QString(), QStringLiteral("Nazev"), 1500, false},
                      {QStringLiteral("Platí od"), QStringLiteral("PlatiOd"), 1080, true},
                      {QStringLiteral("Platí do"), QStringLiteral("PlatiDo"), 1080, true}},

@@ -39,7 +39,7 @@ bool SablonyPrazdny(const QString& Nazev)
 
 frmNajemneSablony::frmNajemneSablony(IMainWindow& Main, cAgenda& Agenda) : QDialog(Main.Window()), m_Main(Main), m_Agenda(Agenda)
 {
-    setObjectName(QStringLiteral("frmNajemneSablony"));
+    setObjectName(cmd::frmNajemneSablony);
     setWindowTitle(kSablonyTitle);
     setWindowIcon(HouseIcon::Icon());
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);

@@ -322,7 +322,7 @@ void frmNajemneZakladniDlg::mnuSlevyOpen_Click()
 void frmNajemneZakladniDlg::mnuMistnostiOpen_Click()
 {
     // The passports' modal room list, by its name; it shares this dialog's rooms.
-    const auto seznam = cCommandRegistry::instance().CreateOwned<cUnitRecordWindow>(QStringLiteral("frmMistnostiModal"), m_Main.Window());
+    const auto seznam = cCommandRegistry::instance().CreateOwned<cUnitRecordWindow>(cmd::frmMistnostiModal, m_Main);
     if (!seznam)
         return;
     seznam->setMistnosti(m_Mistnosti);

@@ -65,7 +65,7 @@ bool ZmenyHodnotNumber(const QString& text)
 frmZmenyHodnot::frmZmenyHodnot(IMainWindow& main, cAgenda& agenda)
     : QDialog(main.Window()), m_Main(main), m_Agenda(agenda), m_imgTree(std::make_shared<cImageList>())
 {
-    setObjectName(QStringLiteral("frmZmenyHodnot"));
+    setObjectName(cmd::frmZmenyHodnot);
     setWindowTitle(kZmenyHodnotCaption);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     m_chkDomy = new QCheckBox(QStringLiteral("Vybrané domy"), this);
@@ -157,7 +157,7 @@ frmZmenyHodnot::frmZmenyHodnot(IMainWindow& main, cAgenda& agenda)
     bool loaded = false;
     modUtils::Log().Frame(QStringLiteral("frmZmenyHodnot.Form_Load"), [&] {
         if (m_Agenda.Najemnici())
-            m_oTreeControl->setFormName(QStringLiteral("frmZmenyHodnot"));
+            m_oTreeControl->setFormName(cmd::frmZmenyHodnot);
         loaded = m_oTreeControl->LoadBasicData();
     });
     if (!loaded) {

@@ -45,7 +45,7 @@ constexpr int kVyuctovaniNapoveda = 2410;
 } // namespace
 
 frmVyuctovani::frmVyuctovani(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
-    : cListFrame(Main, Agenda, QStringLiteral("frmVyuctovani"), QStringLiteral("frmVyuctovaniFind"), parent)
+    : cListFrame(Main, Agenda, cmd::frmVyuctovani, QStringLiteral("frmVyuctovaniFind"), parent)
 {
     setWindowTitle(QStringLiteral("Vyúčtování služeb"));
     setWindowIcon(ToolButtonIcon(QStringLiteral("HOTOVOST"), style()));
@@ -103,20 +103,20 @@ void frmVyuctovani::ButtonClick(const QString& Key)
         m_Main.ShowHelpTopic(kVyuctovaniNapoveda);
 }
 
-QString frmVyuctovani::OknoMetody(int Metoda)
+cCommandName frmVyuctovani::OknoMetody(int Metoda)
 {
     if (Metoda == kvrDruhSluzbyVyuctovani_TeplaVoda)
-        return QStringLiteral("frmVyuctovaniTUV");
+        return cmd::frmVyuctovaniTUV;
     if (Metoda == kvrDruhSluzbyVyuctovani_MeridlaPomer || Metoda == kvrDruhSluzbyVyuctovani_MeridlaPrimo)
-        return QStringLiteral("frmVyuctovaniMeridla");
-    return QStringLiteral("frmVyuctovaniDetail");
+        return cmd::frmVyuctovaniMeridla;
+    return cmd::frmVyuctovaniDetail;
 }
 
 cVyuctovaniOkno* frmVyuctovani::VytvorOkno(int Metoda)
 {
-    const QString name = OknoMetody(Metoda);
+    const cCommandName name = OknoMetody(Metoda);
     cCommandRegistry& registry = cCommandRegistry::instance();
-    QWidget* window = registry.Contains(name) ? registry.Create(name, m_Main.Window()) : nullptr;
+    QWidget* window = registry.Contains(name) ? registry.Create(name, m_Main) : nullptr;
     auto* okno = qobject_cast<cVyuctovaniOkno*>(window);
     if (!okno) {
         delete window;

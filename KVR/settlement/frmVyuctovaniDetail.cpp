@@ -43,7 +43,7 @@
 
 namespace {
 
-const QString kDetailOkno = QStringLiteral("frmVyuctovaniDetail");
+const QString kDetailOkno = cmd::frmVyuctovaniDetail;
 
 QString DetailCastka(vb::Currency value)
 {

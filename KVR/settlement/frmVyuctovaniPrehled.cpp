@@ -120,7 +120,7 @@ frmVyuctovaniPrehled::frmVyuctovaniPrehled(IMainWindow& Main, cAgenda& Agenda, Q
     , m_Agenda(Agenda)
     , m_Vyuctovani(std::make_unique<cVyuctovani>())
 {
-    setObjectName(QStringLiteral("frmVyuctovaniPrehled"));
+    setObjectName(cmd::frmVyuctovaniPrehled);
     setWindowTitle(QStringLiteral("Přehled vyúčtování"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -30,7 +30,7 @@ const QString kZaverkySeznam = QStringLiteral(
 } // namespace
 
 frmVyuctovaniZaverky::frmVyuctovaniZaverky(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
-    : cListFrame(Main, Agenda, QStringLiteral("frmVyuctovaniZaverky"), QStringLiteral("frmVyuctovaniZaverkyFind"), parent)
+    : cListFrame(Main, Agenda, cmd::frmVyuctovaniZaverky, QStringLiteral("frmVyuctovaniZaverkyFind"), parent)
 {
     setWindowTitle(QStringLiteral("Zpracované závěrky vyúčtování"));
     setWindowIcon(ToolButtonIcon(QStringLiteral("HOTOVOST"), style()));

@@ -29,10 +29,10 @@ namespace pasporttest {
 
 void PasportTree::SetUp()
 {
-    registered << QStringLiteral("frmPripojeniDat") << QStringLiteral("frmPasportsTree") << QStringLiteral("frmPasportExplorer")
-               << QStringLiteral("frmPasportDomu") << QStringLiteral("frmPasportBytu") << QStringLiteral("frmPasportProstor");
-    cCommandRegistry::instance().Register(QStringLiteral("frmPripojeniDat"),
-                                          [](QWidget* parent) { return new ClosingRegister(parent); });
+    registered << cmd::frmPripojeniDat << cmd::frmPasportsTree << cmd::frmPasportExplorer
+               << cmd::frmPasportDomu << cmd::frmPasportBytu << cmd::frmPasportProstor;
+    cCommandRegistry::instance().Register(cmd::frmPripojeniDat,
+                                          [](IMainWindow& main) { return new ClosingRegister(main.Window()); });
     modPasporty::RegisterWindows();
     window = std::make_unique<frmMain>();
     ASSERT_TRUE(window->Load());
@@ -86,16 +86,16 @@ void PasportTree::TearDown()
 {
     window.reset();
     for (const QString& name : registered)
-        cCommandRegistry::instance().Unregister(name);
+        cCommandRegistry::instance().Unregister(cmd::Find(name));
 }
 
 void PasportTree::registerCards()
 {
-    for (const char* name : {"frmPasportDomu", "frmPasportBytu", "frmPasportProstor", "frmLevelVlastnosti"}) {
-        registered << QString::fromLatin1(name);
-        cCommandRegistry::instance().Register(QString::fromLatin1(name), [this, name](QWidget*) {
+    for (const cCommandName name : {cmd::frmPasportDomu, cmd::frmPasportBytu, cmd::frmPasportProstor, cmd::frmLevelVlastnosti}) {
+        registered << name;
+        cCommandRegistry::instance().Register(name, [this, name](IMainWindow&) {
             auto* card = new FakeCard;
-            card->setObjectName(QString::fromLatin1(name));
+            card->setObjectName(name);
             cards.append(card);
             return card;
         });
@@ -106,13 +106,13 @@ QWidget* PasportTree::openTree()
 {
     window->RunMenuCommand(QStringLiteral("mnuSpravaOpen"));
     QWidget* child = window->ActiveChild();
-    return child && child->objectName() == QLatin1String("frmPasportsTree") ? child : nullptr;
+    return child && child->objectName() == cmd::frmPasportsTree ? child : nullptr;
 }
 
 QTreeWidget* PasportTree::tree() const
 {
     for (QMdiSubWindow* sub : window->MdiArea()->subWindowList()) {
-        if (sub->widget() && sub->widget()->objectName() == QLatin1String("frmPasportsTree"))
+        if (sub->widget() && sub->widget()->objectName() == cmd::frmPasportsTree)
             return sub->widget()->findChild<QTreeWidget*>(QStringLiteral("tvwPasport"));
     }
     return nullptr;

@@ -9,6 +9,7 @@
 //     Sklep (floor, empty)
 //
 // Persons: Jan Novák (Byt 1, and a past tenancy of Byt 3), Eva Nováková (Prostor 2 in the past).
+#include "KVR/shell/CommandNames.h"
 #include "KVR/shell/IPasportCard.h"
 
 #include <QHash>

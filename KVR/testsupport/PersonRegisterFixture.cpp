@@ -67,8 +67,8 @@ void PersonRegister::SetUp()
     // Its documents come along, as the program folder holds them beside it.
     kvrtest::copyFolder(SampleFolder().filePath(QStringLiteral("Ukazka-dokumenty")),
                         kvrtest::path(QStringLiteral("Ukazka-dokumenty")));
-    cCommandRegistry::instance().Register(QStringLiteral("frmPripojeniDat"),
-                                          [](QWidget* parent) { return new ClosingRegister(parent); });
+    cCommandRegistry::instance().Register(cmd::frmPripojeniDat,
+                                          [](IMainWindow& main) { return new ClosingRegister(main.Window()); });
     modPasporty::RegisterWindows();
     modNajemnici::RegisterWindows();
     window = std::make_unique<frmMain>();
@@ -87,9 +87,9 @@ void PersonRegister::SetUp()
 void PersonRegister::TearDown()
 {
     window.reset();
-    for (const char* name : {"frmPripojeniDat", "frmPasportsTree", "frmPasportExplorer", "frmPasportDomuWizard",
-                             "frmLevelVlastnosti", "frmPasportDomu", "frmNajemnici"})
-        cCommandRegistry::instance().Unregister(QString::fromLatin1(name));
+    for (const cCommandName name : {cmd::frmPripojeniDat, cmd::frmPasportsTree, cmd::frmPasportExplorer, cmd::frmPasportDomuWizard,
+                             cmd::frmLevelVlastnosti, cmd::frmPasportDomu, cmd::frmNajemnici})
+        cCommandRegistry::instance().Unregister(name);
 }
 
 void PersonRegister::loginAdministrator()

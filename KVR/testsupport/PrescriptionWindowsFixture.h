@@ -31,9 +31,9 @@ protected:
         ReportOutput::install(nullptr);
         modDokumenty::setOpener(nullptr);
         persontest::PersonRegister::TearDown();
-        for (const char* name : {"frmNajemnePredpisNew", "frmPredpisyArchiv", "frmPredpisyArchivSipo",
-                                 "frmPredpisyArchivUpominky", "frmPredpisyArchivUpominkyList"})
-            cCommandRegistry::instance().Unregister(QString::fromLatin1(name));
+        for (const cCommandName name : {cmd::frmNajemnePredpisNew, cmd::frmPredpisyArchiv, cmd::frmPredpisyArchivSipo,
+                                 cmd::frmPredpisyArchivUpominky, cmd::frmPredpisyArchivUpominkyList})
+            cCommandRegistry::instance().Unregister(name);
     }
 
     frmPredpisyArchiv* openArchive()

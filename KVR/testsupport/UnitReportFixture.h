@@ -25,10 +25,10 @@ protected:
     {
         ReportOutput::install(nullptr);
         PersonRegister::TearDown();
-        for (const char* name : {"frmPrehledyUzivatelu", "frmPrehledyPlatebNeplatici", "frmPrehledyPlateb",
-                                 "frmPrehledyPlatebSluzby", "frmVystupyZaplZalohy", "frmSestavyZkracenyVypis",
-                                 "frmSestavyKmenoveListy"})
-            cCommandRegistry::instance().Unregister(QString::fromLatin1(name));
+        for (const cCommandName name : {cmd::frmPrehledyUzivatelu, cmd::frmPrehledyPlatebNeplatici, cmd::frmPrehledyPlateb,
+                                 cmd::frmPrehledyPlatebSluzby, cmd::frmVystupyZaplZalohy, cmd::frmSestavyZkracenyVypis,
+                                 cmd::frmSestavyKmenoveListy})
+            cCommandRegistry::instance().Unregister(name);
     }
     // Empty texts go as Null: the data file takes no zero-length text.
     int insert(const QString& table, const QString& columns, QVariantList values)

@@ -200,9 +200,9 @@ QWidget* OpenWindow(IMainWindow& Main, const QMetaObject& Class, const QString& 
     return nullptr;
 }
 
-cListFrame* OpenList(IMainWindow& Main, const QString& Name)
+cListFrame* OpenList(IMainWindow& Main, cCommandName Name)
 {
-    return static_cast<cListFrame*>(OpenWindow(Main, cListFrame::staticMetaObject, Name));
+    return static_cast<cListFrame*>(OpenWindow(Main, cListFrame::staticMetaObject, Name.ToString()));
 }
 
 } // namespace ListWindowParts

@@ -57,7 +57,7 @@ namespace {
 
 void NewPrescriptionsShot(frmMain& main, const QString& out)
 {
-    auto* okno = qobject_cast<frmNajemnePredpisNew*>(cCommandRegistry::instance().Create(QStringLiteral("frmNajemnePredpisNew"), &main));
+    auto* okno = qobject_cast<frmNajemnePredpisNew*>(cCommandRegistry::instance().Create(cmd::frmNajemnePredpisNew, main));
     if (!okno)
         return;
     okno->chkDomy()->setChecked(true);

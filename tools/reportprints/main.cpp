@@ -334,7 +334,7 @@ private:
         });
         print(Sestava::MesicniPredpisUhrad, [&] {
             std::unique_ptr<QWidget> created(
-                cCommandRegistry::instance().Create(QStringLiteral("frmSestavyZkracenyVypis"), &m_Main));
+                cCommandRegistry::instance().Create(cmd::frmSestavyZkracenyVypis, m_Main));
             if (auto* dialog = qobject_cast<frmSestavyZkracenyVypis*>(created.get())) {
                 chooseFirstHouse(dialog->tvwDomy(), true);
                 dialog->optObdobi(1)->setChecked(true);

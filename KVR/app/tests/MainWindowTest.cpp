@@ -1,8 +1,11 @@
+#include "KVR/app/AllWindows.h"
 #include "KVR/app/IMainWindowSession.h"
+#include "KVR/app/MainMenuTable.h"
 #include "KVR/app/frmMain.h"
 #include "KVR/helpers/RestoredGeometry.h"
 #include "KVR/datafiles/frmPripojeniDat.h"
 #include "KVR/datafiles/frmPripojeniDatFirst.h"
+#include "KVR/passports/modPasportKarty.h"
 #include "KVR/session/IAgenda.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cAgendaData.h"
@@ -130,9 +133,9 @@ protected:
     void SetUp() override
     {
         // The real register would wait for the user at a start without a data file.
-        registered << QStringLiteral("frmPripojeniDat");
-        cCommandRegistry::instance().Register(QStringLiteral("frmPripojeniDat"), [this](QWidget* parent) {
-            return new ClosingRegister(parent, &registerShown);
+        registered << cmd::frmPripojeniDat;
+        cCommandRegistry::instance().Register(cmd::frmPripojeniDat, [this](IMainWindow& main) {
+            return new ClosingRegister(main.Window(), &registerShown);
         });
         window = std::make_unique<frmMain>(&session);
     }
@@ -140,14 +143,14 @@ protected:
     {
         window.reset();
         for (const QString& name : registered)
-            cCommandRegistry::instance().Unregister(name);
+            cCommandRegistry::instance().Unregister(cmd::Find(name));
     }
 
     // Registers a factory of FakeChild windows; `made` collects them.
-    void registerFake(const QString& name, std::function<void(FakeChild&)> setup = {})
+    void registerFake(cCommandName name, std::function<void(FakeChild&)> setup = {})
     {
         registered << name;
-        cCommandRegistry::instance().Register(name, [this, setup](QWidget*) {
+        cCommandRegistry::instance().Register(name, [this, setup](IMainWindow&) {
             auto* child = new FakeChild;
             if (setup)
                 setup(*child);
@@ -252,7 +255,7 @@ TEST_F(MainWindow, UnavailableCommandsSayWhyWhereverTheyAreChosen)
     EXPECT_EQ(shown(), QStringList(5, kNotAvailable));
     // A card opener without its window says so and fails.
     kvrtest::prompt().clear();
-    EXPECT_FALSE(window->OtevriPasportDomu(5, "Dům"));
+    EXPECT_FALSE(modPasportKarty::OtevriPasportDomu(*window, 5, "Dům"));
     EXPECT_EQ(shown(), QStringList{kNotAvailable});
     // Toolbar PRINT without any window: nothing to print, nothing shown.
     kvrtest::prompt().clear();
@@ -262,7 +265,7 @@ TEST_F(MainWindow, UnavailableCommandsSayWhyWhereverTheyAreChosen)
 
 TEST_F(MainWindow, SingleChildWindowOpensOnceAndComesBack)
 {
-    registerFake("frmNajemnici");
+    registerFake(cmd::frmNajemnici);
     ASSERT_TRUE(window->Load());
     window->KVRAppl().setAgenda(std::make_shared<FakeAgenda>());
     window->NastavProstredi();
@@ -282,11 +285,11 @@ TEST_F(MainWindow, SingleChildWindowOpensOnceAndComesBack)
 
 TEST_F(MainWindow, ToolbarAndDocumentMenusReachTheActiveChild)
 {
-    registerFake("frmNajemnici");
+    registerFake(cmd::frmNajemnici);
     ASSERT_TRUE(window->Load());
     window->KVRAppl().setAgenda(std::make_shared<FakeAgenda>());
     window->NastavProstredi();
-    ASSERT_TRUE(window->OpenSingle("frmNajemnici"));
+    ASSERT_TRUE(window->OpenSingle(cmd::frmNajemnici));
     FakeChild& child = *made[0];
     window->MdiArea()->setActiveSubWindow(window->MdiArea()->subWindowList().value(0));
 
@@ -312,8 +315,8 @@ TEST_F(MainWindow, ToolbarAndDocumentMenusReachTheActiveChild)
 
 TEST_F(MainWindow, QuickActionsAndToolbarFallbacksOpenTheirWindows)
 {
-    registerFake("frmPrijatePlatby", [](FakeChild& c) { c.answer = MainFormChild::NotHandled; });
-    registerFake("frmPasportsTree");
+    registerFake(cmd::frmPrijatePlatby, [](FakeChild& c) { c.answer = MainFormChild::NotHandled; });
+    registerFake(cmd::frmPasportsTree);
     ASSERT_TRUE(window->Load());
     window->KVRAppl().setAgenda(std::make_shared<FakeAgenda>());
     window->NastavProstredi();
@@ -325,19 +328,19 @@ TEST_F(MainWindow, QuickActionsAndToolbarFallbacksOpenTheirWindows)
     // The payments list leaves OPEN to the main window: the passport tree opens.
     window->ToolbarClick("OPEN");
     ASSERT_EQ(made.size(), 2);
-    EXPECT_EQ(made[1]->objectName(), "frmPasportsTree");
+    EXPECT_EQ(made[1]->objectName(), cmd::frmPasportsTree);
     EXPECT_TRUE(shown().isEmpty());
 }
 
 TEST_F(MainWindow, UnloadAllFormsKeepsTheMainWindowAndEmptiesTheRegister)
 {
-    registerFake("frmPasportDomu");
-    registerFake("frmNajemnici", [](FakeChild& c) { c.refuseClose = true; });
+    registerFake(cmd::frmPasportDomu);
+    registerFake(cmd::frmNajemnici, [](FakeChild& c) { c.refuseClose = true; });
     ASSERT_TRUE(window->Load());
     window->show();
-    window->OtevriPasportDomu(1, "Dům 1");
-    window->OtevriPasportDomu(2, "Dům 2");
-    window->OpenSingle("frmNajemnici");
+    modPasportKarty::OtevriPasportDomu(*window, 1, "Dům 1");
+    modPasportKarty::OtevriPasportDomu(*window, 2, "Dům 2");
+    window->OpenSingle(cmd::frmNajemnici);
     window->UnloadAllForms();
     QApplication::processEvents();
     EXPECT_TRUE(window->isVisible());
@@ -364,11 +367,11 @@ TEST_F(MainWindow, SetToolBarSwitchesTheButtonAndItsMenu)
 
 TEST_F(MainWindow, CardRegistryKeepsOneCardPerRecord)
 {
-    registerFake("frmPasportBytu");
-    registerFake("frmPasportProstor");
+    registerFake(cmd::frmPasportBytu);
+    registerFake(cmd::frmPasportProstor);
     ASSERT_TRUE(window->Load());
-    EXPECT_TRUE(window->OtevriPasportBytu(7, "Lípová 3 (byt 7)", 2));
-    EXPECT_TRUE(window->OtevriPasportProstoru(7, "Lípová 3 (dílna)", 2));
+    EXPECT_TRUE(modPasportKarty::OtevriPasportBytu(*window, 7, "Lípová 3 (byt 7)", 2));
+    EXPECT_TRUE(modPasportKarty::OtevriPasportProstoru(*window, 7, "Lípová 3 (dílna)", 2));
     ASSERT_EQ(made.size(), 2);
     EXPECT_EQ(made[0]->multiFormID, "PASBYT7");
     EXPECT_EQ(made[0]->domuID, 2);
@@ -376,7 +379,7 @@ TEST_F(MainWindow, CardRegistryKeepsOneCardPerRecord)
     EXPECT_EQ(made[1]->multiFormID, "PASPROSTOR7");
 
     made[0]->parentWidget()->showMinimized();
-    EXPECT_TRUE(window->OtevriPasportBytu(7, "jinak", 2));
+    EXPECT_TRUE(modPasportKarty::OtevriPasportBytu(*window, 7, "jinak", 2));
     EXPECT_EQ(made.size(), 2);
     EXPECT_FALSE(made[0]->parentWidget()->isMinimized());
     EXPECT_EQ(window->MultiForms().Item("pasbyt7"), made[0].data());
@@ -392,7 +395,7 @@ TEST_F(MainWindow, CardRegistryKeepsOneCardPerRecord)
     made[0]->parentWidget()->close();
     QApplication::processEvents();
     EXPECT_FALSE(window->MultiForms().Contains("PASBYT7"));
-    EXPECT_TRUE(window->OtevriPasportBytu(7, "", 2));
+    EXPECT_TRUE(modPasportKarty::OtevriPasportBytu(*window, 7, "", 2));
     EXPECT_EQ(made.size(), 3);
     window->RemoveFormInstance("NIC1");
     EXPECT_EQ(window->MultiForms().Count(), 2);
@@ -400,9 +403,9 @@ TEST_F(MainWindow, CardRegistryKeepsOneCardPerRecord)
 
 TEST_F(MainWindow, ACardThatCannotReadItsRecordIsNotKept)
 {
-    registerFake("frmPasportBytu", [](FakeChild& c) { c.reads = false; });
+    registerFake(cmd::frmPasportBytu, [](FakeChild& c) { c.reads = false; });
     ASSERT_TRUE(window->Load());
-    EXPECT_FALSE(window->OtevriPasportBytu(9, "Byt", 1));
+    EXPECT_FALSE(modPasportKarty::OtevriPasportBytu(*window, 9, "Byt", 1));
     EXPECT_EQ(shown(), QStringList{"Nelze načíst pasport bytu !"});
     EXPECT_EQ(window->MultiForms().Count(), 0);
     EXPECT_TRUE(window->MdiArea()->subWindowList().isEmpty());
@@ -411,11 +414,11 @@ TEST_F(MainWindow, ACardThatCannotReadItsRecordIsNotKept)
 
 TEST_F(MainWindow, ClosingWritesThePositionFirstAndAChildMayCancel)
 {
-    registerFake("frmNajemnici", [](FakeChild& c) { c.refuseClose = true; });
+    registerFake(cmd::frmNajemnici, [](FakeChild& c) { c.refuseClose = true; });
     ASSERT_TRUE(window->Load());
     window->setGeometry(40, 60, 700, 500);
     window->show();
-    window->OpenSingle("frmNajemnici");
+    window->OpenSingle(cmd::frmNajemnici);
     EXPECT_FALSE(window->close());
     const registry::Store& store = registry::Store::instance();
     EXPECT_EQ(store.getLong(registry::formsKey(), "MainWidth"), window->geometry().width() * 15);
@@ -499,16 +502,16 @@ TEST_F(MainWindow, TheMenusNameTheProgramKaveronAndTheReportWindowsAsTheyOpen)
 
 TEST_F(MainWindow, CascadedWindowsStayInsideTheWorkspace)
 {
-    for (const char* name : {"frmNajemnici", "frmPrijatePlatby", "frmPasportsTree", "frmPasportDomu", "frmRevize",
-                             "frmMeridla", "frmNaklady", "frmVyuctovani"})
-        registerFake(QString::fromLatin1(name), [](FakeChild& c) { c.resize(700, 500); });
+    for (const cCommandName name : {cmd::frmNajemnici, cmd::frmPrijatePlatby, cmd::frmPasportsTree, cmd::frmPasportDomu, cmd::frmRevize,
+                             cmd::frmMeridla, cmd::frmNaklady, cmd::frmVyuctovani})
+        registerFake(name, [](FakeChild& c) { c.resize(700, 500); });
     ASSERT_TRUE(window->Load());
     window->setWindowState(Qt::WindowNoState);
     window->setGeometry(0, 0, 900, 650);
     window->show();
-    for (const char* name : {"frmNajemnici", "frmPrijatePlatby", "frmPasportsTree", "frmPasportDomu", "frmRevize",
-                             "frmMeridla", "frmNaklady", "frmVyuctovani"})
-        window->OpenSingle(QString::fromLatin1(name));
+    for (const cCommandName name : {cmd::frmNajemnici, cmd::frmPrijatePlatby, cmd::frmPasportsTree, cmd::frmPasportDomu, cmd::frmRevize,
+                             cmd::frmMeridla, cmd::frmNaklady, cmd::frmVyuctovani})
+        window->OpenSingle(name);
     window->RunMenuCommand(QStringLiteral("mnuWinCascade"));
     QApplication::processEvents();
     const QRect area = window->MdiArea()->viewport()->rect();
@@ -586,9 +589,9 @@ TEST_F(MainWindow, InspectionCheckNeedsAnAgendaAndIsQuietAtStartup)
 
 TEST_F(MainWindow, WindowMenuListsTheOpenChildWindows)
 {
-    registerFake("frmNajemnici", [](FakeChild& c) { c.setWindowTitle("Osoby"); });
+    registerFake(cmd::frmNajemnici, [](FakeChild& c) { c.setWindowTitle("Osoby"); });
     ASSERT_TRUE(window->Load());
-    window->OpenSingle("frmNajemnici");
+    window->OpenSingle(cmd::frmNajemnici);
     QMenu* menu = window->MenuItem("mnuWin")->menu();
     emit menu->aboutToShow();
     QStringList texts;
@@ -622,18 +625,18 @@ TEST_F(MainWindow, DataFileRegisterOpensAtAStartWithoutADataFileAndFromTheMenu)
 
 TEST_F(MainWindow, PopupItemsReachTheirWindowThroughTheMainWindow)
 {
-    registerFake("frmPasportsTree");
-    registerFake("frmNajemnici");
+    registerFake(cmd::frmPasportsTree);
+    registerFake(cmd::frmNajemnici);
     ASSERT_TRUE(window->Load());
     window->show();
     QMenu* local = window->LocalMenus().LocalMenu();
     EXPECT_TRUE(window->menuBar()->actions().contains(local->menuAction()));
     EXPECT_FALSE(local->menuAction()->isVisible());
-    ASSERT_TRUE(window->OpenSingle("frmPasportsTree"));
-    ASSERT_TRUE(window->OpenSingle("frmNajemnici"));
-    made[0]->setObjectName("frmPasportsTree");
-    made[1]->setObjectName("frmNajemnici");
-    ASSERT_EQ(window->ActiveChildName(), "frmNajemnici");
+    ASSERT_TRUE(window->OpenSingle(cmd::frmPasportsTree));
+    ASSERT_TRUE(window->OpenSingle(cmd::frmNajemnici));
+    made[0]->setObjectName(cmd::frmPasportsTree);
+    made[1]->setObjectName(cmd::frmNajemnici);
+    ASSERT_EQ(window->ActiveChildName(), cmd::frmNajemnici);
     struct Case {
         const char* popup;
         const char* item;
@@ -653,7 +656,7 @@ TEST_F(MainWindow, PopupItemsReachTheirWindowThroughTheMainWindow)
         EXPECT_TRUE(window->LocalMenus().Choose(c.popup, QString::fromUtf8(c.item))) << c.popup;
         EXPECT_EQ(made[c.receiver]->calls, QStringList{c.call}) << c.popup;
     }
-    EXPECT_EQ(window->ActiveChildName(), "frmPasportsTree");
+    EXPECT_EQ(window->ActiveChildName(), cmd::frmPasportsTree);
     EXPECT_TRUE(made[1]->calls.isEmpty());
     // A member the child lacks is left alone, and nothing is shown.
     window->ChildCall("SelectAll");
@@ -875,6 +878,19 @@ TEST(MainWindowDataFiles, TheRealRegisterOpensAtAStartWithoutADataFileAndFromThe
     closeRegisterWhenShown(shown);
     window.RunMenuCommand("mnuToolsSelectData");
     EXPECT_TRUE(shown);
+}
+
+// Every command the menu names is one the program registers: none of them answers "not
+// available" for want of its window or action.
+TEST(MainMenuTable, EveryCommandItNamesIsRegistered)
+{
+    AllWindows::Register();
+    const frmMain window;
+    const cCommandRegistry& registry = cCommandRegistry::instance();
+    for (const MenuItemDef& item : MainMenuItems()) {
+        const bool registered = item.Window.IsEmpty() || registry.Contains(item.Window) || registry.ContainsAction(item.Window);
+        EXPECT_TRUE(registered) << item.Name.toStdString();
+    }
 }
 
 } // namespace

@@ -56,7 +56,7 @@ struct FakeMaintenanceHost : IMaintenanceHost {
         return name == "PredpisySplatnost" ? splatnost : QVariant();
     }
     int FirstBankAccountID() override { return firstAccount; }
-    void ShowDialog(const QString& name) override { log << "dialog " + name; }
+    void ShowDialog(cCommandName name) override { log << "dialog " + name.ToString(); }
 };
 
 struct MaintenanceFixture : ::testing::Test {

@@ -61,13 +61,13 @@ void loginAs(const QString& name, const QString& password)
 struct ClosedRegister {
     ClosedRegister()
     {
-        cCommandRegistry::instance().Register(QStringLiteral("frmPripojeniDat"), [](QWidget* parent) {
-            auto* dialog = new QDialog(parent);
+        cCommandRegistry::instance().Register(cmd::frmPripojeniDat, [](IMainWindow& main) {
+            auto* dialog = new QDialog(main.Window());
             QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
             return dialog;
         });
     }
-    ~ClosedRegister() { cCommandRegistry::instance().Unregister(QStringLiteral("frmPripojeniDat")); }
+    ~ClosedRegister() { cCommandRegistry::instance().Unregister(cmd::frmPripojeniDat); }
 };
 
 // The program as main() runs it: the real main window on the real start-up session.

@@ -65,9 +65,9 @@ protected:
     void TearDown() override
     {
         PersonRegister::TearDown();
-        for (const char* name : {"frmAdresy", "frmObceCR", "frmKatUrady", "frmOkresniMesta", "frmDodaciPosty",
-                                 "frmAdresyDetail"})
-            cCommandRegistry::instance().Unregister(QString::fromLatin1(name));
+        for (const cCommandName name : {cmd::frmAdresy, cmd::frmObceCR, cmd::frmKatUrady, cmd::frmOkresniMesta, cmd::frmDodaciPosty,
+                                 cmd::frmAdresyDetail})
+            cCommandRegistry::instance().Unregister(name);
     }
     CodeBookList* Open(const char* menu)
     {
@@ -99,7 +99,7 @@ protected:
     }
     static QLineEdit* Box(QWidget* card, const char* name)
     {
-        QWidget* box = card->findChild<QWidget*>(QString::fromLatin1(name));
+        QWidget* box = card->findChild<QWidget*>(name);
         auto* line = qobject_cast<QLineEdit*>(box);
         return line ? line : box ? box->findChild<QLineEdit*>() : nullptr;
     }
@@ -125,37 +125,37 @@ TEST_F(AddressBooks, EveryMenuItemOpensItsWindow)
 {
     const struct {
         const char* Menu;
-        const char* Window;
+        cCommandName Window;
         const char* Caption;
-    } items[] = {{"mnuEvidenceAdresar", "frmAdresy", "Adresář"},
-                 {"mnuEvidenceKatUr", "frmKatUrady", "Katastrální úřady"},
-                 {"mnuEvidenceObceCRRegistr", "frmObceCR", "Obce ČR"},
-                 {"mnuEvidenceObceCRPosty", "frmDodaciPosty", "Dodací pošty"},
-                 {"mnuEvidenceObceCROkres", "frmOkresniMesta", "Okresní města"}};
+    } items[] = {{"mnuEvidenceAdresar", cmd::frmAdresy, "Adresář"},
+                 {"mnuEvidenceKatUr", cmd::frmKatUrady, "Katastrální úřady"},
+                 {"mnuEvidenceObceCRRegistr", cmd::frmObceCR, "Obce ČR"},
+                 {"mnuEvidenceObceCRPosty", cmd::frmDodaciPosty, "Dodací pošty"},
+                 {"mnuEvidenceObceCROkres", cmd::frmOkresniMesta, "Okresní města"}};
     for (const auto& item : items) {
         window->RunMenuCommand(QString::fromLatin1(item.Menu));
         QWidget* child = window->ActiveChild();
         ASSERT_TRUE(child) << item.Menu;
-        EXPECT_EQ(child->objectName(), QString::fromLatin1(item.Window));
+        EXPECT_EQ(child->objectName(), item.Window.ToString());
         EXPECT_EQ(child->windowTitle(), QString::fromUtf8(item.Caption));
     }
     EXPECT_FALSE(kvrtest::prompt().texts().contains(kvrtest::kNotAvailable));
     EXPECT_EQ(window->MdiArea()->subWindowList().size(), 5);
     // A second choice brings the open window forward, restored when it was minimized.
-    auto* adresy = window->findChild<QWidget*>(QStringLiteral("frmAdresy"));
+    auto* adresy = window->findChild<QWidget*>(cmd::frmAdresy);
     ASSERT_TRUE(adresy);
     adresy->parentWidget()->showMinimized();
     window->RunMenuCommand(QStringLiteral("mnuEvidenceAdresar"));
     EXPECT_EQ(window->MdiArea()->subWindowList().size(), 5);
-    EXPECT_EQ(window->ActiveChild()->objectName(), QStringLiteral("frmAdresy"));
+    EXPECT_EQ(window->ActiveChild()->objectName(), cmd::frmAdresy);
     EXPECT_FALSE(adresy->parentWidget()->isMinimized());
 
-    auto* posty = window->findChild<CodeBookPlainList*>(QStringLiteral("frmDodaciPosty"));
+    auto* posty = window->findChild<CodeBookPlainList*>(cmd::frmDodaciPosty);
     ASSERT_TRUE(posty);
     QStringList sorted = posty->Texts();
     EXPECT_EQ(sorted.size(), 8);
     EXPECT_EQ(sorted.front(), QStringLiteral("Bělá nad Lesy"));
-    auto* okresy = window->findChild<CodeBookPlainList*>(QStringLiteral("frmOkresniMesta"));
+    auto* okresy = window->findChild<CodeBookPlainList*>(cmd::frmOkresniMesta);
     EXPECT_EQ(okresy->Texts(), (QStringList{"Frýdek-Místek", "Havlíčkův Brod", "Kolín", "Praha-východ", "Příbram", "Zlín"}));
 }
 
@@ -550,7 +550,7 @@ TEST_F(AddressBooks, AddressDetailEditsOneAddressOfItsOpener)
     rs->OpenRecordset(QStringLiteral("SELECT * FROM Adresar ORDER BY Nazev"));
     const int id = scalar(QStringLiteral("SELECT ID FROM Adresar WHERE Nazev='Výtahy Kříž s.r.o.'")).toInt();
     ASSERT_GT(id, 0);
-    QWidget* made = cCommandRegistry::instance().Create(QStringLiteral("frmAdresyDetail"), window.get());
+    QWidget* made = cCommandRegistry::instance().Create(cmd::frmAdresyDetail, *window);
     std::unique_ptr<frmAdresyDetail> detail(qobject_cast<frmAdresyDetail*>(made));
     ASSERT_TRUE(detail);
     detail->setRecordID(id);
@@ -591,7 +591,7 @@ TEST_F(AddressBooks, SampleCostsNameTheirSuppliers)
 
 TEST_F(AddressBooks, TheListFitsItsColumnsMeasuringEachRowOnce)
 {
-    const CodeBookList::Member* member = CodeBookList::FindMember(QStringLiteral("frmAdresy"));
+    const CodeBookList::Member* member = CodeBookList::FindMember(cmd::frmAdresy);
     ASSERT_TRUE(member);
     cAgenda* agenda = window->Agenda();
     std::vector<std::unique_ptr<TextCountingDelegate>> counters;
@@ -636,9 +636,9 @@ TEST_F(AddressBooks, F1OpensTheHelpOfEachWindow)
         window->RunMenuCommand(QString::fromLatin1(menu));
         press(window->ActiveChild(), context);
     }
-    for (const auto& [name, context] : {std::pair{"frmAdresy", 3000}, {"frmObceCR", 3030}, {"frmKatUrady", 3080}}) {
-        auto* list = window->findChild<CodeBookList*>(QString::fromLatin1(name));
-        ASSERT_TRUE(list) << name;
+    for (const auto& [name, context] : {std::pair{cmd::frmAdresy, 3000}, {cmd::frmObceCR, 3030}, {cmd::frmKatUrady, 3080}}) {
+        auto* list = window->findChild<CodeBookList*>(name);
+        ASSERT_TRUE(list) << name.View().data();
         press(list->OpenNewCard(), context);
     }
     // The address card the supplier's dialog opens, modal.

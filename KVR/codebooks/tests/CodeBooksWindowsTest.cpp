@@ -95,9 +95,9 @@ TEST_F(CodeBooks, EveryMenuItemOpensItsWindow)
     EXPECT_NE(Open<frmMajetkoveSkupiny>("mnuEvidenceDataMajSkup"), nullptr);
     EXPECT_NE(Open<frmTypyBytuKody>("mnuEvidenceDataTypyBytu"), nullptr);
     // Both items stay hidden, so their commands open them.
-    EXPECT_TRUE(window->OpenSingle(QStringLiteral("frmHlasovani")));
+    EXPECT_TRUE(window->OpenSingle(cmd::frmHlasovani));
     EXPECT_EQ(window->ActiveChild()->objectName(), QStringLiteral("frmHlasovani"));
-    EXPECT_TRUE(window->OpenSingle(QStringLiteral("frmReportsText")));
+    EXPECT_TRUE(window->OpenSingle(cmd::frmReportsText));
     EXPECT_EQ(window->ActiveChild()->objectName(), QStringLiteral("frmReportsText"));
     EXPECT_EQ(window->ActiveChild()->windowTitle(), QStringLiteral("Texty sestav"));
     // "Skupiny" stays disabled; its command opens the code book modally.
@@ -599,7 +599,7 @@ TEST_F(CodeBooks, TheAgendaMakesANewRegionsCodeBookForEveryOpening)
 
 TEST_F(CodeBooks, TheVotingWindowShowsItsSampleAndResetsItsSplit)
 {
-    ASSERT_TRUE(window->OpenSingle(QStringLiteral("frmHlasovani")));
+    ASSERT_TRUE(window->OpenSingle(cmd::frmHlasovani));
     auto* w = qobject_cast<frmHlasovani*>(window->ActiveChild());
     ASSERT_NE(w, nullptr);
     QStringList nodes;

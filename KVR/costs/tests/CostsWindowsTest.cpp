@@ -55,7 +55,7 @@ protected:
     {
         ReportOutput::install(nullptr);
         persontest::PersonRegister::TearDown();
-        cCommandRegistry::instance().Unregister(QStringLiteral("frmNaklady"));
+        cCommandRegistry::instance().Unregister(cmd::frmNaklady);
     }
 
     QStringList shown() const

@@ -1,3 +1,4 @@
+#include "KVR/app/frmMain.h"
 #include "KVR/datafiles/cAccountingYearList.h"
 #include "KVR/datafiles/frmMoznosti.h"
 #include "KVR/datafiles/frmMoznostiUcetDlg.h"
@@ -670,10 +671,11 @@ TEST(OptionsOpener, OpensOverTheAgendasSettingsAndBankAccounts)
 
     // Without the program's agenda the menu tells that the function is not available.
     modMoznosti::RegisterWindow();
+    frmMain main;
     kvrtest::prompt().clear();
-    EXPECT_EQ(cCommandRegistry::instance().Create(QStringLiteral("frmMoznosti"), nullptr), nullptr);
+    EXPECT_EQ(cCommandRegistry::instance().Create(cmd::frmMoznosti, main), nullptr);
     EXPECT_EQ(kvrtest::prompt().texts(), QStringList{QStringLiteral("Požadovaná funkce není z důvodu jejího vývoje k dispozici !")});
-    cCommandRegistry::instance().Unregister(QStringLiteral("frmMoznosti"));
+    cCommandRegistry::instance().Unregister(cmd::frmMoznosti);
 }
 
 } // namespace

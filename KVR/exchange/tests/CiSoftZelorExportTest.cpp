@@ -74,8 +74,8 @@ protected:
     void TearDown() override
     {
         persontest::PersonRegister::TearDown();
-        for (const char* name : {"frmPredpisyArchiv", "frmPredpisyArchivCiSoft", "frmExportKodyKVR", "frmMoznosti"})
-            cCommandRegistry::instance().Unregister(QString::fromLatin1(name));
+        for (const cCommandName name : {cmd::frmPredpisyArchiv, cmd::frmPredpisyArchivCiSoft, cmd::frmExportKodyKVR, cmd::frmMoznosti})
+            cCommandRegistry::instance().Unregister(name);
     }
 
     frmPredpisyArchiv* openArchive()
@@ -113,8 +113,8 @@ protected:
 
     void optionsWindow(std::function<void()> act)
     {
-        cCommandRegistry::instance().Register(QStringLiteral("frmMoznosti"), [act](QWidget* parent) -> QWidget* {
-            return new CiSoftOptionsStub(parent, act);
+        cCommandRegistry::instance().Register(cmd::frmMoznosti, [act](IMainWindow& main) -> QWidget* {
+            return new CiSoftOptionsStub(main.Window(), act);
         });
     }
 

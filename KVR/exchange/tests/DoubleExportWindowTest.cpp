@@ -54,9 +54,9 @@ protected:
     void TearDown() override
     {
         persontest::PersonRegister::TearDown();
-        for (const char* name : {"frmNajemnePredpisNew", "frmPredpisyArchiv", "frmPredpisyArchivSipo", "frmPredpisyArchivUpominky",
-                                 "frmPredpisyArchivUpominkyList", "frmPredpisyExportDouble"})
-            cCommandRegistry::instance().Unregister(QString::fromLatin1(name));
+        for (const cCommandName name : {cmd::frmNajemnePredpisNew, cmd::frmPredpisyArchiv, cmd::frmPredpisyArchivSipo, cmd::frmPredpisyArchivUpominky,
+                                 cmd::frmPredpisyArchivUpominkyList, cmd::frmPredpisyExportDouble})
+            cCommandRegistry::instance().Unregister(name);
     }
 
     std::unique_ptr<frmPredpisyExportDouble> Open()

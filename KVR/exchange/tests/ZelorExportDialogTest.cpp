@@ -52,8 +52,8 @@ protected:
     void TearDown() override
     {
         persontest::PersonRegister::TearDown();
-        for (const char* name : {"frmNajemnePredpisNew", "frmPredpisyArchiv", "frmPredpisyExport"})
-            cCommandRegistry::instance().Unregister(QString::fromLatin1(name));
+        for (const cCommandName name : {cmd::frmNajemnePredpisNew, cmd::frmPredpisyArchiv, cmd::frmPredpisyExport})
+            cCommandRegistry::instance().Unregister(name);
     }
 
     // The dialog from the archive's "ZELOR" button; `act` runs while it is shown.

@@ -73,8 +73,8 @@ protected:
     void TearDown() override
     {
         persontest::PersonRegister::TearDown();
-        for (const char* name : {"frmPrijatePlatbyExport", "frmPrijatePlatbyExportSymbol", "frmPrijatePlatbyInfo1"})
-            cCommandRegistry::instance().Unregister(QString::fromLatin1(name));
+        for (const cCommandName name : {cmd::frmPrijatePlatbyExport, cmd::frmPrijatePlatbyExportSymbol, cmd::frmPrijatePlatbyInfo1})
+            cCommandRegistry::instance().Unregister(name);
     }
 
     std::unique_ptr<frmPrijatePlatbyExport> openDialog()
@@ -232,7 +232,7 @@ TEST_F(ZelorPlatbyExportWindow, ListCommandShowsTheNoticeUntilSwitchedOff)
         } else {
             closeDialog();
         }
-        ASSERT_TRUE(cCommandRegistry::instance().RunAction(QStringLiteral("frmPrijatePlatbyExport"), window.get()));
+        ASSERT_TRUE(cCommandRegistry::instance().RunAction(cmd::frmPrijatePlatbyExport, *window));
         notices << notice;
         EXPECT_TRUE(shown);
     }

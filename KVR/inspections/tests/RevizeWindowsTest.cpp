@@ -15,6 +15,7 @@
 #include "KVR/inspections/modRevize.h"
 #include "KVR/passports/cPasportDomuSluzby.h"
 #include "KVR/passports/frmPasportDomu.h"
+#include "KVR/passports/modPasportKarty.h"
 #include "KVR/persons/modDokumenty.h"
 #include "KVR/reports/frmReportSelect.h"
 #include "KVR/session/cAgenda.h"
@@ -68,8 +69,8 @@ protected:
     {
         ReportOutput::install(nullptr);
         PersonRegister::TearDown();
-        for (const char* name : {"frmRevize", "frmRevizeTypy", "frmRevizeDlg", "frmRevizeAlert"})
-            cCommandRegistry::instance().Unregister(QString::fromLatin1(name));
+        for (const cCommandName name : {cmd::frmRevize, cmd::frmRevizeTypy, cmd::frmRevizeDlg, cmd::frmRevizeAlert})
+            cCommandRegistry::instance().Unregister(name);
         cPasportDomuSluzby::Revize() = nullptr;
     }
 
@@ -84,7 +85,7 @@ protected:
     frmPasportDomu* openDevices(int dum)
     {
         const QString caption = scalar(QStringLiteral("SELECT Caption FROM Pasporty WHERE ID = ?"), {dum}).toString();
-        if (!window->OtevriPasportDomu(dum, caption))
+        if (!modPasportKarty::OtevriPasportDomu(*window, dum, caption))
             return nullptr;
         auto* card = qobject_cast<frmPasportDomu*>(window->ActiveChild());
         auto* groups = card ? card->findChild<QTreeWidget*>(QStringLiteral("tvwSkupiny")) : nullptr;

@@ -71,7 +71,7 @@ protected:
     {
         PasportTree::SetUp();
         modMeridla::RegisterWindows();
-        registered << "frmMeridla" << "frmMeridlaVDome" << "frmMeridlaKVymene" << "frmOdectyMeridel";
+        registered << cmd::frmMeridla << cmd::frmMeridlaVDome << cmd::frmMeridlaKVymene << cmd::frmOdectyMeridel;
         // The in-memory tree of the listings reads every passport's type.
         ASSERT_TRUE(execute(QStringLiteral("UPDATE Pasporty SET PasportType = 2 WHERE PasportType Is Null")));
     }
@@ -101,7 +101,7 @@ protected:
     // The meters of a passport as its card opens them.
     frmMeridla* openMeters(const char* passport, int urceni, const QString& caption)
     {
-        modPasportKarta::OtevriEvidenci(*window, window.get(), QStringLiteral("frmMeridla"), QStringLiteral("PASDUMMERIDLO"),
+        modPasportKarta::OtevriEvidenci(*window, window.get(), cmd::frmMeridla, QStringLiteral("PASDUMMERIDLO"),
                                         QStringLiteral("%1_%2").arg(urceni).arg(id[QString::fromUtf8(passport)]),
                                         id[QString::fromUtf8(passport)], caption, QStringLiteral("Nelze načíst tabulku měřidel !"),
                                         [urceni](IPasportDomuEvidence& w) { w.setUrceniMeridla(urceni); });
@@ -360,7 +360,7 @@ TEST_F(MeridlaWindows, BuildingListsTheSubtreeInPreOrderFiltersValidityRecompute
 
     // Report 3 from the list, headed by the administrator.
     for (const char* name : {"NazevKVR", "Ulice", "Mesto", "ICO"})
-        agenda->DataProperties()->setValue(QString::fromLatin1(name), QStringLiteral("Správa %1").arg(QLatin1String(name)));
+        agenda->DataProperties()->setValue(name, QStringLiteral("Správa %1").arg(QLatin1String(name)));
     auto kept = std::make_shared<KeptReports>();
     ReportOutput::install(kept);
     w->Button(QStringLiteral("PRINT"))->trigger();

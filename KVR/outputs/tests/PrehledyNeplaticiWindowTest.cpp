@@ -452,14 +452,14 @@ TEST_F(PrehledyNeplaticiWindow, PaymentsByServiceWindowThroughTheRegistry)
 {
     ASSERT_TRUE(window->MenuItem(QStringLiteral("mnuVystupyPrehledPlatebSluzby")));
     EXPECT_FALSE(window->MenuItem(QStringLiteral("mnuVystupyPrehledPlatebSluzby"))->isEnabled());
-    ASSERT_TRUE(window->OpenSingle(QStringLiteral("frmPrehledyPlatebSluzby")));
+    ASSERT_TRUE(window->OpenSingle(cmd::frmPrehledyPlatebSluzby));
     auto* w = qobject_cast<frmPrehledyPlatebSluzby*>(window->ActiveChild());
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Přehled plateb podle služeb"));
     ASSERT_EQ(w->lstSluzby()->count(), 5);
     EXPECT_EQ(w->lstSluzby()->item(3)->text(), QStringLiteral("4- položka"));
     EXPECT_EQ(w->lstSluzby()->toolTip(), QStringLiteral("Zobrazované služby"));
-    EXPECT_TRUE(window->OpenSingle(QStringLiteral("frmPrehledyPlatebSluzby")));
+    EXPECT_TRUE(window->OpenSingle(cmd::frmPrehledyPlatebSluzby));
     EXPECT_EQ(window->ActiveChild(), w);   // one instance
 
     // Both boxes empty: the end becomes today, the missing start stops the build.
@@ -522,7 +522,7 @@ TEST_F(PrehledyNeplaticiWindow, PaymentsByServiceWindowThroughTheRegistry)
 // settlement's result of the same month without one; the rent's payment counts once.
 TEST_F(PrehledyNeplaticiWindow, PaymentsByServiceCountAPaymentForItsOwnPrescriptionOnly)
 {
-    ASSERT_TRUE(window->OpenSingle(QStringLiteral("frmPrehledyPlatebSluzby")));
+    ASSERT_TRUE(window->OpenSingle(cmd::frmPrehledyPlatebSluzby));
     auto* w = qobject_cast<frmPrehledyPlatebSluzby*>(window->ActiveChild());
     ASSERT_TRUE(w);
     const QString klic = QStringLiteral("ID") + scalar(QStringLiteral("SELECT DumID FROM sqlPasporFullPath WHERE ID = 9;")).toString();

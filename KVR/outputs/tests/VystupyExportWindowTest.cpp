@@ -28,8 +28,8 @@ protected:
 
     void TearDown() override
     {
-        for (const char* name : {"mnuSpravaExportDruhySluzeb", "mnuSpravaExportNajemnici", "mnuSpravaExportNajemneAll"})
-            cCommandRegistry::instance().RegisterAction(QString::fromLatin1(name), nullptr);
+        for (const cCommandName name : {cmd::mnuSpravaExportDruhySluzeb, cmd::mnuSpravaExportNajemnici, cmd::mnuSpravaExportNajemneAll})
+            cCommandRegistry::instance().RegisterAction(name, nullptr);
         PasportTree::TearDown();
     }
 
@@ -45,8 +45,8 @@ protected:
         EXPECT_TRUE(seen);
     }
 
-    static void Click(frmVystupyExport* w, const char* name) { w->findChild<QPushButton*>(QString::fromLatin1(name))->click(); }
-    static QPushButton* Button(frmVystupyExport* w, const char* name) { return w->findChild<QPushButton*>(QString::fromLatin1(name)); }
+    static void Click(frmVystupyExport* w, const char* name) { w->findChild<QPushButton*>(name)->click(); }
+    static QPushButton* Button(frmVystupyExport* w, const char* name) { return w->findChild<QPushButton*>(name); }
 };
 
 } // namespace

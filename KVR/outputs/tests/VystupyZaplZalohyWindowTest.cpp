@@ -31,9 +31,9 @@ protected:
     void TearDown() override
     {
         PersonRegister::TearDown();
-        for (const char* name : {"frmPrehledyUzivatelu", "frmPrehledyPlatebNeplatici", "frmPrehledyPlateb",
-                                 "frmPrehledyPlatebSluzby", "frmVystupyZaplZalohy"})
-            cCommandRegistry::instance().Unregister(QString::fromLatin1(name));
+        for (const cCommandName name : {cmd::frmPrehledyUzivatelu, cmd::frmPrehledyPlatebNeplatici, cmd::frmPrehledyPlateb,
+                                 cmd::frmPrehledyPlatebSluzby, cmd::frmVystupyZaplZalohy})
+            cCommandRegistry::instance().Unregister(name);
     }
     frmVystupyZaplZalohy* open()
     {

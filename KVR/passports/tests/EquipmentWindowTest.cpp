@@ -147,7 +147,7 @@ TEST_F(Equipment, WindowAddsWithoutEndingOthersAndRemovesOnYes)
     older->setPopis(QStringLiteral("Linka"));
     older->setPlatiOd(QDate(2023, 1, 1));
     ASSERT_TRUE(c->SaveData(QString(), older));
-    auto* w = qobject_cast<frmVybaveniBytu*>(cCommandRegistry::instance().Create(QStringLiteral("frmVybaveniBytu"), window.get()));
+    auto* w = qobject_cast<frmVybaveniBytu*>(cCommandRegistry::instance().Create(cmd::frmVybaveniBytu, *window));
     ASSERT_TRUE(w);
     w->setAttribute(Qt::WA_DeleteOnClose);
     auto held = collection();

@@ -7,6 +7,7 @@
 #include "KVR/passports/frmHodnotaBoolean.h"
 #include "KVR/passports/frmMemoField.h"
 #include "KVR/passports/frmPasportDomu.h"
+#include "KVR/passports/modPasportKarty.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cAgendaData.h"
 #include "KVR/shell/IPasportDomuEvidence.h"
@@ -149,7 +150,7 @@ protected:
     frmPasportDomu* openCard(const char* caption = "Dům Lipová 1")
     {
         const int pasport = id[QString::fromUtf8(caption)];
-        if (!window->OtevriPasportDomu(pasport, QString::fromUtf8(caption)))
+        if (!modPasportKarty::OtevriPasportDomu(*window, pasport, QString::fromUtf8(caption)))
             return nullptr;
         // Focus moves need the main window active.
         window->activateWindow();
@@ -159,7 +160,7 @@ protected:
     template <class T>
     T* part(frmPasportDomu* card, const char* name)
     {
-        return card->findChild<T*>(QString::fromLatin1(name));
+        return card->findChild<T*>(name);
     }
     QTreeWidgetItem* group(frmPasportDomu* card, const QString& text)
     {
@@ -210,10 +211,10 @@ TEST_F(PasportDomu, OpensFromTheTreeWithItsFieldsAndGroups)
     EXPECT_FALSE(card->Changed());
     EXPECT_TRUE(window->ToolButton("SAVE")->isEnabled());
     // A second opening brings the same card forward.
-    EXPECT_TRUE(window->OtevriPasportDomu(id["Dům Lipová 1"], "Dům Lipová 1"));
+    EXPECT_TRUE(modPasportKarty::OtevriPasportDomu(*window, id["Dům Lipová 1"], "Dům Lipová 1"));
     EXPECT_EQ(window->MultiForms().FormsOfKind("PASDUM").size(), 1);
     // A building without its detail row cannot be read.
-    EXPECT_FALSE(window->OtevriPasportDomu(id["Dům Jižní 5"], "Dům Jižní 5"));
+    EXPECT_FALSE(modPasportKarty::OtevriPasportDomu(*window, id["Dům Jižní 5"], "Dům Jižní 5"));
     EXPECT_EQ(shown().last(), "Nelze načíst pasport domu !");
 }
 
@@ -640,11 +641,11 @@ public:
 
 TEST_F(PasportDomu, FixedRowsOpenTheBuildingsRecordsOnceAndTheCardClosesOnlyItsSuppliers)
 {
-    for (const char* name : {"frmVytahy", "frmDodavatel", "frmMeridla"}) {
-        registered << QString::fromLatin1(name);
-        cCommandRegistry::instance().Register(QString::fromLatin1(name), [name](QWidget*) {
+    for (const cCommandName name : {cmd::frmVytahy, cmd::frmDodavatel, cmd::frmMeridla}) {
+        registered << name;
+        cCommandRegistry::instance().Register(name, [name](IMainWindow&) {
             auto* w = new FakeEvidence;
-            w->setObjectName(QString::fromLatin1(name));
+            w->setObjectName(name);
             return w;
         });
     }
@@ -694,8 +695,8 @@ TEST_F(PasportDomu, FixedRowsOpenTheBuildingsRecordsOnceAndTheCardClosesOnlyItsS
 TEST_F(PasportDomu, TheSupplierWindowTellsItsCardTheSupplierInForce)
 {
     modTechnicke::RegisterWindows();
-    registered << "frmVytahy" << "frmDuvernik" << "frmDodavatel" << "frmKoupelna" << "frmKlozet" << "frmVytapeni"
-               << "frmFondOprav";
+    registered << cmd::frmVytahy << cmd::frmDuvernik << cmd::frmDodavatel << cmd::frmKoupelna << cmd::frmKlozet << cmd::frmVytapeni
+               << cmd::frmFondOprav;
     frmPasportDomu* card = openCard();
     ASSERT_TRUE(card);
     const int dum = id["Dům Lipová 1"];

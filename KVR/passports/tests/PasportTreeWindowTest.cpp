@@ -271,8 +271,8 @@ TEST_F(PasportTreeWindow, CommandsOpenTheCardsThroughTheMainWindow)
 
 TEST_F(PasportTreeWindow, WithoutTheCardsTheOpenersSayNotAvailable)
 {
-    for (const char* name : {"frmPasportBytu", "frmPasportProstor"})
-        cCommandRegistry::instance().Unregister(QString::fromLatin1(name));
+    for (const cCommandName name : {cmd::frmPasportBytu, cmd::frmPasportProstor})
+        cCommandRegistry::instance().Unregister(name);
     open();
     expand("Dům Lipová 1");
     expand("1. patro");

@@ -98,7 +98,7 @@ protected:
         pocty->setEnableEvents(false);
         pocty->LoadData();
         pocty->setEnableEvents(true);
-        QWidget* made = cCommandRegistry::instance().Create(QStringLiteral("frmPocetObyvatel"), window.get());
+        QWidget* made = cCommandRegistry::instance().Create(cmd::frmPocetObyvatel, *window);
         auto* w = qobject_cast<frmPocetObyvatel*>(made);
         EXPECT_TRUE(w);
         if (!w)

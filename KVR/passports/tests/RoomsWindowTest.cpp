@@ -98,7 +98,7 @@ protected:
         rooms->setEnableEvents(false);
         rooms->LoadData(0);
         rooms->setEnableEvents(true);
-        auto* w = qobject_cast<frmMistnosti*>(cCommandRegistry::instance().Create(QStringLiteral("frmMistnosti"), window.get()));
+        auto* w = qobject_cast<frmMistnosti*>(cCommandRegistry::instance().Create(cmd::frmMistnosti, *window));
         EXPECT_TRUE(w);
         if (!w)
             return nullptr;

@@ -77,9 +77,9 @@ protected:
     {
         ReportOutput::install(nullptr);
         persontest::PersonRegister::TearDown();
-        for (const char* name : {"frmPredpisyArchiv", "frmPrijatePlatby", "frmPrijatePlatbyDlg", "frmPrirazeniPlatebPredpisy",
-                                 "frmPrirazeniPlatebCastecne"})
-            cCommandRegistry::instance().Unregister(QString::fromLatin1(name));
+        for (const cCommandName name : {cmd::frmPredpisyArchiv, cmd::frmPrijatePlatby, cmd::frmPrijatePlatbyDlg, cmd::frmPrirazeniPlatebPredpisy,
+                                 cmd::frmPrirazeniPlatebCastecne})
+            cCommandRegistry::instance().Unregister(name);
     }
 
     QStringList shown() const { return kvrtest::shownTexts(); }
@@ -801,7 +801,7 @@ TEST_F(PaymentCardWindow, PartialPaymentsWindowIsEmptyAndUsesTheSharedPersons)
     ASSERT_TRUE(osoby);
     const int members = osoby->MembersCount();
     // The item is hidden: its command as the item runs it.
-    const auto open = [this] { cCommandRegistry::instance().RunAction(QStringLiteral("mnuNajemnePrirazeniCastecne"), window.get()); };
+    const auto open = [this] { cCommandRegistry::instance().RunAction(cmd::mnuNajemnePrirazeniCastecne, *window); };
     open();
     auto* w = ListWindowParts::OpenWindow<frmPrirazeniPlatebCastecne>(*window);
     ASSERT_TRUE(w);

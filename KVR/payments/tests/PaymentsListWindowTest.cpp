@@ -71,8 +71,8 @@ protected:
     {
         ReportOutput::install(nullptr);
         persontest::PersonRegister::TearDown();
-        for (const char* name : {"frmPredpisyArchiv", "frmPrijatePlatby", "frmPrijatePlatbyDlg"})
-            cCommandRegistry::instance().Unregister(QString::fromLatin1(name));
+        for (const cCommandName name : {cmd::frmPredpisyArchiv, cmd::frmPrijatePlatby, cmd::frmPrijatePlatbyDlg})
+            cCommandRegistry::instance().Unregister(name);
     }
 
     QStringList shown() const { return kvrtest::shownTexts(); }
@@ -105,7 +105,7 @@ protected:
     // Registers a card that records every one made.
     QList<PlatbyFakeCard*>& fakeCards()
     {
-        cCommandRegistry::instance().Register(QStringLiteral("frmPrijatePlatbyDlg"), [this](QWidget*) -> QWidget* {
+        cCommandRegistry::instance().Register(cmd::frmPrijatePlatbyDlg, [this](IMainWindow&) -> QWidget* {
             auto* card = new PlatbyFakeCard;
             cards << card;
             return card;
@@ -199,7 +199,7 @@ TEST_F(PaymentsListWindow, CardCommandsAskForTheCardAndAnOpenCardBlocksTheDelete
     frmPrijatePlatby* list = openList();
     ASSERT_TRUE(list);
     // Without the card in the program: the not-available message, for each way in.
-    cCommandRegistry::instance().Unregister(QStringLiteral("frmPrijatePlatbyDlg"));
+    cCommandRegistry::instance().Unregister(cmd::frmPrijatePlatbyDlg);
     kvrtest::prompt().clear();
     list->HotKeyF5();
     window->MenuItem(QStringLiteral("mnuTableNew"))->trigger();

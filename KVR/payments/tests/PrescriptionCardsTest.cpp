@@ -71,8 +71,8 @@ protected:
     void TearDown() override
     {
         persontest::PersonRegister::TearDown();
-        for (const char* name : {"frmPredpisyArchiv", "frmPredpisyArchivDlg", "frmPrijatePlatby", "frmPrijatePlatbyDlg"})
-            cCommandRegistry::instance().Unregister(QString::fromLatin1(name));
+        for (const cCommandName name : {cmd::frmPredpisyArchiv, cmd::frmPredpisyArchivDlg, cmd::frmPrijatePlatby, cmd::frmPrijatePlatbyDlg})
+            cCommandRegistry::instance().Unregister(name);
     }
 
     frmPredpisyArchiv* openArchive()
@@ -276,13 +276,13 @@ TEST_F(PrescriptionCards, ThePaymentsTabShowsThePaymentThroughItsCommandByName)
     // Any area names the payment the same way.
     const int other = scalar(QStringLiteral("SELECT Min(ID) FROM PrijatePlatby WHERE ID <> ?"), {platba}).toInt();
     ASSERT_GT(other, 0);
-    EXPECT_TRUE(cCommandRegistry::instance().RunAction(QStringLiteral("ZobrazPlatbu"), window.get(), {.RecordID = other}));
+    EXPECT_TRUE(cCommandRegistry::instance().RunAction(cmd::ZobrazPlatbu, *window, {.RecordID = other}));
     frmPrijatePlatbyDlg* second = paymentCard(other);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->PrijatePlatbyItem()->ID(), other);
     EXPECT_EQ(window->ActiveChild(), second);
     // The open card of the first is brought back, not made again.
-    EXPECT_TRUE(cCommandRegistry::instance().RunAction(QStringLiteral("ZobrazPlatbu"), window.get(), {.RecordID = platba}));
+    EXPECT_TRUE(cCommandRegistry::instance().RunAction(cmd::ZobrazPlatbu, *window, {.RecordID = platba}));
     EXPECT_EQ(window->ActiveChild(), first);
     EXPECT_TRUE(kvrtest::prompt().shown().empty());
 }
@@ -295,7 +295,7 @@ class HandMadeCards : public PrescriptionCards {
 protected:
     void TearDown() override
     {
-        cCommandRegistry::instance().Unregister(QStringLiteral("frmPredpisyArchivUser"));
+        cCommandRegistry::instance().Unregister(cmd::frmPredpisyArchivUser);
         PrescriptionCards::TearDown();
     }
 

@@ -78,8 +78,8 @@ protected:
     {
         modDokumenty::setOpener({});
         PersonRegister::TearDown();
-        for (const char* name : {"frmDokumenty", "frmUkolyStartup"}) {
-            cCommandRegistry::instance().Unregister(QString::fromLatin1(name));
+        for (const cCommandName name : {cmd::frmDokumenty, cmd::frmUkolyStartup}) {
+            cCommandRegistry::instance().Unregister(name);
         }
     }
 

@@ -571,7 +571,7 @@ TEST_F(PersonRegisterWindow, UnitsTabShowsEndedTenancyAndOpensTheUnitThroughTheT
 
 TEST_F(PersonRegisterWindow, UnitsPopupWithoutTheTreeWindowTellsItIsNotAvailable)
 {
-    cCommandRegistry::instance().Unregister(QStringLiteral("frmPasportsTree"));
+    cCommandRegistry::instance().Unregister(cmd::frmPasportsTree);
     frmNajemnici* list = open();
     ASSERT_TRUE(list);
     stand(list, tenant());

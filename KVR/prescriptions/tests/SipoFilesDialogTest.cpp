@@ -47,8 +47,8 @@ protected:
     void TearDown() override
     {
         persontest::PersonRegister::TearDown();
-        for (const char* name : {"frmNajemnePredpisNew", "frmPredpisyArchiv", "frmPredpisyArchivSipo"})
-            cCommandRegistry::instance().Unregister(QString::fromLatin1(name));
+        for (const cCommandName name : {cmd::frmNajemnePredpisNew, cmd::frmPredpisyArchiv, cmd::frmPredpisyArchivSipo})
+            cCommandRegistry::instance().Unregister(name);
     }
 
     void setProperty(const char* name, const QString& value) { agenda->DataProperties()->setValue(QString::fromLatin1(name), value); }

@@ -104,8 +104,8 @@ protected:
     void SetUp() override
     {
         PasportTree::SetUp();
-        registered << "frmNajemneZakladni" << "frmNajemneSlevy" << "frmNajemneZakladniPrehled" << "frmDruhySluzeb"
-                   << "frmZmenyHodnot";
+        registered << cmd::frmNajemneZakladni << cmd::frmNajemneSlevy << cmd::frmNajemneZakladniPrehled << cmd::frmDruhySluzeb
+                   << cmd::frmZmenyHodnot;
         modRent::RegisterWindows();
         for (const char* table : {"NajemZakladni", "NajemneSlevy", "Mistnosti", "VybaveniBytu"})
             ASSERT_TRUE(execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table))));
@@ -152,7 +152,7 @@ protected:
     }
     frmNajemneSlevy* openSlevy(const std::shared_ptr<cNajemneSlevy>& slevy)
     {
-        QWidget* made = cCommandRegistry::instance().Create(QStringLiteral("frmNajemneSlevy"), window.get());
+        QWidget* made = cCommandRegistry::instance().Create(cmd::frmNajemneSlevy, *window);
         auto* w = qobject_cast<frmNajemneSlevy*>(made);
         EXPECT_TRUE(w);
         if (!w)
@@ -181,9 +181,9 @@ protected:
 TEST_F(BaseRent, CardRowsOpenTheWindowsThroughTheRegistry)
 {
     modPasporty::RegisterWindows();
-    for (const char* name : {"frmNajemneZakladni", "frmNajemneSlevy"}) {
-        std::unique_ptr<QWidget> w(cCommandRegistry::instance().Create(QString::fromLatin1(name), window.get()));
-        EXPECT_TRUE(dynamic_cast<IPasportHistorie*>(w.get())) << name;
+    for (const cCommandName name : {cmd::frmNajemneZakladni, cmd::frmNajemneSlevy}) {
+        std::unique_ptr<QWidget> w(cCommandRegistry::instance().Create(name, *window));
+        EXPECT_TRUE(dynamic_cast<IPasportHistorie*>(w.get())) << name.View().data();
     }
 }
 
@@ -544,7 +544,7 @@ TEST_F(BaseRent, TheOverviewShowsBuildingsOnlyAndItsSplitterKeepsItsLimits)
     const auto item = std::find_if(items.begin(), items.end(),
                                    [](const MenuItemDef& d) { return d.Name == QLatin1String("mnuSpravaNajemZakladni"); });
     ASSERT_NE(item, items.end());
-    EXPECT_EQ(item->Window, QStringLiteral("frmNajemneZakladniPrehled"));
+    EXPECT_EQ(item->Window, cmd::frmNajemneZakladniPrehled);
     EXPECT_EQ(item->Open, enmMenuOpen::Single);
     EXPECT_TRUE(window->OpenSingle(item->Window));
     EXPECT_TRUE(window->OpenSingle(item->Window));

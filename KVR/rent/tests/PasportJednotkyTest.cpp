@@ -8,6 +8,7 @@
 #include "KVR/passports/frmMajetkovaSkupinaDlg.h"
 #include "KVR/passports/frmPasportBytu.h"
 #include "KVR/passports/frmPasportProstor.h"
+#include "KVR/passports/modPasportKarty.h"
 #include "KVR/rent/modRent.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/IPasportDomuEvidence.h"
@@ -215,8 +216,8 @@ protected:
     {
         const int pasport = id[QString::fromUtf8(caption)];
         const bool byt = QString::fromUtf8(caption).startsWith("Byt");
-        const bool opened = byt ? window->OtevriPasportBytu(pasport, QString::fromUtf8(caption), domu)
-                                : window->OtevriPasportProstoru(pasport, QString::fromUtf8(caption), domu);
+        const bool opened = byt ? modPasportKarty::OtevriPasportBytu(*window, pasport, QString::fromUtf8(caption), domu)
+                                : modPasportKarty::OtevriPasportProstoru(*window, pasport, QString::fromUtf8(caption), domu);
         if (!opened)
             return nullptr;
         window->activateWindow();
@@ -227,7 +228,7 @@ protected:
     template <class T>
     T* part(QWidget* card, const char* name)
     {
-        return card->findChild<T*>(QString::fromLatin1(name));
+        return card->findChild<T*>(name);
     }
     QString text(QWidget* card, const char* name)
     {
@@ -242,10 +243,10 @@ protected:
     }
     QTreeWidgetItem* row(QWidget* card, const QString& key) { return valueRow(card, key); }
     void activate(QWidget* card, const QString& key) { activateRow(card, key); }
-    void registerHistorie(const char* name)
+    void registerHistorie(cCommandName name)
     {
-        registered << QString::fromLatin1(name);
-        cCommandRegistry::instance().Register(QString::fromLatin1(name), [](QWidget*) { return new ScriptedHistorie; });
+        registered << name;
+        cCommandRegistry::instance().Register(name, [](IMainWindow&) { return new ScriptedHistorie; });
     }
     QVariant bytColumn(const char* column)
     {
@@ -304,15 +305,15 @@ TEST_F(PasportJednotky, FlatCardOpensFromTheTreeWithEveryField)
     EXPECT_FALSE(window->ToolButton("PREVIEW")->isEnabled()) << "the card prints nothing through the toolbar";
     EXPECT_FALSE(window->ToolButton("PRINT")->isEnabled());
     // A second opening brings the card forward; closing it unchanged asks nothing.
-    EXPECT_TRUE(window->OtevriPasportBytu(id["Byt 1"], "jinak", 0));
+    EXPECT_TRUE(modPasportKarty::OtevriPasportBytu(*window, id["Byt 1"], "jinak", 0));
     EXPECT_EQ(window->MultiForms().FormsOfKind("PASBYT").size(), 1);
     card->parentWidget()->close();
     EXPECT_TRUE(shown().isEmpty());
     EXPECT_FALSE(window->MultiForms().Contains(QStringLiteral("PASBYT%1").arg(id["Byt 1"])));
     // A unit without its record yields no card.
-    EXPECT_FALSE(window->OtevriPasportBytu(id["Byt 3"], "Byt 3", 0));
+    EXPECT_FALSE(modPasportKarty::OtevriPasportBytu(*window, id["Byt 3"], "Byt 3", 0));
     EXPECT_EQ(shown().last(), "Nelze načíst pasport bytu !");
-    EXPECT_FALSE(window->OtevriPasportBytu(id["Garáž"], "", 0));
+    EXPECT_FALSE(modPasportKarty::OtevriPasportBytu(*window, id["Garáž"], "", 0));
 }
 
 TEST_F(PasportJednotky, FlatCardSavesEveryFieldAndRenamesTheTreeNode)
@@ -435,8 +436,8 @@ TEST_F(PasportJednotky, RowsAndEditorsGoByTheExactKey)
     EXPECT_EQ(obyvatele->windowTitle(), "Počet obyvatel - Byt 1");
     EXPECT_TRUE(obyvatele->findChild<QPushButton*>("cmdSpolubydlici")->isVisible());
     // The base rent opens its window.
-    registered << "frmNajemneZakladni" << "frmNajemneSlevy" << "frmNajemneZakladniPrehled" << "frmDruhySluzeb"
-               << "frmZmenyHodnot" << "frmNajemneSablony";
+    registered << cmd::frmNajemneZakladni << cmd::frmNajemneSlevy << cmd::frmNajemneZakladniPrehled << cmd::frmDruhySluzeb
+               << cmd::frmZmenyHodnot << cmd::frmNajemneSablony;
     modRent::RegisterWindows();
     kvrtest::prompt().clear();
     kvrtest::prompt().answer(prompt::Answer::No);
@@ -577,7 +578,7 @@ TEST_F(PasportJednotky, GenericEntryByTypeWithTheCardsTitles)
 
 TEST_F(PasportJednotky, HistoryWindowsAreHandedTheirDataInOrder)
 {
-    for (const char* name : {"frmNajemce", "frmPocetObyvatel", "frmNajemne", "frmMajetkovaSkupina", "frmKoupelna"})
+    for (const cCommandName name : {cmd::frmNajemce, cmd::frmPocetObyvatel, cmd::frmNajemne, cmd::frmMajetkovaSkupina, cmd::frmKoupelna})
         registerHistorie(name);
     auto* card = openCard("Byt 1", id["Dům Lipová 1"]);
     ASSERT_TRUE(card);
@@ -636,7 +637,7 @@ TEST_F(PasportJednotky, HistoryWindowsAreHandedTheirDataInOrder)
 
 TEST_F(PasportJednotky, BaseRentAsksForTheRoomsFirstWithoutAFloorArea)
 {
-    for (const char* name : {"frmNajemneZakladni", "frmMistnosti"})
+    for (const cCommandName name : {cmd::frmNajemneZakladni, cmd::frmMistnosti})
         registerHistorie(name);
     auto* card = openCard("Byt 1");
     ASSERT_TRUE(card);
@@ -661,7 +662,7 @@ TEST_F(PasportJednotky, BaseRentAsksForTheRoomsFirstWithoutAFloorArea)
 
 TEST_F(PasportJednotky, TenantChangesReachThePassportRowAndTheTree)
 {
-    registerHistorie("frmNajemce");
+    registerHistorie(cmd::frmNajemce);
     openTree();
     node(QStringLiteral("ID%1").arg(id["Dům Lipová 1"]))->setExpanded(true);
     node(QStringLiteral("ID%1").arg(id["1. patro"]))->setExpanded(true);
@@ -696,7 +697,7 @@ TEST_F(PasportJednotky, TenantChangesReachThePassportRowAndTheTree)
 
 TEST_F(PasportJednotky, MetersWindowByPurposeWithTheFlatsRooms)
 {
-    registerHistorie("frmMeridla");
+    registerHistorie(cmd::frmMeridla);
     auto* card = openCard("Byt 1");
     ASSERT_TRUE(card);
     showGroup(card, "Technika");
@@ -718,7 +719,7 @@ TEST_F(PasportJednotky, MetersWindowByPurposeWithTheFlatsRooms)
 
 TEST_F(PasportJednotky, AreasFromTheRooms)
 {
-    registerHistorie("frmMistnosti");
+    registerHistorie(cmd::frmMistnosti);
     const auto room = [&](int pasport, const char* popis, double plocha, int pouziti) {
         ASSERT_TRUE(db->Execute("INSERT INTO Mistnosti (Pasport, Popis, Celkova_plocha, Podlahova_plocha, Zapocitatelna_tuv, "
                                 "Zapocitatelna_teplo, Pouziti, Poradi) VALUES (?, ?, ?, ?, ?, ?, ?, 1)",
@@ -775,7 +776,7 @@ TEST_F(PasportJednotky, DevicesOfTheUnitFromAScriptedCollection)
     ASSERT_EQ(list->topLevelItemCount(), 1);
     EXPECT_EQ(revize->pasport, id["Byt 1"]);
     // A new device starts in "building / unit" as the name field reads now.
-    registered << "frmRevizeDlg";
+    registered << cmd::frmRevizeDlg;
     std::shared_ptr<IRevizeItem> handed;
     struct Karta : QWidget, IRevizeKarta {
         std::shared_ptr<IRevizeItem>* out = nullptr;
@@ -785,7 +786,7 @@ TEST_F(PasportJednotky, DevicesOfTheUnitFromAScriptedCollection)
         void setRevizeItem(IRevize::ItemPtr value) override { *out = value; }
         void LockObjekt() override { }
     };
-    cCommandRegistry::instance().Register("frmRevizeDlg", [&handed](QWidget*) {
+    cCommandRegistry::instance().Register(cmd::frmRevizeDlg, [&handed](IMainWindow&) {
         auto* karta = new Karta;
         karta->out = &handed;
         return karta;

@@ -68,7 +68,7 @@ protected:
     }
     cUnitRecordWindow* open()
     {
-        QWidget* made = cCommandRegistry::instance().Create(QStringLiteral("frmNajemne"), window.get());
+        QWidget* made = cCommandRegistry::instance().Create(cmd::frmNajemne, *window);
         auto* w = dynamic_cast<cUnitRecordWindow*>(made);
         EXPECT_TRUE(w);
         if (!w)

@@ -77,7 +77,7 @@ void ClickOK(QDialog* dialog)
 
 // One member of the family as its card opens it, with a way to fill its dialog.
 struct FamilyCase {
-    const char* window;
+    cCommandName window;
     const char* kind;
     const char* table;
     QStringList headers;
@@ -116,7 +116,7 @@ const QString kOpen = QStringLiteral("1.3.2021");
 std::vector<FamilyCase> Family(int eva, int skupina1)
 {
     return {
-        {"frmKategorieBytu", "PASBYTKATEGORIE", "Kategorie", {"Kategorie", "Platí od", "Platí do"},
+        {cmd::frmKategorieBytu, "PASBYTKATEGORIE", "Kategorie", {"Kategorie", "Platí od", "Platí do"},
          {"II. kategorie", "1.3.2021 ", " "}, true, false, true, "Odstranit zvolený záznam z evidence ?", "Kategorie bytu", 911,
          "", 2055, false,
          [](IPasportHistorie& w, auto connection, int pasport) {
@@ -130,7 +130,7 @@ std::vector<FamilyCase> Family(int eva, int skupina1)
              d->txtDatum(0)->setText(from);
              ClickOK(d);
          }},
-        {"frmFormaNajmu", "PASBYTFORMANAJMU", "FormaNajemneho", {"Druh nájemného", "Platí od", "Platí do"},
+        {cmd::frmFormaNajmu, "PASBYTFORMANAJMU", "FormaNajemneho", {"Druh nájemného", "Platí od", "Platí do"},
          {"smluvní (volné)", "1.3.2021 ", " "}, true, false, true, "Odstranit zvolený záznam z evidence ?", "Druh nájemného", 911,
          "", 2055, true,
          [](IPasportHistorie& w, auto connection, int pasport) {
@@ -143,7 +143,7 @@ std::vector<FamilyCase> Family(int eva, int skupina1)
              d->txtDatum(0)->setText(from);
              ClickOK(d);
          }},
-        {"frmNajemce", "NAJEMCE", "Najemce", {"Nájemce", "Platí od", "Platí do"}, {"Nováková Eva", "1.3.2021", ""}, false, false,
+        {cmd::frmNajemce, "NAJEMCE", "Najemce", {"Nájemce", "Platí od", "Platí do"}, {"Nováková Eva", "1.3.2021", ""}, false, false,
          false, "Odstranit zvolený záznam z evidence ?", "Nájemce", 911, "Nájemce", 2550, false,
          [](IPasportHistorie& w, auto connection, int pasport) {
              auto c = UnitCollection<cNajemce>(connection, pasport);
@@ -160,7 +160,7 @@ std::vector<FamilyCase> Family(int eva, int skupina1)
              d->txtDatum(0)->setText(from);
              ClickOK(d);
          }},
-        {"frmVztahNajemceKBytu", "PASBYTVZTAH", "VztahNajemce", {"Vztah k bytu", "Vl. podíl", "Platí od", "Platí do", "Poznámka"},
+        {cmd::frmVztahNajemceKBytu, "PASBYTVZTAH", "VztahNajemce", {"Vztah k bytu", "Vl. podíl", "Platí od", "Platí do", "Poznámka"},
          {"spoluvlastník", "33,50", "1.3.2021 ", " ", "podíl SVJ"}, true, true, true, "Odstranit aktuální záznam ?",
          "Vztah nájemnce k bytu", 0, "", 2055, true,
          [](IPasportHistorie& w, auto connection, int pasport) {
@@ -179,7 +179,7 @@ std::vector<FamilyCase> Family(int eva, int skupina1)
              d->txtDatum(0)->setText(from);
              ClickOK(d);
          }},
-        {"frmNajemneZakladni", "PASBYTZAKLNAJ", "NajemZakladni", {"Popis", "Nájemné", "Platí od", "Platí do"},
+        {cmd::frmNajemneZakladni, "PASBYTZAKLNAJ", "NajemZakladni", {"Popis", "Nájemné", "Platí od", "Platí do"},
          {"nájemné", "1\u00A0000,00", "1.3.2021 ", " "}, true, true, true, "Odstranit aktuální záznam ?", "Základní nájemné", 0,
          "Nájemce", 2055, true,
          [](IPasportHistorie& w, auto connection, int pasport) {
@@ -194,7 +194,7 @@ std::vector<FamilyCase> Family(int eva, int skupina1)
              d->txtDatum(0)->setText(from);
              ClickOK(d);
          }},
-        {"frmMajetkovaSkupina", "MAJETKOVASKUPINA", "MajetkovaSkupina", {"Kód", "Popis", "Platí od", "Platí do"},
+        {cmd::frmMajetkovaSkupina, "MAJETKOVASKUPINA", "MajetkovaSkupina", {"Kód", "Popis", "Platí od", "Platí do"},
          {"100507", "Bytový fond", "01.03.2021", ""}, false, false, false, "Odstranit zvolený záznam z evidence ?",
          "Majetková skupina", 911, "Majetkové skupiny", 2550, true,
          [](IPasportHistorie& w, auto connection, int pasport) {
@@ -215,7 +215,7 @@ std::vector<FamilyCase> Family(int eva, int skupina1)
              d->txtDatum(0)->setText(from);
              ClickOK(d);
          }},
-        {"frmPocetObyvatel", "PASBYTOBYVATELE", "PocetObyvatel", {"", "Počet obyvatel", "Osoby na výtah", "Platí od", "Platí do"},
+        {cmd::frmPocetObyvatel, "PASBYTOBYVATELE", "PocetObyvatel", {"", "Počet obyvatel", "Osoby na výtah", "Platí od", "Platí do"},
          {" ", "2,0", "1,5", "1.3.2021", ""}, false, false, false, "Odstranit zvolený záznam z evidence ?", "Počet obyvatel", 911,
          "", 2550, true,
          [](IPasportHistorie& w, auto connection, int pasport) {
@@ -243,9 +243,9 @@ protected:
     void SetUp() override
     {
         PasportTree::SetUp();
-        registered << "frmNajemce" << "frmKategorieBytu" << "frmFormaNajmu" << "frmVztahNajemceKBytu" << "frmMajetkovaSkupina"
-                   << "frmPocetObyvatel" << "frmNajemneZakladni" << "frmNajemneSlevy" << "frmNajemneZakladniPrehled"
-                   << "frmDruhySluzeb" << "frmZmenyHodnot" << "frmNajemneSablony";
+        registered << cmd::frmNajemce << cmd::frmKategorieBytu << cmd::frmFormaNajmu << cmd::frmVztahNajemceKBytu << cmd::frmMajetkovaSkupina
+                   << cmd::frmPocetObyvatel << cmd::frmNajemneZakladni << cmd::frmNajemneSlevy << cmd::frmNajemneZakladniPrehled
+                   << cmd::frmDruhySluzeb << cmd::frmZmenyHodnot << cmd::frmNajemneSablony;
         modRent::RegisterWindows();
         // Two main groups in use; the rest of the new file's groups stay "_".
         ASSERT_TRUE(execute("UPDATE MajetkoveSkupiny SET Popis='Bytový fond' WHERE Kod='1'"));
@@ -263,9 +263,9 @@ protected:
     // Opens a member as its card does: key, collection, caption, load, shown and registered.
     cUnitRecordWindow* open(const FamilyCase& member)
     {
-        QWidget* made = cCommandRegistry::instance().Create(QString::fromLatin1(member.window), window.get());
+        QWidget* made = cCommandRegistry::instance().Create(member.window, *window);
         auto* w = dynamic_cast<cUnitRecordWindow*>(made);
-        EXPECT_TRUE(w) << member.window;
+        EXPECT_TRUE(w) << member.window.View().data();
         if (!w)
             return nullptr;
         const QString ident = QString::number(id["Byt 1"]);
@@ -324,7 +324,7 @@ protected:
 TEST_F(UnitRecords, EveryMemberListsAddsEditsAndRemovesThroughItsCollection)
 {
     for (const FamilyCase& member : Family(id["Eva"], skupina1)) {
-        SCOPED_TRACE(member.window);
+        SCOPED_TRACE(member.window.View().data());
         cUnitRecordWindow* w = openSeeded(member);
         ASSERT_TRUE(w);
         QTreeWidget* list = w->List();
@@ -349,7 +349,7 @@ TEST_F(UnitRecords, EveryMemberListsAddsEditsAndRemovesThroughItsCollection)
         ASSERT_EQ(list->topLevelItemCount(), 2);
         QTreeWidgetItem* earlier = list->topLevelItem(member.ordered ? 0 : 1);
         EXPECT_EQ(earlier->text(int(member.headers.indexOf(QStringLiteral("Platí od")))),
-                  member.window == QLatin1String("frmMajetkovaSkupina") ? "01.01.2020" : member.trailingSpace ? "1.1.2020 " : "1.1.2020");
+                  member.window == cmd::frmMajetkovaSkupina ? "01.01.2020" : member.trailingSpace ? "1.1.2020 " : "1.1.2020");
         if (member.selectsNew) {
             EXPECT_EQ(list->currentItem(), earlier);
         }
@@ -368,7 +368,7 @@ TEST_F(UnitRecords, EveryMemberListsAddsEditsAndRemovesThroughItsCollection)
             }
             const QString ended = RowTexts(w->RowOf(seededKey)).value(doColumn);
             if (answer == prompt::Answer::Yes)
-                EXPECT_EQ(ended, member.window == QLatin1String("frmMajetkovaSkupina") ? "31.07.2024"
+                EXPECT_EQ(ended, member.window == cmd::frmMajetkovaSkupina ? "31.07.2024"
                                                                                        : member.trailingSpace ? "31.7.2024 " : "31.7.2024");
             else
                 EXPECT_EQ(ended, member.trailingSpace ? " " : "");
@@ -520,10 +520,10 @@ void TypeAndLeave(frmNajemceDlg& d, const QString& text)
 // stores nothing.
 TEST_F(UnitRecords, OnAFileThatCanOnlyBeReadTheRecordDialogsSaySoAndStoreNothing)
 {
-    const QStringList picked{"frmNajemce", "frmNajemneZakladni", "frmKategorieBytu", "frmPocetObyvatel"};
+    const QStringList picked{cmd::frmNajemce, cmd::frmNajemneZakladni, cmd::frmKategorieBytu, cmd::frmPocetObyvatel};
     std::vector<FamilyCase> members;
     for (const FamilyCase& member : Family(id["Eva"], skupina1)) {
-        if (!picked.contains(QLatin1String(member.window)))
+        if (!picked.contains(member.window.View()))
             continue;
         ASSERT_TRUE(execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(member.table))));
         seed(member, QDate(2021, 3, 1));
@@ -532,7 +532,7 @@ TEST_F(UnitRecords, OnAFileThatCanOnlyBeReadTheRecordDialogsSaySoAndStoreNothing
     ASSERT_EQ(members.size(), size_t(picked.size()));
     const QString readOnly = reopenReadOnly();
     for (const FamilyCase& member : members) {
-        SCOPED_TRACE(member.window);
+        SCOPED_TRACE(member.window.View().data());
         cUnitRecordWindow* w = open(member);
         ASSERT_TRUE(w);
         QTreeWidget* list = w->List();
@@ -591,7 +591,7 @@ TEST_F(UnitRecords, OnAFileThatCanOnlyBeReadTheRunsThatStoreAreRefusedFirst)
             if (start.menu)
                 window->RunMenuCommand(name);
             else
-                EXPECT_TRUE(cCommandRegistry::instance().RunAction(name, window.get()));
+                EXPECT_TRUE(cCommandRegistry::instance().RunAction(cmd::Find(name), *window));
         }));
         EXPECT_EQ(kvrtest::prompt().texts(), QStringList{readOnly});
     }
@@ -837,7 +837,7 @@ TEST_F(UnitRecords, SortOfThePropertyGroupsListsAnAppendedRowInItsPlace)
 {
     const auto family = Family(id["Eva"], skupina1);
     const FamilyCase member = *std::find_if(family.begin(), family.end(), [](const FamilyCase& m) {
-        return m.window == QLatin1String("frmMajetkovaSkupina");
+        return m.window == cmd::frmMajetkovaSkupina;
     });
     seed(member, QDate(2021, 3, 1));
     cUnitRecordWindow* w = open(member);
@@ -860,7 +860,7 @@ TEST_F(UnitRecords, SortOfThePropertyGroupsListsAnAppendedRowInItsPlace)
 TEST_F(UnitRecords, TheRowButtonsFollowTheRowInHand)
 {
     for (const FamilyCase& member : Family(id["Eva"], skupina1)) {
-        SCOPED_TRACE(member.window);
+        SCOPED_TRACE(member.window.View().data());
         cUnitRecordWindow* w = openSeeded(member);
         ASSERT_TRUE(w);
         QTreeWidget* list = w->List();

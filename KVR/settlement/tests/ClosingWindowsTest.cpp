@@ -63,8 +63,8 @@ protected:
     void TearDown() override
     {
         persontest::PersonRegister::TearDown();
-        for (const char* name : {"frmVyuctovani", "frmVyuctovaniDetail", "frmVyuctovaniZaverky"})
-            cCommandRegistry::instance().Unregister(QString::fromLatin1(name));
+        for (const cCommandName name : {cmd::frmVyuctovani, cmd::frmVyuctovaniDetail, cmd::frmVyuctovaniZaverky})
+            cCommandRegistry::instance().Unregister(name);
     }
     QStringList shown() const { return kvrtest::prompt().texts(); }
     // The building that no closing covers yet.

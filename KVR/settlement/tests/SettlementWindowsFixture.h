@@ -64,8 +64,8 @@ protected:
     {
         ReportOutput::install(nullptr);
         persontest::PersonRegister::TearDown();
-        for (const char* name : {"frmVyuctovani", "frmVyuctovaniDetail", "frmVyuctovaniTUV", "frmVyuctovaniMeridla"})
-            cCommandRegistry::instance().Unregister(QString::fromLatin1(name));
+        for (const cCommandName name : {cmd::frmVyuctovani, cmd::frmVyuctovaniDetail, cmd::frmVyuctovaniTUV, cmd::frmVyuctovaniMeridla})
+            cCommandRegistry::instance().Unregister(name);
     }
 
     frmVyuctovani* openList()

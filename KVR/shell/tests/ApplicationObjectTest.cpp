@@ -1,7 +1,6 @@
 #include "KVR/app/frmMain.h"
 #include "KVR/session/IAgenda.h"
 #include "KVR/session/cAgenda.h"
-#include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cKVRApplication.h"
 #include "KVR/testsupport/DataFileFixture.h"
 #include "KVR/testsupport/SystemDbFixture.h"
@@ -14,7 +13,6 @@
 #include "platform/testsupport/TestHome.h"
 
 #include <QDateTime>
-#include <QDialog>
 #include <gtest/gtest.h>
 
 namespace {
@@ -105,22 +103,6 @@ void setLastData(const QString& path)
     registry::Store::instance().setString(registry::configKey(), QStringLiteral("LastKVRData"), path);
 }
 
-// Counts how often the data-file window was shown.
-class DataFileWindow {
-public:
-    DataFileWindow()
-    {
-        cCommandRegistry::instance().Register(QStringLiteral("frmPripojeniDat"), [this](QWidget*) {
-            ++shown;
-            auto* dialog = new QDialog;
-            QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
-            return dialog;
-        });
-    }
-    ~DataFileWindow() { cCommandRegistry::instance().Unregister(QStringLiteral("frmPripojeniDat")); }
-    int shown = 0;
-};
-
 TEST(ApplicationObject, OnlyASystemDatabaseIsTakenAsOne)
 {
     const QString data = makeDataFile("data.mdb");
@@ -143,12 +125,13 @@ TEST(ApplicationObject, OnlyASystemDatabaseIsTakenAsOne)
 
 TEST(ApplicationObject, WithoutAUsableLastDataFileTheDataFileWindowIsOffered)
 {
-    DataFileWindow window;
+    int offered = 0;
+    const auto offer = [&] { ++offered; };
     cKVRApplication app;
-    EXPECT_TRUE(app.PripojDataKVR());
+    EXPECT_TRUE(app.PripojDataKVR(offer));
     setLastData(kvrtest::path("smazany.mdb"));
-    EXPECT_TRUE(app.PripojDataKVR());
-    EXPECT_EQ(window.shown, 2);
+    EXPECT_TRUE(app.PripojDataKVR(offer));
+    EXPECT_EQ(offered, 2);
     EXPECT_EQ(app.Agenda(), nullptr);
 }
 

@@ -82,7 +82,7 @@ public:
 };
 
 struct MemberCase {
-    const char* window;
+    cCommandName window;
     const char* kind;        // key word of the card
     const char* table;
     const char* pasportColumn;
@@ -96,26 +96,26 @@ struct MemberCase {
 };
 
 const MemberCase kMembers[] = {
-    {"frmKoupelna", "PASBYTKOUPELNA", "Koupelna", "Pasport", "Byt 1",
+    {cmd::frmKoupelna, "PASBYTKOUPELNA", "Koupelna", "Pasport", "Byt 1",
      "SELECT * FROM Koupelna WHERE ((Pasport)=%1) ORDER BY PlatiOd;", {"Typ koupelny", "Platí od", "Platí do"},
      "(Pasport, Typ, Plocha, PlatiOd) VALUES (%1, 7, 4.5, #2021-03-01#)", {"Vlastní v bytě s klozetem", "1.3.2021", ""},
      "Odstranit zvolený záznam z evidence ?", "Koupelna"},
-    {"frmKlozet", "PASBYTKLOZET", "Klozet", "Pasport", "Byt 1",
+    {cmd::frmKlozet, "PASBYTKLOZET", "Klozet", "Pasport", "Byt 1",
      "SELECT * FROM Klozet WHERE ((Pasport)=%1) ORDER BY PlatiOd;", {"Klozet", "Platí od", "Platí do"},
      "(Pasport, Typ, PlatiOd, PlatiDo) VALUES (%1, 9, #2021-03-01#, #2022-12-31#)", {"nenalezen", "1.3.2021", "31.12.2022"},
      "Odstranit zvolený záznam z evidence ?", "Klozet"},
-    {"frmVytapeni", "PASBYTVYTAPENI", "Vytapeni", "Pasport", "Byt 1",
+    {cmd::frmVytapeni, "PASBYTVYTAPENI", "Vytapeni", "Pasport", "Byt 1",
      "SELECT * FROM Vytapeni WHERE ((Pasport)=%1) ORDER BY PlatiOd;", {"Vytápění", "Vyt. plocha", "Platí od", "Platí do"},
      "(Pasport, Typ, Plocha, PlatiOd) VALUES (%1, 0, 61.5, #2021-03-01#)", {"[neurčeno]", "61,50", "1.3.2021", ""},
      "Odstranit zvolený záznam z evidence ?", "Vytápění"},
-    {"frmVytahy", "PASDUMVYT", "Vytahy", "PasportID", "Dům Lipová 1", "SELECT * FROM Vytahy WHERE ((PasportID)=%1);",
+    {cmd::frmVytahy, "PASDUMVYT", "Vytahy", "PasportID", "Dům Lipová 1", "SELECT * FROM Vytahy WHERE ((PasportID)=%1);",
      {"Označení", "Typ"}, "(PasportID, Oznaceni, TypVytahu) VALUES (%1, 'A', 7)", {"A", "nákladní"},
      "Odstranit zvolený výtah z evidence ?", "Výtahy"},
-    {"frmDuvernik", "PASDUMDUVERNIK", "Duvernik", "Pasport", "Dům Lipová 1",
+    {cmd::frmDuvernik, "PASDUMDUVERNIK", "Duvernik", "Pasport", "Dům Lipová 1",
      "SELECT * FROM Duvernik WHERE ((Pasport)=%1) ORDER BY ID;", {"Jméno", "Platí od", "Platí do"},
      "(Pasport, Jmeno, PlatiOd) VALUES (%1, 'Dvořák Petr', #2020-01-15#)", {"Dvořák Petr", "15.1.2020", ""},
      "Odstranit zvolený záznam z evidence ?", "Důvěrník"},
-    {"frmDodavatel", "PASDUMDODAVATEL1_", "Dodavatele", "Pasport", "Dům Lipová 1",
+    {cmd::frmDodavatel, "PASDUMDODAVATEL1_", "Dodavatele", "Pasport", "Dům Lipová 1",
      "SELECT * FROM Dodavatele WHERE (((Pasport)=%1) AND ((TypDodavky)=1)) ORDER BY PlatiOd;",
      {"Dodavatel", "Platí od", "Platí do"}, "(Pasport, TypDodavky, Adresa, PlatiOd) VALUES (%1, 1, 999999, #2019-07-01#)",
      {"", "1.7.2019", ""}, "Odstranit zvolený záznam z evidence ?", "Dodavatelé"},
@@ -127,8 +127,8 @@ protected:
     {
         PasportTree::SetUp();
         modTechnicke::RegisterWindows();
-        registered << "frmVytahy" << "frmDuvernik" << "frmDodavatel" << "frmKoupelna" << "frmKlozet" << "frmVytapeni"
-                   << "frmFondOprav";
+        registered << cmd::frmVytahy << cmd::frmDuvernik << cmd::frmDodavatel << cmd::frmKoupelna << cmd::frmKlozet << cmd::frmVytapeni
+                   << cmd::frmFondOprav;
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &urls, "open");
     }
     void TearDown() override
@@ -138,12 +138,12 @@ protected:
     }
 
     // Opens a window as its card does: key, passport, the window's own settings, LoadData, shown.
-    cEvidenceWindow* open(const QString& name, const QString& kind, int pasport,
+    cEvidenceWindow* open(cCommandName name, const QString& kind, int pasport,
                           const std::function<void(IPasportDomuEvidence&)>& setup = {})
     {
-        QWidget* made = cCommandRegistry::instance().Create(name, window.get());
+        QWidget* made = cCommandRegistry::instance().Create(name, *window);
         auto* evidence = dynamic_cast<cEvidenceWindow*>(made);
-        EXPECT_TRUE(evidence) << name.toStdString();
+        EXPECT_TRUE(evidence) << name.View().data();
         if (!evidence)
             return nullptr;
         const QString ident = kind.endsWith(u'_') ? QString::number(pasport) : QString::number(pasport);
@@ -164,9 +164,9 @@ protected:
     }
     cEvidenceWindow* open(const MemberCase& member, const std::function<void(IPasportDomuEvidence&)>& setup = {})
     {
-        return open(QString::fromLatin1(member.window), QString::fromLatin1(member.kind),
+        return open(member.window, QString::fromLatin1(member.kind),
                     id[QString::fromUtf8(member.passport)], setup ? setup : [&member](IPasportDomuEvidence& w) {
-                        if (QLatin1String(member.window) == QLatin1String("frmDodavatel"))
+                        if (member.window == cmd::frmDodavatel)
                             w.setTypDodavatele(1);
                     });
     }
@@ -209,7 +209,7 @@ protected:
 TEST_F(Technicke, EveryMemberListsOnlyItsPassportsRecords)
 {
     for (const MemberCase& member : kMembers) {
-        SCOPED_TRACE(member.window);
+        SCOPED_TRACE(member.window.View().data());
         const int pasport = id[QString::fromUtf8(member.passport)];
         // An empty list first: nothing to edit or remove.
         cEvidenceWindow* empty = open(member);
@@ -245,7 +245,7 @@ TEST_F(Technicke, EveryMemberListsOnlyItsPassportsRecords)
 TEST_F(Technicke, RemovingAsksWithHelpAndDeletesTheRowByItsNumber)
 {
     for (const MemberCase& member : kMembers) {
-        SCOPED_TRACE(member.window);
+        SCOPED_TRACE(member.window.View().data());
         const int pasport = id[QString::fromUtf8(member.passport)];
         const int kept = insert(member, pasport);
         const int removed = insert(member, pasport);
@@ -277,7 +277,7 @@ TEST_F(Technicke, RemovingAsksWithHelpAndDeletesTheRowByItsNumber)
         EXPECT_FALSE(w->cmdEdit()->isEnabled());
         EXPECT_FALSE(w->cmdRemove()->isEnabled());
         EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM %1 WHERE ID=%2").arg(QString::fromLatin1(member.table)).arg(removed)).toInt(), 0);
-        if (QLatin1String(member.window) == QLatin1String("frmVytahy")) {
+        if (member.window == cmd::frmVytahy) {
             EXPECT_EQ(kvrtest::prompt().texts().last(), "Výtah byl odstraněn z evidence !");
         }
         // A tag that is no number reaches no statement.
@@ -304,7 +304,7 @@ TEST_F(Technicke, OnAFileThatCanOnlyBeReadTheRecordDialogsSaySoAndStoreNothing)
     ASSERT_TRUE(execute(QStringLiteral("UPDATE Klozet SET Typ=1")));
     const QString readOnly = reopenReadOnly();
     for (const MemberCase& member : kMembers) {
-        SCOPED_TRACE(member.window);
+        SCOPED_TRACE(member.window.View().data());
         const QString table = QString::fromLatin1(member.table);
         cEvidenceWindow* w = open(member);
         ASSERT_TRUE(w);
@@ -649,10 +649,10 @@ TEST_F(Technicke, RepairFundOpensOnceBehindItsHiddenItemWithItsSplitter)
     // The hidden item is never chosen; its window opens by its registry name.
     window->RunMenuCommand("mnuVydajeFondOprav");
     EXPECT_EQ(window->ActiveChild(), nullptr);
-    ASSERT_TRUE(window->OpenSingle(QStringLiteral("frmFondOprav")));
+    ASSERT_TRUE(window->OpenSingle(cmd::frmFondOprav));
     auto* fond = qobject_cast<frmFondOprav*>(window->ActiveChild());
     ASSERT_TRUE(fond);
-    ASSERT_TRUE(window->OpenSingle(QStringLiteral("frmFondOprav")));
+    ASSERT_TRUE(window->OpenSingle(cmd::frmFondOprav));
     EXPECT_EQ(window->ActiveChild(), fond);
     EXPECT_EQ(window->MdiArea()->subWindowList().size(), 1);
     EXPECT_EQ(fond->fgPrehled()->rowCount(), 2);
