@@ -7,9 +7,6 @@
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cCommandRegistry.h"
-#include "KVR/windowparts/ListWindowParts.h"
-#include "KVR/windowparts/cListFrame.h"
-#include "KVRdata/access/cADODBRecordset.h"
 
 namespace modPlatbyZelor {
 
@@ -18,10 +15,6 @@ void ExportZelor(IMainWindow& Main)
     cAgenda* agenda = Main.Agenda();
     if (!agenda)
         return;
-    // The list's own rows name the data file; without the list, the agenda's connection.
-    cListFrame* list = ListWindowParts::OpenList(Main, QStringLiteral("frmPrijatePlatby"));
-    std::shared_ptr<cConnection> connection =
-        list && list->rsADO() ? list->rsADO()->MainConnection() : agenda->DataDBConnection();
     DoCmd::SetBusyCursor(true);
     if (frmPrijatePlatbyInfo1::Zobrazit()) {
         frmPrijatePlatbyInfo1 info(Main.Window());
@@ -30,7 +23,7 @@ void ExportZelor(IMainWindow& Main)
         DoCmd::SetBusyCursor(true);
     }
     frmPrijatePlatbyExport dialog(Main, *agenda, Main.Window());
-    dialog.setConnection(connection);
+    dialog.setConnection(agenda->DataDBConnection());
     DoCmd::SetBusyCursor(false);
     dialog.exec();
 }

@@ -5,8 +5,6 @@
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cCommandRegistry.h"
-#include "KVR/windowparts/ListWindowParts.h"
-#include "KVR/windowparts/cListFrame.h"
 
 namespace modPohodaExport {
 
@@ -17,7 +15,7 @@ void RegisterWindows()
         cAgenda* agenda = main ? main->Agenda() : nullptr;
         return agenda ? new frmPredpisyExportPohoda(*agenda, parent) : nullptr;
     });
-    // The payments window opens the transfer modally on the data file and reads nothing back.
+    // The payments window opens the transfer modally on the data file; the list hears its marks.
     cCommandRegistry::instance().RegisterAction(QStringLiteral("frmPrijatePlatbyExportPohoda"), [](QWidget* parent) {
         auto* main = dynamic_cast<IMainWindow*>(parent);
         cAgenda* agenda = main ? main->Agenda() : nullptr;
@@ -26,8 +24,6 @@ void RegisterWindows()
         frmPrijatePlatbyExportPohoda dialog(*agenda, parent);
         dialog.setConnection(agenda->DataDBConnection());
         dialog.exec();
-        if (cListFrame* list = ListWindowParts::OpenList(*main, QStringLiteral("frmPrijatePlatby")))
-            list->RequeryData();
     });
 }
 

@@ -10,7 +10,6 @@
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cMultiForms.h"
 #include "KVR/windowparts/ListWindowParts.h"
-#include "platform/core/vb/VbLike.h"
 
 
 namespace modPlatby {
@@ -83,18 +82,6 @@ void OtevriPredpis(IMainWindow& Main, int PredpisID)
 {
     if (!cCommandRegistry::instance().RunAction(QStringLiteral("OtevriPredpis"), Main.Window(), {.RecordID = PredpisID}))
         modStartup::ShowNotAvailable();
-}
-
-void OznacKarty(IMainWindow& Main, const QString& Except)
-{
-    const cMultiForms& forms = Main.MultiForms();
-    for (const QString& key : forms.Keys()) {
-        QWidget* card = forms.Item(key);
-        if (!card || key.compare(Except, Qt::CaseInsensitive) == 0)
-            continue;
-        if (vb::Like(key, QStringLiteral("IncomCash*"), true))
-            card->setProperty("OnActiveReload", true);
-    }
 }
 
 } // namespace modPlatby

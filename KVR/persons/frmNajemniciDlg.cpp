@@ -918,7 +918,8 @@ void frmNajemniciDlg::closeEvent(QCloseEvent* event)
     SavePosition();
     if (!m_MultiFormID.isEmpty())
         m_Main.RemoveFormInstance(m_MultiFormID);
-    // The windows that show this person (the payment cards) read the persons again.
-    m_Agenda.OznamZmenu(enmZmena::Najemnik, PersonID());
+    // The windows that show this person (the payment cards) read the persons again: the card
+    // stores through its own rows, and its pages through theirs.
+    EntityNotifier::Oznam(m_Agenda.DataDBConnection(), enmZmena::Najemnik, PersonID());
     event->accept();
 }

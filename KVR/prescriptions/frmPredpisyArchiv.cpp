@@ -105,8 +105,9 @@ frmPredpisyArchiv::frmPredpisyArchiv(IMainWindow& Main, cAgenda& Agenda, QWidget
     BuildToolbar();
     Form_Load();
     // What is due changes with the payments: a stored or deleted one is read at once, the
-    // matching window's joins at the next activation.
-    for (const enmZmena druh : {enmZmena::Platba, enmZmena::PlatbaOdstranena})
+    // matching window's joins at the next activation; a period's prescriptions stored at once
+    // (the monthly run, a closing) are read at once too.
+    for (const enmZmena druh : {enmZmena::Platba, enmZmena::PlatbaOdstranena, enmZmena::Platby, enmZmena::PredpisyObdobi})
         m_Agenda.Zmeny().Sleduj(druh, this, [this](qint32, qint32) { RequeryData(); });
     m_Agenda.Zmeny().Sleduj(enmZmena::PrirazeniPlateb, this, [this](qint32, qint32) { setOnActiveReload(true); });
 }

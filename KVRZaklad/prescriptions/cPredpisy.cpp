@@ -7,6 +7,7 @@
 #include "KVRZaklad/core/entity/EntityBulkInsert.h"
 #include "KVRZaklad/core/entity/EntityCheck.h"
 #include "KVRZaklad/core/entity/EntityRows.h"
+#include "KVRZaklad/core/entity/EntityNotifier.h"
 #include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/prescriptions/cPredpisyPolozky.h"
@@ -42,7 +43,7 @@ bool cPredpisy::SaveData(const QString& Key, const std::shared_ptr<cPredpisyItem
                          bool HoldRecordset)
 {
     if (!HoldRecordset)
-        return cEntityCollectionBase::SaveData(Key, NovaPolozka, UpdateBatch);
+        return SaveOne(Key, NovaPolozka, UpdateBatch);
     HoldRun(UpdateBatch);
     if (m_Held->State() != adoStateOpen)
         return false;
@@ -51,6 +52,17 @@ bool cPredpisy::SaveData(const QString& Key, const std::shared_ptr<cPredpisyItem
     if (!saved)
         FailRun(NovaPolozka ? NovaPolozka.get() : Item(Key).get());
     return saved;
+}
+
+// One prescription stored through its card is told; a save of the whole collection is not.
+bool cPredpisy::SaveOne(const QString& Key, const std::shared_ptr<cPredpisyItem>& NovaPolozka, bool UpdateBatch)
+{
+    if (!cEntityCollectionBase::SaveData(Key, NovaPolozka, UpdateBatch))
+        return false;
+    const auto saved = NovaPolozka ? NovaPolozka : Key.isEmpty() ? nullptr : Item(Key);
+    if (saved)
+        EntityNotifier::Oznam(Connection(), enmZmena::Predpis, saved->ID());
+    return true;
 }
 
 void cPredpisy::HoldRun(bool UpdateBatch)
@@ -149,6 +161,8 @@ bool cPredpisy::UlozPredpisy(const QList<std::shared_ptr<cPredpisyItem>>& Predpi
             break;
         }
     }
+    if (ok)
+        OznamObdobi(Predpisy);
     ok = ok && modMain::Trap(Where(QStringLiteral("UlozPredpisy")), false, [&] {
         EntityCheck::Require(run.Commit(), Connection()->CallError());
         return true;
@@ -162,6 +176,16 @@ bool cPredpisy::UlozPredpisy(const QList<std::shared_ptr<cPredpisyItem>>& Predpi
         }
     }
     return ok;
+}
+
+void cPredpisy::OznamObdobi(const QList<std::shared_ptr<cPredpisyItem>>& Predpisy) const
+{
+    QList<int> obdobi;
+    for (const auto& predpis : Predpisy)
+        if (const int o = predpis->Obdobi().toInt(); !obdobi.contains(o))
+            obdobi << o;
+    for (const int o : obdobi)
+        EntityNotifier::Oznam(Connection(), enmZmena::PredpisyObdobi, o);
 }
 
 bool cPredpisy::UlozNoveNaraz(const QList<std::shared_ptr<cPredpisyItem>>& Predpisy, const EntityTransaction& Run)

@@ -89,6 +89,9 @@ private:
     // with nothing of it left and the prescriptions new again, when there is no transaction to
     // undo it, a prescription is not new or a row is refused.
     bool UlozNoveNaraz(const QList<std::shared_ptr<cPredpisyItem>>& Predpisy, const EntityTransaction& Run);
+    bool SaveOne(const QString& Key, const std::shared_ptr<cPredpisyItem>& NovaPolozka, bool UpdateBatch);
+    // The periods of a run's prescriptions, each once.
+    void OznamObdobi(const QList<std::shared_ptr<cPredpisyItem>>& Predpisy) const;
     // The lines of prescriptions whose store was taken back belong to none again; false.
     static bool UlozNoveVraceno(const QList<std::shared_ptr<cPredpisyItem>>& Predpisy);
     // The prescription row alone: a new one by one INSERT outside hold mode, else by SaveData.
