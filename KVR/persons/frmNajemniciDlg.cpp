@@ -808,7 +808,7 @@ void frmNajemniciDlg::Store()
     }
     write(QStringLiteral("TypPoplatnika"), m_Typ[0]->isChecked() ? 1 : 2);
     write(QStringLiteral("DruhClenstvi"), m_DruhClenstvi->currentIndex());
-    if (!m_Card->Update())
+    if (!cNajemnici::UlozKartu(*m_Card))
         throw m_Card->CallError();
 }
 
@@ -918,8 +918,5 @@ void frmNajemniciDlg::closeEvent(QCloseEvent* event)
     SavePosition();
     if (!m_MultiFormID.isEmpty())
         m_Main.RemoveFormInstance(m_MultiFormID);
-    // The windows that show this person (the payment cards) read the persons again: the card
-    // stores through its own rows, and its pages through theirs.
-    EntityNotifier::Oznam(m_Agenda.DataDBConnection(), enmZmena::Najemnik, PersonID());
     event->accept();
 }

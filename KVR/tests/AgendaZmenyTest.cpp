@@ -1,6 +1,6 @@
 // The agenda passes on its connection's change notices: only the listeners of the kind hear
 // them, in the order they came, a window that is gone hears nothing more, and another
-// connection's notices stay away.
+// connection's notices stay away; a re-read asked for by many notices runs once, soon.
 #include "KVR/session/cAgenda.h"
 #include "KVRdata/access/cConnection.h"
 
@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace {
@@ -70,6 +71,39 @@ TEST(AgendaZmeny, AClosedWindowHearsNothingMore)
     ASSERT_FALSE(alive);
     over.Oznam(enmZmena::Najemnik, 2);
     EXPECT_EQ(heard, 1);
+}
+
+// Many notices of the kinds watched make one run when control returns to the event loop; one
+// of another kind none; a listener gone before the loop returns none.
+TEST(AgendaZmeny, AReReadAskedManyTimesRunsOnceSoon)
+{
+    AgendaOverConnection over;
+    auto listener = std::make_unique<QObject>();
+    int runs = 0;
+    over.agenda.Zmeny().SledujJednou({enmZmena::Platba, enmZmena::Platby}, listener.get(), [&] { ++runs; });
+    struct Case {
+        QList<enmZmena> told;
+        int runs;
+    };
+    const Case cases[] = {
+        {{enmZmena::Platba, enmZmena::Platba, enmZmena::Platby, enmZmena::Revize}, 1},
+        {{enmZmena::Revize, enmZmena::Najemnik}, 0},
+        {{enmZmena::Platby}, 1},
+    };
+    for (const Case& c : cases) {
+        runs = 0;
+        for (const enmZmena druh : c.told)
+            over.Oznam(druh, 1);
+        EXPECT_EQ(runs, 0);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(runs, c.runs);
+    }
+    runs = 0;
+    over.Oznam(enmZmena::Platba, 2);
+    listener.reset();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runs, 0);
 }
 
 } // namespace

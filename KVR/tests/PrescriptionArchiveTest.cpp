@@ -201,7 +201,8 @@ TEST_F(PrescriptionArchive, CreatesThePrescriptionsOfCheckedBuildingsThenOfAllAn
 }
 
 // A monthly run that no window of the archive started (here the run itself over every passport,
-// as a script would start it): the open archive shows the new month at once.
+// as a script would start it): the open archive shows the new month as soon as control is back
+// in the event loop.
 TEST_F(PrescriptionArchive, AnOpenArchiveShowsAMonthStoredWithoutIt)
 {
     frmPredpisyArchiv* archiv = openArchive();
@@ -230,6 +231,7 @@ TEST_F(PrescriptionArchive, AnOpenArchiveShowsAMonthStoredWithoutIt)
     ASSERT_TRUE(beh.Vytvor(pasporty, nullptr, udaje, nullptr, &chyba)) << chyba.toStdString();
     const int stored = count(QStringLiteral("Obdobi='202705'"));
     ASSERT_GT(stored, 0);
+    QCoreApplication::processEvents();
     EXPECT_EQ(rows(archiv), stored);
     EXPECT_EQ(archiv->lblStatus()->text(), QStringLiteral("Záznam: 1 / %1").arg(stored));
 }
@@ -515,6 +517,8 @@ TEST_F(PrescriptionArchive, DeletingAPaidPrescriptionTakesItsLinesAndLinks)
     EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM PredpisyPolozky WHERE Predpis=%1").arg(id)).toInt(), 0);
     EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM PredpisyPlatby WHERE Predpis=%1").arg(id)).toInt(), 0);
     EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM PrijatePlatby WHERE PredpisID=%1").arg(id)).toInt(), 0);
+    // The archive reads its rows on the delete's notice, back in the event loop.
+    QCoreApplication::processEvents();
     EXPECT_EQ(rows(archiv), pred - 1);
     EXPECT_EQ(archiv->rsADO()->AbsolutePosition(), 1);
 }

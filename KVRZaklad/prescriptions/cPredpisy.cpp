@@ -234,7 +234,7 @@ bool cPredpisy::DeleteRecord(const QString& Key)
     if (!item)
         return false;
     const bool deleted = modMain::Trap(Where(QStringLiteral("DeleteRecord")), false,
-                                       [&] { return DeletePredpisy({item->ID()}); });
+                                       [&] { return DeletePredpisy({item->ID()}, item->Obdobi().toInt()); });
     if (!deleted)
         return false;
     Remove(Key);
@@ -247,7 +247,7 @@ bool cPredpisy::OdstranPredpis(int ID)
     return modMain::Trap(Where(QStringLiteral("OdstranPredpis")), false, [&] { return DeletePredpisy({ID}); });
 }
 
-bool cPredpisy::DeletePredpisy(const QList<int>& ids)
+bool cPredpisy::DeletePredpisy(const QList<int>& ids, int Obdobi)
 {
     if (ids.isEmpty())
         return true;
@@ -268,6 +268,11 @@ bool cPredpisy::DeletePredpisy(const QList<int>& ids)
     Run(QStringLiteral("DELETE FROM PredpisyPlatby WHERE Predpis IN (%1);").arg(in));
     Run(QStringLiteral("UPDATE PrijatePlatby SET PredpisID = NULL WHERE PredpisID IN (%1);").arg(in));
     Run(QStringLiteral("DELETE FROM Predpisy WHERE ID IN (%1);").arg(in));
+    // Sent at the commit: an open archive reads its rows again, a payment card its links to
+    // the one prescription.
+    EntityNotifier::Oznam(Connection(), enmZmena::PredpisyObdobi, Obdobi);
+    if (ids.size() == 1)
+        EntityNotifier::Oznam(Connection(), enmZmena::Predpis, ids.first());
     EntityCheck::Require(transaction.Commit(), Connection()->CallError());
     return true;
 }

@@ -81,8 +81,9 @@ private:
                     const QString& arg = QString());
     void Run(const QString& sql) const;
     QVariant Scalar(const QString& sql) const;
-    // Deletes prescriptions by ID with their lines and links, after asking when links exist.
-    bool DeletePredpisy(const QList<int>& ids);
+    // Deletes prescriptions by ID with their lines and links, after asking when links exist;
+    // tells of the period's prescriptions (Obdobi yyyymm, 0 when not known).
+    bool DeletePredpisy(const QList<int>& ids, int Obdobi = 0);
     // The prescription and its lines inside the caller's transaction; VBehu: inside a monthly run.
     bool UlozSRadky(const std::shared_ptr<cPredpisyItem>& Predpis, bool HoldRecordset, bool VBehu);
     // New prescriptions and their lines by many-row inserts inside the run's transaction: false,

@@ -15,6 +15,8 @@ enum class enmZmena {
                       // for several
     Platby,           // payments stored at once (an import, an export's marks): ID the one to
                       // show, 0 for none
+    Najemne,          // the rent records of units changed at once (a change of their values):
+                      // ID the unit, 0 for several
 };
 
 struct EntityNotice {

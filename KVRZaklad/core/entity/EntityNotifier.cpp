@@ -2,6 +2,7 @@
 
 #include "KVRZaklad/core/entity/EntityTransaction.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -50,5 +51,25 @@ QMetaObject::Connection EntityNotifier::Sleduj(enmZmena Druh, QObject* Context, 
                    [Druh, Action = std::move(Action)](enmZmena Kind, qint32 ID, qint32 Vazba) {
                        if (Kind == Druh)
                            Action(ID, Vazba);
+                   });
+}
+
+QMetaObject::Connection EntityNotifier::SledujJednou(std::initializer_list<enmZmena> Druhy, QObject* Context,
+                                                     std::function<void()> Action)
+{
+    // Shared by the listener and the call it posts; a context gone drops the posted call.
+    auto pending = std::make_shared<bool>(false);
+    return connect(this, &EntityNotifier::Zmena, Context,
+                   [Context, pending, Kinds = std::vector<enmZmena>(Druhy), Action = std::move(Action)](enmZmena Kind, qint32, qint32) {
+                       if (*pending || std::find(Kinds.begin(), Kinds.end(), Kind) == Kinds.end())
+                           return;
+                       *pending = true;
+                       QMetaObject::invokeMethod(
+                           Context,
+                           [pending, Action] {
+                               *pending = false;
+                               Action();
+                           },
+                           Qt::QueuedConnection);
                    });
 }

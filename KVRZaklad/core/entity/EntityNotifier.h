@@ -9,6 +9,7 @@
 #include <QObject>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 class cConnection;
@@ -28,6 +29,9 @@ public:
     // connection is ended).
     using Akce = std::function<void(qint32 ID, qint32 Vazba)>;
     QMetaObject::Connection Sleduj(enmZmena Druh, QObject* Context, Akce Action);
+    // Action runs once when control returns to the event loop, however many notices of those
+    // kinds came before: a re-read after an import of many payments reads once.
+    QMetaObject::Connection SledujJednou(std::initializer_list<enmZmena> Druhy, QObject* Context, std::function<void()> Action);
 
 signals:
     void Zmena(enmZmena Druh, qint32 ID, qint32 Vazba);
