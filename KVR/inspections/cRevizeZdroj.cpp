@@ -1,8 +1,5 @@
 #include "KVR/inspections/cRevizeZdroj.h"
 
-#include "KVRZaklad/core/entity/EntityNotifier.h"
-#include "KVRdata/access/cADODBRecordset.h"
-
 namespace {
 
 class RevizeZdrojItem : public IRevizeItem {
@@ -103,9 +100,5 @@ IRevize::ItemPtr cRevizeZdroj::CreateItem(const QString& RowGUID)
 
 bool cRevizeZdroj::DeleteRecord(const QString& Key)
 {
-    const auto device = m_Model->Item(Key);
-    if (!device || !m_Model->DeleteRecord(Key))
-        return false;
-    EntityNotifier::Oznam(m_Model->Connection(), enmZmena::Revize, device->ID());
-    return true;
+    return m_Model->DeleteRecord(Key);
 }

@@ -200,8 +200,7 @@ void frmRevize::DeleteCurrent()
                        QStringLiteral("Odstranění záznamu"));
         return;
     }
-    const ListWindowParts::Busy busy;
-    rsADO()->Requery();
+    // The rows were read again on the delete's notice.
     rsADO()->MoveFirst();
     UpdateStatus();
 }

@@ -202,6 +202,15 @@ bool cRevize::SetSkupinaReport(qint16 SkupinaReport)
     });
 }
 
+bool cRevize::DeleteRecord(const QString& Key)
+{
+    const auto device = Item(Key);
+    if (!device || !cVystupyCollectionBase::DeleteRecord(Key))
+        return false;
+    EntityNotifier::Oznam(Connection(), enmZmena::Revize, device->ID());
+    return true;
+}
+
 bool cRevize::UlozKartu(const TypedPtr& Zarizeni)
 {
     if (!Zarizeni)
