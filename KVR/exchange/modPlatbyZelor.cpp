@@ -7,10 +7,9 @@
 #include "KVR/shell/AgendaWindow.h"
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cCommandRegistry.h"
-#include "KVR/windowparts/ListWindowParts.h"
-#include "KVR/windowparts/cListFrame.h"
-#include "KVRdata/access/cADODBRecordset.h"
 #include "platform/widgets/cursor/cBusyCursor.h"
+
+#include <optional>
 
 namespace modPlatbyZelor {
 
@@ -19,10 +18,6 @@ void ExportZelor(IMainWindow& Main)
     cAgenda* agenda = Main.Agenda();
     if (!agenda)
         return;
-    // The list's own rows name the data file; without the list, the agenda's connection.
-    cListFrame* list = ListWindowParts::OpenList(Main, cmd::frmPrijatePlatby);
-    std::shared_ptr<cConnection> connection =
-        list && list->rsADO() ? list->rsADO()->MainConnection() : agenda->DataDBConnection();
     std::optional<cBusyCursor> busy(std::in_place);
     if (frmPrijatePlatbyInfo1::Zobrazit()) {
         frmPrijatePlatbyInfo1 info(Main.Window());
@@ -30,7 +25,7 @@ void ExportZelor(IMainWindow& Main)
         info.exec();
     }
     frmPrijatePlatbyExport dialog(Main, *agenda, Main.Window());
-    dialog.setConnection(connection);
+    dialog.setConnection(agenda->DataDBConnection());
     busy.reset();
     dialog.exec();
 }

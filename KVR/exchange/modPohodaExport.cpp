@@ -6,8 +6,6 @@
 #include "KVR/shell/AgendaWindow.h"
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cCommandRegistry.h"
-#include "KVR/windowparts/ListWindowParts.h"
-#include "KVR/windowparts/cListFrame.h"
 
 namespace modPohodaExport {
 
@@ -16,7 +14,7 @@ void RegisterWindows()
     RegisterWithAgenda(cmd::frmPredpisyExportPohoda, [](IMainWindow& Main, cAgenda& Agenda) -> QWidget* {
         return new frmPredpisyExportPohoda(Agenda, Main.Window());
     });
-    // The payments window opens the transfer modally on the data file and reads nothing back.
+    // The payments window opens the transfer modally on the data file; the list hears its marks.
     cCommandRegistry::instance().RegisterAction(cmd::frmPrijatePlatbyExportPohoda, [](IMainWindow& Main) {
         cAgenda* agenda = Main.Agenda();
         if (!agenda)
@@ -24,8 +22,6 @@ void RegisterWindows()
         frmPrijatePlatbyExportPohoda dialog(*agenda, Main.Window());
         dialog.setConnection(agenda->DataDBConnection());
         dialog.exec();
-        if (cListFrame* list = ListWindowParts::OpenList(Main, cmd::frmPrijatePlatby))
-            list->RequeryData();
     });
 }
 

@@ -206,8 +206,7 @@ void frmRevize::DeleteCurrent()
                        QStringLiteral("Odstranění záznamu"));
         return;
     }
-    const cBusyCursor busy;
-    rsADO()->Requery();
+    // The rows were read again on the delete's notice.
     rsADO()->MoveFirst();
     UpdateStatus();
 }

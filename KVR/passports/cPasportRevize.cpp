@@ -76,16 +76,13 @@ void cPasportRevize::Connect()
     // The rows of the first reading carry their colours; later new devices come plain.
     m_Revize->NewRecord.Connect(guarded([this](const IRevize::ItemPtr& item, const IRevize::ItemPtr&) {
         AddRow(*item, *m_Card.Loading);
-        RequeryPrehled(item->ID());
     }));
     m_Revize->ItemChanged.Connect(guarded([this](const IRevize::ItemPtr& item) {
         if (QTreeWidgetItem* row = Row(item->Key()))
             Fill(row, *item);
-        RequeryPrehled(item->ID());
     }));
     m_Revize->ItemDeleted.Connect(guarded([this](const IRevize::ItemPtr& item) {
         delete Row(item->Key());
-        RequeryPrehled(item->ID());
     }));
     m_Revize->DataLoad.Connect(guarded([this] {
         if (m_Card.Seznam->topLevelItemCount() > 0)
@@ -135,13 +132,6 @@ QTreeWidgetItem* cPasportRevize::Row(const QString& Key) const
         if (list->topLevelItem(i)->data(0, Qt::UserRole).toString() == Key)
             return list->topLevelItem(i);
     return nullptr;
-}
-
-// The inspections overview, when open, shows the change too.
-void cPasportRevize::RequeryPrehled(qint32 ID) const
-{
-    if (!*m_Card.Loading)
-        m_Card.Agenda.OznamZmenu(enmZmena::Revize, ID);
 }
 
 std::shared_ptr<cADODBRecordset> cPasportRevize::NactiDodavatele()

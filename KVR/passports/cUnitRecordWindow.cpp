@@ -58,6 +58,15 @@ bool cUnitRecordWindow::LoadData()
     return modUtils::Log().Frame(Source("LoadData"), false, [&] { return m_Collection && m_Collection->LoadData(0); });
 }
 
+bool cUnitRecordWindow::ReadAgain()
+{
+    if (!m_Collection)
+        return false;
+    Cleared();
+    m_Collection->Clear();
+    return LoadData();
+}
+
 void cUnitRecordWindow::Release()
 {
     m_Connections.DisconnectAll();

@@ -115,6 +115,18 @@ frmPrijatePlatby::frmPrijatePlatby(IMainWindow& Main, cAgenda& Agenda, QWidget* 
     // A join made in the matching window gives a payment its period and unit: read at the
     // list's next activation, not at every join while the list lies behind.
     m_Agenda.Zmeny().Sleduj(enmZmena::PrirazeniPlateb, this, [this](qint32, qint32) { setOnActiveReload(true); });
+    // Payments stored at once (an import, an export's marks) are read at once.
+    m_Agenda.Zmeny().Sleduj(enmZmena::Platby, this, [this](qint32 ID, qint32) { ZobrazUlozene(ID); });
+}
+
+void frmPrijatePlatby::ZobrazUlozene(qint32 ID)
+{
+    RequeryData();
+    if (ID == 0 || !rsADO())
+        return;
+    StandOn(ID);
+    if (rsADO()->isEOF())
+        rsADO()->MoveFirst();
 }
 
 frmPrijatePlatby::~frmPrijatePlatby()
@@ -297,12 +309,17 @@ void frmPrijatePlatby::OpenCurrent()
     OtevriKartu(cMultiForms::MakeKey(kPlatbaKind, QString::number(id)), [this, id] { return Platba(id); });
 }
 
+void frmPrijatePlatby::StandOn(qint32 ID)
+{
+    rsADO()->MoveFirst();
+    rsADO()->Find(QStringLiteral("ID=%1").arg(ID), 0, 1);
+}
+
 void frmPrijatePlatby::EditRecord(int RecordID)
 {
     if (rsADO()->RecordCount() <= 0)
         return;
-    rsADO()->MoveFirst();
-    rsADO()->Find(QStringLiteral("ID=%1").arg(RecordID), 0, 1);
+    StandOn(RecordID);
     if (HasCurrentRow())
         OpenCurrent();
 }
@@ -321,7 +338,6 @@ void frmPrijatePlatby::DeleteCurrent()
         rsADO()->Requery();
         rsADO()->MoveFirst();
     }
-    m_Agenda.OznamZmenu(enmZmena::PlatbaOdstranena, id);
 }
 
 // ---- the filter

@@ -56,6 +56,9 @@ protected:
     QString FindCriterion(const QString& Field, const QString& Text) const override;
 
 private:
+    // Re-read after payments stored at once; on the payment ID when it is listed.
+    void ZobrazUlozene(qint32 ID);
+    void StandOn(qint32 ID);
     void BuildToolbar();
     void Form_Load();
     // Shows the open card of the key, or makes one for the item; the not-available message

@@ -127,6 +127,13 @@ frmPrijatePlatbyDlg::frmPrijatePlatbyDlg(IMainWindow& Main, cAgenda& Agenda, QWi
     // A person's card that closes may have changed a payer.
     m_Agenda.Zmeny().Sleduj(enmZmena::Najemnik, this, [this](qint32, qint32) { RefreshNajemnik(); });
     m_Agenda.Zmeny().Sleduj(enmZmena::Predpis, this, [this](qint32 Predpis, qint32 Platba) { AktualizujPredpis(Predpis, Platba); });
+    // Another payment stored or joined may have taken what this one's prescriptions had due:
+    // read again at the next activation.
+    m_Agenda.Zmeny().Sleduj(enmZmena::Platba, this, [this](qint32 Platba, qint32) {
+        if (!m_Item || Platba != m_Item->ID())
+            m_OnActiveReload = true;
+    });
+    m_Agenda.Zmeny().Sleduj(enmZmena::PrirazeniPlateb, this, [this](qint32, qint32) { m_OnActiveReload = true; });
 }
 
 frmPrijatePlatbyDlg::~frmPrijatePlatbyDlg()
@@ -1034,8 +1041,6 @@ bool frmPrijatePlatbyDlg::SaveData()
             m_Item->PredpisyPlatby()->Remove(key);
         return false;
     }
-    m_Agenda.OznamZmenu(enmZmena::Platba, m_Item->ID());
-    modPlatby::OznacKarty(m_Main, m_MultiFormID);
     return true;
 }
 

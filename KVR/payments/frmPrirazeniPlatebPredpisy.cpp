@@ -208,9 +208,6 @@ void frmPrirazeniPlatebPredpisy::NactiPrirazeni()
     m_Platby->Clear();
     const bool loaded = m_Platby->NactiNeprirazenePlatby();
     m_Main.ShowStatusText(QString());
-    // The automatic matching of the load may have joined payments.
-    if (loaded)
-        m_Agenda.OznamZmenu(enmZmena::PrirazeniPlateb, 0);
     if (loaded && lvwPlatby()->topLevelItemCount() == 0)
         prompt::msgBox(QStringLiteral("Databáze neobsahuje žádné nepřiřazené přijaté platby"), prompt::Buttons::Ok,
                        prompt::Icon::Information, kPrirazeniTitle);
@@ -404,8 +401,6 @@ bool frmPrirazeniPlatebPredpisy::PripojPlatbuPredpis(bool Ask)
     // A failed join (said by the library) keeps the payment listed as it was.
     if (!m_Platby->PripojPlatbu(m_Shown, keys))
         return false;
-    m_Agenda.OznamZmenu(enmZmena::PrirazeniPlateb, platba->ID());
-    modPlatby::OznacKarty(m_Main);
     // The payment that took the joined one's place comes up with its candidates.
     const int zbyva = lvwPlatby()->topLevelItemCount();
     if (radek >= 0 && zbyva > 0) {
@@ -438,10 +433,6 @@ int frmPrirazeniPlatebPredpisy::PripojVyssiPlatby()
         ZrusZobrazeni();
         joined = m_Platby->PripojVyssiPlatby(*tolerance);
         m_Main.ShowStatusText(QString());
-    }
-    if (joined > 0) {
-        m_Agenda.OznamZmenu(enmZmena::PrirazeniPlateb, 0);
-        modPlatby::OznacKarty(m_Main);
     }
     prompt::msgBox(QStringLiteral("Automatické přiřazení dokončeno! %1 %2.")
                        .arg(CeskyPocet::Tvar(joined, QStringLiteral("Přiřazen"), QStringLiteral("Přiřazeny"),

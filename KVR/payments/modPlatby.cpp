@@ -71,16 +71,4 @@ void OtevriPredpis(IMainWindow& Main, int PredpisID)
         modStartup::ShowNotAvailable();
 }
 
-void OznacKarty(IMainWindow& Main, const QString& Except)
-{
-    const cMultiForms& forms = Main.MultiForms();
-    for (const QString& key : forms.Keys()) {
-        QWidget* card = forms.Item(key);
-        if (!card || key.compare(Except, Qt::CaseInsensitive) == 0)
-            continue;
-        if (vb::Like(key, QStringLiteral("IncomCash*"), true))
-            card->setProperty("OnActiveReload", true);
-    }
-}
-
 } // namespace modPlatby

@@ -48,16 +48,12 @@ void ImportSIPO2000(cAgenda& agenda, frmPrijatePlatby& list)
     if (!window.SelectImportFile())
         return;
     window.exec();
-    list.RequeryData();
 }
 
-// The list stands on the last payment written.
 void ImportPohoda(cAgenda& agenda, frmPrijatePlatby& list)
 {
     frmPrijatePlatbyImportPohoda window(agenda, &list);
     window.exec();
-    if (window.CloseStyle() == 1)
-        list.RequeryData(window.LastRecord());
 }
 
 void Uhrady_Import(cAgenda&, frmPrijatePlatby& list)
@@ -70,8 +66,7 @@ void Uhrady_Import(cAgenda&, frmPrijatePlatby& list)
     const QString path = prompt::service().openFileName(request);
     if (path.isEmpty())
         return;
-    if (list.PrijatePlatby()->Uhrady_Import(path))
-        list.RequeryData();
+    list.PrijatePlatby()->Uhrady_Import(path);
 }
 
 // Hands the file to the desktop's mail program; 0 when it took it. A program still running

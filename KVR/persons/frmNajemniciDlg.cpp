@@ -798,7 +798,7 @@ void frmNajemniciDlg::Store()
     }
     write(QStringLiteral("TypPoplatnika"), m_Typ[0]->isChecked() ? 1 : 2);
     write(QStringLiteral("DruhClenstvi"), m_DruhClenstvi->currentIndex());
-    if (!m_Card->Update())
+    if (!cNajemnici::UlozKartu(*m_Card))
         throw m_Card->CallError();
 }
 
@@ -908,7 +908,5 @@ void frmNajemniciDlg::closeEvent(QCloseEvent* event)
     SavePosition();
     if (!m_MultiFormID.isEmpty())
         m_Main.RemoveFormInstance(m_MultiFormID);
-    // The windows that show this person (the payment cards) read the persons again.
-    m_Agenda.OznamZmenu(enmZmena::Najemnik, PersonID());
     event->accept();
 }

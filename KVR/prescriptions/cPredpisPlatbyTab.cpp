@@ -191,7 +191,6 @@ void cPredpisPlatbyTab::OdstranitVazbu()
     m_Shown();
     if (frmPredpisyArchiv* archiv = modPredpisy::Archiv(m_Main))
         archiv->RequeryRow(m_Predpis->RowGUID());
-    m_Main.Agenda()->OznamZmenu(enmZmena::Predpis, m_Predpis->ID(), platba->ID());
     m_Removed();
 }
 

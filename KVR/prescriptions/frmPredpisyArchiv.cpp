@@ -106,10 +106,12 @@ frmPredpisyArchiv::frmPredpisyArchiv(IMainWindow& Main, cAgenda& Agenda, QWidget
     Grid()->setObjectName(QStringLiteral("dgdPredpisy"));
     BuildToolbar();
     Form_Load();
-    // What is due changes with the payments: a stored or deleted one is read at once, the
-    // matching window's joins at the next activation.
-    for (const enmZmena druh : {enmZmena::Platba, enmZmena::PlatbaOdstranena})
-        m_Agenda.Zmeny().Sleduj(druh, this, [this](qint32, qint32) { RequeryData(); });
+    // What is due changes with the payments: a stored or deleted one is read soon, the matching
+    // window's joins at the next activation; a period's prescriptions stored or deleted at once
+    // (the monthly run, a closing, this window's delete) are read soon too. An import's many
+    // notices make one read.
+    m_Agenda.Zmeny().SledujJednou({enmZmena::Platba, enmZmena::PlatbaOdstranena, enmZmena::Platby, enmZmena::PredpisyObdobi},
+                                  this, [this] { RequeryData(); });
     m_Agenda.Zmeny().Sleduj(enmZmena::PrirazeniPlateb, this, [this](qint32, qint32) { setOnActiveReload(true); });
 }
 
@@ -595,8 +597,8 @@ void frmPredpisyArchiv::OdstranitObdobi()
     int pocet = 0;
     if (!predpisy.OdstranPredpisyObdobi(ArchivFilter(), obdobi, pocet))
         return;
+    // The rows are read again on the delete's notice.
     prompt::msgBox(cPredpisySestavy::ZpravaOdstraneni(pocet), prompt::Buttons::Ok, prompt::Icon::Exclamation, kArchivTitulek);
-    RequeryData();
 }
 
 void frmPredpisyArchiv::NastavPotvrzeni()
@@ -642,11 +644,8 @@ void frmPredpisyArchiv::DeleteCurrent()
         return;
     cPredpisy predpisy;
     predpisy.setConnection(m_Agenda.DataDBConnection());
-    if (!predpisy.OdstranPredpis(id))
-        return;
-    const cBusyCursor busy;
-    rsADO()->Requery();
-    rsADO()->MoveFirst();
+    // The rows are read again on the delete's notice.
+    predpisy.OdstranPredpis(id);
 }
 
 // ---- the start choice and the type selector

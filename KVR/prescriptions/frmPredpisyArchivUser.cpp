@@ -428,7 +428,6 @@ bool frmPredpisyArchivUser::Ulozit()
     m_Platby->setPredpis(m_Item);
     if (frmPredpisyArchiv* archiv = modPredpisy::Archiv(m_Main))
         archiv->RequeryData(m_Item->RowGUID());
-    m_Agenda.OznamZmenu(enmZmena::Predpis, m_Item->ID());
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "KVR/rent/frmNajemne.h"
 
 #include "KVR/rent/frmNajemneDlg.h"
+#include "KVR/session/cAgenda.h"
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cKVRApplication.h"
 #include "KVRZaklad/rent/cNajemne.h"
@@ -33,6 +34,8 @@ frmNajemne::frmNajemne(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Předpisy"));
     setFocusProxy(cmdAdd());
+    // A change of values over many units rewrites records under the open list: read once soon.
+    m_Agenda.Zmeny().SledujJednou({enmZmena::Najemne}, this, [this] { ReadAgain(); });
 }
 
 void frmNajemne::setNajemne(std::shared_ptr<cNajemne> value)

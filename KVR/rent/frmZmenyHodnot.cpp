@@ -296,6 +296,7 @@ bool frmZmenyHodnot::ZmenitHodnoty()
     const cBusyCursor busy;
     const bool result = modUtils::Log().Frame(QStringLiteral("frmZmenyHodnot.ZmenitHodnoty"), false, [&] {
         engine.setDAODB(m_Agenda.DAODataDB());
+        engine.setConnection(m_Agenda.DataDBConnection());
         if (m_chkDomy->isChecked()) {
             // The list is held while walked: its items live in it.
             const auto vyber = m_oTreeControl->CreateSelectionList();

@@ -207,6 +207,7 @@ void cAgenda::Close()
     if (m_DataDBConnection)
         m_DataDBConnection->CloseConnection();
     m_DataDBConnection.reset();
+    Relay();
     if (m_DAODataDB)
         m_DAODataDB->CloseDatabase();
     m_DAODataDB.reset();
@@ -224,8 +225,23 @@ std::shared_ptr<cConnection> cAgenda::DataDBConnection()
             return nullptr;
         }
         m_DataDBConnection = std::move(connection);
+        Relay();
     }
     return m_DataDBConnection;
+}
+
+void cAgenda::setDataDBConnection(std::shared_ptr<cConnection> value)
+{
+    m_DataDBConnection = std::move(value);
+    Relay();
+}
+
+void cAgenda::Relay()
+{
+    QObject::disconnect(m_Relay);
+    if (m_DataDBConnection)
+        m_Relay = QObject::connect(&EntityNotifier::Of(m_DataDBConnection), &EntityNotifier::Zmena, m_Zmeny.get(),
+                                   &EntityNotifier::Posli);
 }
 
 QString cAgenda::DataDBName() const

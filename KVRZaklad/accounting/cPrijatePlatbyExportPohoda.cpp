@@ -1,6 +1,7 @@
 #include "KVRZaklad/accounting/cPrijatePlatbyExportPohoda.h"
 
 #include "KVRZaklad/accounting/PohodaZapis.h"
+#include "KVRZaklad/core/entity/EntityNotifier.h"
 #include "KVRZaklad/core/bulk/BulkDatabase.h"
 #include "KVRZaklad/core/entity/EntityCheck.h"
 #include "KVRZaklad/core/modMain.h"
@@ -198,6 +199,7 @@ void cPrijatePlatbyExportPohoda::Exportuj()
                 ProcessStep(++done, total);
         }
     });
+    EntityNotifier::Oznam(m_ConnectionKVR, enmZmena::Platby, 0);
 }
 
 void cPrijatePlatbyExportPohoda::Beh::NactiPohodu(jet::Database& Db)

@@ -51,6 +51,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTemporaryDir>
+#include <QTableView>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -739,6 +740,40 @@ TEST_F(RevizeWindows, ADeviceRenamedInTheBuildingCardShowsInTheOpenList)
     EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
     EXPECT_EQ(devices->topLevelItem(0)->text(0), QStringLiteral("Kotel ve sklepě"));
     EXPECT_EQ(listed(), QStringLiteral("Kotel ve sklepě"));
+}
+
+// A device deleted in its building's card leaves the open list at once; the list's own delete
+// stands on its first row.
+TEST_F(RevizeWindows, ADeviceDeletedInTheBuildingCardOrTheListLeavesTheOpenList)
+{
+    frmRevize* list = openList();
+    ASSERT_TRUE(list);
+    const int id = scalar(QStringLiteral("SELECT Min(ID) FROM Revize")).toInt();
+    frmPasportDomu* card = openDevices(scalar(QStringLiteral("SELECT Pasport FROM Revize WHERE ID = %1").arg(id)).toInt());
+    ASSERT_TRUE(card);
+    auto* devices = card->findChild<QTreeWidget*>(QStringLiteral("lvRevize"));
+    ASSERT_TRUE(devices);
+    QTreeWidgetItem* row = nullptr;
+    for (int i = 0; i < devices->topLevelItemCount() && !row; ++i)
+        if (devices->topLevelItem(i)->text(0) == scalar(QStringLiteral("SELECT Nazev FROM Revize WHERE ID = %1").arg(id)).toString())
+            row = devices->topLevelItem(i);
+    ASSERT_TRUE(row);
+    devices->setCurrentItem(row);
+    const int before = list->rsADO()->RecordCount();
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    card->MainFormMenuAction(LMI_RevizePasport_Delete);
+    ASSERT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM Revize WHERE ID = %1").arg(id)).toInt(), 0);
+    EXPECT_EQ(list->rsADO()->RecordCount(), before - 1);
+    window->MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(list->parentWidget()));
+    QAbstractItemModel* model = list->Grid()->model();
+    list->Grid()->setCurrentIndex(model->index(model->rowCount() - 1, 0));
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    list->ToolButton(QStringLiteral("DELETE"))->trigger();
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{QStringLiteral("Odstranit aktuální záznam ?")});
+    EXPECT_EQ(list->rsADO()->RecordCount(), before - 2);
+    EXPECT_EQ(list->rsADO()->AbsolutePosition(), 1);
 }
 
 } // namespace persontest

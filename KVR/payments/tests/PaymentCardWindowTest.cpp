@@ -294,6 +294,8 @@ TEST_F(PaymentCardWindow, AStoredPaymentReReadsTheArchiveAtOnceAJoinAtItsNextAct
     EXPECT_FALSE(predpis->OnActiveReload());
     ASSERT_TRUE(c->SaveData());
     EXPECT_EQ(due(placeny), vb::Currency());
+    // The archive reads as soon as control is back in the event loop.
+    QCoreApplication::processEvents();
     EXPECT_EQ(listed(placeny), vb::Currency());
     EXPECT_TRUE(predpis->OnActiveReload());
     // The card was in front meanwhile: it reads again when it comes forward again.

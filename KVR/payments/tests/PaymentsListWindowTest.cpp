@@ -410,7 +410,9 @@ TEST_F(PaymentsListWindow, DeletingASplitPaymentMakesBothPrescriptionsDueAgainIn
     EXPECT_EQ(rows(list), pred - 1);
     EXPECT_EQ(list->rsADO()->AbsolutePosition(), 1);
     EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM PredpisyPlatby WHERE Platba=?"), {platba}).toInt(), 0);
-    // Both amounts are owed in full again, and the archive shows it.
+    // Both amounts are owed in full again, and the archive shows it once control is back in
+    // the event loop.
+    QCoreApplication::processEvents();
     for (const int predpis : {prvni, druhy}) {
         archiv->rsADO()->MoveFirst();
         archiv->rsADO()->Find(QStringLiteral("ID=%1").arg(predpis));

@@ -6,6 +6,7 @@
 #include "KVR/payments/frmPrijatePlatbyImportPohoda.h"
 #include "KVR/payments/frmPrijatePlatbyImportPohodaPr.h"
 #include "KVR/payments/modPlatby.h"
+#include "KVR/prescriptions/frmPredpisyArchiv.h"
 #include "KVR/prescriptions/modPredpisy.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/testsupport/PersonRegisterFixture.h"
@@ -18,11 +19,15 @@
 #include "platform/core/registry/Store.h"
 #include "tools/kvrfixtures/lib/AccountingFixtures.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QProgressBar>
+#include <QTableView>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -236,6 +241,33 @@ TEST_F(PohodaImportWindow, APaymentWithoutAnAmountCannotBeTicked)
     const QRect box = w.lvwPlatby()->visualItemRect(unfit);
     QTest::mouseClick(w.lvwPlatby()->viewport(), Qt::LeftButton, {}, QPoint(box.left() + 10, box.center().y()));
     EXPECT_EQ(unfit->checkState(0), Qt::Unchecked);
+}
+
+// Each payment written is told on its own; the open archive reads its rows once for them all,
+// when the writing is over.
+TEST_F(PohodaImportWindow, AnOpenArchiveReadsOnceAfterAnImportOfManyPayments)
+{
+    TwoPayments();
+    Pohoda(QStringLiteral("INSERT INTO Uhrady (ID, DatumU, RelAgH, RelIDH, RelAgU, VarSymH, CisloU, KcU) VALUES "
+                          "(503, #03/11/2026#, 18, 1, 27, 'VS1', 'BV-503', 1);"));
+    window->RunMenuCommand(QStringLiteral("mnuPredpisyArchiv"));
+    frmPredpisyArchiv* archiv = modPredpisy::Archiv(*window);
+    ASSERT_TRUE(archiv);
+    QSignalSpy reads(archiv->Grid()->model(), &QAbstractItemModel::modelReset);
+    int told = 0;
+    agenda->Zmeny().Sleduj(enmZmena::Platba, archiv, [&](qint32, qint32) { ++told; });
+    frmPrijatePlatbyImportPohoda w(*agenda);
+    w.show();
+    w.cmdImport()->click();
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    w.cmdSave()->click();
+    const int written = scalar(QStringLiteral("SELECT Count(*) FROM PrijatePlatby WHERE PohodaUhrada Is Not Null")).toInt();
+    ASSERT_GE(written, 2);
+    EXPECT_EQ(told, written);
+    EXPECT_EQ(reads.count(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(reads.count(), 1);
+    EXPECT_EQ(archiv->lblStatus()->text(), QStringLiteral("Záznam: 1 / %1").arg(archiv->rsADO()->RecordCount()));
 }
 
 TEST_F(PohodaImportWindow, APaymentWithOneCandidateOffersNoChoice)

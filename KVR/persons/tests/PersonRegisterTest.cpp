@@ -80,10 +80,10 @@ class PaymentCard : public QWidget {
 public:
     PaymentCard(cAgenda& Agenda, enmZmena Druh)
     {
-        Agenda.Zmeny().Sleduj(Druh, this, [this](qint32, qint32) { RefreshNajemnik(); });
+        Agenda.Zmeny().Sleduj(Druh, this, [this](qint32 ID, qint32) { RefreshNajemnik(ID); });
     }
-    void RefreshNajemnik() { ++refreshed; }
-    int refreshed = 0;
+    void RefreshNajemnik(qint32 ID) { refreshed << ID; }
+    QList<qint32> refreshed;
 };
 
 } // namespace
@@ -613,7 +613,9 @@ TEST_F(PersonRegisterWindow, ObjectsViewOneRowPerPersonAndUnit)
     EXPECT_TRUE(list->FindFirst(scalar(QStringLiteral("SELECT Nazev FROM sqlNajemnici2 ORDER BY Nazev")).toString(), QString()));
 }
 
-TEST_F(PersonRegisterWindow, ClosingACardRefreshesThePaymentCards)
+// The person stored by its card is told to the payment cards; a Storno stores nothing and
+// tells nothing.
+TEST_F(PersonRegisterWindow, AStoredCardRefreshesThePaymentCardsAndAStornoNone)
 {
     frmNajemnici* list = open();
     ASSERT_TRUE(list);
@@ -623,12 +625,18 @@ TEST_F(PersonRegisterWindow, ClosingACardRefreshesThePaymentCards)
     window->MdiArea()->addSubWindow(other);
     window->MultiForms().Add(QStringLiteral("IncomCash"), QStringLiteral("12"), payment);
     window->MultiForms().Add(QStringLiteral("PASBYT"), QStringLiteral("3"), other);
+    const int id = current(list, QStringLiteral("ID")).toInt();
     list->HotKeyF3();
     ASSERT_TRUE(activeCard());
     activeCard()->cmdStorno()->click();
     QApplication::processEvents();
-    EXPECT_EQ(payment->refreshed, 1);
-    EXPECT_EQ(other->refreshed, 0);
+    EXPECT_TRUE(payment->refreshed.isEmpty());
+    list->HotKeyF3();
+    ASSERT_TRUE(activeCard());
+    ASSERT_TRUE(activeCard()->cmdOK_Click()) << Shown().join(u'|').toStdString();
+    QApplication::processEvents();
+    EXPECT_EQ(payment->refreshed, QList<qint32>{id});
+    EXPECT_TRUE(other->refreshed.isEmpty());
     EXPECT_EQ(window->MdiArea()->subWindowList().size(), 3);
 }
 

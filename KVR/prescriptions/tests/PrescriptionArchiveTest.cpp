@@ -1,5 +1,6 @@
 // The prescription windows on a copy of the sample agenda, driven as a clerk drives them: the
-// new prescriptions of a month, the archive with its start dialog, filter, sums and delete.
+// new prescriptions of a month, the archive with its start dialog, filter, sums and delete,
+// and the open archive following a month stored elsewhere.
 #include "KVR/app/frmMain.h"
 #include "KVR/persons/cPredpisPickers.h"
 #include "KVR/persons/frmNajemniciDlg.h"
@@ -15,7 +16,10 @@
 #include "KVR/testsupport/SystemDbFixture.h"
 #include "KVR/testsupport/TestTexts.h"
 #include "KVRControls/controls/ucDateBox.h"
+#include "KVRZaklad/billing/cNovePredpisy.h"
+#include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/passports/cPasportTree.h"
+#include "KVRZaklad/passports/cPasporty.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/Database.h"
@@ -194,6 +198,42 @@ TEST_F(PrescriptionArchive, CreatesThePrescriptionsOfCheckedBuildingsThenOfAllAn
     archiv->setObdobiStart(202703);
     EXPECT_EQ(rows(archiv), vse);
     EXPECT_EQ(archiv->lblStatus()->text(), QStringLiteral("Záznam: 1 / %1").arg(vse));
+}
+
+// A monthly run that no window of the archive started (here the run itself over every passport,
+// as a script would start it): the open archive shows the new month as soon as control is back
+// in the event loop.
+TEST_F(PrescriptionArchive, AnOpenArchiveShowsAMonthStoredWithoutIt)
+{
+    frmPredpisyArchiv* archiv = openArchive();
+    ASSERT_TRUE(archiv);
+    archiv->setObdobiStart(202705);
+    ASSERT_EQ(rows(archiv), 0);
+    const std::shared_ptr<cConnection> connection = agenda->DataDBConnection();
+    cPasporty pasporty;
+    pasporty.setConnection(connection);
+    auto all = connection->Connection()->database()->query(QStringLiteral("SELECT ID FROM Pasporty ORDER BY Level, ID;"),
+                                                           jet::Dialect::Ado, {});
+    ASSERT_TRUE(all);
+    while (all->next()) {
+        auto pasport = std::make_shared<cPasport>();
+        pasport->setConnection(connection);
+        ASSERT_TRUE(pasport->LoadData(all->value(0).toInt(), false));
+        pasporty.Add(pasport, pasport->Key());
+    }
+    all.reset();
+    cNovePredpisy beh;
+    beh.setConnection(connection);
+    beh.setNajemnici(agenda->Najemnici());
+    cNovePredpisy::Udaje udaje;
+    udaje.Obdobi = QStringLiteral("202705");
+    QString chyba;
+    ASSERT_TRUE(beh.Vytvor(pasporty, nullptr, udaje, nullptr, &chyba)) << chyba.toStdString();
+    const int stored = count(QStringLiteral("Obdobi='202705'"));
+    ASSERT_GT(stored, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rows(archiv), stored);
+    EXPECT_EQ(archiv->lblStatus()->text(), QStringLiteral("Záznam: 1 / %1").arg(stored));
 }
 
 // Another workstation stores the month's prescriptions while this one counts and makes them:
@@ -477,6 +517,8 @@ TEST_F(PrescriptionArchive, DeletingAPaidPrescriptionTakesItsLinesAndLinks)
     EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM PredpisyPolozky WHERE Predpis=%1").arg(id)).toInt(), 0);
     EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM PredpisyPlatby WHERE Predpis=%1").arg(id)).toInt(), 0);
     EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM PrijatePlatby WHERE PredpisID=%1").arg(id)).toInt(), 0);
+    // The archive reads its rows on the delete's notice, back in the event loop.
+    QCoreApplication::processEvents();
     EXPECT_EQ(rows(archiv), pred - 1);
     EXPECT_EQ(archiv->rsADO()->AbsolutePosition(), 1);
 }

@@ -23,6 +23,7 @@
 #include "platform/testsupport/TestHome.h"
 #include "platform/widgets/reports/ReportPainter.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
@@ -519,6 +520,8 @@ TEST_F(PrescriptionReports, PeriodDeletionUnderAFilterRemovesItsRentPrescription
     EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM PredpisyPolozky WHERE Predpis NOT IN (SELECT ID FROM Predpisy)")).toInt(), 0);
     EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM PredpisyPlatby WHERE Predpis NOT IN (SELECT ID FROM Predpisy)")).toInt(), 0);
     EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM PrijatePlatby WHERE PredpisID = ?"), {rent}).toInt(), 0);
+    // The archive reads its rows on the delete's notice, back in the event loop.
+    QCoreApplication::processEvents();
     EXPECT_EQ(archiv->rsADO()->RecordCount(), count(QStringLiteral("Pasport IN (SELECT ID FROM sqlPasporFullPath WHERE DumID = %1)").arg(dum)));
 }
 

@@ -1,6 +1,6 @@
 // The rent prescriptions of a unit as its card opens them: adding an empty record and a copy of
 // the last one with their components, ending the older record, an edit left by Storno that reads
-// the record again, and removing a record with its components.
+// the record again, removing a record with its components, and a change of values made elsewhere.
 #include "KVR/app/frmMain.h"
 #include "KVR/passports/cUnitRecordWindow.h"
 #include "KVR/rent/frmNajemneDlg.h"
@@ -16,12 +16,14 @@
 #include "KVRZaklad/persons/cFormaNajemneho.h"
 #include "KVRZaklad/rent/cNajemne.h"
 #include "KVRZaklad/rent/cNajemneSlozky.h"
+#include "KVRZaklad/rent/cZmenyHodnot.h"
 #include "KVRdata/access/cConnection.h"
 #include "platform/core/guid/modGUID.h"
 #include "platform/testsupport/TestHome.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -245,6 +247,40 @@ TEST_F(RentPrescriptionsWindow, TheRegulatedBaseRentIsOfferedOnlyWhereTheFlatsRe
     });
     w->cmdAdd()->click();
     w->close();   // a card left open would outlive its main window
+}
+
+// A change of values over many units made without this window: the open list shows the new
+// version once control is back in the event loop.
+TEST_F(RentPrescriptionsWindow, AnOpenListShowsTheVersionOfAChangeOfValuesMadeElsewhere)
+{
+    const QString guid = NewGuidString(false);
+    ASSERT_TRUE(execute(QStringLiteral("INSERT INTO Najemne (RowGUID, Pasport, PlatiOd) VALUES ('%1', %2, #1/1/2024#)")
+                            .arg(guid)
+                            .arg(id["Byt 1"])));
+    const int zaznam = scalar(QStringLiteral("SELECT ID FROM Najemne WHERE RowGUID = '%1'").arg(guid)).toInt();
+    ASSERT_TRUE(execute(QStringLiteral("INSERT INTO NajemneSlozky (RowGUID, Najemne, Poradi, Nazev, Castka, DruhSluzby) "
+                                       "VALUES ('%1', %2, 1, 'Správa', 100, 7)")
+                            .arg(NewGuidString(false))
+                            .arg(zaznam)));
+    cUnitRecordWindow* w = open();
+    ASSERT_TRUE(w);
+    QTreeWidget* list = w->List();
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    cZmenyHodnot zmena;
+    zmena.setDAODB(agenda->DAODataDB());
+    zmena.setConnection(agenda->DataDBConnection());
+    zmena.setSkupinaSluzeb(7);
+    zmena.setDatumPlatnosti(QDate(2026, 7, 1));
+    ASSERT_TRUE(zmena.setNovaSazba(QStringLiteral("200")));
+    zmena.AddPasport(id["Byt 1"], 5);
+    ASSERT_TRUE(zmena.AktualizujHodnoty());
+    EXPECT_EQ(rows("Najemne"), 2);
+    EXPECT_EQ(list->topLevelItemCount(), 1);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    EXPECT_EQ(RentRowTexts(list->topLevelItem(0)), (QStringList{"předpis platby", "1.1.2024 ", "30.6.2026 "}));
+    EXPECT_EQ(RentRowTexts(list->topLevelItem(1)), (QStringList{"předpis platby", "1.7.2026 ", " "}));
+    w->close();
 }
 
 } // namespace pasporttest

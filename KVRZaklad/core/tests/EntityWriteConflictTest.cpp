@@ -1,7 +1,9 @@
 // Two stations on one data file: a row changed or deleted at the other station since this one
-// read it is not overwritten, while this station's own saves follow one another freely.
+// read it is not overwritten, while this station's own saves follow one another freely; what
+// a transaction stored is told when it is in the file.
 #include "KVRZaklad/core/tests/EntityFixture.h"
 
+#include "KVRZaklad/core/entity/EntityNotifier.h"
 #include "KVRZaklad/core/entity/EntityStoredValue.h"
 #include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "platform/core/currency/Currency.h"
@@ -212,6 +214,44 @@ TEST_F(EntityWriteConflictTest, AnItemGoneBeforeTheRollbackIsPassedBy)
     First(*here).setNazev(QStringLiteral("pryc"));
     ASSERT_TRUE(here->SaveData());
     here.reset();
+}
+
+// A transaction's notices wait for the outermost commit and go in order, each once; an inner
+// rollback drops its own only. Another connection's transaction holds none of them.
+TEST_F(EntityWriteConflictTest, NoticesWaitForTheOutermostCommit)
+{
+    QList<EntityNotice> heard;
+    QObject listener;
+    QObject::connect(&EntityNotifier::Of(connection), &EntityNotifier::Zmena, &listener,
+                     [&](enmZmena Druh, qint32 ID, qint32 Vazba) { heard << EntityNotice{Druh, ID, Vazba}; });
+    {
+        EntityTransaction outer(connection);
+        EntityNotifier::Oznam(connection, enmZmena::Predpis, 1);
+        {
+            EntityTransaction dropped(connection);
+            EntityNotifier::Oznam(connection, enmZmena::Predpis, 2);
+        }
+        {
+            EntityTransaction inner(connection);
+            EntityNotifier::Oznam(connection, enmZmena::Platba, 3, 1);
+            EntityNotifier::Oznam(connection, enmZmena::Predpis, 1);
+            ASSERT_TRUE(inner.Commit());
+        }
+        EXPECT_TRUE(heard.isEmpty());
+        ASSERT_TRUE(outer.Commit());
+    }
+    EXPECT_EQ(heard, (QList<EntityNotice>{{enmZmena::Predpis, 1}, {enmZmena::Platba, 3, 1}}));
+    heard.clear();
+    {
+        EntityTransaction there(other);
+        EntityNotifier::Oznam(connection, enmZmena::Revize, 4);
+        EXPECT_EQ(heard, (QList<EntityNotice>{{enmZmena::Revize, 4}}));
+    }
+    {
+        EntityTransaction rolledBack(connection);
+        EntityNotifier::Oznam(connection, enmZmena::Revize, 5);
+    }
+    EXPECT_EQ(heard, (QList<EntityNotice>{{enmZmena::Revize, 4}}));
 }
 
 TEST(EntityStoredValueTest, ValuesCompareInTheFormTheyAreStoredIn)
