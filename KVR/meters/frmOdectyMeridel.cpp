@@ -3,9 +3,9 @@
 #include "KVR/helpers/modStartup.h"
 #include "KVR/shell/CommandNames.h"
 #include "KVR/windowparts/MeridlaStrom.h"
+#include "KVR/windowparts/cPasportTree.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRControls/controls/ucTextBox.h"
-#include "KVRZaklad/passports/cPasportTree.h"
 
 #include <QGridLayout>
 #include <QLabel>

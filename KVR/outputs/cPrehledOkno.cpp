@@ -3,7 +3,7 @@
 #include "KVR/outputs/cPrehledStrom.h"
 #include "KVR/reports/ReportService.h"
 #include "KVR/shell/IMainWindow.h"
-#include "KVRZaklad/passports/cPasportTree.h"
+#include "KVR/windowparts/cPasportTree.h"
 #include "platform/widgets/fit/ColumnFit.h"
 #include "platform/widgets/twips/Twips.h"
 

@@ -8,12 +8,12 @@
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/windowparts/ListWindowParts.h"
+#include "KVR/windowparts/cPasportTree.h"
 #include "KVR/windowparts/cRevizeKalendar.h"
 #include "KVR/windowparts/cUpozorneniBox.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRVystupy/overviews/cPrehledyNeplatici.h"
-#include "KVRZaklad/passports/cPasportTree.h"
 #include "KVRZaklad/persons/cNajemnici.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/reports/ReportParameters.h"
@@ -179,22 +179,36 @@ void frmPrehledyPlatebNeplatici::cmdCreate_Click()
     cNajemnici* najemnici = m_Agenda.Najemnici();
     if (najemnici)
         najemnici->AddMember(kNeplaticiMember);
-    m_Prehled->setPodminkyVyberu(m_Objekty[0]->isChecked() ? kvrNeplaticiPodminky_VsechnyObjekty
-                                                           : kvrNeplaticiPodminky_PouzeOznacene);
+    const bool vsechny = m_Objekty[0]->isChecked();
+    m_Prehled->setPodminkyVyberu(vsechny ? kvrNeplaticiPodminky_VsechnyObjekty : kvrNeplaticiPodminky_PouzeOznacene);
     m_Prehled->setObdobiPrehledu(historie ? kvrNeplaticiObdobi_DleHistorie : kvrNeplaticiObdobi_DnesniDen);
     m_Prehled->setObdobiDatum(historie ? m_Datum->Value().toDate() : vb::Date());
     m_Prehled->setNedoplatky(hranice ? kvrNeplaticiNedoplatky_DleHranice : kvrNeplaticiNedoplatky_Vsechny);
     m_Prehled->setNedoplatkyHranice(hranice ? vb::CCur(m_Rozdil->Text()) : vb::Currency());
-    m_Prehled->setPasportTree(TreeControl());
     m_Tabs->setCurrentIndex(1);
     {
         const cBusyCursor busy;
+        PredejJednotky(vsechny);
         m_Prehled->VytvodDataPrehledu();
     }
     ZobrazNeprirazene();
-    m_Prehled->setPasportTree(nullptr);
+    m_Prehled->setJednotky({});
     if (najemnici)
         najemnici->RemoveMember(kNeplaticiMember);
+}
+
+void frmPrehledyPlatebNeplatici::PredejJednotky(bool Vsechny)
+{
+    if (!TreeControl()) {
+        m_Prehled->setJednotky({});
+        return;
+    }
+    if (Vsechny && !m_StromNacten) {
+        TreeControl()->LoadFullTree();
+        setCursor(Qt::WaitCursor);
+        m_StromNacten = true;
+    }
+    m_Prehled->setJednotky(TreeControl()->VybraneJednotky(!Vsechny));
 }
 
 void frmPrehledyPlatebNeplatici::FindItem()

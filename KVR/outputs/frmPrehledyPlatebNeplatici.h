@@ -54,6 +54,8 @@ private:
     QWidget* BuildOverview();
     void ZobrazNeprirazene();
     void Connect();
+    // Hands the overview the units of the tree, loading the whole tree first for all of them.
+    void PredejJednotky(bool Vsechny);
 
     std::unique_ptr<cPrehledyNeplatici> m_Prehled;
     QString m_Hledany;
@@ -67,4 +69,5 @@ private:
     cPrehledGrid* m_Grid;
     cUpozorneniBox* m_Neprirazene;
     cRevizeKalendar* m_Kalendar = nullptr;
+    bool m_StromNacten = false;
 };

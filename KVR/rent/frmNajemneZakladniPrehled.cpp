@@ -3,8 +3,8 @@
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/windowparts/ChildFrame.h"
 #include "KVR/windowparts/MeridlaStrom.h"
+#include "KVR/windowparts/cPasportTree.h"
 #include "KVR/windowparts/cSplitBar.h"
-#include "KVRZaklad/passports/cPasportTree.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QComboBox>

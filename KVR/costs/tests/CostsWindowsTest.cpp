@@ -22,7 +22,7 @@
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVR/windowparts/DataGridColumnModel.h"
 #include "KVR/windowparts/cDataGrid.h"
-#include "KVRZaklad/passports/cPasportTree.h"
+#include "KVR/windowparts/cPasportTree.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/testsupport/ScriptedPrompt.h"

@@ -5,9 +5,9 @@
 #include "KVR/outputs/frmPrehledyUzivatelu.h"
 #include "KVR/testsupport/TestTexts.h"
 #include "KVR/testsupport/UnitReportFixture.h"
+#include "KVR/windowparts/cPasportTree.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRVystupy/overviews/cPrehledyUzivatelu.h"
-#include "KVRZaklad/passports/cPasportTree.h"
 #include "platform/testsupport/TestHome.h"
 #include "platform/widgets/reports/ReportPainter.h"
 

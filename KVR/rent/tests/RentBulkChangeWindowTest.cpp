@@ -10,7 +10,7 @@
 #include "KVR/shell/cProgressBar.h"
 #include "KVR/testsupport/SystemDbFixture.h"
 #include "KVR/testsupport/TestTexts.h"
-#include "KVRZaklad/passports/cPasportTree.h"
+#include "KVR/windowparts/cPasportTree.h"
 #include "platform/testsupport/TestHome.h"
 #include "platform/widgets/fit/CutTextCheck.h"
 

@@ -6,10 +6,8 @@
 #include "KVRVystupy/overviews/cPrehledyPlatebSluzby.h"
 #include "KVRZaklad/persons/cNajemnici.h"
 #include "KVRVystupy/testsupport/SettlementFixture.h"
-#include "KVRZaklad/passports/cPasportTree.h"
 #include "platform/core/vb/VbDate.h"
 
-#include <QTreeWidget>
 #include <functional>
 
 using namespace settlementtest;
@@ -121,26 +119,23 @@ protected:
     void SetUp() override
     {
         PrehledyPlatebTest::SetUp();
-        tree.setProperty("Checkboxes", true);
-        strom.setConnection(connection);
-        strom.setTreeControl(&tree);
-        ASSERT_TRUE(strom.LoadBasicData());
         prehled.setConnection(connection);
-        prehled.setPasportTree(&strom);
+        prehled.setJednotky(Jednotky({byt1, byt2, byt3}));
         prehled.setPodminkyVyberu(kvrNeplaticiPodminky_VsechnyObjekty);
         prehled.setObdobiPrehledu(kvrNeplaticiObdobi_DleHistorie);
         prehled.setObdobiDatum(QDate(2026, 3, 31));
         prehled.setNedoplatky(kvrNeplaticiNedoplatky_Vsechny);
         prehled.MousePointer.Connect([this](short value) { pointers << value; });
     }
-    void TearDown() override
+    // The units as the tree hands them in, in its order.
+    static QList<cVybranaJednotka> Jednotky(std::initializer_list<int> ids)
     {
-        strom.setTreeControl(nullptr);
-        PrehledyPlatebTest::TearDown();
+        QList<cVybranaJednotka> jednotky;
+        for (const int id : ids)
+            jednotky.append({id, QStringLiteral("ID%1").arg(id)});
+        return jednotky;
     }
 
-    QTreeWidget tree;
-    cPasportTree strom;
     cPrehledyNeplatici prehled;
     QList<short> pointers;
 };
@@ -155,7 +150,7 @@ TEST_F(PrehledyNeplaticiTest, DebtorsUpToTheReferenceDateByThreshold)
         keys << row->Key() + u' ' + row->Dum() + u' ' + row->Blok();
     EXPECT_EQ(keys, (QStringList{"K1 Dům Lipová ", "K2 Dům Lipová ", "K4 Dům Jasanová Blok Sever"}));
     EXPECT_EQ(prehled.Rozdil(), Kc("2900"));
-    EXPECT_EQ(pointers, (QList<short>{11, 0}));
+    EXPECT_EQ(pointers, (QList<short>{0}));
 
     struct Case {
         const char* hranice;
@@ -172,7 +167,7 @@ TEST_F(PrehledyNeplaticiTest, DebtorsUpToTheReferenceDateByThreshold)
         prehled.VytvodDataPrehledu();
         EXPECT_EQ(Radky(prehled), c.rows) << c.hranice;
     }
-    EXPECT_EQ(pointers, (QList<short>{11, 0, 0, 0, 0}));   // the whole tree is loaded once
+    EXPECT_EQ(pointers, (QList<short>{0, 0, 0, 0}));   // one at the end of every build
 
     // As of today (the clock says 31 March): the same date, the date kept.
     prehled.setNedoplatky(kvrNeplaticiNedoplatky_Vsechny);
@@ -252,8 +247,8 @@ TEST_F(PrehledyNeplaticiTest, APrescriptionIsOwedFromItsDueDate)
 
 TEST_F(PrehledyNeplaticiTest, OnlyTickedUnitsAndNoneTicked)
 {
-    strom.LoadFullTree();
     prehled.setPodminkyVyberu(kvrNeplaticiPodminky_PouzeOznacene);
+    prehled.setJednotky({});
     QStringList events;
     prehled.Cleared.Connect([&] { events << QStringLiteral("Cleared"); });
     prehled.DataLoad.Connect([&] { events << QStringLiteral("DataLoad"); });
@@ -262,12 +257,14 @@ TEST_F(PrehledyNeplaticiTest, OnlyTickedUnitsAndNoneTicked)
     EXPECT_EQ(prehled.Count(), 0);
     EXPECT_EQ(prehled.Predepsano(), vb::Currency());
 
-    QTreeWidgetItem* node = strom.Node(QStringLiteral("ID%1").arg(byt3));
-    ASSERT_TRUE(node);
-    node->setCheckState(0, Qt::Checked);
+    prehled.setJednotky(Jednotky({byt3}));
     prehled.VytvodDataPrehledu();
     EXPECT_EQ(Radky(prehled), QStringList{"Byt 3 - 700 0"});
     EXPECT_EQ(prehled.Items().front()->PasportKey(), QStringLiteral("ID%1").arg(byt3));
+    // The rows follow the units as handed in, not their IDs.
+    prehled.setJednotky(Jednotky({byt3, byt1}));
+    prehled.VytvodDataPrehledu();
+    EXPECT_EQ(Radky(prehled), (QStringList{"Byt 3 - 700 0", "Byt 1 Novák Jan 2000 1000", "Byt 1 Dvořák Petr 1200 0"}));
 }
 
 // Payments that cannot be read end the payments overview without DataLoad; the debtors overview

@@ -2,8 +2,8 @@
 #include "platform/testsupport/TestHome.h"
 #include "platform/widgets/imagelist/cImageList.h"
 #include "KVRZaklad/passports/cPasport.h"
-#include "KVRZaklad/passports/cPasportTree.h"
-#include "KVRZaklad/passports/cPasportTreeImages.h"
+#include "KVR/windowparts/cPasportTree.h"
+#include "KVR/windowparts/cPasportTreeImages.h"
 #include "KVRZaklad/passports/cPasportTreeSelection.h"
 #include "KVRZaklad/passports/cPasporty.h"
 #include "KVRZaklad/persons/cNajemnici.h"
@@ -274,6 +274,28 @@ TEST_F(PasportTreeTest, LoadFullTreeLoadsEveryNode)
     EXPECT_EQ(controller.Pasporty()->Count(), 10);
     EXPECT_TRUE(Node(ids.byt3));
     EXPECT_FALSE(controller.Node(Key(ids.patro21) + QStringLiteral("X")));
+}
+
+// The units a window hands on: the loaded ones in the tree's display order (neither by ID nor
+// by the order the nodes were made), all of them or only the ticked.
+TEST_F(PasportTreeTest, ChosenUnitsComeInTheTreesOrder)
+{
+    const auto keys = [this](bool JenOznacene) {
+        QStringList keys;
+        for (const cVybranaJednotka& j : controller.VybraneJednotky(JenOznacene)) {
+            EXPECT_EQ(j.Klic, Key(j.Pasport));
+            keys << j.Klic;
+        }
+        return keys;
+    };
+    OpenToFloor11();
+    EXPECT_EQ(keys(false), (QStringList{Key(ids.byt2), Key(ids.byt1)}));
+    controller.LoadFullTree();
+    EXPECT_EQ(keys(false), (QStringList{Key(ids.byt3), Key(ids.byt2), Key(ids.byt1), Key(ids.obchod)}));
+    EXPECT_EQ(keys(true), QStringList());
+    Tick(Node(ids.patro11));
+    Tick(Node(ids.dum2));
+    EXPECT_EQ(keys(true), (QStringList{Key(ids.byt3), Key(ids.byt2), Key(ids.byt1)}));
 }
 
 TEST_F(PasportTreeTest, RenamingAUnitStoresTheCaptionWithoutTenantAndKeepsApostrophes)

@@ -9,8 +9,9 @@
 // Node keys are "ID" and the passport's ID; tags are item strings ("Level=3;Load=OK;").
 // The tree shows check boxes when its dynamic property "Checkboxes" is true; its labels are
 // editable through the window's edit triggers.
+#include "KVR/windowparts/cPasportTreeNodes.h"
 #include "KVRZaklad/passports/LOCAL_MENU_ITEMS.h"
-#include "KVRZaklad/passports/cPasportTreeNodes.h"
+#include "KVRZaklad/passports/cVybranaJednotka.h"
 
 #include <QObject>
 #include <QPointer>
@@ -67,6 +68,8 @@ public:
     int VysledkyHledani(const QString& Uzivatel, const bool& FindNext);
     // The ticked passports under their node keys, in the order the nodes were made.
     std::shared_ptr<cPasportTreeSelection> CreateSelectionList();
+    // The units among the loaded nodes in the tree's display order; JenOznacene only the ticked.
+    QList<cVybranaJednotka> VybraneJednotky(bool JenOznacene) const;
 
     // What a window reads of a node: its key ("ID123"; a placeholder "ID123X") and its tag.
     static QString NodeKey(const QTreeWidgetItem* Node);

@@ -1,4 +1,4 @@
-#include "KVRZaklad/passports/cPasportTreeImages.h"
+#include "KVR/windowparts/cPasportTreeImages.h"
 
 #include "platform/widgets/imagelist/cImageList.h"
 

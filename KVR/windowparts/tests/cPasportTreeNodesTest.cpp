@@ -1,4 +1,4 @@
-#include "KVRZaklad/passports/cPasportTreeNodes.h"
+#include "KVR/windowparts/cPasportTreeNodes.h"
 
 #include <QTreeWidgetItem>
 #include <gtest/gtest.h>

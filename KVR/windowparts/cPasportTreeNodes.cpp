@@ -1,4 +1,4 @@
-#include "KVRZaklad/passports/cPasportTreeNodes.h"
+#include "KVR/windowparts/cPasportTreeNodes.h"
 
 #include "platform/core/stringitems/modStringItems.h"
 #include "platform/core/vb/VbConvert.h"

@@ -1,4 +1,4 @@
-#include "KVRZaklad/passports/cPasportTree.h"
+#include "KVR/windowparts/cPasportTree.h"
 
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"
@@ -8,9 +8,9 @@
 #include "KVRZaklad/core/entity/EntityRows.h"
 #include "platform/widgets/imagelist/cImageList.h"
 #include "KVRZaklad/passports/cPasport.h"
-#include "KVRZaklad/passports/cPasportTreeImages.h"
-#include "KVRZaklad/passports/cPasportTreeLabelEdit.h"
-#include "KVRZaklad/passports/cPasportTreeNodes.h"
+#include "KVR/windowparts/cPasportTreeImages.h"
+#include "KVR/windowparts/cPasportTreeLabelEdit.h"
+#include "KVR/windowparts/cPasportTreeNodes.h"
 #include "KVRZaklad/passports/cPasportTreeSelection.h"
 #include "KVRZaklad/passports/cPasporty.h"
 #include "KVRZaklad/persons/cNajemnici.h"
@@ -36,8 +36,8 @@ enum NodeRole : int {
     SuffixRole, // the tenant part after a unit's caption
 };
 
-constexpr short kHourglass = 11;
-constexpr short kNormal = 0;
+constexpr short kPointerBusy = 11;
+constexpr short kPointerNormal = 0;
 const QString kMemberPrefix = QStringLiteral("cPasportTree_");
 
 QString KeyOf(const QTreeWidgetItem* node)
@@ -293,15 +293,15 @@ bool cPasportTree::LoadBasicData()
 void cPasportTree::NodeExpand(QTreeWidgetItem* node)
 {
     if (IsLoaded(node)) {
-        emit MousePointer(kNormal);
+        emit MousePointer(kPointerNormal);
         return;
     }
-    emit MousePointer(kHourglass);
+    emit MousePointer(kPointerBusy);
     const bool ok = modMain::Trap(QStringLiteral("cPasportTree.NodeExpand"), [this, node] { LoadChildren(node); });
-    emit MousePointer(kNormal);
+    emit MousePointer(kPointerNormal);
     if (!ok) {
         prompt::error(QStringLiteral("Chyba při načítání detailní struktury !"));
-        emit MousePointer(kNormal);
+        emit MousePointer(kPointerNormal);
     }
 }
 
@@ -354,12 +354,12 @@ void cPasportTree::ShowTenant(QTreeWidgetItem* child, cPasport& passport, const 
 
 void cPasportTree::LoadFullTree()
 {
-    emit MousePointer(kHourglass);
+    emit MousePointer(kPointerBusy);
     modMain::Trap(QStringLiteral("cPasportTree.LoadFulltree"), [this] {
         if (oTreeControl && oTreeControl->topLevelItemCount() > 0)
             LoadFullTreeRec(oTreeControl->topLevelItem(0));
     });
-    emit MousePointer(kNormal);
+    emit MousePointer(kPointerNormal);
 }
 
 void cPasportTree::LoadFullTreeRec(QTreeWidgetItem* node)
@@ -438,7 +438,7 @@ void cPasportTree::EnsureVisible(QTreeWidgetItem* node)
 
 int cPasportTree::VysledkyHledani(const QString& Uzivatel, const bool& FindNext)
 {
-    emit MousePointer(kHourglass);
+    emit MousePointer(kPointerBusy);
     const int result = modMain::Trap(QStringLiteral("cPasportTree.VysledkyHledani"), -1, [&] {
         if (!FindNext && oHledani) {
             oHledani->CloseMe();
@@ -456,7 +456,7 @@ int cPasportTree::VysledkyHledani(const QString& Uzivatel, const bool& FindNext)
         }
         return NextHit(FindNext);
     });
-    emit MousePointer(kNormal);
+    emit MousePointer(kPointerNormal);
     return result;
 }
 
@@ -486,6 +486,22 @@ std::shared_ptr<cPasportTreeSelection> cPasportTree::CreateSelectionList()
     return selection;
 }
 
+QList<cVybranaJednotka> cPasportTree::VybraneJednotky(bool JenOznacene) const
+{
+    constexpr int kUnitLevel = 5;
+    QList<cVybranaJednotka> jednotky;
+    if (!oTreeControl || !m_Pasporty)
+        return jednotky;
+    for (QTreeWidgetItemIterator it(oTreeControl); *it; ++it) {
+        if (JenOznacene && (*it)->checkState(0) != Qt::Checked)
+            continue;
+        const QString key = KeyOf(*it);
+        if (const auto passport = m_Pasporty->Item(key); passport && passport->Level() == kUnitLevel)
+            jednotky.append({passport->ID(), key});
+    }
+    return jednotky;
+}
+
 // ---- check boxes
 
 void cPasportTree::OnItemChanged(QTreeWidgetItem* node)
@@ -511,9 +527,9 @@ void cPasportTree::NodeCheck(QTreeWidgetItem* node, bool ticked)
         return;
     }
     if (!m_DisableAutoCheck && node->childCount() > 0) {
-        emit MousePointer(kHourglass);
+        emit MousePointer(kPointerBusy);
         UnCheckChild(node->child(0));
-        emit MousePointer(kNormal);
+        emit MousePointer(kPointerNormal);
     }
     EnsureVisible(node);
 }

@@ -1,4 +1,4 @@
-#include "KVRZaklad/passports/cPasportTreeLabelEdit.h"
+#include "KVR/windowparts/cPasportTreeLabelEdit.h"
 
 #include <QLineEdit>
 
