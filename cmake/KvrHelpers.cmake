@@ -69,23 +69,42 @@ function(kvr_sources out)
   set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
-# kvr_add_tests(NAME DIR LIBS...): one test executable from every .cpp below DIR that lies in a
-# tests/ folder. All of them reuse one precompiled header. The program is registered with CTest as
-# a few shards of its cases (see kvr_test_shards).
-function(kvr_add_tests name dir)
+# kvr_add_tests(NAME DIRS LIBS... [SUPPORT DIR...]): one test executable from every .cpp below the
+# folders DIRS (one or a list) that lies in a tests/ folder, with every source of the SUPPORT folders
+# (fixtures the tests of several folders share). All of them reuse one precompiled header. The
+# program is registered with CTest as a few shards of its cases (see kvr_test_shards).
+function(kvr_add_tests name dirs)
   if(NOT KVR_BUILD_TESTS)
     return()
   endif()
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h)
-  list(FILTER srcs INCLUDE REGEX "/tests/")
-  if(NOT srcs)
+  cmake_parse_arguments(ARG "" "" "SUPPORT" ${ARGN})
+  set(found)
+  foreach(dir IN LISTS dirs)
+    file(GLOB_RECURSE in CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h)
+    list(FILTER in INCLUDE REGEX "/tests/")
+    list(APPEND found ${in})
+  endforeach()
+  foreach(dir IN LISTS ARG_SUPPORT)
+    file(GLOB in CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h)
+    list(APPEND found ${in})
+  endforeach()
+  if(NOT found)
     return()
   endif()
+  # In the order of their file names wherever they lie: a test moved to another folder keeps its
+  # unity batch and its shard.
+  set(keyed)
+  foreach(f IN LISTS found)
+    get_filename_component(file ${f} NAME)
+    list(APPEND keyed "${file}|${f}")
+  endforeach()
+  list(SORT keyed)
+  list(TRANSFORM keyed REPLACE "^[^|]*[|]" "" OUTPUT_VARIABLE srcs)
   add_executable(${name} ${srcs})
-  target_link_libraries(${name} PRIVATE kvr_testsupport ${ARGN})
+  target_link_libraries(${name} PRIVATE kvr_testsupport ${ARG_UNPARSED_ARGUMENTS})
   # Programs that test windows take the header with the widgets.
   set(pch TESTS)
-  foreach(lib IN LISTS ARGN)
+  foreach(lib IN LISTS ARG_UNPARSED_ARGUMENTS)
     if(lib MATCHES "^(KVRApp|KVRControls|KVRPlatformWidgets)$")
       set(pch WIDGET_TESTS)
     endif()
@@ -127,20 +146,26 @@ function(kvr_test_shards name files weight env)
   endforeach()
 endfunction()
 
-# kvr_folder_ladder(LIB): CTest checks that the folders of the library (its path from the root,
-# "platform/core") stay a ladder, none including a folder that includes it; the test is named
-# LIB.FolderLadder, a slash of the path written as "_".
+# kvr_folder_ladder(LIB [TOP FOLDER]): CTest checks that the folders of the library (its path from
+# the root, "platform/core") stay a ladder, none including a folder that includes it, and that each
+# folder's tests include nothing above their folder but TOP and the library's testsupport; the test
+# is named LIB.FolderLadder, a slash of the path written as "_".
 function(kvr_folder_ladder lib)
   if(NOT KVR_BUILD_TESTS)
     return()
   endif()
+  cmake_parse_arguments(ARG "" "TOP" "" ${ARGN})
   find_package(Python3 COMPONENTS Interpreter QUIET)
   if(NOT Python3_Interpreter_FOUND)
     return()
   endif()
+  set(top)
+  if(ARG_TOP)
+    set(top --top ${ARG_TOP})
+  endif()
   string(REPLACE "/" "_" name ${lib})
   add_test(NAME ${name}.FolderLadder
-    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/folderincludes/folder_includes.py ${lib} --no-tests)
+    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/folderincludes/folder_includes.py ${lib} ${top})
 endfunction()
 
 # kvr_add_library(NAME DIRS <folders> LIBS <libs>): a shared library of the sources in the folders.

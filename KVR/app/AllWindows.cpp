@@ -19,6 +19,8 @@
 #include "KVR/rent/modRent.h"
 #include "KVR/settlement/modVyuctovani.h"
 #include "KVR/technical/modTechnicke.h"
+#include "KVR/windowparts/frmAdresyVyber.h"
+#include "KVRZaklad/core/addressbook/cAdresar.h"
 
 namespace AllWindows {
 
@@ -43,6 +45,7 @@ void Register()
     modExportyCiSoftZelor::RegisterWindows();
     modZelor::RegisterWindows();
     modDouble::RegisterWindows();
+    cAdresar::setDialog(&frmAdresyVyber::Ukaz);
 }
 
 } // namespace AllWindows

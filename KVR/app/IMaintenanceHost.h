@@ -1,5 +1,7 @@
 #pragma once
 // What the maintenance commands need of the main window, its session and its agenda.
+#include "KVR/shell/CommandNames.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -29,5 +31,5 @@ public:
     // ID of the first bank account of the agenda's code book, 0 when there is none.
     virtual int FirstBankAccountID() = 0;
     // Shows a modal dialog of another subsystem by its window name.
-    virtual void ShowDialog(const QString& Name) = 0;
+    virtual void ShowDialog(cCommandName Name) = 0;
 };

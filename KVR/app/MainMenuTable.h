@@ -1,6 +1,8 @@
 #pragma once
 // The main window's menu tree: names, captions, shortcuts, states and how each item opens its
 // window. The main window builds its menu bar from this table.
+#include "KVR/shell/CommandNames.h"
+
 #include <QList>
 #include <QString>
 
@@ -21,7 +23,7 @@ enum : unsigned {
     DisabledLoad = 16,   // disabled by the loading
     Checkable = 32,
     WindowList = 64,     // the menu that lists the open child windows
-    Busy = 128,          // opened between DoCmd.SetBusyCursor True and False
+    Busy = 128,          // opened under the hourglass
     Stores = 256,        // starts a write: refused on a file that can only be read
 };
 }
@@ -33,7 +35,9 @@ struct MenuItemDef {
     int Level = 0;        // 0 a top menu, 1 its item, 2 an item of a submenu
     unsigned Flags = 0;
     enmMenuOpen Open = enmMenuOpen::None;
-    QString Window;       // the registry's command name of the window it opens
+    // The registry's command: the window it opens, or the action of an Own item that the main
+    // window does not handle itself.
+    cCommandName Window;
 };
 
 const QList<MenuItemDef>& MainMenuItems();

@@ -110,7 +110,7 @@ int cMainMaintenanceHost::FirstBankAccountID()
     return first ? first->ID() : 0;
 }
 
-void cMainMaintenanceHost::ShowDialog(const QString& Name)
+void cMainMaintenanceHost::ShowDialog(cCommandName Name)
 {
     m_Window.ShowModalWindow(Name);
 }

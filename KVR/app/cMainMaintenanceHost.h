@@ -25,7 +25,7 @@ public:
     IAgendaMaintenance* Tools() override;
     QVariant DataProperty(const QString& Name) const override;
     int FirstBankAccountID() override;
-    void ShowDialog(const QString& Name) override;
+    void ShowDialog(cCommandName Name) override;
 
 private:
     cAgenda* agenda() const;

@@ -48,13 +48,13 @@ bool cMaintenanceCommands::Run(const QString& MenuName)
         update([](IAgendaMaintenance& t) { t.UhradyPredpisuPodlePlateb(); });
     else if (MenuName == QLatin1String("mnuToolsZmenyPolozkyNajemneho")) {
         if (NeedsAgenda())
-            m_Host.ShowDialog(QStringLiteral("frmZmenyHodnot"));
+            m_Host.ShowDialog(cmd::frmZmenyHodnot);
     } else if (MenuName == QLatin1String("mnuToolsUsers"))
         Users();
     else if (MenuName == QLatin1String("mnuToolsOptions"))
-        m_Host.ShowDialog(QStringLiteral("frmMoznosti"));
+        m_Host.ShowDialog(cmd::frmMoznosti);
     else if (MenuName == QLatin1String("mnuToolsSelectData"))
-        m_Host.ShowDialog(QStringLiteral("frmPripojeniDat"));
+        m_Host.ShowDialog(cmd::frmPripojeniDat);
     else
         return false;
     return true;
@@ -151,7 +151,7 @@ void cMaintenanceCommands::DoplnitUcet()
     const int ucet = m_Host.FirstBankAccountID();
     if (ucet <= 0) {
         warn(QStringLiteral("Nejsou definovány žádné bankovní účty !"), QStringLiteral("Aktualizace předpisů"));
-        m_Host.ShowDialog(QStringLiteral("frmMoznosti"));
+        m_Host.ShowDialog(cmd::frmMoznosti);
         return;
     }
     m_Host.Tools()->DoplnitBankovniUcetKPredpisum(ucet);
@@ -160,5 +160,5 @@ void cMaintenanceCommands::DoplnitUcet()
 void cMaintenanceCommands::Users()
 {
     if (MayUse(QStringLiteral("DefineUser"), QStringLiteral("Nemáte oprávnění k práci s definicí uživatelů !")))
-        m_Host.ShowDialog(QStringLiteral("frmDefineUsers"));
+        m_Host.ShowDialog(cmd::frmDefineUsers);
 }

@@ -1,8 +1,8 @@
 #include "KVR/app/cProgramFolderInstall.h"
 
 #include "KVR/app/modFileDialog.h"
+#include "KVR/reports/ReportService.h"
 #include "KVR/reports/SestavySchema.h"
-#include "KVR/reports/modAccessAutomation.h"
 #include "KVR/storage/DataFilesLog.h"
 #include "platform/core/home/ProgramFolder.h"
 #include "platform/core/home/ShippedFiles.h"
@@ -163,7 +163,7 @@ bool cProgramFolderInstall::Install()
     }
     if (!modFileDialog::InstallSystemDatabase())
         complete = false;
-    const QString reports = modAccessAutomation::SestavyPath();
+    const QString reports = ReportService::SestavyPath();
     if (!SestavySchema::Ensure(reports)) {
         logProblem(kFileError, QStringLiteral("Soubor sestav nelze vytvořit"), reports);
         complete = false;

@@ -12,7 +12,7 @@
 #include "KVR/datafiles/frmDefineUsers.h"
 #include "KVR/datafiles/frmPripojeniDat.h"
 #include "KVR/helpers/AppVersion.h"
-#include "KVR/helpers/DoCmd.h"
+#include "KVR/helpers/StepAside.h"
 #include "KVR/helpers/cLockWaitNotice.h"
 #include "KVR/helpers/cLongWork.h"
 #include "KVR/helpers/modStartup.h"
@@ -20,7 +20,6 @@
 #include "KVR/session/IAgenda.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cUser.h"
-#include "KVR/shell/IPasportCard.h"
 #include "KVR/shell/MainFormChild.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cKVRApplication.h"
@@ -32,6 +31,7 @@
 #include "KVR/windowparts/ToolButtonIcons.h"
 #include "KVR/windowparts/cReadOnlyCard.h"
 #include "platform/core/prompt/Prompt.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/twips/Twips.h"
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
@@ -66,22 +66,23 @@ QAction* namedAction(const QHash<QString, QAction*>& actions, const QString& nam
     return action;
 }
 
-void logNotOpened(const QString& window)
+void logNotOpened(cCommandName window)
 {
-    modUtils::WriteLog(QStringLiteral("KVR.frmMain: okno %1 se nepodařilo otevřít").arg(window), true, 48);
+    modUtils::WriteLog(QStringLiteral("KVR.frmMain: okno %1 se nepodařilo otevřít").arg(window.ToString()), true, 48);
 }
 
 // Makes a window of the registry under the busy cursor; null (after the not-available message
 // or the log line) when there is none.
-QWidget* createRegistered(const QString& window, QWidget* parent)
+QWidget* createRegistered(cCommandName window, IMainWindow& main)
 {
     if (!cCommandRegistry::instance().Contains(window)) {
         modStartup::ShowNotAvailable();
         return nullptr;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    QWidget* made = cCommandRegistry::instance().Create(window, parent);
-    QApplication::restoreOverrideCursor();
+    QWidget* made = [&] {
+        const cBusyCursor busy;
+        return cCommandRegistry::instance().Create(window, main);
+    }();
     if (!made)
         logNotOpened(window);
     return made;
@@ -120,9 +121,9 @@ frmMain::frmMain(IMainWindowSession* session, QWidget* parent)
     m_Maintenance = std::make_unique<cMaintenanceCommands>(*m_MaintenanceHost);
     // A window registered before (a test's stand-in) is left in place.
     cCommandRegistry& registry = cCommandRegistry::instance();
-    if (!registry.Contains(QStringLiteral("frmPripojeniDat"))) {
-        registry.Register(QStringLiteral("frmPripojeniDat"),
-                          [this](QWidget* parent) { return new frmPripojeniDat(*this, parent); });
+    if (!registry.Contains(cmd::frmPripojeniDat)) {
+        registry.Register(cmd::frmPripojeniDat,
+                          [this](IMainWindow& main) { return new frmPripojeniDat(*this, main.Window()); });
         m_OwnsDataFileWindow = true;
     }
     // Ctrl+F4 closes the active child window, where the desktop does not bind it already.
@@ -148,7 +149,7 @@ frmMain::~frmMain()
     }
     prompt::setHelpHandler(nullptr);
     if (m_OwnsDataFileWindow)
-        cCommandRegistry::instance().Unregister(QStringLiteral("frmPripojeniDat"));
+        cCommandRegistry::instance().Unregister(cmd::frmPripojeniDat);
     // The child windows go before the application object and its data files.
     const auto windows = m_Mdi->subWindowList();
     for (QMdiSubWindow* window : windows)
@@ -159,24 +160,24 @@ frmMain::~frmMain()
 
 bool frmMain::Load()
 {
-    DoCmd::SetBusyCursor(true);
+    std::optional<cBusyCursor> busy(std::in_place);
     delete m_MultiForms;
     m_MultiForms = new cMultiForms(this);
     restorePosition();
     m_Panels[QStringLiteral("verze")]->setText(AppVersion::VersionText());
 
     if (m_Session && !m_Session->AttachSystemDB(*m_KVRAppl, this)) {
-        DoCmd::SetBusyCursor(false);
+        busy.reset();
         return endProgram(QStringLiteral("Nelze připojit systémovou databázi! Program bude ukončen !"), prompt::Icon::Critical,
                           QStringLiteral("Databáze"));
     }
     if (m_Session) {
-        DoCmd::SetBusyCursor(false);
+        busy.reset();
         const bool logged = m_Session->Login(*m_KVRAppl, this);
         if (!logged)
             return endProgram(QStringLiteral("Není přihlášen žádný uživatel !  Program bude ukončen !"), prompt::Icon::Exclamation,
                               QStringLiteral("Zabezpečení"));
-        DoCmd::SetBusyCursor(true);
+        busy.emplace();
         m_Panels[QStringLiteral("user")]->setText(m_Session->UserFullName());
         m_Panels[QStringLiteral("user")]->setVisible(true);
     } else {
@@ -184,8 +185,8 @@ bool frmMain::Load()
                                           "systémové databáze a bez přihlášeného uživatele."), false, 48);
     }
 
-    DoCmd::SetBusyCursor(false);
-    m_KVRAppl->PripojDataKVR(this);
+    busy.reset();
+    m_KVRAppl->PripojDataKVR([this] { offerDataFiles(); });
     NastavProstredi();
 
     pbSystem->setMinimum(0);
@@ -264,7 +265,7 @@ void frmMain::Show()
 void frmMain::AgendaOpened()
 {
     if (HasAgenda())
-        cCommandRegistry::instance().RunAction(QStringLiteral("frmUkolyStartup"), this);
+        cCommandRegistry::instance().RunAction(cmd::frmUkolyStartup, *this);
 }
 
 bool frmMain::HasAgenda() const
@@ -337,7 +338,7 @@ QList<QWidget*> frmMain::modelessWindows() const
     for (QWidget* widget : tops) {
         const Qt::WindowType type = widget->windowType();
         if (widget != this && widget->isVisible() && (type == Qt::Window || type == Qt::Dialog || type == Qt::Tool)
-            && widget->objectName() != QLatin1String("frmMain") && widget->objectName() != QLatin1String("frmPripojeniDat"))
+            && widget->objectName() != QLatin1String("frmMain") && widget->objectName() != cmd::frmPripojeniDat)
             windows << widget;
     }
     return windows;
@@ -512,7 +513,7 @@ void frmMain::RunMenuCommand(const QString& Name)
             break;
     }
     if (it->Open == enmMenuOpen::Own)
-        runOwnCommand(Name);
+        runOwnCommand(*it);
     else if (it->Open != enmMenuOpen::None)
         openWindow(*it);
 }
@@ -521,9 +522,9 @@ bool frmMain::openWindow(const MenuItemDef& def)
 {
     if ((def.Flags & menuflag::Stores) && cReadOnlyCard::Refuses(*this))
         return false;
-    const bool busy = def.Flags & menuflag::Busy;
-    if (busy)
-        DoCmd::SetBusyCursor(true);
+    std::optional<cBusyCursor> busy;
+    if (def.Flags & menuflag::Busy)
+        busy.emplace();
     bool opened = false;
     switch (def.Open) {
     case enmMenuOpen::Single: opened = openChild(def.Window, true); break;
@@ -531,21 +532,19 @@ bool frmMain::openWindow(const MenuItemDef& def)
     case enmMenuOpen::Dialog: opened = openDialog(def.Window); break;
     default: break;
     }
-    if (busy)
-        DoCmd::SetBusyCursor(false);
     return opened;
 }
 
-bool frmMain::OpenSingle(const QString& Window)
+bool frmMain::OpenSingle(cCommandName Window)
 {
     return openChild(Window, true);
 }
 
-bool frmMain::openChild(const QString& Window, bool SingleInstance)
+bool frmMain::openChild(cCommandName Window, bool SingleInstance)
 {
     const auto windows = m_Mdi->subWindowList();
     for (QMdiSubWindow* sub : windows) {
-        if (sub->widget() && sub->widget()->objectName() == Window) {
+        if (sub->widget() && sub->widget()->objectName() == Window.View()) {
             if (SingleInstance && sub->isMinimized())
                 sub->showNormal();
             m_Mdi->setActiveSubWindow(sub);
@@ -553,7 +552,7 @@ bool frmMain::openChild(const QString& Window, bool SingleInstance)
             return true;
         }
     }
-    QWidget* window = createRegistered(Window, this);
+    QWidget* window = createRegistered(Window, *this);
     if (!window)
         return false;
     if (auto* dialog = qobject_cast<QDialog*>(window)) {
@@ -569,9 +568,23 @@ bool frmMain::openChild(const QString& Window, bool SingleInstance)
     return true;
 }
 
-bool frmMain::openDialog(const QString& Window)
+void frmMain::offerDataFiles()
 {
-    QWidget* window = createRegistered(Window, this);
+    // The splash steps aside for the register, as it does for the login.
+    const StepAside aside(StepAside::Shown(QStringLiteral("frmSplash")));
+    QWidget* window = cCommandRegistry::instance().Create(cmd::frmPripojeniDat, *this);
+    if (auto* dialog = qobject_cast<QDialog*>(window)) {
+        dialog->exec();
+        delete dialog;
+        return;
+    }
+    delete window;
+    modUtils::WriteLog(QStringLiteral("Okno Připojení dat není k dispozici; program běží bez otevřené agendy."), false, 48);
+}
+
+bool frmMain::openDialog(cCommandName Window)
+{
+    QWidget* window = createRegistered(Window, *this);
     auto* dialog = qobject_cast<QDialog*>(window);
     if (!dialog) {
         if (window)
@@ -579,19 +592,23 @@ bool frmMain::openDialog(const QString& Window)
         delete window;
         return false;
     }
-    dialog->exec();
+    {
+        const cBusyCursor::Paused reading;   // a menu's hourglass is for the opening only
+        dialog->exec();
+    }
     delete dialog;
     return true;
 }
 
-void frmMain::runRegistryAction(const QString& Name)
+void frmMain::runRegistryAction(cCommandName Name)
 {
-    if (!cCommandRegistry::instance().RunAction(Name, this))
+    if (!cCommandRegistry::instance().RunAction(Name, *this))
         modStartup::ShowNotAvailable();
 }
 
-void frmMain::runOwnCommand(const QString& Name)
+void frmMain::runOwnCommand(const MenuItemDef& Item)
 {
+    const QString& Name = Item.Name;
     if (m_Maintenance->Run(Name)) {
         m_Menu.value(QStringLiteral("mnuToolsSestavy"))->setChecked(m_Maintenance->SestavyChecked());
         return;
@@ -632,12 +649,12 @@ void frmMain::runOwnCommand(const QString& Name)
         frmAbout about(this);
         about.exec();
     } else
-        runRegistryAction(Name);
+        runRegistryAction(Item.Window);
 }
 
-void frmMain::ShowModalWindow(const QString& Window)
+void frmMain::ShowModalWindow(cCommandName Window)
 {
-    if (Window == QLatin1String("frmDefineUsers"))
+    if (Window == cmd::frmDefineUsers)
         defineUsers();
     else
         openDialog(Window);
@@ -679,15 +696,15 @@ void frmMain::tableCommand(const QString& Name)
 
 void frmMain::prescriptionArchive()
 {
-    const QString archive = QStringLiteral("frmPredpisyArchiv");
-    if (modUtils::IsLoaded(archive)) {
+    const cCommandName archive = cmd::frmPredpisyArchiv;
+    if (modUtils::IsLoaded(archive.ToString())) {
         openChild(archive, true);
         return;
     }
     // The start dialog narrows the archive to a period; the archive's own Part opens both.
     const int startSelect = registry::Store::instance().getLong(registry::configKey(), QStringLiteral("PredpisFilterStartSelect"), 1);
-    if (startSelect == 1 && cCommandRegistry::instance().ContainsAction(QStringLiteral("PredpisyArchivStart"))) {
-        cCommandRegistry::instance().RunAction(QStringLiteral("PredpisyArchivStart"), this);
+    if (startSelect == 1 && cCommandRegistry::instance().ContainsAction(cmd::PredpisyArchivStart)) {
+        cCommandRegistry::instance().RunAction(cmd::PredpisyArchivStart, *this);
         return;
     }
     openChild(archive, true);
@@ -700,7 +717,7 @@ void frmMain::codeExport()
                        QStringLiteral("Export dat"));
         return;
     }
-    openDialog(QStringLiteral("frmExportKodyKVR"));
+    openDialog(cmd::frmExportKodyKVR);
 }
 
 void frmMain::showHelp(bool Index)
@@ -788,7 +805,7 @@ void frmMain::toolbarFallback(const QString& Key)
         return;
     }
     if (Key == QLatin1String("EXPL")) {
-        openChild(QStringLiteral("frmPasportExplorer"), true);
+        openChild(cmd::frmPasportExplorer, true);
         return;
     }
     static const QHash<QString, QString> menuOf{
@@ -804,7 +821,7 @@ void frmMain::toolbarFallback(const QString& Key)
     if (!menu.isEmpty()) {
         const auto& items = MainMenuItems();
         const auto it = std::find_if(items.begin(), items.end(), [&](const MenuItemDef& d) { return d.Name == menu; });
-        it->Open == enmMenuOpen::Own ? runOwnCommand(menu) : void(openWindow(*it));
+        it->Open == enmMenuOpen::Own ? runOwnCommand(*it) : void(openWindow(*it));
         return;
     }
     // SAVE, FIND, SORTASC, SORTDESC and anything else the child left unhandled.
@@ -923,7 +940,7 @@ void frmMain::WelcomeStartupAction(int Action)
     case 1: RunMenuCommand(QStringLiteral("mnuNajemnePredpisy")); break;
     case 2:
         RunMenuCommand(QStringLiteral("mnuNajemnePlatby"));
-        if (QWidget* list = ActiveChild(); list && list->objectName() == QLatin1String("frmPrijatePlatby")) {
+        if (QWidget* list = ActiveChild(); list && list->objectName() == cmd::frmPrijatePlatby.View()) {
             if (auto* child = dynamic_cast<MainFormChild*>(list))
                 child->HotKeyF5();
         }
@@ -938,8 +955,8 @@ void frmMain::RevizeRychlyPrehled(bool AtStartup)
 {
     if (!HasAgenda())
         return;
-    const QString name = AtStartup ? QStringLiteral("RevizeRychlyPrehledStartup") : QStringLiteral("RevizeRychlyPrehled");
-    if (cCommandRegistry::instance().RunAction(name, this))
+    const cCommandName name = AtStartup ? cmd::RevizeRychlyPrehledStartup : cmd::RevizeRychlyPrehled;
+    if (cCommandRegistry::instance().RunAction(name, *this))
         return;
     // Nothing to nag about at start-up while the inspections are not in the program.
     if (!AtStartup)
@@ -947,92 +964,6 @@ void frmMain::RevizeRychlyPrehled(bool AtStartup)
 }
 
 // --- card register -----------------------------------------------------------------------
-
-bool frmMain::openCard(const QString& Kind, const QString& Window, qint32 ID, const QString& Caption,
-                       const std::function<void(IPasportCard&)>& fill, const QString& FailText, bool Busy,
-                       const QString& Source)
-{
-    const QString ident = QString::number(ID);
-    const QString key = cMultiForms::MakeKey(Kind, ident);
-    if (QWidget* card = m_MultiForms->Item(key)) {
-        QWidget* frame = card->parentWidget() ? card->parentWidget() : card;
-        if (frame->isMinimized())
-            frame->showNormal();
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(frame))
-            m_Mdi->setActiveSubWindow(sub);
-        card->setFocus();
-        return true;
-    }
-    if (!cCommandRegistry::instance().Contains(Window)) {
-        modStartup::ShowNotAvailable();
-        return false;
-    }
-    if (Busy)
-        DoCmd::SetBusyCursor(true);
-    const auto done = [&](bool result) {
-        if (Busy)
-            DoCmd::SetBusyCursor(false);
-        return result;
-    };
-    QWidget* window = cCommandRegistry::instance().Create(Window, this);
-    auto* card = dynamic_cast<IPasportCard*>(window);
-    if (!card) {
-        delete window;
-        modUtils::WriteLog(QStringLiteral("%1: okno %2 nelze vytvořit").arg(Source, Window), true, 48);
-        return done(false);
-    }
-    card->setMultiFormID(key);
-    card->setRecordID(ID);
-    fill(*card);
-    if (!Caption.isEmpty())
-        window->setWindowTitle(Caption);
-    if (!card->ReadData()) {
-        delete window;
-        if (Busy)
-            DoCmd::SetBusyCursor(false);
-        if (!FailText.isEmpty())
-            prompt::msgBox(FailText, prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Chyba"));
-        return false;
-    }
-    QMdiSubWindow* sub = m_Mdi->addSubWindow(window);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->show();
-    m_Mdi->setActiveSubWindow(sub);
-    m_MultiForms->Add(Kind, ident, window);
-    return done(true);
-}
-
-bool frmMain::OtevriPasportDomu(qint32 ID, const QString& Caption)
-{
-    return openCard(QStringLiteral("PASDUM"), QStringLiteral("frmPasportDomu"), ID, Caption, [](IPasportCard&) {},
-                    QStringLiteral("Nelze načíst pasport domu !"), false, QStringLiteral("KVR.frmMain.OtevriPasportDomu"));
-}
-
-bool frmMain::OtevriPasportBytu(qint32 ID, const QString& Caption, qint32 PasportDomuID)
-{
-    return openCard(QStringLiteral("PASBYT"), QStringLiteral("frmPasportBytu"), ID, Caption,
-                    [&](IPasportCard& card) { card.setPasportDomuID(PasportDomuID); },
-                    QStringLiteral("Nelze načíst pasport bytu !"), true, QStringLiteral("KVR.frmMain.OtevriPasportBytu"));
-}
-
-bool frmMain::OtevriPasportProstoru(qint32 ID, const QString& Caption, qint32 PasportDomuID)
-{
-    return openCard(QStringLiteral("PASPROSTOR"), QStringLiteral("frmPasportProstor"), ID, Caption,
-                    [&](IPasportCard& card) { card.setPasportDomuID(PasportDomuID); },
-                    QStringLiteral("Nelze načíst pasport nebytového prostoru !"), true,
-                    QStringLiteral("KVR.frmMain.OtevriPasportProstoru"));
-}
-
-bool frmMain::OtevriPasportLevel(qint32 ID, const QVariant& NodeKey, const QString& Caption)
-{
-    return openCard(QStringLiteral("PASLEV"), QStringLiteral("frmLevelVlastnosti"), ID, Caption,
-                    [&](IPasportCard& card) {
-                        card.setNodeKey(NodeKey);
-                        card.setNazev(Caption);
-                    },
-                    QString(), false, QStringLiteral("KVR.frmMain.OtevriPasportLevel"));
-}
 
 void frmMain::RemoveFormInstance(const QString& Key)
 {

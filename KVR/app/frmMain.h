@@ -30,7 +30,6 @@ class cMainMaintenanceHost;
 class cMaintenanceCommands;
 class cMultiForms;
 class cProgressBar;
-class IPasportCard;
 struct MenuItemDef;
 
 class frmMain : public QMainWindow,
@@ -79,10 +78,6 @@ public:
     void SetToolBar(const QString& Key, bool Enabled) override;
     void SetMenuControl(const QString& MenuName, bool Enabled) override;
 
-    bool OtevriPasportDomu(qint32 ID, const QString& Caption) override;
-    bool OtevriPasportBytu(qint32 ID, const QString& Caption, qint32 PasportDomuID) override;
-    bool OtevriPasportProstoru(qint32 ID, const QString& Caption, qint32 PasportDomuID) override;
-    bool OtevriPasportLevel(qint32 ID, const QVariant& NodeKey, const QString& Caption) override;
     void RemoveFormInstance(const QString& Key) override;
     bool RemoveAllInstance();
 
@@ -97,9 +92,9 @@ public:
     // A toolbar button's command, as its click runs it.
     void ToolbarClick(const QString& Key) override;
     // Opens a window of the registry as a single child window; false when it is not available.
-    bool OpenSingle(const QString& Window) override;
+    bool OpenSingle(cCommandName Window) override;
     // A modal window of the registry by name ("frmMoznosti"), the user register included.
-    void ShowModalWindow(const QString& Window) override;
+    void ShowModalWindow(cCommandName Window) override;
     // The active child window's widget, or null.
     QWidget* ActiveChild() const override;
 
@@ -137,10 +132,12 @@ private:
     void savePosition();
     bool endProgram(const QString& Text, prompt::Icon Icon, const QString& Title);
     bool openWindow(const MenuItemDef& def);
-    bool openChild(const QString& Window, bool SingleInstance);
-    bool openDialog(const QString& Window);
-    void runOwnCommand(const QString& Name);
-    void runRegistryAction(const QString& Name);
+    bool openChild(cCommandName Window, bool SingleInstance);
+    bool openDialog(cCommandName Window);
+    // The data-file register, when no data file opens at the start.
+    void offerDataFiles();
+    void runOwnCommand(const MenuItemDef& Item);
+    void runRegistryAction(cCommandName Name);
     void documentCommand(const QString& Key);
     void tableCommand(const QString& Name);
     void prescriptionArchive();
@@ -150,9 +147,6 @@ private:
     void showHelp(bool Index);
     void toolbarFallback(const QString& Key);
     void updateWindowMenu();
-    bool openCard(const QString& Kind, const QString& Window, qint32 ID, const QString& Caption,
-                  const std::function<void(IPasportCard&)>& fill, const QString& FailText, bool Busy,
-                  const QString& Source);
     // The visible windows of their own besides the main window and the data-file register.
     QList<QWidget*> modelessWindows() const;
     // The application's active window: the active child while the main window has the focus.

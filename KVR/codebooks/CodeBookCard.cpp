@@ -12,6 +12,7 @@
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
 #include "platform/core/vb/VbConvert.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QCloseEvent>
@@ -130,13 +131,12 @@ bool CodeBookCard::cmdOK_Click()
         return false;
     }
     QString failure;
-    DoCmd::SetBusyCursor(true);
     try {
+        const cBusyCursor busy;
         Store();
     } catch (const jet::Error& error) {
         failure = QStringLiteral("%1 - %2").arg(error.number).arg(error.description);
     }
-    DoCmd::SetBusyCursor(false);
     if (!failure.isEmpty()) {
         if (m_Card && m_Card->EditMode() != adoEditNone)
             m_Card->Cancel();

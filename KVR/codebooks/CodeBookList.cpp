@@ -19,6 +19,7 @@
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QMdiSubWindow>
@@ -28,14 +29,14 @@
 const QList<CodeBookList::Member>& CodeBookList::Members()
 {
     static const QList<Member> members{
-        {QStringLiteral("frmAdresy"), QStringLiteral("Adresář"), QStringLiteral("SELECT * FROM Adresar ORDER BY Nazev"),
+        {cmd::frmAdresy, QStringLiteral("Adresář"), QStringLiteral("SELECT * FROM Adresar ORDER BY Nazev"),
          QStringLiteral("Adresar"), QStringLiteral("Odstranit aktuální adresu z evidence ?"), QStringLiteral("frmAdresyFind"),
          {{"Název", "Nazev", 3000}, {"IČO", "ICO", 1200}, {"Ulice", "Ulice", 1515}, {"Město", "Mesto", 1515},
           {"Telefon", "Telefon1", 1515}}},
-        {QStringLiteral("frmObceCR"), QStringLiteral("Obce ČR"), QString(), QStringLiteral("ObceCR"),
+        {cmd::frmObceCR, QStringLiteral("Obce ČR"), QString(), QStringLiteral("ObceCR"),
          QStringLiteral("Odstranit aktuální záznam z evidence ?"), QStringLiteral("frmObceCRFind"),
          {{"Obec", "NazevObce", 3000}, {"PSČ", "PSC", 960}, {"Pošta", "Posta", 1995}, {"Okres", "Okres", 1995}}},
-        {QStringLiteral("frmKatUrady"), QStringLiteral("Katastrální úřady"),
+        {cmd::frmKatUrady, QStringLiteral("Katastrální úřady"),
          QStringLiteral("SELECT * FROM KatUrady ORDER BY Nazev"), QStringLiteral("KatUrady"),
          QStringLiteral("Odstranit aktuální záznam z evidence ?"), QStringLiteral("frmKatUradyFind"),
          {{"Název", "Nazev", 3000}, {"Ulice", "Ulice", 2505}, {"Město", "Mesto", 1995}, {"PSČ", "PSC", 720},
@@ -44,7 +45,7 @@ const QList<CodeBookList::Member>& CodeBookList::Members()
     return members;
 }
 
-const CodeBookList::Member* CodeBookList::FindMember(const QString& Name)
+const CodeBookList::Member* CodeBookList::FindMember(cCommandName Name)
 {
     for (const Member& m : Members())
         if (m.Name == Name)
@@ -68,7 +69,7 @@ QString CodeBookList::Criterion(const QString& Field, const QString& FindText)
 
 CodeBookList::CodeBookList(const Member& member, IMainWindow& Main, std::shared_ptr<cConnection> Connection,
                            const QString& DatabaseName, cAgenda* Agenda, QWidget* parent)
-    : cListWindow(Main, member.Name, member.FindDialog, parent), m_Member(member), m_Agenda(Agenda),
+    : cListWindow(Main, member.Name.ToString(), member.FindDialog, parent), m_Member(member), m_Agenda(Agenda),
       m_Connection(std::move(Connection)), m_DatabaseName(DatabaseName)
 {
     setWindowTitle(member.Caption);
@@ -194,7 +195,7 @@ CodeBookCard* CodeBookList::OpenCurrentCard()
     const QString key = CardKey(QString::number(vb::CLng(id)));
     if (ListWindowParts::FocusCard(m_Main, key))
         return qobject_cast<CodeBookCard*>(m_Main.MultiForms().Item(key));
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     auto* card = NewCard();
     card->setRecordID(id);
     card->setMultiFormID(key);
@@ -239,7 +240,7 @@ void CodeBookList::DeleteCurrentRecord()
     if (prompt::msgBox(m_Member.DeleteQuestion, prompt::Buttons::YesNo, prompt::Icon::Question, m_Member.Caption, 2)
         != prompt::Answer::Yes)
         return;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     const QString sql = QStringLiteral("DELETE * FROM %1 WHERE ID=%2").arg(m_Member.DataMember).arg(rowID);
     if (!m_Connection || !m_Connection->Execute(sql)) {
         const jet::Error error = m_Connection ? m_Connection->CallError() : jet::Error{91, QStringLiteral("Databáze není otevřena.")};
@@ -254,7 +255,7 @@ void CodeBookList::DeleteCurrentRecord()
 void CodeBookList::RequeryData()
 {
     const int position = rsADO()->AbsolutePosition();
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     if (!rsADO()->Requery()) {
         ReportError(QStringLiteral("RequeryData"), rsADO()->CallError().description, rsADO()->CallError().number);
         return;

@@ -4,6 +4,7 @@
 // members table. The list frame over every row of the table; cards for a new and for the
 // current row, deletion, Find, sorting by a column. The address book lives in the open agenda,
 // the other two in the system database.
+#include "KVR/shell/CommandNames.h"
 #include "KVR/windowparts/cListWindow.h"
 
 #include <memory>
@@ -24,7 +25,7 @@ public:
         int WidthTwips;
     };
     struct Member {
-        QString Name;            // "frmAdresy"
+        cCommandName Name;            // cmd::frmAdresy
         QString Caption;
         QString Query;           // empty: the string-table query
         QString DataMember;      // also the card key word and the table
@@ -33,7 +34,7 @@ public:
         QList<Column> Columns;
     };
     static const QList<Member>& Members();
-    static const Member* FindMember(const QString& Name);
+    static const Member* FindMember(cCommandName Name);
     // The window of a member over its database; the agenda only for the address book.
     CodeBookList(const Member& member, IMainWindow& Main, std::shared_ptr<cConnection> Connection,
                  const QString& DatabaseName, cAgenda* Agenda, QWidget* parent = nullptr);

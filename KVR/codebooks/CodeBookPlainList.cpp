@@ -27,17 +27,17 @@ constexpr int kPlainListHeight = 4005;
 const QList<CodeBookPlainList::Member>& CodeBookPlainList::Members()
 {
     static const QList<Member> members{
-        {QStringLiteral("frmOkresniMesta"), QStringLiteral("Okresní města"), QStringLiteral("dlstOkres"),
+        {cmd::frmOkresniMesta, QStringLiteral("Okresní města"), QStringLiteral("dlstOkres"),
          QStringLiteral("SELECT * FROM OkresniMesta ORDER BY Okres;"), QStringLiteral("OkresniMesta"),
          QStringLiteral("Okres")},
-        {QStringLiteral("frmDodaciPosty"), QStringLiteral("Dodací pošty"), QStringLiteral("dlstPosty"),
+        {cmd::frmDodaciPosty, QStringLiteral("Dodací pošty"), QStringLiteral("dlstPosty"),
          QStringLiteral("SELECT * FROM DodaciPosty ORDER BY Nazev;"), QStringLiteral("DodaciPosty"),
          QStringLiteral("Nazev")},
     };
     return members;
 }
 
-const CodeBookPlainList::Member* CodeBookPlainList::FindMember(const QString& Name)
+const CodeBookPlainList::Member* CodeBookPlainList::FindMember(cCommandName Name)
 {
     for (const Member& m : Members())
         if (m.Name == Name)
@@ -50,7 +50,7 @@ CodeBookPlainList::CodeBookPlainList(const Member& member, std::shared_ptr<cConn
     : QWidget(parent), m_Member(member), m_List(new QListView(this)),
       m_Close(new QPushButton(QStringLiteral("Zavří&t"), this))
 {
-    setObjectName(member.Name);
+    setObjectName(member.Name.ToString());
     setWindowTitle(member.Caption);
     setWindowIcon(ToolButtonIcon(QStringLiteral("CARD"), style()));
     m_List->setObjectName(member.ListName);

@@ -2,6 +2,8 @@
 // "Okresní města" and "Dodací pošty": the district towns and the delivery post offices of the
 // system database as plain read-only lists with a close button. One design, told apart by a row
 // of the members table; each keeps its place and size in the settings.
+#include "KVR/shell/CommandNames.h"
+
 #include <QWidget>
 #include <memory>
 
@@ -14,7 +16,7 @@ class CodeBookPlainList : public QWidget {
     Q_OBJECT
 public:
     struct Member {
-        QString Name;          // "frmOkresniMesta"
+        cCommandName Name;          // cmd::frmOkresniMesta
         QString Caption;
         QString ListName;      // "dlstOkres"
         QString Query;
@@ -22,7 +24,7 @@ public:
         QString Shown;         // the column shown
     };
     static const QList<Member>& Members();
-    static const Member* FindMember(const QString& Name);
+    static const Member* FindMember(cCommandName Name);
 
     CodeBookPlainList(const Member& member, std::shared_ptr<cConnection> Connection, const QString& DatabaseName,
                       QWidget* parent = nullptr);

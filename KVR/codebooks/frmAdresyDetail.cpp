@@ -4,6 +4,7 @@
 #include "KVR/codebooks/frmAdresyDlg.h"
 #include "KVR/helpers/DoCmd.h"
 #include "KVR/helpers/modUtils.h"
+#include "KVR/shell/CommandNames.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/prompt/Prompt.h"
@@ -15,7 +16,7 @@
 
 frmAdresyDetail::frmAdresyDetail(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmAdresyDetail"));
+    setObjectName(cmd::frmAdresyDetail);
     setWindowTitle(QStringLiteral("Form1"));
     m_OK = new QPushButton(QStringLiteral("OK"), this);
     m_OK->setObjectName(QStringLiteral("cmdOK"));

@@ -2,6 +2,7 @@
 
 #include "KVR/codebooks/CardFields.h"
 #include "KVR/helpers/DoCmd.h"
+#include "KVR/shell/CommandNames.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "platform/widgets/twips/Twips.h"
 
@@ -17,7 +18,7 @@
 namespace {
 
 const CodeBookCard::Design kAdresyDlg{QStringLiteral("frmAdresyDlg"), QStringLiteral("Adresa: "),
-                                      QStringLiteral("Adresa"), QStringLiteral("frmAdresy"),
+                                      QStringLiteral("Adresa"), cmd::frmAdresy,
                                       QStringLiteral("AdresyDlg")};
 
 struct AdresaField {

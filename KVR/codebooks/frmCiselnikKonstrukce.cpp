@@ -10,6 +10,7 @@
 #include "KVR/windowparts/ToolButtonIcons.h"
 #include "KVR/windowparts/cReadOnlyCard.h"
 #include "platform/core/prompt/Prompt.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QShowEvent>
@@ -35,7 +36,7 @@ const cKonstrukceTypyItem& Prvek(const cEntityItem& item)
 
 frmCiselnikKonstrukce::frmCiselnikKonstrukce(IMainWindow& main, cAgenda& agenda) : QWidget(nullptr), m_Agenda(agenda)
 {
-    setObjectName(QStringLiteral("frmCiselnikKonstrukce"));
+    setObjectName(cmd::frmCiselnikKonstrukce);
     setWindowTitle(QStringLiteral("Konstrukční prvky"));
     m_tbKonstr = new QToolBar(this);
     m_tbKonstr->setObjectName(QStringLiteral("tbKonstr"));
@@ -125,7 +126,7 @@ void frmCiselnikKonstrukce::EnableEdit(bool enabled)
 
 void frmCiselnikKonstrukce::ChooseObjekt()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const cBusyCursor busy;
     m_lvKonstrukce->clear();
     {
         const QSignalBlocker block(m_lstSkupina);
@@ -140,7 +141,6 @@ void frmCiselnikKonstrukce::ChooseObjekt()
         ConnectEvents();
         m_oKonstrukce->LoadData(kind);
     }
-    QApplication::restoreOverrideCursor();
 }
 
 void frmCiselnikKonstrukce::ConnectEvents()
@@ -197,7 +197,7 @@ void frmCiselnikKonstrukce::ChooseSkupina()
     const QString id = group->data(Qt::UserRole).toString();
     if (id == m_ShownGroup)
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const cBusyCursor busy;
     m_lvKonstrukce->clear();
     for (const auto& item : *m_oKonstrukce) {
         if (Prvek(*item).Parent() != 0 && QString::number(Prvek(*item).Parent()) == id)
@@ -208,7 +208,6 @@ void frmCiselnikKonstrukce::ChooseSkupina()
     m_ShownGroup = id;
     EnableEdit(false);
     m_ElementClicked = false;
-    QApplication::restoreOverrideCursor();
 }
 
 QTreeWidgetItem* frmCiselnikKonstrukce::MakeRow(const cEntityItem& item) const

@@ -17,7 +17,7 @@
 
 frmHlasovani::frmHlasovani(IMainWindow* main) : QWidget(nullptr), m_Main(main)
 {
-    setObjectName(QStringLiteral("frmHlasovani"));
+    setObjectName(cmd::frmHlasovani);
     setWindowTitle(QStringLiteral("Hlasování"));
     m_tvwSkupiny = new QTreeWidget(this);
     m_tvwSkupiny->setObjectName(QStringLiteral("tvwSkupiny"));

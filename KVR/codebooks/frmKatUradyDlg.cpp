@@ -1,6 +1,7 @@
 #include "KVR/codebooks/frmKatUradyDlg.h"
 
 #include "KVR/codebooks/CardFields.h"
+#include "KVR/shell/CommandNames.h"
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/widgets/twips/Twips.h"
 
@@ -15,7 +16,7 @@
 namespace {
 
 const CodeBookCard::Design kKatUradyDlg{QStringLiteral("frmKatUradyDlg"), QStringLiteral("Katastrální úřad: "),
-                                        QStringLiteral("Katastrální úřad"), QStringLiteral("frmKatUrady"),
+                                        QStringLiteral("Katastrální úřad"), cmd::frmKatUrady,
                                         QStringLiteral("KatUradyDlg")};
 
 struct UradField {

@@ -1,5 +1,6 @@
 #include "KVR/codebooks/frmMajetkoveSkupiny.h"
 
+#include "KVR/shell/CommandNames.h"
 #include "KVR/windowparts/ChildFrame.h"
 #include "KVR/windowparts/cReadOnlyCard.h"
 
@@ -7,6 +8,7 @@
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cAgendaData.h"
 #include "KVRControls/controls/ucTextBox.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QShowEvent>
 #include <QApplication>
@@ -16,7 +18,7 @@
 frmMajetkoveSkupiny::frmMajetkoveSkupiny(IMainWindow& main, cAgenda& agenda) : QWidget(nullptr)
 {
     (void)main;
-    setObjectName(QStringLiteral("frmMajetkoveSkupiny"));
+    setObjectName(cmd::frmMajetkoveSkupiny);
     setWindowTitle(QStringLiteral("Majetkové skupiny"));
     auto* grid = new QGridLayout(this);
     for (int i = 0; i < 10; ++i) {
@@ -80,10 +82,9 @@ void frmMajetkoveSkupiny::Validate(int Index)
     const auto skupina = key.isEmpty() || !m_oSkupiny ? nullptr : m_oSkupiny->Item(key);
     if (!skupina)
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const cBusyCursor busy;
     skupina->setPopis(m_txtPopis[Index]->Text());
     m_oSkupiny->SaveData(key);
-    QApplication::restoreOverrideCursor();
 }
 
 void frmMajetkoveSkupiny::showEvent(QShowEvent* event)

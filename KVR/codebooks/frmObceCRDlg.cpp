@@ -2,6 +2,7 @@
 
 #include "KVR/codebooks/CardFields.h"
 #include "KVR/codebooks/CodeBookList.h"
+#include "KVR/shell/CommandNames.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/prompt/Prompt.h"
@@ -20,7 +21,7 @@
 namespace {
 
 const CodeBookCard::Design kObceCRDlg{QStringLiteral("frmObceCRDlg"), QStringLiteral("Obec: "),
-                                      QStringLiteral("Obec ČR"), QStringLiteral("frmObceCR"),
+                                      QStringLiteral("Obec ČR"), cmd::frmObceCR,
                                       QStringLiteral("ObceCRDlg")};
 
 } // namespace

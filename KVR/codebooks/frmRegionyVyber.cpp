@@ -6,6 +6,7 @@
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -96,10 +97,9 @@ void frmRegionyVyber::RemoveRecord()
                        prompt::Icon::Question, QStringLiteral("Odstranění"), 2)
         != prompt::Answer::Yes)
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const cBusyCursor busy;
     modUtils::Log().Frame(QStringLiteral("frmRegionyVyber.RemoveRecord"), [&] {
         if (m_Regiony->RemoveRecord(vb::CLng(item->data(Qt::UserRole))))
             delete item;
     });
-    QApplication::restoreOverrideCursor();
 }

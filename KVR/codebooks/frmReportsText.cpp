@@ -1,5 +1,6 @@
 #include "KVR/codebooks/frmReportsText.h"
 
+#include "KVR/shell/CommandNames.h"
 #include "KVR/windowparts/ChildFrame.h"
 
 #include <QShowEvent>
@@ -11,7 +12,7 @@
 
 frmReportsText::frmReportsText(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("frmReportsText"));
+    setObjectName(cmd::frmReportsText);
     setWindowTitle(QStringLiteral("Texty sestav"));
     auto* lstSestava = new QListWidget(this);
     lstSestava->setObjectName(QStringLiteral("lstSestava"));

@@ -9,6 +9,7 @@
 #include "KVRZaklad/passports/LOCAL_MENU_ITEMS.h"
 #include "KVRZaklad/rent/cSipoKody.h"
 #include "platform/core/prompt/Prompt.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QApplication>
@@ -27,7 +28,7 @@ constexpr int kSipoKodyWidth = 7080;   // twips
 
 frmSIPOKody::frmSIPOKody(IMainWindow& main) : QWidget(nullptr), m_Main(main)
 {
-    setObjectName(QStringLiteral("frmSIPOKody"));
+    setObjectName(cmd::frmSIPOKody);
     setWindowTitle(kSipoKodyCaption);
     m_lvwKody = new QTreeWidget(this);
     m_lvwKody->setObjectName(QStringLiteral("lvwKody"));
@@ -214,10 +215,9 @@ void frmSIPOKody::cmdRemove_Click()
                        windowTitle(), 2)
         != prompt::Answer::Yes)
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const cBusyCursor busy;
     modUtils::Log().Frame(QStringLiteral("frmSIPOKody.cmdRemove_Click"),
                           [&] { m_oSIPOKody->DeleteRecord(row->data(0, Qt::UserRole).toString()); });
-    QApplication::restoreOverrideCursor();
 }
 
 bool frmSIPOKody::MainFormMenuAction(int Code)

@@ -3,6 +3,7 @@
 #include "KVR/codebooks/SortedList.h"
 #include "KVR/helpers/modAPI.h"
 #include "KVR/helpers/modUtils.h"
+#include "KVR/shell/CommandNames.h"
 #include "KVR/windowparts/cReadOnlyCard.h"
 #include "KVRZaklad/units/cSkupiny.h"
 #include "platform/core/prompt/Prompt.h"
@@ -27,7 +28,7 @@ const QString kLeft = QStringLiteral("SkupinySeznamLeft");
 
 frmSkupinySeznam::frmSkupinySeznam(QWidget* parent) : QDialog(parent), m_Skupiny(std::make_unique<cSkupiny>())
 {
-    setObjectName(QStringLiteral("frmSkupinySeznam"));
+    setObjectName(cmd::frmSkupinySeznam);
     setWindowTitle(QStringLiteral("Seznam skupin"));
     m_txtNew = new QLineEdit(this);
     m_txtNew->setObjectName(QStringLiteral("txtNew"));

@@ -1,5 +1,6 @@
 #include "KVR/codebooks/frmTypyBytuKody.h"
 
+#include "KVR/shell/CommandNames.h"
 #include "KVR/windowparts/ChildFrame.h"
 #include "KVR/windowparts/cReadOnlyCard.h"
 
@@ -8,6 +9,7 @@
 #include "KVR/session/cAgenda.h"
 #include "KVRZaklad/units/cTypyBytuKody.h"
 #include "platform/core/prompt/Prompt.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QApplication>
@@ -29,7 +31,7 @@ frmTypyBytuKody::frmTypyBytuKody(IMainWindow& main, cAgenda& agenda)
     : QWidget(nullptr), m_Agenda(agenda), m_Typy(std::make_unique<cTypyBytuKody>())
 {
     (void)main;
-    setObjectName(QStringLiteral("frmTypyBytuKody"));
+    setObjectName(cmd::frmTypyBytuKody);
     setWindowTitle(QStringLiteral("Typy bytů"));
     m_lvwTypyBytu = new QTreeWidget(this);
     m_lvwTypyBytu->setObjectName(QStringLiteral("lvwTypyBytu"));
@@ -133,9 +135,10 @@ void frmTypyBytuKody::cmdAdd_Click()
         auto item = std::make_shared<cTypyBytuKodyItem>();
         if (!Edit(*item))
             return;
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        const bool saved = m_Typy->SaveData(QString(), item);
-        QApplication::restoreOverrideCursor();
+        const bool saved = [&] {
+            const cBusyCursor busy;
+            return m_Typy->SaveData(QString(), item);
+        }();
         if (!saved) {
             // The collection holds it whatever the outcome; a row that was not stored is not listed.
             m_Typy->Remove(item->Key());
@@ -159,9 +162,10 @@ void frmTypyBytuKody::cmdEdit_Click()
         const QStringList before{item->Kod(), item->Popis(), item->Poznamka()};
         if (!Edit(*item))
             return;
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        const bool saved = m_Typy->SaveData(item->Key());
-        QApplication::restoreOverrideCursor();
+        const bool saved = [&] {
+            const cBusyCursor busy;
+            return m_Typy->SaveData(item->Key());
+        }();
         if (!saved) {
             // The failure was reported; the list and the type stay as they were.
             item->setKod(before[0]);
@@ -182,14 +186,13 @@ void frmTypyBytuKody::cmdRemove_Click()
                        QStringLiteral("Typy bytů"), 2)
         != prompt::Answer::Yes)
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const cBusyCursor busy;
     modUtils::Log().Frame(QStringLiteral("frmTypyBytuKody.cmdRemove_Click"), [&] {
         if (m_Typy->Odstran(row->data(0, Qt::UserRole).toString())) {
             delete row;
             EnableButtons(false);
         }
     });
-    QApplication::restoreOverrideCursor();
 }
 
 void frmTypyBytuKody::resizeEvent(QResizeEvent* event)

@@ -14,6 +14,7 @@
 #include "KVRZaklad/passports/LOCAL_MENU_ITEMS.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbFormat.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QShowEvent>
@@ -31,7 +32,7 @@ namespace {
 
 frmVlivPolohyMistnosti::frmVlivPolohyMistnosti(IMainWindow& main, cAgenda& agenda) : QWidget(nullptr), m_Main(main)
 {
-    setObjectName(QStringLiteral("frmVlivPolohyMistnosti"));
+    setObjectName(cmd::frmVlivPolohyMistnosti);
     setWindowTitle(QStringLiteral("Vliv polohy místnosti"));
     m_lvwPolozky = new QTreeWidget(this);
     m_lvwPolozky->setObjectName(QStringLiteral("lvwPolozky"));
@@ -182,10 +183,9 @@ void frmVlivPolohyMistnosti::cmdRemove_Click()
                        QStringLiteral("Vliv polohy místnosti"), 2)
         != prompt::Answer::Yes)
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const cBusyCursor busy;
     modUtils::Log().Frame(QStringLiteral("frmVlivPolohyMistnosti.cmdRemove_Click"),
                           [&] { m_oVlivPolohy->DeleteRecord(row->data(0, Qt::UserRole).toString()); });
-    QApplication::restoreOverrideCursor();
 }
 
 bool frmVlivPolohyMistnosti::MainFormMenuAction(int Code)
@@ -199,12 +199,11 @@ void frmVlivPolohyMistnosti::Reload()
 {
     if (!m_oVlivPolohy)
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const cBusyCursor busy;
     m_Reload = true;
     m_oVlivPolohy->Clear();
     m_oVlivPolohy->LoadData();
     m_Reload = false;
-    QApplication::restoreOverrideCursor();
 }
 
 bool frmVlivPolohyMistnosti::eventFilter(QObject* watched, QEvent* event)

@@ -7,6 +7,7 @@
 #include "KVRZaklad/units/cVlivPolohyMistnostiItem.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbFormat.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QApplication>
@@ -133,11 +134,10 @@ void frmVlivPolohyMistnostiDlg::PridejDo(cVlivPolohyMistnosti& Kniha, QWidget* P
         dialog.exec();
         if (dialog.CloseStyle() != 1)
             return;
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const cBusyCursor busy;
         const auto item = dialog.VlivPolohyItem();
         if (!Kniha.SaveData(QString(), item))
             Kniha.Remove(item->Key());
-        QApplication::restoreOverrideCursor();
     });
     dialog.setVlivPolohyItem(nullptr);
 }
@@ -155,9 +155,8 @@ void frmVlivPolohyMistnostiDlg::UpravV(cVlivPolohyMistnosti& Kniha, const QStrin
         dialog.exec();
         if (dialog.CloseStyle() != 1)
             return;
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const cBusyCursor busy;
         Kniha.SaveData(item->Key());
-        QApplication::restoreOverrideCursor();
     });
     dialog.setVlivPolohyItem(nullptr);
 }

@@ -30,33 +30,31 @@ namespace {
 void RegisterAddressBooks()
 {
     for (const CodeBookList::Member& member : CodeBookList::Members()) {
-        const QString name = member.Name;
-        cCommandRegistry::instance().Register(name, [name](QWidget* parent) -> QWidget* {
-            auto* main = dynamic_cast<IMainWindow*>(parent);
+        const cCommandName name = member.Name;
+        cCommandRegistry::instance().Register(name, [name](IMainWindow& Main) -> QWidget* {
             const CodeBookList::Member* m = CodeBookList::FindMember(name);
-            if (!main || !m)
+            if (!m)
                 return nullptr;
             if (m->DataMember == QLatin1String("Adresar")) {
-                cAgenda* agenda = main->Agenda();
-                return agenda ? new CodeBookList(*m, *main, agenda->DataDBConnection(), agenda->DataDBName(), agenda)
+                cAgenda* agenda = Main.Agenda();
+                return agenda ? new CodeBookList(*m, Main, agenda->DataDBConnection(), agenda->DataDBName(), agenda)
                               : nullptr;
             }
-            auto connection = main->KVRAppl().SystemDBConnection();
-            return connection ? new CodeBookList(*m, *main, connection, main->KVRAppl().SystemDBName(), nullptr) : nullptr;
+            auto connection = Main.KVRAppl().SystemDBConnection();
+            return connection ? new CodeBookList(*m, Main, connection, Main.KVRAppl().SystemDBName(), nullptr) : nullptr;
         });
     }
     for (const CodeBookPlainList::Member& member : CodeBookPlainList::Members()) {
-        const QString name = member.Name;
-        cCommandRegistry::instance().Register(name, [name](QWidget* parent) -> QWidget* {
-            auto* main = dynamic_cast<IMainWindow*>(parent);
+        const cCommandName name = member.Name;
+        cCommandRegistry::instance().Register(name, [name](IMainWindow& Main) -> QWidget* {
             const CodeBookPlainList::Member* m = CodeBookPlainList::FindMember(name);
-            auto connection = main && m ? main->KVRAppl().SystemDBConnection() : nullptr;
-            return connection ? new CodeBookPlainList(*m, connection, main->KVRAppl().SystemDBName()) : nullptr;
+            auto connection = m ? Main.KVRAppl().SystemDBConnection() : nullptr;
+            return connection ? new CodeBookPlainList(*m, connection, Main.KVRAppl().SystemDBName()) : nullptr;
         });
     }
     // The supplier dialog opens one address through here; it sets RecordID and DataSource.
-    cCommandRegistry::instance().Register(QStringLiteral("frmAdresyDetail"),
-                                          [](QWidget* parent) -> QWidget* { return new frmAdresyDetail(parent); });
+    cCommandRegistry::instance().Register(cmd::frmAdresyDetail,
+                                          [](IMainWindow& Main) -> QWidget* { return new frmAdresyDetail(Main.Window()); });
 }
 
 } // namespace
@@ -64,34 +62,25 @@ void RegisterAddressBooks()
 void RegisterWindows()
 {
     RegisterAddressBooks();
-    RegisterOverAgenda<frmCiselnikKonstrukce>(QStringLiteral("frmCiselnikKonstrukce"));
-    RegisterOverAgenda<frmVlivPolohyMistnosti>(QStringLiteral("frmVlivPolohyMistnosti"));
-    RegisterOverAgenda<frmMajetkoveSkupiny>(QStringLiteral("frmMajetkoveSkupiny"));
-    RegisterOverAgenda<frmTypyBytuKody>(QStringLiteral("frmTypyBytuKody"));
+    RegisterOverAgenda<frmCiselnikKonstrukce>(cmd::frmCiselnikKonstrukce);
+    RegisterOverAgenda<frmVlivPolohyMistnosti>(cmd::frmVlivPolohyMistnosti);
+    RegisterOverAgenda<frmMajetkoveSkupiny>(cmd::frmMajetkoveSkupiny);
+    RegisterOverAgenda<frmTypyBytuKody>(cmd::frmTypyBytuKody);
     // The codes live in the system database: the window needs no agenda.
-    cCommandRegistry::instance().Register(QStringLiteral("frmSIPOKody"), [](QWidget* parent) -> QWidget* {
-        auto* main = dynamic_cast<IMainWindow*>(parent);
-        if (!main)
-            return nullptr;
-        auto* window = new frmSIPOKody(*main);
-        window->setSIPOKody(main->KVRAppl().SIPOKody());
+    cCommandRegistry::instance().Register(cmd::frmSIPOKody, [](IMainWindow& Main) -> QWidget* {
+        auto* window = new frmSIPOKody(Main);
+        window->setSIPOKody(Main.KVRAppl().SIPOKody());
         return window;
     });
-    cCommandRegistry::instance().Register(QStringLiteral("frmSkupinySeznam"), [](QWidget* parent) -> QWidget* {
-        auto* main = dynamic_cast<IMainWindow*>(parent);
-        cAgenda* agenda = main ? main->Agenda() : nullptr;
-        if (!agenda)
-            return nullptr;
-        auto* window = new frmSkupinySeznam(parent);
-        window->setDAODBServices(agenda->DAODataDB());
-        window->OpenForReading(agenda);
+    RegisterWithAgenda(cmd::frmSkupinySeznam, [](IMainWindow& Main, cAgenda& Agenda) -> QWidget* {
+        auto* window = new frmSkupinySeznam(Main.Window());
+        window->setDAODBServices(Agenda.DAODataDB());
+        window->OpenForReading(&Agenda);
         return window;
     });
-    cCommandRegistry::instance().Register(QStringLiteral("frmHlasovani"), [](QWidget* parent) -> QWidget* {
-        return new frmHlasovani(dynamic_cast<IMainWindow*>(parent));
-    });
-    cCommandRegistry::instance().Register(QStringLiteral("frmReportsText"),
-                                          [](QWidget*) -> QWidget* { return new frmReportsText; });
+    cCommandRegistry::instance().Register(cmd::frmHlasovani, [](IMainWindow& Main) -> QWidget* { return new frmHlasovani(&Main); });
+    cCommandRegistry::instance().Register(cmd::frmReportsText,
+                                          [](IMainWindow&) -> QWidget* { return new frmReportsText; });
     cRegiony::setPickerFactory([] { return std::make_unique<frmRegionyVyber>(QApplication::activeWindow()); });
 }
 

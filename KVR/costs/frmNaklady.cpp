@@ -2,8 +2,7 @@
 
 #include "KVR/costs/frmNakladyDlg.h"
 #include "KVR/costs/frmNakladyFilter.h"
-#include "KVR/helpers/DoCmd.h"
-#include "KVR/reports/cSestavyAccess.h"
+#include "KVR/reports/ReportService.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cUser.h"
 #include "KVR/shell/IMainWindow.h"
@@ -13,14 +12,15 @@
 #include "KVR/windowparts/cReadOnlyCard.h"
 #include "KVR/windowparts/frmDataGridCols.h"
 #include "KVRZaklad/core/cFiltrJmena.h"
-#include "KVRZaklad/core/grid/DataGridColumnModel.h"
-#include "KVRZaklad/core/grid/cDataGrid.h"
+#include "KVR/windowparts/DataGridColumnModel.h"
+#include "KVR/windowparts/cDataGrid.h"
 #include "KVRZaklad/costs/cNaklady.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/reports/ReportParameters.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -41,7 +41,7 @@ constexpr int kNakladyHelp = 9101;
 } // namespace
 
 frmNaklady::frmNaklady(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
-    : cListFrame(Main, Agenda, QStringLiteral("frmNaklady"), QStringLiteral("frmNakladyFind"), parent),
+    : cListFrame(Main, Agenda, cmd::frmNaklady, QStringLiteral("frmNakladyFind"), parent),
       m_DataGrid(std::make_unique<cDataGrid>()), m_Naklady(std::make_shared<cNaklady>())
 {
     setWindowTitle(QStringLiteral("Nákladové faktury"));
@@ -53,7 +53,7 @@ frmNaklady::frmNaklady(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     BuildToolbar();
     m_Naklady->setConnection(m_Agenda.DataDBConnection());
     m_DataGrid->setConnection(m_Agenda.DataDBConnection());
-    m_DataGrid->setGridName(QStringLiteral("frmNaklady"));
+    m_DataGrid->setGridName(cmd::frmNaklady);
     cUser* user = m_Main.CurrentUser();
     m_DataGrid->setUser(user ? user->ID() : 0);
     m_DataGrid->ColSet().setStored(m_Agenda.ReadOnlyReason().isEmpty());
@@ -141,7 +141,7 @@ void frmNaklady::OpenEditor(const QString& Key, const QString& RowGUID)
 {
     if (ListWindowParts::FocusCard(m_Main, Key))
         return;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     auto* editor = new frmNakladyDlg(m_Main, m_Agenda);
     editor->setNaklady(m_Naklady);
     editor->CreateConnection();
@@ -194,7 +194,7 @@ void frmNaklady::DeleteCurrent()
                        QStringLiteral("Náklady"), 2)
         != prompt::Answer::Yes)
         return;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     // The document and its items go together or not at all; the collection told the clerk why.
     if (!m_Naklady->OdstranDoklad(id))
         return;
@@ -252,7 +252,7 @@ void frmNaklady::ChooseColumns()
         chooser.exec();
         chooser.setDataGridCols(nullptr);
     }
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     m_DataGrid->UpdateColSet();
     FitColumns();
 }
@@ -289,7 +289,7 @@ void frmNaklady::ShowReport(bool Preview)
         const cFiltrJmena jmena(m_Agenda.DataDBConnection());
         items.set(QStringLiteral("FilterPopis"), m_Filter.Slovy([&jmena](qint32 id) { return jmena.Dodavatel(id); }));
     }
-    m_Agenda.SestavyAccess().ShowReport(15, Preview ? 2 : 0, items);
+    m_Agenda.Sestavy().Show(Sestava::Naklady, Preview ? Zobrazeni::Nahled : Zobrazeni::Tisk, items);
 }
 
 bool frmNaklady::ReportPreview()
@@ -314,7 +314,7 @@ void frmNaklady::closeEvent(QCloseEvent* event)
     // Editors still open keep the collection; it holds nothing of the list any more.
     m_Naklady->Clear();
     if (m_DataGrid->ColSet().WasModify() && m_DataGrid->ColSet().Stored()) {
-        const ListWindowParts::Busy busy;
+        const cBusyCursor busy;
         m_DataGrid->ColSet().SaveData(QString(), nullptr, true);
     }
     cListFrame::closeEvent(event);

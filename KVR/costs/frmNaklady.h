@@ -2,7 +2,7 @@
 // "Nákladové faktury": the cost invoices of the open agenda with the supplier's name, in the
 // columns the clerk chose (kept per user). Opens one editor per document (and one for a new
 // document), deletes a document with its items in one transaction, finds, sorts, filters by the
-// conditions dialog or by the current cell, copies the selection and prints report 15 of what
+// conditions dialog or by the current cell, copies the selection and prints report `Naklady` of what
 // it shows. One instance; the main window routes its menus and keys to it.
 #include "KVR/windowparts/cListFrame.h"
 #include "KVRZaklad/costs/cNakladyFilter.h"
@@ -34,7 +34,7 @@ public:
     cDataGrid& DataGrid() const { return *m_DataGrid; }
     // Shared with every editor opened from the list.
     std::shared_ptr<cNaklady> Naklady() const { return m_Naklady; }
-    // The items report 15 gets for what the list shows: Filter and OrderBy.
+    // The items report `Naklady` gets for what the list shows: Filter and OrderBy.
     QString SestavaFilter() const;
     QString SestavaOrderBy() const;
 

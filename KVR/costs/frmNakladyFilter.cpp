@@ -1,6 +1,5 @@
 #include "KVR/costs/frmNakladyFilter.h"
 
-#include "KVR/helpers/DoCmd.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/windowparts/ToolButtonIcons.h"
 #include "KVRControls/controls/ucDateBox.h"
@@ -12,6 +11,7 @@
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,7 +34,7 @@ frmNakladyFilter::frmNakladyFilter(IMainWindow& Main, cAgenda& Agenda, QWidget* 
     : cPodminkyDialog(Main, QStringLiteral("frmNakladyFilter"), QStringLiteral("KVR.frmNakladyFilter"), parent),
       m_VS(new ucTextBox(this)), m_Popis(new ucTextBox(this)), m_Dodavatel(new QComboBox(this))
 {
-    DoCmd::SetBusyCursor(true);
+    const cBusyCursor busy;
     setWindowTitle(QStringLiteral("Podmínky výběru"));
     setWindowIcon(ToolButtonIcon(QStringLiteral("FILTEREDIT"), style()));
     // The costs have no house, unit or tenant conditions.
@@ -88,7 +88,6 @@ frmNakladyFilter::frmNakladyFilter(IMainWindow& Main, cAgenda& Agenda, QWidget* 
                 QStringLiteral("SELECT Naklady.ObdobiOd FROM Naklady GROUP BY Naklady.ObdobiOd ORDER BY Naklady.ObdobiOd;"));
     NactiObdobi(Agenda, cboObdobi(1),
                 QStringLiteral("SELECT Naklady.ObdobiDo FROM Naklady GROUP BY Naklady.ObdobiDo ORDER BY Naklady.ObdobiDo DESC;"));
-    DoCmd::SetBusyCursor(false);
 }
 
 void frmNakladyFilter::NactiObdobi(cAgenda& Agenda, QComboBox* Combo, const QString& Sql)

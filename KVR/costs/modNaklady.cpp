@@ -1,6 +1,7 @@
 #include "KVR/costs/modNaklady.h"
 
 #include "KVR/costs/frmNaklady.h"
+#include "KVR/shell/AgendaWindow.h"
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/windowparts/ListWindowParts.h"
@@ -9,11 +10,7 @@ namespace modNaklady {
 
 void RegisterWindows()
 {
-    cCommandRegistry::instance().Register(QStringLiteral("frmNaklady"), [](QWidget* parent) -> QWidget* {
-        auto* main = dynamic_cast<IMainWindow*>(parent);
-        cAgenda* agenda = main ? main->Agenda() : nullptr;
-        return agenda ? new frmNaklady(*main, *agenda) : nullptr;
-    });
+    RegisterOverAgenda<frmNaklady>(cmd::frmNaklady);
 }
 
 frmNaklady* Naklady(IMainWindow& Main)

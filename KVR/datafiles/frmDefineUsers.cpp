@@ -3,6 +3,7 @@
 #include "KVR/datafiles/frmDefineUsersNew.h"
 #include "KVR/datafiles/frmDefineUsersPassword.h"
 #include "KVR/session/cUser.h"
+#include "KVR/shell/CommandNames.h"
 #include "KVR/storage/DataFilesLog.h"
 #include "KVR/storage/modSecurity.h"
 #include "KVRdata/access/cDAODBServices.h"
@@ -10,6 +11,7 @@
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -47,14 +49,6 @@ QString itemKey(const QTreeWidgetItem* item)
     return item ? item->data(0, Qt::UserRole).toString() : QString();
 }
 
-void busy(bool on)
-{
-    if (on)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
-        QApplication::restoreOverrideCursor();
-}
-
 } // namespace
 
 frmDefineUsers::frmDefineUsers(std::shared_ptr<cDAODBServices> systemDb, std::shared_ptr<cUser> currentUser,
@@ -63,7 +57,7 @@ frmDefineUsers::frmDefineUsers(std::shared_ptr<cDAODBServices> systemDb, std::sh
     , m_SystemDb(std::move(systemDb))
     , m_CurrentUser(std::move(currentUser))
 {
-    setObjectName(QStringLiteral("frmDefineUsers"));
+    setObjectName(cmd::frmDefineUsers);
     setWindowTitle(QStringLiteral("Evidence uživatelů"));
     lvwUsers = new QTreeWidget(this);
     lvwUsers->setObjectName(QStringLiteral("lvwUsers"));
@@ -170,12 +164,12 @@ void frmDefineUsers::loadUsers()
 
 void frmDefineUsers::NactiUzivatele(const QString& key)
 {
-    busy(true);
+    std::optional<cBusyCursor> busy(std::in_place);
     m_LoadedUser.reset();
     auto user = std::make_shared<cUser>();
     user->setDAODB(m_SystemDb);
     if (!user->Login(key.mid(2).toInt(), true)) {
-        busy(false);
+        busy.reset();
         lvwRights->setEnabled(false);
         prompt::msgBox(QStringLiteral("Nelze načíst nastavení práv zvoleného uživatele !"), prompt::Buttons::Ok,
                        prompt::Icon::Exclamation, QStringLiteral("Chyba"));
@@ -189,7 +183,6 @@ void frmDefineUsers::NactiUzivatele(const QString& key)
     }
     m_Filling = false;
     lvwRights->setEnabled(true);
-    busy(false);
 }
 
 void frmDefineUsers::lvwUsers_ItemClick(QTreeWidgetItem* item)
@@ -246,9 +239,10 @@ bool frmDefineUsers::SaveRights()
                             QStringLiteral("Object variable or With block variable not set"));
         return false;
     }
-    busy(true);
-    const bool stored = storeRights();
-    busy(false);
+    const bool stored = [this] {
+        const cBusyCursor busy;
+        return storeRights();
+    }();
     if (!stored) {
         prompt::msgBox(QStringLiteral("Nastavení přístupových práv nebylo uloženo !"), prompt::Buttons::Ok,
                        prompt::Icon::Exclamation, QStringLiteral("Chyba"));
@@ -313,7 +307,7 @@ void frmDefineUsers::PridejUzivatele(const frmDefineUsersNew& dialog)
                        prompt::Buttons::Ok, prompt::Icon::Exclamation, TitleSecurity);
         return;
     }
-    busy(true);
+    std::optional<cBusyCursor> busy(std::in_place);
     const int id = same ? newUserId() : 0;
     const bool added = id != 0 && m_SystemDb->BeginTrans()
         && m_SystemDb->Execute(QStringLiteral("INSERT INTO Uzivatele (ID, Jmeno, [User], [Password]) VALUES (?, ?, ?, ?)"),
@@ -322,7 +316,7 @@ void frmDefineUsers::PridejUzivatele(const frmDefineUsersNew& dialog)
                                               "SELECT ? AS V1, ValueName, ValueType, 0 AS V2 FROM Parametry WHERE UserID = 1"),
                                {id})
         && m_SystemDb->CommitTrans(false);
-    busy(false);
+    busy.reset();
     if (!added) {
         if (m_SystemDb->TransWork())
             m_SystemDb->RollBack();

@@ -7,6 +7,7 @@
 #include "KVR/helpers/modStartup.h"
 #include "KVR/session/cFieldKeys.h"
 #include "KVR/session/cPropertyFields.h"
+#include "KVR/shell/CommandNames.h"
 #include "KVR/storage/DataFilesLog.h"
 #include "KVR/windowparts/cReadOnlyCard.h"
 #include "KVRControls/controls/ucTextBox.h"
@@ -20,6 +21,7 @@
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/registry/Keys.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -132,7 +134,7 @@ frmMoznosti::frmMoznosti(cPropertyFields* DataProperties, BankAccountsSource Ban
     , m_BankAccountsSource(std::move(BankovniUcty))
     , m_tsMoznosti(new QTabWidget(this))
 {
-    setObjectName(QStringLiteral("frmMoznosti"));
+    setObjectName(cmd::frmMoznosti);
     setWindowTitle(QStringLiteral("Nastavení"));
     m_tsMoznosti->setObjectName(QStringLiteral("tsMoznosti"));
     m_tsMoznosti->addTab(PageObecne(), QStringLiteral("Obecné"));
@@ -754,13 +756,12 @@ void frmMoznosti::tsMoznosti_Click(int index)
     m_PageShown = index;
     if (m_tsMoznosti->widget(index) != m_lvwUcty->parentWidget() || m_oBankovniUcty)
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const cBusyCursor busy;
     m_oBankovniUcty = m_BankAccountsSource ? m_BankAccountsSource() : nullptr;
     if (m_oBankovniUcty) {
         ConnectBankAccounts();
         m_oBankovniUcty->LoadData();
     }
-    QApplication::restoreOverrideCursor();
 }
 
 // ---- accounting links ----

@@ -1,4 +1,5 @@
 #include "KVR/datafiles/frmPripojeniDat.h"
+#include "KVR/shell/CommandNames.h"
 #include "KVR/shell/frmNapoveda.h"
 
 #include "KVR/datafiles/IDataFileHost.h"
@@ -17,6 +18,7 @@
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/registry/Keys.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -91,7 +93,7 @@ frmPripojeniDat::frmPripojeniDat(IDataFileHost& host, QWidget* parent)
     : QDialog(parent)
     , m_Host(host)
 {
-    setObjectName(QStringLiteral("frmPripojeniDat"));
+    setObjectName(cmd::frmPripojeniDat);
     setWindowTitle(QStringLiteral("Připojení dat"));
     m_tlbData = new QToolBar(this);
     m_tlbData->setObjectName(QStringLiteral("tlbData"));
@@ -546,9 +548,8 @@ void frmPripojeniDat::UdrzbaDatabase()
     cAgenda* agenda = m_Host.Agenda();
     if (agenda && agenda->DataDBName().compare(location, Qt::CaseInsensitive) == 0)
         m_Host.UnloadAllForms();
-    setCursor(Qt::WaitCursor);
+    const cBusyCursor busy(this);
     cAgendaTools(agenda).RepairCompactDatabase(location, false, false);
-    unsetCursor();
 }
 
 bool frmPripojeniDat::eventFilter(QObject* watched, QEvent* event)

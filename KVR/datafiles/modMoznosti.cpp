@@ -11,9 +11,8 @@ namespace modMoznosti {
 
 void RegisterWindow()
 {
-    cCommandRegistry::instance().Register(QStringLiteral("frmMoznosti"), [](QWidget* parent) -> QWidget* {
-        auto* main = dynamic_cast<IMainWindow*>(parent);
-        return Create(main ? main->KVRAppl().Agenda().get() : nullptr, parent);
+    cCommandRegistry::instance().Register(cmd::frmMoznosti, [](IMainWindow& Main) -> QWidget* {
+        return Create(Main.KVRAppl().Agenda().get(), Main.Window());
     });
 }
 

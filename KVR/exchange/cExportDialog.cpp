@@ -1,6 +1,5 @@
 #include "KVR/exchange/cExportDialog.h"
 
-#include "KVR/helpers/DoCmd.h"
 #include "KVR/helpers/modUtils.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cFieldKeys.h"
@@ -9,6 +8,7 @@
 #include "KVRZaklad/core/modMain.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -79,7 +79,7 @@ void cExportDialog::VytvorObdobi()
 {
     if (!m_Connection || !m_cboObdobi)
         return;
-    DoCmd::SetBusyCursor(true);
+    const cBusyCursor busy;
     Krok("VytvorObdobi", [this] {
         const QStringList obdobi = Obdobi();
         // Adding to the empty list selects the first entry.
@@ -88,7 +88,6 @@ void cExportDialog::VytvorObdobi()
             m_cboObdobi->addItem(o.left(4) + QStringLiteral(" / ") + o.mid(4), o.toInt());
     });
     ObdobiVytvorena();
-    DoCmd::SetBusyCursor(false);
 }
 
 void cExportDialog::VytvorDatumy(QWidget* Frame, ucDateBox*& Vystaveno, ucDateBox*& Plneni, ucDateBox*& Splatno)
@@ -136,11 +135,12 @@ bool cExportDialog::Potvrzeno(const QString& Question)
 
 bool cExportDialog::Spust(const std::function<void()>& Body)
 {
-    DoCmd::SetBusyCursor(true);
     m_Procento = -1;
     m_prbExport->setVisible(true);
-    const bool done = Krok("cmdExport_Click", Body);
-    DoCmd::SetBusyCursor(false);
+    const bool done = [&] {
+        const cBusyCursor busy;
+        return Krok("cmdExport_Click", Body);
+    }();
     m_prbExport->setVisible(false);
     return done;
 }

@@ -1,6 +1,5 @@
 #include "KVR/exchange/cZelorPrihlaseni.h"
 
-#include "KVR/helpers/DoCmd.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cFieldKeys.h"
 #include "KVR/session/cPropertyFields.h"
@@ -8,6 +7,7 @@
 #include "KVRZaklad/accounting/cZelorData.h"
 #include "KVRZaklad/accounting/cZelorUsers.h"
 #include "platform/core/prompt/Prompt.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -97,7 +97,7 @@ void cZelorPrihlaseni::LoadUserList()
             properties->UpdateInTable();
         }
     }
-    DoCmd::SetBusyCursor(true);
+    const cBusyCursor busy;
     if (!m_Users)
         m_Users = std::make_unique<cZelorUsers>();
     datafiles::Trap(Source("LoadUserList"), false, [&] {
@@ -107,7 +107,6 @@ void cZelorPrihlaseni::LoadUserList()
             m_cboUsers->addItem(user->Jmeno(), user->ID());
         return true;
     }, true);
-    DoCmd::SetBusyCursor(false);
 }
 
 qint32 cZelorPrihlaseni::UserID() const

@@ -1,6 +1,5 @@
 #include "KVR/exchange/frmExportKodyKVR.h"
 
-#include "KVR/helpers/DoCmd.h"
 #include "KVR/helpers/modUtils.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/IMainWindow.h"
@@ -12,6 +11,7 @@
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QApplication>
 #include <QDate>
@@ -48,7 +48,7 @@ frmExportKodyKVR::frmExportKodyKVR(IMainWindow& Main, cAgenda& Agenda, QWidget* 
     : QDialog(parent), m_Main(Main), m_Agenda(Agenda), m_Prubeh(new QProgressBar(this)),
       m_Export(new QPushButton(QStringLiteral("&Export"), this)), m_Close(new QPushButton(QStringLiteral("Storno"), this))
 {
-    setObjectName(QStringLiteral("frmExportKodyKVR"));
+    setObjectName(cmd::frmExportKodyKVR);
     setWindowTitle(QStringLiteral("Export dat"));
     setModal(true);
     auto* layout = new QVBoxLayout(this);
@@ -99,7 +99,7 @@ void frmExportKodyKVR::Form_Load()
         return;
     prompt::msgBox(QStringLiteral("Není definována cesta k účetní databázi !"), prompt::Buttons::Ok,
                    prompt::Icon::Exclamation, windowTitle());
-    m_Main.ShowModalWindow(QStringLiteral("frmMoznosti"));
+    m_Main.ShowModalWindow(cmd::frmMoznosti);
     if (path().isEmpty())
         m_Export->setEnabled(false);
 }
@@ -133,20 +133,19 @@ void frmExportKodyKVR::cmdExport_Click()
 bool frmExportKodyKVR::ExportDat()
 {
     QString chyba;
-    DoCmd::SetBusyCursor(true);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_Prubeh->setValue(m_Prubeh->minimum());
-    m_Prubeh->show();
-    m_Data = KodyDatabase(m_Agenda.DataDBConnection());
     bool result = false;
-    if (!m_Data)
-        LogError("ExportDat", 3024, QStringLiteral("Datový soubor nelze otevřít."));
-    else
-        result = DeleteRecordsKVR(chyba) && CreateNewKVRIDRecords(chyba) && OpenRecordsZelor(chyba)
-            && DeleteRecordsZelor(chyba) && TransferRecords(chyba);
-    CleanUp();
-    QApplication::restoreOverrideCursor();
-    DoCmd::SetBusyCursor(false);
+    {
+        const cBusyCursor busy;
+        m_Prubeh->setValue(m_Prubeh->minimum());
+        m_Prubeh->show();
+        m_Data = KodyDatabase(m_Agenda.DataDBConnection());
+        if (!m_Data)
+            LogError("ExportDat", 3024, QStringLiteral("Datový soubor nelze otevřít."));
+        else
+            result = DeleteRecordsKVR(chyba) && CreateNewKVRIDRecords(chyba) && OpenRecordsZelor(chyba)
+                && DeleteRecordsZelor(chyba) && TransferRecords(chyba);
+        CleanUp();
+    }
     if (!chyba.isEmpty())
         prompt::msgBox(chyba, prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Export - chyba"));
     return result;

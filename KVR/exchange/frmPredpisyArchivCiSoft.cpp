@@ -3,6 +3,7 @@
 #include "KVR/helpers/DoCmd.h"
 #include "KVR/helpers/modUtils.h"
 #include "KVR/session/cAgenda.h"
+#include "KVR/shell/CommandNames.h"
 #include "KVR/windowparts/ToolButtonIcons.h"
 #include "KVR/windowparts/cSideLogo.h"
 #include "KVRControls/controls/ucTextBox.h"
@@ -13,6 +14,7 @@
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -40,7 +42,7 @@ frmPredpisyArchivCiSoft::frmPredpisyArchivCiSoft(cAgenda& Agenda, QWidget* paren
       m_Pic(cSideLogo::Banner(this)), m_Export(new QPushButton(QStringLiteral("&Export"), this)),
       m_Close(new QPushButton(QStringLiteral("Zavří&t"), this)), m_Upozorneni(new QLabel(this))
 {
-    setObjectName(QStringLiteral("frmPredpisyArchivCiSoft"));
+    setObjectName(cmd::frmPredpisyArchivCiSoft);
     setWindowTitle(QStringLiteral("Export dat pro Složenky"));
     setWindowIcon(ToolButtonIcon(QStringLiteral("CISOFT"), style()));
     setModal(true);
@@ -145,12 +147,11 @@ void frmPredpisyArchivCiSoft::cmdFile_Click()
 
 void frmPredpisyArchivCiSoft::cmdExport_Click()
 {
-    DoCmd::SetBusyCursor(true);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     const QString path = m_File->text();
-    const std::optional<QString> chyba = path.isEmpty() ? QString() : Zapis(path);
-    QApplication::restoreOverrideCursor();
-    DoCmd::SetBusyCursor(false);
+    const std::optional<QString> chyba = [&]() -> std::optional<QString> {
+        const cBusyCursor busy;
+        return path.isEmpty() ? QString() : Zapis(path);
+    }();
     if (!chyba)
         return;
     if (!chyba->isEmpty()) {

@@ -4,6 +4,7 @@
 #include "KVR/exchange/cZelorPrihlaseni.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cFieldKeys.h"
+#include "KVR/shell/CommandNames.h"
 #include "KVR/windowparts/cRevizeKalendar.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRZaklad/accounting/cPredpisyExport.h"
@@ -26,7 +27,7 @@
 
 namespace {
 
-const QString kPredpisyExportName = QStringLiteral("frmPredpisyExport");
+const QString kPredpisyExportName = cmd::frmPredpisyExport;
 const QString kPredpisyExportRada = QStringLiteral("PredpisyExportRada");
 const QString kPredpisyExportStredisko = QStringLiteral("PredpisyExportStredisko");
 const QString kPredpisyExportZakazka = QStringLiteral("PredpisyExportZakazka");

@@ -4,6 +4,7 @@
 #include "KVR/rent/cDoubleOsnova.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cFieldKeys.h"
+#include "KVR/shell/CommandNames.h"
 #include "KVR/storage/DataFilesLog.h"
 #include "KVR/windowparts/cRevizeKalendar.h"
 #include "KVRControls/controls/ucDateBox.h"
@@ -47,7 +48,7 @@ QComboBox* ExportDoubleList(QWidget* parent, const char* name)
 } // namespace
 
 frmPredpisyExportDouble::frmPredpisyExportDouble(cAgenda& Agenda, QWidget* parent)
-    : cExportDialog(Agenda, QStringLiteral("frmPredpisyExportDouble"), QStringLiteral("Export předpisů"), parent)
+    : cExportDialog(Agenda, cmd::frmPredpisyExportDouble, QStringLiteral("Export předpisů"), parent)
 {
     BuildLayout();
     Form_Load();

@@ -3,6 +3,7 @@
 #include "KVR/exchange/ExportDialogy.h"
 #include "KVR/exchange/PohodaDialogy.h"
 #include "KVR/session/cAgenda.h"
+#include "KVR/shell/CommandNames.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRZaklad/accounting/PohodaZapis.h"
 #include "KVRZaklad/accounting/cPohodaData.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-const QString kExportPohodaName = QStringLiteral("frmPredpisyExportPohoda");
+const QString kExportPohodaName = cmd::frmPredpisyExportPohoda;
 const QString kExportPohodaTitle = QStringLiteral("Export POHODA");
 const QString kRegRada = QStringLiteral("PredpisyExportRadaPohoda");
 const QString kRegPredkontace = QStringLiteral("PredpisyExportPredkontace");

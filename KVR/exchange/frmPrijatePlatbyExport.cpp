@@ -7,6 +7,7 @@
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cFieldKeys.h"
 #include "KVR/session/cPropertyFields.h"
+#include "KVR/shell/CommandNames.h"
 #include "KVR/windowparts/ToolButtonIcons.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRZaklad/accounting/cPrijatePlatbyExport.h"
@@ -33,7 +34,7 @@
 
 namespace {
 
-const QString kPlatbyExportJmeno = QStringLiteral("frmPrijatePlatbyExport");
+const QString kPlatbyExportJmeno = cmd::frmPrijatePlatbyExport;
 const QString kPlatbyExportRada = QStringLiteral("PlatbyExportRada");
 const QString kPlatbyExportUcet = QStringLiteral("PlatbyExportUcet");
 

@@ -4,6 +4,7 @@
 #include "KVR/exchange/PohodaDialogy.h"
 #include "KVR/exchange/frmPrijatePlatbyExportPredpisy.h"
 #include "KVR/session/cAgenda.h"
+#include "KVR/shell/CommandNames.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRZaklad/accounting/cPohodaData.h"
 #include "KVRdata/access/cADODBRecordset.h"
@@ -25,7 +26,7 @@
 
 namespace {
 
-const QString kPrenosPohodaName = QStringLiteral("frmPrijatePlatbyExportPohoda");
+const QString kPrenosPohodaName = cmd::frmPrijatePlatbyExportPohoda;
 const QString kPrenosRegRada = QStringLiteral("PlatbyExportRadaPohoda");
 const QString kPrenosRegKontace = QStringLiteral("PlatbyExportPredkontace");
 

@@ -3,6 +3,7 @@
 #include "KVR/exchange/ZelorUctyCombo.h"
 #include "KVR/helpers/modUtils.h"
 #include "KVR/session/cFieldKeys.h"
+#include "KVR/shell/CommandNames.h"
 #include "KVR/windowparts/ToolButtonIcons.h"
 #include "KVRZaklad/core/modMain.h"
 #include "KVRdata/access/cDAODBServices.h"
@@ -33,7 +34,7 @@ const QString kSymbolUcetValue = QStringLiteral("PlatbyExportUcetPredpis");
 frmPrijatePlatbyExportSymbol::frmPrijatePlatbyExportSymbol(QWidget* parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmPrijatePlatbyExportSymbol"));
+    setObjectName(cmd::frmPrijatePlatbyExportSymbol);
     setWindowTitle(QStringLiteral("Variabilní symbol"));
     setWindowIcon(ToolButtonIcon(QStringLiteral("ZELOR"), style()));
 

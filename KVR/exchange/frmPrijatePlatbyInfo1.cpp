@@ -1,5 +1,6 @@
 #include "KVR/exchange/frmPrijatePlatbyInfo1.h"
 
+#include "KVR/shell/CommandNames.h"
 #include "KVR/windowparts/ToolButtonIcons.h"
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
@@ -17,7 +18,7 @@ const QString kInfo1Value = QStringLiteral("ShowInfoPlatby1");
 frmPrijatePlatbyInfo1::frmPrijatePlatbyInfo1(QWidget* parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmPrijatePlatbyInfo1"));
+    setObjectName(cmd::frmPrijatePlatbyInfo1);
     setWindowTitle(QStringLiteral("Export do účetnictví"));
     setWindowIcon(ToolButtonIcon(QStringLiteral("ZELOR"), style()));
     auto* message = new QLabel(

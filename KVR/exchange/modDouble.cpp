@@ -1,6 +1,7 @@
 #include "KVR/exchange/modDouble.h"
 
 #include "KVR/exchange/frmPredpisyExportDouble.h"
+#include "KVR/shell/AgendaWindow.h"
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cCommandRegistry.h"
 
@@ -8,10 +9,8 @@ namespace modDouble {
 
 void RegisterWindows()
 {
-    cCommandRegistry::instance().Register(QStringLiteral("frmPredpisyExportDouble"), [](QWidget* parent) -> QWidget* {
-        auto* main = dynamic_cast<IMainWindow*>(parent);
-        cAgenda* agenda = main ? main->Agenda() : nullptr;
-        return agenda ? new frmPredpisyExportDouble(*agenda, parent) : nullptr;
+    RegisterWithAgenda(cmd::frmPredpisyExportDouble, [](IMainWindow& Main, cAgenda& Agenda) -> QWidget* {
+        return new frmPredpisyExportDouble(Agenda, Main.Window());
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "KVR/exchange/frmExportKodyKVR.h"
 #include "KVR/exchange/frmPredpisyArchivCiSoft.h"
+#include "KVR/shell/AgendaWindow.h"
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cCommandRegistry.h"
 
@@ -9,16 +10,11 @@ namespace modExportyCiSoftZelor {
 
 void RegisterWindows()
 {
-    cCommandRegistry& registry = cCommandRegistry::instance();
-    registry.Register(QStringLiteral("frmPredpisyArchivCiSoft"), [](QWidget* parent) -> QWidget* {
-        auto* main = dynamic_cast<IMainWindow*>(parent);
-        cAgenda* agenda = main ? main->Agenda() : nullptr;
-        return agenda ? new frmPredpisyArchivCiSoft(*agenda, parent) : nullptr;
+    RegisterWithAgenda(cmd::frmPredpisyArchivCiSoft, [](IMainWindow& Main, cAgenda& Agenda) -> QWidget* {
+        return new frmPredpisyArchivCiSoft(Agenda, Main.Window());
     });
-    registry.Register(QStringLiteral("frmExportKodyKVR"), [](QWidget* parent) -> QWidget* {
-        auto* main = dynamic_cast<IMainWindow*>(parent);
-        cAgenda* agenda = main ? main->Agenda() : nullptr;
-        return agenda ? new frmExportKodyKVR(*main, *agenda, parent) : nullptr;
+    RegisterWithAgenda(cmd::frmExportKodyKVR, [](IMainWindow& Main, cAgenda& Agenda) -> QWidget* {
+        return new frmExportKodyKVR(Main, Agenda, Main.Window());
     });
 }
 

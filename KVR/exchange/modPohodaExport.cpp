@@ -3,31 +3,25 @@
 #include "KVR/exchange/frmPredpisyExportPohoda.h"
 #include "KVR/exchange/frmPrijatePlatbyExportPohoda.h"
 #include "KVR/session/cAgenda.h"
+#include "KVR/shell/AgendaWindow.h"
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cCommandRegistry.h"
-#include "KVR/windowparts/ListWindowParts.h"
-#include "KVR/windowparts/cListFrame.h"
 
 namespace modPohodaExport {
 
 void RegisterWindows()
 {
-    cCommandRegistry::instance().Register(QStringLiteral("frmPredpisyExportPohoda"), [](QWidget* parent) -> QWidget* {
-        auto* main = dynamic_cast<IMainWindow*>(parent);
-        cAgenda* agenda = main ? main->Agenda() : nullptr;
-        return agenda ? new frmPredpisyExportPohoda(*agenda, parent) : nullptr;
+    RegisterWithAgenda(cmd::frmPredpisyExportPohoda, [](IMainWindow& Main, cAgenda& Agenda) -> QWidget* {
+        return new frmPredpisyExportPohoda(Agenda, Main.Window());
     });
-    // The payments window opens the transfer modally on the data file and reads nothing back.
-    cCommandRegistry::instance().RegisterAction(QStringLiteral("frmPrijatePlatbyExportPohoda"), [](QWidget* parent) {
-        auto* main = dynamic_cast<IMainWindow*>(parent);
-        cAgenda* agenda = main ? main->Agenda() : nullptr;
+    // The payments window opens the transfer modally on the data file; the list hears its marks.
+    cCommandRegistry::instance().RegisterAction(cmd::frmPrijatePlatbyExportPohoda, [](IMainWindow& Main) {
+        cAgenda* agenda = Main.Agenda();
         if (!agenda)
             return;
-        frmPrijatePlatbyExportPohoda dialog(*agenda, parent);
+        frmPrijatePlatbyExportPohoda dialog(*agenda, Main.Window());
         dialog.setConnection(agenda->DataDBConnection());
         dialog.exec();
-        if (cListFrame* list = ListWindowParts::OpenList(*main, QStringLiteral("frmPrijatePlatby")))
-            list->RequeryData();
     });
 }
 

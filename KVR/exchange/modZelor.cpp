@@ -3,6 +3,7 @@
 #include "KVR/exchange/frmPredpisyExport.h"
 #include "KVR/exchange/modPlatbyZelor.h"
 #include "KVR/session/cAgenda.h"
+#include "KVR/shell/AgendaWindow.h"
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cCommandRegistry.h"
 
@@ -10,10 +11,8 @@ namespace modZelor {
 
 void RegisterWindows()
 {
-    cCommandRegistry::instance().Register(QStringLiteral("frmPredpisyExport"), [](QWidget* parent) -> QWidget* {
-        auto* main = dynamic_cast<IMainWindow*>(parent);
-        cAgenda* agenda = main ? main->Agenda() : nullptr;
-        return agenda ? new frmPredpisyExport(*agenda, parent) : nullptr;
+    RegisterWithAgenda(cmd::frmPredpisyExport, [](IMainWindow& Main, cAgenda& Agenda) -> QWidget* {
+        return new frmPredpisyExport(Agenda, Main.Window());
     });
     modPlatbyZelor::RegisterActions();
 }

@@ -4,7 +4,6 @@
 #include "platform/core/vb/VbConvert.h"
 #include "platform/widgets/keys/KeyCodes.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -67,19 +66,6 @@ QLineEdit* TextField(QWidget* Control)
     if (auto* edit = qobject_cast<QLineEdit*>(Control))
         return edit;
     return Control->findChild<QLineEdit*>();
-}
-
-void SetBusyCursor(bool Busy)
-{
-    if (Busy) {
-        if (QApplication::overrideCursor())
-            QApplication::changeOverrideCursor(Qt::WaitCursor);
-        else
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-        return;
-    }
-    while (QApplication::overrideCursor())
-        QApplication::restoreOverrideCursor();
 }
 
 void KeyPressFilter(int& KeyAscii, bool NumericOnly)

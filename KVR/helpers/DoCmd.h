@@ -1,6 +1,6 @@
 #pragma once
 // Small helpers that the windows call from their control events, so that every window
-// behaves alike: the hourglass, Enter as Tab, numeric keys, select-all on entry, date
+// behaves alike: Enter as Tab, numeric keys, select-all on entry, date
 // shortcuts, list-view column sort and combo-box completion. Key and character codes are
 // VB's (see KeyCodes.h); setting one to 0 drops the key.
 #include <QString>
@@ -12,8 +12,6 @@ class QWidget;
 
 namespace DoCmd {
 
-// The hourglass over the whole program while set; the first call with false ends it.
-void SetBusyCursor(bool Busy);
 // Enter moves the focus on and is dropped; with NumericOnly only 0-9 . , - and Backspace pass.
 void KeyPressFilter(int& KeyAscii, bool NumericOnly);
 // Selects the whole text of a field (a line edit, or a control holding one); an empty field

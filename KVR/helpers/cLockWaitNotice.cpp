@@ -3,12 +3,24 @@
 #include "KVR/helpers/IWorkFeedback.h"
 #include "KVR/helpers/cLongWork.h"
 #include "platform/core/jet/Database.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QApplication>
 #include <QThread>
 #include <QTimer>
 
-bool cLockWaitNotice::s_Shown = false;
+#include <optional>
+
+namespace {
+
+// Shown from one wait to the next turn of the event loop.
+std::optional<cBusyCursor>& lockWaitCursor()
+{
+    static std::optional<cBusyCursor> cursor;
+    return cursor;
+}
+
+} // namespace
 
 void cLockWaitNotice::Install()
 {
@@ -29,10 +41,9 @@ QString cLockWaitNotice::Text()
 void cLockWaitNotice::Show()
 {
     // A reader's own thread waits unseen; the clerk waits only on the window's thread.
-    if (s_Shown || !qApp || QThread::currentThread() != qApp->thread())
+    if (lockWaitCursor() || !qApp || QThread::currentThread() != qApp->thread())
         return;
-    s_Shown = true;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    lockWaitCursor().emplace();
     if (IWorkFeedback* feedback = cLongWork::Feedback())
         feedback->ShowStatusText(Text());   // painted at once: the wait holds the event loop
     QTimer::singleShot(0, qApp, &cLockWaitNotice::Hide);
@@ -40,10 +51,9 @@ void cLockWaitNotice::Show()
 
 void cLockWaitNotice::Hide()
 {
-    if (!s_Shown)
+    if (!lockWaitCursor())
         return;
-    s_Shown = false;
     if (IWorkFeedback* feedback = cLongWork::Feedback())
         feedback->ShowStatusText(QString());
-    QApplication::restoreOverrideCursor();
+    lockWaitCursor().reset();
 }

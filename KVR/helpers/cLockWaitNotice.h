@@ -16,5 +16,4 @@ public:
 
 private:
     static void Hide();
-    static bool s_Shown;
 };

@@ -1,9 +1,7 @@
 #include "KVR/helpers/cLongWork.h"
 
-#include "KVR/helpers/DoCmd.h"
 #include "KVR/helpers/IWorkFeedback.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 
 namespace {
@@ -13,10 +11,8 @@ IWorkFeedback* g_Feedback = nullptr;
 } // namespace
 
 cLongWork::cLongWork(int steps)
-    : m_WasBusy(QApplication::overrideCursor() != nullptr)
-    , m_Progress(steps > 0 && g_Feedback)
+    : m_Progress(steps > 0 && g_Feedback)
 {
-    DoCmd::SetBusyCursor(true);
     if (m_Progress)
         g_Feedback->ProgressStart(steps);
 }
@@ -30,9 +26,6 @@ cLongWork::~cLongWork()
         if (m_Status)
             g_Feedback->ShowStatusText(QString());
     }
-    // Work inside other work leaves the outer hourglass alone.
-    if (!m_WasBusy)
-        DoCmd::SetBusyCursor(false);
 }
 
 void cLongWork::Step()

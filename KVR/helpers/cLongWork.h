@@ -2,6 +2,8 @@
 // One piece of long work as the user sees it: the hourglass while it lives, optionally the
 // progress bar with a number of steps and status-bar texts, all cleared when it ends. Shown
 // through the feedback the main window installs; without one only the hourglass shows.
+#include "platform/widgets/cursor/cBusyCursor.h"
+
 #include <QString>
 
 class IWorkFeedback;
@@ -23,7 +25,7 @@ public:
     static IWorkFeedback* Feedback();
 
 private:
-    bool m_WasBusy;
+    cBusyCursor m_Busy;
     bool m_Progress;
     bool m_Status = false;
 };

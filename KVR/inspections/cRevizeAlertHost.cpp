@@ -29,7 +29,7 @@ int cRevizeAlertHost::DueCount() const
 
 void cRevizeAlertHost::ShowAlert()
 {
-    if (!m_Main.OpenSingle(QStringLiteral("frmRevizeAlert")))
+    if (!m_Main.OpenSingle(cmd::frmRevizeAlert))
         return;
     if (auto* alert = qobject_cast<frmRevizeAlert*>(m_Main.ActiveChild()))
         alert->setRevize(m_Due);

@@ -3,6 +3,7 @@
 #include "KVR/inspections/cRevizeZdroj.h"
 #include "KVR/inspections/frmRevizeDlg.h"
 #include "KVR/inspections/frmRevizeFilter.h"
+#include "KVR/reports/ReportService.h"
 #include "KVR/reports/frmReportSelect.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/IMainWindow.h"
@@ -18,6 +19,7 @@
 #include "platform/core/reports/ReportParameters.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -31,7 +33,7 @@ const QString kRevizeNovaKarta = QStringLiteral("TechZarizeniNew");
 } // namespace
 
 frmRevize::frmRevize(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
-    : cListFrame(Main, Agenda, QStringLiteral("frmRevize"), QStringLiteral("frmRevizeFind"), parent)
+    : cListFrame(Main, Agenda, cmd::frmRevize, QStringLiteral("frmRevizeFind"), parent)
 {
     setWindowTitle(QStringLiteral("Technická zařízení"));
     AddButtons({{"NEW", "Nový záznam"},
@@ -122,7 +124,7 @@ void frmRevize::RequeryData(const QString& RowGUID)
 {
     if (!rsADO())
         return;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     const auto keep = RequeryRows(RowGUID);
     if (!keep || keep->isEmpty() || rsADO()->RecordCount() <= 0)
         return;
@@ -147,7 +149,7 @@ cRevize::TypedPtr frmRevize::Device(int ID)
 
 void frmRevize::NewRecord()
 {
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     if (ListWindowParts::FocusCard(m_Main, kRevizeNovaKarta) || cReadOnlyCard::Refuses(m_Main))
         return;
     auto* card = new frmRevizeDlg(m_Main, m_Agenda);
@@ -162,7 +164,7 @@ void frmRevize::OpenCurrent()
 {
     if (!HasCurrentRow())
         return;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     const int id = vb::CLng(vb::Nz(CurrentValue(QStringLiteral("ID")), 0));
     const QString key = cMultiForms::MakeKey(kRevizeKarta, QString::number(id));
     if (ListWindowParts::FocusCard(m_Main, key))
@@ -202,8 +204,7 @@ void frmRevize::DeleteCurrent()
                        QStringLiteral("Odstranění záznamu"));
         return;
     }
-    const ListWindowParts::Busy busy;
-    rsADO()->Requery();
+    // The rows were read again on the delete's notice.
     rsADO()->MoveFirst();
     UpdateStatus();
 }
@@ -231,7 +232,7 @@ bool frmRevize::FindNext()
 
 void frmRevize::FilterReset()
 {
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     rsADO()->setFilter(QVariant(0));
     SetFilterImage(false);
     UpdateStatus();
@@ -300,12 +301,15 @@ void frmRevize::ShowReport(bool Preview)
         chooser.exec();
         key = chooser.CloseStyle() == 1 ? chooser.SelectedReportKey() : QString();
     }
-    static const QHash<QString, int> numbers{{QStringLiteral("KARTA"), 30},         {QStringLiteral("PROSLE_REVIZE"), 31},
-                                             {QStringLiteral("BLIZKE_REVIZE"), 32}, {QStringLiteral("KARTY"), 30},
-                                             {QStringLiteral("SOUPIS"), 33},        {QStringLiteral("UMISTENI"), 34},
-                                             {QStringLiteral("SOUPISTYP"), 35}};
-    const int report = numbers.value(key, 0);
-    if (report == 0)
+    static const QHash<QString, Sestava> sestavy{{QStringLiteral("KARTA"), Sestava::RevizeKarta},
+                                                 {QStringLiteral("PROSLE_REVIZE"), Sestava::RevizeProsleUmisteni},
+                                                 {QStringLiteral("BLIZKE_REVIZE"), Sestava::RevizeBlizkeUmisteni},
+                                                 {QStringLiteral("KARTY"), Sestava::RevizeKarta},
+                                                 {QStringLiteral("SOUPIS"), Sestava::RevizeSoupis},
+                                                 {QStringLiteral("UMISTENI"), Sestava::RevizeSoupisUmisteni},
+                                                 {QStringLiteral("SOUPISTYP"), Sestava::RevizeSoupisTyp}};
+    const auto report = sestavy.constFind(key);
+    if (report == sestavy.constEnd())
         return;
     reports::ReportParameters parameters;
     if (key == QLatin1String("KARTA")) {
@@ -321,7 +325,7 @@ void frmRevize::ShowReport(bool Preview)
                        cRevizeFiltr::Popis(m_FilterString, [&jmena](qint32 id) { return jmena.TypZarizeni(id); },
                                            [&jmena](qint32 id) { return jmena.Dodavatel(id); }));
     }
-    m_Agenda.ZobrazSestavuAccess(report, Preview ? 2 : 0, parameters);
+    m_Agenda.Sestavy().Show(*report, Preview ? Zobrazeni::Nahled : Zobrazeni::Tisk, parameters);
 }
 
 void frmRevize::closeEvent(QCloseEvent* event)

@@ -4,6 +4,7 @@
 #include "KVR/helpers/modAPI.h"
 #include "KVR/helpers/modUtils.h"
 #include "KVR/inspections/frmRevize.h"
+#include "KVR/reports/ReportService.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cLocalMenus.h"
@@ -15,6 +16,7 @@
 #include "platform/core/reports/ReportParameters.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbFormat.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QCheckBox>
@@ -40,7 +42,7 @@ frmRevizeAlert::frmRevizeAlert(IMainWindow& Main, cAgenda& Agenda, QWidget* pare
       m_Check(new QCheckBox(QStringLiteral(" Nekontrolovat lhůty revizí při spuštění programu"), this)),
       m_Close(new QPushButton(QStringLiteral("Zavří&t"), this))
 {
-    setObjectName(QStringLiteral("frmRevizeAlert"));
+    setObjectName(cmd::frmRevizeAlert);
     setWindowTitle(QStringLiteral("Upozornění na revize"));
     setWindowIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
     m_Tabs->setObjectName(QStringLiteral("tsRevize"));
@@ -249,8 +251,8 @@ void frmRevizeAlert::OpenDevice()
     const auto device = row && m_Revize ? m_Revize->Item(row->data(0, Qt::UserRole).toString()) : nullptr;
     if (!device)
         return;
-    const ListWindowParts::Busy busy;
-    if (!m_Main.OpenSingle(QStringLiteral("frmRevize")))
+    const cBusyCursor busy;
+    if (!m_Main.OpenSingle(cmd::frmRevize))
         return;
     if (auto* list = qobject_cast<frmRevize*>(m_Main.ActiveChild()))
         list->EditRecord(device->ID());
@@ -263,12 +265,13 @@ void frmRevizeAlert::cmdPrint_Click()
                        windowTitle());
         return;
     }
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     // Marks that were not written would print another group's devices, or none.
     if (!m_Revize->SetSkupinaReport(qint16(m_Skupina)))
         return;
     reports::ReportParameters parameters;
     parameters.set(QStringLiteral("FILTER"), QStringLiteral("SkupinaReport=%1").arg(m_Skupina));
-    static const int kReports[] = {32, 31, 34};
-    m_Agenda.ZobrazSestavuAccess(kReports[m_Skupina - 1], 2, parameters);
+    static const Sestava kReports[] = {Sestava::RevizeBlizkeUmisteni, Sestava::RevizeProsleUmisteni,
+                                       Sestava::RevizeSoupisUmisteni};
+    m_Agenda.Sestavy().Show(kReports[m_Skupina - 1], Zobrazeni::Nahled, parameters);
 }

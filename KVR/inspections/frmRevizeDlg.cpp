@@ -5,6 +5,7 @@
 #include "KVR/inspections/cRevizeZdroj.h"
 #include "KVR/inspections/frmRevizeDlgObjekt.h"
 #include "KVR/inspections/frmRevizePolozka.h"
+#include "KVR/reports/ReportService.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cAgendaData.h"
 #include "KVR/session/cAgendaDataCorrections.h"
@@ -27,6 +28,7 @@
 #include "platform/core/vb/VbDate.h"
 #include "platform/core/vb/VbFormat.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QApplication>
@@ -78,7 +80,7 @@ frmRevizeDlg::frmRevizeDlg(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
       m_Print(new QPushButton(this)), m_OK(new QPushButton(QStringLiteral("OK"), this)),
       m_Storno(new QPushButton(QStringLiteral("Storno"), this)), m_Kalendar(new cRevizeKalendar(this, false))
 {
-    setObjectName(QStringLiteral("frmRevizeDlg"));
+    setObjectName(cmd::frmRevizeDlg);
     setWindowTitle(kRevizeDlgCaption);
     m_Tabs->setObjectName(QStringLiteral("tsRevize"));
     auto* page1 = new QWidget(m_Tabs);
@@ -349,7 +351,7 @@ void frmRevizeDlg::LoadPolozky()
 {
     if (!m_Item)
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const cBusyCursor busy;
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     m_Polozky = &m_Item->Polozky();
     m_Polozky->setConnection(m_Revize ? m_Revize->Connection() : m_Agenda.DataDBConnection());
@@ -357,7 +359,6 @@ void frmRevizeDlg::LoadPolozky()
     m_LoadingPolozky = true;
     m_Polozky->LoadData(0);
     m_LoadingPolozky = false;
-    QApplication::restoreOverrideCursor();
 }
 
 void frmRevizeDlg::ConnectPolozky()
@@ -619,18 +620,18 @@ void frmRevizeDlg::cmdPrint_Click()
         return;
     reports::ReportParameters parameters;
     parameters.set(QStringLiteral("FILTER"), QStringLiteral("ID=%1").arg(m_Item->ID()));
-    m_Agenda.ZobrazSestavuAccess(30, 2, parameters);
+    m_Agenda.Sestavy().Show(Sestava::RevizeKarta, Zobrazeni::Nahled, parameters);
 }
 
 void frmRevizeDlg::cmdObjekt_Click()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    std::optional<cBusyCursor> busy(std::in_place);
     frmRevizeDlgObjekt picker(m_Agenda, this);
     bool numeric = false;
     const int pasport = m_Objekt->property("Tag").toString().toInt(&numeric);
     if (numeric)
         picker.setPasport(pasport);
-    QApplication::restoreOverrideCursor();
+    busy.reset();
     picker.exec();
     if (picker.CloseStyle() == 1) {
         m_Objekt->setProperty("Tag", QString::number(picker.Pasport()));

@@ -1,7 +1,7 @@
 #include "KVR/inspections/frmRevizeDlgObjekt.h"
 
 #include "KVR/windowparts/MeridlaStrom.h"
-#include "KVRZaklad/passports/cPasportTree.h"
+#include "KVR/windowparts/cPasportTree.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/widgets/twips/Twips.h"
 

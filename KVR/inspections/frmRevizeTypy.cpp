@@ -3,7 +3,7 @@
 #include "KVR/helpers/DoCmd.h"
 #include "KVR/helpers/modUtils.h"
 #include "KVR/inspections/frmRevizeTypyDlg.h"
-#include "KVR/reports/cSestavyAccess.h"
+#include "KVR/reports/ReportService.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cAgendaData.h"
 #include "KVR/shell/IMainWindow.h"
@@ -13,6 +13,7 @@
 #include "KVRVystupy/inspections/cRevizeTypySoubor.h"
 #include "platform/core/home/ProgramFolder.h"
 #include "platform/core/prompt/Prompt.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QApplication>
@@ -38,7 +39,7 @@ frmRevizeTypy::frmRevizeTypy(IMainWindow& Main, cAgenda& Agenda, QWidget* parent
       m_Edit(new QPushButton(QStringLiteral("&Uprav"), this)), m_Remove(new QPushButton(QStringLiteral("&Odstranit"), this)),
       m_Close(new QPushButton(QStringLiteral("Zavří&t"), this))
 {
-    setObjectName(QStringLiteral("frmRevizeTypy"));
+    setObjectName(cmd::frmRevizeTypy);
     setWindowTitle(kRevizeTypyTitle);
     m_List->setObjectName(QStringLiteral("lvRevize"));
     m_List->setRootIsDecorated(false);
@@ -222,7 +223,7 @@ void frmRevizeTypy::cmdRemove_Click()
                        kRevizeTypyTitle, 2)
         != prompt::Answer::Yes)
         return;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     if (!m_Typy->DeleteRecord(row->data(0, Qt::UserRole).toString()))
         prompt::msgBox(QStringLiteral("Typ zařízení nelze odstranit!"), prompt::Buttons::Ok, prompt::Icon::Exclamation,
                        QStringLiteral("Typy zažízení"));
@@ -239,7 +240,7 @@ void frmRevizeTypy::cmdImport_Click(const QString& Path)
                                                                             QStringLiteral("kvr")});
     if (path.isEmpty())
         return;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     // Paint now and then while it runs: every line would cost more than the line itself.
     QElapsedTimer sincePaint;
     sincePaint.start();
@@ -282,9 +283,7 @@ std::optional<int> frmRevizeTypy::MainFormAction(const QString& Action)
 
 void frmRevizeTypy::ShowReport(bool Preview)
 {
-    cSestavyAccess& engine = m_Agenda.SestavyAccess();
-    engine.setReportStyle(Preview ? 2 : 0);
-    engine.ShowReport(29);
+    m_Agenda.Sestavy().Show(Sestava::RevizeTypy, Preview ? Zobrazeni::Nahled : Zobrazeni::Tisk, {});
 }
 
 void frmRevizeTypy::SetToolbar(bool Enabled)

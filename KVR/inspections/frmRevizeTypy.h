@@ -1,7 +1,7 @@
 #pragma once
 // "Typy zařízení": the equipment types with their inspection intervals, kept in the agenda's
 // cached collection and mirrored from its events: added, edited and removed through the type
-// dialog, updated from the delivered list "Revize.kvr", printed as report 29.
+// dialog, updated from the delivered list "Revize.kvr", printed as report `RevizeTypy`.
 #include "KVR/shell/MainFormChild.h"
 
 #include <QWidget>

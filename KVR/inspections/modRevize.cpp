@@ -14,13 +14,11 @@ namespace modRevize {
 
 namespace {
 
-void RegisterQuickOverview(const QString& Name, bool AtStartup)
+void RegisterQuickOverview(cCommandName Name, bool AtStartup)
 {
-    cCommandRegistry::instance().RegisterAction(Name, [AtStartup](QWidget* parent) {
-        if (auto* main = dynamic_cast<IMainWindow*>(parent)) {
-            cRevizeAlertHost host(*main);
-            cRevizeAlert::RevizeRychlyPrehled(host, AtStartup);
-        }
+    cCommandRegistry::instance().RegisterAction(Name, [AtStartup](IMainWindow& Main) {
+        cRevizeAlertHost host(Main);
+        cRevizeAlert::RevizeRychlyPrehled(host, AtStartup);
     });
 }
 
@@ -28,12 +26,12 @@ void RegisterQuickOverview(const QString& Name, bool AtStartup)
 
 void RegisterWindows()
 {
-    RegisterOverAgenda<frmRevize>(QStringLiteral("frmRevize"));
-    RegisterOverAgenda<frmRevizeTypy>(QStringLiteral("frmRevizeTypy"));
-    RegisterOverAgenda<frmRevizeDlg>(QStringLiteral("frmRevizeDlg"));
-    RegisterOverAgenda<frmRevizeAlert>(QStringLiteral("frmRevizeAlert"));
-    RegisterQuickOverview(QStringLiteral("RevizeRychlyPrehled"), false);
-    RegisterQuickOverview(QStringLiteral("RevizeRychlyPrehledStartup"), true);
+    RegisterOverAgenda<frmRevize>(cmd::frmRevize);
+    RegisterOverAgenda<frmRevizeTypy>(cmd::frmRevizeTypy);
+    RegisterOverAgenda<frmRevizeDlg>(cmd::frmRevizeDlg);
+    RegisterOverAgenda<frmRevizeAlert>(cmd::frmRevizeAlert);
+    RegisterQuickOverview(cmd::RevizeRychlyPrehled, false);
+    RegisterQuickOverview(cmd::RevizeRychlyPrehledStartup, true);
     cPasportDomuSluzby::Revize() = [](cAgenda&) -> std::shared_ptr<IRevize> { return cRevizeZdroj::Create(); };
 }
 

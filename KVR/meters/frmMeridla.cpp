@@ -18,7 +18,7 @@
 frmMeridla::frmMeridla(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : QWidget(parent), m_Main(Main), m_Agenda(Agenda)
 {
-    setObjectName(QStringLiteral("frmMeridla"));
+    setObjectName(cmd::frmMeridla);
     setWindowTitle(QStringLiteral("Měřidla"));
     m_Seznam = new cMeridlaSeznam(this, QStringLiteral("lvwMeridla"),
                                   {QStringLiteral("Popis"), QStringLiteral("Montáž"), QStringLiteral("Výrobní číslo"),

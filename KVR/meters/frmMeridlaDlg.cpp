@@ -11,6 +11,7 @@
 #include "KVRZaklad/units/cMistnosti.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/stringitems/modStringItems.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -316,7 +317,7 @@ void frmMeridlaDlg::cmdStav_Click()
 {
     if (!m_Meridlo)
         return;
-    setCursor(Qt::WaitCursor);
+    const cBusyCursor busy(this);
     modUtils::Log().Frame(QStringLiteral("frmMeridlaDlg.cmdStav_Click"), [&] {
         const auto hodnoty = m_Meridlo->Hodnoty();
         if (hodnoty->Meridlo() == 0)
@@ -327,7 +328,6 @@ void frmMeridlaDlg::cmdStav_Click()
         if (m_PocStav->Text() == QLatin1String("0"))
             m_PocStav->setText(MeridlaTexty::Cislo(hodnoty->PocatecniStav()));
     });
-    unsetCursor();
 }
 
 void frmMeridlaDlg::accept()

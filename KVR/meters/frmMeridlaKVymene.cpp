@@ -1,6 +1,5 @@
 #include "KVR/meters/frmMeridlaKVymene.h"
 
-#include "KVR/helpers/DoCmd.h"
 #include "KVR/helpers/modUtils.h"
 #include "KVR/meters/MeridlaMrizka.h"
 #include "KVR/meters/MeridlaTexty.h"
@@ -9,8 +8,9 @@
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/windowparts/ChildFrame.h"
 #include "KVR/windowparts/MeridlaStrom.h"
+#include "KVR/windowparts/cPasportTree.h"
 #include "KVRControls/controls/ucDateBox.h"
-#include "KVRZaklad/passports/cPasportTree.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/fit/ColumnFit.h"
 #include "platform/widgets/twips/Twips.h"
 
@@ -39,7 +39,7 @@ const QString kKVymeneTyp = QStringLiteral("|<Umístění|<Popis|<Výrobní čí
 frmMeridlaKVymene::frmMeridlaKVymene(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : QWidget(parent), m_Main(Main), m_Agenda(Agenda)
 {
-    setObjectName(QStringLiteral("frmMeridlaKVymene"));
+    setObjectName(cmd::frmMeridlaKVymene);
     setWindowTitle(QStringLiteral("Měřidla k výměně"));
     m_Tree = new QTreeWidget(this);
     m_Tree->setObjectName(QStringLiteral("tvwDomy"));
@@ -132,8 +132,7 @@ void frmMeridlaKVymene::cmdCreate_Click()
 {
     if (!m_Seznam)
         return;
-    DoCmd::SetBusyCursor(true);
-    setCursor(Qt::WaitCursor);
+    const cBusyCursor busy;
     modUtils::Log().Frame(QStringLiteral("frmMeridlaKVymene.cmdCreate_Click"), [&] {
         std::optional<QDateTime> datum = vb::TryCDate(m_Datum->FormattedText());
         if (!datum) {
@@ -144,8 +143,6 @@ void frmMeridlaKVymene::cmdCreate_Click()
         m_Seznam->setTypMeridla(m_Typ->currentData().toInt());
         m_Seznam->VytvorSeznam();
     });
-    unsetCursor();
-    DoCmd::SetBusyCursor(false);
 }
 
 void frmMeridlaKVymene::NewItem(cMeridlaKVymeneItem& Row)

@@ -1,12 +1,11 @@
 #include "KVR/meters/frmMeridlaProtokoly.h"
 
-#include "KVR/helpers/DoCmd.h"
 #include "KVR/helpers/modUtils.h"
 #include "KVR/meters/MeridlaOdectySestava.h"
 #include "KVR/meters/MeridlaProtokolyTexty.h"
 #include "KVR/meters/frmMeridlaProtokolyDlg.h"
 #include "KVR/meters/frmMeridlaProtokolyNew.h"
-#include "KVR/reports/cSestavyAccess.h"
+#include "KVR/reports/ReportService.h"
 #include "KVR/reports/frmReportSelect.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/IMainWindow.h"
@@ -19,6 +18,7 @@
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbFormat.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QAction>
@@ -55,7 +55,7 @@ frmMeridlaProtokoly::frmMeridlaProtokoly(IMainWindow& Main, cAgenda& Agenda, QWi
     : QWidget(parent), m_Main(Main), m_Agenda(Agenda), m_Prehled(std::make_unique<cMeridlaProtokolyPrehled>()),
       m_Toolbar(new QToolBar(this))
 {
-    setObjectName(QStringLiteral("frmMeridlaProtokoly"));
+    setObjectName(cmd::frmMeridlaProtokoly);
     setWindowTitle(kProtokolyTitulek);
     setWindowIcon(ListButtonIcon(QStringLiteral("MERIDLA"), style()));
     BuildToolbar();
@@ -178,7 +178,7 @@ void frmMeridlaProtokoly::EnableBatch(bool Enabled)
 
 void frmMeridlaProtokoly::VyberDum(QTreeWidgetItem* Item)
 {
-    setCursor(Qt::WaitCursor);
+    const cBusyCursor busy(this);
     m_Obdobi->clear();
     EnableBatch(false);
     m_RadekKliknut = false;
@@ -194,7 +194,6 @@ void frmMeridlaProtokoly::VyberDum(QTreeWidgetItem* Item)
     }
     m_Obdobi->clearSelection();
     m_Obdobi->setCurrentItem(nullptr);
-    unsetCursor();
 }
 
 void frmMeridlaProtokoly::PopisDavky(QTreeWidgetItem* Item, const cMeridlaProtokolyPrehledItem& Row)
@@ -238,10 +237,9 @@ void frmMeridlaProtokoly::OtevritProtokol()
         if (!row)
             return;
         if (row->Protokoly()->Count() == 0) {
-            DoCmd::SetBusyCursor(true);
+            const cBusyCursor busy;
             row->Protokoly()->setConnection(m_Agenda.DataDBConnection());
             row->NactiProtokoly(true, true, true);
-            DoCmd::SetBusyCursor(false);
         }
         frmMeridlaProtokolyDlg editor(this);
         editor.setPrehled(row);
@@ -293,13 +291,13 @@ void frmMeridlaProtokoly::TisknoutProtokoly(bool Preview)
         if (chooser.CloseStyle() == 1)
             key = chooser.SelectedReportKey();
     }
-    const int view = Preview ? 2 : 0;
+    const Zobrazeni view = Preview ? Zobrazeni::Nahled : Zobrazeni::Tisk;
     if (key == QStringLiteral("ProtokolyCurrent")) {
         VytvorDataSestavy(VybranaDavka() ? VybranaDavka()->Key() : QString());
-        m_Agenda.ZobrazSestavuAccess(36, view, QString());
+        m_Agenda.Sestavy().Show(Sestava::MeridlaProtokolAktualni, view, {});
     } else if (key == QStringLiteral("ProtokolyLast")) {
         VytvorDataSestavy(QString());
-        m_Agenda.ZobrazSestavuAccess(37, view, QString());
+        m_Agenda.Sestavy().Show(Sestava::MeridlaProtokolyPosledni, view, {});
     }
 }
 
@@ -310,11 +308,8 @@ bool frmMeridlaProtokoly::VytvorDataSestavy(const QString& Key)
         davky = m_Prehled->Items();
     else if (const auto row = m_Prehled->Item(Key))
         davky << row;
-    DoCmd::SetBusyCursor(true);
-    const bool done = MeridlaOdectySestava::VytvorDataSestavy(m_Agenda.SestavyAccess().SestavyDB(), davky,
-                                                               m_Agenda.DataDBConnection());
-    DoCmd::SetBusyCursor(false);
-    return done;
+    const cBusyCursor busy;
+    return MeridlaOdectySestava::VytvorDataSestavy(m_Agenda.Sestavy().SestavyDB(), davky, m_Agenda.DataDBConnection());
 }
 
 void frmMeridlaProtokoly::showEvent(QShowEvent* event)

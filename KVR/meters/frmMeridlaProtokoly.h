@@ -3,7 +3,7 @@
 // building chosen, its batches (reading date, period from and to, number of protocols). From
 // its toolbar the clerk makes new batches in the wizard, opens a batch in the editor, deletes a
 // batch (with or without the readings typed through it) and prints the reading sheets of the
-// chosen batch or of every batch (reports 36 and 37).
+// chosen batch or of every batch (reports `MeridlaProtokolAktualni` and `MeridlaProtokolyPosledni`).
 #include <QWidget>
 #include <memory>
 

@@ -1,6 +1,5 @@
 #include "KVR/meters/frmMeridlaProtokolyDlg.h"
 
-#include "KVR/helpers/DoCmd.h"
 #include "KVR/helpers/modUtils.h"
 #include "KVR/meters/MeridlaProtokolyTexty.h"
 #include "KVR/meters/frmMeridlaDlg.h"
@@ -22,6 +21,7 @@
 #include "platform/core/vb/VbFormat.h"
 #include "platform/core/vb/VbVariant.h"
 #include "platform/core/vberror/VbError.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QApplication>
@@ -446,7 +446,7 @@ void frmMeridlaProtokolyDlg::PosunEnter()
 
 void frmMeridlaProtokolyDlg::KopirujVse()
 {
-    DoCmd::SetBusyCursor(true);
+    const cBusyCursor busy;
     QString out;
     for (int r = -1; r < m_Grid->rowCount(); ++r) {
         QStringList cells;
@@ -456,7 +456,6 @@ void frmMeridlaProtokolyDlg::KopirujVse()
     }
     QApplication::clipboard()->clear();
     QApplication::clipboard()->setText(out);
-    DoCmd::SetBusyCursor(false);
 }
 
 // ---- applying a cell
@@ -641,11 +640,10 @@ void frmMeridlaProtokolyDlg::cmdSave_Click()
     Aplikuj(m_Grid->currentRow(), m_Grid->currentColumn());
     if (!PrevezmiObdobi())
         return;
-    DoCmd::SetBusyCursor(true);
-    setCursor(Qt::WaitCursor);
-    const bool saved = m_Protokoly->UlozDavku();
-    unsetCursor();
-    DoCmd::SetBusyCursor(false);
+    const bool saved = [this] {
+        const cBusyCursor busy;
+        return m_Protokoly->UlozDavku();
+    }();
     if (!saved) {
         prompt::msgBox(QStringLiteral("Odečtové protokoly se nepodařilo uložit, v datech nebylo nic změněno !"),
                        prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Chyba"));

@@ -1,11 +1,11 @@
 #include "KVR/meters/frmMeridlaProtokolyNew.h"
 
-#include "KVR/helpers/DoCmd.h"
 #include "KVR/helpers/modUtils.h"
 #include "KVR/meters/MeridlaProtokolyTexty.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/windowparts/MeridlaStrom.h"
+#include "KVR/windowparts/cPasportTree.h"
 #include "KVR/windowparts/cRevizeKalendar.h"
 #include "KVR/windowparts/cSideLogo.h"
 #include "KVR/windowparts/ucObdobi.h"
@@ -13,12 +13,12 @@
 #include "KVRZaklad/costs/cMeridlaProtokoly.h"
 #include "KVRZaklad/costs/cMeridlaProtokolyPrehled.h"
 #include "KVRZaklad/passports/cPasport.h"
-#include "KVRZaklad/passports/cPasportTree.h"
 #include "KVRZaklad/passports/cPasporty.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbText.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -247,8 +247,7 @@ void frmMeridlaProtokolyNew::VytvorProtokoly(bool Vse)
     m_Prubeh->show();
     for (QWidget* w : std::initializer_list<QWidget*>{m_Tree, m_Select, m_Create, m_Storno})
         w->setEnabled(false);
-    setCursor(Qt::WaitCursor);
-    DoCmd::SetBusyCursor(true);
+    const cBusyCursor busy;
     modUtils::Log().Frame(QStringLiteral("frmMeridlaProtokolyNew.VytvorProtokoly"), [&] {
         m_Prehled->Clear();
         const QString od = m_ObdobiOd->Obdobi();
@@ -292,8 +291,6 @@ void frmMeridlaProtokolyNew::VytvorProtokoly(bool Vse)
     for (QWidget* w : std::initializer_list<QWidget*>{m_Tree, m_Select, m_Create, m_Storno})
         w->setEnabled(true);
     m_Main.ShowStatusText(QString());
-    DoCmd::SetBusyCursor(false);
-    unsetCursor();
 }
 
 void frmMeridlaProtokolyNew::Zaver() const

@@ -1,28 +1,28 @@
 #include "KVR/meters/frmMeridlaVDome.h"
 
-#include "KVR/helpers/DoCmd.h"
 #include "KVR/helpers/modUtils.h"
 #include "KVR/meters/MeridlaMrizka.h"
 #include "KVR/meters/MeridlaTexty.h"
 #include "KVR/meters/frmMeridlaVDomeNew.h"
 #include "KVR/meters/modMeridla.h"
+#include "KVR/reports/ReportService.h"
 #include "KVR/reports/SestavyTabulky.h"
-#include "KVR/reports/cSestavyAccess.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cProgressBar.h"
 #include "KVR/windowparts/ChildFrame.h"
 #include "KVR/windowparts/MeridlaStrom.h"
 #include "KVR/windowparts/ToolButtonIcons.h"
+#include "KVR/windowparts/cPasportTree.h"
 #include "KVR/windowparts/cReadOnlyCard.h"
 #include "KVRZaklad/costs/cMeridla.h"
 #include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/passports/cPasportItems.h"
-#include "KVRZaklad/passports/cPasportTree.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbText.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QCheckBox>
@@ -52,7 +52,7 @@ const QString kVDomeFormat = QStringLiteral("|<Umístění|<Popis|<Výrobní č�
 frmMeridlaVDome::frmMeridlaVDome(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : QWidget(parent), m_Main(Main), m_Agenda(Agenda), m_Toolbar(new QToolBar(this))
 {
-    setObjectName(QStringLiteral("frmMeridlaVDome"));
+    setObjectName(cmd::frmMeridlaVDome);
     setWindowTitle(QStringLiteral("Měřidla v domě"));
     BuildToolbar();
     auto* lblTyp = new QLabel(QStringLiteral("Typ měřidla:"), this);
@@ -188,8 +188,7 @@ void frmMeridlaVDome::Relist()
 
 void frmMeridlaVDome::NactiMeridla(const QString& Key)
 {
-    DoCmd::SetBusyCursor(true);
-    setCursor(Qt::WaitCursor);
+    const cBusyCursor busy;
     modUtils::Log().Frame(QStringLiteral("frmMeridlaVDome.NactiMeridla"), [&] {
         if (m_Meridla->Count() > 0)
             m_Meridla->Clear();
@@ -204,8 +203,6 @@ void frmMeridlaVDome::NactiMeridla(const QString& Key)
         vse.setConnection(nullptr);
         Button(QStringLiteral("NEW"))->setEnabled(true);
     });
-    unsetCursor();
-    DoCmd::SetBusyCursor(false);
 }
 
 void frmMeridlaVDome::NactiMeridlaPasportu(const QString& Key, const QHash<int, QList<std::shared_ptr<cMeridlaItem>>>& Meridla,
@@ -273,22 +270,21 @@ void frmMeridlaVDome::VypoctiKonecneStavy()
 {
     if (cReadOnlyCard::Refuses(&m_Agenda))
         return;
-    DoCmd::SetBusyCursor(true);
-    setCursor(Qt::WaitCursor);
-    cProgressBar* bar = m_Main.ProgressBar();
-    if (bar)
-        bar->Activate(float(m_Meridla->Count()));
     bool done = false;
-    modUtils::Log().Frame(QStringLiteral("frmMeridlaVDome.VypoctiKonecneStavy"), [&] {
-        done = m_Meridla->PrepocitejStavy([bar] {
-            if (bar)
-                bar->Increment();
+    {
+        const cBusyCursor busy;
+        cProgressBar* bar = m_Main.ProgressBar();
+        if (bar)
+            bar->Activate(float(m_Meridla->Count()));
+        modUtils::Log().Frame(QStringLiteral("frmMeridlaVDome.VypoctiKonecneStavy"), [&] {
+            done = m_Meridla->PrepocitejStavy([bar] {
+                if (bar)
+                    bar->Increment();
+            });
         });
-    });
-    if (bar)
-        bar->Deactivate();
-    unsetCursor();
-    DoCmd::SetBusyCursor(false);
+        if (bar)
+            bar->Deactivate();
+    }
     if (!done) {
         // Nothing was stored: the list is read again as the data file has it.
         Relist();
@@ -327,12 +323,13 @@ void frmMeridlaVDome::Tisk()
     }
     const int typ = m_Typ->currentData().toInt();
     const bool platne = m_Platne->isChecked();
-    m_Agenda.SestavyAccess().setTableFiller(
-        3, [rows, typ, platne](cDAODBServices& db, const QString& parameters, reports::ReportParameters&) {
-            SestavyTabulky::FillMeridlaPrehled(db, parameters, typ, platne, rows);
-            return true;
-        });
-    m_Agenda.ZobrazSestavuAccess(3, 2, CestaUzlu());
+    const QString cesta = CestaUzlu();
+    m_Agenda.Sestavy().setTableFiller(Sestava::MeridlaVDomePrehled,
+                                      [rows, typ, platne, cesta](cDAODBServices& db, reports::ReportParameters&) {
+                                          SestavyTabulky::FillMeridlaPrehled(db, cesta, typ, platne, rows);
+                                          return true;
+                                      });
+    m_Agenda.Sestavy().Show(Sestava::MeridlaVDomePrehled, Zobrazeni::Nahled, {});
 }
 
 void frmMeridlaVDome::showEvent(QShowEvent* event)

@@ -2,7 +2,7 @@
 // The meters of one type in a passport node and its whole subtree (pre-order, by caption), with
 // "pouze platné" keeping those in use today: meters created through the new-meter dialog,
 // edited on their card, their readings shown, the states of all listed recomputed, and the list
-// printed as report 3.
+// printed as report `MeridlaVDomePrehled`.
 #include <QHash>
 #include <QList>
 #include <QWidget>

@@ -3,9 +3,9 @@
 #include "KVR/helpers/modUtils.h"
 #include "KVR/meters/modMeridla.h"
 #include "KVR/windowparts/MeridlaStrom.h"
+#include "KVR/windowparts/cPasportTree.h"
 #include "KVRZaklad/costs/cMeridla.h"
 #include "KVRZaklad/passports/cPasport.h"
-#include "KVRZaklad/passports/cPasportTree.h"
 #include "KVRZaklad/passports/cPasporty.h"
 
 #include <QCloseEvent>

@@ -1,10 +1,11 @@
 #include "KVR/meters/frmOdectyMeridel.h"
 
 #include "KVR/helpers/modStartup.h"
+#include "KVR/shell/CommandNames.h"
 #include "KVR/windowparts/MeridlaStrom.h"
+#include "KVR/windowparts/cPasportTree.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRControls/controls/ucTextBox.h"
-#include "KVRZaklad/passports/cPasportTree.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -17,7 +18,7 @@ frmOdectyMeridel::frmOdectyMeridel(IMainWindow& Main, cAgenda& Agenda, QWidget* 
     : QWidget(parent), m_TreeControl(std::make_unique<cPasportTree>())
 {
     (void)Main;
-    setObjectName(QStringLiteral("frmOdectyMeridel"));
+    setObjectName(cmd::frmOdectyMeridel);
     setWindowTitle(QStringLiteral("Odečty měřidel"));
     m_Tree = new QTreeWidget(this);
     m_Tree->setObjectName(QStringLiteral("tvwDomy"));

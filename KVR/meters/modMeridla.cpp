@@ -16,11 +16,11 @@ namespace modMeridla {
 
 void RegisterWindows()
 {
-    RegisterOverAgenda<frmMeridla>(QStringLiteral("frmMeridla"));
-    RegisterOverAgenda<frmMeridlaVDome>(QStringLiteral("frmMeridlaVDome"));
-    RegisterOverAgenda<frmMeridlaKVymene>(QStringLiteral("frmMeridlaKVymene"));
-    RegisterOverAgenda<frmOdectyMeridel>(QStringLiteral("frmOdectyMeridel"));
-    RegisterOverAgenda<frmMeridlaProtokoly>(QStringLiteral("frmMeridlaProtokoly"));
+    RegisterOverAgenda<frmMeridla>(cmd::frmMeridla);
+    RegisterOverAgenda<frmMeridlaVDome>(cmd::frmMeridlaVDome);
+    RegisterOverAgenda<frmMeridlaKVymene>(cmd::frmMeridlaKVymene);
+    RegisterOverAgenda<frmOdectyMeridel>(cmd::frmOdectyMeridel);
+    RegisterOverAgenda<frmMeridlaProtokoly>(cmd::frmMeridlaProtokoly);
 }
 
 bool UpravMeridlo(QWidget* Parent, cAgenda* Agenda, cMeridla& Meridla, const std::shared_ptr<cMeridlaItem>& Meridlo,

@@ -5,6 +5,7 @@
 #include "platform/core/currency/Currency.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbFormat.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/fit/ColumnFit.h"
 #include "platform/widgets/fit/CutTextCheck.h"
 #include "platform/widgets/fit/TextRoom.h"
@@ -328,7 +329,7 @@ QString cPrehledGrid::Text() const
 
 void cPrehledGrid::Kopiruj()
 {
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     QApplication::clipboard()->clear();
     QApplication::clipboard()->setText(Text());
 }

@@ -1,8 +1,9 @@
 #include "KVR/outputs/cPrehledOkno.h"
 
 #include "KVR/outputs/cPrehledStrom.h"
+#include "KVR/reports/ReportService.h"
 #include "KVR/shell/IMainWindow.h"
-#include "KVRZaklad/passports/cPasportTree.h"
+#include "KVR/windowparts/cPasportTree.h"
 #include "platform/widgets/fit/ColumnFit.h"
 #include "platform/widgets/twips/Twips.h"
 
@@ -103,7 +104,7 @@ bool cPrehledOkno::ReportPreview()
 {
     if (!m_Tiskne)
         return MainFormChild::ReportPreview();
-    Tiskni(2);
+    Tiskni(Zobrazeni::Nahled);
     return true;
 }
 
@@ -111,7 +112,7 @@ bool cPrehledOkno::ReportPrint()
 {
     if (!m_Tiskne)
         return MainFormChild::ReportPrint();
-    Tiskni(0);
+    Tiskni(Zobrazeni::Tisk);
     return true;
 }
 

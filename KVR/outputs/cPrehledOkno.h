@@ -3,6 +3,7 @@
 // over the main window's whole inner area when first shown, and the main window's preview and
 // print buttons (and its own print button, where it has one) enabled while it is active and has
 // something to print.
+#include "KVR/reports/Zobrazeni.h"
 #include "KVR/shell/MainFormChild.h"
 
 #include <QWidget>
@@ -49,7 +50,7 @@ protected:
     void setTisk(QPushButton* Tlacitko = nullptr);
     void SetToolbarPrintPreview(bool Enabled);
     // The window's report to the preview (2) or the printer (0).
-    virtual void Tiskni(int /*ViewType*/) { }
+    virtual void Tiskni(Zobrazeni /*ViewType*/) { }
     // Told when the window becomes active or stops being so (also on closing), for toolbar keys
     // of its own.
     virtual void Aktivace(bool /*Aktivni*/) { }

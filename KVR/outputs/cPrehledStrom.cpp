@@ -2,7 +2,7 @@
 
 #include "KVR/windowparts/MeridlaStrom.h"
 
-#include "KVRZaklad/passports/cPasportTree.h"
+#include "KVR/windowparts/cPasportTree.h"
 #include "KVRZaklad/passports/cPasporty.h"
 #include "platform/core/prompt/Prompt.h"
 

@@ -1,20 +1,21 @@
 #include "KVR/outputs/frmPrehledyPlateb.h"
 
 #include "KVR/outputs/cPrehledGrid.h"
+#include "KVR/reports/ReportService.h"
 #include "KVR/reports/SestavyTabulky.h"
-#include "KVR/reports/cSestavyAccess.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/windowparts/ListWindowParts.h"
 #include "KVR/windowparts/MeridlaStrom.h"
+#include "KVR/windowparts/cPasportTree.h"
 #include "KVR/windowparts/cRevizeKalendar.h"
 #include "KVRVystupy/overviews/cPrehledyPlateb.h"
 #include "KVRZaklad/passports/cPasport.h"
-#include "KVRZaklad/passports/cPasportTree.h"
 #include "KVRZaklad/passports/cPasporty.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/reports/ReportParameters.h"
 #include "platform/core/vb/VbDate.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QPushButton>
 #include <QTreeWidget>
@@ -32,7 +33,7 @@ QDate PrehledyDatum(const cObdobiBox* Box)
 } // namespace
 
 frmPrehledyPlateb::frmPrehledyPlateb(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
-    : cPrehledOkno(Main, Agenda, QStringLiteral("frmPrehledyPlateb"), parent), m_Prehled(std::make_unique<cPrehledyPlateb>()),
+    : cPrehledOkno(Main, Agenda, cmd::frmPrehledyPlateb, parent), m_Prehled(std::make_unique<cPrehledyPlateb>()),
       m_Datum{new cObdobiBox(false, this), new cObdobiBox(true, this)},
       m_Create(new QPushButton(QStringLiteral("&Přehled"), this)), m_Print(new QPushButton(QStringLiteral("&Tisk"), this)),
       m_Grid(new cPrehledGrid(QStringLiteral("|<Označení|<Nájemce|>Předepsáno|>Zaplaceno|>Rozdíl"),
@@ -71,7 +72,7 @@ void frmPrehledyPlateb::cmdCreate_Click()
         m_Datum[1]->setValue(vb::Date());
     if (!PrehledyDatum(m_Datum[0]).isValid())
         m_Datum[0]->setValue(QDate(PrehledyDatum(m_Datum[1]).year(), 1, 1));
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     int dum = 0, blok = 0;
     const QTreeWidgetItem* node = tvwDomy()->currentItem();
     const auto pasport = node && TreeControl() && TreeControl()->Pasporty()
@@ -88,8 +89,8 @@ void frmPrehledyPlateb::cmdCreate_Click()
                        .arg(cesta, m_Datum[0]->Text(), m_Datum[1]->Text()));
 }
 
-// Report 4 reads the rows of the last build.
-void frmPrehledyPlateb::Tiskni(int ViewType)
+// Report `PrehledyPlateb` reads the rows of the last build.
+void frmPrehledyPlateb::Tiskni(Zobrazeni ViewType)
 {
     reports::ReportParameters parameters;
     parameters.set(QStringLiteral("ObdobiOd"), m_Prehled->ObdobiOd());
@@ -100,7 +101,7 @@ void frmPrehledyPlateb::Tiskni(int ViewType)
 }
 
 void frmPrehledyPlateb::TiskniSestavu(cAgenda& Agenda, const QList<std::shared_ptr<cPrehledyPlatebItem>>& Rows,
-                                      const reports::ReportParameters& Parameters, int ViewType)
+                                      const reports::ReportParameters& Parameters, Zobrazeni ViewType)
 {
     if (Rows.isEmpty()) {
         prompt::msgBox(QStringLiteral("Přehled plateb neobsahuje žádné záznamy !"), prompt::Buttons::Ok,
@@ -111,9 +112,9 @@ void frmPrehledyPlateb::TiskniSestavu(cAgenda& Agenda, const QList<std::shared_p
     for (const auto& item : Rows)
         rows.append({QString(), QString(), item->Oznaceni(), item->Najemce(), QVariant::fromValue(item->Predepsano()),
                      QVariant::fromValue(item->Zaplaceno()), QVariant::fromValue(item->Rozdil())});
-    Agenda.SestavyAccess().setTableFiller(4, [rows](cDAODBServices& db, const QString&, reports::ReportParameters&) {
+    Agenda.Sestavy().setTableFiller(Sestava::PrehledyPlateb, [rows](cDAODBServices& db, reports::ReportParameters&) {
         SestavyTabulky::FillPrehledyPlateb(db, 1, rows);
         return true;
     });
-    Agenda.ZobrazSestavuAccess(4, ViewType, Parameters);
+    Agenda.Sestavy().Show(Sestava::PrehledyPlateb, ViewType, Parameters);
 }

@@ -2,9 +2,10 @@
 // "Přehledy plateb": a group of buildings or a building highlighted in the passport tree and a
 // range of dates give the payments overview of its units (all units for any other node): what
 // was prescribed for the range's months, paid within its days, and the difference, with the
-// totals, the grid's copy and report 4.
+// totals, the grid's copy and report `PrehledyPlateb`.
 #include "KVR/outputs/cObdobiBox.h"
 #include "KVR/outputs/cPrehledOkno.h"
+#include "KVR/reports/Zobrazeni.h"
 
 #include <memory>
 
@@ -33,12 +34,12 @@ public:
     using cPrehledOkno::TreeControl;
 
     void cmdCreate_Click();
-    // Report 4 of the given rows, or the message that there are none.
+    // Report `PrehledyPlateb` of the given rows, or the message that there are none.
     static void TiskniSestavu(cAgenda& Agenda, const QList<std::shared_ptr<cPrehledyPlatebItem>>& Rows,
-                              const reports::ReportParameters& Parameters, int ViewType);
+                              const reports::ReportParameters& Parameters, Zobrazeni ViewType);
 
 protected:
-    void Tiskni(int ViewType) override;
+    void Tiskni(Zobrazeni ViewType) override;
     bool MaTisk() const override;
 
 private:

@@ -3,22 +3,23 @@
 #include "KVR/helpers/modUtils.h"
 #include "KVR/outputs/cPrehledGrid.h"
 #include "KVR/outputs/cPrehledStrom.h"
+#include "KVR/reports/ReportService.h"
 #include "KVR/reports/SestavyTabulky.h"
-#include "KVR/reports/cSestavyAccess.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/windowparts/ListWindowParts.h"
+#include "KVR/windowparts/cPasportTree.h"
 #include "KVR/windowparts/cRevizeKalendar.h"
 #include "KVR/windowparts/cUpozorneniBox.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRVystupy/overviews/cPrehledyNeplatici.h"
-#include "KVRZaklad/passports/cPasportTree.h"
 #include "KVRZaklad/persons/cNajemnici.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/reports/ReportParameters.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbDate.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QGroupBox>
@@ -62,7 +63,7 @@ QGroupBox* NeplaticiGroup(const QString& caption, QRadioButton* (&buttons)[2], c
 } // namespace
 
 frmPrehledyPlatebNeplatici::frmPrehledyPlatebNeplatici(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
-    : cPrehledOkno(Main, Agenda, QStringLiteral("frmPrehledyPlatebNeplatici"), parent),
+    : cPrehledOkno(Main, Agenda, cmd::frmPrehledyPlatebNeplatici, parent),
       m_Prehled(std::make_unique<cPrehledyNeplatici>()), m_Tabs(new QTabWidget(this)), m_Datum(new ucDateBox(this)),
       m_Rozdil(new ucTextBox(this)), m_Create(new QPushButton(QStringLiteral("&Vytvořit přehled"), this)),
       m_Grid(new cPrehledGrid(QStringLiteral("|<Označení|<Nájemce|>Předepsáno |>Zaplaceno |>Rozdíl "),
@@ -178,22 +179,36 @@ void frmPrehledyPlatebNeplatici::cmdCreate_Click()
     cNajemnici* najemnici = m_Agenda.Najemnici();
     if (najemnici)
         najemnici->AddMember(kNeplaticiMember);
-    m_Prehled->setPodminkyVyberu(m_Objekty[0]->isChecked() ? kvrNeplaticiPodminky_VsechnyObjekty
-                                                           : kvrNeplaticiPodminky_PouzeOznacene);
+    const bool vsechny = m_Objekty[0]->isChecked();
+    m_Prehled->setPodminkyVyberu(vsechny ? kvrNeplaticiPodminky_VsechnyObjekty : kvrNeplaticiPodminky_PouzeOznacene);
     m_Prehled->setObdobiPrehledu(historie ? kvrNeplaticiObdobi_DleHistorie : kvrNeplaticiObdobi_DnesniDen);
     m_Prehled->setObdobiDatum(historie ? m_Datum->Value().toDate() : vb::Date());
     m_Prehled->setNedoplatky(hranice ? kvrNeplaticiNedoplatky_DleHranice : kvrNeplaticiNedoplatky_Vsechny);
     m_Prehled->setNedoplatkyHranice(hranice ? vb::CCur(m_Rozdil->Text()) : vb::Currency());
-    m_Prehled->setPasportTree(TreeControl());
     m_Tabs->setCurrentIndex(1);
     {
-        const ListWindowParts::Busy busy;
+        const cBusyCursor busy;
+        PredejJednotky(vsechny);
         m_Prehled->VytvodDataPrehledu();
     }
     ZobrazNeprirazene();
-    m_Prehled->setPasportTree(nullptr);
+    m_Prehled->setJednotky({});
     if (najemnici)
         najemnici->RemoveMember(kNeplaticiMember);
+}
+
+void frmPrehledyPlatebNeplatici::PredejJednotky(bool Vsechny)
+{
+    if (!TreeControl()) {
+        m_Prehled->setJednotky({});
+        return;
+    }
+    if (Vsechny && !m_StromNacten) {
+        TreeControl()->LoadFullTree();
+        setCursor(Qt::WaitCursor);
+        m_StromNacten = true;
+    }
+    m_Prehled->setJednotky(TreeControl()->VybraneJednotky(!Vsechny));
 }
 
 void frmPrehledyPlatebNeplatici::FindItem()
@@ -212,8 +227,8 @@ std::optional<int> frmPrehledyPlatebNeplatici::MainFormAction(const QString& Act
     return Handled;
 }
 
-// Report 23 reads the rows of the last build.
-void frmPrehledyPlatebNeplatici::Tiskni(int View)
+// Report `PrehledNeplaticu` reads the rows of the last build.
+void frmPrehledyPlatebNeplatici::Tiskni(Zobrazeni View)
 {
     if (m_Prehled->Count() == 0) {
         NeplaticiWarn(QStringLiteral("Přehled plateb neobsahuje žádné záznamy !"), QStringLiteral("Tisk"));
@@ -223,16 +238,16 @@ void frmPrehledyPlatebNeplatici::Tiskni(int View)
     for (const auto& item : *m_Prehled)
         rows.append({item->Blok(), item->Dum(), item->Oznaceni(), item->Najemce(), QVariant::fromValue(item->Predepsano()),
                      QVariant::fromValue(item->Zaplaceno()), QVariant::fromValue(item->Rozdil())});
-    m_Agenda.SestavyAccess().setTableFiller(
-        23, [rows](cDAODBServices& db, const QString&, reports::ReportParameters&) {
-            SestavyTabulky::FillPrehledyPlateb(db, 2, rows);
-            return true;
-        });
+    m_Agenda.Sestavy().setTableFiller(Sestava::PrehledNeplaticu,
+                                      [rows](cDAODBServices& db, reports::ReportParameters&) {
+                                          SestavyTabulky::FillPrehledyPlateb(db, 2, rows);
+                                          return true;
+                                      });
     reports::ReportParameters parameters;
     parameters.set(QStringLiteral("ObdobiDatum"), m_Prehled->ObdobiDatum());
     parameters.set(QStringLiteral("Hranice"), QVariant::fromValue(m_Prehled->Nedoplatky() == kvrNeplaticiNedoplatky_Vsechny
                                                                       ? vb::Currency()
                                                                       : m_Prehled->NedoplatkyHranice()));
-    m_Agenda.ZobrazSestavuAccess(23, View, parameters);
+    m_Agenda.Sestavy().Show(Sestava::PrehledNeplaticu, View, parameters);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // "Přehled neplatičů": the units of the passport tree (all or the ticked ones), a reference date
 // and an arrears filter on the first page; the debtors overview built from them on the second,
-// with its totals, the tenant search, the grid's copy and report 23.
+// with its totals, the tenant search, the grid's copy and report `PrehledNeplaticu`.
 #include "KVR/outputs/cPrehledOkno.h"
+#include "KVR/reports/Zobrazeni.h"
 
 #include <memory>
 
@@ -44,7 +45,7 @@ public:
     std::optional<int> MainFormAction(const QString& Action) override;
 
 protected:
-    void Tiskni(int ViewType) override;
+    void Tiskni(Zobrazeni ViewType) override;
     bool MaTisk() const override;
     void Aktivace(bool Aktivni) override;
 
@@ -53,6 +54,8 @@ private:
     QWidget* BuildOverview();
     void ZobrazNeprirazene();
     void Connect();
+    // Hands the overview the units of the tree, loading the whole tree first for all of them.
+    void PredejJednotky(bool Vsechny);
 
     std::unique_ptr<cPrehledyNeplatici> m_Prehled;
     QString m_Hledany;
@@ -66,4 +69,5 @@ private:
     cPrehledGrid* m_Grid;
     cUpozorneniBox* m_Neprirazene;
     cRevizeKalendar* m_Kalendar = nullptr;
+    bool m_StromNacten = false;
 };

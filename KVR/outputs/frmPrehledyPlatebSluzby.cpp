@@ -7,15 +7,16 @@
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/windowparts/ListWindowParts.h"
 #include "KVR/windowparts/MeridlaStrom.h"
+#include "KVR/windowparts/cPasportTree.h"
 #include "KVRControls/controls/LeaveCheck.h"
 #include "KVRControls/controls/MaskEdBox.h"
 #include "KVRVystupy/overviews/cObdobiZadani.h"
 #include "KVRVystupy/overviews/cPrehledyPlatebSluzby.h"
-#include "KVRZaklad/passports/cPasportTree.h"
 #include "KVRZaklad/units/modTechnickeUdaje.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/reports/ReportParameters.h"
 #include "platform/core/vb/VbDate.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QCloseEvent>
@@ -38,7 +39,7 @@ QDate SluzbyDatum(const MaskEdBox* Box, bool Konec)
 } // namespace
 
 frmPrehledyPlatebSluzby::frmPrehledyPlatebSluzby(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
-    : cPrehledOkno(Main, Agenda, QStringLiteral("frmPrehledyPlatebSluzby"), parent),
+    : cPrehledOkno(Main, Agenda, cmd::frmPrehledyPlatebSluzby, parent),
       m_Prehled(std::make_unique<cPrehledyPlatebSluzby>()), m_Datum{new MaskEdBox(this), new MaskEdBox(this)}, m_Sluzby(new QListWidget(this)),
       m_Create(new QPushButton(QStringLiteral("&Přehled"), this)), m_Print(new QPushButton(QStringLiteral("&Tisk"), this)),
       m_Grid(new cPrehledGrid(QStringLiteral("|<Označení|<Nájemce|>Předepsáno|>Zaplaceno|>Rozdíl"),
@@ -108,15 +109,15 @@ void frmPrehledyPlatebSluzby::cmdCreate_Click()
                        QStringLiteral("Přehled plateb"));
         return;
     }
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     m_Cesta = MeridlaStrom::CestaUzlu(tvwDomy());
     m_Prehled->VytvodDataPrehledu(cPasportTree::NodeKey(node), SluzbyDatum(m_Datum[0], false), SluzbyDatum(m_Datum[1], true));
     setWindowTitle(QStringLiteral("Přehledy plateb -> %1  za období od: %2 do %3")
                        .arg(m_Cesta, m_Datum[0]->Text(), m_Datum[1]->Text()));
 }
 
-// Report 4 of this window's own rows, headed with its months and node.
-void frmPrehledyPlatebSluzby::Tiskni(int ViewType)
+// Report `PrehledyPlateb` of this window's own rows, headed with its months and node.
+void frmPrehledyPlatebSluzby::Tiskni(Zobrazeni ViewType)
 {
     reports::ReportParameters parameters;
     parameters.set(QStringLiteral("ObdobiOd"), m_Prehled->ObdobiOd());

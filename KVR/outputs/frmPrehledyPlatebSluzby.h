@@ -3,6 +3,7 @@
 // runs of one tenant. Masked date boxes without a calendar, no totals row, no copy; its print
 // shows its own rows. The main menu keeps its item disabled.
 #include "KVR/outputs/cPrehledOkno.h"
+#include "KVR/reports/Zobrazeni.h"
 
 #include <memory>
 
@@ -28,7 +29,7 @@ public:
     void cmdCreate_Click();
 
 protected:
-    void Tiskni(int ViewType) override;
+    void Tiskni(Zobrazeni ViewType) override;
     bool MaTisk() const override;
     void Umisti(QMdiSubWindow& Ramec) override;
     void closeEvent(QCloseEvent* event) override;

@@ -1,20 +1,21 @@
 #include "KVR/outputs/frmPrehledyUzivatelu.h"
 
 #include "KVR/outputs/cPrehledGrid.h"
+#include "KVR/reports/ReportService.h"
 #include "KVR/reports/SestavyTabulky.h"
-#include "KVR/reports/cSestavyAccess.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/windowparts/ListWindowParts.h"
 #include "KVR/windowparts/MeridlaStrom.h"
+#include "KVR/windowparts/cPasportTree.h"
 #include "KVRVystupy/overviews/cPrehledyUzivatelu.h"
 #include "KVRZaklad/passports/cPasport.h"
-#include "KVRZaklad/passports/cPasportTree.h"
 #include "KVRZaklad/passports/cPasporty.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/reports/ReportParameters.h"
 #include "platform/core/vb/VbDate.h"
 #include "platform/core/vb/VbFormat.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QPushButton>
@@ -37,7 +38,7 @@ QString PrehledyUzivateluDen(const QDate& Value)
 } // namespace
 
 frmPrehledyUzivatelu::frmPrehledyUzivatelu(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
-    : cPrehledOkno(Main, Agenda, QStringLiteral("frmPrehledyUzivatelu"), parent),
+    : cPrehledOkno(Main, Agenda, cmd::frmPrehledyUzivatelu, parent),
       m_Prehled(std::make_unique<cPrehledyUzivatelu>()), m_Datum{new cObdobiBox(false, this), new cObdobiBox(true, this)},
       m_Create(new QPushButton(QStringLiteral("&Přehled"), this)), m_Print(new QPushButton(QStringLiteral("&Tisk"), this)),
       m_Grid(new cPrehledGrid(QStringLiteral("|<Patro|<Označení|>Počet místností|>Celková plocha|>Podlahová plocha"
@@ -119,14 +120,14 @@ void frmPrehledyUzivatelu::cmdCreate_Click()
     const QTreeWidgetItem* node = tvwDomy()->currentItem();
     if (!node)
         return;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     m_Prehled->VytvodDataPrehledu(cPasportTree::NodeKey(node), m_Datum[0]->Datum(), m_Datum[1]->Datum());
     setWindowTitle(QStringLiteral("Přehled uživatelů bytů -> %1  za období od: %2 do %3")
                        .arg(MeridlaStrom::CestaUzlu(tvwDomy()), m_Datum[0]->Text(), m_Datum[1]->Text()));
 }
 
-// Report 5 reads the rows of the last build under the node and the dates shown now.
-void frmPrehledyUzivatelu::Tiskni(int ViewType)
+// Report `PrehledyUzivatelu` reads the rows of the last build under the node and the dates shown now.
+void frmPrehledyUzivatelu::Tiskni(Zobrazeni ViewType)
 {
     if (m_Prehled->Count() == 0) {
         prompt::msgBox(QStringLiteral("Přehled plateb neobsahuje žádné záznamy !"), prompt::Buttons::Ok,
@@ -140,13 +141,13 @@ void frmPrehledyUzivatelu::Tiskni(int ViewType)
     const QString cesta = MeridlaStrom::CestaUzlu(tvwDomy());
     const QString od = m_Datum[0]->Text();
     const QString dodo = m_Datum[1]->Text();
-    m_Agenda.SestavyAccess().setTableFiller(
-        5, [rows, cesta, od, dodo](cDAODBServices& db, const QString&, reports::ReportParameters& Items) {
-            SestavyTabulky::FillPrehledyUzivatelu(db, rows);
-            Items.set(QStringLiteral("PasportTree"), cesta);
-            Items.set(QStringLiteral("ObdobiOd"), od);
-            Items.set(QStringLiteral("ObdobiDo"), dodo);
-            return true;
-        });
-    m_Agenda.ZobrazSestavuAccess(5, ViewType, QString());
+    m_Agenda.Sestavy().setTableFiller(Sestava::PrehledyUzivatelu,
+                                      [rows, cesta, od, dodo](cDAODBServices& db, reports::ReportParameters& Items) {
+                                          SestavyTabulky::FillPrehledyUzivatelu(db, rows);
+                                          Items.set(QStringLiteral("PasportTree"), cesta);
+                                          Items.set(QStringLiteral("ObdobiOd"), od);
+                                          Items.set(QStringLiteral("ObdobiDo"), dodo);
+                                          return true;
+                                      });
+    m_Agenda.Sestavy().Show(Sestava::PrehledyUzivatelu, ViewType, {});
 }

@@ -1,9 +1,10 @@
 #pragma once
 // "Přehled osob v jednotkách": a building chosen in the passport tree and two dates give the
 // units of the building with their floor, areas, tenant and number of persons, a row for each
-// stretch of the range; the grid's copy and report 5.
+// stretch of the range; the grid's copy and report `PrehledyUzivatelu`.
 #include "KVR/outputs/cObdobiBox.h"
 #include "KVR/outputs/cPrehledOkno.h"
+#include "KVR/reports/Zobrazeni.h"
 
 #include <memory>
 
@@ -30,7 +31,7 @@ public:
     static QStringList Bunky(const cPrehledyUzivateluItem& Item);
 
 protected:
-    void Tiskni(int ViewType) override;
+    void Tiskni(Zobrazeni ViewType) override;
     bool MaTisk() const override;
 
 private:

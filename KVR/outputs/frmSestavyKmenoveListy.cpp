@@ -2,21 +2,22 @@
 
 #include "KVR/helpers/modUtils.h"
 #include "KVR/outputs/cPrehledStrom.h"
+#include "KVR/reports/ReportService.h"
 #include "KVR/reports/SestavyCteni.h"
-#include "KVR/reports/cSestavyAccess.h"
 #include "KVR/reports/cSestavyKmenoveListy.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cPropertyFields.h"
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cProgressBar.h"
 #include "KVR/windowparts/ListWindowParts.h"
+#include "KVR/windowparts/cPasportTree.h"
 #include "KVR/windowparts/cRevizeKalendar.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRZaklad/passports/cPasport.h"
-#include "KVRZaklad/passports/cPasportTree.h"
 #include "KVRZaklad/passports/cPasportTreeSelection.h"
 #include "KVRZaklad/units/cRegiony.h"
 #include "KVRdata/access/cDAODBServices.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QKeyEvent>
@@ -41,7 +42,7 @@ W* KmenoveListyPlace(W* w, const char* name, int left, int top, int width, int h
 } // namespace
 
 frmSestavyKmenoveListy::frmSestavyKmenoveListy(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
-    : cPrehledOkno(Main, Agenda, QStringLiteral("frmSestavyKmenoveListy"), parent),
+    : cPrehledOkno(Main, Agenda, cmd::frmSestavyKmenoveListy, parent),
       m_Datum(KmenoveListyPlace(new ucDateBox(this), "txtDatum", 3720, 120, 1095, 285)),
       m_DatumButton(KmenoveListyPlace(new QPushButton(QStringLiteral("..."), this), "cmdDatum", 4830, 120, 285, 285)),
       m_Report(KmenoveListyPlace(new QPushButton(QStringLiteral("&Sestava"), this), "cmdReport", 5280, 480, 1215, 375)),
@@ -102,13 +103,13 @@ QList<int> frmSestavyKmenoveListy::Vyber() const
 
 bool frmSestavyKmenoveListy::VytvoritSestavu()
 {
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     cProgressBar* bar = m_Main.ProgressBar();
     const bool done = modUtils::Log().Frame(QStringLiteral("frmSestavyKmenoveListy.VytvoritSestavu"), [&] {
         const QList<int> vyber = Vyber();
         if (bar)
             bar->Activate(float(vyber.size()));
-        cSestavyKmenoveListy listy(*m_Agenda.DAODataDB(), m_Agenda.SestavyAccess().SestavyDB());
+        cSestavyKmenoveListy listy(*m_Agenda.DAODataDB(), m_Agenda.Sestavy().SestavyDB());
         const auto regiony = m_Agenda.Regiony();
         const auto sestava = listy.Sestav(
             vyber, m_Datum->Value().toDate(), SestavyCteni::Pronajimatel([this](const QString& Name) { return m_Agenda.Nastaveni(Name); }),
@@ -132,7 +133,7 @@ void frmSestavyKmenoveListy::cmdReport_Click()
         return;
     m_Storno->setText(QStringLiteral("Zavří&t"));
     m_Storno->setFocus();
-    m_Agenda.ZobrazSestavuAccess(12, 2, QString());
+    m_Agenda.Sestavy().Show(Sestava::KmenoveListy, Zobrazeni::Nahled, {});
 }
 
 void frmSestavyKmenoveListy::cmdStorno_Click()

@@ -1,6 +1,6 @@
 #pragma once
 // "Sestava: Evidenční listy": flats ticked in the passport tree and a day fill the record sheets'
-// table and marks; report 12 previews a sheet per flat. A child window of fixed size that stays
+// table and marks; report `KmenoveListy` previews a sheet per flat. A child window of fixed size that stays
 // open for another build.
 #include "KVR/outputs/cPrehledOkno.h"
 

@@ -2,19 +2,20 @@
 
 #include "KVR/helpers/modUtils.h"
 #include "KVR/outputs/cPrehledStrom.h"
+#include "KVR/reports/ReportService.h"
 #include "KVR/reports/SestavyCteni.h"
-#include "KVR/reports/cSestavyAccess.h"
 #include "KVR/reports/cSestavyZkracenyVypis.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cPropertyFields.h"
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cProgressBar.h"
 #include "KVR/windowparts/ListWindowParts.h"
+#include "KVR/windowparts/cPasportTree.h"
 #include "KVRZaklad/passports/cPasport.h"
-#include "KVRZaklad/passports/cPasportTree.h"
 #include "KVRZaklad/passports/cPasportTreeSelection.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/recordset/Recordset.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QCloseEvent>
@@ -38,7 +39,7 @@ frmSestavyZkracenyVypis::frmSestavyZkracenyVypis(IMainWindow& Main, cAgenda& Age
       m_Mesice(new QComboBox(this)), m_Find(new QPushButton(QStringLiteral("&Hledej"), this)),
       m_Report(new QPushButton(QStringLiteral("&Sestava"), this)), m_Storno(new QPushButton(QStringLiteral("Storno"), this))
 {
-    setObjectName(QStringLiteral("frmSestavyZkracenyVypis"));
+    setObjectName(cmd::frmSestavyZkracenyVypis);
     setWindowTitle(QStringLiteral("Zkrácený rozpis plateb"));
     m_Tree->setObjectName(QStringLiteral("tvwDomy"));
     m_Tree->setHeaderHidden(true);
@@ -133,10 +134,10 @@ QList<int> frmSestavyZkracenyVypis::Jednotky() const
 
 bool frmSestavyZkracenyVypis::VytvoritSestavu()
 {
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     cProgressBar* bar = m_Main.ProgressBar();
     const bool done = modUtils::Log().Frame(QStringLiteral("frmSestavyZkracenyVypis.VytvoritSestavu"), [&] {
-        cSestavyZkracenyVypis vypis(*m_Agenda.DAODataDB(), m_Agenda.SestavyAccess().SestavyDB());
+        cSestavyZkracenyVypis vypis(*m_Agenda.DAODataDB(), m_Agenda.Sestavy().SestavyDB());
         const QString obdobi = Obdobi();
         const auto vyber = vypis.VyberJednotky(Jednotky(), obdobi);
         if (bar)
@@ -158,7 +159,8 @@ void frmSestavyZkracenyVypis::cmdReport_Click()
         return;
     m_Storno->setText(QStringLiteral("Zavří&t"));
     m_Storno->setDefault(true);
-    m_Agenda.ZobrazSestavuAccess(6, 2, cSestavyZkracenyVypis::Parametry(Obdobi()));
+    m_Agenda.Sestavy().Show(Sestava::MesicniPredpisUhrad, Zobrazeni::Nahled,
+                            cSestavyZkracenyVypis::Parametry(Obdobi()));
 }
 
 void frmSestavyZkracenyVypis::closeEvent(QCloseEvent* event)

@@ -1,7 +1,7 @@
 #pragma once
 // "Zkrácený rozpis plateb": ticked units of the passport tree and a month (the newest one with
 // stored rent prescriptions, or one of those months) fill the abbreviated statement's table;
-// report 6 previews it.
+// report `MesicniPredpisUhrad` previews it.
 // Modal; it stays open for another build.
 #include <QDialog>
 #include <memory>

@@ -8,10 +8,11 @@
 #include "KVR/shell/cLocalMenus.h"
 #include "KVR/shell/cProgressBar.h"
 #include "KVR/windowparts/ListWindowParts.h"
+#include "KVR/windowparts/cPasportTree.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRVystupy/overviews/cVystupyZaplZalohy.h"
-#include "KVRZaklad/passports/cPasportTree.h"
 #include "KVRZaklad/rent/cDruhySluzeb.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QCloseEvent>
@@ -44,7 +45,7 @@ QString ZaplZalohyMesic(const QDate& Den)
 } // namespace
 
 frmVystupyZaplZalohy::frmVystupyZaplZalohy(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
-    : cPrehledOkno(Main, Agenda, QStringLiteral("frmVystupyZaplZalohy"), parent),
+    : cPrehledOkno(Main, Agenda, cmd::frmVystupyZaplZalohy, parent),
       m_Zalohy(std::make_unique<cVystupyZaplZalohy>()), m_Pages(new QTabWidget(this)), m_List(new QListWidget(this)),
       m_Datum{new ucDateBox(this), new ucDateBox(this)}, m_Create(new QPushButton(QStringLiteral("Vytvořit přehled"), this)),
       m_Grid(new cPrehledGrid(kZaplZalohyFormat + QStringLiteral("|>Celkem"), kZaplZalohySirky, this))
@@ -247,7 +248,7 @@ void frmVystupyZaplZalohy::CreateDataDone()
 void frmVystupyZaplZalohy::cmdCreate_Click()
 {
     const QTreeWidgetItem* node = tvwDomy()->currentItem();
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     // The rows go into the grid together, at the totals or when the build stops before them.
     m_Grid->Odloz();
     const auto dopln = qScopeGuard([this] { m_Grid->Dopln(); });

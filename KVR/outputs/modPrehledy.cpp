@@ -13,14 +13,14 @@ namespace modPrehledy {
 
 void RegisterWindows()
 {
-    RegisterOverAgenda<frmPrehledyPlateb>(QStringLiteral("frmPrehledyPlateb"));
-    RegisterOverAgenda<frmPrehledyPlatebNeplatici>(QStringLiteral("frmPrehledyPlatebNeplatici"));
+    RegisterOverAgenda<frmPrehledyPlateb>(cmd::frmPrehledyPlateb);
+    RegisterOverAgenda<frmPrehledyPlatebNeplatici>(cmd::frmPrehledyPlatebNeplatici);
     // Its menu item stays disabled: nothing in the program opens it.
-    RegisterOverAgenda<frmPrehledyPlatebSluzby>(QStringLiteral("frmPrehledyPlatebSluzby"));
-    RegisterOverAgenda<frmPrehledyUzivatelu>(QStringLiteral("frmPrehledyUzivatelu"));
-    RegisterOverAgenda<frmVystupyZaplZalohy>(QStringLiteral("frmVystupyZaplZalohy"));
-    RegisterOverAgenda<frmSestavyZkracenyVypis>(QStringLiteral("frmSestavyZkracenyVypis"));
-    RegisterOverAgenda<frmSestavyKmenoveListy>(QStringLiteral("frmSestavyKmenoveListy"));
+    RegisterOverAgenda<frmPrehledyPlatebSluzby>(cmd::frmPrehledyPlatebSluzby);
+    RegisterOverAgenda<frmPrehledyUzivatelu>(cmd::frmPrehledyUzivatelu);
+    RegisterOverAgenda<frmVystupyZaplZalohy>(cmd::frmVystupyZaplZalohy);
+    RegisterOverAgenda<frmSestavyZkracenyVypis>(cmd::frmSestavyZkracenyVypis);
+    RegisterOverAgenda<frmSestavyKmenoveListy>(cmd::frmSestavyKmenoveListy);
 }
 
 } // namespace modPrehledy

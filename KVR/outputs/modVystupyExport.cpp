@@ -12,11 +12,10 @@ namespace modVystupyExport {
 
 namespace {
 
-void RegisterExport(const QString& Command, int Kind)
+void RegisterExport(cCommandName Command, int Kind)
 {
-    cCommandRegistry::instance().RegisterAction(Command, [Kind](QWidget* mainWindow) {
-        auto* main = dynamic_cast<IMainWindow*>(mainWindow);
-        cAgenda* agenda = main ? main->Agenda() : nullptr;
+    cCommandRegistry::instance().RegisterAction(Command, [Kind](IMainWindow& Main) {
+        cAgenda* agenda = Main.Agenda();
         // Without an open agenda the command does nothing.
         if (agenda && agenda->DAODataDB())
             agenda->Export().Action(Kind);
@@ -33,9 +32,9 @@ void RegisterWindows()
         window.exec();
         window.setVystupyExport(nullptr);
     });
-    RegisterExport(QStringLiteral("mnuSpravaExportDruhySluzeb"), kvrVystupExport_DruhySluzeb);
-    RegisterExport(QStringLiteral("mnuSpravaExportNajemnici"), kvrVystupExport_Najemnici);
-    RegisterExport(QStringLiteral("mnuSpravaExportNajemneAll"), kvrVystupExport_PredpisyAll);
+    RegisterExport(cmd::mnuSpravaExportDruhySluzeb, kvrVystupExport_DruhySluzeb);
+    RegisterExport(cmd::mnuSpravaExportNajemnici, kvrVystupExport_Najemnici);
+    RegisterExport(cmd::mnuSpravaExportNajemneAll, kvrVystupExport_PredpisyAll);
 }
 
 } // namespace modVystupyExport

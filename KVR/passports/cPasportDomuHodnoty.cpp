@@ -157,7 +157,7 @@ void cPasportDomuHodnoty::VyberVlastnictvi(QTreeWidgetItem* Row)
     }, true);
 }
 
-void cPasportDomuHodnoty::OtevriEvidenci(const QString& Window, const QString& Kind, const QString& Ident,
+void cPasportDomuHodnoty::OtevriEvidenci(cCommandName Window, const QString& Kind, const QString& Ident,
                                          const QString& Caption, const QString& FailText, const Setup& setup)
 {
     modPasportKarta::OtevriEvidenci(m_Card.m_Main, &m_Card, Window, Kind, Ident, m_Card.m_RecordID, Caption, FailText,
@@ -166,14 +166,14 @@ void cPasportDomuHodnoty::OtevriEvidenci(const QString& Window, const QString& K
 
 void cPasportDomuHodnoty::OtevriVytahy()
 {
-    OtevriEvidenci(QStringLiteral("frmVytahy"), QStringLiteral("PASDUMVYT"), QString::number(m_Card.m_RecordID),
+    OtevriEvidenci(cmd::frmVytahy, QStringLiteral("PASDUMVYT"), QString::number(m_Card.m_RecordID),
                    QStringLiteral("Výtahy - ") + m_Card.windowTitle(), QStringLiteral("Nelze načíst evidenci výtahů !"),
                    [](IPasportDomuEvidence&) {});
 }
 
 void cPasportDomuHodnoty::DomovniDuvernik()
 {
-    OtevriEvidenci(QStringLiteral("frmDuvernik"), QStringLiteral("PASDUMDUVERNIK"), QString::number(m_Card.m_RecordID),
+    OtevriEvidenci(cmd::frmDuvernik, QStringLiteral("PASDUMDUVERNIK"), QString::number(m_Card.m_RecordID),
                    QStringLiteral("Domovní důvěrník - ") + m_Card.windowTitle(),
                    QStringLiteral("Nelze načíst tabulku domovního důvěrníka !"), [](IPasportDomuEvidence&) {});
 }
@@ -181,7 +181,7 @@ void cPasportDomuHodnoty::DomovniDuvernik()
 void cPasportDomuHodnoty::ZadejAdresuTabulkou(QTreeWidgetItem* Row)
 {
     const int type = TypDodavatele(Row->data(0, Qt::UserRole).toString());
-    OtevriEvidenci(QStringLiteral("frmDodavatel"), QStringLiteral("PASDUMDODAVATEL"),
+    OtevriEvidenci(cmd::frmDodavatel, QStringLiteral("PASDUMDODAVATEL"),
                    QStringLiteral("%1_%2").arg(type).arg(m_Card.m_RecordID),
                    QStringLiteral("Dodavatel(%1) - %2").arg(Row->text(0), m_Card.windowTitle()),
                    QStringLiteral("Nelze načíst tabulku dodavatelů !"), [&](IPasportDomuEvidence& window) {
@@ -193,7 +193,7 @@ void cPasportDomuHodnoty::ZadejAdresuTabulkou(QTreeWidgetItem* Row)
 void cPasportDomuHodnoty::MeridlaHodnot(QTreeWidgetItem* Row)
 {
     const int purpose = UrceniMeridla(Row->data(0, Qt::UserRole).toString());
-    OtevriEvidenci(QStringLiteral("frmMeridla"), QStringLiteral("PASDUMMERIDLO"),
+    OtevriEvidenci(cmd::frmMeridla, QStringLiteral("PASDUMMERIDLO"),
                    QStringLiteral("%1_%2").arg(purpose).arg(m_Card.m_RecordID),
                    QStringLiteral("Měřidla (%1) - %2").arg(Row->text(0), m_Card.windowTitle()),
                    QStringLiteral("Nelze načíst tabulku měřidel !"),

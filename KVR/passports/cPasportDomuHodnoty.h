@@ -2,6 +2,8 @@
 // The building card's list of the values of one attribute group and what activating a row
 // does: the general editor by the value's type, the choice of region and ownership, and the
 // building's technical-records windows. Edits change the passport in memory and mark the card.
+#include "KVR/shell/CommandNames.h"
+
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -37,7 +39,7 @@ private:
     void ZadejObecnouHodnotu(QTreeWidgetItem* Row);
     void VyberVlastnictvi(QTreeWidgetItem* Row);
     using Setup = std::function<void(IPasportDomuEvidence&)>;
-    void OtevriEvidenci(const QString& Window, const QString& Kind, const QString& Ident, const QString& Caption,
+    void OtevriEvidenci(cCommandName Window, const QString& Kind, const QString& Ident, const QString& Caption,
                         const QString& FailText, const Setup& setup);
     void OtevriVytahy();
     void DomovniDuvernik();

@@ -26,6 +26,7 @@
 #include "KVRZaklad/units/cVybaveniBytu.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QWidget>
 
@@ -63,9 +64,10 @@ void cPasportHistorie::Otevri(enmEditor Editor)
             modPasportKarta::BringForward(open);
             return true;
         }
-        const modPasportKarta::Hourglass busy(&m_Card);
+        const cBusyCursor busy(&m_Card);
         cCommandRegistry& registry = cCommandRegistry::instance();
-        QWidget* window = registry.Contains(okno->Okno) ? registry.Create(okno->Okno, main.Window()) : nullptr;
+        const cCommandName name = cmd::Find(okno->Okno);
+        QWidget* window = registry.Contains(name) ? registry.Create(name, main) : nullptr;
         auto* historie = dynamic_cast<IPasportHistorie*>(window);
         if (!historie) {
             delete window;
@@ -86,7 +88,7 @@ void cPasportHistorie::Otevri(enmEditor Editor)
 
 void cPasportHistorie::OtevriEvidenci(const modPasportJednotky::Historie& Okno)
 {
-    modPasportKarta::OtevriEvidenci(m_Card.m_Main, &m_Card, Okno.Okno, Okno.Klic, QString::number(m_Card.m_RecordID),
+    modPasportKarta::OtevriEvidenci(m_Card.m_Main, &m_Card, cmd::Find(Okno.Okno), Okno.Klic, QString::number(m_Card.m_RecordID),
                                     m_Card.m_RecordID, Okno.Titulek + m_Card.windowTitle(), Okno.Chyba, {});
 }
 

@@ -16,6 +16,7 @@
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbFormat.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -53,7 +54,7 @@ void cPasportRevize::Show()
         modStartup::ShowNotAvailable();
         return;
     }
-    const modPasportKarta::Hourglass busy(m_Card.Window);
+    const cBusyCursor busy(m_Card.Window);
     m_Revize = std::move(revize);
     m_Revize->setConnection(m_Card.Agenda.DataDBConnection());
     Connect();
@@ -75,16 +76,13 @@ void cPasportRevize::Connect()
     // The rows of the first reading carry their colours; later new devices come plain.
     m_Revize->NewRecord.Connect(guarded([this](const IRevize::ItemPtr& item, const IRevize::ItemPtr&) {
         AddRow(*item, *m_Card.Loading);
-        RequeryPrehled(item->ID());
     }));
     m_Revize->ItemChanged.Connect(guarded([this](const IRevize::ItemPtr& item) {
         if (QTreeWidgetItem* row = Row(item->Key()))
             Fill(row, *item);
-        RequeryPrehled(item->ID());
     }));
     m_Revize->ItemDeleted.Connect(guarded([this](const IRevize::ItemPtr& item) {
         delete Row(item->Key());
-        RequeryPrehled(item->ID());
     }));
     m_Revize->DataLoad.Connect(guarded([this] {
         if (m_Card.Seznam->topLevelItemCount() > 0)
@@ -134,13 +132,6 @@ QTreeWidgetItem* cPasportRevize::Row(const QString& Key) const
         if (list->topLevelItem(i)->data(0, Qt::UserRole).toString() == Key)
             return list->topLevelItem(i);
     return nullptr;
-}
-
-// The inspections overview, when open, shows the change too.
-void cPasportRevize::RequeryPrehled(qint32 ID) const
-{
-    if (!*m_Card.Loading)
-        m_Card.Agenda.OznamZmenu(enmZmena::Revize, ID);
 }
 
 std::shared_ptr<cADODBRecordset> cPasportRevize::NactiDodavatele()
@@ -206,8 +197,8 @@ void cPasportRevize::OpenCard(const QString& Kind, const QString& Ident, const I
         modPasportKarta::BringForward(open);
         return;
     }
-    QWidget* window = cCommandRegistry::instance().Contains(QStringLiteral("frmRevizeDlg"))
-        ? cCommandRegistry::instance().Create(QStringLiteral("frmRevizeDlg"), m_Card.Main.Window())
+    QWidget* window = cCommandRegistry::instance().Contains(cmd::frmRevizeDlg)
+        ? cCommandRegistry::instance().Create(cmd::frmRevizeDlg, m_Card.Main)
         : nullptr;
     auto* karta = dynamic_cast<IRevizeKarta*>(window);
     if (!karta) {
@@ -229,7 +220,7 @@ void cPasportRevize::OtevriKartuZarizeni()
     const IRevize::ItemPtr item = Selected();
     if (!item)
         return;
-    const modPasportKarta::Hourglass busy(m_Card.Window);
+    const cBusyCursor busy(m_Card.Window);
     OpenCard(kKarta, QString::number(item->ID()), item);
 }
 
@@ -237,7 +228,7 @@ void cPasportRevize::NovaKartaZarizeni()
 {
     if (cReadOnlyCard::Refuses(m_Card.Main))
         return;
-    const modPasportKarta::Hourglass busy(m_Card.Window);
+    const cBusyCursor busy(m_Card.Window);
     const QString ident = QString::number(m_Card.Pasport()->ID());
     IRevize::ItemPtr item;
     if (!m_Card.Main.MultiForms().Contains(cMultiForms::MakeKey(kNovaKarta, ident))) {

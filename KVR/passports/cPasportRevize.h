@@ -48,7 +48,6 @@ private:
     void Colour(QTreeWidgetItem* Row, const IRevizeItem& Item) const;
     QTreeWidgetItem* Row(const QString& Key) const;
     void AddRow(const IRevizeItem& Item, bool Coloured);
-    void RequeryPrehled(qint32 ID) const;
     std::shared_ptr<cADODBRecordset> NactiDodavatele();
     IRevize::ItemPtr Selected() const;
     void OtevriKartuZarizeni();

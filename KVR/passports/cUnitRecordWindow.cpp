@@ -8,6 +8,7 @@
 #include "KVRZaklad/core/entity/cTimeBoundedCollectionBase.h"
 #include "KVRZaklad/units/modTechnickeUdaje.h"
 #include "platform/core/prompt/Prompt.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -55,6 +56,15 @@ void cUnitRecordWindow::Hold(std::shared_ptr<cEntityCollectionBase> Collection)
 bool cUnitRecordWindow::LoadData()
 {
     return modUtils::Log().Frame(Source("LoadData"), false, [&] { return m_Collection && m_Collection->LoadData(0); });
+}
+
+bool cUnitRecordWindow::ReadAgain()
+{
+    if (!m_Collection)
+        return false;
+    Cleared();
+    m_Collection->Clear();
+    return LoadData();
 }
 
 void cUnitRecordWindow::Release()
@@ -232,7 +242,7 @@ void cUnitRecordWindow::cmdRemove_Click()
               == prompt::Answer::Yes;
     if (!yes)
         return;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     modUtils::Log().Frame(Source("cmdRemove_Click"), [&] { DeleteEntry(key); });
 }
 

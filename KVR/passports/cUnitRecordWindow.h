@@ -41,6 +41,8 @@ public:
     // IPasportHistorie
     void setMultiFormID(const QString& value) override { storeMultiFormID(value); }
     bool LoadData() override;
+    // Reads the collection's records again from the file, as a change made elsewhere left them.
+    bool ReadAgain();
 
     const std::shared_ptr<cEntityCollectionBase>& Collection() const { return m_Collection; }
     // The row of an item's key; null when none shows it.

@@ -1,13 +1,14 @@
 #include "KVR/passports/frmFormaNajmu.h"
 
 #include "KVR/passports/frmFormaNajmuDlg.h"
+#include "KVR/shell/CommandNames.h"
 #include "KVRZaklad/persons/cFormaNajemneho.h"
 
 #include <QTreeWidget>
 
 frmFormaNajmu::frmFormaNajmu(IMainWindow& Main, QWidget* parent)
     : cKodHistorie(Main,
-                   Definition(QStringLiteral("frmFormaNajmu"), QStringLiteral("lvwDruh"), QStringLiteral("Druh nájemného"),
+                   Definition(cmd::frmFormaNajmu, QStringLiteral("lvwDruh"), QStringLiteral("Druh nájemného"),
                               2500, QStringLiteral("Druh nájemného"), true),
                    parent)
 {

@@ -1,13 +1,14 @@
 #include "KVR/passports/frmKategorieBytu.h"
 
 #include "KVR/passports/frmKategorieBytuDlg.h"
+#include "KVR/shell/CommandNames.h"
 #include "KVRZaklad/units/cKategorie.h"
 
 #include <QPushButton>
 
 frmKategorieBytu::frmKategorieBytu(IMainWindow& Main, QWidget* parent)
     : cKodHistorie(Main,
-                   Definition(QStringLiteral("frmKategorieBytu"), QStringLiteral("lvwKategorie"), QStringLiteral("Kategorie"),
+                   Definition(cmd::frmKategorieBytu, QStringLiteral("lvwKategorie"), QStringLiteral("Kategorie"),
                               1500, QStringLiteral("Kategorie bytu"), false),
                    parent)
 {

@@ -49,7 +49,7 @@ frmLevelVlastnosti::frmLevelVlastnosti(IMainWindow& Main, cAgenda& Agenda, QWidg
       m_OK(WizardForms::Button(this, "cmdOK", QStringLiteral("OK"))),
       m_Storno(WizardForms::Button(this, "cmdStorno", QStringLiteral("Storno")))
 {
-    setObjectName(QStringLiteral("frmLevelVlastnosti"));
+    setObjectName(cmd::frmLevelVlastnosti);
     setWindowTitle(QStringLiteral("Vlastnosti"));
     setWindowIcon(HouseIcon::Icon());
     m_Nazev->setMaxLength(50);

@@ -15,7 +15,7 @@ namespace {
 cUnitRecordWindow::Member SkupinaMember()
 {
     cUnitRecordWindow::Member member;
-    member.Frame = {QStringLiteral("frmMajetkovaSkupina"), QStringLiteral("lvwSkupiny"),
+    member.Frame = {cmd::frmMajetkovaSkupina, QStringLiteral("lvwSkupiny"),
                     {{QStringLiteral("Kód"), QString(), 960, false},
                      {QStringLiteral("Popis"), QString(), 2000, false},
                      {QStringLiteral("Platí od"), QString(), 1200, false, true},

@@ -1,6 +1,7 @@
 #include "KVR/passports/frmMistnosti.h"
 
 #include "KVR/passports/frmMistnostiDlg.h"
+#include "KVR/shell/CommandNames.h"
 #include "KVRZaklad/units/cMistnosti.h"
 #include "KVRZaklad/units/modTechnickeUdaje.h"
 
@@ -34,7 +35,7 @@ QString MistnostiPlocha(float Plocha)
 } // namespace
 
 frmMistnosti::frmMistnosti(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
-    : frmMistnosti(Main, Agenda, QStringLiteral("frmMistnosti"), parent)
+    : frmMistnosti(Main, Agenda, cmd::frmMistnosti, parent)
 {
 }
 

@@ -1,6 +1,8 @@
 #include "KVR/passports/frmMistnostiModal.h"
 
+#include "KVR/shell/CommandNames.h"
+
 frmMistnostiModal::frmMistnostiModal(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
-    : frmMistnosti(Main, Agenda, QStringLiteral("frmMistnostiModal"), parent)
+    : frmMistnosti(Main, Agenda, cmd::frmMistnostiModal, parent)
 {
 }

@@ -1,6 +1,7 @@
 #include "KVR/passports/frmNajemce.h"
 
 #include "KVR/passports/frmNajemceDlg.h"
+#include "KVR/shell/CommandNames.h"
 #include "KVRZaklad/persons/cNajemce.h"
 
 #include <QTreeWidget>
@@ -10,7 +11,7 @@ namespace {
 cUnitRecordWindow::Member NajemceMember()
 {
     cUnitRecordWindow::Member member;
-    member.Frame = {QStringLiteral("frmNajemce"), QStringLiteral("lvwNajemce"),
+    member.Frame = {cmd::frmNajemce, QStringLiteral("lvwNajemce"),
                     {{QStringLiteral("Nájemce"), QStringLiteral("Najemce"), 3360, false},
                      {QStringLiteral("Platí od"), QStringLiteral("PlatiOd"), 1080, true},
                      {QStringLiteral("Platí do"), QStringLiteral("PlatiDo"), 1080, true}},

@@ -12,6 +12,7 @@
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -186,7 +187,7 @@ void frmPasportBytu::ConnectJednotka()
 
 void frmPasportBytu::cmdTypBytu_Click()
 {
-    const modPasportKarta::Hourglass busy(this);
+    const cBusyCursor busy(this);
     cboTypBytu->clear();
     const int stored = Zaznam().TypBytu();
     int selected = -1;
@@ -212,7 +213,7 @@ void frmPasportBytu::NactiVelikosti()
 {
     if (m_Velikosti)
         return;
-    const modPasportKarta::Hourglass busy(this);
+    const cBusyCursor busy(this);
     datafiles::Trap(Zdroj("cboVelikostBytu_GotFocus"), false, [&] {
         const QString text = cboVelikostBytu->currentText();
         const bool loading = m_Loading;

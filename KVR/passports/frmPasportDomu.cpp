@@ -63,7 +63,7 @@ int Twips(int pixels)
 frmPasportDomu::frmPasportDomu(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : QWidget(parent), m_Main(Main), m_Agenda(Agenda)
 {
-    setObjectName(QStringLiteral("frmPasportDomu"));
+    setObjectName(cmd::frmPasportDomu);
     setWindowTitle(kCaption);
     BuildForm();
     m_Hodnoty = std::make_unique<cPasportDomuHodnoty>(*this);

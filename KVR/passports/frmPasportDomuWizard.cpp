@@ -17,6 +17,7 @@
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/prompt/Prompt.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -94,7 +95,7 @@ frmPasportDomuWizard::frmPasportDomuWizard(IMainWindow& Main, cAgenda& Agenda, Q
       m_MenuSkupina2(new QMenu(this)),
       m_MenuPatra(new QMenu(this))
 {
-    setObjectName(QStringLiteral("frmPasportDomuWizard"));
+    setObjectName(cmd::frmPasportDomuWizard);
     setWindowTitle(kWizardCaption);
     setWindowIcon(HouseIcon::Icon());
     connect(m_Help, &QPushButton::clicked, this, [this] { frmNapoveda::ZobrazOkno(this); });
@@ -589,7 +590,7 @@ bool frmPasportDomuWizard::VytvorDatabazi()
     if (domy.isEmpty())
         return false;
     std::optional<QString> skupina;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const cBusyCursor busy;
     m_Progress->setRange(0, int(domy.size()) + (m_Single ? 0 : 1));
     m_Progress->setValue(0);
     m_Progress->setVisible(true);
@@ -597,16 +598,13 @@ bool frmPasportDomuWizard::VytvorDatabazi()
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     if (!m_Single) {
         // The name is asked before anything is written: the whole run is one transaction.
-        QApplication::restoreOverrideCursor();
         const auto name = prompt::service().inputBox(QStringLiteral("Zadejte název skupiny domů"),
                                                      QStringLiteral("Skupina domů"), QStringLiteral("Skupina domů"));
         skupina = name && !name->isEmpty() ? name->left(50) : QStringLiteral("Skupina domů");
-        QApplication::setOverrideCursor(Qt::WaitCursor);
     }
     const bool written =
         cPasportNoveDomy::Zapis(m_Agenda.DAODataDB(), domy, skupina, [this](int done) { m_Progress->setValue(done); });
     m_Progress->setVisible(false);
-    QApplication::restoreOverrideCursor();
     return written;
 }
 
@@ -614,11 +612,11 @@ bool frmPasportDomuWizard::VytvorDatabazi()
 void frmPasportDomuWizard::ObnovStrom()
 {
     for (QMdiSubWindow* sub : m_Main.MdiArea()->subWindowList()) {
-        if (sub->widget() && sub->widget()->objectName() == QLatin1String("frmPasportsTree")) {
+        if (sub->widget() && sub->widget()->objectName() == cmd::frmPasportsTree) {
             if (!sub->close())
                 return;
             m_Main.MdiArea()->removeSubWindow(sub);
-            m_Main.OpenSingle(QStringLiteral("frmPasportsTree"));
+            m_Main.OpenSingle(cmd::frmPasportsTree);
             return;
         }
     }

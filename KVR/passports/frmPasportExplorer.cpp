@@ -7,12 +7,12 @@
 #include "KVR/storage/DataFilesLog.h"
 #include "KVR/windowparts/HouseIcon.h"
 #include "KVR/windowparts/cChildPosition.h"
+#include "KVR/windowparts/cPasportTreeImages.h"
+#include "KVR/windowparts/cPasportTreeLabelEdit.h"
+#include "KVR/windowparts/cPasportTreeNodes.h"
 #include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/passports/cPasportItem.h"
 #include "KVRZaklad/passports/cPasportItems.h"
-#include "KVRZaklad/passports/cPasportTreeImages.h"
-#include "KVRZaklad/passports/cPasportTreeLabelEdit.h"
-#include "KVRZaklad/passports/cPasportTreeNodes.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/widgets/imagelist/cImageList.h"
 
@@ -53,7 +53,7 @@ frmPasportExplorer::frmPasportExplorer(IMainWindow& Main, cAgenda& Agenda, QWidg
       m_TreeImages(std::make_shared<cImageList>()), m_Toolbar(new QToolBar(this)), m_Splitter(new QSplitter(this)),
       m_Tree(new QTreeWidget(m_Splitter)), m_List(new QListWidget(m_Splitter)), m_Status(new QStatusBar(this))
 {
-    setObjectName(QStringLiteral("frmPasportExplorer"));
+    setObjectName(cmd::frmPasportExplorer);
     setWindowTitle(QStringLiteral("Pasporty"));
     setWindowIcon(HouseIcon::Icon());
     m_Toolbar->setObjectName(QStringLiteral("tlbPasport"));

@@ -26,6 +26,7 @@
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -63,7 +64,7 @@ void Quiet(Body&& body)
 frmPasportJednotky::frmPasportJednotky(IMainWindow& Main, cAgenda& Agenda, bool Byt, QWidget* parent)
     : QWidget(parent), m_Main(Main), m_Agenda(Agenda), m_Byt(Byt)
 {
-    setObjectName(Byt ? QStringLiteral("frmPasportBytu") : QStringLiteral("frmPasportProstor"));
+    setObjectName(Byt ? cmd::frmPasportBytu : cmd::frmPasportProstor);
     setWindowTitle(Byt ? QStringLiteral("Pasport bytu") : QStringLiteral("Nebytový prostor"));
 }
 
@@ -381,7 +382,7 @@ void frmPasportJednotky::MeridlaHodnot(QTreeWidgetItem* Row)
     const int urceni = modPasportJednotky::UrceniMeridla(Row->data(0, Qt::UserRole).toString());
     const QString kind = m_Byt ? QStringLiteral("PASBYTMERIDLO") : QStringLiteral("PASPROSTORMERIDLO");
     const auto byt = std::dynamic_pointer_cast<cPasportBytu>(m_Jednotka);
-    modPasportKarta::OtevriEvidenci(m_Main, this, QStringLiteral("frmMeridla"), kind,
+    modPasportKarta::OtevriEvidenci(m_Main, this, cmd::frmMeridla, kind,
                                     QStringLiteral("%1_%2").arg(urceni).arg(m_RecordID), m_RecordID,
                                     QStringLiteral("Měřidla (%1) - %2").arg(Row->text(0), windowTitle()),
                                     QStringLiteral("Nelze načíst tabulku měřidel !"), [&](IPasportDomuEvidence& window) {
@@ -445,7 +446,7 @@ void frmPasportJednotky::MajetkovaSkupinaChanged()
 
 void frmPasportJednotky::VypocetPlochyBytu()
 {
-    const modPasportKarta::Hourglass busy(this);
+    const cBusyCursor busy(this);
     datafiles::Trap(Zdroj("VypocetPlochyBytu"), false, [&] {
         const auto plochy = modPasportJednotky::VypocetPlochy(*m_Jednotka->Mistnosti(), m_Byt);
         if (!plochy)

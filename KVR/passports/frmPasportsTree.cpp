@@ -1,6 +1,5 @@
 #include "KVR/passports/frmPasportsTree.h"
 
-#include "KVR/helpers/DoCmd.h"
 #include "KVR/helpers/modStartup.h"
 #include "KVR/helpers/modUtils.h"
 #include "KVR/passports/cPasportCaption.h"
@@ -9,6 +8,7 @@
 #include "KVR/passports/frmPasportsTreeHeslo.h"
 #include "KVR/passports/frmPasportsTreeMemo.h"
 #include "KVR/passports/frmPasportsTreePoradi.h"
+#include "KVR/passports/modPasportKarty.h"
 #include "KVR/reports/frmRTFReport.h"
 #include "KVR/reports/frmReportSelect.h"
 #include "KVR/session/cAgenda.h"
@@ -21,19 +21,20 @@
 #include "KVR/windowparts/HouseIcon.h"
 #include "KVR/windowparts/ListWindowParts.h"
 #include "KVR/windowparts/cChildPosition.h"
+#include "KVR/windowparts/cPasportTreeImages.h"
+#include "KVR/windowparts/cPasportTreeLabelEdit.h"
+#include "KVR/windowparts/cPasportTreeNodes.h"
 #include "KVR/windowparts/cReadOnlyCard.h"
 #include "KVRZaklad/passports/LOCAL_MENU_ITEMS.h"
 #include "KVRZaklad/passports/cPasportNovaJednotka.h"
 #include "KVRZaklad/passports/cPasportOdstraneni.h"
-#include "KVRZaklad/passports/cPasportTreeImages.h"
-#include "KVRZaklad/passports/cPasportTreeLabelEdit.h"
-#include "KVRZaklad/passports/cPasportTreeNodes.h"
 #include "KVRZaklad/persons/cNajemnici.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/SqlLiteral.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/imagelist/cImageList.h"
 
 #include <QApplication>
@@ -54,7 +55,7 @@ namespace {
 
 using Nodes = cPasportTreeNodes;
 
-const QString kMember = QStringLiteral("frmPasportsTree");
+const QString kMember = cmd::frmPasportsTree;
 // The level of a building in the tree.
 constexpr int kDumLevel = 3;
 const QString kReportKey = QStringLiteral("Report_PasportStrom");
@@ -73,11 +74,6 @@ struct Closing {
     }
 };
 
-void Hourglass(QWidget* window, bool busy)
-{
-    busy ? window->setCursor(Qt::WaitCursor) : window->unsetCursor();
-}
-
 void Info(const QString& text, const QString& title = QString())
 {
     prompt::msgBox(text, prompt::Buttons::Ok, prompt::Icon::Information, title);
@@ -94,7 +90,7 @@ frmPasportsTree::frmPasportsTree(IMainWindow& Main, cAgenda& Agenda, QWidget* pa
     : QWidget(parent), m_Main(Main), m_Agenda(Agenda), m_Images(std::make_shared<cImageList>()),
       m_Tree(new QTreeWidget(this)), tmPasport(new QTimer(this))
 {
-    setObjectName(QStringLiteral("frmPasportsTree"));
+    setObjectName(cmd::frmPasportsTree);
     setWindowTitle(QStringLiteral("Pasporty"));
     setWindowIcon(HouseIcon::Icon());
     auto* layout = new QVBoxLayout(this);
@@ -243,12 +239,13 @@ void frmPasportsTree::tvwPasport_Expand(QTreeWidgetItem* Node)
 {
     if (!Node || Nodes::IsLoaded(Node))
         return;
-    Hourglass(this, true);
-    const bool ok = datafiles::Trap(QStringLiteral("KVR.frmPasportsTree.tvwPasport_Expand"), false, [&] {
-        LoadChildren(Node);
-        return true;
-    }, true);
-    Hourglass(this, false);
+    const bool ok = [&] {
+        const cBusyCursor window(this);
+        return datafiles::Trap(QStringLiteral("KVR.frmPasportsTree.tvwPasport_Expand"), false, [&] {
+            LoadChildren(Node);
+            return true;
+        }, true);
+    }();
     if (!ok)
         Warning(QStringLiteral("Chyba při načítání detailní struktury !"));
 }
@@ -335,13 +332,13 @@ bool frmPasportsTree::MainFormMenuAction(int Code)
     if (needsNode && !node)
         return true;
     switch (Code) {
-    case LMI_PASPORTSTREE_DUMOPEN: m_Main.OtevriPasportDomu(SelectedID(), node->text(0)); break;
+    case LMI_PASPORTSTREE_DUMOPEN: modPasportKarty::OtevriPasportDomu(m_Main, SelectedID(), node->text(0)); break;
     case LMI_PASPORTSTREE_DUMNOTE:
     case LMI_PASPORTSTREE_BYTNOTE:
     case LMI_PASPORTSTREE_LOCALNOTE: ShowMemo(); break;
     case LMI_PASPORTSTREE_BYTOPEN: OpenUnit(); break;
     case LMI_PASPORTSTREE_BYTNEW: modStartup::ShowNotAvailable(); break;
-    case LMI_PASPORTSTREE_LEVELPROPERTY: m_Main.OtevriPasportLevel(SelectedID(), Nodes::Key(node), node->text(0)); break;
+    case LMI_PASPORTSTREE_LEVELPROPERTY: modPasportKarty::OtevriPasportLevel(m_Main, SelectedID(), Nodes::Key(node), node->text(0)); break;
     case LMI_PASPORTSTREE_LEVELNEWBYT: NovyBytUrovne(SelectedID(), node); break;
     case LMI_PASPORTSTREE_LEVELNEWNBYT: NovyProstorUrovne(SelectedID(), node); break;
     case LMI_PASPORTSTREE_DELETE: DeletePasport(); break;
@@ -383,11 +380,10 @@ void frmPasportsTree::NovaJednotkaUrovne(int PatroID, QTreeWidgetItem* Node, boo
         return;
     // The floor's children first: the new node then comes once, with its siblings.
     tvwPasport_Expand(Node);
-    DoCmd::SetBusyCursor(true);
-    Hourglass(this, true);
-    const auto novy = cPasportNovaJednotka::Vytvor(m_DAODB, PatroID, Byt, nazev, cislo);
-    Hourglass(this, false);
-    DoCmd::SetBusyCursor(false);
+    const auto novy = [&] {
+        const cBusyCursor busy;
+        return cPasportNovaJednotka::Vytvor(m_DAODB, PatroID, Byt, nazev, cislo);
+    }();
     if (!novy) {
         Warning(QStringLiteral("Pasport nebyl úspěšně vytvořen !"));
         return;
@@ -464,9 +460,9 @@ void frmPasportsTree::OpenUnit()
     const QString caption = building ? QStringLiteral("%1 (%2)").arg(node->text(0), building->text(0)) : node->text(0);
     const int domu = building ? Nodes::ID(Nodes::Key(building)).value_or(0) : 0;
     if (SelectedIsFlat())
-        m_Main.OtevriPasportBytu(SelectedID(), caption, domu);
+        modPasportKarty::OtevriPasportBytu(m_Main, SelectedID(), caption, domu);
     else
-        m_Main.OtevriPasportProstoru(SelectedID(), caption, domu);
+        modPasportKarty::OtevriPasportProstoru(m_Main, SelectedID(), caption, domu);
 }
 
 void frmPasportsTree::OpenByLevel()
@@ -474,11 +470,11 @@ void frmPasportsTree::OpenByLevel()
     QTreeWidgetItem* node = Selected();
     switch (SelectedLevel()) {
     case cPasportTreeNodes::UnitLevel:
-        SelectedIsFlat() ? m_Main.OtevriPasportBytu(SelectedID(), node->text(0), 0)
-                         : m_Main.OtevriPasportProstoru(SelectedID(), node->text(0), 0);
+        SelectedIsFlat() ? modPasportKarty::OtevriPasportBytu(m_Main, SelectedID(), node->text(0), 0)
+                         : modPasportKarty::OtevriPasportProstoru(m_Main, SelectedID(), node->text(0), 0);
         break;
-    case 4: m_Main.OtevriPasportLevel(SelectedID(), Nodes::Key(node), node->text(0)); break;
-    case 3: m_Main.OtevriPasportDomu(SelectedID(), node->text(0)); break;
+    case 4: modPasportKarty::OtevriPasportLevel(m_Main, SelectedID(), Nodes::Key(node), node->text(0)); break;
+    case 3: modPasportKarty::OtevriPasportDomu(m_Main, SelectedID(), node->text(0)); break;
     default: Info(QStringLiteral("Nelze otevřít")); break;
     }
 }
@@ -611,11 +607,11 @@ void frmPasportsTree::ZmenaPoradiPaspotu()
     }
     if (cReadOnlyCard::Refuses(&m_Agenda))
         return;
-    Hourglass(this, true);
+    std::optional<cBusyCursor> window(std::in_place, this);
     frmPasportsTreePoradi dialog(m_Agenda.DataDBConnection(), this);
     dialog.setPasportID(*id);
     dialog.NactiPasporty();
-    Hourglass(this, false);
+    window.reset();
     dialog.exec();
     if (dialog.CloseStyle() == 1)
         Info(QStringLiteral("Změna řazení se projeví až po novém otevření stromu objektů"), QStringLiteral("Řazení objektů"));
@@ -669,9 +665,8 @@ void frmPasportsTree::FindNext(const QString& Uzivatel)
 
 int frmPasportsTree::VysledkyHledani(const QString& Uzivatel, bool FindNext)
 {
-    Hourglass(this, true);
-    DoCmd::SetBusyCursor(true);
-    const int result = datafiles::Trap(QStringLiteral("KVR.frmPasportsTree.VysledkyHledani"), -1, [&] {
+    const cBusyCursor busy;
+    return datafiles::Trap(QStringLiteral("KVR.frmPasportsTree.VysledkyHledani"), -1, [&] {
         if (!FindNext && m_SearchResults) {
             m_SearchResults->Close();
             m_SearchResults.reset();
@@ -696,9 +691,6 @@ int frmPasportsTree::VysledkyHledani(const QString& Uzivatel, bool FindNext)
             m_SearchResults->MoveNext();
         return m_SearchResults->isEOF() ? 0 : vb::CLng(m_SearchResults->value(QStringLiteral("Pasport")));
     }, true);
-    DoCmd::SetBusyCursor(false);
-    Hourglass(this, false);
-    return result;
 }
 
 QList<int> frmPasportsTree::PathToTop(int PasportID) const
@@ -818,8 +810,7 @@ QString frmPasportsTree::TreeText() const
 
 void frmPasportsTree::ShowReportStrom()
 {
-    DoCmd::SetBusyCursor(true);
-    Hourglass(this, true);
+    const cBusyCursor busy;
     datafiles::Trap(QStringLiteral("KVR.frmPasportsTree.ShowReportStrom"), false, [this] {
         LoadFulltree();
         const QString text = TreeText();
@@ -835,6 +826,4 @@ void frmPasportsTree::ShowReportStrom()
         ListWindowParts::ShowReportWindow(m_Main, report, kReportKey);
         return true;
     }, true);
-    Hourglass(this, false);
-    DoCmd::SetBusyCursor(false);
 }

@@ -3,6 +3,7 @@
 #include "KVR/storage/DataFilesLog.h"
 #include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/passports/cPasporty.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QGridLayout>
 #include <QListWidget>
@@ -166,12 +167,11 @@ void frmPasportsTreePoradi::ShowMoved(const std::shared_ptr<cPasport>& Moved)
 
 void frmPasportsTreePoradi::Sort(bool SortAsc)
 {
-    setCursor(Qt::WaitCursor);
+    const cBusyCursor busy(this);
     m_Pasporty->SetriditAbecedneNaUrovni(m_LevelID, SortAsc);
     m_CloseStyle = 1;
     m_Pasporty->Clear();
     NactiPasporty();
-    unsetCursor();
 }
 
 bool frmPasportsTreePoradi::eventFilter(QObject* watched, QEvent* event)

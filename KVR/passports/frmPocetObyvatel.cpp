@@ -9,6 +9,7 @@
 #include "KVRZaklad/persons/cPocetObyvatel.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbFormat.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QPushButton>
@@ -21,7 +22,7 @@ const QString kSpolubydliciKind = QStringLiteral("PASBYTSPOLUBYDLICI");
 cUnitRecordWindow::Member PocetObyvatelMember()
 {
     cUnitRecordWindow::Member member;
-    member.Frame = {QStringLiteral("frmPocetObyvatel"), QStringLiteral("lvwPocty"),
+    member.Frame = {cmd::frmPocetObyvatel, QStringLiteral("lvwPocty"),
                     {{QString(), QString(), 0, false},
                      // Wide enough for their headers in the program's font.
                      {QStringLiteral("Počet obyvatel"), QString(), 1560, false, true},
@@ -115,7 +116,7 @@ void frmPocetObyvatel::cmdSpolubydlici_Click()
         modPasportKarta::BringForward(open);
         return;
     }
-    const modPasportKarta::Hourglass busy(this);
+    const cBusyCursor busy(this);
     modUtils::Log().Frame(Source("cmdSpolubydlici_Click"), [&] {
         auto window = std::make_unique<frmSpolubydlici>(m_Main);
         window->setMultiFormID(cMultiForms::MakeKey(kSpolubydliciKind, ident));

@@ -1,6 +1,7 @@
 #include "KVR/passports/frmVybaveniBytu.h"
 
 #include "KVR/passports/frmVybaveniBytuDlg.h"
+#include "KVR/shell/CommandNames.h"
 #include "KVRZaklad/units/cVybaveniBytu.h"
 #include "platform/core/vb/VbFormat.h"
 
@@ -9,7 +10,7 @@ namespace {
 cUnitRecordWindow::Member VybaveniMember()
 {
     cUnitRecordWindow::Member member;
-    member.Frame = {QStringLiteral("frmVybaveniBytu"), QStringLiteral("lvwVybaveni"),
+    member.Frame = {cmd::frmVybaveniBytu, QStringLiteral("lvwVybaveni"),
                     {{QStringLiteral("Popis"), QStringLiteral("Popis"), 3000, false},
                      {QStringLiteral("Pořízení"), QStringLiteral("Porizeni"), 1080, false, true},
                      {QStringLiteral("Počet"), QStringLiteral("Pocet"), 1080, false, true},

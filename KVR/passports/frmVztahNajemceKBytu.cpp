@@ -1,6 +1,7 @@
 #include "KVR/passports/frmVztahNajemceKBytu.h"
 
 #include "KVR/passports/frmVztahNajemceKBytuDlg.h"
+#include "KVR/shell/CommandNames.h"
 #include "KVRZaklad/persons/cVztahNajemceKBytu.h"
 #include "platform/core/vb/VbFormat.h"
 
@@ -11,7 +12,7 @@ namespace {
 cUnitRecordWindow::Member VztahMember()
 {
     cUnitRecordWindow::Member member;
-    member.Frame = {QStringLiteral("frmVztahNajemceKBytu"), QStringLiteral("lvwVztah"),
+    member.Frame = {cmd::frmVztahNajemceKBytu, QStringLiteral("lvwVztah"),
                     {{QStringLiteral("Vztah k bytu"), QString(), 3000, false},
                      {QStringLiteral("Vl. podíl"), QString(), 1080, true},
                      {QStringLiteral("Platí od"), QStringLiteral("PlatiOd"), 1080, true},

@@ -18,6 +18,7 @@
 #include "platform/core/vb/VbVariant.h"
 
 #include "KVR/passports/TwipsRect.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QHeaderView>
 #include <QMdiArea>
@@ -242,16 +243,16 @@ bool ShowChild(IMainWindow& Main, QWidget* Window, const QString& Kind, const QS
     return cReadOnlyCard::Apply(Main, Window);
 }
 
-void OtevriEvidenci(IMainWindow& Main, QWidget* Card, const QString& Window, const QString& Kind, const QString& Ident,
+void OtevriEvidenci(IMainWindow& Main, QWidget* Card, cCommandName Window, const QString& Kind, const QString& Ident,
                     qint32 PasportID, const QString& Caption, const QString& Fail, const Evidence& Setup)
 {
     if (QWidget* open = Main.MultiForms().Item(cMultiForms::MakeKey(Kind, Ident))) {
         BringForward(open);
         return;
     }
-    const Hourglass busy(Card);
+    const cBusyCursor busy(Card);
     cCommandRegistry& registry = cCommandRegistry::instance();
-    QWidget* window = registry.Contains(Window) ? registry.Create(Window, Main.Window()) : nullptr;
+    QWidget* window = registry.Contains(Window) ? registry.Create(Window, Main) : nullptr;
     auto* evidence = dynamic_cast<IPasportDomuEvidence*>(window);
     if (!evidence) {
         delete window;
@@ -269,16 +270,6 @@ void OtevriEvidenci(IMainWindow& Main, QWidget* Card, const QString& Window, con
         return;
     }
     ShowChild(Main, window, Kind, Ident);
-}
-
-Hourglass::Hourglass(QWidget* Window) : m_Window(Window)
-{
-    m_Window->setCursor(Qt::WaitCursor);
-}
-
-Hourglass::~Hourglass()
-{
-    m_Window->unsetCursor();
 }
 
 } // namespace modPasportKarta

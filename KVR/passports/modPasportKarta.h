@@ -2,6 +2,8 @@
 // What the building, flat and space cards share: the tree of value groups, the rows of a
 // group's values, the generic entry of one value by its type, and the windows they open
 // beside them.
+#include "KVR/shell/CommandNames.h"
+
 #include <QList>
 #include <QString>
 #include <functional>
@@ -66,19 +68,7 @@ bool ShowChild(IMainWindow& Main, QWidget* Window, const QString& Kind, const QS
 // hands it the key, the passport ID and what Setup gives, captions it, loads it and shows it;
 // Fail is shown when it cannot load. A window not yet in the program says so.
 using Evidence = std::function<void(IPasportDomuEvidence&)>;
-void OtevriEvidenci(IMainWindow& Main, QWidget* Card, const QString& Window, const QString& Kind, const QString& Ident,
+void OtevriEvidenci(IMainWindow& Main, QWidget* Card, cCommandName Window, const QString& Kind, const QString& Ident,
                     qint32 PasportID, const QString& Caption, const QString& Fail, const Evidence& Setup);
-
-// The hourglass on a window for a scope.
-class Hourglass {
-public:
-    explicit Hourglass(QWidget* Window);
-    ~Hourglass();
-    Hourglass(const Hourglass&) = delete;
-    Hourglass& operator=(const Hourglass&) = delete;
-
-private:
-    QWidget* m_Window;
-};
 
 } // namespace modPasportKarta

@@ -1,6 +1,5 @@
 #include "KVR/passports/modPasporty.h"
 
-#include "KVR/helpers/DoCmd.h"
 #include "KVR/passports/cPasportDomuSluzby.h"
 #include "KVR/passports/cRegionyAdresa.h"
 #include "KVR/passports/frmFormaNajmu.h"
@@ -19,9 +18,11 @@
 #include "KVR/passports/frmPocetObyvatel.h"
 #include "KVR/passports/frmVybaveniBytu.h"
 #include "KVR/passports/frmVztahNajemceKBytu.h"
+#include "KVR/passports/modPasportKarty.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/AgendaWindow.h"
 #include "KVRZaklad/passports/LOCAL_MENU_ITEMS.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 namespace modPasporty {
 
@@ -29,21 +30,19 @@ namespace {
 
 // A history window that needs the main window alone; none without an open agenda.
 template <class Window>
-void RegisterOverMain(const QString& Name)
+void RegisterOverMain(cCommandName Name)
 {
-    cCommandRegistry::instance().Register(Name, [](QWidget* parent) -> QWidget* {
-        auto* main = dynamic_cast<IMainWindow*>(parent);
-        return main && main->Agenda() ? new Window(*main) : nullptr;
-    });
+    RegisterWithAgenda(Name, [](IMainWindow& Main, cAgenda&) -> QWidget* { return new Window(Main); });
 }
 
 // The tree (opened or brought forward) on the unit of the ID, with the unit's card; the tree
 // alone for 0.
 void ZobrazObjekt(IMainWindow& Main, int PasportID)
 {
-    DoCmd::SetBusyCursor(true);
-    const bool shown = Main.OpenSingle(QStringLiteral("frmPasportsTree"));
-    DoCmd::SetBusyCursor(false);
+    const bool shown = [&Main] {
+        const cBusyCursor busy;
+        return Main.OpenSingle(cmd::frmPasportsTree);
+    }();
     auto* tree = qobject_cast<frmPasportsTree*>(Main.ActiveChild());
     // Without the tree the registry has told the user.
     if (!shown || !tree || PasportID == 0)
@@ -56,29 +55,29 @@ void ZobrazObjekt(IMainWindow& Main, int PasportID)
 
 void RegisterWindows()
 {
-    RegisterOverAgenda<frmPasportsTree>(QStringLiteral("frmPasportsTree"));
-    RegisterOverAgenda<frmPasportExplorer>(QStringLiteral("frmPasportExplorer"));
-    RegisterOverAgenda<frmPasportDomuWizard>(QStringLiteral("frmPasportDomuWizard"));
-    RegisterOverAgenda<frmLevelVlastnosti>(QStringLiteral("frmLevelVlastnosti"));
-    RegisterOverAgenda<frmPasportDomu>(QStringLiteral("frmPasportDomu"));
-    RegisterOverAgenda<frmPasportBytu>(QStringLiteral("frmPasportBytu"));
-    RegisterOverAgenda<frmPasportProstor>(QStringLiteral("frmPasportProstor"));
+    RegisterOverAgenda<frmPasportsTree>(cmd::frmPasportsTree);
+    RegisterOverAgenda<frmPasportExplorer>(cmd::frmPasportExplorer);
+    RegisterOverAgenda<frmPasportDomuWizard>(cmd::frmPasportDomuWizard);
+    RegisterOverAgenda<frmLevelVlastnosti>(cmd::frmLevelVlastnosti);
+    RegisterOverAgenda<frmPasportDomu>(cmd::frmPasportDomu);
+    RegisterOverAgenda<frmPasportBytu>(cmd::frmPasportBytu);
+    RegisterOverAgenda<frmPasportProstor>(cmd::frmPasportProstor);
     // The unit cards' history windows, opened by name.
-    RegisterOverAgenda<frmNajemce>(QStringLiteral("frmNajemce"));
-    RegisterOverAgenda<frmMajetkovaSkupina>(QStringLiteral("frmMajetkovaSkupina"));
-    RegisterOverAgenda<frmMistnosti>(QStringLiteral("frmMistnosti"));
+    RegisterOverAgenda<frmNajemce>(cmd::frmNajemce);
+    RegisterOverAgenda<frmMajetkovaSkupina>(cmd::frmMajetkovaSkupina);
+    RegisterOverAgenda<frmMistnosti>(cmd::frmMistnosti);
     // The base-rent dialog's modal twin of the rooms.
-    RegisterOverAgenda<frmMistnostiModal>(QStringLiteral("frmMistnostiModal"));
-    RegisterOverAgenda<frmPocetObyvatel>(QStringLiteral("frmPocetObyvatel"));
-    RegisterOverMain<frmKategorieBytu>(QStringLiteral("frmKategorieBytu"));
-    RegisterOverMain<frmVybaveniBytu>(QStringLiteral("frmVybaveniBytu"));
-    RegisterOverMain<frmFormaNajmu>(QStringLiteral("frmFormaNajmu"));
-    RegisterOverMain<frmVztahNajemceKBytu>(QStringLiteral("frmVztahNajemceKBytu"));
+    RegisterOverAgenda<frmMistnostiModal>(cmd::frmMistnostiModal);
+    RegisterOverAgenda<frmPocetObyvatel>(cmd::frmPocetObyvatel);
+    RegisterOverMain<frmKategorieBytu>(cmd::frmKategorieBytu);
+    RegisterOverMain<frmVybaveniBytu>(cmd::frmVybaveniBytu);
+    RegisterOverMain<frmFormaNajmu>(cmd::frmFormaNajmu);
+    RegisterOverMain<frmVztahNajemceKBytu>(cmd::frmVztahNajemceKBytu);
     // A person's card opens a unit of the person by its ID.
-    cCommandRegistry::instance().RegisterActionWithArgs(QStringLiteral("ZobrazObjekt"), [](QWidget* parent, const cCommandRegistry::Args& args) {
-        if (auto* main = dynamic_cast<IMainWindow*>(parent))
-            ZobrazObjekt(*main, args.RecordID);
+    cCommandRegistry::instance().RegisterActionWithArgs(cmd::ZobrazObjekt, [](IMainWindow& Main, const cCommandRegistry::Args& args) {
+        ZobrazObjekt(Main, args.RecordID);
     });
+    modPasportKarty::RegisterCommands();
     // The building card's region rows read the open agenda's regions code book.
     cPasportDomuSluzby::Regiony() = [](cAgenda& agenda) -> std::shared_ptr<IRegionyAdresa> {
         const auto regiony = agenda.Regiony();

@@ -1,11 +1,10 @@
 #include "KVR/payments/frmPrijatePlatby.h"
 
-#include "KVR/helpers/DoCmd.h"
 #include "KVR/helpers/modStartup.h"
 #include "KVR/payments/IPrijatePlatbaKarta.h"
 #include "KVR/payments/frmPrijatePlatbyFilter.h"
 #include "KVR/persons/cPredpisPickers.h"
-#include "KVR/reports/cSestavyAccess.h"
+#include "KVR/reports/ReportService.h"
 #include "KVR/reports/frmReportSelect.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cUser.h"
@@ -30,6 +29,7 @@
 #include "platform/core/reports/ReportParameters.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -44,7 +44,6 @@
 
 namespace {
 
-const QString kPlatbaKarta = QStringLiteral("frmPrijatePlatbyDlg");
 
 // The rows of the stored query sqlPrijatePlatby, with the unit, its floor and its building
 // joined straight to the passports: through the full-path query, the engine takes half a
@@ -62,18 +61,18 @@ const QString kPlatbaNova = QStringLiteral("IncomCashNew");
 // The windows and steps of the imports and exports, by the command that opens them.
 struct PlatbyPrikaz {
     const char* Key;
-    const char* Command;
+    cCommandName Command;
 };
 
 const PlatbyPrikaz kPlatbyPrikazy[] = {
-    {"IMPORT", "frmPrijatePlatbyImport"},
-    {"SIPO_IMPORT", "frmPrijatePlatbyImport"},
-    {"ZELOR", "frmPrijatePlatbyExport"},
-    {"POHODA", "frmPrijatePlatbyExportPohoda"},
-    {"POHODASIPO", "frmPrijatePlatbyExportPohoda"},
-    {"POHODAIMPORT", "frmPrijatePlatbyImportPohoda"},
-    {"IMPORT_DATA", "PrijatePlatbyUhradyImport"},
-    {"EXPORT_DATA", "PrijatePlatbyUhradyExport"},
+    {"IMPORT", cmd::frmPrijatePlatbyImport},
+    {"SIPO_IMPORT", cmd::frmPrijatePlatbyImport},
+    {"ZELOR", cmd::frmPrijatePlatbyExport},
+    {"POHODA", cmd::frmPrijatePlatbyExportPohoda},
+    {"POHODASIPO", cmd::frmPrijatePlatbyExportPohoda},
+    {"POHODAIMPORT", cmd::frmPrijatePlatbyImportPohoda},
+    {"IMPORT_DATA", cmd::PrijatePlatbyUhradyImport},
+    {"EXPORT_DATA", cmd::PrijatePlatbyUhradyExport},
 };
 
 // The report menu: group caption and key, then its items as caption and key.
@@ -103,7 +102,7 @@ bool PlatbyVlastnost(cAgenda& agenda, const char* name)
 } // namespace
 
 frmPrijatePlatby::frmPrijatePlatby(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
-    : cListFrame(Main, Agenda, QStringLiteral("frmPrijatePlatby"), QStringLiteral("frmPrijatePlatbyFind"), parent)
+    : cListFrame(Main, Agenda, cmd::frmPrijatePlatby, QStringLiteral("frmPrijatePlatbyFind"), parent)
 {
     setWindowTitle(QStringLiteral("Přijaté platby"));
     setWindowIcon(ToolButtonIcon(QStringLiteral("HOTOVOST"), style()));
@@ -116,6 +115,18 @@ frmPrijatePlatby::frmPrijatePlatby(IMainWindow& Main, cAgenda& Agenda, QWidget* 
     // A join made in the matching window gives a payment its period and unit: read at the
     // list's next activation, not at every join while the list lies behind.
     m_Agenda.Zmeny().Sleduj(enmZmena::PrirazeniPlateb, this, [this](qint32, qint32) { setOnActiveReload(true); });
+    // Payments stored at once (an import, an export's marks) are read at once.
+    m_Agenda.Zmeny().Sleduj(enmZmena::Platby, this, [this](qint32 ID, qint32) { ZobrazUlozene(ID); });
+}
+
+void frmPrijatePlatby::ZobrazUlozene(qint32 ID)
+{
+    RequeryData();
+    if (ID == 0 || !rsADO())
+        return;
+    StandOn(ID);
+    if (rsADO()->isEOF())
+        rsADO()->MoveFirst();
 }
 
 frmPrijatePlatby::~frmPrijatePlatby()
@@ -236,7 +247,7 @@ void frmPrijatePlatby::ButtonClick(const QString& Key)
         // The imports and exports come with their own windows.
         for (const PlatbyPrikaz& prikaz : kPlatbyPrikazy) {
             if (key == QLatin1String(prikaz.Key)) {
-                if (!cCommandRegistry::instance().RunAction(QString::fromLatin1(prikaz.Command), m_Main.Window()))
+                if (!cCommandRegistry::instance().RunAction(prikaz.Command, m_Main))
                     modStartup::ShowNotAvailable();
                 return;
             }
@@ -260,9 +271,9 @@ void frmPrijatePlatby::OtevriKartu(const QString& Key, const std::function<std::
 {
     if (ListWindowParts::FocusCard(m_Main, Key))
         return;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     cCommandRegistry& registry = cCommandRegistry::instance();
-    QWidget* window = registry.Contains(kPlatbaKarta) ? registry.Create(kPlatbaKarta, m_Main.Window()) : nullptr;
+    QWidget* window = registry.Contains(cmd::frmPrijatePlatbyDlg) ? registry.Create(cmd::frmPrijatePlatbyDlg, m_Main) : nullptr;
     auto* card = dynamic_cast<IPrijatePlatbaKarta*>(window);
     if (!card) {
         delete window;
@@ -298,12 +309,17 @@ void frmPrijatePlatby::OpenCurrent()
     OtevriKartu(cMultiForms::MakeKey(kPlatbaKind, QString::number(id)), [this, id] { return Platba(id); });
 }
 
+void frmPrijatePlatby::StandOn(qint32 ID)
+{
+    rsADO()->MoveFirst();
+    rsADO()->Find(QStringLiteral("ID=%1").arg(ID), 0, 1);
+}
+
 void frmPrijatePlatby::EditRecord(int RecordID)
 {
     if (rsADO()->RecordCount() <= 0)
         return;
-    rsADO()->MoveFirst();
-    rsADO()->Find(QStringLiteral("ID=%1").arg(RecordID), 0, 1);
+    StandOn(RecordID);
     if (HasCurrentRow())
         OpenCurrent();
 }
@@ -315,14 +331,13 @@ void frmPrijatePlatby::DeleteCurrent()
         return;
     const int id = *confirmed;
     {
-        const ListWindowParts::Busy busy;
+        const cBusyCursor busy;
         // The payment, its links and the amounts due it covered go together, or nothing does.
         if (!m_PrijatePlatby->OdstranPlatbu(id))
             return;
         rsADO()->Requery();
         rsADO()->MoveFirst();
     }
-    m_Agenda.OznamZmenu(enmZmena::PlatbaOdstranena, id);
 }
 
 // ---- the filter
@@ -461,14 +476,14 @@ void frmPrijatePlatby::ShowReport(bool Preview)
 
 void frmPrijatePlatby::VytvorSestavu(const QString& Key, int Mesic, bool Preview)
 {
-    const int view = Preview ? 2 : 0;
+    const Zobrazeni view = Preview ? Zobrazeni::Nahled : Zobrazeni::Tisk;
     const QString key = Key.toUpper();
     if (key == QLatin1String("SOUPIS"))
         ReportPrijatePlatbySoupis(view);
     else if (key == QLatin1String("OPIS"))
         ReportPrijataPlatbaDoklad(view);
     else if (key == QLatin1String("CHYBYSIPO"))
-        m_Agenda.ZobrazSestavuAccess(38, view, QString());
+        m_Agenda.Sestavy().Show(Sestava::PrijatePlatbyChybySIPO, view, {});
     else if (key == QLatin1String("SOUPISUHRAD") || key == QLatin1String("SOUPISUHRADROCNI")) {
         // Without a payment there is no month to make them for.
         if (Mesic <= 0) {
@@ -477,25 +492,29 @@ void frmPrijatePlatby::VytvorSestavu(const QString& Key, int Mesic, bool Preview
             return;
         }
         const bool rok = key == QLatin1String("SOUPISUHRADROCNI");
-        m_Agenda.ZobrazSestavuAccess(rok ? 42 : 27, view,
-                                     QStringLiteral("Obdobi=%1;").arg(rok ? QString::number(Mesic / 100) : QString::number(Mesic)));
+        reports::ReportParameters parameters;
+        parameters.set(QStringLiteral("Obdobi"), rok ? QString::number(Mesic / 100) : QString::number(Mesic));
+        m_Agenda.Sestavy().Show(rok ? Sestava::PrijatePlatbySoupisUhradRocni : Sestava::PrijatePlatbySoupisUhrad, view,
+                                parameters);
     }
 }
 
-void frmPrijatePlatby::ReportPrijataPlatbaDoklad(int ViewType)
+void frmPrijatePlatby::ReportPrijataPlatbaDoklad(Zobrazeni ViewType)
 {
     if (rsADO()->RecordCount() <= 0 || !HasCurrentRow())
         return;
-    const ListWindowParts::Busy busy;
-    m_Agenda.ZobrazSestavuAccess(13, ViewType,
-                                 QStringLiteral("(ID)=%1").arg(vb::CLng(vb::Nz(CurrentValue(QStringLiteral("ID")), 0))));
+    const cBusyCursor busy;
+    reports::ReportParameters parameters;
+    parameters.set(QStringLiteral("Filter"),
+                   QStringLiteral("(ID)=%1").arg(vb::CLng(vb::Nz(CurrentValue(QStringLiteral("ID")), 0))));
+    m_Agenda.Sestavy().Show(Sestava::PrijatePlatbyDoklad, ViewType, parameters);
 }
 
-void frmPrijatePlatby::ReportPrijatePlatbySoupis(int ViewType)
+void frmPrijatePlatby::ReportPrijatePlatbySoupis(Zobrazeni ViewType)
 {
     if (rsADO()->RecordCount() <= 0)
         return;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     // The filter that lies on the rows, whatever FilterActive says: the report lists the grid's
     // rows. A pattern goes in the reports' wildcards, or the report would list none.
     reports::ReportParameters parameters;
@@ -503,8 +522,5 @@ void frmPrijatePlatby::ReportPrijatePlatbySoupis(int ViewType)
         parameters.set(QStringLiteral("Filter"), m_SestavyFilter);
     if (!m_SestavyFilter.isEmpty() && !m_SestavyFilterPopis.isEmpty())
         parameters.set(QStringLiteral("FilterPopis"), m_SestavyFilterPopis);
-    cSestavyAccess& engine = m_Agenda.SestavyAccess();
-    engine.setReportStyle(ViewType);
-    engine.setParameters(parameters);
-    engine.ShowReport(14);
+    m_Agenda.Sestavy().Show(Sestava::PrijatePlatbyPrehled, ViewType, parameters);
 }

@@ -5,6 +5,7 @@
 // what passes, deletes a payment with its links and the amounts due it covered, opens the
 // payment card, and prints the payment reports. One instance; the main window routes its menus
 // and keys to it.
+#include "KVR/reports/Zobrazeni.h"
 #include "KVR/windowparts/cListFrame.h"
 
 #include <functional>
@@ -55,6 +56,9 @@ protected:
     QString FindCriterion(const QString& Field, const QString& Text) const override;
 
 private:
+    // Re-read after payments stored at once; on the payment ID when it is listed.
+    void ZobrazUlozene(qint32 ID);
+    void StandOn(qint32 ID);
     void BuildToolbar();
     void Form_Load();
     // Shows the open card of the key, or makes one for the item; the not-available message
@@ -62,8 +66,8 @@ private:
     void OtevriKartu(const QString& Key, const std::function<std::shared_ptr<cPrijatePlatbyItem>()>& Item);
     // The payment of the ID held in the shared collection, loaded singly (quietly) when not.
     std::shared_ptr<cPrijatePlatbyItem> Platba(int ID);
-    void ReportPrijataPlatbaDoklad(int ViewType);
-    void ReportPrijatePlatbySoupis(int ViewType);
+    void ReportPrijataPlatbaDoklad(Zobrazeni ViewType);
+    void ReportPrijatePlatbySoupis(Zobrazeni ViewType);
 
     QString m_FilterItems;
     // The filter lying on the rows, as the reports read it; empty while none lies there.

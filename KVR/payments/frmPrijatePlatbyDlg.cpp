@@ -4,6 +4,7 @@
 #include "KVR/helpers/modUtils.h"
 #include "KVR/payments/modPlatby.h"
 #include "KVR/persons/cPredpisPickers.h"
+#include "KVR/reports/ReportService.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cCommandRegistry.h"
@@ -30,6 +31,7 @@
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/fit/FieldRoom.h"
 #include "platform/widgets/twips/Twips.h"
 
@@ -92,7 +94,7 @@ QString KartaCombo(const QComboBox* combo)
 frmPrijatePlatbyDlg::frmPrijatePlatbyDlg(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : QWidget(parent), m_Main(Main), m_Agenda(Agenda)
 {
-    setObjectName(QStringLiteral("frmPrijatePlatbyDlg"));
+    setObjectName(cmd::frmPrijatePlatbyDlg);
     setWindowTitle(kKartaTitle);
     setWindowIcon(ToolButtonIcon(QStringLiteral("HOTOVOST"), style()));
     m_Predpisy = std::make_shared<cPredpisy>();
@@ -125,6 +127,13 @@ frmPrijatePlatbyDlg::frmPrijatePlatbyDlg(IMainWindow& Main, cAgenda& Agenda, QWi
     // A person's card that closes may have changed a payer.
     m_Agenda.Zmeny().Sleduj(enmZmena::Najemnik, this, [this](qint32, qint32) { RefreshNajemnik(); });
     m_Agenda.Zmeny().Sleduj(enmZmena::Predpis, this, [this](qint32 Predpis, qint32 Platba) { AktualizujPredpis(Predpis, Platba); });
+    // Another payment stored or joined may have taken what this one's prescriptions had due:
+    // read again at the next activation.
+    m_Agenda.Zmeny().Sleduj(enmZmena::Platba, this, [this](qint32 Platba, qint32) {
+        if (!m_Item || Platba != m_Item->ID())
+            m_OnActiveReload = true;
+    });
+    m_Agenda.Zmeny().Sleduj(enmZmena::PrirazeniPlateb, this, [this](qint32, qint32) { m_OnActiveReload = true; });
 }
 
 frmPrijatePlatbyDlg::~frmPrijatePlatbyDlg()
@@ -448,7 +457,7 @@ void frmPrijatePlatbyDlg::setPrijatePlatbyItem(std::shared_ptr<cPrijatePlatbyIte
 
 void frmPrijatePlatbyDlg::LoadPayment()
 {
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     m_Loading = true;
     const cPrijatePlatbyItem& p = *m_Item;
     m_txtDatum->setValue(p.Datum());
@@ -529,7 +538,7 @@ void frmPrijatePlatbyDlg::VyhledejNajemce()
 {
     if (m_txtVS->Text().isEmpty() || !m_Pickers->NajemceID().isNull() || !m_PrijatePlatby)
         return;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     const cPrijatePlatby::Platce platce =
         m_PrijatePlatby->VyhledejPlatce(*m_Predpisy, m_txtVS->Text(), m_txtDatum->Value().toDate());
     if (platce.DumID != 0) {
@@ -574,7 +583,7 @@ void frmPrijatePlatbyDlg::NactiPredpisy()
     const QString vs = m_txtVS->Text();
     if (vs.isEmpty() && najemnik == 0 && objekt == 0)
         return;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     m_Predpisy->setEnableEvents(!m_Unlocked);
     m_Predpisy->NactiNeuhrazene(vs, objekt, najemnik, QString());
     if (m_Unlocked) {
@@ -630,8 +639,8 @@ bool frmPrijatePlatbyDlg::ValidateSIPO()
 
 void frmPrijatePlatbyDlg::cmdSIPOwiz_Click()
 {
-    const ListWindowParts::Busy busy;
-    m_Main.OpenSingle(QStringLiteral("frmSIPOKody"));
+    const cBusyCursor busy;
+    m_Main.OpenSingle(cmd::frmSIPOKody);
 }
 
 void frmPrijatePlatbyDlg::txtCastka_AfterUpdate()
@@ -862,7 +871,7 @@ bool frmPrijatePlatbyDlg::MainFormMenuAction(int Code)
     case 18: OtevriPredpis(); return true;
     case 19: PovolPreplatek(); return true;
     case 20: {
-        const ListWindowParts::Busy busy;
+        const cBusyCursor busy;
         NactiPredpisy();
         return true;
     }
@@ -912,7 +921,7 @@ void frmPrijatePlatbyDlg::AktualizujPredpis(qint32 Predpis, qint32 Platba)
         m_Predpisy->Remove(key);
         key.clear();
     }
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     if (Locked() && m_Item)
         m_Predpisy->NactiPrirazenePlatby(m_Item->ID());
     else if (!key.isEmpty())
@@ -1032,8 +1041,6 @@ bool frmPrijatePlatbyDlg::SaveData()
             m_Item->PredpisyPlatby()->Remove(key);
         return false;
     }
-    m_Agenda.OznamZmenu(enmZmena::Platba, m_Item->ID());
-    modPlatby::OznacKarty(m_Main, m_MultiFormID);
     return true;
 }
 
@@ -1042,8 +1049,10 @@ void frmPrijatePlatbyDlg::cmdOK_Click(bool Print)
     if (!SaveData())
         return;
     if (Print) {
-        const ListWindowParts::Busy busy;
-        m_Agenda.ZobrazSestavuAccess(13, 2, QStringLiteral("(ID)=%1").arg(m_Item->ID()));
+        const cBusyCursor busy;
+        reports::ReportParameters parameters;
+        parameters.set(QStringLiteral("Filter"), QStringLiteral("(ID)=%1").arg(m_Item->ID()));
+        m_Agenda.Sestavy().Show(Sestava::PrijatePlatbyDoklad, Zobrazeni::Nahled, parameters);
     }
     ListWindowParts::CloseFrame(this);
 }
@@ -1062,7 +1071,7 @@ void frmPrijatePlatbyDlg::cmdUnlock_Click()
                                        prompt::Buttons::YesNo, prompt::Icon::Question, QStringLiteral("Přijaté platby"), 2);
     if (answer != prompt::Answer::Yes)
         return;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     m_Unlocked = true;
     const bool multi = m_chkMultiPay->isChecked();
     const bool none = m_chkNoSelect->isChecked();
@@ -1103,7 +1112,7 @@ void frmPrijatePlatbyDlg::ActivationChanged()
     m_Active = now;
     if (!now || !m_OnActiveReload)
         return;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     if (Locked() && m_Item)
         m_Predpisy->NactiPrirazenePlatby(m_Item->ID());
     else

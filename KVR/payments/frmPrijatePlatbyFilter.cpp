@@ -1,10 +1,10 @@
 #include "KVR/payments/frmPrijatePlatbyFilter.h"
 
-#include "KVR/helpers/DoCmd.h"
 #include "KVR/persons/cPredpisPickers.h"
 #include "KVR/windowparts/ToolButtonIcons.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "platform/core/prompt/Prompt.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -18,7 +18,7 @@ frmPrijatePlatbyFilter::frmPrijatePlatbyFilter(IMainWindow& Main, cAgenda& Agend
     : cPodminkyDialog(Main, QStringLiteral("frmPrijatePlatbyFilter"), QStringLiteral("KVR.frmPrijatePlatbyFilter"), parent),
       m_Doklad(new QLineEdit(this)), m_Datum{new ucDateBox(this), new ucDateBox(this)}
 {
-    DoCmd::SetBusyCursor(true);
+    const cBusyCursor busy;
     setWindowTitle(QStringLiteral("Přijaté platby - podmínky výběru"));
     setWindowIcon(ToolButtonIcon(QStringLiteral("FILTEREDIT"), style()));
     m_Doklad->setObjectName(QStringLiteral("txtDoklad"));
@@ -39,7 +39,6 @@ frmPrijatePlatbyFilter::frmPrijatePlatbyFilter(IMainWindow& Main, cAgenda& Agend
     connect(cmdClear(), &QPushButton::clicked, this, [this] { cmdClear_Click(); });
     Nacti(Agenda, QStringLiteral("SELECT DISTINCT PrijatePlatby.Obdobi FROM PrijatePlatby WHERE PrijatePlatby.Obdobi Is Not Null "
                                  "ORDER BY PrijatePlatby.Obdobi;"));
-    DoCmd::SetBusyCursor(false);
 }
 
 void frmPrijatePlatbyFilter::cmdClear_Click()

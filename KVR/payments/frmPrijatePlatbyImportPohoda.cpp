@@ -3,6 +3,7 @@
 #include "KVR/helpers/DoCmd.h"
 #include "KVR/payments/frmPrijatePlatbyImportPohodaPr.h"
 #include "KVR/session/cAgenda.h"
+#include "KVR/shell/CommandNames.h"
 #include "KVR/windowparts/ToolButtonIcons.h"
 #include "KVRZaklad/accounting/cPohodaData.h"
 #include "KVRZaklad/payments/cPohodaUhrady.h"
@@ -10,6 +11,7 @@
 #include "KVRZaklad/prescriptions/cPredpisy.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbFormat.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -24,7 +26,7 @@
 
 namespace {
 
-const QString kImportPohodaName = QStringLiteral("frmPrijatePlatbyImportPohoda");
+const QString kImportPohodaName = cmd::frmPrijatePlatbyImportPohoda;
 constexpr int kImportPohodaKey = Qt::UserRole;
 constexpr int kImportPohodaSort = Qt::UserRole + 1;
 
@@ -220,9 +222,10 @@ void frmPrijatePlatbyImportPohoda::NactiPlatby()
     m_cmdSave->setEnabled(false);
     m_cmdClose->setEnabled(false);
     m_Added = 0;
-    DoCmd::SetBusyCursor(true);
-    m_Uhrady->LoadData();
-    DoCmd::SetBusyCursor(false);
+    {
+        const cBusyCursor busy;
+        m_Uhrady->LoadData();
+    }
     m_pbStatus->setVisible(false);
     m_Reading = false;
     m_cmdImport->setEnabled(true);
@@ -245,7 +248,6 @@ void frmPrijatePlatbyImportPohoda::ZapisPlatby()
     }
     const bool written = m_Uhrady->VytvorUhrady();
     m_LastRecord = m_Uhrady->LastGUID();
-    DoCmd::SetBusyCursor(false);
     m_pbStatus->setVisible(false);
     // A failed write stored nothing (said by the reader): the clerk's ticks and choices stay.
     if (written)

@@ -1,16 +1,17 @@
 #include "KVR/payments/frmPrirazeniPlatebCastecne.h"
 
 #include "KVR/session/cAgenda.h"
+#include "KVR/shell/CommandNames.h"
 #include "KVRZaklad/persons/cNajemnici.h"
 
 namespace {
 
-const QString kCastecneMember = QStringLiteral("frmPrirazeniPlatebCastecne");
+const QString kCastecneMember = cmd::frmPrirazeniPlatebCastecne;
 
 } // namespace
 
 frmPrirazeniPlatebCastecne::frmPrirazeniPlatebCastecne(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
-    : cPrirazeniOkno(Main, Agenda, QStringLiteral("frmPrirazeniPlatebCastecne"), QStringLiteral("Přiřazení částečných plateb"),
+    : cPrirazeniOkno(Main, Agenda, cmd::frmPrirazeniPlatebCastecne, QStringLiteral("Přiřazení částečných plateb"),
                      {QStringLiteral("Období"), QStringLiteral("Nájemce"), QStringLiteral("Platba"), QStringLiteral("VS"),
                       QStringLiteral("Stav")},
                      {QStringLiteral("Období"), QStringLiteral("Nájemce"), QStringLiteral("Předepsáno"), QStringLiteral("VS"),

@@ -14,6 +14,7 @@
 #include "KVRZaklad/prescriptions/cPredpisy.h"
 #include "platform/core/vb/DateFormat.h"
 #include "platform/core/prompt/Prompt.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QAction>
@@ -55,7 +56,7 @@ QString PrirazeniKlic(const QTreeWidgetItem* row)
 } // namespace
 
 frmPrirazeniPlatebPredpisy::frmPrirazeniPlatebPredpisy(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
-    : cPrirazeniOkno(Main, Agenda, QStringLiteral("frmPrirazeniPlatebPredpisy"), QStringLiteral("Přiřazení plateb k předpisům"),
+    : cPrirazeniOkno(Main, Agenda, cmd::frmPrirazeniPlatebPredpisy, QStringLiteral("Přiřazení plateb k předpisům"),
                      {QStringLiteral("Období"), QStringLiteral("Nájemce"), QStringLiteral("Platba"), QStringLiteral("VS"),
                       QStringLiteral("Stav"), QStringLiteral("Datum"), QStringLiteral("Popis")},
                      {QStringLiteral("Objekt"), QStringLiteral("Období"), QStringLiteral("Předepsáno"), QStringLiteral("Zbývá"),
@@ -201,15 +202,12 @@ QTreeWidgetItem* frmPrirazeniPlatebPredpisy::PlatbaRow(const QString& Key) const
 
 void frmPrirazeniPlatebPredpisy::NactiPrirazeni()
 {
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     m_PlatbaClicked = false;
     m_PredpisClicked = false;
     m_Platby->Clear();
     const bool loaded = m_Platby->NactiNeprirazenePlatby();
     m_Main.ShowStatusText(QString());
-    // The automatic matching of the load may have joined payments.
-    if (loaded)
-        m_Agenda.OznamZmenu(enmZmena::PrirazeniPlateb, 0);
     if (loaded && lvwPlatby()->topLevelItemCount() == 0)
         prompt::msgBox(QStringLiteral("Databáze neobsahuje žádné nepřiřazené přijaté platby"), prompt::Buttons::Ok,
                        prompt::Icon::Information, kPrirazeniTitle);
@@ -298,7 +296,7 @@ void frmPrirazeniPlatebPredpisy::ZobrazKandidaty(QTreeWidgetItem* Row)
     const QString key = PrirazeniKlic(Row);
     if (key.isEmpty() || key == m_Shown)
         return;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     ZrusZobrazeni();
     const auto platba = m_Platby->Item(key);
     if (!platba)
@@ -381,7 +379,7 @@ bool frmPrirazeniPlatebPredpisy::PripojPlatbuPredpis(bool Ask)
     const auto platba = Zobrazena();
     if (!platba || !m_Predpisy || cReadOnlyCard::Refuses(m_Main))
         return false;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     QStringList keys;
     if (m_chkMultiPay->isChecked()) {
         for (int i = 0; i < lvwPredpisy()->topLevelItemCount(); ++i)
@@ -403,8 +401,6 @@ bool frmPrirazeniPlatebPredpisy::PripojPlatbuPredpis(bool Ask)
     // A failed join (said by the library) keeps the payment listed as it was.
     if (!m_Platby->PripojPlatbu(m_Shown, keys))
         return false;
-    m_Agenda.OznamZmenu(enmZmena::PrirazeniPlateb, platba->ID());
-    modPlatby::OznacKarty(m_Main);
     // The payment that took the joined one's place comes up with its candidates.
     const int zbyva = lvwPlatby()->topLevelItemCount();
     if (radek >= 0 && zbyva > 0) {
@@ -432,15 +428,11 @@ int frmPrirazeniPlatebPredpisy::PripojVyssiPlatby()
     }
     int joined = 0;
     {
-        const ListWindowParts::Busy busy;
+        const cBusyCursor busy;
         // The run searches every payment's candidates itself.
         ZrusZobrazeni();
         joined = m_Platby->PripojVyssiPlatby(*tolerance);
         m_Main.ShowStatusText(QString());
-    }
-    if (joined > 0) {
-        m_Agenda.OznamZmenu(enmZmena::PrirazeniPlateb, 0);
-        modPlatby::OznacKarty(m_Main);
     }
     prompt::msgBox(QStringLiteral("Automatické přiřazení dokončeno! %1 %2.")
                        .arg(CeskyPocet::Tvar(joined, QStringLiteral("Přiřazen"), QStringLiteral("Přiřazeny"),
@@ -469,7 +461,7 @@ void frmPrirazeniPlatebPredpisy::ZobrazPlatbu()
     const auto platba = m_Platby->Item(PrirazeniKlic(lvwPlatby()->currentItem()));
     if (!platba)
         return;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     modPlatby::ZobrazPlatbu(m_Main, platba->ID());
 }
 

@@ -6,37 +6,26 @@
 #include "KVR/payments/frmPrirazeniPlatebCastecne.h"
 #include "KVR/payments/frmPrirazeniPlatebPredpisy.h"
 #include "KVR/payments/modPlatbyPrenosy.h"
-#include "KVR/shell/IMainWindow.h"
-#include "KVR/shell/cCommandRegistry.h"
+#include "KVR/shell/AgendaWindow.h"
 #include "KVR/shell/cMultiForms.h"
 #include "KVR/windowparts/ListWindowParts.h"
 #include "platform/core/vb/VbLike.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 
 namespace modPlatby {
 
 namespace {
 
-template <class T>
-void RegisterOverAgenda(const QString& Name)
-{
-    cCommandRegistry::instance().Register(Name, [](QWidget* parent) -> QWidget* {
-        auto* main = dynamic_cast<IMainWindow*>(parent);
-        cAgenda* agenda = main ? main->Agenda() : nullptr;
-        return agenda ? new T(*main, *agenda) : nullptr;
-    });
-}
-
 // The menu item opens the one window (or brings it forward) and has it load.
 template <class T>
-void RegisterMenuAction(const QString& Item, const QString& Window, void (T::*Load)())
+void RegisterMenuAction(cCommandName Item, cCommandName Window, void (T::*Load)())
 {
-    cCommandRegistry::instance().RegisterAction(Item, [Window, Load](QWidget* parent) {
-        auto* main = dynamic_cast<IMainWindow*>(parent);
-        if (!main || !main->OpenSingle(Window))
+    cCommandRegistry::instance().RegisterAction(Item, [Window, Load](IMainWindow& Main) {
+        if (!Main.OpenSingle(Window))
             return;
-        if (T* window = ListWindowParts::OpenWindow<T>(*main)) {
-            const ListWindowParts::Busy busy;
+        if (T* window = ListWindowParts::OpenWindow<T>(Main)) {
+            const cBusyCursor busy;
             (window->*Load)();
         }
     });
@@ -46,20 +35,17 @@ void RegisterMenuAction(const QString& Item, const QString& Window, void (T::*Lo
 
 void RegisterWindows()
 {
-    RegisterOverAgenda<frmPrijatePlatby>(QStringLiteral("frmPrijatePlatby"));
-    RegisterOverAgenda<frmPrijatePlatbyDlg>(QStringLiteral("frmPrijatePlatbyDlg"));
-    RegisterOverAgenda<frmPrirazeniPlatebPredpisy>(QStringLiteral("frmPrirazeniPlatebPredpisy"));
-    RegisterOverAgenda<frmPrirazeniPlatebCastecne>(QStringLiteral("frmPrirazeniPlatebCastecne"));
-    RegisterMenuAction(QStringLiteral("mnuNajemnePrirazeniPlateb"), QStringLiteral("frmPrirazeniPlatebPredpisy"),
+    RegisterOverAgenda<frmPrijatePlatby>(cmd::frmPrijatePlatby);
+    RegisterOverAgenda<frmPrijatePlatbyDlg>(cmd::frmPrijatePlatbyDlg);
+    RegisterOverAgenda<frmPrirazeniPlatebPredpisy>(cmd::frmPrirazeniPlatebPredpisy);
+    RegisterOverAgenda<frmPrirazeniPlatebCastecne>(cmd::frmPrirazeniPlatebCastecne);
+    RegisterMenuAction(cmd::mnuNajemnePrirazeniPlateb, cmd::frmPrirazeniPlatebPredpisy,
                        &frmPrirazeniPlatebPredpisy::NactiPrirazeni);
-    RegisterMenuAction(QStringLiteral("mnuNajemnePrirazeniCastecne"), QStringLiteral("frmPrirazeniPlatebCastecne"),
+    RegisterMenuAction(cmd::mnuNajemnePrirazeniCastecne, cmd::frmPrirazeniPlatebCastecne,
                        &frmPrirazeniPlatebCastecne::NactiPlatby);
     // A prescription card's payments tab shows a payment by its ID.
-    const auto zobraz = [](QWidget* parent, const cCommandRegistry::Args& args) {
-        if (auto* main = dynamic_cast<IMainWindow*>(parent))
-            ZobrazPlatbu(*main, args.RecordID);
-    };
-    cCommandRegistry::instance().RegisterActionWithArgs(QStringLiteral("ZobrazPlatbu"), zobraz);
+    const auto zobraz = [](IMainWindow& Main, const cCommandRegistry::Args& args) { ZobrazPlatbu(Main, args.RecordID); };
+    cCommandRegistry::instance().RegisterActionWithArgs(cmd::ZobrazPlatbu, zobraz);
     modPlatbyPrenosy::RegisterActions();
 }
 
@@ -73,7 +59,7 @@ void ZobrazPlatbu(IMainWindow& Main, int PlatbaID)
     // Neither an open card nor an open list is brought forward on the way.
     if (ListWindowParts::FocusCard(Main, cMultiForms::MakeKey(QStringLiteral("IncomCash"), QString::number(PlatbaID))))
         return;
-    if (!Platby(Main) && !Main.OpenSingle(QStringLiteral("frmPrijatePlatby")))
+    if (!Platby(Main) && !Main.OpenSingle(cmd::frmPrijatePlatby))
         return;
     if (frmPrijatePlatby* list = Platby(Main))
         list->EditRecord(PlatbaID);
@@ -81,20 +67,8 @@ void ZobrazPlatbu(IMainWindow& Main, int PlatbaID)
 
 void OtevriPredpis(IMainWindow& Main, int PredpisID)
 {
-    if (!cCommandRegistry::instance().RunAction(QStringLiteral("OtevriPredpis"), Main.Window(), {.RecordID = PredpisID}))
+    if (!cCommandRegistry::instance().RunAction(cmd::OtevriPredpis, Main, {.RecordID = PredpisID}))
         modStartup::ShowNotAvailable();
-}
-
-void OznacKarty(IMainWindow& Main, const QString& Except)
-{
-    const cMultiForms& forms = Main.MultiForms();
-    for (const QString& key : forms.Keys()) {
-        QWidget* card = forms.Item(key);
-        if (!card || key.compare(Except, Qt::CaseInsensitive) == 0)
-            continue;
-        if (vb::Like(key, QStringLiteral("IncomCash*"), true))
-            card->setProperty("OnActiveReload", true);
-    }
 }
 
 } // namespace modPlatby

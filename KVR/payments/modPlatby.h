@@ -20,7 +20,5 @@ void ZobrazPlatbu(IMainWindow& Main, int PlatbaID);
 // Shows the prescription in the archive with its card, through the prescriptions' command
 // "OtevriPredpis"; the not-available message while the prescription card is not in the program.
 void OtevriPredpis(IMainWindow& Main, int PredpisID);
-// Payment cards other than Except reload their lists at their next activation.
-void OznacKarty(IMainWindow& Main, const QString& Except = QString());
 
 } // namespace modPlatby

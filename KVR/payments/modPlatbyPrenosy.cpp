@@ -48,16 +48,12 @@ void ImportSIPO2000(cAgenda& agenda, frmPrijatePlatby& list)
     if (!window.SelectImportFile())
         return;
     window.exec();
-    list.RequeryData();
 }
 
-// The list stands on the last payment written.
 void ImportPohoda(cAgenda& agenda, frmPrijatePlatby& list)
 {
     frmPrijatePlatbyImportPohoda window(agenda, &list);
     window.exec();
-    if (window.CloseStyle() == 1)
-        list.RequeryData(window.LastRecord());
 }
 
 void Uhrady_Import(cAgenda&, frmPrijatePlatby& list)
@@ -70,8 +66,7 @@ void Uhrady_Import(cAgenda&, frmPrijatePlatby& list)
     const QString path = prompt::service().openFileName(request);
     if (path.isEmpty())
         return;
-    if (list.PrijatePlatby()->Uhrady_Import(path))
-        list.RequeryData();
+    list.PrijatePlatby()->Uhrady_Import(path);
 }
 
 // Hands the file to the desktop's mail program; 0 when it took it. A program still running
@@ -119,14 +114,13 @@ void Uhrady_Export(cAgenda&, frmPrijatePlatby& list)
 
 // The command runs over the open payments list of the main window; one that stores payments is
 // refused on a file that can only be read before it asks for anything.
-void RegisterListAction(const QString& Name, void (*Command)(cAgenda&, frmPrijatePlatby&), bool Stores = false)
+void RegisterListAction(cCommandName Name, void (*Command)(cAgenda&, frmPrijatePlatby&), bool Stores = false)
 {
-    cCommandRegistry::instance().RegisterAction(Name, [Command, Stores](QWidget* parent) {
-        auto* main = dynamic_cast<IMainWindow*>(parent);
-        if (main && Stores && cReadOnlyCard::Refuses(*main))
+    cCommandRegistry::instance().RegisterAction(Name, [Command, Stores](IMainWindow& Main) {
+        if (Stores && cReadOnlyCard::Refuses(Main))
             return;
-        cAgenda* agenda = main ? main->Agenda() : nullptr;
-        frmPrijatePlatby* list = agenda ? ListWindowParts::OpenWindow<frmPrijatePlatby>(*main) : nullptr;
+        cAgenda* agenda = Main.Agenda();
+        frmPrijatePlatby* list = agenda ? ListWindowParts::OpenWindow<frmPrijatePlatby>(Main) : nullptr;
         if (list)
             Command(*agenda, *list);
     });
@@ -136,10 +130,10 @@ void RegisterListAction(const QString& Name, void (*Command)(cAgenda&, frmPrijat
 
 void RegisterActions()
 {
-    RegisterListAction(QStringLiteral("frmPrijatePlatbyImport"), &ImportSIPO2000, true);
-    RegisterListAction(QStringLiteral("PrijatePlatbyUhradyImport"), &Uhrady_Import, true);
-    RegisterListAction(QStringLiteral("PrijatePlatbyUhradyExport"), &Uhrady_Export);
-    RegisterListAction(QStringLiteral("frmPrijatePlatbyImportPohoda"), &ImportPohoda, true);
+    RegisterListAction(cmd::frmPrijatePlatbyImport, &ImportSIPO2000, true);
+    RegisterListAction(cmd::PrijatePlatbyUhradyImport, &Uhrady_Import, true);
+    RegisterListAction(cmd::PrijatePlatbyUhradyExport, &Uhrady_Export);
+    RegisterListAction(cmd::frmPrijatePlatbyImportPohoda, &ImportPohoda, true);
 }
 
 void setMailProgram(const QString& Program)

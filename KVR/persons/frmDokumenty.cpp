@@ -1,6 +1,5 @@
 #include "KVR/persons/frmDokumenty.h"
 
-#include "KVR/helpers/DoCmd.h"
 #include "KVR/helpers/modUtils.h"
 #include "KVR/persons/frmDokumentyDlg.h"
 #include "KVR/persons/modDokumenty.h"
@@ -16,6 +15,7 @@
 #include "platform/core/vb/DateFormat.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QAction>
@@ -103,7 +103,7 @@ frmDokumenty::frmDokumenty(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
       m_Toolbar(new QToolBar(this)), m_Tabs(new QTabBar(this)), m_List(new QListWidget(this)),
       m_Poznamka(new QPlainTextEdit(this))
 {
-    setObjectName(QStringLiteral("frmDokumenty"));
+    setObjectName(cmd::frmDokumenty);
     setWindowTitle(kDokumentyTitle);
     setWindowIcon(ToolButtonIcon(QStringLiteral("SVITEK"), style()));
     m_Toolbar->setObjectName(QStringLiteral("tlbDokumenty"));
@@ -223,10 +223,7 @@ void frmDokumenty::ConnectDokumenty()
         m_List->clear();
         m_Poznamka->clear();
     });
-    m_Dokumenty->DataLoad.Connect([this] {
-        DoCmd::SetBusyCursor(false);
-        SetButtons();
-    });
+    m_Dokumenty->DataLoad.Connect([this] { SetButtons(); });
     m_Dokumenty->NewRecord.Connect([this](const auto& item, const auto& before) {
         OnNewRecord(cDokumenty::Typed(item), cDokumenty::Typed(before));
     });
@@ -319,11 +316,12 @@ void frmDokumenty::tsDokumenty_Click(int Index)
         return;
     }
     if (Index != m_Dokumenty->TypDokumentu()) {
-        DoCmd::SetBusyCursor(true);
-        ++m_Reloads;
-        m_Dokumenty->Clear();
-        m_Dokumenty->LoadData(Index);
-        DoCmd::SetBusyCursor(false);
+        {
+            const cBusyCursor busy;
+            ++m_Reloads;
+            m_Dokumenty->Clear();
+            m_Dokumenty->LoadData(Index);
+        }
         const bool vzory = Index == kvrDokumentyTypDokumentu_Vzory;
         Button(QStringLiteral("VZORYSEP"))->setVisible(vzory);
         Button(QStringLiteral("VZORYNEW"))->setVisible(vzory);

@@ -1,13 +1,12 @@
 #include "KVR/persons/frmNajemnici.h"
 
-#include "KVR/helpers/DoCmd.h"
 #include "KVR/helpers/modStartup.h"
 #include "KVR/helpers/modUtils.h"
 #include "KVR/persons/frmNajemniciDlg.h"
 #include "KVR/persons/frmNajemniciFilter.h"
 #include "KVR/persons/modDokumenty.h"
+#include "KVR/reports/ReportService.h"
 #include "KVR/reports/cRTFReportFont.h"
-#include "KVR/reports/cSestavyAccess.h"
 #include "KVR/reports/frmRTFReport.h"
 #include "KVR/reports/frmReportSelect.h"
 #include "KVR/session/cAgenda.h"
@@ -37,6 +36,7 @@
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbFormat.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QAction>
 #include <QDate>
@@ -68,7 +68,7 @@ bool SettingIsOne(cAgenda& agenda, const QString& name)
 } // namespace
 
 frmNajemnici::frmNajemnici(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
-    : cListFrame(Main, Agenda, QStringLiteral("frmNajemnici"), QStringLiteral("frmNajemniciFind"), parent)
+    : cListFrame(Main, Agenda, cmd::frmNajemnici, QStringLiteral("frmNajemniciFind"), parent)
 {
     setWindowTitle(QStringLiteral("Osoby"));
     setWindowIcon(ToolButtonIcon(QStringLiteral("DLG_NAJEMNICI"), style()));
@@ -227,7 +227,7 @@ void frmNajemnici::ShowReportSoupis()
     // An open list comes forward as it is; a fresh one needs it closed first.
     if (FocusCard(kNajemniciSoupis))
         return;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     const QString text = cNajemniciSoupis::Text(*ListRows(), !FilterCriteria().isEmpty(),
                                                 vb::Format(QDate::currentDate(), QStringLiteral("Short Date")));
     auto* report = new frmRTFReport;
@@ -244,17 +244,17 @@ void frmNajemnici::ShowReportPrehledPlateb(bool Preview, bool Souhrn)
 {
     if (rsADO()->RecordCount() <= 0 || !HasCurrentRow())
         return;
-    cSestavyAccess& reports = m_Agenda.SestavyAccess();
-    reports.setParameters(QStringLiteral("Filter=Najemnik=%1;").arg(vb::CLng(CurrentValue(QStringLiteral("ID")))));
-    reports.setReportStyle(Preview ? 2 : 0);
-    reports.ShowReport(Souhrn ? 17 : 16);
+    reports::ReportParameters parameters;
+    parameters.set(QStringLiteral("Filter"),
+                   QStringLiteral("Najemnik=%1").arg(vb::CLng(CurrentValue(QStringLiteral("ID")))));
+    m_Agenda.Sestavy().Show(Souhrn ? Sestava::NajemcePohybySouhrn : Sestava::NajemcePohyby,
+                            Preview ? Zobrazeni::Nahled : Zobrazeni::Tisk, parameters);
 }
 
 void frmNajemnici::ShowReportInUse(bool Preview, bool Skupiny)
 {
     if (rsADO()->RecordCount() <= 0)
         return;
-    cSestavyAccess& reports = m_Agenda.SestavyAccess();
     // The criteria go as one item, whole: they hold "=" of their own.
     reports::ReportParameters parameters;
     const QString criteria = FilterCriteria();
@@ -265,16 +265,15 @@ void frmNajemnici::ShowReportInUse(bool Preview, bool Skupiny)
                        cNajemniciFiltr::Popis(m_FilterItems, m_InUseView, [&jmena](qint32 id) { return jmena.Dum(id); },
                                               [&jmena](qint32 id) { return jmena.Objekt(id); }));
     }
-    reports.setParameters(parameters);
-    reports.setReportStyle(Preview ? 2 : 0);
-    reports.ShowReport(Skupiny ? 18 : 19);
+    m_Agenda.Sestavy().Show(Skupiny ? Sestava::NajemceObjekty : Sestava::NajemceJmena,
+                            Preview ? Zobrazeni::Nahled : Zobrazeni::Tisk, parameters);
 }
 
 // ---- filter
 
 void frmNajemnici::FilterReset()
 {
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     rsADO()->setFilter(QString());
     rsADO()->Requery();
     SetFilterImage(false);
@@ -283,7 +282,7 @@ void frmNajemnici::FilterReset()
 
 void frmNajemnici::ActivateFilter()
 {
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     const QString text = cNajemniciFiltr::FilterText(m_FilterItems, m_InUseView);
     if (!rsADO()->setFilter(text.isEmpty() ? QVariant(0) : QVariant(text)) || !rsADO()->Requery()) {
         // The list keeps its former state; the conditions stay for correction.
@@ -296,7 +295,7 @@ void frmNajemnici::ActivateFilter()
 
 void frmNajemnici::FilterEditButton()
 {
-    DoCmd::SetBusyCursor(true);
+    std::optional<cBusyCursor> busy(std::in_place);
     frmNajemniciFilter dialog(m_Main, m_Main.Window());
     dialog.setPasportyDomy(PasportyDomy());
     dialog.fraObjekt()->setEnabled(m_InUseView);
@@ -310,7 +309,7 @@ void frmNajemnici::FilterEditButton()
         dialog.txtUlice()->setText(p.Ulice);
         dialog.txtMesto()->setText(p.Mesto);
     }
-    DoCmd::SetBusyCursor(false);
+    busy.reset();
     dialog.exec();
     if (dialog.CloseStyle() != 1)
         return;
@@ -361,7 +360,7 @@ void frmNajemnici::ExportSlozenkyCiSoft()
     const QString path = prompt::service().saveFileName(dialog);
     if (path.isEmpty())
         return;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     QString chyba;
     const bool latin2 = cNajemniciAdresar::Latin2(NajemniciSetting(m_Agenda, QStringLiteral("CiSoftKodovani")));
     if (!cNajemniciAdresar::Zapis(path, *ListRows(), latin2, &chyba))
@@ -402,7 +401,7 @@ void frmNajemnici::OpenCurrentCard()
     const QString key = CurrentCardKey();
     if (key.isEmpty() || FocusCard(key))
         return;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     auto* card = new frmNajemniciDlg(m_Main, m_Agenda);
     card->setDoubleData(m_DoubleJoined);
     card->setRecordID(vb::CLng(CurrentValue(QStringLiteral("ID"))));
@@ -455,7 +454,7 @@ void frmNajemnici::DeleteCurrent()
     const int id = vb::CLng(CurrentValue(QStringLiteral("ID")));
     QString blokace;
     {
-        const ListWindowParts::Busy busy;
+        const cBusyCursor busy;
         blokace = Blokace(id);
     }
     if (!blokace.isEmpty()) {
@@ -470,7 +469,7 @@ void frmNajemnici::DeleteCurrent()
     }
     if (answer != prompt::Answer::Yes)
         return;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     const auto db = m_Agenda.DAODataDB();
     if (!db || !db->Execute(QStringLiteral("DELETE * FROM Najemnici WHERE ID=?"), {id}))
         // The engine has told the user why; the person stays in the list.
@@ -483,7 +482,7 @@ void frmNajemnici::DeleteCurrent()
 
 void frmNajemnici::ShowInUse()
 {
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     if (!OpenList(QStringLiteral("SELECT * FROM sqlNajemniciObjekt;"), kDataMember)) {
         modUtils::WriteLog(QStringLiteral("KVR.frmNajemnici.ShowInUse: 3078 - Přehled osob podle objektů nelze otevřít."),
                            true, 48);

@@ -1,10 +1,9 @@
 #include "KVR/persons/frmNajemniciDlg.h"
 
-#include "KVR/helpers/DoCmd.h"
 #include "KVR/helpers/modStartup.h"
 #include "KVR/helpers/modUtils.h"
 #include "KVR/persons/frmNajemnici.h"
-#include "KVR/reports/cSestavyAccess.h"
+#include "KVR/reports/ReportService.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cFieldKeys.h"
 #include "KVR/shell/IMainWindow.h"
@@ -30,6 +29,7 @@
 #include "platform/core/stringitems/modStringItems.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QCloseEvent>
@@ -161,21 +161,6 @@ QLineEdit* Total(QWidget* parent, const char* name)
     box->setFixedWidth(twips::toPixels(1500));
     return box;
 }
-
-// Restores the arrow pointer however the loading ends.
-struct LoadingCursor {
-    QWidget* window;
-    explicit LoadingCursor(QWidget* w) : window(w)
-    {
-        DoCmd::SetBusyCursor(true);
-        window->setCursor(Qt::WaitCursor);
-    }
-    ~LoadingCursor()
-    {
-        window->unsetCursor();
-        DoCmd::SetBusyCursor(false);
-    }
-};
 
 } // namespace
 
@@ -640,7 +625,7 @@ void frmNajemniciDlg::NactiPrehledPlateb()
         m_PlatbyLoaded = kLoaded;
         return;
     }
-    const LoadingCursor busy(this);
+    const cBusyCursor busy;
     cNajemnikPrehledy::Platby platby;
     const auto db = m_Agenda.DAODataDB();
     const bool ok = db && cNajemnikPrehledy::NactiPlatby(*db, PersonID(), platby);
@@ -667,7 +652,7 @@ void frmNajemniciDlg::NactiPrehledObjektu()
 {
     if (m_NewMode)
         return;
-    const LoadingCursor busy(this);
+    const cBusyCursor busy;
     m_Objekty->clear();
     QList<cNajemnikPrehledy::Objekt> objekty;
     const auto db = m_Agenda.DAODataDB();
@@ -723,7 +708,7 @@ bool frmNajemniciDlg::MainFormMenuAction(int Action)
                                                      QStringLiteral("0")).toInt()
                         : 0;
     // The passports open their tree on the unit and its card.
-    if (!cCommandRegistry::instance().RunAction(QStringLiteral("ZobrazObjekt"), m_Main.Window(), {.RecordID = id}))
+    if (!cCommandRegistry::instance().RunAction(cmd::ZobrazObjekt, m_Main, {.RecordID = id}))
         modStartup::ShowNotAvailable();
     return true;
 }
@@ -732,10 +717,9 @@ void frmNajemniciDlg::cmdPrint_Click()
 {
     if (!m_Register || m_Register->RecordCount() <= 0)
         return;
-    cSestavyAccess& reports = m_Agenda.SestavyAccess();
-    reports.setParameters(QStringLiteral("Filter=Najemnik=%1;").arg(PersonID()));
-    reports.setReportStyle(2);
-    reports.ShowReport(16);
+    reports::ReportParameters parameters;
+    parameters.set(QStringLiteral("Filter"), QStringLiteral("Najemnik=%1").arg(PersonID()));
+    m_Agenda.Sestavy().Show(Sestava::NajemcePohyby, Zobrazeni::Nahled, parameters);
 }
 
 // The member's share shown as an amount of money, "12 500,00".
@@ -814,7 +798,7 @@ void frmNajemniciDlg::Store()
     }
     write(QStringLiteral("TypPoplatnika"), m_Typ[0]->isChecked() ? 1 : 2);
     write(QStringLiteral("DruhClenstvi"), m_DruhClenstvi->currentIndex());
-    if (!m_Card->Update())
+    if (!cNajemnici::UlozKartu(*m_Card))
         throw m_Card->CallError();
 }
 
@@ -924,7 +908,5 @@ void frmNajemniciDlg::closeEvent(QCloseEvent* event)
     SavePosition();
     if (!m_MultiFormID.isEmpty())
         m_Main.RemoveFormInstance(m_MultiFormID);
-    // The windows that show this person (the payment cards) read the persons again.
-    m_Agenda.OznamZmenu(enmZmena::Najemnik, PersonID());
     event->accept();
 }

@@ -1,6 +1,5 @@
 #include "KVR/persons/frmNajemniciFilter.h"
 
-#include "KVR/helpers/DoCmd.h"
 #include "KVR/persons/cPredpisPickers.h"
 #include "KVR/session/cFieldKeys.h"
 #include "KVR/windowparts/ToolButtonIcons.h"
@@ -86,7 +85,6 @@ frmNajemniciFilter::frmNajemniciFilter(IMainWindow& Main, QWidget* parent)
             box->setText(QString());
         Close(1);
     });
-    DoCmd::SetBusyCursor(false);
 }
 
 frmNajemniciFilter::~frmNajemniciFilter() = default;

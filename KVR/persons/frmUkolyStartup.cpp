@@ -53,7 +53,7 @@ QTableWidgetItem* UkolyStartupCell(const QString& text, Qt::Alignment alignment)
 frmUkolyStartup::frmUkolyStartup(const cUkoly& Ukoly, QWidget* parent)
     : QWidget(parent), m_Grid(new QTableWidget(this))
 {
-    setObjectName(QStringLiteral("frmUkolyStartup"));
+    setObjectName(cmd::frmUkolyStartup);
     setWindowTitle(QStringLiteral("Blížící se termíny"));
     m_Grid->setObjectName(QStringLiteral("fgUkoly"));
     m_Grid->setColumnCount(5);
@@ -121,7 +121,7 @@ frmUkolyStartup* frmUkolyStartup::OpenWhenDue(IMainWindow& Main, int UserID)
         return nullptr;
     // The agenda opened through the register and the main window shown both ask: one window.
     for (QMdiSubWindow* open : Main.MdiArea()->subWindowList())
-        if (open->widget() && open->widget()->objectName() == QLatin1String("frmUkolyStartup"))
+        if (open->widget() && open->widget()->objectName() == cmd::frmUkolyStartup)
             delete open;
     auto* window = new frmUkolyStartup(ukoly);
     // An ordinary child window: a close button, Ctrl+F4, and no place in front of the others.

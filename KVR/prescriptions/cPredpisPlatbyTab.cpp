@@ -20,6 +20,7 @@
 #include "platform/core/vb/DateFormat.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbLike.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QHeaderView>
@@ -97,7 +98,7 @@ void cPredpisPlatbyTab::NactiPlatby()
 {
     if (!m_Predpis)
         return;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     if (!m_Platby) {
         m_Platby = std::make_shared<cPrijatePlatby>();
         m_Platby->setConnection(m_Predpis->Polozky()->Connection());
@@ -161,7 +162,7 @@ void cPredpisPlatbyTab::OtevritPlatbu()
     const auto platba = row && m_Platby ? m_Platby->Item(row->data(0, Qt::UserRole).toString()) : nullptr;
     if (!platba)
         return;
-    cCommandRegistry::instance().RunAction(QStringLiteral("ZobrazPlatbu"), m_Main.Window(), {.RecordID = platba->ID()});
+    cCommandRegistry::instance().RunAction(cmd::ZobrazPlatbu, m_Main, {.RecordID = platba->ID()});
 }
 
 void cPredpisPlatbyTab::OdstranitVazbu()
@@ -174,7 +175,7 @@ void cPredpisPlatbyTab::OdstranitVazbu()
                        prompt::Icon::Question, QStringLiteral("Předpisy"), 2)
         != prompt::Answer::Yes)
         return;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     const cPredpisKarta karta(m_Main.Agenda()->DataDBConnection());
     // The link, the payment's reference and the amount due go together; a link removed
     // elsewhere meanwhile leaves everything as it is.
@@ -191,7 +192,6 @@ void cPredpisPlatbyTab::OdstranitVazbu()
     m_Shown();
     if (frmPredpisyArchiv* archiv = modPredpisy::Archiv(m_Main))
         archiv->RequeryRow(m_Predpis->RowGUID());
-    m_Main.Agenda()->OznamZmenu(enmZmena::Predpis, m_Predpis->ID(), platba->ID());
     m_Removed();
 }
 

@@ -4,7 +4,6 @@
 #include "KVR/windowparts/cRevizeKalendar.h"
 
 #include "KVRZaklad/core/CeskyPocet.h"
-#include "KVR/helpers/DoCmd.h"
 #include "KVR/helpers/modStartup.h"
 #include "KVR/helpers/modUtils.h"
 #include "KVR/passports/cBankovniUcetCombo.h"
@@ -14,7 +13,7 @@
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRZaklad/billing/cNovePredpisy.h"
 #include "KVRZaklad/passports/cPasport.h"
-#include "KVRZaklad/passports/cPasportTree.h"
+#include "KVR/windowparts/cPasportTree.h"
 #include "KVRZaklad/passports/cPasportTreeSelection.h"
 #include "KVRZaklad/passports/cPasporty.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
@@ -58,7 +57,7 @@ frmNajemnePredpisNew::frmNajemnePredpisNew(IMainWindow& Main, cAgenda& Agenda, Q
       m_Storno(new QPushButton(QStringLiteral("Zavří&t"), this)), m_Count(new QLabel(QStringLiteral("0 / 0"), this)),
       m_Prubeh(new QProgressBar(this))
 {
-    setObjectName(QStringLiteral("frmNajemnePredpisNew"));
+    setObjectName(cmd::frmNajemnePredpisNew);
     setWindowTitle(QStringLiteral("Nové předpisy"));
     BuildLayout();
     Form_Load();
@@ -248,7 +247,10 @@ void frmNajemnePredpisNew::SetRunning(bool Running)
         chkDomy_Click();
     m_Prubeh->setVisible(Running);
     m_Count->setVisible(Running);
-    DoCmd::SetBusyCursor(Running);
+    if (Running)
+        m_Busy.emplace();
+    else
+        m_Busy.reset();
 }
 
 bool frmNajemnePredpisNew::VytvorPredpisy(int Existujici)

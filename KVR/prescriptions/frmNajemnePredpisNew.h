@@ -5,8 +5,11 @@
 // the bank account chosen here; a building or floor with an account of its own gives that one.
 // The whole run is stored at once or not at all. Modal; opened by the menu and the start-up
 // quick action.
+#include "platform/widgets/cursor/cBusyCursor.h"
+
 #include <QDialog>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -80,4 +83,5 @@ private:
     cBankovniUcetCombo* m_UcetCombo = nullptr;
     std::unique_ptr<cPasportTree> m_TreeControl;
     QString m_HledanyUzivatel;
+    std::optional<cBusyCursor> m_Busy;   // while the run goes
 };

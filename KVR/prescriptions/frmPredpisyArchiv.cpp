@@ -1,6 +1,5 @@
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
 
-#include "KVR/helpers/DoCmd.h"
 #include "KVR/helpers/modStartup.h"
 #include "KVR/helpers/modUtils.h"
 #include "KVR/persons/cPredpisPickers.h"
@@ -11,7 +10,7 @@
 #include "KVR/prescriptions/frmPredpisyArchivTabulka.h"
 #include "KVR/prescriptions/frmPredpisyArchivUpominky.h"
 #include "KVR/prescriptions/frmPredpisySouhrny.h"
-#include "KVR/reports/cSestavyAccess.h"
+#include "KVR/reports/ReportService.h"
 #include "KVR/reports/frmReportSelect.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/IMainWindow.h"
@@ -36,6 +35,7 @@
 #include "platform/core/stringitems/modStringItems.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QAction>
 #include <memory>
@@ -84,7 +84,9 @@ const ArchivSestava kArchivSestavy[] = {
 };
 
 // The reports of the selection and the number each opens.
-const std::pair<const char*, int> kArchivVyber[] = {{"SOUPIS", 1}, {"ObjektyJmena", 21}, {"OstatniPrehledCastek", 62}};
+const std::pair<const char*, Sestava> kArchivVyber[] = {{"SOUPIS", Sestava::PredpisyCelkovySoupis},
+                                                        {"ObjektyJmena", Sestava::PredpisyJmennySeznam},
+                                                        {"OstatniPrehledCastek", Sestava::PredpisyPrimeZalohy}};
 
 const QString kArchivTitulek = QStringLiteral("Archiv předpisů");
 
@@ -97,7 +99,7 @@ bool ArchivJoined(cAgenda& agenda, const char* name)
 } // namespace
 
 frmPredpisyArchiv::frmPredpisyArchiv(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
-    : cListFrame(Main, Agenda, QStringLiteral("frmPredpisyArchiv"), QStringLiteral("frmPredpisyArchivFind"), parent)
+    : cListFrame(Main, Agenda, cmd::frmPredpisyArchiv, QStringLiteral("frmPredpisyArchivFind"), parent)
 {
     setWindowTitle(QStringLiteral("Předpisy"));
     setWindowIcon(ToolButtonIcon(QStringLiteral("ARCHIV"), style()));
@@ -105,10 +107,12 @@ frmPredpisyArchiv::frmPredpisyArchiv(IMainWindow& Main, cAgenda& Agenda, QWidget
     Grid()->setObjectName(QStringLiteral("dgdPredpisy"));
     BuildToolbar();
     Form_Load();
-    // What is due changes with the payments: a stored or deleted one is read at once, the
-    // matching window's joins at the next activation.
-    for (const enmZmena druh : {enmZmena::Platba, enmZmena::PlatbaOdstranena})
-        m_Agenda.Zmeny().Sleduj(druh, this, [this](qint32, qint32) { RequeryData(); });
+    // What is due changes with the payments: a stored or deleted one is read soon, the matching
+    // window's joins at the next activation; a period's prescriptions stored or deleted at once
+    // (the monthly run, a closing, this window's delete) are read soon too. An import's many
+    // notices make one read.
+    m_Agenda.Zmeny().SledujJednou({enmZmena::Platba, enmZmena::PlatbaOdstranena, enmZmena::Platby, enmZmena::PredpisyObdobi},
+                                  this, [this] { RequeryData(); });
     m_Agenda.Zmeny().Sleduj(enmZmena::PrirazeniPlateb, this, [this](qint32, qint32) { setOnActiveReload(true); });
 }
 
@@ -249,26 +253,26 @@ void frmPredpisyArchiv::ButtonClick(const QString& Key)
     else if (key == QLatin1String("NEWNUMBER"))
         ZobrazSipo(3);
     else if (key == QLatin1String("UPOMINKA"))
-        OtevriDialog(QStringLiteral("frmPredpisyArchivUpominkyList"));
+        OtevriDialog(cmd::frmPredpisyArchivUpominkyList);
     else if (key == QLatin1String("EXCEL"))
         ExportExcel();
     else if (key == QLatin1String("CISOFT"))
         SlozenkyCiSoft();
     else if (key == QLatin1String("ZELOR"))
-        ExportUcetnictvi("ZELORJOIN", QStringLiteral("Účetnictví"), QStringLiteral("frmPredpisyExport"));
+        ExportUcetnictvi("ZELORJOIN", QStringLiteral("Účetnictví"), cmd::frmPredpisyExport);
     else if (key == QLatin1String("POHODA"))
-        ExportUcetnictvi("POHODAJOIN", QStringLiteral("Účetnictví"), QStringLiteral("frmPredpisyExportPohoda"));
+        ExportUcetnictvi("POHODAJOIN", QStringLiteral("Účetnictví"), cmd::frmPredpisyExportPohoda);
     else if (key == QLatin1String("DOUBLE"))
-        ExportUcetnictvi("DOUBLEJOIN", QStringLiteral("Účetnictví DOUBLE 9.x"), QStringLiteral("frmPredpisyExportDouble"));
+        ExportUcetnictvi("DOUBLEJOIN", QStringLiteral("Účetnictví DOUBLE 9.x"), cmd::frmPredpisyExportDouble);
     else
         modStartup::ShowNotAvailable();
 }
 
 // ---- exports
 
-std::unique_ptr<QWidget> frmPredpisyArchiv::VytvorOkno(const QString& Name)
+std::unique_ptr<QWidget> frmPredpisyArchiv::VytvorOkno(cCommandName Name)
 {
-    std::unique_ptr<QWidget> made(cCommandRegistry::instance().Create(Name, m_Main.Window()));
+    std::unique_ptr<QWidget> made(cCommandRegistry::instance().Create(Name, m_Main));
     if (!made)
         // The exchange windows come with their own issues.
         modStartup::ShowNotAvailable();
@@ -281,32 +285,35 @@ void frmPredpisyArchiv::UkazModalne(QWidget* Window)
         dialog->exec();
 }
 
-void frmPredpisyArchiv::OtevriDialog(const QString& Name)
+void frmPredpisyArchiv::OtevriDialog(cCommandName Name)
 {
-    DoCmd::SetBusyCursor(true);
-    std::unique_ptr<QWidget> window = VytvorOkno(Name);
-    DoCmd::SetBusyCursor(false);
+    std::unique_ptr<QWidget> window = [&] {
+        const cBusyCursor busy;
+        return VytvorOkno(Name);
+    }();
     UkazModalne(window.get());
 }
 
-void frmPredpisyArchiv::ExportUcetnictvi(const char* Join, const QString& Titulek, const QString& Okno)
+void frmPredpisyArchiv::ExportUcetnictvi(const char* Join, const QString& Titulek, cCommandName Okno)
 {
     if (!ArchivJoined(m_Agenda, Join)) {
         prompt::msgBox(QStringLiteral("Není nastaveno propojení na účetnictví !"), prompt::Buttons::Ok,
                        prompt::Icon::Exclamation, Titulek);
         return;
     }
-    DoCmd::SetBusyCursor(true);
-    std::unique_ptr<QWidget> window = VytvorOkno(Okno);
-    if (auto* export_ = dynamic_cast<IPredpisyExport*>(window.get()))
-        export_->setConnection(rsADO()->MainConnection());
-    DoCmd::SetBusyCursor(false);
+    std::unique_ptr<QWidget> window = [&] {
+        const cBusyCursor busy;
+        std::unique_ptr<QWidget> made = VytvorOkno(Okno);
+        if (auto* export_ = dynamic_cast<IPredpisyExport*>(made.get()))
+            export_->setConnection(rsADO()->MainConnection());
+        return made;
+    }();
     UkazModalne(window.get());
 }
 
 void frmPredpisyArchiv::SlozenkyCiSoft()
 {
-    std::unique_ptr<QWidget> window = VytvorOkno(QStringLiteral("frmPredpisyArchivCiSoft"));
+    std::unique_ptr<QWidget> window = VytvorOkno(cmd::frmPredpisyArchivCiSoft);
     if (auto* cisoft = dynamic_cast<IPredpisyArchivCiSoft*>(window.get())) {
         cisoft->setFilter(rsADO()->Filter());
         cisoft->setOrder(rsADO()->Sort());
@@ -329,8 +336,8 @@ void frmPredpisyArchiv::NovyPredpis(int Typ)
     const QString key = cMultiForms::MakeKey(kArchivCardKind + QStringLiteral("NEW"), QString::number(Typ));
     if (ListWindowParts::FocusCard(m_Main, key) || cReadOnlyCard::Refuses(m_Main))
         return;
-    const ListWindowParts::Busy busy;
-    std::unique_ptr<QWidget> window = VytvorOkno(QStringLiteral("frmPredpisyArchivUser"));
+    const cBusyCursor busy;
+    std::unique_ptr<QWidget> window = VytvorOkno(cmd::frmPredpisyArchivUser);
     auto* card = dynamic_cast<IPredpisKarta*>(window.get());
     if (!card)
         return;
@@ -374,8 +381,8 @@ void frmPredpisyArchiv::OtevriKartu()
     if (ListWindowParts::FocusCard(m_Main, key))
         return;
     const bool najemne = vb::CLng(vb::Nz(CurrentValue(QStringLiteral("TypPredpisu")), 0)) == 1;
-    const QString name = najemne ? QStringLiteral("frmPredpisyArchivDlg") : QStringLiteral("frmPredpisyArchivUser");
-    const ListWindowParts::Busy busy;
+    const cCommandName name = najemne ? cmd::frmPredpisyArchivDlg : cmd::frmPredpisyArchivUser;
+    const cBusyCursor busy;
     std::unique_ptr<QWidget> window = VytvorOkno(name);
     auto* card = dynamic_cast<IPredpisKarta*>(window.get());
     if (!card)
@@ -421,17 +428,18 @@ void frmPredpisyArchiv::ShowReport(bool Preview)
             obdobi = selected > 0 ? QString::number(selected) : QString();
         }
     }
-    const int view = Preview ? 2 : 0;
+    const Zobrazeni view = Preview ? Zobrazeni::Nahled : Zobrazeni::Tisk;
     const QString filter = FilterActive() ? ArchivFilter() : QString();
     const QString popis = filter.isEmpty() ? QString() : ArchivFilterPopis();
     if (key == QLatin1String("SOUPISNAJEMCE")) {
-        ZobrazSestavu(25, view, cPredpisySestavy::ParametryVyberu(QString(), filter, popis));
+        ZobrazSestavu(Sestava::PredpisyCelkovySoupisNajemce, view,
+                      cPredpisySestavy::ParametryVyberu(QString(), filter, popis));
         return;
     }
     if (key == QLatin1String("SOUHRNYPREDPISU")) {
-        DoCmd::SetBusyCursor(true);
+        std::optional<cBusyCursor> busy(std::in_place);
         frmPredpisySouhrny souhrny(m_Agenda, m_Main.Window());
-        DoCmd::SetBusyCursor(false);
+        busy.reset();
         souhrny.exec();
         return;
     }
@@ -455,10 +463,10 @@ void frmPredpisyArchiv::ShowReport(bool Preview)
     if (key == QLatin1String("VypisObdobi") || key == QLatin1String("VypisObdobiRok")) {
         ZobrazVypisObdobi(obdobi, view, key == QLatin1String("VypisObdobiRok"));
     } else if (key == QLatin1String("ObjektySouhrn")) {
-        DoCmd::SetBusyCursor(true);
+        std::optional<cBusyCursor> busy(std::in_place);
         frmPredpisyArchivTabulka tabulka(m_Agenda, m_Main.Window());
         tabulka.setObdobi(obdobi);
-        DoCmd::SetBusyCursor(false);
+        busy.reset();
         tabulka.exec();
     }
 }
@@ -468,17 +476,19 @@ void frmPredpisyArchiv::ZobrazUpominky()
     // The run of reminders is stored as it is made.
     if (cReadOnlyCard::Refuses(m_Main))
         return;
-    DoCmd::SetBusyCursor(true);
-    std::unique_ptr<QWidget> window = VytvorOkno(QStringLiteral("frmPredpisyArchivUpominky"));
-    if (auto* wizard = qobject_cast<frmPredpisyArchivUpominky*>(window.get()))
-        wizard->setPasportyDomy(PasportyDomy());
-    DoCmd::SetBusyCursor(false);
+    std::unique_ptr<QWidget> window = [&] {
+        const cBusyCursor busy;
+        std::unique_ptr<QWidget> made = VytvorOkno(cmd::frmPredpisyArchivUpominky);
+        if (auto* wizard = qobject_cast<frmPredpisyArchivUpominky*>(made.get()))
+            wizard->setPasportyDomy(PasportyDomy());
+        return made;
+    }();
     UkazModalne(window.get());
 }
 
 void frmPredpisyArchiv::VytvorObdobi(QComboBox* Obdobi)
 {
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     Obdobi->clear();
     modUtils::Log().Frame(QStringLiteral("frmPredpisyArchiv.VytvorObdobi"), [&] {
         for (const auto& [text, obdobi] : cPredpisySestavy::Obdobi(m_Agenda.DataDBConnection()))
@@ -488,23 +498,24 @@ void frmPredpisyArchiv::VytvorObdobi(QComboBox* Obdobi)
         Obdobi->setCurrentIndex(0);
 }
 
-void frmPredpisyArchiv::ZobrazVypisObdobi(const QString& Obdobi, int ViewType, bool Rok)
+void frmPredpisyArchiv::ZobrazVypisObdobi(const QString& Obdobi, Zobrazeni ViewType, bool Rok)
 {
     const QString where = Rok ? QStringLiteral("frmPredpisyArchiv.ZobrazVypisObdobiRok")
                               : QStringLiteral("frmPredpisyArchiv.ZobrazVypisObdobi");
     QList<qint32> sluzby;
     const bool read = modUtils::Log().Frame(where, [&] {
-        const ListWindowParts::Busy busy;
+        const cBusyCursor busy;
         sluzby = cPredpisySestavy::SluzbyVypisu(rsADO()->MainConnection(), Obdobi, Rok);
     });
     if (read)
-        ZobrazSestavu(Rok ? 43 : 28, ViewType, cPredpisySestavy::ParametryVypisu(Rok ? Obdobi.left(4) : Obdobi, sluzby));
+        ZobrazSestavu(Rok ? Sestava::PredpisyVypisObdobiRok : Sestava::PredpisyVypisObdobi, ViewType,
+                      cPredpisySestavy::ParametryVypisu(Rok ? Obdobi.left(4) : Obdobi, sluzby));
 }
 
-void frmPredpisyArchiv::ZobrazSestavu(int Sestava, int ViewType, const reports::ReportParameters& Parametry)
+void frmPredpisyArchiv::ZobrazSestavu(Sestava Druh, Zobrazeni ViewType, const reports::ReportParameters& Parametry)
 {
     // Typed items: a filter holding ";" or "=" reaches the report whole.
-    m_Agenda.SestavyAccess().ShowReport(Sestava, ViewType, Parametry);
+    m_Agenda.Sestavy().Show(Druh, ViewType, Parametry);
 }
 
 QString frmPredpisyArchiv::ArchivFilter() const
@@ -536,7 +547,7 @@ void frmPredpisyArchiv::ZobrazSipo(int KodZmeny)
                        QStringLiteral("SIPO"));
         return;
     }
-    const auto dialog = cCommandRegistry::instance().CreateOwned<frmPredpisyArchivSipo>(QStringLiteral("frmPredpisyArchivSipo"), m_Main.Window());
+    const auto dialog = cCommandRegistry::instance().CreateOwned<frmPredpisyArchivSipo>(cmd::frmPredpisyArchivSipo, m_Main);
     if (!dialog)
         return;
     dialog->setKodZmeny(KodZmeny);
@@ -559,7 +570,7 @@ void frmPredpisyArchiv::VyhledejDuplicity()
     int pocet = 0;
     bool marked = false;
     {
-        const ListWindowParts::Busy busy;
+        const cBusyCursor busy;
         marked = predpisy.OznacDuplicity(pocet);
     }
     if (!marked)
@@ -594,8 +605,8 @@ void frmPredpisyArchiv::OdstranitObdobi()
     int pocet = 0;
     if (!predpisy.OdstranPredpisyObdobi(ArchivFilter(), obdobi, pocet))
         return;
+    // The rows are read again on the delete's notice.
     prompt::msgBox(cPredpisySestavy::ZpravaOdstraneni(pocet), prompt::Buttons::Ok, prompt::Icon::Exclamation, kArchivTitulek);
-    RequeryData();
 }
 
 void frmPredpisyArchiv::NastavPotvrzeni()
@@ -641,11 +652,8 @@ void frmPredpisyArchiv::DeleteCurrent()
         return;
     cPredpisy predpisy;
     predpisy.setConnection(m_Agenda.DataDBConnection());
-    if (!predpisy.OdstranPredpis(id))
-        return;
-    const ListWindowParts::Busy busy;
-    rsADO()->Requery();
-    rsADO()->MoveFirst();
+    // The rows are read again on the delete's notice.
+    predpisy.OdstranPredpis(id);
 }
 
 // ---- the start choice and the type selector
@@ -693,7 +701,7 @@ void frmPredpisyArchiv::ActivateFilter()
 
 void frmPredpisyArchiv::FilterEditButton()
 {
-    DoCmd::SetBusyCursor(true);
+    std::optional<cBusyCursor> busy(std::in_place);
     frmPredpisyArchivFilter dialog(m_Main, m_Agenda, m_Main.Window());
     dialog.setPasportyDomy(PasportyDomy());
     if (!m_FilterItems.isEmpty()) {
@@ -708,7 +716,7 @@ void frmPredpisyArchiv::FilterEditButton()
         dialog.setObdobiDolni(p.ObdobiOd);
         dialog.setObdobiHorni(p.ObdobiDo);
     }
-    DoCmd::SetBusyCursor(false);
+    busy.reset();
     dialog.exec();
     if (dialog.CloseStyle() != 1)
         return;

@@ -3,7 +3,10 @@
 // one grid over the view sqlPredpisyArchiv. Finds, sorts, narrows by type, by the conditions of
 // the filter dialog or by the current cell, sums what passes, and deletes a prescription with
 // its lines and payment links. One instance; the main window routes its menus and keys to it.
+#include "KVR/reports/Zobrazeni.h"
+#include "KVR/shell/CommandNames.h"
 #include "KVR/windowparts/cListFrame.h"
+#include "KVRVystupy/core/Sestava.h"
 
 #include <memory>
 
@@ -60,8 +63,8 @@ private:
 
     // The reports and the period tools.
     void VytvorObdobi(QComboBox* Obdobi);
-    void ZobrazVypisObdobi(const QString& Obdobi, int ViewType, bool Rok);
-    void ZobrazSestavu(int Sestava, int ViewType, const reports::ReportParameters& Parametry);
+    void ZobrazVypisObdobi(const QString& Obdobi, Zobrazeni ViewType, bool Rok);
+    void ZobrazSestavu(Sestava Druh, Zobrazeni ViewType, const reports::ReportParameters& Parametry);
     void ZobrazSipo(int KodZmeny);
     void VyhledejDuplicity();
     void OdstranitObdobi();
@@ -71,10 +74,10 @@ private:
     // The outputs of the listed prescriptions.
     void ExportExcel();
     void SlozenkyCiSoft();
-    void ExportUcetnictvi(const char* Join, const QString& Titulek, const QString& Okno);
+    void ExportUcetnictvi(const char* Join, const QString& Titulek, cCommandName Okno);
     // A window of the registry; the not-available message when none is made.
-    std::unique_ptr<QWidget> VytvorOkno(const QString& Name);
-    void OtevriDialog(const QString& Name);
+    std::unique_ptr<QWidget> VytvorOkno(cCommandName Name);
+    void OtevriDialog(cCommandName Name);
     static void UkazModalne(QWidget* Window);
     // The criteria text that lies on the rows; "" when none.
     QString ArchivFilter() const;

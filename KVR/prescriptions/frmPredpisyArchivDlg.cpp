@@ -17,6 +17,7 @@
 #include "platform/core/vb/DateFormat.h"
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/fit/FieldRoom.h"
 #include "platform/widgets/twips/Twips.h"
 
@@ -70,7 +71,7 @@ frmPredpisyArchivDlg::frmPredpisyArchivDlg(IMainWindow& Main, cAgenda& Agenda, Q
     : QWidget(parent), m_Main(Main), m_Agenda(Agenda),
       m_Poloha(QStringLiteral("PredpisyArchivDlgTop"), QStringLiteral("PredpisyArchivDlgLeft"), 3420, 2715)
 {
-    setObjectName(QStringLiteral("frmPredpisyArchivDlg"));
+    setObjectName(cmd::frmPredpisyArchivDlg);
     setWindowTitle(QStringLiteral("Předepsané nájemné"));
     setWindowIcon(ToolButtonIcon(QStringLiteral("ARCHIV"), style()));
     m_Tabs = new QTabWidget(this);
@@ -271,7 +272,7 @@ void frmPredpisyArchivDlg::NactiPolozky()
 {
     if (!m_Item)
         return;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     if (!m_Polozky) {
         m_Polozky = m_Item->Polozky();
         m_Polozky->LoadData(m_Item->ID());
@@ -317,7 +318,7 @@ bool frmPredpisyArchivDlg::Ulozit()
 {
     if (!m_Item)
         return false;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     // Only what the card edits: the amount due and the rest of the row stay as the file has them.
     cPredpisyItem changed;
     changed.NewID(m_Item->ID());

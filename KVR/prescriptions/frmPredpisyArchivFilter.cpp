@@ -1,6 +1,5 @@
 #include "KVR/prescriptions/frmPredpisyArchivFilter.h"
 
-#include "KVR/helpers/DoCmd.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -25,5 +24,4 @@ frmPredpisyArchivFilter::frmPredpisyArchivFilter(IMainWindow& Main, cAgenda& Age
         Close(1);
     });
     Nacti(Agenda, QStringLiteral("SELECT Predpisy.Obdobi From Predpisy GROUP BY Predpisy.Obdobi ORDER BY Predpisy.Obdobi;"));
-    DoCmd::SetBusyCursor(false);
 }

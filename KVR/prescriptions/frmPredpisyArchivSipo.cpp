@@ -1,12 +1,13 @@
 #include "KVR/prescriptions/frmPredpisyArchivSipo.h"
 
-#include "KVR/helpers/DoCmd.h"
 #include "KVR/session/cAgenda.h"
+#include "KVR/shell/CommandNames.h"
 #include "KVRZaklad/prescriptions/cSipoSoubory.h"
 #include "platform/core/home/ProgramFolder.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -41,7 +42,7 @@ frmPredpisyArchivSipo::frmPredpisyArchivSipo(cAgenda& Agenda, QWidget* parent)
       m_FileWizard(new QPushButton(QStringLiteral("..."), this)), m_Create(new QPushButton(QStringLiteral("&Vytvoř soubor"), this)),
       m_Storno(new QPushButton(QStringLiteral("Storno"), this))
 {
-    setObjectName(QStringLiteral("frmPredpisyArchivSipo"));
+    setObjectName(cmd::frmPredpisyArchivSipo);
     setWindowTitle(QStringLiteral("Kmenové soubory SIPO"));
     setWindowIcon(QIcon::fromTheme(QStringLiteral("document-export")));
     m_FileWizard->setObjectName(QStringLiteral("cmdFileWizard"));
@@ -182,9 +183,8 @@ bool frmPredpisyArchivSipo::Vytvorit()
     const cSipoSoubory soubory(m_Agenda.DataDBConnection());
     std::optional<QString> obdobi;
     {
-        DoCmd::SetBusyCursor(true);
+        const cBusyCursor busy;
         obdobi = m_KodZmeny == 1 ? soubory.VytvoritCelyKmen(vstup) : soubory.VytvoritZmenovySoubor(vstup);
-        DoCmd::SetBusyCursor(false);
     }
     if (!obdobi)
         return false;

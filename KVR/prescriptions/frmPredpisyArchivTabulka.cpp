@@ -1,11 +1,12 @@
 #include "KVR/prescriptions/frmPredpisyArchivTabulka.h"
 
 #include "KVR/helpers/modUtils.h"
-#include "KVR/reports/cSestavyAccess.h"
+#include "KVR/reports/ReportService.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/windowparts/ListWindowParts.h"
 #include "KVRZaklad/prescriptions/cPredpisySestavy.h"
 #include "platform/core/prompt/Prompt.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -83,7 +84,7 @@ frmPredpisyArchivTabulka::frmPredpisyArchivTabulka(cAgenda& Agenda, QWidget* par
     connect(m_Druhy, &QListWidget::currentRowChanged, this, [this] { lstDruhySluzeb_Click(); });
     connect(m_Up, &QToolButton::clicked, this, [this] { Move(-1); });
     connect(m_Down, &QToolButton::clicked, this, [this] { Move(1); });
-    connect(m_Report, &QPushButton::clicked, this, [this] { ZobrazSestavu(2); });
+    connect(m_Report, &QPushButton::clicked, this, [this] { ZobrazSestavu(Zobrazeni::Nahled); });
     connect(m_PrintAll, &QPushButton::clicked, this, [this] { cmdPrintAll_Click(); });
     connect(m_Storno, &QPushButton::clicked, this, [this] { reject(); });
     connect(m_Timer, &QTimer::timeout, this, [this] { tmPrint_Timer(); });
@@ -126,7 +127,7 @@ void frmPredpisyArchivTabulka::lstObjekt_Click()
     const int dum = objekt->data(Qt::UserRole).toInt();
     if (dum == m_LoadedDum)
         return;   // the kinds keep the order the clerk gave them
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     modUtils::Log().Frame(QStringLiteral("frmPredpisyArchivTabulka.lstObjekt_Click"), [&] {
         const auto druhy = cPredpisySestavy::SluzbyDomu(m_Agenda.DataDBConnection(), m_Obdobi, dum);
         const QSignalBlocker quiet(m_Druhy);
@@ -163,7 +164,7 @@ void frmPredpisyArchivTabulka::Move(int Offset)
     m_Druhy->setFocus();
 }
 
-void frmPredpisyArchivTabulka::ZobrazSestavu(int ViewType)
+void frmPredpisyArchivTabulka::ZobrazSestavu(Zobrazeni ViewType)
 {
     const QListWidgetItem* objekt = m_Objekty->currentItem();
     if (!objekt)
@@ -171,8 +172,8 @@ void frmPredpisyArchivTabulka::ZobrazSestavu(int ViewType)
     QList<qint32> druhy;
     for (int i = 0; i < m_Druhy->count(); ++i)
         druhy << m_Druhy->item(i)->data(Qt::UserRole).toInt();
-    m_Agenda.SestavyAccess().ShowReport(
-        22, ViewType, cPredpisySestavy::ParametryTabulky(m_Obdobi, objekt->data(Qt::UserRole).toInt(), druhy));
+    m_Agenda.Sestavy().Show(Sestava::PredpisyVypisObjektu, ViewType,
+                            cPredpisySestavy::ParametryTabulky(m_Obdobi, objekt->data(Qt::UserRole).toInt(), druhy));
 }
 
 void frmPredpisyArchivTabulka::SelectObjekt(int Row)
@@ -180,7 +181,7 @@ void frmPredpisyArchivTabulka::SelectObjekt(int Row)
     m_Objekty->setCurrentRow(Row);
     m_Report->setEnabled(false);
     setCursor(Qt::BusyCursor);
-    ZobrazSestavu(0);
+    ZobrazSestavu(Zobrazeni::Tisk);
 }
 
 void frmPredpisyArchivTabulka::cmdPrintAll_Click()

@@ -2,6 +2,8 @@
 // "Výpis předepsaného nájemného": the table of prescribed rent of one house for one period,
 // its kinds of service as columns in the order the clerk gives them; previewed house by house
 // or printed for every house of the period in turn, paced by a timer.
+#include "KVR/reports/Zobrazeni.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -39,7 +41,7 @@ private:
     void lstObjekt_Click();
     void lstDruhySluzeb_Click();
     void Move(int Offset);
-    void ZobrazSestavu(int ViewType);
+    void ZobrazSestavu(Zobrazeni ViewType);
     void cmdPrintAll_Click();
     void tmPrint_Timer();
     void SelectObjekt(int Row);

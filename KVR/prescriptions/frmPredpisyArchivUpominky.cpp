@@ -3,7 +3,7 @@
 
 #include "KVR/persons/cPredpisPickers.h"
 #include "KVR/prescriptions/cUpominkyRadky.h"
-#include "KVR/reports/cSestavyAccess.h"
+#include "KVR/reports/ReportService.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cPropertyFields.h"
 #include "KVR/session/cUser.h"
@@ -24,6 +24,7 @@
 #include "platform/core/reports/ReportParameters.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -81,7 +82,7 @@ frmPredpisyArchivUpominky::frmPredpisyArchivUpominky(IMainWindow& Main, cAgenda&
     : QDialog(parent), m_Main(Main), m_Agenda(Agenda), m_Upominky(std::make_unique<cUpominky>()),
       m_Logo(std::make_unique<cSideLogo>())
 {
-    setObjectName(QStringLiteral("frmPredpisyArchivUpominky"));
+    setObjectName(cmd::frmPredpisyArchivUpominky);
     setWindowTitle(QStringLiteral("Upomínky předpisů nájemného"));
     setWindowIcon(ToolButtonIcon(QStringLiteral("ARCHIV"), style()));
     setModal(true);
@@ -505,10 +506,9 @@ cUpominkyZadani frmPredpisyArchivUpominky::Zadani() const
 
 void frmPredpisyArchivUpominky::NactiUpominky()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const cBusyCursor busy;
     Zadani().Nastav(*m_Upominky);
     m_Upominky->VytvorUpominky();
-    QApplication::restoreOverrideCursor();
 }
 
 void frmPredpisyArchivUpominky::PridejRadek(const std::shared_ptr<cEntityItem>& Item)
@@ -596,9 +596,10 @@ void frmPredpisyArchivUpominky::UlozUpominky()
         return;
     }
     const QString key = NewGuidString();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool stored = m_Upominky->SaveData(key, m_Nadpis->text(), m_Text->toPlainText());
-    QApplication::restoreOverrideCursor();
+    const bool stored = [&] {
+        const cBusyCursor busy;
+        return m_Upominky->SaveData(key, m_Nadpis->text(), m_Text->toPlainText());
+    }();
     m_Status->hide();
     if (!stored) {
         // Nothing of the run is kept: the clerk may try again with the same ticks and texts.
@@ -615,5 +616,5 @@ void frmPredpisyArchivUpominky::ZobrazSestavu(cAgenda& Agenda, const QString& Re
 {
     reports::ReportParameters parametry;
     parametry.set(QStringLiteral("Filter"), QStringLiteral("((ReportKey)=%1)").arg(jet::textLiteral(ReportKey)));
-    Agenda.SestavyAccess().ShowReport(26, 2, parametry);
+    Agenda.Sestavy().Show(Sestava::PredpisyUpominky, Zobrazeni::Nahled, parametry);
 }

@@ -41,7 +41,7 @@ public:
     // The buildings of the list; kept while the window lives.
     void setPasportyDomy(cPasporty* value);
 
-    // Report 26 in preview for the reminders stored under the key.
+    // Report `PredpisyUpominky` in preview for the reminders stored under the key.
     static void ZobrazSestavu(cAgenda& Agenda, const QString& ReportKey);
 
     int Krok() const { return m_Krok; }

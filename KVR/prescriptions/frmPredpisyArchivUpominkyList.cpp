@@ -3,6 +3,7 @@
 #include "KVR/prescriptions/cUpominkyRadky.h"
 #include "KVR/prescriptions/frmPredpisyArchivUpominky.h"
 #include "KVR/session/cAgenda.h"
+#include "KVR/shell/CommandNames.h"
 #include "KVR/windowparts/ToolButtonIcons.h"
 #include "KVR/windowparts/cSideLogo.h"
 #include "KVRZaklad/payments/cUpominky.h"
@@ -10,6 +11,7 @@
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbFormat.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -28,7 +30,7 @@ frmPredpisyArchivUpominkyList::frmPredpisyArchivUpominkyList(cAgenda& Agenda, QW
       m_Lvw(new QTreeWidget(this)), m_Show(new QPushButton(QStringLiteral("&Zobrazit"), this)),
       m_Close(new QPushButton(QStringLiteral("Zavří&t"), this))
 {
-    setObjectName(QStringLiteral("frmPredpisyArchivUpominkyList"));
+    setObjectName(cmd::frmPredpisyArchivUpominkyList);
     setWindowTitle(QStringLiteral("Vytvořené upomínky"));
     setWindowIcon(ToolButtonIcon(QStringLiteral("PREVIEW"), style()));
     setModal(true);
@@ -107,10 +109,9 @@ void frmPredpisyArchivUpominkyList::lstPrehled_Click()
         return;
     const int index = entry->data(Qt::UserRole).toInt();
     const QString key = vb::CStr(m_Seznam.value(index).value(1));
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const cBusyCursor busy;
     m_Upominky->LoadData(key);
     m_Lvw->setProperty("Tag", key);
-    QApplication::restoreOverrideCursor();
 }
 
 void frmPredpisyArchivUpominkyList::cmdShow_Click()

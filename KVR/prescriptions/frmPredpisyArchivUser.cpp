@@ -20,6 +20,7 @@
 #include "KVRZaklad/prescriptions/cPredpisyPolozky.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/prompt/Prompt.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QComboBox>
@@ -92,7 +93,7 @@ frmPredpisyArchivUser::frmPredpisyArchivUser(IMainWindow& Main, cAgenda& Agenda,
     : QWidget(parent), m_Main(Main), m_Agenda(Agenda),
       m_Poloha(QStringLiteral("PredpisyArchivUserTop"), QStringLiteral("PredpisyArchivUserLeft"), 1440, 1440)
 {
-    setObjectName(QStringLiteral("frmPredpisyArchivUser"));
+    setObjectName(cmd::frmPredpisyArchivUser);
     setWindowTitle(QStringLiteral("Předpis"));
     setWindowIcon(ToolButtonIcon(QStringLiteral("ARCHIV"), style()));
     m_Tabs = new QTabWidget(this);
@@ -411,7 +412,7 @@ bool frmPredpisyArchivUser::Ulozit()
 {
     if (!m_Item || !Validate())
         return false;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     // Written into a copy: a failed save leaves the card's prescription as it was.
     const std::shared_ptr<cPredpisyItem> copy = m_Item->NewRecord() ? m_Item : m_Item->Clone();
     if (!m_Item->NewRecord()) {
@@ -433,7 +434,6 @@ bool frmPredpisyArchivUser::Ulozit()
     m_Platby->setPredpis(m_Item);
     if (frmPredpisyArchiv* archiv = modPredpisy::Archiv(m_Main))
         archiv->RequeryData(m_Item->RowGUID());
-    m_Agenda.OznamZmenu(enmZmena::Predpis, m_Item->ID());
     return true;
 }
 

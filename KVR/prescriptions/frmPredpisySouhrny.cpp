@@ -1,7 +1,7 @@
 #include "KVR/prescriptions/frmPredpisySouhrny.h"
 
 #include "KVR/helpers/modUtils.h"
-#include "KVR/reports/cSestavyAccess.h"
+#include "KVR/reports/ReportService.h"
 #include "KVR/session/cAgenda.h"
 #include "KVRZaklad/prescriptions/cPredpisySestavy.h"
 #include "platform/core/prompt/Prompt.h"
@@ -22,11 +22,12 @@ namespace {
 
 struct SouhrnVolba {
     const char* Caption;
-    int Sestava;
+    Sestava Druh;
 };
 
-const SouhrnVolba kSouhrnVolby[] = {
-    {"Přehled za zvolené období", 39}, {"Roční přehled pro všechny domy", 40}, {"Roční přehled po měsících a domech", 41}};
+const SouhrnVolba kSouhrnVolby[] = {{"Přehled za zvolené období", Sestava::PredpisySouhrnObdobi},
+                                    {"Roční přehled pro všechny domy", Sestava::PredpisySouhrnRok},
+                                    {"Roční přehled po měsících a domech", Sestava::PredpisySouhrnRokMesice}};
 
 void SouhrnVarovani(const QString& text)
 {
@@ -167,7 +168,7 @@ void frmPredpisySouhrny::ShowReport(bool Preview)
     }
     reports::ReportParameters items;
     items.set(QStringLiteral("Filter"), filter);
-    m_Agenda.SestavyAccess().ShowReport(kSouhrnVolby[volba].Sestava, Preview ? 2 : 0, items);
+    m_Agenda.Sestavy().Show(kSouhrnVolby[volba].Druh, Preview ? Zobrazeni::Nahled : Zobrazeni::Tisk, items);
 }
 
 bool frmPredpisySouhrny::eventFilter(QObject* watched, QEvent* event)

@@ -1,6 +1,5 @@
 #include "KVR/prescriptions/modPredpisy.h"
 
-#include "KVR/helpers/DoCmd.h"
 #include "KVR/helpers/modStartup.h"
 #include "KVR/prescriptions/frmNajemnePredpisNew.h"
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
@@ -10,50 +9,49 @@
 #include "KVR/prescriptions/frmPredpisyArchivUpominky.h"
 #include "KVR/prescriptions/frmPredpisyArchivUpominkyList.h"
 #include "KVR/prescriptions/frmPredpisyArchivUser.h"
+#include "KVR/shell/AgendaWindow.h"
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cMultiForms.h"
 #include "KVR/windowparts/ListWindowParts.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 namespace modPredpisy {
 
 namespace {
 
-const QString kArchiv = QStringLiteral("frmPredpisyArchiv");
-
 // The start dialog, then the archive narrowed to the choice.
-void ArchivSVyberem(QWidget* mainWindow)
+void ArchivSVyberem(IMainWindow& Main)
 {
-    auto* main = dynamic_cast<IMainWindow*>(mainWindow);
-    cAgenda* agenda = main ? main->Agenda() : nullptr;
+    cAgenda* agenda = Main.Agenda();
     if (!agenda)
         return;
     qint32 volba = 0;
     {
-        DoCmd::SetBusyCursor(true);
-        frmPredpisyArchivStart start(*agenda, mainWindow);
-        DoCmd::SetBusyCursor(false);
+        std::optional<cBusyCursor> busy(std::in_place);
+        frmPredpisyArchivStart start(*agenda, Main.Window());
+        busy.reset();
         start.exec();
         if (start.CloseStyle() == 1)
             volba = start.ObdobiVyber();
     }
-    if (!main->OpenSingle(kArchiv))
+    if (!Main.OpenSingle(cmd::frmPredpisyArchiv))
         return;
-    if (frmPredpisyArchiv* archiv = Archiv(*main); archiv && volba > 0)
+    if (frmPredpisyArchiv* archiv = Archiv(Main); archiv && volba > 0)
         archiv->setObdobiStart(volba);
 }
 
 // The prescription on its own card, as the payments' windows open it by the prescription's ID.
 void OtevriPredpis(IMainWindow& Main, int PredpisID)
 {
-    if (!cCommandRegistry::instance().Contains(QStringLiteral("frmPredpisyArchivDlg"))) {
+    if (!cCommandRegistry::instance().Contains(cmd::frmPredpisyArchivDlg)) {
         modStartup::ShowNotAvailable();
         return;
     }
     // An open card or archive is not brought forward on the way: the card comes to the front.
     if (ListWindowParts::FocusCard(Main, cMultiForms::MakeKey(QStringLiteral("PredpisArchiv"), QString::number(PredpisID))))
         return;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     frmPredpisyArchiv* archiv = Archiv(Main);
     if (!archiv) {
         Main.RunMenuCommand(QStringLiteral("mnuPredpisyArchiv"));
@@ -68,45 +66,24 @@ void OtevriPredpis(IMainWindow& Main, int PredpisID)
 void RegisterWindows()
 {
     auto& registry = cCommandRegistry::instance();
-    registry.Register(QStringLiteral("frmNajemnePredpisNew"), [](QWidget* parent) -> QWidget* {
-        auto* main = dynamic_cast<IMainWindow*>(parent);
-        cAgenda* agenda = main ? main->Agenda() : nullptr;
-        return agenda ? new frmNajemnePredpisNew(*main, *agenda, parent) : nullptr;
+    RegisterWithAgenda(cmd::frmNajemnePredpisNew, [](IMainWindow& Main, cAgenda& Agenda) -> QWidget* {
+        return new frmNajemnePredpisNew(Main, Agenda, Main.Window());
     });
-    registry.Register(kArchiv, [](QWidget* parent) -> QWidget* {
-        auto* main = dynamic_cast<IMainWindow*>(parent);
-        cAgenda* agenda = main ? main->Agenda() : nullptr;
-        return agenda ? new frmPredpisyArchiv(*main, *agenda) : nullptr;
+    RegisterOverAgenda<frmPredpisyArchiv>(cmd::frmPredpisyArchiv);
+    RegisterWithAgenda(cmd::frmPredpisyArchivSipo, [](IMainWindow& Main, cAgenda& Agenda) -> QWidget* {
+        return new frmPredpisyArchivSipo(Agenda, Main.Window());
     });
-    registry.Register(QStringLiteral("frmPredpisyArchivSipo"), [](QWidget* parent) -> QWidget* {
-        auto* main = dynamic_cast<IMainWindow*>(parent);
-        cAgenda* agenda = main ? main->Agenda() : nullptr;
-        return agenda ? new frmPredpisyArchivSipo(*agenda, parent) : nullptr;
+    RegisterWithAgenda(cmd::frmPredpisyArchivUpominky, [](IMainWindow& Main, cAgenda& Agenda) -> QWidget* {
+        return new frmPredpisyArchivUpominky(Main, Agenda, Main.Window());
     });
-    registry.Register(QStringLiteral("frmPredpisyArchivUpominky"), [](QWidget* parent) -> QWidget* {
-        auto* main = dynamic_cast<IMainWindow*>(parent);
-        cAgenda* agenda = main ? main->Agenda() : nullptr;
-        return agenda ? new frmPredpisyArchivUpominky(*main, *agenda, parent) : nullptr;
+    RegisterWithAgenda(cmd::frmPredpisyArchivUpominkyList, [](IMainWindow& Main, cAgenda& Agenda) -> QWidget* {
+        return new frmPredpisyArchivUpominkyList(Agenda, Main.Window());
     });
-    registry.Register(QStringLiteral("frmPredpisyArchivUpominkyList"), [](QWidget* parent) -> QWidget* {
-        auto* main = dynamic_cast<IMainWindow*>(parent);
-        cAgenda* agenda = main ? main->Agenda() : nullptr;
-        return agenda ? new frmPredpisyArchivUpominkyList(*agenda, parent) : nullptr;
-    });
-    registry.Register(QStringLiteral("frmPredpisyArchivDlg"), [](QWidget* parent) -> QWidget* {
-        auto* main = dynamic_cast<IMainWindow*>(parent);
-        cAgenda* agenda = main ? main->Agenda() : nullptr;
-        return agenda ? new frmPredpisyArchivDlg(*main, *agenda) : nullptr;
-    });
-    registry.Register(QStringLiteral("frmPredpisyArchivUser"), [](QWidget* parent) -> QWidget* {
-        auto* main = dynamic_cast<IMainWindow*>(parent);
-        cAgenda* agenda = main ? main->Agenda() : nullptr;
-        return agenda ? new frmPredpisyArchivUser(*main, *agenda) : nullptr;
-    });
-    registry.RegisterAction(QStringLiteral("PredpisyArchivStart"), ArchivSVyberem);
-    registry.RegisterActionWithArgs(QStringLiteral("OtevriPredpis"), [](QWidget* parent, const cCommandRegistry::Args& args) {
-        if (auto* main = dynamic_cast<IMainWindow*>(parent))
-            OtevriPredpis(*main, args.RecordID);
+    RegisterOverAgenda<frmPredpisyArchivDlg>(cmd::frmPredpisyArchivDlg);
+    RegisterOverAgenda<frmPredpisyArchivUser>(cmd::frmPredpisyArchivUser);
+    registry.RegisterAction(cmd::PredpisyArchivStart, ArchivSVyberem);
+    registry.RegisterActionWithArgs(cmd::OtevriPredpis, [](IMainWindow& Main, const cCommandRegistry::Args& args) {
+        OtevriPredpis(Main, args.RecordID);
     });
 }
 

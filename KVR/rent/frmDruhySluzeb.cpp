@@ -2,7 +2,7 @@
 
 #include "KVR/helpers/modUtils.h"
 #include "KVR/rent/frmDruhySluzebDlg.h"
-#include "KVR/reports/cSestavyAccess.h"
+#include "KVR/reports/ReportService.h"
 #include "KVR/reports/frmReportSelect.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cAgendaData.h"
@@ -12,6 +12,7 @@
 #include "KVR/windowparts/cReadOnlyCard.h"
 #include "KVRZaklad/rent/cDruhySluzeb.h"
 #include "platform/core/prompt/Prompt.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QApplication>
@@ -26,18 +27,11 @@
 
 namespace {
 
-// Keeps the normal pointer back on every way out.
-class DruhySluzebHourglass {
-public:
-    DruhySluzebHourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~DruhySluzebHourglass() { QApplication::restoreOverrideCursor(); }
-};
-
 } // namespace
 
 frmDruhySluzeb::frmDruhySluzeb(IMainWindow& main, cAgenda& agenda) : QWidget(nullptr), m_Main(main), m_Agenda(agenda)
 {
-    setObjectName(QStringLiteral("frmDruhySluzeb"));
+    setObjectName(cmd::frmDruhySluzeb);
     setWindowTitle(QStringLiteral("Druhy položek"));
     setWindowIcon(ToolButtonIcon(QStringLiteral("DRUHYSLUZEB"), style()));
     m_lvwSluzby = new QTreeWidget(this);
@@ -152,7 +146,7 @@ void frmDruhySluzeb::ItemCheck(QTreeWidgetItem* Row, int Column)
         return;
     if (cReadOnlyCard::RefusesTick(&m_Agenda, Row, item->Use()))
         return;
-    const DruhySluzebHourglass hourglass;
+    const cBusyCursor hourglass;
     modUtils::Log().Frame(QStringLiteral("frmDruhySluzeb.lvwSluzby_ItemCheck"), [&] {
         item->setUse(use);
         m_oDruhySluzeb->SaveData(key);
@@ -188,7 +182,7 @@ void frmDruhySluzeb::cmdAdd_Click()
         const auto item = Edit(nullptr);
         if (!item)
             return;
-        const DruhySluzebHourglass hourglass;
+        const cBusyCursor hourglass;
         // The row comes with the collection's NewRecord; a kind it could not store gets none.
         if (!m_oDruhySluzeb->SaveData(QString(), item))
             m_oDruhySluzeb->Remove(item->Key());
@@ -205,7 +199,7 @@ void frmDruhySluzeb::cmdEdit_Click()
         const auto item = m_oDruhySluzeb->Item(key);
         if (!item || !Edit(item))
             return;
-        const DruhySluzebHourglass hourglass;
+        const cBusyCursor hourglass;
         m_oDruhySluzeb->SaveData(key);
         ShowRow(row, *item);
     });
@@ -221,7 +215,7 @@ void frmDruhySluzeb::cmdRemove_Click()
                        QStringLiteral("Druhy služeb"), 2)
         != prompt::Answer::Yes)
         return;
-    const DruhySluzebHourglass hourglass;
+    const cBusyCursor hourglass;
     modUtils::Log().Frame(QStringLiteral("frmDruhySluzeb.cmdRemove_Click"), [&] {
         if (m_oDruhySluzeb->DeleteRecord(row->data(0, Qt::UserRole).toString())) {
             delete row;
@@ -255,11 +249,10 @@ void frmDruhySluzeb::ShowReport(bool Preview)
     }
     if (key.isEmpty())
         return;
-    cSestavyAccess& sestavy = m_Agenda.SestavyAccess();
-    sestavy.setParameters(key.compare(QLatin1String("INUSE"), Qt::CaseInsensitive) == 0 ? QStringLiteral("Filter=(Use)=TRUE;")
-                                                                                        : QString());
-    sestavy.setReportStyle(Preview ? 2 : 0);
-    sestavy.ShowReport(20);
+    reports::ReportParameters parameters;
+    if (key.compare(QLatin1String("INUSE"), Qt::CaseInsensitive) == 0)
+        parameters.set(QStringLiteral("Filter"), QStringLiteral("(Use)=TRUE"));
+    m_Agenda.Sestavy().Show(Sestava::DruhySluzeb, Preview ? Zobrazeni::Nahled : Zobrazeni::Tisk, parameters);
 }
 
 void frmDruhySluzeb::ActivationChanged()

@@ -1,6 +1,6 @@
 #pragma once
 // "Druhy položek": the code book of the kinds of services, listed with a check box for their
-// use, added, changed and removed through the kind dialog, and printed as report 20. Works on
+// use, added, changed and removed through the kind dialog, and printed as report `DruhySluzeb`. Works on
 // the agenda's shared collection, so every other window sees a change at once.
 #include "KVR/shell/MainFormChild.h"
 #include "KVRZaklad/core/entity/EntityConnections.h"

@@ -16,7 +16,7 @@ namespace {
 cUnitRecordWindow::Member NajemneMember()
 {
     cUnitRecordWindow::Member member;
-    member.Frame = {QStringLiteral("frmNajemne"), QStringLiteral("lvwNajemne"),
+    member.Frame = {cmd::frmNajemne, QStringLiteral("lvwNajemne"),
                     {{QString(), QStringLiteral("Nazev"), 1500, false},
                      {QStringLiteral("Platí od"), QStringLiteral("PlatiOd"), 1080, true},
                      {QStringLiteral("Platí do"), QStringLiteral("PlatiDo"), 1080, true}},
@@ -35,6 +35,8 @@ frmNajemne::frmNajemne(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Předpisy"));
     setFocusProxy(cmdAdd());
+    // A change of values over many units rewrites records under the open list: read once soon.
+    m_Agenda.Zmeny().SledujJednou({enmZmena::Najemne}, this, [this] { ReadAgain(); });
 }
 
 void frmNajemne::setNajemne(std::shared_ptr<cNajemne> value)

@@ -25,6 +25,7 @@
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbFormat.h"
 #include "platform/core/vb/VbLike.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QAbstractItemView>
@@ -495,14 +496,13 @@ void frmNajemneDlg::cmdAdd_Click()
 void frmNajemneDlg::cmdSablona_Click()
 {
     modUtils::Log().Frame(QStringLiteral("KVR.frmNajemneDlg.cmdSablona_Click"), [&] {
-        DoCmd::SetBusyCursor(true);
+        std::optional<cBusyCursor> busy(std::in_place);
         frmNajemneDlgVzor vzor(m_Agenda, this);
-        DoCmd::SetBusyCursor(false);
+        busy.reset();
         vzor.exec();
         if (vzor.CloseStyle() == 1 && vzor.Polozky() && m_List->Polozky())
             m_List->Polozky()->PridejKopie(*vzor.Polozky());
     });
-    DoCmd::SetBusyCursor(false);
 }
 
 bool frmNajemneDlg::cboSIPO_Validate()

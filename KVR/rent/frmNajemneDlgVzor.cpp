@@ -1,6 +1,5 @@
 #include "KVR/rent/frmNajemneDlgVzor.h"
 
-#include "KVR/helpers/DoCmd.h"
 #include "KVR/helpers/modAPI.h"
 #include "KVR/helpers/modUtils.h"
 #include "KVR/session/cAgenda.h"
@@ -10,6 +9,7 @@
 #include "KVRZaklad/rent/cNajemneSlozky.h"
 #include "platform/core/currency/Currency.h"
 #include "platform/core/vb/VbFormat.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QComboBox>
@@ -163,7 +163,7 @@ void frmNajemneDlgVzor::PridejSablonu(int ID, const QString& Nazev)
 
 void frmNajemneDlgVzor::VytvorSeznamPolozek()
 {
-    DoCmd::SetBusyCursor(true);
+    const cBusyCursor busy;
     modUtils::Log().Frame(QStringLiteral("KVR.frmNajemneDlgVzor.VytvorSeznamPolozek"), [&] {
         if (m_cboSablona->currentIndex() < 0)
             return;
@@ -194,7 +194,6 @@ void frmNajemneDlgVzor::VytvorSeznamPolozek()
             m_lvwSlozky->setCurrentItem(m_lvwSlozky->topLevelItem(0));
         ZobrazRadek();
     });
-    DoCmd::SetBusyCursor(false);
 }
 
 void frmNajemneDlgVzor::ZobrazRadek()

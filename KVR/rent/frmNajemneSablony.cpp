@@ -1,6 +1,5 @@
 #include "KVR/rent/frmNajemneSablony.h"
 
-#include "KVR/helpers/DoCmd.h"
 #include "KVR/helpers/modUtils.h"
 #include "KVR/rent/frmNajemneDefinice.h"
 #include "KVR/session/cAgenda.h"
@@ -11,6 +10,7 @@
 #include "KVR/windowparts/cReadOnlyCard.h"
 #include "KVRZaklad/rent/cNajemneDefinice.h"
 #include "platform/core/prompt/Prompt.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -36,17 +36,11 @@ bool SablonyPrazdny(const QString& Nazev)
     return QString(Nazev).remove(u' ').isEmpty();
 }
 
-// Restores the normal pointer however the command ends.
-struct SablonyBusy {
-    SablonyBusy() { DoCmd::SetBusyCursor(true); }
-    ~SablonyBusy() { DoCmd::SetBusyCursor(false); }
-};
-
 } // namespace
 
 frmNajemneSablony::frmNajemneSablony(IMainWindow& Main, cAgenda& Agenda) : QDialog(Main.Window()), m_Main(Main), m_Agenda(Agenda)
 {
-    setObjectName(QStringLiteral("frmNajemneSablony"));
+    setObjectName(cmd::frmNajemneSablony);
     setWindowTitle(kSablonyTitle);
     setWindowIcon(HouseIcon::Icon());
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -201,7 +195,7 @@ void frmNajemneSablony::cmdAdd_Click()
         sablona->setNazev(nazev);
         if (!Uprav(sablona))
             return;
-        SablonyBusy busy;
+        const cBusyCursor busy;
         m_Sablony->UlozSablonu(sablona, true);
     });
 }
@@ -213,7 +207,7 @@ void frmNajemneSablony::cmdEdit_Click()
         if (!sablona)
             return;
         const bool confirmed = Uprav(sablona);
-        SablonyBusy busy;
+        const cBusyCursor busy;
         // A failed store, like a cancelled edit, reads the stored template again.
         if (!confirmed || !m_Sablony->UlozSablonu(sablona, false))
             m_Sablony->ReLoadData(sablona->Key());
@@ -232,7 +226,7 @@ void frmNajemneSablony::RenameItem()
         if (SablonyPrazdny(nazev) || nazev == puvodni)
             return;
         sablona->setNazev(nazev);
-        SablonyBusy busy;
+        const cBusyCursor busy;
         if (!m_Sablony->UlozSablonu(sablona, false))
             m_Sablony->ReLoadData(sablona->Key());
     });
@@ -253,7 +247,7 @@ void frmNajemneSablony::CopyItem()
                                            QStringLiteral("Původní název: ") + sablona->Nazev(), QString());
         if (SablonyPrazdny(nazev))
             return;
-        SablonyBusy busy;
+        const cBusyCursor busy;
         const SablonaPtr kopie = sablona->Clone();
         kopie->setNazev(nazev);
         copied = m_Sablony->UlozSablonu(kopie, true);
@@ -272,7 +266,7 @@ void frmNajemneSablony::cmdRemove_Click()
                            kSablonyTitle, 2)
             != prompt::Answer::Yes)
             return;
-        SablonyBusy busy;
+        const cBusyCursor busy;
         if (const SablonaPtr sablona = Zvolena())
             m_Sablony->OdstranSablonu(sablona->Key());
     });

@@ -1,6 +1,7 @@
 #include "KVR/rent/frmNajemneSlevy.h"
 
 #include "KVR/rent/frmNajemneSlevyDlg.h"
+#include "KVR/shell/CommandNames.h"
 #include "KVRZaklad/rent/cNajemneSlevy.h"
 #include "platform/core/vb/VbFormat.h"
 
@@ -26,7 +27,7 @@ cUnitRecordWindow::Member NajemneSlevyMember(const QString& Name)
 } // namespace
 
 frmNajemneSlevy::frmNajemneSlevy(IMainWindow& Main, cAgenda& /*Agenda*/, QWidget* parent)
-    : frmNajemneSlevy(Main, QStringLiteral("frmNajemneSlevy"), parent)
+    : frmNajemneSlevy(Main, cmd::frmNajemneSlevy, parent)
 {
 }
 

@@ -1,6 +1,7 @@
 #include "KVR/rent/frmNajemneZakladni.h"
 
 #include "KVR/rent/frmNajemneZakladniDlg.h"
+#include "KVR/shell/CommandNames.h"
 #include "KVRZaklad/rent/cNajemZakladni.h"
 #include "KVRZaklad/units/cMistnosti.h"
 #include "platform/core/vb/VbFormat.h"
@@ -10,7 +11,7 @@ namespace {
 cUnitRecordWindow::Member NajemneZakladniMember()
 {
     cUnitRecordWindow::Member member;
-    member.Frame = {QStringLiteral("frmNajemneZakladni"), QStringLiteral("lvwNajemne"),
+    member.Frame = {cmd::frmNajemneZakladni, QStringLiteral("lvwNajemne"),
                     {{QStringLiteral("Popis"), QStringLiteral("Popis"), 1200, false},
                      {QStringLiteral("Nájemné"), QStringLiteral("Najem"), 1600, true},
                      {QStringLiteral("Platí od"), QStringLiteral("PlatiOd"), 1080, true},

@@ -14,6 +14,7 @@
 #include "KVRZaklad/units/cVybaveniBytu.h"
 #include "KVRZaklad/units/modTechnickeUdaje.h"
 #include "platform/core/prompt/Prompt.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QDate>
 #include <QGridLayout>
@@ -301,7 +302,7 @@ void frmNajemneZakladniDlg::cmdVybaveni_Click()
     if (prompt::msgBox(QStringLiteral("Vypočítat výši nájemného za vybavení bytu ?"), prompt::Buttons::YesNo,
                        prompt::Icon::Question, QStringLiteral("Vybavení bytu"))
         == prompt::Answer::Yes) {
-        const ListWindowParts::Busy busy;
+        const cBusyCursor busy;
         modUtils::Log().Frame(QStringLiteral("frmNajemneZakladniDlg.cmdVybaveni_Click"), [&] {
             const QString obdobi = Vypocet::Obdobi(txtDatum(0)->Text(), QString());
             m_Vybaveni->setText(Vypocet::DveDesetiny(m_VybaveniBytu->GetValid(obdobi, false)));
@@ -321,7 +322,7 @@ void frmNajemneZakladniDlg::mnuSlevyOpen_Click()
 void frmNajemneZakladniDlg::mnuMistnostiOpen_Click()
 {
     // The passports' modal room list, by its name; it shares this dialog's rooms.
-    const auto seznam = cCommandRegistry::instance().CreateOwned<cUnitRecordWindow>(QStringLiteral("frmMistnostiModal"), m_Main.Window());
+    const auto seznam = cCommandRegistry::instance().CreateOwned<cUnitRecordWindow>(cmd::frmMistnostiModal, m_Main);
     if (!seznam)
         return;
     seznam->setMistnosti(m_Mistnosti);

@@ -3,8 +3,8 @@
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/windowparts/ChildFrame.h"
 #include "KVR/windowparts/MeridlaStrom.h"
+#include "KVR/windowparts/cPasportTree.h"
 #include "KVR/windowparts/cSplitBar.h"
-#include "KVRZaklad/passports/cPasportTree.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QComboBox>
@@ -34,7 +34,7 @@ frmNajemneZakladniPrehled::frmNajemneZakladniPrehled(IMainWindow& Main, cAgenda&
     : QWidget(nullptr), m_Agenda(Agenda), m_Toolbar(new QToolBar(this)), m_Obdobi(new QComboBox),
       m_tvwDomy(new QTreeWidget(this)), m_fgPrehled(new QTableWidget(this))
 {
-    setObjectName(QStringLiteral("frmNajemneZakladniPrehled"));
+    setObjectName(cmd::frmNajemneZakladniPrehled);
     setWindowTitle(QStringLiteral("Základní nájemné"));
     m_Toolbar->setObjectName(QStringLiteral("tlbZakladni"));
     m_Toolbar->setMovable(false);

@@ -9,8 +9,8 @@
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cProgressBar.h"
 #include "KVRZaklad/passports/cPasport.h"
-#include "KVRZaklad/passports/cPasportTree.h"
-#include "KVRZaklad/passports/cPasportTreeImages.h"
+#include "KVR/windowparts/cPasportTree.h"
+#include "KVR/windowparts/cPasportTreeImages.h"
 #include "KVRZaklad/passports/cPasportTreeSelection.h"
 #include "KVRZaklad/persons/cNajemnici.h"
 #include "KVRZaklad/rent/cDruhySluzeb.h"
@@ -18,6 +18,7 @@
 #include "platform/core/vb/DateFormat.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/fit/ColumnFit.h"
 #include "platform/widgets/imagelist/cImageList.h"
 #include "platform/widgets/twips/Twips.h"
@@ -64,7 +65,7 @@ bool ZmenyHodnotNumber(const QString& text)
 frmZmenyHodnot::frmZmenyHodnot(IMainWindow& main, cAgenda& agenda)
     : QDialog(main.Window()), m_Main(main), m_Agenda(agenda), m_imgTree(std::make_shared<cImageList>())
 {
-    setObjectName(QStringLiteral("frmZmenyHodnot"));
+    setObjectName(cmd::frmZmenyHodnot);
     setWindowTitle(kZmenyHodnotCaption);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     m_chkDomy = new QCheckBox(QStringLiteral("Vybrané domy"), this);
@@ -156,7 +157,7 @@ frmZmenyHodnot::frmZmenyHodnot(IMainWindow& main, cAgenda& agenda)
     bool loaded = false;
     modUtils::Log().Frame(QStringLiteral("frmZmenyHodnot.Form_Load"), [&] {
         if (m_Agenda.Najemnici())
-            m_oTreeControl->setFormName(QStringLiteral("frmZmenyHodnot"));
+            m_oTreeControl->setFormName(cmd::frmZmenyHodnot);
         loaded = m_oTreeControl->LoadBasicData();
     });
     if (!loaded) {
@@ -292,9 +293,10 @@ bool frmZmenyHodnot::ZmenitHodnoty()
 {
     cZmenyHodnot engine;
     cProgressBar* bar = m_Main.ProgressBar();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const cBusyCursor busy;
     const bool result = modUtils::Log().Frame(QStringLiteral("frmZmenyHodnot.ZmenitHodnoty"), false, [&] {
         engine.setDAODB(m_Agenda.DAODataDB());
+        engine.setConnection(m_Agenda.DataDBConnection());
         if (m_chkDomy->isChecked()) {
             // The list is held while walked: its items live in it.
             const auto vyber = m_oTreeControl->CreateSelectionList();
@@ -311,17 +313,14 @@ bool frmZmenyHodnot::ZmenitHodnoty()
                                 [bar] { bar->Deactivate(); }});
         engine.setOtazka([this] {
             // The question shows the normal pointer while it waits for the answer.
-            QApplication::restoreOverrideCursor();
-            const int choice = frmZmenyHodnotMsg::Ask(this);
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            return choice;
+            const cBusyCursor::Paused question;
+            return frmZmenyHodnotMsg::Ask(this);
         });
         return engine.AktualizujHodnoty();
     });
     engine.ClearPasporty();
     if (bar)
         bar->Deactivate();
-    QApplication::restoreOverrideCursor();
     return result;
 }
 

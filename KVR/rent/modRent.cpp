@@ -13,15 +13,15 @@ namespace modRent {
 
 void RegisterWindows()
 {
-    RegisterOverAgenda<frmDruhySluzeb>(QStringLiteral("frmDruhySluzeb"));
-    RegisterOverAgenda<frmZmenyHodnot>(QStringLiteral("frmZmenyHodnot"));
-    RegisterOverAgenda<frmNajemneSablony>(QStringLiteral("frmNajemneSablony"));
+    RegisterOverAgenda<frmDruhySluzeb>(cmd::frmDruhySluzeb);
+    RegisterOverAgenda<frmZmenyHodnot>(cmd::frmZmenyHodnot);
+    RegisterOverAgenda<frmNajemneSablony>(cmd::frmNajemneSablony);
     // The flat card's base-rent and discount rows, and the overview of the hidden menu item.
-    RegisterOverAgenda<frmNajemneZakladni>(QStringLiteral("frmNajemneZakladni"));
-    RegisterOverAgenda<frmNajemneSlevy>(QStringLiteral("frmNajemneSlevy"));
-    RegisterOverAgenda<frmNajemneZakladniPrehled>(QStringLiteral("frmNajemneZakladniPrehled"));
+    RegisterOverAgenda<frmNajemneZakladni>(cmd::frmNajemneZakladni);
+    RegisterOverAgenda<frmNajemneSlevy>(cmd::frmNajemneSlevy);
+    RegisterOverAgenda<frmNajemneZakladniPrehled>(cmd::frmNajemneZakladniPrehled);
     // The flat card's rent prescriptions, a history window opened by name.
-    RegisterOverAgenda<frmNajemne>(QStringLiteral("frmNajemne"));
+    RegisterOverAgenda<frmNajemne>(cmd::frmNajemne);
 }
 
 } // namespace modRent

@@ -1,6 +1,7 @@
 #include "KVR/reports/ReportOutput.h"
 
 #include "platform/core/prompt/Prompt.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/reports/ReportPainter.h"
 
 #include <QApplication>
@@ -10,13 +11,12 @@ namespace {
 
 class QtReportOutput : public ReportOutput {
 public:
-    void show(const reports::ReportDocument& document, int view) override
+    void show(const reports::ReportDocument& document, Zobrazeni view) override
     {
-        if (view != 0) {
+        if (view == Zobrazeni::Nahled) {
             // The request runs under the hourglass; the preview is for reading.
-            QApplication::setOverrideCursor(Qt::ArrowCursor);
+            const cBusyCursor::Paused reading;
             reports::ReportPainter::preview(document, QApplication::activeWindow());
-            QApplication::restoreOverrideCursor();
             return;
         }
         QPrinter printer(QPrinter::HighResolution);   // the default printer, no dialog

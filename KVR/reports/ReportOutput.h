@@ -1,6 +1,7 @@
 #pragma once
 // Where a finished report goes: the print preview or the printer. The program uses the Qt
 // windows; tests install a stand-in that keeps what it was handed.
+#include "KVR/reports/Zobrazeni.h"
 #include "platform/core/reports/ReportDocument.h"
 
 #include <memory>
@@ -10,8 +11,7 @@ class QPrinter;
 class ReportOutput {
 public:
     virtual ~ReportOutput() = default;
-    // view 0 prints at once, anything else previews.
-    virtual void show(const reports::ReportDocument& document, int view) = 0;
+    virtual void show(const reports::ReportDocument& document, Zobrazeni view) = 0;
 
     // Prints on the printer; false, and the clerk told why, when it cannot print.
     static bool printNow(const reports::ReportDocument& document, QPrinter& printer);

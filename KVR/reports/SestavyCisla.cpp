@@ -1,99 +1,103 @@
 #include "KVR/reports/SestavyCisla.h"
 
-
 namespace {
 
 using Set = SestavyCisla::ItemSet;
 using Part = SestavyCisla::CallerPart;
 using Entry = SestavyCisla::Entry;
 
-Entry e(int number, const char* procedure, const char* name, Set set, Part part = Part::First)
+Entry e(Sestava sestava, const char* procedure, const char* name, Set set, Part part = Part::First)
 {
-    return Entry{number, QString::fromLatin1(procedure), QString::fromLatin1(name), QString(), 0, set, part};
+    return Entry{sestava, QString::fromLatin1(procedure), QString::fromLatin1(name), QString(), 0, set, part};
 }
 
-Entry wide(int number, const char* name, const char* wideName, int limit)
+Entry wide(Sestava sestava, const char* name, const char* wideName, int limit)
 {
-    return Entry{number, QStringLiteral("PredpisyArchiv"), QString::fromLatin1(name), QString::fromLatin1(wideName),
+    return Entry{sestava, QStringLiteral("PredpisyArchiv"), QString::fromLatin1(name), QString::fromLatin1(wideName),
                  limit, Set::B, Part::First};
 }
 
 const QList<Entry>& entries()
 {
     static const QList<Entry> list = {
-        e(1, "PredpisyArchiv", "PredpisyCelkovySoupis", Set::B),
-        e(3, "MeridlaVDomePrehled", "MeridlaVDomePrehled", Set::A, Part::Filler),
-        e(4, "CelkovyPrehledPlateb", "PrehledyPlateb", Set::A, Part::Filler),
-        e(5, "PrehledyUzivatelu", "PrehledyUzivatelu", Set::A, Part::Filler),
+        e(Sestava::PredpisyCelkovySoupis, "PredpisyArchiv", "PredpisyCelkovySoupis", Set::B),
+        e(Sestava::MeridlaVDomePrehled, "MeridlaVDomePrehled", "MeridlaVDomePrehled", Set::A, Part::Filler),
+        e(Sestava::PrehledyPlateb, "CelkovyPrehledPlateb", "PrehledyPlateb", Set::A, Part::Filler),
+        e(Sestava::PrehledyUzivatelu, "PrehledyUzivatelu", "PrehledyUzivatelu", Set::A, Part::Filler),
         // The month of the statement goes with it: a unit without its prescription names it.
-        e(6, "MesicniPredpisUhrad", "MesicniPredpisUhrad", Set::None, Part::First),
-        e(7, "VyuctovaniPrehled", "VyuctovaniPrehled", Set::A),
-        e(8, "VyuctovaniPrehledOsoby", "VyuctovaniPrehledOsoby", Set::A),
-        e(9, "VyuctovaniSouhrnObjekty", "VyuctovaniSouhrnObjekty", Set::A),
-        e(10, "VyuctovaniSouhrnOsoby", "VyuctovaniSouhrnOsoby", Set::A),
-        e(11, "VyuctovaniSouhrnCelkem", "VyuctovaniSouhrnCelkem", Set::A),
-        e(12, "EvidenciListyPasportu", "KmenoveListy", Set::None, Part::NoParameters),
-        e(13, "PrijatePlatby", "PrijatePlatbyDoklad", Set::C, Part::FilterItem),
-        e(14, "PrijatePlatby", "PrijatePlatbyPrehled", Set::C),
-        e(15, "NakladoveFaktury", "Naklady", Set::A),
-        e(16, "NajemnikPohyby", "NajemcePohyby", Set::A),
-        e(17, "NajemnikPohyby", "NajemcePohybySouhrn", Set::A),
-        e(18, "NajemnikObjectsInUse", "NajemceInUseObjects", Set::A),
-        e(19, "NajemnikObjectsInUse", "NajemceInUseNames", Set::A),
-        e(20, "DruhySluzeb", "DruhySluzeb", Set::A),
-        e(21, "PredpisyArchiv", "PredpisyJmennySeznam", Set::B),
+        e(Sestava::MesicniPredpisUhrad, "MesicniPredpisUhrad", "MesicniPredpisUhrad", Set::None, Part::First),
+        e(Sestava::VyuctovaniPrehled, "VyuctovaniPrehled", "VyuctovaniPrehled", Set::A),
+        e(Sestava::VyuctovaniPrehledOsoby, "VyuctovaniPrehledOsoby", "VyuctovaniPrehledOsoby", Set::A),
+        e(Sestava::VyuctovaniSouhrnObjekty, "VyuctovaniSouhrnObjekty", "VyuctovaniSouhrnObjekty", Set::A),
+        e(Sestava::VyuctovaniSouhrnOsoby, "VyuctovaniSouhrnOsoby", "VyuctovaniSouhrnOsoby", Set::A),
+        e(Sestava::VyuctovaniSouhrnCelkem, "VyuctovaniSouhrnCelkem", "VyuctovaniSouhrnCelkem", Set::A),
+        e(Sestava::KmenoveListy, "EvidenciListyPasportu", "KmenoveListy", Set::None, Part::NoParameters),
+        e(Sestava::PrijatePlatbyDoklad, "PrijatePlatby", "PrijatePlatbyDoklad", Set::C, Part::FilterItem),
+        e(Sestava::PrijatePlatbyPrehled, "PrijatePlatby", "PrijatePlatbyPrehled", Set::C),
+        e(Sestava::Naklady, "NakladoveFaktury", "Naklady", Set::A),
+        e(Sestava::NajemcePohyby, "NajemnikPohyby", "NajemcePohyby", Set::A),
+        e(Sestava::NajemcePohybySouhrn, "NajemnikPohyby", "NajemcePohybySouhrn", Set::A),
+        e(Sestava::NajemceObjekty, "NajemnikObjectsInUse", "NajemceInUseObjects", Set::A),
+        e(Sestava::NajemceJmena, "NajemnikObjectsInUse", "NajemceInUseNames", Set::A),
+        e(Sestava::DruhySluzeb, "DruhySluzeb", "DruhySluzeb", Set::A),
+        e(Sestava::PredpisyJmennySeznam, "PredpisyArchiv", "PredpisyJmennySeznam", Set::B),
         // The table of one house measures itself: its design names the landscape form.
-        e(22, "PredpisyArchiv", "PredpisyVypisObjektu", Set::B),
-        e(23, "PrehledNeplaticu", "PrehledNeplaticu", Set::A, Part::Filler),
-        e(24, "VyuctovaniSouhrnOsoby", "VyuctovaniSouhrnOsoby2", Set::A),
-        e(25, "PredpisyArchiv", "PredpisyCelkovySoupisNajemce", Set::B),
-        e(26, "PredpisyArchiv", "PredpisyUpominky", Set::B),
-        e(27, "PrijatePlatby", "PrijatePlatbySoupisUhrad", Set::C),
-        wide(28, "PredpisyVypisObdobi", "PredpisyVypisObdobi27", 13),
-        e(29, "RevizeTypy", "RevizeTypy", Set::B),
-        e(30, "RevizeTypy", "RevizeKarta", Set::B),
-        e(31, "RevizeTypy", "RevizeProsleUmisteni", Set::B),
-        e(32, "RevizeTypy", "RevizeBlizkeUmisteni", Set::B),
-        e(33, "RevizeTypy", "RevizeSoupis", Set::B),
-        e(34, "RevizeTypy", "RevizeSoupisUmisteni", Set::B),
-        e(35, "RevizeTypy", "RevizeSoupisTyp", Set::B),
-        e(36, "MeridlaProtokoly", "MeridlaProtokoly", Set::B),
-        e(37, "MeridlaProtokoly", "MeridlaProtokoly", Set::B),
-        e(38, "PrijatePlatby", "PrijatePlatbyChybySIPO", Set::C, Part::Ignored),
-        e(39, "PredpisyArchiv", "PredpisySouhrnnyPrehled_1", Set::B),
-        e(40, "PredpisyArchiv", "PredpisySouhrnnyPrehled_2", Set::B),
-        e(41, "PredpisyArchiv", "PredpisySouhrnnyPrehled_3", Set::B),
-        e(42, "PrijatePlatby", "PrijatePlatbySoupisUhradRocni", Set::C),
-        wide(43, "PredpisyVypisObdobiRok", "PredpisyVypisObdobiRok27", 13),
-        e(44, "Vyuctovani", "VyuctovaniPrehled_TUV_Celkem", Set::A),
-        e(45, "Vyuctovani", "VyuctovaniPrehled_TUV_Spotrebitele", Set::A),
-        e(46, "Vyuctovani", "Vyuctovani_TUV", Set::A),
-        e(47, "Vyuctovani", "VyuctovaniPrehled_Neurceno", Set::A),
-        e(48, "Vyuctovani", "VyuctovaniPrehledOsoby_Neurceno", Set::A),
-        e(49, "Vyuctovani", "VyuctovaniPrehled_Osoby", Set::A),
-        e(50, "Vyuctovani", "VyuctovaniPrehledOsoby_Osoby", Set::A),
-        e(51, "Vyuctovani", "VyuctovaniPrehled_Meridla", Set::A),
-        e(52, "Vyuctovani", "VyuctovaniPrehledOsoby_Meridla", Set::A),
-        e(53, "Vyuctovani", "Vyuctovani_Meridla", Set::A),
-        e(54, "Vyuctovani", "VyuctovaniPrehled_Plocha", Set::A),
-        e(55, "Vyuctovani", "VyuctovaniPrehledOsoby_Plocha", Set::A),
-        e(56, "Vyuctovani", "VyuctovaniPrehled_FixniCastka", Set::A),
-        e(57, "Vyuctovani", "VyuctovaniPrehledOsoby_FixniCastka", Set::A),
-        e(58, "Vyuctovani", "VyuctovaniPrehled_Rovnomerne", Set::A),
-        e(59, "Vyuctovani", "VyuctovaniPrehledOsoby_Rovnomerne", Set::A),
-        e(60, "Vyuctovani", "Vyuctovani_pro_spotrebitele", Set::A),
-        e(61, "Vyuctovani", "VyuctovaniNulovePolozky", Set::A),
-        e(62, "PredpisyArchiv", "PredpisyPrimeZalohy", Set::B),
+        e(Sestava::PredpisyVypisObjektu, "PredpisyArchiv", "PredpisyVypisObjektu", Set::B),
+        e(Sestava::PrehledNeplaticu, "PrehledNeplaticu", "PrehledNeplaticu", Set::A, Part::Filler),
+        e(Sestava::VyuctovaniSouhrnOsobyZaverka, "VyuctovaniSouhrnOsoby", "VyuctovaniSouhrnOsoby2", Set::A),
+        e(Sestava::PredpisyCelkovySoupisNajemce, "PredpisyArchiv", "PredpisyCelkovySoupisNajemce", Set::B),
+        e(Sestava::PredpisyUpominky, "PredpisyArchiv", "PredpisyUpominky", Set::B),
+        e(Sestava::PrijatePlatbySoupisUhrad, "PrijatePlatby", "PrijatePlatbySoupisUhrad", Set::C),
+        wide(Sestava::PredpisyVypisObdobi, "PredpisyVypisObdobi", "PredpisyVypisObdobi27", 13),
+        e(Sestava::RevizeTypy, "RevizeTypy", "RevizeTypy", Set::B),
+        e(Sestava::RevizeKarta, "RevizeTypy", "RevizeKarta", Set::B),
+        e(Sestava::RevizeProsleUmisteni, "RevizeTypy", "RevizeProsleUmisteni", Set::B),
+        e(Sestava::RevizeBlizkeUmisteni, "RevizeTypy", "RevizeBlizkeUmisteni", Set::B),
+        e(Sestava::RevizeSoupis, "RevizeTypy", "RevizeSoupis", Set::B),
+        e(Sestava::RevizeSoupisUmisteni, "RevizeTypy", "RevizeSoupisUmisteni", Set::B),
+        e(Sestava::RevizeSoupisTyp, "RevizeTypy", "RevizeSoupisTyp", Set::B),
+        e(Sestava::MeridlaProtokolAktualni, "MeridlaProtokoly", "MeridlaProtokoly", Set::B),
+        e(Sestava::MeridlaProtokolyPosledni, "MeridlaProtokoly", "MeridlaProtokoly", Set::B),
+        e(Sestava::PrijatePlatbyChybySIPO, "PrijatePlatby", "PrijatePlatbyChybySIPO", Set::C, Part::Ignored),
+        e(Sestava::PredpisySouhrnObdobi, "PredpisyArchiv", "PredpisySouhrnnyPrehled_1", Set::B),
+        e(Sestava::PredpisySouhrnRok, "PredpisyArchiv", "PredpisySouhrnnyPrehled_2", Set::B),
+        e(Sestava::PredpisySouhrnRokMesice, "PredpisyArchiv", "PredpisySouhrnnyPrehled_3", Set::B),
+        e(Sestava::PrijatePlatbySoupisUhradRocni, "PrijatePlatby", "PrijatePlatbySoupisUhradRocni", Set::C),
+        wide(Sestava::PredpisyVypisObdobiRok, "PredpisyVypisObdobiRok", "PredpisyVypisObdobiRok27", 13),
+        e(Sestava::VyuctovaniTUVCelkem, "Vyuctovani", "VyuctovaniPrehled_TUV_Celkem", Set::A),
+        e(Sestava::VyuctovaniTUVSpotrebitele, "Vyuctovani", "VyuctovaniPrehled_TUV_Spotrebitele", Set::A),
+        e(Sestava::VyuctovaniTUV, "Vyuctovani", "Vyuctovani_TUV", Set::A),
+        e(Sestava::VyuctovaniNeurcenoCelkem, "Vyuctovani", "VyuctovaniPrehled_Neurceno", Set::A),
+        e(Sestava::VyuctovaniNeurcenoSpotrebitele, "Vyuctovani", "VyuctovaniPrehledOsoby_Neurceno", Set::A),
+        e(Sestava::VyuctovaniOsobyCelkem, "Vyuctovani", "VyuctovaniPrehled_Osoby", Set::A),
+        e(Sestava::VyuctovaniOsobySpotrebitele, "Vyuctovani", "VyuctovaniPrehledOsoby_Osoby", Set::A),
+        e(Sestava::VyuctovaniMeridlaCelkem, "Vyuctovani", "VyuctovaniPrehled_Meridla", Set::A),
+        e(Sestava::VyuctovaniMeridlaSpotrebitele, "Vyuctovani", "VyuctovaniPrehledOsoby_Meridla", Set::A),
+        e(Sestava::VyuctovaniMeridla, "Vyuctovani", "Vyuctovani_Meridla", Set::A),
+        e(Sestava::VyuctovaniPlochaCelkem, "Vyuctovani", "VyuctovaniPrehled_Plocha", Set::A),
+        e(Sestava::VyuctovaniPlochaSpotrebitele, "Vyuctovani", "VyuctovaniPrehledOsoby_Plocha", Set::A),
+        e(Sestava::VyuctovaniFixniCastkaCelkem, "Vyuctovani", "VyuctovaniPrehled_FixniCastka", Set::A),
+        e(Sestava::VyuctovaniFixniCastkaSpotrebitele, "Vyuctovani", "VyuctovaniPrehledOsoby_FixniCastka", Set::A),
+        e(Sestava::VyuctovaniRovnomerneCelkem, "Vyuctovani", "VyuctovaniPrehled_Rovnomerne", Set::A),
+        e(Sestava::VyuctovaniRovnomerneSpotrebitele, "Vyuctovani", "VyuctovaniPrehledOsoby_Rovnomerne", Set::A),
+        e(Sestava::VyuctovaniProSpotrebitele, "Vyuctovani", "Vyuctovani_pro_spotrebitele", Set::A),
+        e(Sestava::VyuctovaniNulovePolozky, "Vyuctovani", "VyuctovaniNulovePolozky", Set::A),
+        e(Sestava::PredpisyPrimeZalohy, "PredpisyArchiv", "PredpisyPrimeZalohy", Set::B),
     };
     return list;
 }
 
 } // namespace
 
-const SestavyCisla::Entry* SestavyCisla::Find(int number)
+const SestavyCisla::Entry* SestavyCisla::Find(Sestava sestava)
 {
     for (const Entry& entry : entries())
-        if (entry.number == number)
+        if (entry.sestava == sestava)
             return &entry;
     return nullptr;
+}
+
+const QList<SestavyCisla::Entry>& SestavyCisla::Entries()
+{
+    return entries();
 }

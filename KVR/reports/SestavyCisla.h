@@ -1,6 +1,9 @@
 #pragma once
-// The table of report numbers: for each number the procedure that serves it, the report it
-// opens, the administrator items it adds and how the caller's part travels.
+// The table of the reports: for each the procedure that serves it, the design it opens, the
+// administrator items it adds and how the caller's items travel.
+#include "KVRVystupy/core/Sestava.h"
+
+#include <QList>
 #include <QString>
 
 class SestavyCisla {
@@ -9,20 +12,21 @@ public:
     enum class CallerPart {
         First,        // the caller's items, then the administrator items
         Ignored,      // the administrator items alone
-        FilterItem,   // the administrator items, then "Filter" = the whole caller's text
-        NoParameters, // the report reads what the previous report left
+        FilterItem,   // the administrator items, then the caller's "Filter"
+        NoParameters, // no items at all
         Filler,       // a report table is filled from a window first
     };
     struct Entry {
-        int number = 0;
+        Sestava sestava = Sestava::PredpisyCelkovySoupis;
         QString procedure;    // the launcher's name, for the error source
-        QString name;         // the report; for 28, 43 the narrow design
+        QString name;         // the design; for the period lists the narrow one
         QString wideName;     // the wide design chosen by "Sluzby" above `limit`
         int limit = 0;
         ItemSet set = ItemSet::None;
         CallerPart part = CallerPart::First;
     };
 
-    // The entry of a number; nullptr for 2 and numbers outside 1..62.
-    static const Entry* Find(int number);
+    // The entry of a report; nullptr for a value outside the table.
+    static const Entry* Find(Sestava sestava);
+    static const QList<Entry>& Entries();
 };

@@ -13,13 +13,13 @@ class Recordset;
 
 class SestavyTabulky {
 public:
-    // Report 3: one row per meter; Nadpis cut to 200 characters, Typ and Platnost in each row.
+    // Report `MeridlaVDomePrehled`: one row per meter; Nadpis cut to 200 characters, Typ and Platnost in each row.
     struct Meridlo {
         QString Umisteni, Popis, VyrobniCislo;
         QVariant Montaz, Demontaz;   // dates or Null
         float PocStav = 0, KonStav = 0;
     };
-    // Report 5: one row per unit user.
+    // Report `PrehledyUzivatelu`: one row per unit user.
     struct Uzivatel {
         QString Patro, Oznaceni;
         int PocetMistnosti = 0;

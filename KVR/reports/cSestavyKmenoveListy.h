@@ -1,5 +1,5 @@
 #pragma once
-// The record sheets of flats (report 12): a row of Kmen per ticked flat as of a day, and the marks
+// The record sheets of flats (report `KmenoveListy`): a row of Kmen per ticked flat as of a day, and the marks
 // (rEvidencniList) of the co-residents, equipment, discounts, base rent and rent components that
 // belong on the sheets. Every source table is read once and sorted out by flat; the marks and Kmen
 // are written each in one transaction, and a failure undoes both.

@@ -1,5 +1,5 @@
 #pragma once
-// One row of the abbreviated rent statement (report 6), written by its INSERT statement.
+// One row of the abbreviated rent statement (report `MesicniPredpisUhrad`), written by its INSERT statement.
 #include <QDate>
 #include <QString>
 #include <QVariantList>

@@ -1,5 +1,5 @@
 #pragma once
-// The rows of the abbreviated rent statement (report 6): for each chosen unit the rent
+// The rows of the abbreviated rent statement (report `MesicniPredpisUhrad`): for each chosen unit the rent
 // prescription stored for a month, with its payer and address, the building, the unit's numbers
 // and areas, the residents and the rent record valid at the month's end. A unit without a stored
 // prescription keeps a row of its tenant, which the letter says has none. Every table is read
@@ -40,7 +40,7 @@ public:
     // A row per chosen unit and prescription; `Krok` after each.
     QList<cSestavyMesicniPredpisUhrad> Radky(const Vyber& Jednotky, const QString& Obdobi, const QString& Pronajimatel,
                                              const std::function<void()>& Krok = {}) const;
-    // What report 6 is opened with: the month, which a unit without its prescription names.
+    // What report `MesicniPredpisUhrad` is opened with: the month, which a unit without its prescription names.
     static reports::ReportParameters Parametry(const QString& Obdobi);
     // Replaces the rows of MesicniPredpisUhrad in one transaction; an error undoes it and raises.
     void Zapis(const QList<cSestavyMesicniPredpisUhrad>& Radky) const;

@@ -7,6 +7,7 @@
 #include "platform/core/log/CurrentError.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/rtf/RtfWriter.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/rtf/RtfTextDocument.h"
 
 #include <QApplication>
@@ -43,13 +44,6 @@ frmRTFReport::PrintDialog& printDialog()
     };
     return dialog;
 }
-
-// The hourglass while a file is written.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 } // namespace
 
@@ -250,7 +244,7 @@ void frmRTFReport::SaveReport()
         return;
     if (QFileInfo(file).suffix().isEmpty())
         file += QStringLiteral(".rtf");
-    WaitCursor busy;
+    const cBusyCursor busy;
     modUtils::Log().Frame(QStringLiteral("frmRTFReport.SaveReport"), [&]() {
         const bool asRtf = QFileInfo(file).suffix().compare(QLatin1String("rtf"), Qt::CaseInsensitive) == 0;
         const QByteArray bytes = asRtf ? rtf::RtfWriter::write(rtf::RtfTextDocument::fromTextDocument(*m_Text->document()))

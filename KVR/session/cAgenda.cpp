@@ -1,9 +1,8 @@
 #include "KVR/session/cAgenda.h"
 
-#include "KVR/helpers/DoCmd.h"
 #include "KVR/helpers/modStartup.h"
 #include "KVR/reports/ReportAgenda.h"
-#include "KVR/reports/cSestavyAccess.h"
+#include "KVR/reports/ReportService.h"
 #include "KVR/session/cAgendaData.h"
 #include "KVR/session/cAgendaDataCorrections.h"
 #include "KVR/session/cAgendaTools.h"
@@ -28,6 +27,7 @@
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QFileInfo>
 
@@ -207,6 +207,7 @@ void cAgenda::Close()
     if (m_DataDBConnection)
         m_DataDBConnection->CloseConnection();
     m_DataDBConnection.reset();
+    Relay();
     if (m_DAODataDB)
         m_DAODataDB->CloseDatabase();
     m_DAODataDB.reset();
@@ -224,8 +225,23 @@ std::shared_ptr<cConnection> cAgenda::DataDBConnection()
             return nullptr;
         }
         m_DataDBConnection = std::move(connection);
+        Relay();
     }
     return m_DataDBConnection;
+}
+
+void cAgenda::setDataDBConnection(std::shared_ptr<cConnection> value)
+{
+    m_DataDBConnection = std::move(value);
+    Relay();
+}
+
+void cAgenda::Relay()
+{
+    QObject::disconnect(m_Relay);
+    if (m_DataDBConnection)
+        m_Relay = QObject::connect(&EntityNotifier::Of(m_DataDBConnection), &EntityNotifier::Zmena, m_Zmeny.get(),
+                                   &EntityNotifier::Posli);
 }
 
 QString cAgenda::DataDBName() const
@@ -306,40 +322,23 @@ cDoubleDatabase& cAgenda::DoubleData()
     return *m_DoubleData;
 }
 
-cSestavyAccess& cAgenda::SestavyAccess()
+ReportService& cAgenda::Sestavy()
 {
-    if (!m_SestavyAccess) {
-        DoCmd::SetBusyCursor(true);
-        m_SestavyAccess = std::make_unique<cSestavyAccess>();
-        m_SestavyAccess->setAgenda(std::make_shared<AgendaReportSource>(*this));
-        m_SestavyAccess->JoinTables();
-        DoCmd::SetBusyCursor(false);
+    if (!m_Sestavy) {
+        const cBusyCursor busy;
+        m_Sestavy = std::make_unique<ReportService>();
+        m_Sestavy->setAgenda(std::make_shared<AgendaReportSource>(*this));
+        m_Sestavy->JoinTables();
     }
-    return *m_SestavyAccess;
-}
-
-void cAgenda::ZobrazSestavuAccess(int Report, int ViewType, const QString& Parameters)
-{
-    cSestavyAccess& engine = SestavyAccess();
-    engine.setReportStyle(ViewType);
-    engine.setParameters(Parameters);
-    engine.ShowReport(Report);
-}
-
-void cAgenda::ZobrazSestavuAccess(int Report, int ViewType, const reports::ReportParameters& Parameters)
-{
-    cSestavyAccess& engine = SestavyAccess();
-    engine.setReportStyle(ViewType);
-    engine.setParameters(Parameters);
-    engine.ShowReport(Report);
+    return *m_Sestavy;
 }
 
 void cAgenda::ClearReport()
 {
-    if (!m_SestavyAccess)
+    if (!m_Sestavy)
         return;
-    m_SestavyAccess->setAgenda(nullptr);
-    m_SestavyAccess.reset();
+    m_Sestavy->setAgenda(nullptr);
+    m_Sestavy.reset();
 }
 
 bool cAgenda::storeRevision(int revision)

@@ -3,7 +3,7 @@
 // brings the file to the current revision and wires the services over its connection;
 // handing it null closes the data set. A second data file always gets a new cAgenda.
 #include "KVR/session/IAgenda.h"
-#include "KVR/session/cAgendaZmeny.h"
+#include "KVRZaklad/core/entity/EntityNotifier.h"
 
 #include <QString>
 #include <QVariant>
@@ -20,12 +20,9 @@ class cNajemnici;
 class cPohodaData;
 class cPropertyFields;
 class cRegiony;
-class cSestavyAccess;
+class ReportService;
 class cVystupyExport;
 class cZelorData;
-namespace reports {
-class ReportParameters;
-}
 
 class cAgenda : public IAgenda {
 public:
@@ -45,7 +42,7 @@ public:
 
     // Null without an open data file; made on first read.
     std::shared_ptr<cConnection> DataDBConnection();
-    void setDataDBConnection(std::shared_ptr<cConnection> value) { m_DataDBConnection = std::move(value); }
+    void setDataDBConnection(std::shared_ptr<cConnection> value);
     QString DataDBName() const override;
     // Why the open data file can only be read ("disk je připojen jen pro čtení"); empty when it
     // can be written or none is open.
@@ -77,12 +74,8 @@ public:
     cPohodaData& PohodaData() { return *m_PohodaData; }
     // The DOUBLE code books through the link database of the program folder; made on first read.
     cDoubleDatabase& DoubleData();
-    // The report engine with the data file's tables attached; made on first read.
-    cSestavyAccess& SestavyAccess();
-    // Shows one report: ViewType 0 prints at once, 2 opens the preview.
-    void ZobrazSestavuAccess(int Report, int ViewType, const QString& Parameters);
-    // The same with typed items: a value holding ";" or "=" stays one value.
-    void ZobrazSestavuAccess(int Report, int ViewType, const reports::ReportParameters& Parameters);
+    // The reports with the data file's tables attached; made on first read.
+    ReportService& Sestavy();
     // Drops the report engine (a new one attaches the tables again).
     void ClearReport();
 
@@ -93,15 +86,16 @@ public:
     // The revision the opening ended with; -1 before an opening.
     int Revize() const { return m_Revize; }
 
-    // A window that changed a record says so here; the windows that show it listen to Zmeny().
-    void OznamZmenu(enmZmena Druh, qint32 ID, qint32 Vazba = 0) { m_Zmeny->Oznam(Druh, ID, Vazba); }
-    cAgendaZmeny& Zmeny() const { return *m_Zmeny; }
+    // What the data file's connection stored, passed on: the windows that show it listen here.
+    EntityNotifier& Zmeny() const { return *m_Zmeny; }
 
 private:
     bool VersionChecker();
     bool storeRevision(int revision);
     // The services over the connection and the accounting paths of the settings.
     void wireServices();
+    // Passes on the notices of the connection held now.
+    void Relay();
 
     std::shared_ptr<cDAODBServices> m_DAODataDB;
     std::shared_ptr<cConnection> m_DataDBConnection;
@@ -114,8 +108,9 @@ private:
     std::unique_ptr<cZelorData> m_ZelorData;
     std::unique_ptr<cPohodaData> m_PohodaData;
     std::unique_ptr<cDoubleDatabase> m_DoubleData;
-    std::unique_ptr<cSestavyAccess> m_SestavyAccess;
+    std::unique_ptr<ReportService> m_Sestavy;
     std::unique_ptr<cVystupyExport> m_Export;
     int m_Revize = -1;
-    std::unique_ptr<cAgendaZmeny> m_Zmeny = std::make_unique<cAgendaZmeny>();
+    std::unique_ptr<EntityNotifier> m_Zmeny = std::make_unique<EntityNotifier>();
+    QMetaObject::Connection m_Relay;
 };

@@ -5,6 +5,7 @@
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbFormat.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -225,7 +226,7 @@ void cVyuctovaniMrizka::keyPressEvent(QKeyEvent* event)
 
 void cVyuctovaniMrizka::KopirujVse() const
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const cBusyCursor busy;
     QString out;
     QStringList line;
     for (int c = 1; c < columnCount(); ++c)
@@ -238,7 +239,6 @@ void cVyuctovaniMrizka::KopirujVse() const
         out += line.join(u'\t') + QStringLiteral("\r\n");
     }
     QApplication::clipboard()->setText(out);
-    QApplication::restoreOverrideCursor();
 }
 
 void cVyuctovaniMrizka::CelleOpustena(int Row, int Column)

@@ -1,7 +1,7 @@
 #include "KVR/settlement/cVyuctovaniOkno.h"
 
-#include "KVR/helpers/DoCmd.h"
 #include "KVR/helpers/modUtils.h"
+#include "KVR/reports/ReportService.h"
 #include "KVR/reports/frmReportSelect.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/IMainWindow.h"
@@ -21,6 +21,7 @@
 #include "platform/core/reports/ReportParameters.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -43,22 +44,6 @@ const OknoTlacitko kOknoTlacitka[] = {
     {"SAVE", "SAVE", "Uložení vyúčtování"},
     {"PRINT", "PRINT", "Tisk vyúčtování"},
     {"CALC", "CALC_RED", "Vypočet vyúčtování"},
-};
-
-// The hourglass on the window and the main window's busy cursor for a long step.
-struct OknoBusy {
-    explicit OknoBusy(QWidget* window) : m_Window(window)
-    {
-        m_Window->setCursor(Qt::WaitCursor);
-        DoCmd::SetBusyCursor(true);
-    }
-    ~OknoBusy()
-    {
-        DoCmd::SetBusyCursor(false);
-        if (m_Window)
-            m_Window->unsetCursor();
-    }
-    QPointer<QWidget> m_Window;
 };
 
 // The computing button: a small red calculator.
@@ -235,7 +220,7 @@ bool cVyuctovaniOkno::SaveData()
     if (!m_Vyuctovani || m_Zamceno)
         return false;
     PredUlozenim();
-    const OknoBusy busy(this);
+    const cBusyCursor busy;
     cProgressBar* progress = m_Main.ProgressBar();
     const int polozky = m_Vyuctovani->Polozky() ? m_Vyuctovani->Polozky()->Count() : 0;
     const int pomery = m_Vyuctovani->Pomery() ? m_Vyuctovani->Pomery()->Count() : 0;
@@ -281,18 +266,27 @@ void cVyuctovaniOkno::PrintReport()
 
 void cVyuctovaniOkno::TiskSestavy(const QString& Key)
 {
+    VyuctovaniUpravy::PripravaOsob priprava;
     {
-        const OknoBusy busy(this);
+        const cBusyCursor busy;
         QApplication::processEvents();
         repaint();
-        VyuctovaniUpravy::PripravOsoby(*m_Vyuctovani, Zaokrouhleni());
+        priprava = VyuctovaniUpravy::PripravOsoby(*m_Vyuctovani, Zaokrouhleni());
     }
-    const int cislo = VyuctovaniUpravy::CisloSestavy(m_Vyuctovani->Metoda(), Key);
-    if (cislo == 0)
+    // Letters over missing or stale per-tenant rows would tell the tenants wrong sums.
+    if (!priprava.Pripraveno) {
+        prompt::msgBox(
+            QStringLiteral("Podklady pro vyúčtování nájemníků se nepodařilo připravit, sestavy se netisknou.\n%1")
+                .arg(priprava.Duvod),
+            prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Vyúčtování záloh"));
+        return;
+    }
+    const std::optional<Sestava> sestava = VyuctovaniUpravy::SestavaKlice(m_Vyuctovani->Metoda(), Key);
+    if (!sestava)
         return;
     reports::ReportParameters parameters;
     parameters.set(QStringLiteral("Vyuctovani"), QString::number(m_Vyuctovani->ID()));
-    m_Agenda.ZobrazSestavuAccess(cislo, 2, parameters);
+    m_Agenda.Sestavy().Show(*sestava, Zobrazeni::Nahled, parameters);
 }
 
 bool cVyuctovaniOkno::MuzeZavrit()

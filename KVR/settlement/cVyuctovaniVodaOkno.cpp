@@ -1,6 +1,5 @@
 #include "KVR/settlement/cVyuctovaniVodaOkno.h"
 
-#include "KVR/helpers/DoCmd.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cAgendaData.h"
 #include "KVR/session/cAgendaDataCorrections.h"
@@ -19,6 +18,7 @@
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbFormat.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -302,8 +302,7 @@ void cVyuctovaniVodaOkno::Spocti(const std::function<void(cVyuctovaniService&)>&
                        QStringLiteral("Vyúčtování"));
         return;
     }
-    setCursor(Qt::WaitCursor);
-    DoCmd::SetBusyCursor(true);
+    const cBusyCursor busy;
     try {
         cVyuctovaniService& engine = Vyuctovani()->Service();
         engine.setZaokrouhleni(Zaokrouhleni());
@@ -313,8 +312,6 @@ void cVyuctovaniVodaOkno::Spocti(const std::function<void(cVyuctovaniService&)>&
     } catch (const std::exception& e) {
         ReportError(QStringLiteral("Calculate"), QString::fromUtf8(e.what()));
     }
-    DoCmd::SetBusyCursor(false);
-    unsetCursor();
 }
 
 cVyuctovaniVodaOkno::Sloupec cVyuctovaniVodaOkno::SloupecJednotka()
@@ -383,8 +380,7 @@ void cVyuctovaniVodaOkno::ShowSummary()
     cVyuctovaniItem* h = Vyuctovani();
     if (!h || !h->Polozky())
         return;
-    setCursor(Qt::WaitCursor);
-    DoCmd::SetBusyCursor(true);
+    const cBusyCursor busy;
     try {
         const int units = h->Polozky()->Count();
         // Without units the grid's empty row takes the sums; else they come once, after the units.
@@ -404,6 +400,4 @@ void cVyuctovaniVodaOkno::ShowSummary()
     } catch (const std::exception& e) {
         ReportError(QStringLiteral("ShowSummary"), QString::fromUtf8(e.what()));
     }
-    DoCmd::SetBusyCursor(false);
-    unsetCursor();
 }

@@ -1,11 +1,12 @@
 #include "KVR/settlement/frmVyuctovani.h"
 
-#include "KVR/helpers/DoCmd.h"
 #include "KVR/helpers/modStartup.h"
+#include "KVR/reports/ReportService.h"
 #include "KVR/reports/frmReportSelect.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/settlement/VyuctovaniTlacitka.h"
 #include "KVR/settlement/cVyuctovaniOkno.h"
+#include "KVR/settlement/frmVyuctovaniCreate.h"
 #include "KVR/settlement/frmVyuctovaniNew.h"
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cCommandRegistry.h"
@@ -23,6 +24,7 @@
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QTableView>
 #include <QAction>
@@ -43,7 +45,7 @@ constexpr int kVyuctovaniNapoveda = 2410;
 } // namespace
 
 frmVyuctovani::frmVyuctovani(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
-    : cListFrame(Main, Agenda, QStringLiteral("frmVyuctovani"), QStringLiteral("frmVyuctovaniFind"), parent)
+    : cListFrame(Main, Agenda, cmd::frmVyuctovani, QStringLiteral("frmVyuctovaniFind"), parent)
 {
     setWindowTitle(QStringLiteral("Vyúčtování služeb"));
     setWindowIcon(ToolButtonIcon(QStringLiteral("HOTOVOST"), style()));
@@ -101,20 +103,20 @@ void frmVyuctovani::ButtonClick(const QString& Key)
         m_Main.ShowHelpTopic(kVyuctovaniNapoveda);
 }
 
-QString frmVyuctovani::OknoMetody(int Metoda)
+cCommandName frmVyuctovani::OknoMetody(int Metoda)
 {
     if (Metoda == kvrDruhSluzbyVyuctovani_TeplaVoda)
-        return QStringLiteral("frmVyuctovaniTUV");
+        return cmd::frmVyuctovaniTUV;
     if (Metoda == kvrDruhSluzbyVyuctovani_MeridlaPomer || Metoda == kvrDruhSluzbyVyuctovani_MeridlaPrimo)
-        return QStringLiteral("frmVyuctovaniMeridla");
-    return QStringLiteral("frmVyuctovaniDetail");
+        return cmd::frmVyuctovaniMeridla;
+    return cmd::frmVyuctovaniDetail;
 }
 
 cVyuctovaniOkno* frmVyuctovani::VytvorOkno(int Metoda)
 {
-    const QString name = OknoMetody(Metoda);
+    const cCommandName name = OknoMetody(Metoda);
     cCommandRegistry& registry = cCommandRegistry::instance();
-    QWidget* window = registry.Contains(name) ? registry.Create(name, m_Main.Window()) : nullptr;
+    QWidget* window = registry.Contains(name) ? registry.Create(name, m_Main) : nullptr;
     auto* okno = qobject_cast<cVyuctovaniOkno*>(window);
     if (!okno) {
         delete window;
@@ -161,7 +163,7 @@ void frmVyuctovani::NewRecord()
         return;
     std::unique_ptr<frmVyuctovaniNew> dialog;
     {
-        const ListWindowParts::Busy busy;
+        const cBusyCursor busy;
         m_VyuctovaniItem.reset();
         dialog = std::make_unique<frmVyuctovaniNew>(m_Agenda, m_Main.Window());
     }
@@ -180,7 +182,7 @@ cVyuctovaniOkno* frmVyuctovani::VytvorNove(frmVyuctovaniNew& Dialog)
     cVyuctovaniOkno* okno = nullptr;
     bool postaveno = false;
     {
-        const ListWindowParts::Busy busy;
+        const cBusyCursor busy;
         okno = VytvorOkno(m_VyuctovaniItem->Metoda());
         if (!okno) {
             m_VyuctovaniItem.reset();
@@ -192,6 +194,11 @@ cVyuctovaniOkno* frmVyuctovani::VytvorNove(frmVyuctovaniNew& Dialog)
         Dialog.FillObjectData();
         m_VyuctovaniItem->setConnection(m_Agenda.DataDBConnection());
         okno->ZacniStavbu();
+        m_VyuctovaniItem->Service().setPrubeh([] {
+            auto prubeh = std::make_unique<frmVyuctovaniCreate>();
+            prubeh->show();
+            return prubeh;
+        });
         postaveno = m_VyuctovaniItem->Service().CreateStructures();
         if (postaveno)
             okno->DokonciStavbu();
@@ -216,7 +223,7 @@ cVyuctovaniOkno* frmVyuctovani::OtevriAktualni()
 {
     if (!HasCurrentRow())
         return nullptr;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     m_VyuctovaniItem = std::make_shared<cVyuctovaniItem>();
     m_VyuctovaniItem->setConnection(rsADO()->MainConnection());
     m_VyuctovaniItem->Service().Pasporty().LoadTreeData();
@@ -250,7 +257,7 @@ void frmVyuctovani::DeleteCurrent()
                        QStringLiteral("Odstranění záznamu"), 2)
         != prompt::Answer::Yes)
         return;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     const int id = vb::CLng(vb::Nz(CurrentValue(QStringLiteral("ID")), 0));
     const VyuctovaniUpravy::Odstraneni result = VyuctovaniUpravy::Odstran(m_Agenda.DataDBConnection(), id);
     if (result == VyuctovaniUpravy::Odstraneni::Zamceno) {
@@ -281,5 +288,5 @@ void frmVyuctovani::ShowReport(bool Preview)
             key = chooser.SelectedReportKey();
     }
     if (key.compare(QLatin1String("ZEROFIELD"), Qt::CaseInsensitive) == 0)
-        m_Agenda.ZobrazSestavuAccess(61, Preview ? 2 : 0, QString());
+        m_Agenda.Sestavy().Show(Sestava::VyuctovaniNulovePolozky, Preview ? Zobrazeni::Nahled : Zobrazeni::Tisk, {});
 }

@@ -3,6 +3,7 @@
 // service of one building over a range of periods. Creates a settlement through the new-
 // settlement dialog and the engine, opens one in the window of its method, deletes an unlocked
 // one with its records, and prints the check of person items with zero costs. One instance.
+#include "KVR/shell/CommandNames.h"
 #include "KVR/windowparts/cListFrame.h"
 
 #include <memory>
@@ -22,7 +23,7 @@ public:
     bool HotKeyF3() override;
     bool HotKeyF5() override;
     // The settlement window of a method by its name ("frmVyuctovaniDetail", …).
-    static QString OknoMetody(int Metoda);
+    static cCommandName OknoMetody(int Metoda);
     // The steps of the two paths without showing the window: the current settlement loaded into
     // the window of its method, or the settlement the dialog asked for built there (null when
     // there is no window for the method or the engine could not build it). Uvolni lets go of

@@ -1,6 +1,5 @@
 #include "KVR/settlement/frmVyuctovaniDetail.h"
 
-#include "KVR/helpers/DoCmd.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cAgendaData.h"
 #include "KVR/session/cAgendaDataCorrections.h"
@@ -25,6 +24,7 @@
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbFormat.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -43,7 +43,7 @@
 
 namespace {
 
-const QString kDetailOkno = QStringLiteral("frmVyuctovaniDetail");
+const QString kDetailOkno = cmd::frmVyuctovaniDetail;
 
 QString DetailCastka(vb::Currency value)
 {
@@ -435,14 +435,13 @@ void frmVyuctovaniDetail::PrevezmiNaJednotku()
     const vb::Currency value = vb::CCur(m_NaJednotku->Text());
     if (value == Vyuctovani()->NaJednotku())
         return;
-    setCursor(Qt::WaitCursor);
+    const cBusyCursor busy(this);
     Vyuctovani()->setNaJednotku(value);
     if (cVyuctovaniPolozky* polozky = Vyuctovani()->Polozky()) {
         polozky->setNaJednotku(value);
         for (int row = 0; row < polozky->Count() && row < m_Grid->rowCount(); ++row)
             m_Grid->item(row, cVyuctovaniMrizka::ZaJednotku)->setText(DetailCastka(value));
     }
-    unsetCursor();
 }
 
 void frmVyuctovaniDetail::PredUlozenim()
@@ -482,8 +481,7 @@ void frmVyuctovaniDetail::ShowSummary()
     cVyuctovaniItem* h = Vyuctovani();
     if (!h || !h->Polozky())
         return;
-    setCursor(Qt::WaitCursor);
-    DoCmd::SetBusyCursor(true);
+    const cBusyCursor busy;
     vb::Currency predepsano;
     vb::Currency naklady;
     vb::Currency zaplaceno;
@@ -491,8 +489,6 @@ void frmVyuctovaniDetail::ShowSummary()
     h->Polozky()->SumHodnoty(predepsano, naklady, zaplaceno, mereno);
     m_Grid->Soucty(h->Polozky()->Count(), {vb::CStr(mereno), m_NaJednotku->Text(), DetailCastka(naklady),
                                            DetailCastka(predepsano), DetailCastka(predepsano - naklady)});
-    DoCmd::SetBusyCursor(false);
-    unsetCursor();
 }
 
 void frmVyuctovaniDetail::Calculate()
@@ -507,8 +503,7 @@ void frmVyuctovaniDetail::Calculate()
     }
     PrevezmiNaklady();
     PrevezmiNaJednotku();
-    setCursor(Qt::WaitCursor);
-    DoCmd::SetBusyCursor(true);
+    const cBusyCursor busy;
     cVyuctovaniService& engine = h->Service();
     engine.setZaokrouhleni(Zaokrouhleni());
     // The even split sets the header's units and price; the boxes follow its announcements.
@@ -527,8 +522,6 @@ void frmVyuctovaniDetail::Calculate()
     h->setAllowChangeEvent(false);
     setValuesChanged(true);
     ShowSummary();
-    DoCmd::SetBusyCursor(false);
-    unsetCursor();
 }
 
 void frmVyuctovaniDetail::OtevriObdobi(int Row)

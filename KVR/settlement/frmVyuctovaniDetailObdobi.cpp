@@ -12,6 +12,7 @@
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbFormat.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -226,7 +227,7 @@ void frmVyuctovaniDetailObdobi::RozdelDlePomeru()
 {
     if (!m_Polozka || m_ReadOnly)
         return;
-    setCursor(Qt::WaitCursor);
+    const cBusyCursor busy(this);
     try {
         if (!m_Pomery)
             throw std::runtime_error("Nejsou zadány poměry období.");
@@ -238,5 +239,4 @@ void frmVyuctovaniDetailObdobi::RozdelDlePomeru()
         modUtils::WriteLog(QStringLiteral("KVR.frmVyuctovaniDetailObdobi.RozdelDlePomeru: 0 - %1").arg(QString::fromUtf8(e.what())),
                            true, 48);
     }
-    unsetCursor();
 }

@@ -1,5 +1,6 @@
 #include "KVR/settlement/frmVyuctovaniMeridla.h"
 
+#include "KVR/shell/CommandNames.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRVystupy/settlement/VyuctovaniHodnoty.h"
 #include "KVRVystupy/settlement/cVyuctovaniItem.h"
@@ -38,7 +39,7 @@ vb::Currency MeridlaCastka(const ucTextBox* Box)
 } // namespace
 
 frmVyuctovaniMeridla::frmVyuctovaniMeridla(IMainWindow& Main, cAgenda& Agenda)
-    : cVyuctovaniVodaOkno(Main, Agenda, QStringLiteral("frmVyuctovaniMeridla"), QStringLiteral("Vyúčtování podle měřidel: "))
+    : cVyuctovaniVodaOkno(Main, Agenda, cmd::frmVyuctovaniMeridla, QStringLiteral("Vyúčtování podle měřidel: "))
 {
     Sestav({{StrankaZakladni(), QStringLiteral("Základní údaje a náklady"), nullptr}}, MeridlaSloupce());
     PripojVstupy();

@@ -1,5 +1,6 @@
 #include "KVR/settlement/frmVyuctovaniPrehled.h"
 
+#include "KVR/reports/ReportService.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cAgendaData.h"
 #include "KVR/session/cAgendaDataCorrections.h"
@@ -20,6 +21,7 @@
 #include "KVRZaklad/rent/cDruhySluzebItem.h"
 #include "platform/core/reports/ReportParameters.h"
 #include "platform/core/vb/VbFormat.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QApplication>
@@ -118,7 +120,7 @@ frmVyuctovaniPrehled::frmVyuctovaniPrehled(IMainWindow& Main, cAgenda& Agenda, Q
     , m_Agenda(Agenda)
     , m_Vyuctovani(std::make_unique<cVyuctovani>())
 {
-    setObjectName(QStringLiteral("frmVyuctovaniPrehled"));
+    setObjectName(cmd::frmVyuctovaniPrehled);
     setWindowTitle(QStringLiteral("Přehled vyúčtování"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -147,7 +149,7 @@ frmVyuctovaniPrehled::frmVyuctovaniPrehled(IMainWindow& Main, cAgenda& Agenda, Q
     connect(m_Seznam, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) { RadekDvojklik(item); });
     connect(m_Main.MdiArea(), &QMdiArea::subWindowActivated, this, [this] { ActivationChanged(); });
     {
-        const ListWindowParts::Busy busy;
+        const cBusyCursor busy;
         m_Vyuctovani->setConnection(m_Agenda.DataDBConnection());
         if (m_Agenda.DataDBConnection())
             m_Vyuctovani->LoadData();
@@ -209,7 +211,7 @@ void frmVyuctovaniPrehled::UzelKliknut(QTreeWidgetItem* Uzel)
     }
     const bool budova = Uzel->parent() == nullptr;
     {
-        const ListWindowParts::Busy busy;
+        const cBusyCursor busy;
         if (budova)
             SeznamObdobi(Uzel);
         else if (Uzel->childCount() > 0)
@@ -311,7 +313,7 @@ void frmVyuctovaniPrehled::RadekDvojklik(QTreeWidgetItem* Radek)
         return;
     std::unique_ptr<frmVyuctovaniDetailObdobi> dialog;
     {
-        const ListWindowParts::Busy busy;
+        const cBusyCursor busy;
         if (polozka->Obdobi().Count() == 0)
             polozka->Obdobi().LoadData();
         dialog = std::make_unique<frmVyuctovaniDetailObdobi>(m_Agenda, this);
@@ -328,18 +330,18 @@ QString frmVyuctovaniPrehled::FiltrObdobi(const QString& ObdobiOd, const QString
     return QStringLiteral("(((ObdobiOd)='%1') AND ((ObdobiDo)='%2') AND ((PasportDomu)=%3))").arg(ObdobiOd, ObdobiDo).arg(Pasport);
 }
 
-int frmVyuctovaniPrehled::CisloSestavy(int ReportItem)
+std::optional<Sestava> frmVyuctovaniPrehled::SestavaPrehledu(int ReportItem)
 {
     switch (ReportItem) {
-    case 1: return 9;
-    case 2: return 10;
-    case 3: return 11;
-    case 4: return 24;
-    default: return 0;
+    case 1: return Sestava::VyuctovaniSouhrnObjekty;
+    case 2: return Sestava::VyuctovaniSouhrnOsoby;
+    case 3: return Sestava::VyuctovaniSouhrnCelkem;
+    case 4: return Sestava::VyuctovaniSouhrnOsobyZaverka;
+    default: return std::nullopt;
     }
 }
 
-void frmVyuctovaniPrehled::PrintReport(int ViewType)
+void frmVyuctovaniPrehled::PrintReport(Zobrazeni ViewType)
 {
     QTreeWidgetItem* uzel = m_Strom->currentItem();
     if (!uzel || !uzel->parent())
@@ -353,20 +355,21 @@ void frmVyuctovaniPrehled::PrintReport(int ViewType)
     if (uzel->data(0, kPrehledObrazek).toString() == QLatin1String("ZAMEK"))
         chooser.setZaverka(true);
     chooser.exec();
-    const int cislo = chooser.CloseStyle() == 1 ? CisloSestavy(chooser.ReportItem()) : 0;
-    if (cislo == 0)
+    const std::optional<Sestava> sestava =
+        chooser.CloseStyle() == 1 ? SestavaPrehledu(chooser.ReportItem()) : std::nullopt;
+    if (!sestava)
         return;
     QTreeWidgetItem* obdobi = uzel->childCount() > 0 ? uzel : uzel->parent();
     QString filtr;
     {
-        const ListWindowParts::Busy busy;
+        const cBusyCursor busy;
         QApplication::processEvents();
         for (int i = 0; i < obdobi->childCount(); ++i) {
             const auto item = m_Vyuctovani->Item(PrehledKey(obdobi->child(i)));
             if (!item)
                 continue;
             // The reports by tenant stand on the per-tenant rows: made once when missing.
-            if (cislo == 10 || cislo == 24) {
+            if (sestava == Sestava::VyuctovaniSouhrnOsoby || sestava == Sestava::VyuctovaniSouhrnOsobyZaverka) {
                 if (item->Osoby()->Count() == 0)
                     item->Osoby()->LoadData(0);
                 if (item->Osoby()->Count() == 0)
@@ -378,19 +381,19 @@ void frmVyuctovaniPrehled::PrintReport(int ViewType)
     }
     reports::ReportParameters parameters;
     parameters.set(QStringLiteral("Filter"), filtr);
-    m_Agenda.ZobrazSestavuAccess(cislo, ViewType, parameters);
+    m_Agenda.Sestavy().Show(*sestava, ViewType, parameters);
 }
 
-int frmVyuctovaniPrehled::CisloSestavyVyuctovani(int ReportItem)
+std::optional<Sestava> frmVyuctovaniPrehled::SestavaVyuctovani(int ReportItem)
 {
     switch (ReportItem) {
-    case 1: return 7;
-    case 2: return 8;
-    default: return 0;
+    case 1: return Sestava::VyuctovaniPrehled;
+    case 2: return Sestava::VyuctovaniPrehledOsoby;
+    default: return std::nullopt;
     }
 }
 
-void frmVyuctovaniPrehled::TiskVyuctovani(QTreeWidgetItem* Uzel, int ViewType)
+void frmVyuctovaniPrehled::TiskVyuctovani(QTreeWidgetItem* Uzel, Zobrazeni ViewType)
 {
     const auto item = m_Vyuctovani->Item(PrehledKey(Uzel));
     if (!item)
@@ -398,11 +401,12 @@ void frmVyuctovaniPrehled::TiskVyuctovani(QTreeWidgetItem* Uzel, int ViewType)
     frmVyuctovaniPrehledPrint chooser(this, true);
     chooser.move(mapToGlobal(QPoint(40, 40)));
     chooser.exec();
-    const int cislo = chooser.CloseStyle() == 1 ? CisloSestavyVyuctovani(chooser.ReportItem()) : 0;
-    if (cislo == 0)
+    const std::optional<Sestava> sestava =
+        chooser.CloseStyle() == 1 ? SestavaVyuctovani(chooser.ReportItem()) : std::nullopt;
+    if (!sestava)
         return;
-    if (cislo == 8) {
-        const ListWindowParts::Busy busy;
+    if (sestava == Sestava::VyuctovaniPrehledOsoby) {
+        const cBusyCursor busy;
         QApplication::processEvents();
         if (item->Osoby()->Count() == 0)
             item->Osoby()->LoadData(0);
@@ -412,13 +416,13 @@ void frmVyuctovaniPrehled::TiskVyuctovani(QTreeWidgetItem* Uzel, int ViewType)
     reports::ReportParameters parameters;
     parameters.set(QStringLiteral("Vyuctovani"), QString::number(item->ID()));
     parameters.set(QStringLiteral("Filter"), FiltrObdobi(item->ObdobiOd(), item->ObdobiDo(), item->Pasport()));
-    m_Agenda.ZobrazSestavuAccess(cislo, ViewType, parameters);
+    m_Agenda.Sestavy().Show(*sestava, ViewType, parameters);
 }
 
 std::optional<int> frmVyuctovaniPrehled::MainFormAction(const QString& Action)
 {
     if (Action == QLatin1String("PRINT") || Action == QLatin1String("PREVIEW")) {
-        PrintReport(Action == QLatin1String("PRINT") ? 0 : 2);
+        PrintReport(Action == QLatin1String("PRINT") ? Zobrazeni::Tisk : Zobrazeni::Nahled);
         return 6;
     }
     return 7;

@@ -3,10 +3,13 @@
 // node's contents in a list beside it (the periods of a building, the settlements of a period,
 // the flats of a settlement with their sums), the monthly breakdown of a flat read-only, and
 // the four summary reports of a period or the two of one settlement. Reads only.
+#include "KVR/reports/Zobrazeni.h"
 #include "KVR/shell/MainFormChild.h"
+#include "KVRVystupy/core/Sestava.h"
 
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -23,14 +26,14 @@ public:
 
     std::optional<int> MainFormAction(const QString& Action) override;
     cVyuctovani& Vyuctovani() const { return *m_Vyuctovani; }
-    // The chooser, then the report of the selected period; ViewType 0 prints, 2 previews.
-    void PrintReport(int ViewType);
+    // The chooser, then the report of the selected period.
+    void PrintReport(Zobrazeni ViewType);
     // The filter of the period's reports: its two periods and its building.
     static QString FiltrObdobi(const QString& ObdobiOd, const QString& ObdobiDo, int Pasport);
     // The report of a chooser's entry; 0 for none.
-    static int CisloSestavy(int ReportItem);
+    static std::optional<Sestava> SestavaPrehledu(int ReportItem);
     // The report of an entry of one settlement's chooser (its units, its users); 0 for none.
-    static int CisloSestavyVyuctovani(int ReportItem);
+    static std::optional<Sestava> SestavaVyuctovani(int ReportItem);
 
     QTreeWidget* tvwPrehled() const { return m_Strom; }
     QTreeWidget* lvwPrehled() const { return m_Seznam; }
@@ -52,7 +55,7 @@ private:
     std::shared_ptr<cVyuctovaniItem> Polozky(const QString& Key) const;
     void NastavTisk(bool Tisk);
     // A settlement's node prints that settlement's own two reports.
-    void TiskVyuctovani(QTreeWidgetItem* Uzel, int ViewType);
+    void TiskVyuctovani(QTreeWidgetItem* Uzel, Zobrazeni ViewType);
     void ActivationChanged();
 
     IMainWindow& m_Main;

@@ -1,5 +1,6 @@
 #include "KVR/settlement/frmVyuctovaniTUV.h"
 
+#include "KVR/shell/CommandNames.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRVystupy/settlement/VyuctovaniHodnoty.h"
 #include "KVRVystupy/settlement/cVyuctovaniItem.h"
@@ -78,7 +79,7 @@ QSpinBox* TuvUpDown(const char* Name, int Value)
 } // namespace
 
 frmVyuctovaniTUV::frmVyuctovaniTUV(IMainWindow& Main, cAgenda& Agenda)
-    : cVyuctovaniVodaOkno(Main, Agenda, QStringLiteral("frmVyuctovaniTUV"), QStringLiteral("Vyúčtování TUV: "))
+    : cVyuctovaniVodaOkno(Main, Agenda, cmd::frmVyuctovaniTUV, QStringLiteral("Vyúčtování TUV: "))
 {
     QWidget* zakladni = StrankaZakladni();
     QWidget* naklady = StrankaNaklady();

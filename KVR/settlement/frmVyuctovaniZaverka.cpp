@@ -20,6 +20,7 @@
 #include "KVRZaklad/rent/cDruhySluzebItem.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbFormat.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -166,7 +167,7 @@ void frmVyuctovaniZaverka::SetPredpisy(const QString& Caption, const QString& Ta
 void frmVyuctovaniZaverka::VytvorZaverku(int Pasport, const QList<int>& VyuctovaniPrime,
                                          const QList<int>& VyuctovaniSpolecne)
 {
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     m_ZaverkaItem = std::make_shared<cVyuctovaniZaverkaItem>();
     m_ZaverkaItem->Polozky().setConnection(m_Zaverky->Connection());
     m_ZaverkaItem->setPasport(Pasport);
@@ -186,7 +187,7 @@ void frmVyuctovaniZaverka::VytvorZaverku(int Pasport, const QList<int>& Vyuctova
 
 bool frmVyuctovaniZaverka::NactiHodnoty(int ZaverkaID)
 {
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     m_Zaverky->Clear();
     m_ZaverkaItem.reset();
     m_Zaverky->LoadData();
@@ -317,7 +318,7 @@ void frmVyuctovaniZaverka::ZaverkaClick()
                            prompt::Icon::Question, QStringLiteral("Závěrka vyúčtování"), 2)
             != prompt::Answer::Yes)
             return;
-        const ListWindowParts::Busy busy;
+        const cBusyCursor busy;
         // The closing and the unlock of its settlements, one transaction.
         if (!m_Zaverky->OdstranitZaverku(m_ZaverkaItem->Key()))
             return;
@@ -332,7 +333,7 @@ void frmVyuctovaniZaverka::ZaverkaClick()
                            QStringLiteral("Závěrka"))
             != prompt::Answer::Yes)
             return;
-        const ListWindowParts::Busy busy;
+        const cBusyCursor busy;
         // A failed build stays a new closing: nothing of it was stored.
         if (!m_Zaverky->VytvorZaverku(m_ZaverkaItem))
             return;
@@ -354,7 +355,7 @@ void frmVyuctovaniZaverka::PredpisyClick()
             return;
         bool odstraneno = false;
         {
-            const ListWindowParts::Busy busy;
+            const cBusyCursor busy;
             odstraneno = m_ZaverkaItem->OdstranitPredpisy();
         }
         if (odstraneno) {
@@ -393,7 +394,7 @@ void frmVyuctovaniZaverka::InfoClick()
     dialog.setZaverkaItem(nullptr);
     // What was confirmed for a stored closing is stored at once.
     if (dialog.CloseStyle() == 1 && m_ZaverkaItem && !m_ZaverkaItem->NewRecord()) {
-        const ListWindowParts::Busy busy;
+        const cBusyCursor busy;
         if (!m_Zaverky->SaveData(m_ZaverkaItem->Key()))
             prompt::error(QStringLiteral("Doplňkové informace závěrky nebyly uloženy."));
     }
@@ -401,7 +402,7 @@ void frmVyuctovaniZaverka::InfoClick()
 
 void frmVyuctovaniZaverka::Kopirovat()
 {
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     QStringList headers;
     for (int i = 0; i < m_Polozky->columnCount(); ++i)
         headers << m_Polozky->headerItem()->text(i);

@@ -5,6 +5,7 @@
 #include "KVR/windowparts/ListWindowParts.h"
 #include "KVRVystupy/settlement/ZaverkaNova.h"
 #include "platform/core/prompt/Prompt.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -116,7 +117,7 @@ frmVyuctovaniZaverkaNew::frmVyuctovaniZaverkaNew(cAgenda& Agenda, QWidget* paren
 
 void frmVyuctovaniZaverkaNew::LoadData()
 {
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     try {
         ZaverkaNewNapln(m_Domy, ZaverkaNova::Domy(m_Agenda.DataDBConnection()), false);
     } catch (const std::exception& error) {
@@ -126,7 +127,7 @@ void frmVyuctovaniZaverkaNew::LoadData()
 
 void frmVyuctovaniZaverkaNew::cmdPolozky_Click()
 {
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     m_Create->setEnabled(false);
     const int dum = DumID();
     try {

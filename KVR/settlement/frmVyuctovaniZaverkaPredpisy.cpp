@@ -8,6 +8,7 @@
 #include "KVRVystupy/settlement/cVyuctovaniZaverkaItem.h"
 #include "KVRVystupy/settlement/cVyuctovaniZaverkaPolozky.h"
 #include "platform/core/prompt/Prompt.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QDate>
 #include <QFormLayout>
@@ -141,7 +142,7 @@ void frmVyuctovaniZaverkaPredpisy::cmdCreate_Click()
     QString chyba;
     bool vytvoreno = false;
     {
-        const ListWindowParts::Busy busy;
+        const cBusyCursor busy;
         m_Status->setRange(0, pocet);
         m_Status->setValue(0);
         m_Status->setVisible(true);

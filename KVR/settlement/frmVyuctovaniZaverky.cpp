@@ -1,4 +1,5 @@
 #include "KVR/settlement/frmVyuctovaniZaverky.h"
+#include "KVR/reports/ReportService.h"
 #include "KVR/shell/frmNapoveda.h"
 
 #include "KVR/reports/frmReportSelect.h"
@@ -29,7 +30,7 @@ const QString kZaverkySeznam = QStringLiteral(
 } // namespace
 
 frmVyuctovaniZaverky::frmVyuctovaniZaverky(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
-    : cListFrame(Main, Agenda, QStringLiteral("frmVyuctovaniZaverky"), QStringLiteral("frmVyuctovaniZaverkyFind"), parent)
+    : cListFrame(Main, Agenda, cmd::frmVyuctovaniZaverky, QStringLiteral("frmVyuctovaniZaverkyFind"), parent)
 {
     setWindowTitle(QStringLiteral("Zpracované závěrky vyúčtování"));
     setWindowIcon(ToolButtonIcon(QStringLiteral("HOTOVOST"), style()));
@@ -153,11 +154,11 @@ void frmVyuctovaniZaverky::ShowReport(bool Preview)
         if (chooser.CloseStyle() == 1)
             key = chooser.SelectedReportKey();
     }
-    const int view = Preview ? 2 : 0;
+    const Zobrazeni view = Preview ? Zobrazeni::Nahled : Zobrazeni::Tisk;
     if (key.compare(QLatin1String("VYUCTOVANI"), Qt::CaseInsensitive) == 0) {
         reports::ReportParameters parameters;
         parameters.set(QStringLiteral("Zaverka"), QString::number(vb::CLng(vb::Nz(CurrentValue(QStringLiteral("ID")), 0))));
-        m_Agenda.ZobrazSestavuAccess(60, view, parameters);
+        m_Agenda.Sestavy().Show(Sestava::VyuctovaniProSpotrebitele, view, parameters);
     } else if (key.compare(QLatin1String("ZEROFIELD"), Qt::CaseInsensitive) == 0)
-        m_Agenda.ZobrazSestavuAccess(61, view, QString());
+        m_Agenda.Sestavy().Show(Sestava::VyuctovaniNulovePolozky, view, {});
 }

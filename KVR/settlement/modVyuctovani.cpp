@@ -6,35 +6,19 @@
 #include "KVR/settlement/frmVyuctovaniPrehled.h"
 #include "KVR/settlement/frmVyuctovaniTUV.h"
 #include "KVR/settlement/frmVyuctovaniZaverky.h"
-#include "KVR/shell/IMainWindow.h"
-#include "KVR/shell/cCommandRegistry.h"
+#include "KVR/shell/AgendaWindow.h"
 #include "KVR/windowparts/ListWindowParts.h"
 
 namespace modVyuctovani {
 
-namespace {
-
-// A window made for the open agenda; none without one.
-template <class Window>
-void VyuctovaniRegistrace(const QString& Name)
-{
-    cCommandRegistry::instance().Register(Name, [](QWidget* parent) -> QWidget* {
-        auto* main = dynamic_cast<IMainWindow*>(parent);
-        cAgenda* agenda = main ? main->Agenda() : nullptr;
-        return agenda ? new Window(*main, *agenda) : nullptr;
-    });
-}
-
-} // namespace
-
 void RegisterWindows()
 {
-    VyuctovaniRegistrace<frmVyuctovani>(QStringLiteral("frmVyuctovani"));
-    VyuctovaniRegistrace<frmVyuctovaniDetail>(QStringLiteral("frmVyuctovaniDetail"));
-    VyuctovaniRegistrace<frmVyuctovaniTUV>(QStringLiteral("frmVyuctovaniTUV"));
-    VyuctovaniRegistrace<frmVyuctovaniMeridla>(QStringLiteral("frmVyuctovaniMeridla"));
-    VyuctovaniRegistrace<frmVyuctovaniZaverky>(QStringLiteral("frmVyuctovaniZaverky"));
-    VyuctovaniRegistrace<frmVyuctovaniPrehled>(QStringLiteral("frmVyuctovaniPrehled"));
+    RegisterOverAgenda<frmVyuctovani>(cmd::frmVyuctovani);
+    RegisterOverAgenda<frmVyuctovaniDetail>(cmd::frmVyuctovaniDetail);
+    RegisterOverAgenda<frmVyuctovaniTUV>(cmd::frmVyuctovaniTUV);
+    RegisterOverAgenda<frmVyuctovaniMeridla>(cmd::frmVyuctovaniMeridla);
+    RegisterOverAgenda<frmVyuctovaniZaverky>(cmd::frmVyuctovaniZaverky);
+    RegisterOverAgenda<frmVyuctovaniPrehled>(cmd::frmVyuctovaniPrehled);
 }
 
 frmVyuctovaniPrehled* Prehled(IMainWindow& Main)

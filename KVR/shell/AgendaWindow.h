@@ -1,15 +1,22 @@
 #pragma once
-// Registers a window made over the main window's open agenda, as `new Window(main, agenda)`;
-// without an open agenda the command makes nothing.
+// Registers a window made over the main window's open agenda; without an open agenda the
+// command makes nothing.
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cCommandRegistry.h"
 
-template <class Window>
-void RegisterOverAgenda(const QString& Name)
+// The window Make makes of the main window and its agenda.
+template <class Make>
+void RegisterWithAgenda(cCommandName Name, Make make)
 {
-    cCommandRegistry::instance().Register(Name, [](QWidget* parent) -> QWidget* {
-        auto* main = dynamic_cast<IMainWindow*>(parent);
-        cAgenda* agenda = main ? main->Agenda() : nullptr;
-        return agenda ? new Window(*main, *agenda) : nullptr;
+    cCommandRegistry::instance().Register(Name, [make](IMainWindow& Main) -> QWidget* {
+        cAgenda* agenda = Main.Agenda();
+        return agenda ? make(Main, *agenda) : nullptr;
     });
+}
+
+// The window made as `new Window(main, agenda)`.
+template <class Window>
+void RegisterOverAgenda(cCommandName Name)
+{
+    RegisterWithAgenda(Name, [](IMainWindow& Main, cAgenda& Agenda) -> QWidget* { return new Window(Main, Agenda); });
 }

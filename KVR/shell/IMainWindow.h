@@ -3,9 +3,9 @@
 // register, the open agenda and the user, the shared toolbar, menus and progress bar, and the
 // program's commands by name. The child windows take this, not the main window itself.
 #include "KVR/helpers/IWorkFeedback.h"
+#include "KVR/shell/CommandNames.h"
 
 #include <QString>
-#include <QVariant>
 
 class QAction;
 class QMdiArea;
@@ -42,19 +42,13 @@ public:
     // Where a report window shows itself.
     virtual ReportWindowHost* ReportHost() = 0;
 
-    // The passport cards, opened or brought forward.
-    virtual bool OtevriPasportDomu(qint32 ID, const QString& Caption) = 0;
-    virtual bool OtevriPasportBytu(qint32 ID, const QString& Caption, qint32 PasportDomuID) = 0;
-    virtual bool OtevriPasportProstoru(qint32 ID, const QString& Caption, qint32 PasportDomuID) = 0;
-    virtual bool OtevriPasportLevel(qint32 ID, const QVariant& NodeKey, const QString& Caption) = 0;
     virtual void RemoveFormInstance(const QString& Key) = 0;
 
     // The program's commands by name, as the menus and the toolbar run them.
     virtual void RunMenuCommand(const QString& Name) = 0;
     virtual void ToolbarClick(const QString& Key) = 0;
-    virtual bool OpenSingle(const QString& Window) = 0;
-    virtual void ShowModalWindow(const QString& Window) = 0;
+    virtual bool OpenSingle(cCommandName Window) = 0;
+    virtual void ShowModalWindow(cCommandName Window) = 0;
     virtual QWidget* ActiveChild() const = 0;
     virtual bool ShowHelpTopic(int Context) = 0;
-    virtual void RevizeRychlyPrehled(bool AtStartup) = 0;
 };

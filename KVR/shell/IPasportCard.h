@@ -1,5 +1,5 @@
 #pragma once
-// A passport card as the main window's openers fill it before showing it.
+// A passport card as the passports' openers fill it before showing it.
 #include <QString>
 #include <QVariant>
 

@@ -10,20 +10,20 @@ cCommandRegistry& cCommandRegistry::instance()
     return registry;
 }
 
-void cCommandRegistry::Register(const QString& Name, Factory factory)
+void cCommandRegistry::Register(cCommandName Name, Factory factory)
 {
-    m_Factories.insert(Name, std::move(factory));
+    m_Factories.insert(Name.ToString(), std::move(factory));
 }
 
-void cCommandRegistry::Unregister(const QString& Name)
+void cCommandRegistry::Unregister(cCommandName Name)
 {
-    m_Factories.remove(Name);
-    m_Actions.remove(Name);
+    m_Factories.remove(Name.ToString());
+    m_Actions.remove(Name.ToString());
 }
 
-bool cCommandRegistry::Contains(const QString& Name) const
+bool cCommandRegistry::Contains(cCommandName Name) const
 {
-    return m_Factories.contains(Name);
+    return m_Factories.contains(Name.ToString());
 }
 
 void cCommandRegistry::ShowNotAvailable()
@@ -31,40 +31,40 @@ void cCommandRegistry::ShowNotAvailable()
     modStartup::ShowNotAvailable();
 }
 
-QWidget* cCommandRegistry::Create(const QString& Name, QWidget* parent) const
+QWidget* cCommandRegistry::Create(cCommandName Name, IMainWindow& Main) const
 {
-    const auto it = m_Factories.constFind(Name);
+    const auto it = m_Factories.constFind(Name.ToString());
     if (it == m_Factories.constEnd() || !*it)
         return nullptr;
-    QWidget* window = (*it)(parent);
+    QWidget* window = (*it)(Main);
     if (window && window->objectName().isEmpty())
-        window->setObjectName(Name);
+        window->setObjectName(Name.ToString());
     return window;
 }
 
-void cCommandRegistry::RegisterAction(const QString& Name, Action action)
+void cCommandRegistry::RegisterAction(cCommandName Name, Action action)
 {
     ActionWithArgs withArgs;
     if (action)
-        withArgs = [action = std::move(action)](QWidget* mainWindow, const Args&) { action(mainWindow); };
+        withArgs = [action = std::move(action)](IMainWindow& Main, const Args&) { action(Main); };
     RegisterActionWithArgs(Name, std::move(withArgs));
 }
 
-void cCommandRegistry::RegisterActionWithArgs(const QString& Name, ActionWithArgs action)
+void cCommandRegistry::RegisterActionWithArgs(cCommandName Name, ActionWithArgs action)
 {
-    m_Actions.insert(Name, std::move(action));
+    m_Actions.insert(Name.ToString(), std::move(action));
 }
 
-bool cCommandRegistry::RunAction(const QString& Name, QWidget* mainWindow) const
+bool cCommandRegistry::RunAction(cCommandName Name, IMainWindow& Main) const
 {
-    return RunAction(Name, mainWindow, Args{});
+    return RunAction(Name, Main, Args{});
 }
 
-bool cCommandRegistry::RunAction(const QString& Name, QWidget* mainWindow, const Args& args) const
+bool cCommandRegistry::RunAction(cCommandName Name, IMainWindow& Main, const Args& args) const
 {
-    const auto it = m_Actions.constFind(Name);
+    const auto it = m_Actions.constFind(Name.ToString());
     if (it == m_Actions.constEnd() || !*it)
         return false;
-    (*it)(mainWindow, args);
+    (*it)(Main, args);
     return true;
 }

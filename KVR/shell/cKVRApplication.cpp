@@ -1,10 +1,8 @@
 #include "KVR/shell/cKVRApplication.h"
 
-#include "KVR/helpers/StepAside.h"
 #include "KVR/helpers/modUtils.h"
 #include "KVR/session/IAgenda.h"
 #include "KVR/session/cAgenda.h"
-#include "KVR/shell/cCommandRegistry.h"
 #include "KVR/storage/cPrevodDat.h"
 #include "KVRVystupy/outputs/cKVRVystupy.h"
 #include "KVRZaklad/core/cKVRZaklad.h"
@@ -17,7 +15,6 @@
 #include "platform/core/registry/Store.h"
 
 #include <QDateTime>
-#include <QDialog>
 #include <QFileInfo>
 
 namespace {
@@ -123,20 +120,6 @@ std::shared_ptr<cSipoKody> cKVRApplication::SIPOKody()
     return m_SIPOKody;
 }
 
-void cKVRApplication::showDataFileWindow(QWidget* parent)
-{
-    // The splash steps aside for the register, as it does for the login.
-    const StepAside aside(StepAside::Shown(QStringLiteral("frmSplash")));
-    QWidget* window = cCommandRegistry::instance().Create(QStringLiteral("frmPripojeniDat"), parent);
-    if (auto* dialog = qobject_cast<QDialog*>(window)) {
-        dialog->exec();
-        delete dialog;
-        return;
-    }
-    delete window;
-    modUtils::WriteLog(QStringLiteral("Okno Připojení dat není k dispozici; program běží bez otevřené agendy."), false, 48);
-}
-
 void cKVRApplication::stampLastUse(const QString& path, const QString& name)
 {
     if (!m_DAOSystemDB)
@@ -158,19 +141,21 @@ void cKVRApplication::stampLastUse(const QString& path, const QString& name)
     rs->Close();
 }
 
-bool cKVRApplication::PripojDataKVR(QWidget* parent)
+bool cKVRApplication::PripojDataKVR(const std::function<void()>& OfferDataFiles)
 {
     QString path = registry::Store::instance().getString(registry::configKey(), QStringLiteral("LastKVRData"));
     // The last file may be one of the Windows version: it is converted before it opens.
     if (cPrevodDat::JeStaraVerze(path))
         path = cPrevodDat::Preved(path, m_DAOSystemDB.get());
     if (path.isEmpty()) {
-        showDataFileWindow(parent);
+        if (OfferDataFiles)
+            OfferDataFiles();
         return true;
     }
     auto db = std::make_shared<cDAODBServices>();
     if (!db->Init(path)) {
-        showDataFileWindow(parent);
+        if (OfferDataFiles)
+            OfferDataFiles();
         return true;
     }
     std::shared_ptr<IAgenda> agenda = m_AgendaFactory ? m_AgendaFactory() : nullptr;

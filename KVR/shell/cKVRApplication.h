@@ -47,9 +47,9 @@ public:
     void setSystemDBConnection(std::shared_ptr<cConnection> value) { m_SystemConnection = std::move(value); }
 
     // Opens the data file used last (LastKVRData) as the agenda; without one, or when its file
-    // is gone, the data-file window is offered. An agenda becomes current only once its file
-    // has opened and passed its upgrade; otherwise the user is told and none is current.
-    bool PripojDataKVR(QWidget* parent = nullptr);
+    // is gone, OfferDataFiles offers the data-file window. An agenda becomes current only once
+    // its file has opened and passed its upgrade; otherwise the user is told and none is current.
+    bool PripojDataKVR(const std::function<void()>& OfferDataFiles = {});
     void SystemVersionChecker();
 
     // The SIPO codes of the system database, read on first use; null without a system database.
@@ -58,7 +58,6 @@ public:
 private:
     // Stamps the file's last use in the register, adding it when it is not there.
     void stampLastUse(const QString& path, const QString& name);
-    void showDataFileWindow(QWidget* parent);
 
     std::shared_ptr<cDAODBServices> m_DAOSystemDB;
     std::shared_ptr<cConnection> m_SystemConnection;

@@ -1,5 +1,6 @@
 #include "KVR/shell/cLocalMenus.h"
 
+#include "KVR/shell/CommandNames.h"
 #include "KVR/shell/ILocalMenuHost.h"
 #include "KVRZaklad/passports/LOCAL_MENU_ITEMS.h"
 
@@ -27,7 +28,7 @@ QList<Item> treeMenu(int open, int note)
 
 const QList<cLocalMenus::Popup>& cLocalMenus::Popups()
 {
-    const QString tree = QStringLiteral("frmPasportsTree");
+    const QString tree = cmd::frmPasportsTree;
     static const QList<Popup> popups{
         {"mnuLocalPasportTreeBlok", "frmPasportsTreeBlok", tree, treeMenu(LMI_NOACTION, LMI_PASPORTSTREE_DUMNOTE)},
         {"mnuLocalPasportTreeDum", "frmPasportsTreeDum", tree, treeMenu(LMI_PASPORTSTREE_DUMOPEN, LMI_PASPORTSTREE_DUMNOTE)},
@@ -38,14 +39,14 @@ const QList<cLocalMenus::Popup>& cLocalMenus::Popups()
                {act("Byt", LMI_PASPORTSTREE_LEVELNEWBYT), act("Nebytový prostor", LMI_PASPORTSTREE_LEVELNEWNBYT)}},
           sep(), act("Vymazat", LMI_PASPORTSTREE_DELETE), sep(), act("Změnit pořadí", LMI_PASPORTSTREE_ZmenaPoradi)}},
         {"mnuLocalPasportTreeLocal", "frmPasportsTreeLocal", tree, {act("Poznámka", LMI_PASPORTSTREE_LOCALNOTE)}},
-        {"mnuLocalSIPOKody", "SIPO Kódy", "frmSIPOKody",
+        {"mnuLocalSIPOKody", "SIPO Kódy", cmd::frmSIPOKody,
          {act("Upravit ...", LMI_SIPOKODY_EDIT), act("Odstranit", LMI_SIPOKODY_DELETE), sep(), act("Nový ...", LMI_SIPOKODY_NEW)}},
         {"mnuLocalZaplZalohy", "Zaplacené zálohy", "", {call("Vyber vše", "SelectAll"), sep(), call("Zruš výběr", "UnSelectAll")}},
         {"mnuLocalHlasovaniMove", "Hlasování - posun", "", {call("Výchozí rozměry", "ResetSize")}},
-        {"mnuLocalVlivPolohy", "frmVlivPolohy", "frmVlivPolohyMistnosti",
+        {"mnuLocalVlivPolohy", "frmVlivPolohy", cmd::frmVlivPolohyMistnosti,
          {act("Aktualizovat seznam", LMI_VLIVPOLOHYMISTNOSTI_UPDATE)}},
-        {"mnuLocalMajSkupina", "frmMajetkovaSkupina", "frmMajetkovaSkupina", {act("&Setřídit", LMI_MAJETKOVASKUPINA_SORT)}},
-        {"mnuLocalPrirazeniPlatebPredpisy", "frmPrirazeniPlatebPredpisy", "frmPrirazeniPlatebPredpisy",
+        {"mnuLocalMajSkupina", "frmMajetkovaSkupina", cmd::frmMajetkovaSkupina, {act("&Setřídit", LMI_MAJETKOVASKUPINA_SORT)}},
+        {"mnuLocalPrirazeniPlatebPredpisy", "frmPrirazeniPlatebPredpisy", cmd::frmPrirazeniPlatebPredpisy,
          {act("Zobrazit přijatou platbu", LMI_PrirazeniPlatebPredpisy_Platba)}},
         {"mnuLocalNajemnikDlgObjekt", "frmNajemniciDlg", "", {act("Otevří pasport objektu", LMI_NajemniciDlg_Objekt_Open)}},
         {"mnuLocalPredpisyArchiv", "frmPredpisyArchivUser", "",
@@ -55,7 +56,7 @@ const QList<cLocalMenus::Popup>& cLocalMenus::Popups()
           act("Aktualizovat seznam", LMI_PrijatePlatbyDlg_Update)}},
         {"mnuLocalPrijatePlatbyDlgPredpisy", "frmPrijatePlatbyDlgPredpisy", "",
          {act("Aktualizovat seznam", LMI_PrijatePlatbyDlg_Update)}},
-        {"mnuLocalRevizeAlert", "frmRevizeAlert", "frmRevizeAlert", {act("Otevřít kartu zařízení", LMI_RevizeAlert_Open)}},
+        {"mnuLocalRevizeAlert", "frmRevizeAlert", cmd::frmRevizeAlert, {act("Otevřít kartu zařízení", LMI_RevizeAlert_Open)}},
         {"mnuLocalRevizePasport", "frmPasport", "",
          {act("&Otevřít kartu zařízení", LMI_RevizePasport_Open), sep(), act("&Nová karta zařízení", LMI_RevizePasport_New),
           sep(), act("Odstranit kartu zařízení", LMI_RevizePasport_Delete)}},

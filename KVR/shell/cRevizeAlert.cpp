@@ -1,9 +1,9 @@
 #include "KVR/shell/cRevizeAlert.h"
 
-#include "KVR/helpers/DoCmd.h"
 #include "KVR/helpers/modUtils.h"
 #include "KVR/shell/IRevizeAlertHost.h"
 #include "platform/core/prompt/Prompt.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <exception>
 
@@ -11,7 +11,7 @@ void cRevizeAlert::RevizeRychlyPrehled(IRevizeAlertHost& Host, bool AtStartup)
 {
     if (!Host.HasAgenda())
         return;
-    DoCmd::SetBusyCursor(true);
+    const cBusyCursor busy;
     Host.SetStatusText(QStringLiteral("Kontroluji lhůty revizí ..."));
     try {
         if (Host.LoadDue() && (Host.DueCount() > 0 || !AtStartup)) {
@@ -25,5 +25,4 @@ void cRevizeAlert::RevizeRychlyPrehled(IRevizeAlertHost& Host, bool AtStartup)
     }
     Host.ReleaseDue();
     Host.SetStatusText(QString());
-    DoCmd::SetBusyCursor(false);
 }

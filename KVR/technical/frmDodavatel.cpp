@@ -16,7 +16,7 @@ using namespace modTechnickeUdaje;
 
 frmDodavatel::frmDodavatel(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : cEvidenceWindow(Main, Agenda,
-                      {QStringLiteral("frmDodavatel"),
+                      {cmd::frmDodavatel,
                        QStringLiteral("Dodavatele"),
                        QStringLiteral("Pasport"),
                        QStringLiteral("PlatiOd"),
@@ -62,7 +62,7 @@ QStringList frmDodavatel::RowTexts(const jet::Recordset& Record) const
 
 std::unique_ptr<cEvidenceDialog> frmDodavatel::NewDialog()
 {
-    return std::make_unique<frmDodavatelDlg>(m_Agenda, this);
+    return std::make_unique<frmDodavatelDlg>(m_Main, m_Agenda, this);
 }
 
 void frmDodavatel::FillDialog(cEvidenceDialog& Dialog, const jet::Recordset& Record)

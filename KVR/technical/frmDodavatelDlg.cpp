@@ -17,8 +17,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-frmDodavatelDlg::frmDodavatelDlg(cAgenda& Agenda, QWidget* parent)
-    : cEvidenceDialog(QStringLiteral("frmDodavatelDlg"), QStringLiteral("Dodavatel"), parent), m_Agenda(Agenda)
+frmDodavatelDlg::frmDodavatelDlg(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
+    : cEvidenceDialog(QStringLiteral("frmDodavatelDlg"), QStringLiteral("Dodavatel"), parent), m_Main(Main), m_Agenda(Agenda)
 {
     m_Adresa = new QComboBox(this);
     m_Adresa->setObjectName(QStringLiteral("dcboAdresa"));
@@ -117,14 +117,16 @@ void frmDodavatelDlg::cmdAdresaDetail_Click()
     if (!id.isValid())
         return;
     // The address card belongs to the code books; it opens when they provide it.
-    std::unique_ptr<QWidget> card(cCommandRegistry::instance().Contains(QStringLiteral("frmAdresyDetail"))
-                                      ? cCommandRegistry::instance().Create(QStringLiteral("frmAdresyDetail"), this)
+    std::unique_ptr<QWidget> card(cCommandRegistry::instance().Contains(cmd::frmAdresyDetail)
+                                      ? cCommandRegistry::instance().Create(cmd::frmAdresyDetail, m_Main)
                                       : nullptr);
     auto* dialog = qobject_cast<QDialog*>(card.get());
     if (!dialog) {
         modStartup::ShowNotAvailable();
         return;
     }
+    // Over the supplier's dialog, not over the main window.
+    dialog->setParent(this, dialog->windowFlags());
     dialog->setProperty("RecordID", id);
     dialog->exec();
 }

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class IMainWindow;
 class QComboBox;
 class QPushButton;
 class cADODBRecordset;
@@ -13,7 +14,7 @@ class cAgenda;
 class frmDodavatelDlg : public cEvidenceDialog {
     Q_OBJECT
 public:
-    frmDodavatelDlg(cAgenda& Agenda, QWidget* parent = nullptr);
+    frmDodavatelDlg(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
     ~frmDodavatelDlg() override;
 
     QComboBox* dcboAdresa() const { return m_Adresa; }
@@ -35,6 +36,7 @@ protected:
 private:
     void CloseAdresar();
 
+    IMainWindow& m_Main;
     cAgenda& m_Agenda;
     std::unique_ptr<cADODBRecordset> m_rsAdresar;
     QComboBox* m_Adresa = nullptr;

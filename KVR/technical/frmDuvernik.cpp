@@ -1,5 +1,6 @@
 #include "KVR/technical/frmDuvernik.h"
 
+#include "KVR/shell/CommandNames.h"
 #include "KVR/technical/frmDuvernikDlg.h"
 #include "KVRZaklad/units/modTechnickeUdaje.h"
 #include "platform/core/jet/recordset/Recordset.h"
@@ -21,7 +22,7 @@ QString DuvernikJmeno(const jet::Recordset& Record)
 
 frmDuvernik::frmDuvernik(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : cEvidenceWindow(Main, Agenda,
-                      {QStringLiteral("frmDuvernik"),
+                      {cmd::frmDuvernik,
                        QStringLiteral("Duvernik"),
                        QStringLiteral("Pasport"),
                        QStringLiteral("ID"),

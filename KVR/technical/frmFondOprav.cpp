@@ -22,10 +22,10 @@ constexpr int kToolHeight = 360;
 
 } // namespace
 
-frmFondOprav::frmFondOprav(QWidget* parent)
-    : QWidget(parent), m_Tool(new QToolBar(this)), m_Tree(new QTreeWidget(this)), m_Grid(new QTableWidget(2, 2, this))
+frmFondOprav::frmFondOprav(IMainWindow& Main)
+    : QWidget(Main.Window()), m_Tool(new QToolBar(this)), m_Tree(new QTreeWidget(this)), m_Grid(new QTableWidget(2, 2, this))
 {
-    setObjectName(QStringLiteral("frmFondOprav"));
+    setObjectName(cmd::frmFondOprav);
     setWindowTitle(QStringLiteral("Fond oprav"));
     m_Tool->setObjectName(QStringLiteral("tlbTool"));
     m_Tool->setGeometry(0, 0, toPixels(9510), toPixels(kToolHeight));
@@ -40,7 +40,7 @@ frmFondOprav::frmFondOprav(QWidget* parent)
     m_Grid->setObjectName(QStringLiteral("fgPrehled"));
     m_Grid->setGeometry(toPixels(2520), toPixels(kToolHeight), toPixels(5175), toPixels(5190 - kToolHeight));
     m_Grid->horizontalHeader()->setDefaultSectionSize(60);
-    m_Split = new cSplitBar(this, m_Tree, m_Grid, dynamic_cast<IMainWindow*>(parent));
+    m_Split = new cSplitBar(this, m_Tree, m_Grid, &Main);
     m_Split->Place();
     resize(toPixels(9510), toPixels(5190));
 }

@@ -12,7 +12,7 @@ class IMainWindow;
 class frmFondOprav : public QWidget {
     Q_OBJECT
 public:
-    explicit frmFondOprav(QWidget* parent = nullptr);
+    explicit frmFondOprav(IMainWindow& Main);
 
     QToolBar* tlbTool() const { return m_Tool; }
     QTreeWidget* tvwPrehled() const { return m_Tree; }

@@ -1,10 +1,11 @@
 #include "KVR/technical/frmKlozet.h"
 
+#include "KVR/shell/CommandNames.h"
 #include "KVR/technical/frmKlozetDlg.h"
 
 frmKlozet::frmKlozet(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : cDruhEvidence(Main, Agenda,
-                    FlatMember(QStringLiteral("frmKlozet"), QStringLiteral("Klozet"), QStringLiteral("Klozet"),
+                    FlatMember(cmd::frmKlozet, QStringLiteral("Klozet"), QStringLiteral("Klozet"),
                                {QStringLiteral("Klozet"), QString(), 3000, false}, false),
                     202, false, parent)
 {

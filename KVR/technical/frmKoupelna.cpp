@@ -1,10 +1,11 @@
 #include "KVR/technical/frmKoupelna.h"
 
+#include "KVR/shell/CommandNames.h"
 #include "KVR/technical/frmKoupelnaDlg.h"
 
 frmKoupelna::frmKoupelna(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : cDruhEvidence(Main, Agenda,
-                    FlatMember(QStringLiteral("frmKoupelna"), QStringLiteral("Koupelna"), QStringLiteral("Koupelna"),
+                    FlatMember(cmd::frmKoupelna, QStringLiteral("Koupelna"), QStringLiteral("Koupelna"),
                                {QStringLiteral("Typ koupelny"), QString(), 3000, false}, false),
                     201, false, parent)
 {

@@ -1,5 +1,6 @@
 #include "KVR/technical/frmVytahy.h"
 
+#include "KVR/shell/CommandNames.h"
 #include "KVR/technical/frmVytahyDlg.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/units/modTechnickeUdaje.h"
@@ -19,7 +20,7 @@ QString VytahyText(const QVariant& value)
 
 frmVytahy::frmVytahy(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : cEvidenceWindow(Main, Agenda,
-                      {QStringLiteral("frmVytahy"),
+                      {cmd::frmVytahy,
                        QStringLiteral("Vytahy"),
                        QStringLiteral("PasportID"),
                        QString(),

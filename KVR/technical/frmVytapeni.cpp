@@ -1,11 +1,12 @@
 #include "KVR/technical/frmVytapeni.h"
 
 #include "KVR/session/cAgenda.h"
+#include "KVR/shell/CommandNames.h"
 #include "KVR/technical/frmVytapeniDlg.h"
 
 frmVytapeni::frmVytapeni(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : cDruhEvidence(Main, Agenda,
-                    FlatMember(QStringLiteral("frmVytapeni"), QStringLiteral("Vytápění"), QStringLiteral("Vytapeni"),
+                    FlatMember(cmd::frmVytapeni, QStringLiteral("Vytápění"), QStringLiteral("Vytapeni"),
                                {QStringLiteral("Vytápění"), QString(), 3000, false}, true),
                     207, true, parent)
 {

@@ -5,6 +5,7 @@
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vberror/VbError.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -33,7 +34,7 @@ void frmVytapeniDlg::cmdVypocet_Click()
                        prompt::Icon::Question, QStringLiteral("Vytápěná plocha"))
         != prompt::Answer::Yes)
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const cBusyCursor busy;
     std::shared_ptr<jet::Recordset> rooms;
     modUtils::Log().Frame(QStringLiteral("frmVytapeniDlg.cmdVypocet_Click"), [&] {
         // The statement takes the numeric passport ID only.
@@ -47,5 +48,4 @@ void frmVytapeniDlg::cmdVypocet_Click()
     });
     if (rooms)
         rooms->Close();
-    QApplication::restoreOverrideCursor();
 }

@@ -13,14 +13,13 @@ namespace modTechnicke {
 
 void RegisterWindows()
 {
-    RegisterOverAgenda<frmVytahy>(QStringLiteral("frmVytahy"));
-    RegisterOverAgenda<frmDuvernik>(QStringLiteral("frmDuvernik"));
-    RegisterOverAgenda<frmDodavatel>(QStringLiteral("frmDodavatel"));
-    RegisterOverAgenda<frmKoupelna>(QStringLiteral("frmKoupelna"));
-    RegisterOverAgenda<frmKlozet>(QStringLiteral("frmKlozet"));
-    RegisterOverAgenda<frmVytapeni>(QStringLiteral("frmVytapeni"));
-    cCommandRegistry::instance().Register(QStringLiteral("frmFondOprav"),
-                                          [](QWidget* parent) -> QWidget* { return new frmFondOprav(parent); });
+    RegisterOverAgenda<frmVytahy>(cmd::frmVytahy);
+    RegisterOverAgenda<frmDuvernik>(cmd::frmDuvernik);
+    RegisterOverAgenda<frmDodavatel>(cmd::frmDodavatel);
+    RegisterOverAgenda<frmKoupelna>(cmd::frmKoupelna);
+    RegisterOverAgenda<frmKlozet>(cmd::frmKlozet);
+    RegisterOverAgenda<frmVytapeni>(cmd::frmVytapeni);
+    cCommandRegistry::instance().Register(cmd::frmFondOprav, [](IMainWindow& Main) -> QWidget* { return new frmFondOprav(Main); });
 }
 
 } // namespace modTechnicke

@@ -1,6 +1,5 @@
 #include "KVR/windowparts/ListWindowParts.h"
 
-#include "KVR/helpers/DoCmd.h"
 #include "KVR/helpers/modUtils.h"
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cMultiForms.h"
@@ -9,6 +8,7 @@
 #include "KVR/windowparts/cReadOnlyCard.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/prompt/Prompt.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QHBoxLayout>
@@ -28,16 +28,6 @@ void SearchInfo(const QString& text)
 }
 
 } // namespace
-
-Busy::Busy()
-{
-    DoCmd::SetBusyCursor(true);
-}
-
-Busy::~Busy()
-{
-    DoCmd::SetBusyCursor(false);
-}
 
 QWidget* NavigationStrip(QWidget* Owner, std::function<cADODBRecordset*()> Rows, QList<QToolButton*>* Buttons,
                          QLabel** Status)
@@ -93,7 +83,7 @@ QStringList FindCriteria(const IFindOwner& Owner, const QString& FindText, const
 
 bool FindFirst(cADODBRecordset& Rows, const QStringList& Criteria, bool OneColumn, QString* Kept)
 {
-    const Busy busy;
+    const cBusyCursor busy;
     bool found = false;
     for (const QString& criteria : Criteria) {
         *Kept = criteria;
@@ -117,7 +107,7 @@ bool FindNext(cADODBRecordset& Rows, const QString& Kept)
 {
     if (Rows.isEOF() || Kept.isEmpty())
         return false;
-    const Busy busy;
+    const cBusyCursor busy;
     Rows.Find(Kept, 1, 1);
     if (Rows.isEOF()) {
         Rows.MoveLast();
@@ -129,7 +119,7 @@ bool FindNext(cADODBRecordset& Rows, const QString& Kept)
 
 void SortBy(cADODBRecordset& Rows, const QString& Field, bool Descending, const QString& Window)
 {
-    const Busy busy;
+    const cBusyCursor busy;
     if (!Rows.setSort(Descending ? Field + QStringLiteral(" DESC") : Field))
         modUtils::WriteLog(QStringLiteral("KVR.%1.Sorting: %2 - %3")
                                .arg(Window)
@@ -142,7 +132,7 @@ bool RemoveSort(cADODBRecordset& Rows)
 {
     if (Rows.Sort().isEmpty())
         return false;
-    const Busy busy;
+    const cBusyCursor busy;
     Rows.setSort(QString());
     Rows.Requery();
     return true;
@@ -210,9 +200,9 @@ QWidget* OpenWindow(IMainWindow& Main, const QMetaObject& Class, const QString& 
     return nullptr;
 }
 
-cListFrame* OpenList(IMainWindow& Main, const QString& Name)
+cListFrame* OpenList(IMainWindow& Main, cCommandName Name)
 {
-    return static_cast<cListFrame*>(OpenWindow(Main, cListFrame::staticMetaObject, Name));
+    return static_cast<cListFrame*>(OpenWindow(Main, cListFrame::staticMetaObject, Name.ToString()));
 }
 
 } // namespace ListWindowParts

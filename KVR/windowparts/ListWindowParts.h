@@ -2,6 +2,8 @@
 // What the list windows over a recordset share: the record-navigation strip with its status
 // text, the begins-with search of their Find dialogs, and the cards they open in the main
 // window's workspace, registered in MultiForms.
+#include "KVR/shell/CommandNames.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -18,12 +20,6 @@ class cListFrame;
 class IMainWindow;
 
 namespace ListWindowParts {
-
-// The hourglass for the length of a command.
-struct Busy {
-    Busy();
-    ~Busy();
-};
 
 // First, previous, the status label, next (which may leave the list past its last row) and
 // last, moving the recordset that `Rows` gives at the click.
@@ -70,6 +66,6 @@ T* OpenWindow(IMainWindow& Main)
 }
 // The open list window of that name ("frmPredpisyArchiv"), as another area reaches it without
 // knowing its class; null for none.
-cListFrame* OpenList(IMainWindow& Main, const QString& Name);
+cListFrame* OpenList(IMainWindow& Main, cCommandName Name);
 
 } // namespace ListWindowParts

@@ -2,8 +2,8 @@
 
 #include "KVR/helpers/modUtils.h"
 #include "KVR/session/cAgenda.h"
-#include "KVRZaklad/passports/cPasportTree.h"
-#include "KVRZaklad/passports/cPasportTreeImages.h"
+#include "KVR/windowparts/cPasportTree.h"
+#include "KVR/windowparts/cPasportTreeImages.h"
 #include "KVRZaklad/passports/cPasporty.h"
 #include "KVRZaklad/persons/cNajemnici.h"
 #include "platform/core/prompt/Prompt.h"

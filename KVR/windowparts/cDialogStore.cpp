@@ -3,6 +3,7 @@
 #include "KVR/windowparts/ListWindowParts.h"
 #include "KVRZaklad/core/entity/EntityShape.h"
 #include "KVRZaklad/core/entity/cEntityItem.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 bool cDialogStore::Commit(cEntityItem* Item, const std::function<void()>& write) const
 {
@@ -10,7 +11,7 @@ bool cDialogStore::Commit(cEntityItem* Item, const std::function<void()>& write)
     write();
     if (!m_Store)
         return true;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     if (m_Store())
         return true;
     if (Item)

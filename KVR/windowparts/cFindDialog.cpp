@@ -4,6 +4,7 @@
 #include "KVR/helpers/cLongWork.h"
 #include "KVR/helpers/modAPI.h"
 #include "KVR/helpers/modUtils.h"
+#include "KVR/shell/CommandNames.h"
 #include "KVR/windowparts/IFindOwner.h"
 #include "platform/core/vb/VbLike.h"
 #include "platform/widgets/twips/Twips.h"
@@ -40,16 +41,16 @@ QString cFindDialog::Member::LeftValue() const { return Name.mid(3) + QStringLit
 const QList<cFindDialog::Member>& cFindDialog::Members()
 {
     static const QList<Member> members{
-        {"frmPredpisyArchivFind", "frmPredpisyArchiv", "Hledej", false, 2355, 6240, false},
-        {"frmPrijatePlatbyFind", "frmPrijatePlatby", "Najdi", false, 2355, 6240, true},
-        {"frmAdresyFind", "frmAdresy", "Hledej adresu", false, 2355, 6210, false},
-        {"frmObceCRFind", "frmObceCR", "Najdi záznam", false, 2355, 6210, false},
-        {"frmKatUradyFind", "frmKatUrady", "Hledej záznam", false, 2355, 6240, false},
-        {"frmNajemniciFind", "frmNajemnici", "Hledej osobu", false, 2355, 6210, false},
-        {"frmVyuctovaniFind", "frmVyuctovani", "Najdi", true, 2385, 6240, true},
-        {"frmNakladyFind", "frmNaklady", "Hledej záznam", false, 2355, 6240, false},
-        {"frmRevizeFind", "frmRevize", "Najdi", false, 2355, 6240, true},
-        {"frmVyuctovaniZaverkyFind", "frmVyuctovaniZaverky", "Najdi", true, 2385, 6240, true},
+        {"frmPredpisyArchivFind", cmd::frmPredpisyArchiv, "Hledej", false, 2355, 6240, false},
+        {"frmPrijatePlatbyFind", cmd::frmPrijatePlatby, "Najdi", false, 2355, 6240, true},
+        {"frmAdresyFind", cmd::frmAdresy, "Hledej adresu", false, 2355, 6210, false},
+        {"frmObceCRFind", cmd::frmObceCR, "Najdi záznam", false, 2355, 6210, false},
+        {"frmKatUradyFind", cmd::frmKatUrady, "Hledej záznam", false, 2355, 6240, false},
+        {"frmNajemniciFind", cmd::frmNajemnici, "Hledej osobu", false, 2355, 6210, false},
+        {"frmVyuctovaniFind", cmd::frmVyuctovani, "Najdi", true, 2385, 6240, true},
+        {"frmNakladyFind", cmd::frmNaklady, "Hledej záznam", false, 2355, 6240, false},
+        {"frmRevizeFind", cmd::frmRevize, "Najdi", false, 2355, 6240, true},
+        {"frmVyuctovaniZaverkyFind", cmd::frmVyuctovaniZaverky, "Najdi", true, 2385, 6240, true},
     };
     return members;
 }

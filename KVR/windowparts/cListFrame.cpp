@@ -17,6 +17,7 @@
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QAction>
 #include <QDir>
@@ -110,7 +111,7 @@ void cListFrame::SetFilterImage(bool Active)
 
 bool cListFrame::ApplyFilter(const std::optional<QString>& Text, const QString& Chyba)
 {
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     if (!Text) {
         // The conditions stay for correction; the list keeps its filter.
         ReportError(QStringLiteral("ActivateFilter"), Chyba, 13);
@@ -128,7 +129,7 @@ bool cListFrame::ApplyFilter(const std::optional<QString>& Text, const QString& 
 
 void cListFrame::FilterOff()
 {
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     rsADO()->setFilter(QString());
     SetFilterImage(false);
     UpdateStatus();
@@ -161,7 +162,7 @@ void cListFrame::FilterButton()
 void cListFrame::ShowSum(const QString& Title, const std::function<QString()>& Text) const
 {
     const QString text = [&] {
-        const ListWindowParts::Busy busy;
+        const cBusyCursor busy;
         return Text();
     }();
     prompt::msgBox(text, prompt::Buttons::Ok, prompt::Icon::Information, Title);
@@ -222,7 +223,7 @@ void cListFrame::RequeryData(const QString& RowGUID)
 {
     if (!rsADO())
         return;
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     const auto keep = RequeryRows(RowGUID);
     if (!keep)
         return;
@@ -244,7 +245,7 @@ void cListFrame::RequeryRow(const QString& RowGUID)
         RequeryData(RowGUID);
         return;
     }
-    const ListWindowParts::Busy busy;
+    const cBusyCursor busy;
     QVariantList before;
     for (int c = 0; c < row->fieldCount(); ++c)
         before << row->value(c);
@@ -276,7 +277,7 @@ void cListFrame::ExportTabulky(const QString& Procedure, const QString& Zaklad, 
     const QString folder = home::programFile(QStringLiteral("Exporty"));
     QString path;
     {
-        const ListWindowParts::Busy busy;
+        const cBusyCursor busy;
         cProgressBar* bar = m_Main.ProgressBar();
         if (bar)
             bar->Activate(float(rows->viewCount()));

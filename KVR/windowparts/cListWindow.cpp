@@ -6,7 +6,7 @@
 #include "KVR/windowparts/ToolButtonIcons.h"
 #include "KVR/windowparts/cFindDialog.h"
 #include "KVRZaklad/core/cFiltrPodminky.h"
-#include "KVRZaklad/core/grid/cDataGrid.h"
+#include "KVR/windowparts/cDataGrid.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/jet/SqlLiteral.h"
 #include "platform/widgets/fit/ColumnFit.h"

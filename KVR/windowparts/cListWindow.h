@@ -6,7 +6,7 @@
 // A window on it names its columns, buttons and commands, and where its rows come from.
 #include "KVR/shell/MainFormChild.h"
 #include "KVR/windowparts/IFindOwner.h"
-#include "KVRZaklad/core/grid/DataGridColumnModel.h"
+#include "KVR/windowparts/DataGridColumnModel.h"
 
 #include <QPointer>
 #include <QStringList>

@@ -1,8 +1,8 @@
 #include "KVR/windowparts/frmDataGridCols.h"
 
-#include "KVR/helpers/DoCmd.h"
 #include "KVR/helpers/modUtils.h"
 #include "KVRZaklad/core/grid/cDataGridCols.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QGuiApplication>
@@ -104,7 +104,7 @@ void frmDataGridCols::mnuLocalLoadDefault_Click()
 {
     if (!m_ColSet)
         return;
-    DoCmd::SetBusyCursor(true);
+    const cBusyCursor busy;
     const std::unique_ptr<cDataGridCols> defaults = m_Defaults(*m_ColSet);
     if (defaults) {
         for (int i = 1; i <= m_ColSet->Count(); ++i) {
@@ -116,7 +116,6 @@ void frmDataGridCols::mnuLocalLoadDefault_Click()
                                                   "Výchozí definice tabulky nemá sloupec \"%1\".")
                                        .arg(row->text()),
                                    true, 48);
-                DoCmd::SetBusyCursor(false);
                 return;
             }
             row->setCheckState(source->ColVisible() ? Qt::Checked : Qt::Unchecked);
@@ -124,7 +123,6 @@ void frmDataGridCols::mnuLocalLoadDefault_Click()
         }
     }
     m_ColSet->SetModify();
-    DoCmd::SetBusyCursor(false);
 }
 
 void frmDataGridCols::resizeEvent(QResizeEvent* event)

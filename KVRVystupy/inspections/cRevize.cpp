@@ -6,6 +6,7 @@
 #include "KVRdata/access/cConnection.h"
 #include "KVRZaklad/core/entity/EntityCheck.h"
 #include "KVRZaklad/core/entity/EntityNewItem.h"
+#include "KVRZaklad/core/entity/EntityNotifier.h"
 #include "KVRZaklad/core/entity/EntityRows.h"
 #include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "platform/core/vb/VbConvert.h"
@@ -201,6 +202,15 @@ bool cRevize::SetSkupinaReport(qint16 SkupinaReport)
     });
 }
 
+bool cRevize::DeleteRecord(const QString& Key)
+{
+    const auto device = Item(Key);
+    if (!device || !cVystupyCollectionBase::DeleteRecord(Key))
+        return false;
+    EntityNotifier::Oznam(Connection(), enmZmena::Revize, device->ID());
+    return true;
+}
+
 bool cRevize::UlozKartu(const TypedPtr& Zarizeni)
 {
     if (!Zarizeni)
@@ -216,6 +226,7 @@ bool cRevize::UlozKartu(const TypedPtr& Zarizeni)
         const bool zarizeni = nova ? SaveData(QString(), Zarizeni, false) : SaveData(Zarizeni->Key(), nullptr, false);
         if (!zarizeni || (!cekajici.isEmpty() && !Zarizeni->Polozky().SaveData(QString(), nullptr, false)))
             return false;
+        EntityNotifier::Oznam(Connection(), enmZmena::Revize, Zarizeni->ID());
         EntityCheck::Require(transaction.Commit(), Connection()->CallError());
         return true;
     });

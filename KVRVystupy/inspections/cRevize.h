@@ -44,6 +44,8 @@ public:
     // in one transaction. After a failure nothing is stored: a new device leaves the collection
     // and it and its waiting records are new again, for the card to store them once more.
     bool UlozKartu(const TypedPtr& Zarizeni);
+    // Deletes the device under Key and tells the windows that show it.
+    bool DeleteRecord(const QString& Key);
 
     // The due group of a next inspection date seen from `today`: 2 missing or past, 1 at most
     // two month boundaries ahead, 3 later.

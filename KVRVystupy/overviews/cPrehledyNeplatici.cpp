@@ -3,26 +3,10 @@
 #include "KVRVystupy/core/modVystupy.h"
 #include "KVRVystupy/overviews/cPrehledyPlatby.h"
 #include "KVRZaklad/core/entity/EntityRows.h"
-#include "KVRZaklad/passports/cPasport.h"
-#include "KVRZaklad/passports/cPasportTree.h"
-#include "KVRZaklad/passports/cPasporty.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/jet/SqlLiteral.h"
 #include "platform/core/vb/VbDate.h"
-#include "platform/core/vberror/VbError.h"
 
-#include <QTreeWidget>
-
-namespace {
-
-constexpr int kUnitLevel = 5;
-
-} // namespace
-
-void cPrehledyNeplatici::setPasportTree(cPasportTree* value)
-{
-    m_PasportTree = value;
-}
 
 void cPrehledyNeplatici::VytvodDataPrehledu()
 {
@@ -30,27 +14,16 @@ void cPrehledyNeplatici::VytvodDataPrehledu()
     const bool built = modVystupy::Trap(QStringLiteral("cPrehledyNeplatici.VytvodDataPrehledu"), false, [&] {
         Clear();
         m_Neprirazene.clear();
-        if (!m_PasportTree || !m_PasportTree->TreeControl())
-            throw vb::VbError(vb::err::ObjectNotSet);
-        if (m_PodminkyVyberu == kvrNeplaticiPodminky_VsechnyObjekty && !m_StromNacten) {
-            m_PasportTree->LoadFullTree();
-            MousePointer.Raise(11);
-            m_StromNacten = true;
-        }
         if (m_ObdobiPrehledu == kvrNeplaticiObdobi_DleHistorie)
             m_Obdobi = m_ObdobiDatum.toString(QStringLiteral("yyyyMM"));
         else if (m_ObdobiPrehledu == kvrNeplaticiObdobi_DnesniDen) {
             m_ObdobiDatum = vb::Date();
             m_Obdobi = m_ObdobiDatum.toString(QStringLiteral("yyyyMM"));
         }
-        QTreeWidget* tree = m_PasportTree->TreeControl();
-        QList<Jednotka> jednotky;
-        for (int i = 0; i < tree->topLevelItemCount(); ++i)
-            VyberJednotky(tree->topLevelItem(i), jednotky);
         // Sums that cannot be read are reported once (not once a unit); the build still ends
         // with DataLoad.
         modVystupy::Trap(QStringLiteral("cPrehledyNeplatici.NactiPlatbyPasportu"), false, [&] {
-            SectiJednotky(jednotky);
+            SectiJednotky();
             return true;
         });
         NajdiNeprirazene();
@@ -61,29 +34,16 @@ void cPrehledyNeplatici::VytvodDataPrehledu()
     MousePointer.Raise(0);
 }
 
-// The selected units of a node and its whole subtree, in the tree's display order.
-void cPrehledyNeplatici::VyberJednotky(QTreeWidgetItem* Node, QList<Jednotka>& Jednotky) const
-{
-    const QString key = cPasportTree::NodeKey(Node);
-    const auto pasport = m_PasportTree->Pasporty() ? m_PasportTree->Pasporty()->Item(key) : nullptr;
-    const bool vybran = m_PodminkyVyberu == kvrNeplaticiPodminky_VsechnyObjekty
-        || (m_PodminkyVyberu == kvrNeplaticiPodminky_PouzeOznacene && Node->checkState(0) == Qt::Checked);
-    if (pasport && pasport->Level() == kUnitLevel && vybran)
-        Jednotky.append({pasport->ID(), key});
-    for (int i = 0; i < Node->childCount(); ++i)
-        VyberJednotky(Node->child(i), Jednotky);
-}
-
 // Both sums are read once for all chosen units (two grouped queries instead of two a unit) and
 // handed out unit by unit in the tree's order.
-void cPrehledyNeplatici::SectiJednotky(const QList<Jednotka>& Jednotky)
+void cPrehledyNeplatici::SectiJednotky()
 {
-    if (Jednotky.isEmpty())
+    if (m_Jednotky.isEmpty())
         return;
     QString filtr;
     if (m_PodminkyVyberu != kvrNeplaticiPodminky_VsechnyObjekty) {
         QStringList ids;
-        for (const Jednotka& j : Jednotky)
+        for (const cVybranaJednotka& j : m_Jednotky)
             ids.append(QString::number(j.Pasport));
         filtr = QStringLiteral(" AND ((Predpisy.Pasport) In (%1))").arg(ids.join(u','));
     }
@@ -127,7 +87,7 @@ void cPrehledyNeplatici::SectiJednotky(const QList<Jednotka>& Jednotky)
         EntityRows::MoveNext(rs);
     }
     rs.CloseMe();
-    for (const Jednotka& j : Jednotky)
+    for (const cVybranaJednotka& j : m_Jednotky)
         for (const auto& precteny : predepsano.value(j.Pasport))
             PridejRadek(precteny, j.Klic);
 }

@@ -1,20 +1,18 @@
 #pragma once
-// The debtors overview: for every unit of the passport tree (or only the ticked ones) what each
-// of its tenants was prescribed up to a reference month and paid up to a reference date, kept
-// where the arrears pass the filter. The rows come in the tree's order of the units and, within
-// a unit, by tenant; a row has its number whether it is kept or not.
+// The debtors overview: for every chosen unit (all of the passport tree, or only the ticked ones)
+// what each of its tenants was prescribed up to a reference month and paid up to a reference date,
+// kept where the arrears pass the filter. The rows come in the order of the units handed in (the
+// tree's) and, within a unit, by tenant; a row has its number whether it is kept or not.
 #include "KVRVystupy/overviews/cPrehledKolekce.h"
 #include "KVRVystupy/overviews/cPrehledyNeplaticiItem.h"
+#include "KVRZaklad/passports/cVybranaJednotka.h"
 #include "KVRZaklad/payments/cNeprirazenePlatby.h"
 
 #include <QDate>
 #include <QList>
-#include <QPointer>
 #include <memory>
 
-class QTreeWidgetItem;
 class cConnection;
-class cPasportTree;
 
 enum enmNeplaticiPodminky { kvrNeplaticiPodminky_VsechnyObjekty = 1, kvrNeplaticiPodminky_PouzeOznacene = 2 };
 enum enmNeplaticiObdobi { kvrNeplaticiObdobi_DnesniDen = 1, kvrNeplaticiObdobi_DleHistorie = 2 };
@@ -24,8 +22,9 @@ class cPrehledyNeplatici : public cPrehledKolekce<cPrehledyNeplaticiItem> {
 public:
     std::shared_ptr<cConnection> Connection() const { return m_Connection; }
     void setConnection(std::shared_ptr<cConnection> value) { m_Connection = std::move(value); }
-    // Lent by the window for a build.
-    void setPasportTree(cPasportTree* value);
+    // The units to go through, in the tree's order; with PouzeOznacene only the ticked ones.
+    const QList<cVybranaJednotka>& Jednotky() const { return m_Jednotky; }
+    void setJednotky(QList<cVybranaJednotka> value) { m_Jednotky = std::move(value); }
 
     int PodminkyVyberu() const { return m_PodminkyVyberu; }
     void setPodminkyVyberu(int value) { m_PodminkyVyberu = value; }
@@ -44,28 +43,22 @@ public:
     // those payments are not in the figures, which stay unit by unit.
     const QList<cNeprirazenePlatby::Platce>& NeprirazenePlatby() const { return m_Neprirazene; }
 
-    // 11 (hourglass) after the whole tree was loaded, 0 at the end of every build.
+    // 0 at the end of every build.
     EntityEvent<short> MousePointer;
 
 private:
-    struct Jednotka {
-        int Pasport;
-        QString Klic;
-    };
-    void VyberJednotky(QTreeWidgetItem* Node, QList<Jednotka>& Jednotky) const;
-    void SectiJednotky(const QList<Jednotka>& Jednotky);
+    void SectiJednotky();
     void PridejRadek(const std::shared_ptr<cPrehledyNeplaticiItem>& Radek, const QString& PasportKey);
     bool Prijmout(const cPrehledyNeplaticiItem& Row) const;
     void NajdiNeprirazene();
 
     std::shared_ptr<cConnection> m_Connection;
-    QPointer<cPasportTree> m_PasportTree;
+    QList<cVybranaJednotka> m_Jednotky;
     int m_PodminkyVyberu = 0;
     int m_ObdobiPrehledu = 0;
     QDate m_ObdobiDatum;
     int m_Nedoplatky = 0;
     vb::Currency m_NedoplatkyHranice;
     QString m_Obdobi;   // the reference month of the build, "YYYYMM"
-    bool m_StromNacten = false;
     QList<cNeprirazenePlatby::Platce> m_Neprirazene;
 };

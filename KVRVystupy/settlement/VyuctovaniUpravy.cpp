@@ -19,24 +19,26 @@ namespace {
 
 const float kVyhlaska[12] = {19, 16, 14, 9, 2, 0, 0, 0, 1, 8, 14, 17};
 
-const Sestava kUpravySestavy[] = {
-    {"NEURCENO_CELKEM", "Celkový přehled vyúčtování za zúčtovací jednotku", 47},
-    {"NEURCENO_SPOTR", "Celkový přehled vyúčtování za konečné spotřebitele", 48},
-    {"OSOBY_CELKEM", "Celkový přehled vyúčtování za zúčtovací jednotku", 49},
-    {"OSOBY_SPOTR", "Celkový přehled vyúčtování za konečné spotřebitele", 50},
-    {"PLOCHA_CELKEM", "Celkový přehled vyúčtování za zúčtovací jednotku", 54},
-    {"PLOCHA_SPOTR", "Celkový přehled vyúčtování za konečné spotřebitele", 55},
-    {"FIXNI_CELKEM", "Celkový přehled vyúčtování za zúčtovací jednotku", 56},
-    {"FIXNI_SPOTR", "Celkový přehled vyúčtování za konečné spotřebitele", 57},
+const SestavaMetody kUpravySestavy[] = {
+    {"NEURCENO_CELKEM", "Celkový přehled vyúčtování za zúčtovací jednotku", Sestava::VyuctovaniNeurcenoCelkem},
+    {"NEURCENO_SPOTR", "Celkový přehled vyúčtování za konečné spotřebitele", Sestava::VyuctovaniNeurcenoSpotrebitele},
+    {"OSOBY_CELKEM", "Celkový přehled vyúčtování za zúčtovací jednotku", Sestava::VyuctovaniOsobyCelkem},
+    {"OSOBY_SPOTR", "Celkový přehled vyúčtování za konečné spotřebitele", Sestava::VyuctovaniOsobySpotrebitele},
+    {"PLOCHA_CELKEM", "Celkový přehled vyúčtování za zúčtovací jednotku", Sestava::VyuctovaniPlochaCelkem},
+    {"PLOCHA_SPOTR", "Celkový přehled vyúčtování za konečné spotřebitele", Sestava::VyuctovaniPlochaSpotrebitele},
+    {"FIXNI_CELKEM", "Celkový přehled vyúčtování za zúčtovací jednotku", Sestava::VyuctovaniFixniCastkaCelkem},
+    {"FIXNI_SPOTR", "Celkový přehled vyúčtování za konečné spotřebitele", Sestava::VyuctovaniFixniCastkaSpotrebitele},
     // The even split has overviews of its own.
-    {"ROVNOM_CELKEM", "Celkový přehled vyúčtování za zúčtovací jednotku", 58},
-    {"ROVNOM_SPOTR", "Celkový přehled vyúčtování za konečné spotřebitele", 59},
-    {"CELKOVYPREHLED", "Celkový přehled vyúčtování TUV za zúčtovací jednotku", 44},
-    {"SPOTREBITELE", "Celkový přehled vyúčtování TUV za konečné spotřebitele", 45},
-    {"VYUCTOVANI", "Vyúčtování dle Vyhl. 372/2001 Sb. pro konečné spotřebitele", 46},
-    {"CELKOVYPREHLED", "Celkový přehled vyúčtování dle měřidel za zúčtovací jednotku", 51},
-    {"SPOTREBITELE", "Celkový přehled vyúčtování dle měřidel za konečné spotřebitele", 52},
-    {"VYUCTOVANI", "Vyúčtování druhu položky pro konečné spotřebitele", 53},
+    {"ROVNOM_CELKEM", "Celkový přehled vyúčtování za zúčtovací jednotku", Sestava::VyuctovaniRovnomerneCelkem},
+    {"ROVNOM_SPOTR", "Celkový přehled vyúčtování za konečné spotřebitele", Sestava::VyuctovaniRovnomerneSpotrebitele},
+    {"CELKOVYPREHLED", "Celkový přehled vyúčtování TUV za zúčtovací jednotku", Sestava::VyuctovaniTUVCelkem},
+    {"SPOTREBITELE", "Celkový přehled vyúčtování TUV za konečné spotřebitele", Sestava::VyuctovaniTUVSpotrebitele},
+    {"VYUCTOVANI", "Vyúčtování dle Vyhl. 372/2001 Sb. pro konečné spotřebitele", Sestava::VyuctovaniTUV},
+    {"CELKOVYPREHLED", "Celkový přehled vyúčtování dle měřidel za zúčtovací jednotku",
+     Sestava::VyuctovaniMeridlaCelkem},
+    {"SPOTREBITELE", "Celkový přehled vyúčtování dle měřidel za konečné spotřebitele",
+     Sestava::VyuctovaniMeridlaSpotrebitele},
+    {"VYUCTOVANI", "Vyúčtování druhu položky pro konečné spotřebitele", Sestava::VyuctovaniMeridla},
 };
 
 int UpravyPrvniSestava(int Metoda)
@@ -163,15 +165,10 @@ Odstraneni Odstran(const std::shared_ptr<cConnection>& Connection, int ID)
     return hlavicky.DeleteRecord(header->Key()) ? Odstraneni::Odstraneno : Odstraneni::Chyba;
 }
 
-bool PripravOsoby(cVyuctovaniItem& Vyuctovani, int Zaokrouhleni)
+namespace {
+
+bool VytvorOsoby(cVyuctovaniItem& Vyuctovani, int Zaokrouhleni)
 {
-    cVyuctovaniOsoby* osoby = Vyuctovani.Osoby();
-    if (!osoby)
-        return false;
-    if (osoby->Count() == 0)
-        osoby->LoadData(Vyuctovani.ID());
-    if (osoby->Count() != 0)
-        return true;
     switch (Vyuctovani.Metoda()) {
     case kvrDruhSluzbyVyuctovani_Neurceno: return Vyuctovani.CreateOsoby_Neurceno(true, true);
     case kvrDruhSluzbyVyuctovani_Osoby: return Vyuctovani.CreateOsoby_Osoby(true, true);
@@ -188,33 +185,57 @@ bool PripravOsoby(cVyuctovaniItem& Vyuctovani, int Zaokrouhleni)
     }
 }
 
-QList<Sestava> SestavyMetody(int Metoda)
+} // namespace
+
+PripravaOsob PripravOsoby(cVyuctovaniItem& Vyuctovani, int Zaokrouhleni)
+{
+    cVyuctovaniOsoby* osoby = Vyuctovani.Osoby();
+    if (!osoby)
+        return {false, QStringLiteral("Vyúčtování nemá načteny nájemníky.")};
+    if (osoby->Count() == 0)
+        osoby->LoadData(Vyuctovani.ID());
+    if (osoby->Count() != 0)
+        return {true, QString()};
+    if (UpravyPrvniSestava(Vyuctovani.Metoda()) < 0)
+        return {false, QStringLiteral("Způsob vyúčtování nerozpočítává náklady na nájemníky.")};
+    if (!VytvorOsoby(Vyuctovani, Zaokrouhleni))
+        return {false, QStringLiteral("Rozpočet nákladů na nájemníky se nepodařilo zapsat do souboru dat.")};
+    return {true, QString()};
+}
+
+QList<SestavaMetody> SestavyMetody(int Metoda)
 {
     const int first = UpravyPrvniSestava(Metoda);
     if (first < 0)
         return {};
-    QList<Sestava> sestavy;
+    QList<SestavaMetody> sestavy;
     for (int i = 0; i < UpravyPocetSestav(Metoda); ++i)
         sestavy << kUpravySestavy[first + i];
     return sestavy;
 }
 
-int CisloSestavy(int Metoda, const QString& Key)
+namespace {
+
+template <class List>
+std::optional<Sestava> SestavaZeSeznamu(const List& Seznam, const QString& Key)
 {
-    for (const Sestava& s : SestavyMetody(Metoda)) {
+    for (const SestavaMetody& s : Seznam) {
         if (Key.compare(QLatin1String(s.Key), Qt::CaseInsensitive) == 0)
-            return s.Cislo;
+            return s.Druh;
     }
-    return 0;
+    return std::nullopt;
 }
 
-int CisloSestavy(const QString& Key)
+} // namespace
+
+std::optional<Sestava> SestavaKlice(int Metoda, const QString& Key)
 {
-    for (const Sestava& s : kUpravySestavy) {
-        if (Key.compare(QLatin1String(s.Key), Qt::CaseInsensitive) == 0)
-            return s.Cislo;
-    }
-    return 0;
+    return SestavaZeSeznamu(SestavyMetody(Metoda), Key);
+}
+
+std::optional<Sestava> SestavaKlice(const QString& Key)
+{
+    return SestavaZeSeznamu(kUpravySestavy, Key);
 }
 
 } // namespace VyuctovaniUpravy

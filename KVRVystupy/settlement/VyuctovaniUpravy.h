@@ -3,6 +3,7 @@
 // of the total costs, the month weights, the cost of an item from its units, the spread of an
 // item's costs over its months, the save of a whole settlement and the delete from the list,
 // the per-tenant rows and the report numbers of each method.
+#include "KVRVystupy/core/Sestava.h"
 #include "platform/core/currency/Currency.h"
 
 #include <QString>
@@ -53,21 +54,25 @@ enum class Odstraneni { Odstraneno, Zamceno, Chyba };
 // Deletes a stored settlement with its records in one transaction; a locked one is left.
 Odstraneni Odstran(const std::shared_ptr<cConnection>& Connection, int ID);
 
-// Rebuilds the per-tenant rows of the printouts by the method (when none are stored); false
-// when the method has none or the rebuild failed.
-bool PripravOsoby(cVyuctovaniItem& Vyuctovani, int Zaokrouhleni);
+struct PripravaOsob {
+    bool Pripraveno = false;
+    QString Duvod;   // why not, in the clerk's words
+};
+// Rebuilds the per-tenant rows of the printouts by the method (when none are stored). Not
+// prepared when the method has none or the rebuild failed (its error told and logged).
+PripravaOsob PripravOsoby(cVyuctovaniItem& Vyuctovani, int Zaokrouhleni);
 
-struct Sestava {
+struct SestavaMetody {
     const char* Key;
     const char* Caption;
-    int Cislo;
+    Sestava Druh;
 };
 // The reports of a method: the two overviews (per settled unit, per final consumer) and, for
 // hot water and meters, the tenant's statement; empty for others.
-QList<Sestava> SestavyMetody(int Metoda);
-// The report number of a chooser key (case ignored); 0 for none.
-int CisloSestavy(const QString& Key);
+QList<SestavaMetody> SestavyMetody(int Metoda);
+// The report of a chooser key (case ignored); none for an unknown key.
+std::optional<Sestava> SestavaKlice(const QString& Key);
 // The same among the reports of the method (hot water and meters share their keys).
-int CisloSestavy(int Metoda, const QString& Key);
+std::optional<Sestava> SestavaKlice(int Metoda, const QString& Key);
 
 } // namespace VyuctovaniUpravy

@@ -4,6 +4,7 @@
 #include "KVRVystupy/settlement/cVyuctovaniZaverkaItem.h"
 #include "KVRVystupy/settlement/cVyuctovaniZaverkaPolozky.h"
 #include "KVRZaklad/core/cUtils.h"
+#include "KVRZaklad/core/entity/EntityNotifier.h"
 #include "KVRZaklad/core/entity/EntityRows.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
 #include "KVRZaklad/prescriptions/cPredpisyItem.h"
@@ -240,6 +241,7 @@ bool Vytvor(cVyuctovaniZaverkaItem& Zaverka, const Zadani& Vstup, const std::fun
                 Postup(hotovo);
         }
         transaction.Commit();
+        EntityNotifier::Oznam(polozky.Connection(), enmZmena::PredpisyObdobi, Vstup.Obdobi.toInt());
     } catch (const std::exception& error) {
         for (const auto& entry : radky) {
             const auto radek = cVyuctovaniZaverkaPolozky::Typed(entry);

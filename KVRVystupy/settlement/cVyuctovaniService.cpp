@@ -7,7 +7,7 @@
 #include "KVRVystupy/settlement/cVyuctovaniPolozky.h"
 #include "KVRVystupy/settlement/cVyuctovaniPolozkyObdobi.h"
 #include "KVRVystupy/settlement/cVyuctovaniPomery.h"
-#include "KVRVystupy/settlement/frmVyuctovaniCreate.h"
+#include "KVRVystupy/settlement/IVyuctovaniPrubeh.h"
 #include "KVRZaklad/costs/cMeridla.h"
 #include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/passports/cPasportItems.h"
@@ -183,10 +183,8 @@ bool cVyuctovaniService::CreateStructures()
         return Odmitnout(QStringLiteral("Období vyúčtování musí být zadáno ve tvaru RRRRMM. Vyúčtování nebylo vytvořeno."));
     if (od > d0)
         return Odmitnout(QStringLiteral("Začátek období vyúčtování je pozdější než jeho konec. Vyúčtování nebylo vytvořeno."));
-    if (m_ShowProgress) {
-        m_Prubeh = std::make_unique<frmVyuctovaniCreate>();
-        m_Prubeh->show();
-    }
+    if (m_NovyPrubeh)
+        m_Prubeh = m_NovyPrubeh();
     const bool built = modVystupy::Trap(QStringLiteral("cVyuctovaniService.CreateStructures"), false, [&] {
         return Build();
     });

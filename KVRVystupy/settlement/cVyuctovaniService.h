@@ -7,6 +7,7 @@
 #include "KVRZaklad/core/entity/EntityEvent.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 class cConnection;
@@ -16,7 +17,7 @@ class cMeridlaPasportu;
 class cPasportItems;
 class cVyuctovaniItem;
 class cVyuctovaniPolozkyItem;
-class frmVyuctovaniCreate;
+class IVyuctovaniPrubeh;
 
 class cVyuctovaniService {
 public:
@@ -39,8 +40,9 @@ public:
     int Zaokrouhleni() const { return m_Zaokrouhleni; }
     void setZaokrouhleni(int value) { m_Zaokrouhleni = value; }
     int PocetPolozek() const { return m_PocetPolozek; }
-    // False: no progress window (a caller without a screen, or one that shows its own).
-    void setShowProgress(bool value) { m_ShowProgress = value; }
+    // What shows the steps of a build, made as the build starts; none shows nothing.
+    using Prubeh = std::function<std::unique_ptr<IVyuctovaniPrubeh>()>;
+    void setPrubeh(Prubeh value) { m_NovyPrubeh = std::move(value); }
 
     // Builds the structure of a new settlement. False when the period is refused (nothing is
     // built) or a step failed (reported; the structure is incomplete and must not be saved).
@@ -97,6 +99,6 @@ private:
     std::unique_ptr<cMeridla> m_Meridla;
     int m_PocetPolozek = 0;
     int m_Zaokrouhleni = kvrVyuctovaniServiceZaokrouhleni_Desetiny;
-    bool m_ShowProgress = true;
-    std::unique_ptr<frmVyuctovaniCreate> m_Prubeh;
+    Prubeh m_NovyPrubeh;
+    std::unique_ptr<IVyuctovaniPrubeh> m_Prubeh;
 };

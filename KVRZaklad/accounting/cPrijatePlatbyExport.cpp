@@ -1,5 +1,6 @@
 #include "KVRZaklad/accounting/cPrijatePlatbyExport.h"
 
+#include "KVRZaklad/core/entity/EntityNotifier.h"
 #include "KVRZaklad/core/modMain.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"
@@ -582,8 +583,11 @@ void cPrijatePlatbyExport::Run::Dokonci()
     m_PlatbaZelor = m_PlatbaKVR = false;
     if (m_BehZelor && m_DAODB->CommitTrans())
         ++m_Owner.m_Commits;
-    if (m_BehKVR && m_Owner.m_ConnectionKVR->CommitTrans())
+    if (m_BehKVR && m_Owner.m_ConnectionKVR->CommitTrans()) {
         ++m_Owner.m_Commits;
+        if (m_Owner.m_Exportovano > 0)
+            EntityNotifier::Oznam(m_Owner.m_ConnectionKVR, enmZmena::Platby, 0);
+    }
     m_BehZelor = m_BehKVR = false;
 }
 

@@ -1,6 +1,7 @@
 #include "KVRZaklad/accounting/cPrijatePlatbyExportPohoda.h"
 
 #include "KVRZaklad/accounting/PohodaZapis.h"
+#include "KVRZaklad/core/entity/EntityNotifier.h"
 #include "KVRZaklad/core/bulk/BulkDatabase.h"
 #include "KVRZaklad/core/entity/EntityCheck.h"
 #include "KVRZaklad/core/modMain.h"
@@ -62,8 +63,31 @@ void PlatbaExportEnd(const jet::Statement& rows)
 
 } // namespace
 
-// What one run reads once and keeps.
+// What one run reads once and keeps, and the steps of posting one payment.
 struct cPrijatePlatbyExportPohoda::Beh {
+    // What the three records of one posted payment share.
+    struct Zapis {
+        const PlatbaExportRow& Platba;
+        const PlatbaExportFaktura& Faktura;
+        const pohoda::Firma& Firma;
+        QString VS;
+        QString Cislo;
+        QVariant Datum;
+    };
+
+    Beh(cPrijatePlatbyExportPohoda& Owner, jet::Database& Agenda) : Export(Owner), Data(Agenda) {}
+
+    void NactiPohodu(jet::Database& Db);
+    void ExportujPlatbu(const PlatbaExportRow& Platba);
+    std::optional<int> PredpisPlatby(const PlatbaExportRow& Platba, const pohoda::Platce* Platce);
+    void Zauctuj(const PlatbaExportRow& Platba, const pohoda::Firma& Firma, const PlatbaExportFaktura& Faktura, const QString& VS);
+    pohoda::Sloupce Doklad(const Zapis& Z) const;
+    pohoda::Sloupce Denik(const Zapis& Z, int DokladID) const;
+    static pohoda::Sloupce Uhrada(const Zapis& Z, int DokladID);
+
+    cPrijatePlatbyExportPohoda& Export;
+    jet::Database& Data;
+    jet::Database* Pohoda = nullptr;   // joined once the agenda's rows are read
     QList<PlatbaExportRow> Platby;
     QList<PlatbaExportPredpis> Predpisy;
     QHash<int, int> PredpisPodleID;   // ID -> index
@@ -133,6 +157,20 @@ void NactiFakturyExport(jet::Database& pohodaDb, const QString& zakazka, QHash<Q
     PlatbaExportEnd(*rows);
 }
 
+void NactiPredpisyExport(jet::Database& data, const QString& obdobi, QList<PlatbaExportPredpis>& predpisy,
+                         QHash<int, int>& podleID)
+{
+    auto rows = PlatbaExportQuery(data, QStringLiteral("SELECT ID, Najemnik, Pasport, Celkem, VS FROM Predpisy WHERE Obdobi = ? "
+                                                       "ORDER BY ID;"),
+                                  {obdobi});
+    while (rows->next()) {
+        podleID.insert(rows->value(0).toInt(), int(predpisy.size()));
+        predpisy << PlatbaExportPredpis{rows->value(0).toInt(), rows->value(1).toInt(), rows->value(2).toInt(), rows->value(3),
+                                        rows->value(4)};
+    }
+    PlatbaExportEnd(*rows);
+}
+
 QVariant PlatbaExportDen(const QVariant& value)
 {
     if (value.isNull())
@@ -144,153 +182,176 @@ QVariant PlatbaExportDen(const QVariant& value)
 
 void cPrijatePlatbyExportPohoda::Exportuj()
 {
-    jet::Database& data = BulkDatabase::Of(m_ConnectionKVR);
-    Beh beh;
-    NactiPlatbyExport(data, m_Obdobi, m_OnlyNew, beh.Platby);
+    Beh beh(*this, BulkDatabase::Of(m_ConnectionKVR));
+    NactiPlatbyExport(beh.Data, m_Obdobi, m_OnlyNew, beh.Platby);
     const int total = int(beh.Platby.size());
     int done = 0;
     if (ProcessStep)
         ProcessStep(0, total);
-    beh.Platci.Nacti(data);
-    {
-        auto rows = PlatbaExportQuery(data, QStringLiteral("SELECT ID, Najemnik, Pasport, Celkem, VS FROM Predpisy WHERE Obdobi = ? "
-                                                           "ORDER BY ID;"),
-                                      {m_Obdobi});
-        while (rows->next()) {
-            beh.PredpisPodleID.insert(rows->value(0).toInt(), int(beh.Predpisy.size()));
-            beh.Predpisy << PlatbaExportPredpis{rows->value(0).toInt(), rows->value(1).toInt(), rows->value(2).toInt(), rows->value(3),
-                                                rows->value(4)};
-        }
-        PlatbaExportEnd(*rows);
-    }
-    jet::Database& pohodaDb = BulkDatabase::Of(m_ConnectionPohoda);
-    {
-        auto rows = PlatbaExportQuery(pohodaDb, QStringLiteral("SELECT Cislo FROM sZAK WHERE Cislo = ?;"),
-                                      {QStringLiteral("KVR") + m_Obdobi});
-        if (rows->next())
-            beh.Zakazka = rows->value(0).toString();
-        PlatbaExportEnd(*rows);
-    }
-    NactiFakturyExport(pohodaDb, beh.Zakazka, beh.Faktury, beh.Uhrazeno);
-    beh.Adresar.Nacti(pohodaDb);
-    {
-        auto rows = PlatbaExportQuery(pohodaDb, QStringLiteral("SELECT UMD, UD FROM pPK WHERE ID = ?;"), {m_Predkontace});
-        if (rows->next())
-            beh.Kontace = std::pair{rows->value(0), rows->value(1)};
-        PlatbaExportEnd(*rows);
-    }
-
-    pohoda::Beh run(data, pohodaDb);
+    beh.Platci.Nacti(beh.Data);
+    NactiPredpisyExport(beh.Data, m_Obdobi, beh.Predpisy, beh.PredpisPodleID);
+    beh.NactiPohodu(BulkDatabase::Of(m_ConnectionPohoda));
+    pohoda::Beh run(beh.Data, *beh.Pohoda);
     run.Proved([&] {
         for (const PlatbaExportRow& platba : std::as_const(beh.Platby)) {
-            const pohoda::Platce* platce = beh.Platci.Najdi(platba.NajemnikID);
-            int predpisID = platba.PredpisID;
-            bool found = predpisID != 0;
-            if (!found) {
-                QList<Kandidat> kandidati;
-                for (const PlatbaExportPredpis& p : std::as_const(beh.Predpisy))
-                    if (p.Najemnik == platba.NajemnikID)
-                        kandidati << Kandidat{p.Pasport, p.Celkem, p.ID, p.VS};
-                if (kandidati.isEmpty()) {
-                    Problem(platba.ID, kBezPredpisu,
-                            QStringLiteral("K platbě nebyl nalezen žádný odpovídající předpis nájemného ! Platba nebude exportována !"),
-                            true);
-                } else if (kandidati.size() == 1) {
-                    predpisID = kandidati.first().ID;
-                    pohoda::Proved(data, QStringLiteral("UPDATE PrijatePlatby SET PredpisID = ?, PasportID = ? WHERE ID = ?;"),
-                                   {predpisID, kandidati.first().Pasport, platba.ID});
-                    found = true;
-                } else {
-                    Vyber vyber{platce ? platce->Nazev() : QString(), platba.Datum, m_Obdobi, platba.Castka, kandidati};
-                    const std::optional<int> chosen = VyberPredpis ? VyberPredpis(vyber) : std::nullopt;
-                    if (chosen) {
-                        predpisID = *chosen;
-                        pohoda::Proved(data, QStringLiteral("UPDATE PrijatePlatby SET PredpisID = ? WHERE ID = ?;"), {predpisID, platba.ID});
-                        found = true;
-                    }
-                    if (ProcessWindowRefres)
-                        ProcessWindowRefres();
-                }
-            }
-            const auto index = beh.PredpisPodleID.constFind(predpisID);
-            found = found && index != beh.PredpisPodleID.constEnd();
-            if (!found) {
-                Problem(platba.ID, kPredpisNenalezen, QStringLiteral("Předpis nájemného nenalezen. Platba nebude exportována !"), true);
-            } else {
-                if (!platce)
-                    throw vb::VbError(3021, QStringLiteral("Plátce (ID %1) platby %2 není v evidenci osob.").arg(platba.NajemnikID).arg(platba.ID));
-                const pohoda::Firma firma = beh.Adresar.Zajisti(pohodaDb, *platce);
-                beh.Adresar.Potvrd();
-                const PlatbaExportPredpis& predpis = beh.Predpisy.at(*index);
-                const QString vs = predpis.VS.toString();
-                const auto faktura = vs.isEmpty() ? beh.Faktury.constEnd() : beh.Faktury.constFind(vs);
-                if (!vs.isEmpty() && faktura == beh.Faktury.constEnd())
-                    Problem(platba.ID, kFakturaNenalezena, QStringLiteral("Nebyl nalezen předpis v účetnictví !"), false);
-                if (faktura != beh.Faktury.constEnd()) {
-                    pohoda::Zaznam zaznam(data, pohodaDb);
-                    if (!beh.RadaNactena) {
-                        beh.Rada.Nacti(pohodaDb, m_DokladovaRada);
-                        beh.RadaNactena = true;
-                    }
-                    if (!beh.Kontace)
-                        throw vb::VbError(3021, QStringLiteral("Předkontace %1 v účetnictví Pohoda neexistuje.").arg(m_Predkontace));
-                    const QString cislo = beh.Rada.Dalsi(pohodaDb);
-                    const QVariant datum = PlatbaExportDen(m_Datum.isNull() ? platba.Datum : m_Datum);
-                    pohoda::Sloupce doklad{{QStringLiteral("RefStr"), faktura->RefStr},   {QStringLiteral("CisloZAK"), beh.Zakazka},
-                                           {QStringLiteral("RelPk"), m_Predkontace},      {QStringLiteral("RelTpDPH"), 5},
-                                           {QStringLiteral("RelTpFak"), 20},              {QStringLiteral("Cislo"), cislo},
-                                           {QStringLiteral("RelCR"), m_DokladovaRada},    {QStringLiteral("VarSym"), vs},
-                                           {QStringLiteral("SText"), kPlatbyExportSText}, {QStringLiteral("Datum"), datum},
-                                           {QStringLiteral("DatUcP"), datum},             {QStringLiteral("DatZdPln"), datum},
-                                           {QStringLiteral("Kc0"), platba.Castka}};
-                    for (const char* zero : {"Kc1", "KcDPH1", "Kc2", "KcDPH2"})
-                        doklad << std::pair{QString::fromLatin1(zero), QVariant::fromValue(vb::Currency())};
-                    doklad << std::pair{QStringLiteral("KcCelkem"), platba.Castka} << std::pair{QStringLiteral("KcU"), platba.Castka}
-                           << std::pair{QStringLiteral("RefAD"), firma.ID} << std::pair{QStringLiteral("Firma"), firma.Firma}
-                           << std::pair{QStringLiteral("Ulice"), firma.Ulice} << std::pair{QStringLiteral("PSC"), firma.PSC}
-                           << std::pair{QStringLiteral("Obec"), firma.Obec} << std::pair{QStringLiteral("ICO"), firma.ICO}
-                           << std::pair{QStringLiteral("DIC"), firma.DIC} << std::pair{QStringLiteral("Ucetni"), QStringLiteral("@")}
-                           << std::pair{QStringLiteral("Creator"), QStringLiteral("@")} << std::pair{QStringLiteral("Lock"), -1};
-                    const int dokladID = pohoda::Vloz(pohodaDb, QStringLiteral("pINT"), doklad);
-                    pohoda::Sloupce denik{{QStringLiteral("TpUD"), 0},        {QStringLiteral("RelDruhUD"), 0},
-                                          {QStringLiteral("Datum"), datum},   {QStringLiteral("Cislo"), cislo},
-                                          {QStringLiteral("OrderFld"), 1},    {QStringLiteral("RelUdAg"), 29},
-                                          {QStringLiteral("RelAgID"), dokladID}, {QStringLiteral("SText"), kPlatbyExportSText},
-                                          {QStringLiteral("UMD"), beh.Kontace->first}, {QStringLiteral("UD"), beh.Kontace->second},
-                                          {QStringLiteral("Kc"), platba.Castka}};
-                    if (!faktura->RefStr.isNull())
-                        denik << std::pair{QStringLiteral("RefStr"), faktura->RefStr};
-                    denik << std::pair{QStringLiteral("CisloZAK"), beh.Zakazka} << std::pair{QStringLiteral("ParSym"), vs}
-                          << std::pair{QStringLiteral("RefAD"), firma.ID} << std::pair{QStringLiteral("Firma"), firma.Firma}
-                          << std::pair{QStringLiteral("Ucetni"), QStringLiteral("@")} << std::pair{QStringLiteral("Creator"), QStringLiteral("@")};
-                    pohoda::Vloz(pohodaDb, QStringLiteral("pUD"), denik);
-                    pohoda::Vloz(pohodaDb, QStringLiteral("Uhrady"),
-                                 {{QStringLiteral("DatumU"), datum},
-                                  {QStringLiteral("RelAgH"), 18},
-                                  {QStringLiteral("RelIDH"), faktura->ID},
-                                  {QStringLiteral("CisloH"), faktura->Cislo},
-                                  {QStringLiteral("VarSymH"), faktura->VarSym},
-                                  {QStringLiteral("RelAgU"), 29},
-                                  {QStringLiteral("RelIDU"), dokladID},
-                                  {QStringLiteral("CisloU"), cislo},
-                                  {QStringLiteral("KcU"), platba.Castka},
-                                  {QStringLiteral("CmH"), platba.Castka},
-                                  {QStringLiteral("CmU"), platba.Castka},
-                                  {QStringLiteral("KcKRozd"), QVariant::fromValue(vb::Currency())},
-                                  {QStringLiteral("Pozn"), QStringLiteral("úhrada SIPO prog. KVR")}});
-                    const vb::Currency uhrazeno = beh.Uhrazeno.value(faktura->ID) + PlatbaExportKc(platba.Castka);
-                    pohoda::Proved(pohodaDb, QStringLiteral("UPDATE FA SET KcLikv = ?, KcU = ?, DatLikv = ? WHERE ID = ?;"),
-                                   {QVariant::fromValue(faktura->KcCelkem - uhrazeno), QVariant::fromValue(uhrazeno), datum, faktura->ID});
-                    // The flag goes with the document: both stay or neither.
-                    pohoda::Proved(data, QStringLiteral("UPDATE PrijatePlatby SET ExportZelor = True, VS = ? WHERE ID = ?;"),
-                                   {platba.VS.isEmpty() ? vs : platba.VS, platba.ID});
-                    zaznam.Potvrd();
-                    beh.Rada.Potvrd();
-                    beh.Uhrazeno[faktura->ID] = uhrazeno;
-                }
-            }
+            beh.ExportujPlatbu(platba);
             if (ProcessStep)
                 ProcessStep(++done, total);
         }
     });
+    EntityNotifier::Oznam(m_ConnectionKVR, enmZmena::Platby, 0);
+}
+
+void cPrijatePlatbyExportPohoda::Beh::NactiPohodu(jet::Database& Db)
+{
+    Pohoda = &Db;
+    {
+        auto rows = PlatbaExportQuery(Db, QStringLiteral("SELECT Cislo FROM sZAK WHERE Cislo = ?;"),
+                                      {QStringLiteral("KVR") + Export.m_Obdobi});
+        if (rows->next())
+            Zakazka = rows->value(0).toString();
+        PlatbaExportEnd(*rows);
+    }
+    NactiFakturyExport(Db, Zakazka, Faktury, Uhrazeno);
+    Adresar.Nacti(Db);
+    auto rows = PlatbaExportQuery(Db, QStringLiteral("SELECT UMD, UD FROM pPK WHERE ID = ?;"), {Export.m_Predkontace});
+    if (rows->next())
+        Kontace = std::pair{rows->value(0), rows->value(1)};
+    PlatbaExportEnd(*rows);
+}
+
+// The payment's prescription, then the invoice of its variable symbol; a payment without
+// either is told and left for the next run.
+void cPrijatePlatbyExportPohoda::Beh::ExportujPlatbu(const PlatbaExportRow& Platba)
+{
+    const pohoda::Platce* platce = Platci.Najdi(Platba.NajemnikID);
+    const std::optional<int> predpisID = PredpisPlatby(Platba, platce);
+    const auto index = predpisID ? PredpisPodleID.constFind(*predpisID) : PredpisPodleID.constEnd();
+    if (index == PredpisPodleID.constEnd()) {
+        Export.Problem(Platba.ID, kPredpisNenalezen, QStringLiteral("Předpis nájemného nenalezen. Platba nebude exportována !"), true);
+        return;
+    }
+    if (!platce)
+        throw vb::VbError(3021, QStringLiteral("Plátce (ID %1) platby %2 není v evidenci osob.").arg(Platba.NajemnikID).arg(Platba.ID));
+    const pohoda::Firma firma = Adresar.Zajisti(*Pohoda, *platce);
+    Adresar.Potvrd();
+    const QString vs = Predpisy.at(*index).VS.toString();
+    if (vs.isEmpty())
+        return;
+    const auto faktura = Faktury.constFind(vs);
+    if (faktura == Faktury.constEnd())
+        Export.Problem(Platba.ID, kFakturaNenalezena, QStringLiteral("Nebyl nalezen předpis v účetnictví !"), false);
+    else
+        Zauctuj(Platba, firma, *faktura, vs);
+}
+
+// The payment's own prescription; without one, the only prescription of its tenant in the
+// month or the clerk's choice among several, written to the payment. Nullopt: none.
+std::optional<int> cPrijatePlatbyExportPohoda::Beh::PredpisPlatby(const PlatbaExportRow& Platba, const pohoda::Platce* Platce)
+{
+    if (Platba.PredpisID != 0)
+        return Platba.PredpisID;
+    QList<Kandidat> kandidati;
+    for (const PlatbaExportPredpis& p : std::as_const(Predpisy))
+        if (p.Najemnik == Platba.NajemnikID)
+            kandidati << Kandidat{p.Pasport, p.Celkem, p.ID, p.VS};
+    if (kandidati.isEmpty()) {
+        Export.Problem(Platba.ID, kBezPredpisu,
+                       QStringLiteral("K platbě nebyl nalezen žádný odpovídající předpis nájemného ! Platba nebude exportována !"),
+                       true);
+        return std::nullopt;
+    }
+    if (kandidati.size() == 1) {
+        pohoda::Proved(Data, QStringLiteral("UPDATE PrijatePlatby SET PredpisID = ?, PasportID = ? WHERE ID = ?;"),
+                       {kandidati.first().ID, kandidati.first().Pasport, Platba.ID});
+        return kandidati.first().ID;
+    }
+    const Vyber vyber{Platce ? Platce->Nazev() : QString(), Platba.Datum, Export.m_Obdobi, Platba.Castka, kandidati};
+    const std::optional<int> chosen = Export.VyberPredpis ? Export.VyberPredpis(vyber) : std::nullopt;
+    if (chosen)
+        pohoda::Proved(Data, QStringLiteral("UPDATE PrijatePlatby SET PredpisID = ? WHERE ID = ?;"), {*chosen, Platba.ID});
+    if (Export.ProcessWindowRefres)
+        Export.ProcessWindowRefres();
+    return chosen;
+}
+
+// The internal document, its journal row and the settlement of the invoice, with the
+// payment's flag: all of them stay, or none.
+void cPrijatePlatbyExportPohoda::Beh::Zauctuj(const PlatbaExportRow& Platba, const pohoda::Firma& Firma,
+                                              const PlatbaExportFaktura& Faktura, const QString& VS)
+{
+    pohoda::Zaznam zaznam(Data, *Pohoda);
+    if (!RadaNactena) {
+        Rada.Nacti(*Pohoda, Export.m_DokladovaRada);
+        RadaNactena = true;
+    }
+    if (!Kontace)
+        throw vb::VbError(3021, QStringLiteral("Předkontace %1 v účetnictví Pohoda neexistuje.").arg(Export.m_Predkontace));
+    const Zapis z{Platba, Faktura, Firma, VS, Rada.Dalsi(*Pohoda),
+                  PlatbaExportDen(Export.m_Datum.isNull() ? Platba.Datum : Export.m_Datum)};
+    const int dokladID = pohoda::Vloz(*Pohoda, QStringLiteral("pINT"), Doklad(z));
+    pohoda::Vloz(*Pohoda, QStringLiteral("pUD"), Denik(z, dokladID));
+    pohoda::Vloz(*Pohoda, QStringLiteral("Uhrady"), Uhrada(z, dokladID));
+    const vb::Currency uhrazeno = Uhrazeno.value(Faktura.ID) + PlatbaExportKc(Platba.Castka);
+    pohoda::Proved(*Pohoda, QStringLiteral("UPDATE FA SET KcLikv = ?, KcU = ?, DatLikv = ? WHERE ID = ?;"),
+                   {QVariant::fromValue(Faktura.KcCelkem - uhrazeno), QVariant::fromValue(uhrazeno), z.Datum, Faktura.ID});
+    // The flag goes with the document: both stay or neither.
+    pohoda::Proved(Data, QStringLiteral("UPDATE PrijatePlatby SET ExportZelor = True, VS = ? WHERE ID = ?;"),
+                   {Platba.VS.isEmpty() ? VS : Platba.VS, Platba.ID});
+    zaznam.Potvrd();
+    Rada.Potvrd();
+    Uhrazeno[Faktura.ID] = uhrazeno;
+}
+
+pohoda::Sloupce cPrijatePlatbyExportPohoda::Beh::Doklad(const Zapis& Z) const
+{
+    pohoda::Sloupce doklad{{QStringLiteral("RefStr"), Z.Faktura.RefStr},         {QStringLiteral("CisloZAK"), Zakazka},
+                           {QStringLiteral("RelPk"), Export.m_Predkontace},       {QStringLiteral("RelTpDPH"), 5},
+                           {QStringLiteral("RelTpFak"), 20},                      {QStringLiteral("Cislo"), Z.Cislo},
+                           {QStringLiteral("RelCR"), Export.m_DokladovaRada},     {QStringLiteral("VarSym"), Z.VS},
+                           {QStringLiteral("SText"), kPlatbyExportSText},         {QStringLiteral("Datum"), Z.Datum},
+                           {QStringLiteral("DatUcP"), Z.Datum},                   {QStringLiteral("DatZdPln"), Z.Datum},
+                           {QStringLiteral("Kc0"), Z.Platba.Castka}};
+    for (const char* zero : {"Kc1", "KcDPH1", "Kc2", "KcDPH2"})
+        doklad << std::pair{QString::fromLatin1(zero), QVariant::fromValue(vb::Currency())};
+    doklad << std::pair{QStringLiteral("KcCelkem"), Z.Platba.Castka} << std::pair{QStringLiteral("KcU"), Z.Platba.Castka}
+           << std::pair{QStringLiteral("RefAD"), Z.Firma.ID} << std::pair{QStringLiteral("Firma"), Z.Firma.Firma}
+           << std::pair{QStringLiteral("Ulice"), Z.Firma.Ulice} << std::pair{QStringLiteral("PSC"), Z.Firma.PSC}
+           << std::pair{QStringLiteral("Obec"), Z.Firma.Obec} << std::pair{QStringLiteral("ICO"), Z.Firma.ICO}
+           << std::pair{QStringLiteral("DIC"), Z.Firma.DIC} << std::pair{QStringLiteral("Ucetni"), QStringLiteral("@")}
+           << std::pair{QStringLiteral("Creator"), QStringLiteral("@")} << std::pair{QStringLiteral("Lock"), -1};
+    return doklad;
+}
+
+pohoda::Sloupce cPrijatePlatbyExportPohoda::Beh::Denik(const Zapis& Z, int DokladID) const
+{
+    pohoda::Sloupce denik{{QStringLiteral("TpUD"), 0},           {QStringLiteral("RelDruhUD"), 0},
+                          {QStringLiteral("Datum"), Z.Datum},    {QStringLiteral("Cislo"), Z.Cislo},
+                          {QStringLiteral("OrderFld"), 1},       {QStringLiteral("RelUdAg"), 29},
+                          {QStringLiteral("RelAgID"), DokladID}, {QStringLiteral("SText"), kPlatbyExportSText},
+                          {QStringLiteral("UMD"), Kontace->first}, {QStringLiteral("UD"), Kontace->second},
+                          {QStringLiteral("Kc"), Z.Platba.Castka}};
+    if (!Z.Faktura.RefStr.isNull())
+        denik << std::pair{QStringLiteral("RefStr"), Z.Faktura.RefStr};
+    denik << std::pair{QStringLiteral("CisloZAK"), Zakazka} << std::pair{QStringLiteral("ParSym"), Z.VS}
+          << std::pair{QStringLiteral("RefAD"), Z.Firma.ID} << std::pair{QStringLiteral("Firma"), Z.Firma.Firma}
+          << std::pair{QStringLiteral("Ucetni"), QStringLiteral("@")} << std::pair{QStringLiteral("Creator"), QStringLiteral("@")};
+    return denik;
+}
+
+pohoda::Sloupce cPrijatePlatbyExportPohoda::Beh::Uhrada(const Zapis& Z, int DokladID)
+{
+    return {{QStringLiteral("DatumU"), Z.Datum},
+            {QStringLiteral("RelAgH"), 18},
+            {QStringLiteral("RelIDH"), Z.Faktura.ID},
+            {QStringLiteral("CisloH"), Z.Faktura.Cislo},
+            {QStringLiteral("VarSymH"), Z.Faktura.VarSym},
+            {QStringLiteral("RelAgU"), 29},
+            {QStringLiteral("RelIDU"), DokladID},
+            {QStringLiteral("CisloU"), Z.Cislo},
+            {QStringLiteral("KcU"), Z.Platba.Castka},
+            {QStringLiteral("CmH"), Z.Platba.Castka},
+            {QStringLiteral("CmU"), Z.Platba.Castka},
+            {QStringLiteral("KcKRozd"), QVariant::fromValue(vb::Currency())},
+            {QStringLiteral("Pozn"), QStringLiteral("úhrada SIPO prog. KVR")}};
 }

@@ -1,6 +1,7 @@
 #include "KVRZaklad/payments/PrijatePlatbyPrenos.h"
 
 #include "KVRZaklad/core/entity/EntityCheck.h"
+#include "KVRZaklad/core/entity/EntityNotifier.h"
 #include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/core/bulk/BulkDatabase.h"
@@ -412,6 +413,8 @@ QString PrijatePlatbyPrenos::Export(const QString& App_Path, const QDate& Den) c
         for (const QVariant& id : written)
             EntityCheck::Require(database.execute(stamp, {QDateTime(Den, QTime(0, 0)), id}, jet::Dialect::Ado),
                                  database.lastError());
+        if (!written.isEmpty())
+            EntityNotifier::Oznam(m_Connection, enmZmena::Platby, 0);
         EntityCheck::Require(transaction.Commit(), m_Connection->CallError());
         return path;
     });
@@ -470,6 +473,7 @@ bool PrijatePlatbyPrenos::Import(const QString& FileName) const
                 values << guid;
             EntityCheck::Require(database.execute(exists ? update : insert, values, jet::Dialect::Ado), database.lastError());
         }
+        EntityNotifier::Oznam(m_Connection, enmZmena::Platby, 0);
         EntityCheck::Require(transaction.Commit(), m_Connection->CallError());
         return true;
     });

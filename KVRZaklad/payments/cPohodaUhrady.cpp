@@ -2,6 +2,7 @@
 
 #include "KVRZaklad/core/entity/EntityCheck.h"
 #include "KVRZaklad/core/entity/EntityRows.h"
+#include "KVRZaklad/core/entity/EntityNotifier.h"
 #include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/core/bulk/BulkDatabase.h"
@@ -273,6 +274,7 @@ bool cPohodaUhrady::Zapis(int& Zapsano)
     rows.reset();
     std::optional<QHash<QString, int>> najemnici;
     QString last;
+    qint32 lastID = 0;
     for (const ItemPtr& item : m_Items.Items()) {
         if (item->Checked() && item->Pouzitelna() && !ulozene.contains(item->ID())) {
             auto platba = m_PrijatePlatby->CreateItem();
@@ -306,10 +308,13 @@ bool cPohodaUhrady::Zapis(int& Zapsano)
                 return false;
             ulozene.insert(item->ID());
             last = platba->RowGUID();
+            lastID = platba->ID();
             ++Zapsano;
         }
         UpdateStatus.Raise();
     }
+    if (lastID != 0)
+        EntityNotifier::Oznam(connection, enmZmena::Platby, lastID);
     EntityCheck::Require(transaction.Commit(), connection->CallError());
     if (!last.isEmpty())
         m_LastGUID = last;

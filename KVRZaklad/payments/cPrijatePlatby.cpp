@@ -5,6 +5,7 @@
 #include "KVRZaklad/core/cUtils.h"
 #include "KVRZaklad/core/entity/EntityCheck.h"
 #include "KVRZaklad/core/entity/EntityRows.h"
+#include "KVRZaklad/core/entity/EntityNotifier.h"
 #include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/payments/PrijatePlatbyPrenos.h"
@@ -234,6 +235,7 @@ bool cPrijatePlatby::OdstranPlatbu(int ID)
                     .arg(modMain::Utils().SQLNumber(vb::Nz(paid, 0)))
                     .arg(predpis));
         }
+        EntityNotifier::Oznam(Connection(), enmZmena::PlatbaOdstranena, ID);
         EntityCheck::Require(transaction.Commit(), Connection()->CallError());
         return true;
     });
@@ -468,6 +470,8 @@ void cPrijatePlatby::Store(Run& run) const
             links.Run(cPredpisyPlatbyItem::InsertValues(NewGuidString(false), link.Predpis, link.Platba, link.Uhrada));
         links.Flush();
     }
+    if (!run.Payments.isEmpty())
+        EntityNotifier::Oznam(Connection(), enmZmena::PrirazeniPlateb, 0);
     EntityCheck::Require(transaction.Commit(), Connection()->CallError());
 }
 

@@ -8,6 +8,7 @@
 #include "KVRZaklad/core/entity/EntityCheck.h"
 #include "KVRZaklad/core/entity/EntityRows.h"
 #include "KVRdata/access/cADODBRecordset.h"
+#include "KVRZaklad/core/entity/EntityNotifier.h"
 #include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/payments/cPredpisyPlatby.h"
@@ -117,6 +118,7 @@ bool cPrijatePlatby::PripojPlatbu(const QString& Key, const QStringList& Predpis
         EntityTransaction transaction(Connection());
         if (!UlozRadek(Key, nullptr) || !links->QuickInsert() || !links->AktualizujPredpisy())
             return false;
+        EntityNotifier::Oznam(Connection(), enmZmena::PrirazeniPlateb, payment->ID());
         EntityCheck::Require(transaction.Commit(), Connection()->CallError());
         return true;
     });
@@ -186,6 +188,7 @@ bool cPrijatePlatby::UlozPlatbu(const TypedPtr& Platba, bool NahraditVazby)
             if (!links->QuickInsert() || !links->AktualizujPredpisy() || !stare.AktualizujPredpisy())
                 return false;
         }
+        EntityNotifier::Oznam(Connection(), enmZmena::Platba, Platba->ID());
         EntityCheck::Require(transaction.Commit(), Connection()->CallError());
         return true;
     });

@@ -1,6 +1,7 @@
 #include "KVRZaklad/payments/cPrijatePlatbySipo.h"
 
 #include "KVRZaklad/core/entity/EntityRows.h"
+#include "KVRZaklad/core/entity/EntityNotifier.h"
 #include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "KVRZaklad/payments/PlatbaMeze.h"
 #include "KVRZaklad/payments/cPrijatePlatby.h"
@@ -275,6 +276,8 @@ int cPrijatePlatbySipo::Importuj(cPrijatePlatby& Platby, const Platci& Najemnici
             if (stored && Progress)
                 Progress(celkem, i + 1, celkem);
         }
+        if (stored && celkem > 0)
+            EntityNotifier::Oznam(Platby.Connection(), enmZmena::Platby, 0);
         if (stored && transaction.Commit())
             return celkem;
     }

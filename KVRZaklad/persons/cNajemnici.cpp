@@ -3,8 +3,10 @@
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRZaklad/core/cUtils.h"
 #include "KVRZaklad/core/modMain.h"
+#include "KVRZaklad/core/entity/EntityNotifier.h"
 #include "KVRZaklad/core/entity/EntityRows.h"
 #include "KVRZaklad/persons/cNajemniciItem.h"
+#include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vberror/VbError.h"
 #include "platform/core/vb/VbVariant.h"
@@ -119,4 +121,14 @@ std::shared_ptr<cNajemniciItem> cNajemnici::FindItem(int RecordID)
         return nullptr;
     auto item = std::make_shared<cNajemniciItem>();
     return item->LoadData(*m_Recordset) ? item : nullptr;
+}
+
+bool cNajemnici::UlozKartu(cADODBRecordset& Card)
+{
+    if (!Card.Update())
+        return false;
+    // Inside a transaction of the card's connection the notice waits for its commit.
+    const auto row = Card.innerRecordset();
+    EntityNotifier::Oznam(Card.MainConnection(), enmZmena::Najemnik, row ? vb::CLng(vb::Nz(row->value(QStringLiteral("ID")), 0)) : 0);
+    return true;
 }

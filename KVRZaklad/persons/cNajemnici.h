@@ -28,6 +28,9 @@ public:
 
     // Runs the query again (after a person was saved); nothing while it is closed.
     void Requery();
+    // Stores the person's row as its card edited it and tells the windows that show the person;
+    // false (the row's error in Card) when the row is refused.
+    static bool UlozKartu(cADODBRecordset& Card);
     // The columns of the row the last lookup left current (shared by every member).
     std::shared_ptr<cFields> Fields();
     // Makes the person's row current: by RowGUID when one is given, else by ID. False when

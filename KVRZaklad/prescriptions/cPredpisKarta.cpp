@@ -1,6 +1,7 @@
 #include "KVRZaklad/prescriptions/cPredpisKarta.h"
 
 #include "KVRZaklad/core/entity/EntityCheck.h"
+#include "KVRZaklad/core/entity/EntityNotifier.h"
 #include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/core/bulk/BulkDatabase.h"
@@ -70,6 +71,7 @@ std::optional<vb::Currency> cPredpisKarta::OdstranVazbu(int Predpis, int Platba,
         EntityCheck::Require(database.execute(QStringLiteral("UPDATE Predpisy SET KUhrade = ? WHERE ID = ?;"),
                                               {QVariant::fromValue(value), Predpis}, jet::Dialect::Ado),
                              database.lastError());
+        EntityNotifier::Oznam(m_Connection, enmZmena::Predpis, Predpis, Platba);
         EntityCheck::Require(transaction.Commit(), m_Connection->CallError());
         due = value;
         return true;

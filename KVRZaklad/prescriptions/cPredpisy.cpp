@@ -7,6 +7,7 @@
 #include "KVRZaklad/core/entity/EntityBulkInsert.h"
 #include "KVRZaklad/core/entity/EntityCheck.h"
 #include "KVRZaklad/core/entity/EntityRows.h"
+#include "KVRZaklad/core/entity/EntityNotifier.h"
 #include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/prescriptions/cPredpisyPolozky.h"
@@ -42,7 +43,7 @@ bool cPredpisy::SaveData(const QString& Key, const std::shared_ptr<cPredpisyItem
                          bool HoldRecordset)
 {
     if (!HoldRecordset)
-        return cEntityCollectionBase::SaveData(Key, NovaPolozka, UpdateBatch);
+        return SaveOne(Key, NovaPolozka, UpdateBatch);
     HoldRun(UpdateBatch);
     if (m_Held->State() != adoStateOpen)
         return false;
@@ -51,6 +52,17 @@ bool cPredpisy::SaveData(const QString& Key, const std::shared_ptr<cPredpisyItem
     if (!saved)
         FailRun(NovaPolozka ? NovaPolozka.get() : Item(Key).get());
     return saved;
+}
+
+// One prescription stored through its card is told; a save of the whole collection is not.
+bool cPredpisy::SaveOne(const QString& Key, const std::shared_ptr<cPredpisyItem>& NovaPolozka, bool UpdateBatch)
+{
+    if (!cEntityCollectionBase::SaveData(Key, NovaPolozka, UpdateBatch))
+        return false;
+    const auto saved = NovaPolozka ? NovaPolozka : Key.isEmpty() ? nullptr : Item(Key);
+    if (saved)
+        EntityNotifier::Oznam(Connection(), enmZmena::Predpis, saved->ID());
+    return true;
 }
 
 void cPredpisy::HoldRun(bool UpdateBatch)
@@ -149,6 +161,8 @@ bool cPredpisy::UlozPredpisy(const QList<std::shared_ptr<cPredpisyItem>>& Predpi
             break;
         }
     }
+    if (ok)
+        OznamObdobi(Predpisy);
     ok = ok && modMain::Trap(Where(QStringLiteral("UlozPredpisy")), false, [&] {
         EntityCheck::Require(run.Commit(), Connection()->CallError());
         return true;
@@ -162,6 +176,16 @@ bool cPredpisy::UlozPredpisy(const QList<std::shared_ptr<cPredpisyItem>>& Predpi
         }
     }
     return ok;
+}
+
+void cPredpisy::OznamObdobi(const QList<std::shared_ptr<cPredpisyItem>>& Predpisy) const
+{
+    QList<int> obdobi;
+    for (const auto& predpis : Predpisy)
+        if (const int o = predpis->Obdobi().toInt(); !obdobi.contains(o))
+            obdobi << o;
+    for (const int o : obdobi)
+        EntityNotifier::Oznam(Connection(), enmZmena::PredpisyObdobi, o);
 }
 
 bool cPredpisy::UlozNoveNaraz(const QList<std::shared_ptr<cPredpisyItem>>& Predpisy, const EntityTransaction& Run)
@@ -210,7 +234,7 @@ bool cPredpisy::DeleteRecord(const QString& Key)
     if (!item)
         return false;
     const bool deleted = modMain::Trap(Where(QStringLiteral("DeleteRecord")), false,
-                                       [&] { return DeletePredpisy({item->ID()}); });
+                                       [&] { return DeletePredpisy({item->ID()}, item->Obdobi().toInt()); });
     if (!deleted)
         return false;
     Remove(Key);
@@ -223,7 +247,7 @@ bool cPredpisy::OdstranPredpis(int ID)
     return modMain::Trap(Where(QStringLiteral("OdstranPredpis")), false, [&] { return DeletePredpisy({ID}); });
 }
 
-bool cPredpisy::DeletePredpisy(const QList<int>& ids)
+bool cPredpisy::DeletePredpisy(const QList<int>& ids, int Obdobi)
 {
     if (ids.isEmpty())
         return true;
@@ -244,6 +268,11 @@ bool cPredpisy::DeletePredpisy(const QList<int>& ids)
     Run(QStringLiteral("DELETE FROM PredpisyPlatby WHERE Predpis IN (%1);").arg(in));
     Run(QStringLiteral("UPDATE PrijatePlatby SET PredpisID = NULL WHERE PredpisID IN (%1);").arg(in));
     Run(QStringLiteral("DELETE FROM Predpisy WHERE ID IN (%1);").arg(in));
+    // Sent at the commit: an open archive reads its rows again, a payment card its links to
+    // the one prescription.
+    EntityNotifier::Oznam(Connection(), enmZmena::PredpisyObdobi, Obdobi);
+    if (ids.size() == 1)
+        EntityNotifier::Oznam(Connection(), enmZmena::Predpis, ids.first());
     EntityCheck::Require(transaction.Commit(), Connection()->CallError());
     return true;
 }

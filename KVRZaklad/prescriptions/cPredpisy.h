@@ -81,14 +81,18 @@ private:
                     const QString& arg = QString());
     void Run(const QString& sql) const;
     QVariant Scalar(const QString& sql) const;
-    // Deletes prescriptions by ID with their lines and links, after asking when links exist.
-    bool DeletePredpisy(const QList<int>& ids);
+    // Deletes prescriptions by ID with their lines and links, after asking when links exist;
+    // tells of the period's prescriptions (Obdobi yyyymm, 0 when not known).
+    bool DeletePredpisy(const QList<int>& ids, int Obdobi = 0);
     // The prescription and its lines inside the caller's transaction; VBehu: inside a monthly run.
     bool UlozSRadky(const std::shared_ptr<cPredpisyItem>& Predpis, bool HoldRecordset, bool VBehu);
     // New prescriptions and their lines by many-row inserts inside the run's transaction: false,
     // with nothing of it left and the prescriptions new again, when there is no transaction to
     // undo it, a prescription is not new or a row is refused.
     bool UlozNoveNaraz(const QList<std::shared_ptr<cPredpisyItem>>& Predpisy, const EntityTransaction& Run);
+    bool SaveOne(const QString& Key, const std::shared_ptr<cPredpisyItem>& NovaPolozka, bool UpdateBatch);
+    // The periods of a run's prescriptions, each once.
+    void OznamObdobi(const QList<std::shared_ptr<cPredpisyItem>>& Predpisy) const;
     // The lines of prescriptions whose store was taken back belong to none again; false.
     static bool UlozNoveVraceno(const QList<std::shared_ptr<cPredpisyItem>>& Predpisy);
     // The prescription row alone: a new one by one INSERT outside hold mode, else by SaveData.

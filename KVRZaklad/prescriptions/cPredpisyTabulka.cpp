@@ -146,7 +146,7 @@ bool cPredpisy::OdstranPredpisyObdobi(const QString& Filter, const QString& Obdo
             EntityRows::MoveNext(rs);
         }
         rs.CloseMe();
-        if (!DeletePredpisy(ids))
+        if (!DeletePredpisy(ids, Obdobi.toInt()))
             return false;
         PocetZaznamu = int(ids.size());
         return true;

@@ -1,5 +1,6 @@
 #include "KVRZaklad/rent/cZmenyHodnot.h"
 
+#include "KVRZaklad/core/entity/EntityNotifier.h"
 #include "KVRZaklad/core/modMain.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/guid/modGUID.h"
@@ -124,6 +125,7 @@ bool cZmenyHodnot::AktualizujHodnoty()
 {
     return modMain::Trap(QStringLiteral("cZmenyHodnot.AktualizujHodnoty"), false, [this] {
         m_Stav = 0;
+        m_Zmenena = 0;
         if (!m_Pasporty.isEmpty())
             AktualizujVybranePasporty();
         else
@@ -189,6 +191,10 @@ void cZmenyHodnot::Projdi(int Count, const std::function<std::pair<int, int>(int
     // What was done stays, also after a stop: a failed unit has rolled back its own part.
     if (davka)
         m_DAODB->CommitTrans();
+    // The writes go through the file's services, past the connection's transactions: told
+    // once here, after they reached the file.
+    if (m_Zmenena != 0)
+        EntityNotifier::Oznam(m_Connection, enmZmena::Najemne, std::max(m_Zmenena, 0));
     if (m_Stav != -1)
         prompt::msgBox(QStringLiteral("Aktualizace hodnot v předpisech nájemného byla dokončena !"), prompt::Buttons::Ok,
                        prompt::Icon::Information, kZmenyHodnotTitle);
@@ -229,11 +235,13 @@ bool cZmenyHodnot::AktualizujPasport(int ID)
         return false;
     if (zaznam.ID == 0)
         return true;
-    switch (Rozhodni(zaznam.PlatiOd, zaznam.PlatiDo)) {
-    case Akce::Oprava: return Oprav(zaznam.Slozky);
-    case Akce::NovaVerze: return NovaVerze(zaznam.ID, zaznam.Slozky);
-    default: return true;
-    }
+    const Akce akce = Rozhodni(zaznam.PlatiOd, zaznam.PlatiDo);
+    if (akce == Akce::Nic)
+        return true;
+    const bool ok = akce == Akce::Oprava ? Oprav(zaznam.Slozky) : NovaVerze(zaznam.ID, zaznam.Slozky);
+    if (ok)
+        Zmenena(ID);
+    return ok;
 }
 
 cZmenyHodnot::Zaznam cZmenyHodnot::Najdi(int ID)

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+class cConnection;
 class cDAODBServices;
 
 class cZmenyHodnot {
@@ -36,6 +37,8 @@ public:
     cZmenyHodnot& operator=(const cZmenyHodnot&) = delete;
 
     void setDAODB(std::shared_ptr<cDAODBServices> value) { m_DAODB = std::move(value); }
+    // Whose windows hear of the units changed, once after the last commit; none tells nobody.
+    void setConnection(std::shared_ptr<cConnection> value) { m_Connection = std::move(value); }
     // The chosen passports by ID and level, in order; none means every unit of the data file.
     void AddPasport(int ID, int Level) { m_Pasporty.append({ID, Level}); }
     void ClearPasporty() { m_Pasporty.clear(); }
@@ -83,6 +86,8 @@ private:
     // Runs the units in order under the stop rules, with the progress bar and the closing message.
     void Projdi(int Count, const std::function<std::pair<int, int>(int index)>& Pasport);
     bool AktualizujPasport(int ID);
+    // Notes a unit written; the notice names it when it is the only one.
+    void Zmenena(int ID) { m_Zmenena = m_Zmenena == 0 || m_Zmenena == ID ? ID : -1; }
     // The unit's latest record holding the kind (ID 0 for none): read ahead, or read now.
     Zaznam Najdi(int ID);
     Zaznam NajdiNacteny(const QList<Zaznam>& Zaznamy) const;
@@ -103,6 +108,9 @@ private:
     bool Run(const QString& sql, const QVariantList& Hodnoty);
 
     std::shared_ptr<cDAODBServices> m_DAODB;
+    std::shared_ptr<cConnection> m_Connection;
+    // 0 no unit written, -1 several.
+    int m_Zmenena = 0;
     QList<Vyber> m_Pasporty;
     Progress m_Progress;
     std::function<int()> m_Otazka;

@@ -1,7 +1,7 @@
 #include "tools/bench_reports/LargeArchiveReports.h"
 
 #include "KVR/reports/ReportOutput.h"
-#include "KVR/reports/cSestavyAccess.h"
+#include "KVR/reports/ReportService.h"
 #include "KVR/session/cAgenda.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
 #include "KVRZaklad/prescriptions/cPredpisySestavy.h"
@@ -35,7 +35,7 @@ public:
 class PdfReports : public ReportOutput {
 public:
     explicit PdfReports(QString folder) : m_Folder(std::move(folder)) {}
-    void show(const reports::ReportDocument& document, int) override
+    void show(const reports::ReportDocument& document, Zobrazeni) override
     {
         Pages = document.pageCount();
         Written = reports::ReportPainter::writePdf(document, QDir(m_Folder).filePath(document.Name + QStringLiteral(".pdf")));
@@ -80,22 +80,22 @@ int MeasureLargeArchiveReports(const QStringList& arguments)
     const QString vObdobi = QStringLiteral("Obdobi = '%1'").arg(obdobi);
     std::printf("period %s: %d prescriptions of %d\n", qPrintable(obdobi), count(vObdobi), count(QStringLiteral("1=1")));
 
-    const auto report = [&](int number, const reports::ReportParameters& items) {
+    const auto report = [&](Sestava sestava, const reports::ReportParameters& items) {
         output->Written = false;
-        agenda->SestavyAccess().ShowReport(number, 0, items);
+        agenda->Sestavy().Show(sestava, Zobrazeni::Tisk, items);
         return output->Written ? QStringLiteral("%1 pages").arg(output->Pages) : QStringLiteral("FAILED");
     };
     bool ok = true;
     // The first report attaches the data file's tables to the report file.
     ok &= LargeArchiveStep("report 1 of one period to PDF (first, tables attached)", [&] {
-        return report(1, cPredpisySestavy::ParametryVyberu(obdobi, QString()));
+        return report(Sestava::PredpisyCelkovySoupis, cPredpisySestavy::ParametryVyberu(obdobi, QString()));
     });
     ok &= LargeArchiveStep("report 1 of one period to PDF", [&] {
-        return report(1, cPredpisySestavy::ParametryVyberu(obdobi, QString()));
+        return report(Sestava::PredpisyCelkovySoupis, cPredpisySestavy::ParametryVyberu(obdobi, QString()));
     });
     ok &= LargeArchiveStep("report 28 of one period (service columns read) to PDF", [&] {
         const QList<qint32> sluzby = cPredpisySestavy::SluzbyVypisu(connection, obdobi, false);
-        return report(28, cPredpisySestavy::ParametryVypisu(obdobi, sluzby));
+        return report(Sestava::PredpisyVypisObdobi, cPredpisySestavy::ParametryVypisu(obdobi, sluzby));
     });
     ok &= LargeArchiveStep("duplicate search over every prescription (OznacDuplicity)", [&] {
         cPredpisy predpisy;

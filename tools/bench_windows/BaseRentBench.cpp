@@ -60,7 +60,7 @@ void MeasureBaseRent(frmMain& Main, cAgenda& Agenda, const MeasureStep& Measure)
         zakladni->setNajemneSlevy(BaseRentUnit<cNajemneSlevy>(Agenda, byt));
         zakladni->setVybaveniBytu(BaseRentUnit<cVybaveniBytu>(Agenda, byt));
         mistnosti = BaseRentUnit<cMistnosti>(Agenda, byt);
-        std::unique_ptr<QWidget> made(cCommandRegistry::instance().Create(QStringLiteral("frmNajemneZakladni"), &Main));
+        std::unique_ptr<QWidget> made(cCommandRegistry::instance().Create(cmd::frmNajemneZakladni, Main));
         auto* window = dynamic_cast<IPasportHistorie*>(made.get());
         if (!window)
             return false;
@@ -83,7 +83,7 @@ void MeasureBaseRent(frmMain& Main, cAgenda& Agenda, const MeasureStep& Measure)
         return true;
     });
     Measure("base rent: discounts of a flat open", [&] {
-        std::unique_ptr<QWidget> made(cCommandRegistry::instance().Create(QStringLiteral("frmNajemneSlevy"), &Main));
+        std::unique_ptr<QWidget> made(cCommandRegistry::instance().Create(cmd::frmNajemneSlevy, Main));
         auto* window = dynamic_cast<IPasportHistorie*>(made.get());
         if (!window)
             return false;
@@ -93,7 +93,7 @@ void MeasureBaseRent(frmMain& Main, cAgenda& Agenda, const MeasureStep& Measure)
         return true;
     });
     Measure("base rent overview: top level of the tree", [&] {
-        const bool opened = Main.OpenSingle(QStringLiteral("frmNajemneZakladniPrehled"));
+        const bool opened = Main.OpenSingle(cmd::frmNajemneZakladniPrehled);
         QApplication::processEvents();
         auto* prehled = Main.MdiArea()->findChild<frmNajemneZakladniPrehled*>();
         return opened && prehled && prehled->tvwDomy()->topLevelItemCount() > 0;

@@ -8,7 +8,7 @@ namespace benchwindows {
 class BenchPdfOutput : public ReportOutput {
 public:
     explicit BenchPdfOutput(QString file) : m_File(std::move(file)) {}
-    void show(const reports::ReportDocument& document, int /*view*/) override
+    void show(const reports::ReportDocument& document, Zobrazeni /*view*/) override
     {
         Written = reports::ReportPainter::writePdf(document, m_File) && document.pageCount() > 0;
         Pages = document.pageCount();

@@ -53,7 +53,7 @@ void MeasureCiSoft(frmMain& main, cAgenda& agenda, const CiSoftMeasure& measure)
     const int pasporty = CiSoftScalar(agenda, QStringLiteral("SELECT Count(*) FROM Pasporty")).toInt();
     std::printf("period %s: %d prescriptions still to pay; %d passports\n", qPrintable(obdobi), predpisy, pasporty);
     const QString path = dir.filePath(QStringLiteral("Slozenky.txt"));
-    std::unique_ptr<QWidget> made(cCommandRegistry::instance().Create(QStringLiteral("frmPredpisyArchivCiSoft"), &main));
+    std::unique_ptr<QWidget> made(cCommandRegistry::instance().Create(cmd::frmPredpisyArchivCiSoft, main));
     auto* cisoft = dynamic_cast<frmPredpisyArchivCiSoft*>(made.get());
     if (cisoft) {
         cisoft->setFilter(QStringLiteral("Obdobi = '%1'").arg(obdobi));
@@ -65,7 +65,7 @@ void MeasureCiSoft(frmMain& main, cAgenda& agenda, const CiSoftMeasure& measure)
     }
     made.reset();
 
-    made.reset(cCommandRegistry::instance().Create(QStringLiteral("frmExportKodyKVR"), &main));
+    made.reset(cCommandRegistry::instance().Create(cmd::frmExportKodyKVR, main));
     auto* kody = dynamic_cast<frmExportKodyKVR*>(made.get());
     if (kody) {
         measure("passport codes of the whole tree into Zelor", [&] {

@@ -38,7 +38,7 @@ void MeasureOverviews(frmMain& Main, const OverviewsMeasureStep& Measure)
     const int rok = OverviewsBenchRok(Main);
     frmPrehledyPlateb* platby = nullptr;
     Measure("overviews: payments overview window opens", [&] {
-        Main.OpenSingle(QStringLiteral("frmPrehledyPlateb"));
+        Main.OpenSingle(cmd::frmPrehledyPlateb);
         platby = qobject_cast<frmPrehledyPlateb*>(Main.ActiveChild());
         QApplication::processEvents();
         return platby != nullptr;
@@ -66,7 +66,7 @@ void MeasureOverviews(frmMain& Main, const OverviewsMeasureStep& Measure)
     QApplication::processEvents();
 
     frmPrehledyPlatebNeplatici* neplatici = nullptr;
-    Main.OpenSingle(QStringLiteral("frmPrehledyPlatebNeplatici"));
+    Main.OpenSingle(cmd::frmPrehledyPlatebNeplatici);
     neplatici = qobject_cast<frmPrehledyPlatebNeplatici*>(Main.ActiveChild());
     Measure("overviews: debtors of all units", [&] {
         if (!neplatici)

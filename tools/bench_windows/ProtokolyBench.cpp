@@ -3,7 +3,7 @@
 #include "KVR/app/frmMain.h"
 #include "KVR/meters/MeridlaOdectySestava.h"
 #include "KVR/meters/frmMeridlaProtokolyDlg.h"
-#include "KVR/reports/cSestavyAccess.h"
+#include "KVR/reports/ReportService.h"
 #include "KVR/session/cAgenda.h"
 #include "KVRZaklad/costs/cMeridlaHodnoty.h"
 #include "KVRZaklad/costs/cMeridlaProtokoly.h"
@@ -103,7 +103,6 @@ void MeasureProtokoly(frmMain& Main, cAgenda& Agenda,
         return true;
     });
     Measure("reading protocols: the sheets of the 10 batches filled", [&] {
-        return MeridlaOdectySestava::VytvorDataSestavy(Agenda.SestavyAccess().SestavyDB(), davky,
-                                                        Agenda.DataDBConnection());
+        return MeridlaOdectySestava::VytvorDataSestavy(Agenda.Sestavy().SestavyDB(), davky, Agenda.DataDBConnection());
     });
 }

@@ -30,9 +30,9 @@
 namespace {
 
 template <class T>
-std::unique_ptr<T> RemindersWindow(frmMain& main, const char* name)
+std::unique_ptr<T> RemindersWindow(frmMain& main, cCommandName name)
 {
-    std::unique_ptr<QWidget> made(cCommandRegistry::instance().Create(QString::fromLatin1(name), &main));
+    std::unique_ptr<QWidget> made(cCommandRegistry::instance().Create(name, main));
     auto* window = qobject_cast<T*>(made.get());
     if (!window)
         return nullptr;
@@ -59,7 +59,7 @@ bool MeasureReminders(frmMain& main)
     }
     std::unique_ptr<frmPredpisyArchivUpominky> wizard;
     ok &= BenchMeasure("reminders wizard opens", [&] {
-        wizard = RemindersWindow<frmPredpisyArchivUpominky>(main, "frmPredpisyArchivUpominky");
+        wizard = RemindersWindow<frmPredpisyArchivUpominky>(main, cmd::frmPredpisyArchivUpominky);
         if (wizard)
             wizard->show();
         return wizard != nullptr;
@@ -78,7 +78,7 @@ bool MeasureReminders(frmMain& main)
 
     std::unique_ptr<frmPredpisyArchivUpominkyList> list;
     ok &= BenchMeasure("created reminders list opens", [&] {
-        list = RemindersWindow<frmPredpisyArchivUpominkyList>(main, "frmPredpisyArchivUpominkyList");
+        list = RemindersWindow<frmPredpisyArchivUpominkyList>(main, cmd::frmPredpisyArchivUpominkyList);
         if (list)
             list->show();
         return list != nullptr;

@@ -60,7 +60,7 @@ bool MeasureRentTemplates(frmMain& main, cAgenda& agenda)
     std::shared_ptr<cNajemne> najemne;
     ok = BenchMeasure("rent: prescriptions window of a flat", [&] {
         najemne = RentTemplatesUnit(agenda, byt);
-        std::unique_ptr<QWidget> made(cCommandRegistry::instance().Create(QStringLiteral("frmNajemne"), &main));
+        std::unique_ptr<QWidget> made(cCommandRegistry::instance().Create(cmd::frmNajemne, main));
         auto* window = dynamic_cast<cUnitRecordWindow*>(made.get());
         if (!window)
             return false;

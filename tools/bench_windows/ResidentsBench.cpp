@@ -46,7 +46,7 @@ void MeasureResidents(frmMain& main, cAgenda& agenda, const ResidentsMeasure& Me
         pocty->setEnableEvents(false);
         pocty->LoadData();
         pocty->setEnableEvents(true);
-        made.reset(cCommandRegistry::instance().Create(QStringLiteral("frmPocetObyvatel"), &main));
+        made.reset(cCommandRegistry::instance().Create(cmd::frmPocetObyvatel, main));
         window = qobject_cast<frmPocetObyvatel*>(made.get());
         if (!window)
             return false;

@@ -9,11 +9,11 @@
 #include "KVR/settlement/frmVyuctovaniNew.h"
 #include "KVR/settlement/frmVyuctovaniTUV.h"
 #include "KVR/settlement/modVyuctovani.h"
+#include "KVR/windowparts/cPasportTree.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRVystupy/settlement/VyuctovaniHodnoty.h"
 #include "KVRVystupy/settlement/cVyuctovaniItem.h"
 #include "KVRVystupy/settlement/cVyuctovaniPolozky.h"
-#include "KVRZaklad/passports/cPasportTree.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/recordset/Recordset.h"
@@ -33,7 +33,7 @@ namespace {
 // The reports are laid out; nothing is shown.
 class SettlementBenchOutput : public ReportOutput {
 public:
-    void show(const reports::ReportDocument& document, int view) override
+    void show(const reports::ReportDocument& document, Zobrazeni view) override
     {
         Q_UNUSED(view);
         Pages = document.pageCount();

@@ -6,14 +6,14 @@
 #include "KVR/outputs/cPrehledGrid.h"
 #include "KVR/outputs/frmSestavyZkracenyVypis.h"
 #include "KVR/outputs/frmVystupyZaplZalohy.h"
+#include "KVR/reports/ReportService.h"
 #include "KVR/reports/SestavyCteni.h"
-#include "KVR/reports/cSestavyAccess.h"
 #include "KVR/reports/cSestavyKmenoveListy.h"
 #include "KVR/reports/cSestavyZkracenyVypis.h"
 #include "KVR/session/cAgenda.h"
+#include "KVR/windowparts/cPasportTree.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRVystupy/overviews/cVystupyZaplZalohy.h"
-#include "KVRZaklad/passports/cPasportTree.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/recordset/Recordset.h"
 
@@ -115,7 +115,7 @@ void MeasureUnitOverviews(frmMain& Main, const UnitOverviewsMeasureStep& Measure
         zalohy->Zalohy().setDavka(500);
     }
     const QList<int> jednotky = UnitOverviewsBenchJednotky(*agenda.DAODataDB());
-    cSestavyZkracenyVypis vypis(*agenda.DAODataDB(), agenda.SestavyAccess().SestavyDB());
+    cSestavyZkracenyVypis vypis(*agenda.DAODataDB(), agenda.Sestavy().SestavyDB());
     QList<cSestavyMesicniPredpisUhrad> radky;
     Measure("unit overviews: abbreviated statement of every unit, rows made", [&] {
         const QString obdobi = cSestavyZkracenyVypis::Obdobi(*agenda.DAODataDB()).value(0);
@@ -139,7 +139,7 @@ void MeasureUnitOverviews(frmMain& Main, const UnitOverviewsMeasureStep& Measure
         Measure("unit overviews: abbreviated statement window, rows and table of the ticked units", [&] {
             if (!okno.VytvoritSestavu())
                 return false;
-            const auto rs = agenda.SestavyAccess().SestavyDB().OpenRecordset(
+            const auto rs = agenda.Sestavy().SestavyDB().OpenRecordset(
                 QStringLiteral("SELECT Count(*) FROM MesicniPredpisUhrad;"), 4);
             std::printf("    (%d rows)\n", rs ? rs->value(0).toInt() : -1);
             return true;
@@ -150,7 +150,7 @@ void MeasureUnitOverviews(frmMain& Main, const UnitOverviewsMeasureStep& Measure
     QTemporaryDir dir;
     auto output = std::make_shared<BenchPdfOutput>(dir.filePath(QStringLiteral("KmenoveListy.pdf")));
     ReportOutput::install(output);
-    cSestavyKmenoveListy listy(*agenda.DAODataDB(), agenda.SestavyAccess().SestavyDB());
+    cSestavyKmenoveListy listy(*agenda.DAODataDB(), agenda.Sestavy().SestavyDB());
     cSestavyKmenoveListy::Sestava listyRadky;
     Measure("unit overviews: record sheets of one building, rows made", [&] {
         listyRadky = listy.Sestav(byty, QDate::currentDate(), SestavyCteni::Pronajimatel([&agenda](const QString& Name) { return agenda.Nastaveni(Name); }), {});
@@ -161,7 +161,7 @@ void MeasureUnitOverviews(frmMain& Main, const UnitOverviewsMeasureStep& Measure
         return true;
     });
     Measure("unit overviews: record sheets, report 12 to PDF", [&] {
-        agenda.ZobrazSestavuAccess(12, 2, QString());
+        agenda.Sestavy().Show(Sestava::KmenoveListy, Zobrazeni::Nahled, {});
         std::printf("    (%d flats, %d pages)\n", int(byty.size()), output->Pages);
         return output->Written;
     });

@@ -58,6 +58,7 @@
 #include "KVR/passports/frmPasportsTree.h"
 #include "KVR/passports/frmPasportsTreeFind.h"
 #include "KVR/passports/modPasportKarta.h"
+#include "KVR/passports/modPasportKarty.h"
 #include "KVR/passports/modPasporty.h"
 #include "KVR/payments/frmPrijatePlatby.h"
 #include "KVR/payments/modPlatby.h"
@@ -82,6 +83,7 @@
 #include "KVR/shell/cProgressBar.h"
 #include "KVR/technical/cEvidenceWindow.h"
 #include "KVR/technical/modTechnicke.h"
+#include "KVR/windowparts/cPasportTree.h"
 #include "KVRControls/controls/MaskEdBox.h"
 #include "KVRVystupy/inspections/cRevize.h"
 #include "KVRVystupy/outputs/cNajemniciAdresar.h"
@@ -89,7 +91,6 @@
 #include "KVRVystupy/outputs/cVystupyExport.h"
 #include "KVRZaklad/costs/cMeridla.h"
 #include "KVRZaklad/passports/cPasportOdstraneni.h"
-#include "KVRZaklad/passports/cPasportTree.h"
 #include "KVRZaklad/passports/cPasporty.h"
 #include "KVRZaklad/payments/cPrijatePlatby.h"
 #include "KVRZaklad/persons/cFormaNajemneho.h"
@@ -195,9 +196,9 @@ void Measure(const char* what, const std::function<bool()>& step)
 }
 
 // A window of the command registry shown as the menu shows it, then closed.
-bool OpenWindow(frmMain& main, const QString& name, const std::function<bool(QWidget&)>& then = {})
+bool OpenWindow(frmMain& main, cCommandName name, const std::function<bool(QWidget&)>& then = {})
 {
-    QWidget* window = cCommandRegistry::instance().Create(name, &main);
+    QWidget* window = cCommandRegistry::instance().Create(name, main);
     if (!window)
         return false;
     window->show();
@@ -246,7 +247,7 @@ void MeasureBuildingCard(frmMain& main)
     const QString caption = rs->value(1).toString();
     rs->Close();
     Measure("building card opens with its value tree and first group", [&] {
-        if (!main.OtevriPasportDomu(id, caption))
+        if (!modPasportKarty::OtevriPasportDomu(main, id, caption))
             return false;
         auto* card = qobject_cast<frmPasportDomu*>(main.ActiveChild());
         auto* groups = card ? card->findChild<QTreeWidget*>(QStringLiteral("tvwSkupiny")) : nullptr;
@@ -273,7 +274,7 @@ void MeasureUnitCard(frmMain& main, int type, const char* what)
     const int domu = rs->value(2).toInt();
     rs->Close();
     Measure(what, [&] {
-        const bool opened = type == 2 ? main.OtevriPasportBytu(id, caption, domu) : main.OtevriPasportProstoru(id, caption, domu);
+        const bool opened = type == 2 ? modPasportKarty::OtevriPasportBytu(main, id, caption, domu) : modPasportKarty::OtevriPasportProstoru(main, id, caption, domu);
         auto* list = main.ActiveChild() ? main.ActiveChild()->findChild<QTreeWidget*>(QStringLiteral("lvwPolozky")) : nullptr;
         QApplication::processEvents();
         return opened && list && list->topLevelItemCount() > 0;
@@ -319,7 +320,7 @@ void MeasurePassports(frmMain& main)
     main.MdiArea()->closeAllSubWindows();
     Measure("passport explorer opens", [&] {
         main.ToolbarClick(QStringLiteral("EXPL"));
-        return main.ActiveChildName() == QLatin1String("frmPasportExplorer");
+        return main.ActiveChildName() == cmd::frmPasportExplorer;
     });
     main.MdiArea()->closeAllSubWindows();
     MeasureBuildingCard(main);
@@ -335,24 +336,24 @@ void MeasureCodeBookWindows(frmMain& main, cAgenda& agenda)
     const struct {
         const char* what;
         const char* menu;
-        const char* window;
+        cCommandName window;
     } windows[] = {
-        {"code-book window: room positions", "mnuEvidenceDataVlivPolohy", "frmVlivPolohyMistnosti"},
-        {"code-book window: construction elements", "mnuEvidenceDataKonstrukce", "frmCiselnikKonstrukce"},
-        {"code-book window: property groups", "mnuEvidenceDataMajSkup", "frmMajetkoveSkupiny"},
-        {"code-book window: flat types", "mnuEvidenceDataTypyBytu", "frmTypyBytuKody"},
-        {"code-book window: kinds of services", "mnuEvidenceDataSluzby", "frmDruhySluzeb"},
-        {"code-book window: voting", "", "frmHlasovani"},
-        {"code-book window: report texts", "", "frmReportsText"},
+        {"code-book window: room positions", "mnuEvidenceDataVlivPolohy", cmd::frmVlivPolohyMistnosti},
+        {"code-book window: construction elements", "mnuEvidenceDataKonstrukce", cmd::frmCiselnikKonstrukce},
+        {"code-book window: property groups", "mnuEvidenceDataMajSkup", cmd::frmMajetkoveSkupiny},
+        {"code-book window: flat types", "mnuEvidenceDataTypyBytu", cmd::frmTypyBytuKody},
+        {"code-book window: kinds of services", "mnuEvidenceDataSluzby", cmd::frmDruhySluzeb},
+        {"code-book window: voting", "", cmd::frmHlasovani},
+        {"code-book window: report texts", "", cmd::frmReportsText},
     };
     for (const auto& w : windows) {
         Measure(w.what, [&] {
-            *w.menu ? main.RunMenuCommand(QString::fromLatin1(w.menu)) : void(main.OpenSingle(QString::fromLatin1(w.window)));
-            return main.ActiveChildName() == QLatin1String(w.window);
+            *w.menu ? main.RunMenuCommand(QString::fromLatin1(w.menu)) : void(main.OpenSingle(w.window));
+            return main.ActiveChildName() == w.window;
         });
         main.MdiArea()->closeAllSubWindows();
     }
-    Measure("code-book window: groups", [&] { return OpenWindow(main, QStringLiteral("frmSkupinySeznam")); });
+    Measure("code-book window: groups", [&] { return OpenWindow(main, cmd::frmSkupinySeznam); });
 
     QVariantList ids;
     const auto rs = agenda.DAODataDB()->OpenRecordset(QStringLiteral("SELECT Kraj, Okres, Obec FROM PasportyDum;"), 4);
@@ -372,7 +373,7 @@ void MeasureCodeBookWindows(frmMain& main, cAgenda& agenda)
 // flats deleted as the tree deletes it.
 void MeasureWizard(frmMain& main, cAgenda& agenda)
 {
-    auto* wizard = qobject_cast<frmPasportDomuWizard*>(cCommandRegistry::instance().Create(QStringLiteral("frmPasportDomuWizard"), &main));
+    auto* wizard = qobject_cast<frmPasportDomuWizard*>(cCommandRegistry::instance().Create(cmd::frmPasportDomuWizard, main));
     if (!wizard) {
         Measure("new-building wizard opens", [] { return false; });
         return;
@@ -534,7 +535,7 @@ void MeasureAddressBooks(frmMain& main)
             continue;
         list->rsADO()->MoveLast();
         Measure(book.card, [&] { return list->OpenCurrentCard() != nullptr; });
-        if (list->objectName() == QLatin1String("frmObceCR")) {
+        if (list->objectName() == cmd::frmObceCR) {
             main.MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(list->parentWidget()));
             Measure("municipality list: find over all columns", [&] { return list->FindFirst(QStringLiteral("Zl"), QString()); });
             Measure("municipality list: find next", [&] { return list->FindNext(); });
@@ -599,7 +600,7 @@ void MeasurePrescriptions(frmMain& main)
     Measure("archive sums of the whole year", [&] { return !archiv->SumaText().isEmpty(); });
     main.MdiArea()->closeAllSubWindows();
 
-    auto* okno = qobject_cast<frmNajemnePredpisNew*>(cCommandRegistry::instance().Create(QStringLiteral("frmNajemnePredpisNew"), &main));
+    auto* okno = qobject_cast<frmNajemnePredpisNew*>(cCommandRegistry::instance().Create(cmd::frmNajemnePredpisNew, main));
     if (!okno)
         return;
     okno->show();
@@ -705,7 +706,7 @@ void MeasureBulkChange(frmMain& main, cAgenda& agenda)
 {
     std::unique_ptr<frmZmenyHodnot> window;
     Measure("bulk change window opens with its tree", [&] {
-        window.reset(qobject_cast<frmZmenyHodnot*>(cCommandRegistry::instance().Create(QStringLiteral("frmZmenyHodnot"), &main)));
+        window.reset(qobject_cast<frmZmenyHodnot*>(cCommandRegistry::instance().Create(cmd::frmZmenyHodnot, main)));
         if (window)
             window->show();
         return window != nullptr;
@@ -751,20 +752,20 @@ void MeasureTechnicalRecords(frmMain& main, cAgenda& agenda)
     const int byt = FirstPasport(agenda, QStringLiteral("SELECT ID FROM Pasporty WHERE Level=5 AND PasportType=2 ORDER BY ID"));
     const struct {
         const char* what;
-        const char* window;
+        cCommandName window;
         int pasport;
         const char* key;
     } lists[] = {
-        {"technical records: lifts of a building", "frmVytahy", dum, "PASDUMVYT"},
-        {"technical records: house trustees of a building", "frmDuvernik", dum, "PASDUMDUVERNIK"},
-        {"technical records: heat suppliers of a building", "frmDodavatel", dum, "PASDUMDODAVATEL2_"},
-        {"technical records: bathrooms of a flat", "frmKoupelna", byt, "PASBYTKOUPELNA"},
-        {"technical records: toilets of a flat", "frmKlozet", byt, "PASBYTKLOZET"},
-        {"technical records: heating of a flat", "frmVytapeni", byt, "PASBYTVYTAPENI"},
+        {"technical records: lifts of a building", cmd::frmVytahy, dum, "PASDUMVYT"},
+        {"technical records: house trustees of a building", cmd::frmDuvernik, dum, "PASDUMDUVERNIK"},
+        {"technical records: heat suppliers of a building", cmd::frmDodavatel, dum, "PASDUMDODAVATEL2_"},
+        {"technical records: bathrooms of a flat", cmd::frmKoupelna, byt, "PASBYTKOUPELNA"},
+        {"technical records: toilets of a flat", cmd::frmKlozet, byt, "PASBYTKLOZET"},
+        {"technical records: heating of a flat", cmd::frmVytapeni, byt, "PASBYTVYTAPENI"},
     };
     for (const auto& list : lists) {
         Measure(list.what, [&] {
-            QWidget* made = cCommandRegistry::instance().Create(QString::fromLatin1(list.window), &main);
+            QWidget* made = cCommandRegistry::instance().Create(list.window, main);
             auto* window = dynamic_cast<cEvidenceWindow*>(made);
             bool ok = window != nullptr;
             if (ok) {
@@ -817,7 +818,7 @@ int MeridlaSkupina(cAgenda& agenda)
 void MeasureMeters(frmMain& main, cAgenda& agenda)
 {
     const int skupina = MeridlaSkupina(agenda);
-    main.OpenSingle(QStringLiteral("frmMeridlaVDome"));
+    main.OpenSingle(cmd::frmMeridlaVDome);
     auto* vdome = qobject_cast<frmMeridlaVDome*>(main.ActiveChild());
     if (!vdome || skupina == 0) {
         Measure("meters in a building opens", [] { return false; });
@@ -843,7 +844,7 @@ void MeasureMeters(frmMain& main, cAgenda& agenda)
     main.MdiArea()->closeAllSubWindows();
     QApplication::processEvents();
     Measure("meters of a passport opens (the card's row)", [&] {
-        modPasportKarta::OtevriEvidenci(main, &main, QStringLiteral("frmMeridla"), QStringLiteral("PASBYTMERIDLO"),
+        modPasportKarta::OtevriEvidenci(main, &main, cmd::frmMeridla, QStringLiteral("PASBYTMERIDLO"),
                                         QStringLiteral("1_%1").arg(meter->Pasport()), meter->Pasport(), QStringLiteral("Měřidla"),
                                         QStringLiteral("Nelze načíst tabulku měřidel !"),
                                         [](IPasportDomuEvidence& w) { w.setUrceniMeridla(1); });
@@ -851,7 +852,7 @@ void MeasureMeters(frmMain& main, cAgenda& agenda)
     });
     main.MdiArea()->closeAllSubWindows();
     QApplication::processEvents();
-    main.OpenSingle(QStringLiteral("frmMeridlaKVymene"));
+    main.OpenSingle(cmd::frmMeridlaKVymene);
     auto* kvymene = qobject_cast<frmMeridlaKVymene*>(main.ActiveChild());
     if (!kvymene)
         return;
@@ -917,7 +918,7 @@ void MeasureInspections(frmMain& main)
 // A unit's history window as its card opens it: the collection read (one SELECT), handed in,
 // listed and shown.
 template <class Collection>
-bool OpenHistory(frmMain& main, cAgenda& agenda, const char* name, int pasport,
+bool OpenHistory(frmMain& main, cAgenda& agenda, cCommandName name, int pasport,
                  void (IPasportHistorie::*hand)(std::shared_ptr<Collection>), bool NeedsRows = true)
 {
     auto collection = std::make_shared<Collection>();
@@ -926,7 +927,7 @@ bool OpenHistory(frmMain& main, cAgenda& agenda, const char* name, int pasport,
     collection->setEnableEvents(false);
     collection->LoadData();
     collection->setEnableEvents(true);
-    QWidget* made = cCommandRegistry::instance().Create(QString::fromLatin1(name), &main);
+    QWidget* made = cCommandRegistry::instance().Create(name, main);
     auto* window = dynamic_cast<cUnitRecordWindow*>(made);
     bool ok = window != nullptr;
     if (ok) {
@@ -945,24 +946,24 @@ void MeasureUnitHistory(frmMain& main, cAgenda& agenda)
 {
     // The first flat of the sample: the wizard's flats measured before hold no records.
     const int byt = FirstPasport(agenda, QStringLiteral("SELECT ID FROM Pasporty WHERE Level=5 AND PasportType=2 ORDER BY ID"));
-    Measure("unit history: tenants of a flat", [&] { return OpenHistory<cNajemce>(main, agenda, "frmNajemce", byt, &IPasportHistorie::setNajemce); });
+    Measure("unit history: tenants of a flat", [&] { return OpenHistory<cNajemce>(main, agenda, cmd::frmNajemce, byt, &IPasportHistorie::setNajemce); });
     Measure("unit history: categories of a flat",
-            [&] { return OpenHistory<cKategorie>(main, agenda, "frmKategorieBytu", byt, &IPasportHistorie::setKategorie); });
+            [&] { return OpenHistory<cKategorie>(main, agenda, cmd::frmKategorieBytu, byt, &IPasportHistorie::setKategorie); });
     Measure("unit history: forms of tenancy of a flat", [&] {
-        return OpenHistory<cFormaNajemneho>(main, agenda, "frmFormaNajmu", byt, &IPasportHistorie::setFormaNajemneho);
+        return OpenHistory<cFormaNajemneho>(main, agenda, cmd::frmFormaNajmu, byt, &IPasportHistorie::setFormaNajemneho);
     });
     Measure("unit history: titles to a flat", [&] {
-        return OpenHistory<cVztahNajemceKBytu>(main, agenda, "frmVztahNajemceKBytu", byt, &IPasportHistorie::setVztahNajemce);
+        return OpenHistory<cVztahNajemceKBytu>(main, agenda, cmd::frmVztahNajemceKBytu, byt, &IPasportHistorie::setVztahNajemce);
     });
     Measure("unit history: property groups of a flat", [&] {
-        return OpenHistory<cMajetkovaSkupina>(main, agenda, "frmMajetkovaSkupina", byt, &IPasportHistorie::setSkupiny);
+        return OpenHistory<cMajetkovaSkupina>(main, agenda, cmd::frmMajetkovaSkupina, byt, &IPasportHistorie::setSkupiny);
     });
     // The first flat that has equipment, the first unit that has rooms; the large sample holds
     // neither yet, so these two measure the windows of an empty unit.
     const int vybaveny = FirstPasport(agenda, QStringLiteral("SELECT Pasport FROM VybaveniBytu ORDER BY Pasport"));
     const int sMistnostmi = FirstPasport(agenda, QStringLiteral("SELECT Pasport FROM Mistnosti ORDER BY Pasport"));
     Measure("unit history: equipment of a flat", [&] {
-        return OpenHistory<cVybaveniBytu>(main, agenda, "frmVybaveniBytu", vybaveny ? vybaveny : byt,
+        return OpenHistory<cVybaveniBytu>(main, agenda, cmd::frmVybaveniBytu, vybaveny ? vybaveny : byt,
                                           &IPasportHistorie::setVybaveniBytu, vybaveny != 0);
     });
     Measure("unit history: rooms of a flat", [&] {
@@ -972,7 +973,7 @@ void MeasureUnitHistory(frmMain& main, cAgenda& agenda)
         rooms->setEnableEvents(false);
         rooms->LoadData(0);
         rooms->setEnableEvents(true);
-        std::unique_ptr<QWidget> made(cCommandRegistry::instance().Create(QStringLiteral("frmMistnosti"), &main));
+        std::unique_ptr<QWidget> made(cCommandRegistry::instance().Create(cmd::frmMistnosti, main));
         auto* window = dynamic_cast<cUnitRecordWindow*>(made.get());
         if (!window)
             return false;
@@ -1201,7 +1202,7 @@ int main(int argc, char** argv)
         return g_Failed ? 1 : 0;
     }
     MeasureCodeBooks(agenda->Data());
-    Measure("data-file register opens", [&] { return OpenWindow(main, QStringLiteral("frmPripojeniDat")); });
+    Measure("data-file register opens", [&] { return OpenWindow(main, cmd::frmPripojeniDat); });
     Measure("database information (DatabaseInfo)", [&] { return !agenda->Tools().DatabaseInfo().isEmpty(); });
     Measure("database information window opens", [&] {
         agenda->Tools().ShowDatabaseInfo(&main);
@@ -1212,7 +1213,7 @@ int main(int argc, char** argv)
     agenda->Data().CloseObject(cAgendaData::idxBankovniUcty);
     QWidget* options = nullptr;
     Measure("options dialog opens", [&] {
-        options = cCommandRegistry::instance().Create(QStringLiteral("frmMoznosti"), &main);
+        options = cCommandRegistry::instance().Create(cmd::frmMoznosti, main);
         if (options)
             options->show();
         return options != nullptr;

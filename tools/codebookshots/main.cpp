@@ -113,10 +113,10 @@ int main(int argc, char** argv)
         kod.setSIPOKodyItem(main.KVRAppl().SIPOKody()->Item(1));
         Dialog(kod, out, "frmSIPOKodyNew");
     }
-    main.OpenSingle(QStringLiteral("frmHlasovani"));
+    main.OpenSingle(cmd::frmHlasovani);
     shots::save(main, out + QStringLiteral("/frmHlasovani.png"));
     main.MdiArea()->closeAllSubWindows();
-    main.OpenSingle(QStringLiteral("frmReportsText"));
+    main.OpenSingle(cmd::frmReportsText);
     shots::save(main, out + QStringLiteral("/frmReportsText.png"));
     main.MdiArea()->closeAllSubWindows();
 

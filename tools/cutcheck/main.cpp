@@ -9,6 +9,7 @@
 #include "KVR/app/MainMenuTable.h"
 #include "KVR/app/MainToolbarTable.h"
 #include "KVR/app/frmMain.h"
+#include "KVR/passports/modPasportKarty.h"
 #include "KVR/session/cAgenda.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/recordset/Recordset.h"
@@ -96,8 +97,8 @@ public:
     {
         for (const MenuItemDef& item : MainMenuItems()) {
             const bool window = item.Open == enmMenuOpen::Single || item.Open == enmMenuOpen::Child
-                || item.Open == enmMenuOpen::Dialog || (item.Open == enmMenuOpen::Own && !item.Window.isEmpty());
-            if (window && !item.Window.isEmpty())
+                || item.Open == enmMenuOpen::Dialog || (item.Open == enmMenuOpen::Own && !item.Window.IsEmpty());
+            if (window && !item.Window.IsEmpty())
                 run(item.Name, [&] {
                     m_Main.RunMenuCommand(item.Name);
                     preview();
@@ -128,8 +129,8 @@ public:
             const qint32 id = rs->value(0).toInt();
             const QString caption = rs->value(1).toString();
             run(QStringLiteral("card %1").arg(caption), [&] {
-                type == 1 ? m_Main.OtevriPasportDomu(id, caption)
-                          : type == 2 ? m_Main.OtevriPasportBytu(id, caption, 0) : m_Main.OtevriPasportProstoru(id, caption, 0);
+                type == 1 ? modPasportKarty::OtevriPasportDomu(m_Main, id, caption)
+                          : type == 2 ? modPasportKarty::OtevriPasportBytu(m_Main, id, caption, 0) : modPasportKarty::OtevriPasportProstoru(m_Main, id, caption, 0);
             });
         }
     }

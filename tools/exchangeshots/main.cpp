@@ -39,13 +39,13 @@ int main(int argc, char** argv)
     const QString zelor = home.filePath(QStringLiteral("Zelor.mdb"));
     agenda.ZelorData().setSource(0, zelor);
 
-    std::unique_ptr<QWidget> made(cCommandRegistry::instance().Create(QStringLiteral("frmPredpisyArchivCiSoft"), &main));
+    std::unique_ptr<QWidget> made(cCommandRegistry::instance().Create(cmd::frmPredpisyArchivCiSoft, main));
     if (auto* cisoft = dynamic_cast<frmPredpisyArchivCiSoft*>(made.get())) {
         cisoft->txtFile()->setText(home.filePath(QStringLiteral("Slozenky.txt")));
         cisoft->txtUcel()->setText(QStringLiteral("Nájemné a služby 09/2027"));
         shots::save(*cisoft, out + QStringLiteral("/frmPredpisyArchivCiSoft.png"));
     }
-    made.reset(cCommandRegistry::instance().Create(QStringLiteral("frmExportKodyKVR"), &main));
+    made.reset(cCommandRegistry::instance().Create(cmd::frmExportKodyKVR, main));
     if (auto* kody = dynamic_cast<frmExportKodyKVR*>(made.get())) {
         shots::save(*kody, out + QStringLiteral("/frmExportKodyKVR.png"));
         // A Zelor database without the code table: the window after the failed run.

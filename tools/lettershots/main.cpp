@@ -7,8 +7,8 @@
 #include "KVR/app/AppSetup.h"
 #include "KVR/app/frmMain.h"
 #include "KVR/reports/ReportOutput.h"
+#include "KVR/reports/ReportService.h"
 #include "KVR/reports/SestavyCteni.h"
-#include "KVR/reports/cSestavyAccess.h"
 #include "KVR/reports/cSestavyZkracenyVypis.h"
 #include "KVR/session/cAgenda.h"
 #include "KVRdata/access/cDAODBServices.h"
@@ -32,7 +32,7 @@ namespace {
 class LetterPdf : public ReportOutput {
 public:
     LetterPdf(QString folder, bool pictures) : m_Folder(std::move(folder)), m_Pictures(pictures) { }
-    void show(const reports::ReportDocument& document, int) override
+    void show(const reports::ReportDocument& document, Zobrazeni) override
     {
         const QString file = m_Folder + u'/' + m_Prefix + document.Name + QStringLiteral(".pdf");
         const bool ok = reports::ReportPainter::writePdf(document, file);
@@ -89,21 +89,22 @@ int main(int argc, char** argv)
         output->m_Prefix = QStringLiteral("zaverka%1_").arg(row.value(0).toInt());
         reports::ReportParameters parameters;
         parameters.set(QStringLiteral("Zaverka"), row.value(0).toString());
-        agenda.ZobrazSestavuAccess(60, 2, parameters);
+        agenda.Sestavy().Show(Sestava::VyuctovaniProSpotrebitele, Zobrazeni::Nahled, parameters);
     }
     for (const QVariantList& row :
          LetterRows(agenda, QStringLiteral("SELECT ID, Metoda FROM Vyuctovani WHERE Metoda IN (2, 4, 16) ORDER BY ID"))) {
         output->m_Prefix = QStringLiteral("vyuctovani%1_").arg(row.value(0).toInt());
         reports::ReportParameters parameters;
         parameters.set(QStringLiteral("Vyuctovani"), row.value(0).toString());
-        agenda.ZobrazSestavuAccess(row.value(1).toInt() == 16 ? 46 : 53, 2, parameters);
+        agenda.Sestavy().Show(row.value(1).toInt() == 16 ? Sestava::VyuctovaniTUV : Sestava::VyuctovaniMeridla,
+                              Zobrazeni::Nahled, parameters);
     }
     int run = 0;
     for (const QVariantList& row : LetterRows(agenda, QStringLiteral("SELECT ReportKey FROM Upominky GROUP BY ReportKey"))) {
         output->m_Prefix = QStringLiteral("upominky%1_").arg(++run);
         reports::ReportParameters parameters;
         parameters.set(QStringLiteral("Filter"), QStringLiteral("((ReportKey)='%1')").arg(row.value(0).toString()));
-        agenda.ZobrazSestavuAccess(26, 2, parameters);
+        agenda.Sestavy().Show(Sestava::PredpisyUpominky, Zobrazeni::Nahled, parameters);
     }
     // The units of the first building.
     QList<int> units;
@@ -112,12 +113,12 @@ int main(int argc, char** argv)
                                     "f.ParentID = (SELECT Min(ID) FROM Pasporty WHERE [Level] = 3) AND u.[Level] = 5 "
                                     "ORDER BY u.ID")))
         units << row.value(0).toInt();
-    cSestavyZkracenyVypis vypis(*agenda.DAODataDB(), agenda.SestavyAccess().SestavyDB());
+    cSestavyZkracenyVypis vypis(*agenda.DAODataDB(), agenda.Sestavy().SestavyDB());
     // The newest month stored, as "aktuální" chooses it.
     const QString obdobi = cSestavyZkracenyVypis::Obdobi(*agenda.DAODataDB()).value(0);
     vypis.Zapis(vypis.Radky(vypis.VyberJednotky(units, obdobi), obdobi,
                             SestavyCteni::Pronajimatel([&agenda](const QString& Name) { return agenda.Nastaveni(Name); })));
     output->m_Prefix.clear();
-    agenda.ZobrazSestavuAccess(6, 2, cSestavyZkracenyVypis::Parametry(obdobi));
+    agenda.Sestavy().Show(Sestava::MesicniPredpisUhrad, Zobrazeni::Nahled, cSestavyZkracenyVypis::Parametry(obdobi));
     return 0;
 }

@@ -23,12 +23,12 @@
 #include "KVR/passports/modPasporty.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/cMultiForms.h"
+#include "KVR/windowparts/cPasportTree.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRZaklad/costs/cMeridla.h"
 #include "KVRZaklad/costs/cMeridlaHodnoty.h"
 #include "KVRZaklad/costs/cMeridlaProtokoly.h"
 #include "KVRZaklad/costs/cMeridlaProtokolyPrehled.h"
-#include "KVRZaklad/passports/cPasportTree.h"
 #include "KVRZaklad/units/cMistnosti.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/recordset/Recordset.h"
@@ -53,7 +53,7 @@ frmMeridla* OpenMeters(frmMain& main, const QString& kind, int pasport, int urce
                        const std::shared_ptr<cMistnosti>& rooms)
 {
     const QString ident = QStringLiteral("%1_%2").arg(urceni).arg(pasport);
-    modPasportKarta::OtevriEvidenci(main, &main, QStringLiteral("frmMeridla"), kind, ident, pasport, caption,
+    modPasportKarta::OtevriEvidenci(main, &main, cmd::frmMeridla, kind, ident, pasport, caption,
                                     QStringLiteral("Nelze načíst tabulku měřidel !"), [&](IPasportDomuEvidence& w) {
                                         w.setUrceniMeridla(urceni);
                                         if (rooms)
@@ -109,7 +109,7 @@ void PassportShots(frmMain& main, const QString& out)
 
 void BuildingShots(frmMain& main, const QString& out)
 {
-    main.OpenSingle(QStringLiteral("frmMeridlaVDome"));
+    main.OpenSingle(cmd::frmMeridlaVDome);
     auto* vdome = qobject_cast<frmMeridlaVDome*>(main.ActiveChild());
     if (!vdome || vdome->tvwDomy()->topLevelItemCount() == 0)
         return;
@@ -125,7 +125,7 @@ void BuildingShots(frmMain& main, const QString& out)
     main.MdiArea()->closeAllSubWindows();
     shots::settle();
 
-    main.OpenSingle(QStringLiteral("frmMeridlaKVymene"));
+    main.OpenSingle(cmd::frmMeridlaKVymene);
     auto* kvymene = qobject_cast<frmMeridlaKVymene*>(main.ActiveChild());
     if (!kvymene)
         return;
@@ -136,7 +136,7 @@ void BuildingShots(frmMain& main, const QString& out)
     main.MdiArea()->closeAllSubWindows();
     shots::settle();
 
-    main.OpenSingle(QStringLiteral("frmOdectyMeridel"));
+    main.OpenSingle(cmd::frmOdectyMeridel);
     shots::save(main, out + QStringLiteral("/frmOdectyMeridel.png"));
 }
 
@@ -144,7 +144,7 @@ void ProtocolShots(frmMain& main, const QString& out)
 {
     main.MdiArea()->closeAllSubWindows();
     shots::settle();
-    main.OpenSingle(QStringLiteral("frmMeridlaProtokoly"));
+    main.OpenSingle(cmd::frmMeridlaProtokoly);
     auto* protokoly = qobject_cast<frmMeridlaProtokoly*>(main.ActiveChild());
     if (!protokoly || protokoly->lvDomy()->topLevelItemCount() == 0)
         return;

@@ -104,7 +104,7 @@ void PaymentCardShots(frmMain& main, const QString& out)
         shots::save(main, out + QStringLiteral("/frmPrirazeniPlatebPredpisy.png"));
     }
     main.MdiArea()->closeAllSubWindows();
-    cCommandRegistry::instance().RunAction(QStringLiteral("mnuNajemnePrirazeniCastecne"), &main);
+    cCommandRegistry::instance().RunAction(cmd::mnuNajemnePrirazeniCastecne, main);
     shots::save(main, out + QStringLiteral("/frmPrirazeniPlatebCastecne.png"));
     main.MdiArea()->closeAllSubWindows();
 }

@@ -57,7 +57,7 @@ namespace {
 
 void NewPrescriptionsShot(frmMain& main, const QString& out)
 {
-    auto* okno = qobject_cast<frmNajemnePredpisNew*>(cCommandRegistry::instance().Create(QStringLiteral("frmNajemnePredpisNew"), &main));
+    auto* okno = qobject_cast<frmNajemnePredpisNew*>(cCommandRegistry::instance().Create(cmd::frmNajemnePredpisNew, main));
     if (!okno)
         return;
     okno->chkDomy()->setChecked(true);
@@ -95,7 +95,7 @@ void FilterShot(frmMain& main, frmPredpisyArchiv& archiv, const QString& out)
 class PageShots : public ReportOutput {
 public:
     explicit PageShots(QString out) : m_Out(std::move(out)) {}
-    void show(const reports::ReportDocument& document, int) override
+    void show(const reports::ReportDocument& document, Zobrazeni) override
     {
         const double dotsPerMm = 5;
         const QSizeF size = document.pageSize() * dotsPerMm;

@@ -162,7 +162,7 @@ void PrehledyShots(frmMain& main, const QDir& out)
     CloseChildren(main);
 
     // The by-service twin, reached through the registry only, built over the first node.
-    if (main.OpenSingle(QStringLiteral("frmPrehledyPlatebSluzby"))) {
+    if (main.OpenSingle(cmd::frmPrehledyPlatebSluzby)) {
         if (auto* sluzby = qobject_cast<frmPrehledyPlatebSluzby*>(main.ActiveChild())) {
             shots::save(main, out.filePath(QStringLiteral("frmPrehledyPlatebSluzby.png")));
             if (sluzby->tvwDomy()->topLevelItemCount() > 0)
@@ -211,7 +211,7 @@ void ZalohyShots(frmMain& main, const QDir& out)
 // The abbreviated statement's dialog with a building ticked, shown without its modal loop.
 void ZkracenyVypisShots(frmMain& main, const QDir& out)
 {
-    std::unique_ptr<QWidget> created(cCommandRegistry::instance().Create(QStringLiteral("frmSestavyZkracenyVypis"), &main));
+    std::unique_ptr<QWidget> created(cCommandRegistry::instance().Create(cmd::frmSestavyZkracenyVypis, main));
     auto* dialog = qobject_cast<frmSestavyZkracenyVypis*>(created.get());
     if (!dialog)
         return;

@@ -32,6 +32,7 @@
 #include "KVR/passports/frmSpolubydliciDlg.h"
 #include "KVR/passports/frmVybaveniBytuDlg.h"
 #include "KVR/passports/frmVztahNajemceKBytuDlg.h"
+#include "KVR/passports/modPasportKarty.h"
 #include "KVR/passports/modPasporty.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
@@ -87,7 +88,7 @@ void Unfold(QTreeWidget* tree)
 // The new-building wizard on both pages, its two dialogs, the new-unit and password dialogs.
 void WizardShots(frmMain& main, const QString& out)
 {
-    auto* wizard = qobject_cast<frmPasportDomuWizard*>(cCommandRegistry::instance().Create(QStringLiteral("frmPasportDomuWizard"), &main));
+    auto* wizard = qobject_cast<frmPasportDomuWizard*>(cCommandRegistry::instance().Create(cmd::frmPasportDomuWizard, main));
     if (!wizard)
         return;
     wizard->cboSt1Ulice()->setEditText(QStringLiteral("Nová"));
@@ -146,10 +147,10 @@ void UnitShots(frmMain& main, const QString& out)
         const int domu = rs->value(2).toInt();
         rs->Close();
         const bool byt = type == 2;
-        if (!(byt ? main.OtevriPasportBytu(id, caption, domu) : main.OtevriPasportProstoru(id, caption, domu)))
+        if (!(byt ? modPasportKarty::OtevriPasportBytu(main, id, caption, domu) : modPasportKarty::OtevriPasportProstoru(main, id, caption, domu)))
             continue;
         QWidget* card = main.ActiveChild();
-        const QString name = byt ? QStringLiteral("frmPasportBytu") : QStringLiteral("frmPasportProstor");
+        const QString name = (byt ? cmd::frmPasportBytu : cmd::frmPasportProstor).ToString();
         shots::save(main, out + QStringLiteral("/%1.png").arg(name));
         if (auto* tabs = card->findChild<QTabWidget*>())
             tabs->setCurrentIndex(1);
@@ -173,11 +174,11 @@ std::shared_ptr<C> UnitCollection(frmMain& main, int pasport)
 
 // A history window of the unit in the main window, as its card opens it.
 template <class C>
-std::shared_ptr<C> HistoryShot(frmMain& main, const QString& out, const char* name, int pasport, const QString& caption,
+std::shared_ptr<C> HistoryShot(frmMain& main, const QString& out, cCommandName name, int pasport, const QString& caption,
                                void (IPasportHistorie::*hand)(std::shared_ptr<C>))
 {
     auto collection = UnitCollection<C>(main, pasport);
-    QWidget* made = cCommandRegistry::instance().Create(QString::fromLatin1(name), &main);
+    QWidget* made = cCommandRegistry::instance().Create(name, main);
     auto* window = dynamic_cast<IPasportHistorie*>(made);
     if (!window) {
         delete made;
@@ -188,7 +189,7 @@ std::shared_ptr<C> HistoryShot(frmMain& main, const QString& out, const char* na
     window->LoadData();
     main.MdiArea()->addSubWindow(made)->setAttribute(Qt::WA_DeleteOnClose);
     made->show();
-    shots::save(main, out + QStringLiteral("/%1.png").arg(QLatin1String(name)));
+    shots::save(main, out + QStringLiteral("/%1.png").arg(name.ToString()));
     CloseAll(main);
     return collection;
 }
@@ -203,16 +204,16 @@ void HistoryShots(frmMain& main, const QString& out)
     const int byt = rs->value(0).toInt();
     const QString caption = rs->value(1).toString();
     rs->Close();
-    const auto najemce = HistoryShot<cNajemce>(main, out, "frmNajemce", byt, QStringLiteral("Nájemce - ") + caption,
+    const auto najemce = HistoryShot<cNajemce>(main, out, cmd::frmNajemce, byt, QStringLiteral("Nájemce - ") + caption,
                                               &IPasportHistorie::setNajemce);
-    const auto kategorie = HistoryShot<cKategorie>(main, out, "frmKategorieBytu", byt, QStringLiteral("Kategorie bytu - ") + caption,
+    const auto kategorie = HistoryShot<cKategorie>(main, out, cmd::frmKategorieBytu, byt, QStringLiteral("Kategorie bytu - ") + caption,
                                                   &IPasportHistorie::setKategorie);
-    HistoryShot<cFormaNajemneho>(main, out, "frmFormaNajmu", byt, QStringLiteral("Druh nájemného - ") + caption,
+    HistoryShot<cFormaNajemneho>(main, out, cmd::frmFormaNajmu, byt, QStringLiteral("Druh nájemného - ") + caption,
                                  &IPasportHistorie::setFormaNajemneho);
-    const auto vztah = HistoryShot<cVztahNajemceKBytu>(main, out, "frmVztahNajemceKBytu", byt,
+    const auto vztah = HistoryShot<cVztahNajemceKBytu>(main, out, cmd::frmVztahNajemceKBytu, byt,
                                                       QStringLiteral("Vztah nájemce k bytu - ") + caption,
                                                       &IPasportHistorie::setVztahNajemce);
-    const auto skupiny = HistoryShot<cMajetkovaSkupina>(main, out, "frmMajetkovaSkupina", byt,
+    const auto skupiny = HistoryShot<cMajetkovaSkupina>(main, out, cmd::frmMajetkovaSkupina, byt,
                                                        QStringLiteral("Majetková skupina - ") + caption,
                                                        &IPasportHistorie::setSkupiny);
     const auto dialog = [&](cUnitRecordDialog& d, const cUnitRecordDialog::ItemPtr& item, const char* name) {
@@ -238,7 +239,7 @@ void HistoryShots(frmMain& main, const QString& out)
     mistnosti->setEnableEvents(false);
     mistnosti->LoadData(0);
     mistnosti->setEnableEvents(true);
-    if (auto* rooms = qobject_cast<frmMistnosti*>(cCommandRegistry::instance().Create(QStringLiteral("frmMistnosti"), &main))) {
+    if (auto* rooms = qobject_cast<frmMistnosti*>(cCommandRegistry::instance().Create(cmd::frmMistnosti, main))) {
         rooms->setWindowTitle(QStringLiteral("Místnosti - ") + caption);
         rooms->setMistnosti(mistnosti);
         rooms->LoadData();
@@ -247,7 +248,7 @@ void HistoryShots(frmMain& main, const QString& out)
         shots::save(main, out + QStringLiteral("/frmMistnosti.png"));
         CloseAll(main);
     }
-    const auto vybaveni = HistoryShot<cVybaveniBytu>(main, out, "frmVybaveniBytu", byt, QStringLiteral("Vybavení bytu - ") + caption,
+    const auto vybaveni = HistoryShot<cVybaveniBytu>(main, out, cmd::frmVybaveniBytu, byt, QStringLiteral("Vybavení bytu - ") + caption,
                                                     &IPasportHistorie::setVybaveniBytu);
     frmVybaveniBytuDlg vybaveniDlg(&main);
     dialog(vybaveniDlg, vybaveni->Count() > 0 ? vybaveni->ItemAt(1) : vybaveni->CreateItemBase(), "frmVybaveniBytuDlg");
@@ -272,7 +273,7 @@ void ResidentsShots(frmMain& main, const QString& out)
     const QString caption = rs->value(1).toString();
     rs->Close();
     const auto pocty = UnitCollection<cPocetObyvatel>(main, byt);
-    auto* window = qobject_cast<frmPocetObyvatel*>(cCommandRegistry::instance().Create(QStringLiteral("frmPocetObyvatel"), &main));
+    auto* window = qobject_cast<frmPocetObyvatel*>(cCommandRegistry::instance().Create(cmd::frmPocetObyvatel, main));
     if (!window)
         return;
     window->setWindowTitle(QStringLiteral("Počet obyvatel - ") + caption);
@@ -378,7 +379,7 @@ int main(int argc, char** argv)
     if (auto* tree2 = qobject_cast<frmPasportsTree*>(main.ActiveChild())) {
         QTreeWidgetItem* building = tree2->tvwPasport()->topLevelItem(0);
         const int pasport = building->data(0, Qt::UserRole).toString().mid(2).toInt();
-        main.OtevriPasportDomu(pasport, building->text(0));
+        modPasportKarty::OtevriPasportDomu(main, pasport, building->text(0));
         if (auto* card = qobject_cast<frmPasportDomu*>(main.ActiveChild())) {
             auto* groups = card->findChild<QTreeWidget*>(QStringLiteral("tvwSkupiny"));
             if (QTreeWidgetItem* other = groups->findItems(QStringLiteral("Ostatní údaje"), Qt::MatchExactly).value(0))

@@ -44,7 +44,7 @@ namespace {
 class ReportPictures : public ReportOutput {
 public:
     explicit ReportPictures(QString folder) : m_Folder(std::move(folder)) { }
-    void show(const reports::ReportDocument& document, int) override
+    void show(const reports::ReportDocument& document, Zobrazeni) override
     {
         reports::ReportPainter::writePdf(document, m_Folder + u'/' + document.Name + QStringLiteral(".pdf"));
         QImage page(QSize(210, 297) * 4, QImage::Format_RGB32);

@@ -244,7 +244,7 @@ void BaseRentShots(frmMain& main, cAgenda& agenda, const QString& out)
         });
         mistnostiModal.ShowModal(&main);
     }
-    main.OpenSingle(QStringLiteral("frmNajemneZakladniPrehled"));
+    main.OpenSingle(cmd::frmNajemneZakladniPrehled);
     shots::save(main, out + QStringLiteral("/zakladni_najemne_prehled.png"));
     main.MdiArea()->closeAllSubWindows();
 }

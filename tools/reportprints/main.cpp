@@ -19,13 +19,13 @@
 #include "KVR/outputs/modPrehledy.h"
 #include "KVR/passports/modPasporty.h"
 #include "KVR/reports/ReportOutput.h"
-#include "KVR/reports/cSestavyAccess.h"
+#include "KVR/reports/ReportService.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
+#include "KVR/windowparts/cPasportTree.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRVystupy/settlement/VyuctovaniUpravy.h"
 #include "KVRZaklad/core/cFiltrJmena.h"
-#include "KVRZaklad/passports/cPasportTree.h"
 #include "KVRZaklad/prescriptions/cPredpisyArchivFiltr.h"
 #include "KVRZaklad/prescriptions/cPredpisySestavy.h"
 #include "KVRdata/access/cDAODBServices.h"
@@ -73,7 +73,7 @@ public:
 class PdfFiles : public ReportOutput {
 public:
     PdfFiles(QString folder, bool pictures) : m_Folder(std::move(folder)), m_Pictures(pictures) {}
-    void show(const reports::ReportDocument& document, int) override
+    void show(const reports::ReportDocument& document, Zobrazeni) override
     {
         QString name = QStringLiteral("%1_%2").arg(g_Number, 2, 10, QLatin1Char('0')).arg(document.Name);
         for (int n = 2; m_Names.contains(name); ++n)
@@ -114,13 +114,14 @@ public:
     }
 
 private:
-    bool wanted(int number) const { return m_Only.isEmpty() || m_Only.contains(number); }
+    bool wanted(Sestava sestava) const { return m_Only.isEmpty() || m_Only.contains(int(sestava)); }
 
     // One launch of a report: the files it wrote are counted, none is told.
-    void print(int number, const std::function<void()>& launch)
+    void print(Sestava sestava, const std::function<void()>& launch)
     {
-        if (!wanted(number))
+        if (!wanted(sestava))
             return;
+        const int number = int(sestava);
         g_Number = number;
         const int before = m_Files.Printed;
         launch();
@@ -129,14 +130,14 @@ private:
             std::printf("  %2d: nothing printed\n", number);
     }
 
-    void show(int number, const reports::ReportParameters& parameters)
+    void show(Sestava sestava, const reports::ReportParameters& parameters)
     {
-        print(number, [&] { m_Agenda.SestavyAccess().ShowReport(number, 2, parameters); });
+        print(sestava, [&] { m_Agenda.Sestavy().Show(sestava, Zobrazeni::Nahled, parameters); });
     }
 
-    void showText(int number, const QString& parameters)
+    void showText(Sestava sestava, const QString& parameters)
     {
-        print(number, [&] { m_Agenda.ZobrazSestavuAccess(number, 2, parameters); });
+        show(sestava, reports::ReportParameters::fromItemString(parameters));
     }
 
     void closeChildren()
@@ -199,56 +200,60 @@ private:
         if (obdobi.isEmpty())
             return;
         const QString newest = QString::number(obdobi.front().second);
-        for (const int number : {1, 21, 62})
+        for (const Sestava number :
+             {Sestava::PredpisyCelkovySoupis, Sestava::PredpisyJmennySeznam, Sestava::PredpisyPrimeZalohy})
             show(number, cPredpisySestavy::ParametryVyberu(newest, QString()));
         // On the large agenda the tenants' list and the payments of one house: the window's
         // filter, as a clerk narrows them.
         const QString domu = m_Large ? firstHouseFilter() : QString();
-        show(25, cPredpisySestavy::ParametryVyberu(QString(), domu, m_Large ? firstHouseWords() : QString()));
+        show(Sestava::PredpisyCelkovySoupisNajemce,
+             cPredpisySestavy::ParametryVyberu(QString(), domu, m_Large ? firstHouseWords() : QString()));
         // The list filtered to one building, as the archive's filter hands it over.
         const QString dum = first(QStringLiteral("SELECT TOP 1 d.Caption FROM Pasporty AS d WHERE d.[Level] = 3 ORDER BY d.Caption")).toString();
         if (!dum.isEmpty())
-            show(1, cPredpisySestavy::ParametryVyberu(newest, QStringLiteral("Dum = %1").arg(jet::textLiteral(dum)),
-                                                      QStringLiteral("Dům: ") + dum));
+            show(Sestava::PredpisyCelkovySoupis,
+                 cPredpisySestavy::ParametryVyberu(newest, QStringLiteral("Dum = %1").arg(jet::textLiteral(dum)),
+                                                   QStringLiteral("Dům: ") + dum));
         for (const bool rok : {false, true}) {
             const QString kdy = rok ? newest.left(4) : newest;
-            show(rok ? 43 : 28, cPredpisySestavy::ParametryVypisu(kdy, cPredpisySestavy::SluzbyVypisu(connection, newest, rok)));
+            show(rok ? Sestava::PredpisyVypisObdobiRok : Sestava::PredpisyVypisObdobi,
+                 cPredpisySestavy::ParametryVypisu(kdy, cPredpisySestavy::SluzbyVypisu(connection, newest, rok)));
         }
         const QList<cPredpisySestavy::Polozka> domy = cPredpisySestavy::DomyObdobi(connection, newest);
         for (int d = 0; d < domy.size() && d < (m_Large ? 1 : 3); ++d) {
             QList<qint32> sluzby;
             for (const auto& [text, id] : cPredpisySestavy::SluzbyDomu(connection, newest, domy[d].second))
                 sluzby << id;
-            show(22, cPredpisySestavy::ParametryTabulky(newest, domy[d].second, sluzby));
+            show(Sestava::PredpisyVypisObjektu, cPredpisySestavy::ParametryTabulky(newest, domy[d].second, sluzby));
         }
         reports::ReportParameters souhrn;
         souhrn.set(QStringLiteral("Filter"), cPredpisySestavy::FiltrSouhrnu(false, obdobi.front().second));
-        show(39, souhrn);
+        show(Sestava::PredpisySouhrnObdobi, souhrn);
         souhrn.set(QStringLiteral("Filter"), cPredpisySestavy::FiltrSouhrnu(true, obdobi.front().second / 100));
-        show(40, souhrn);
-        show(41, souhrn);
+        show(Sestava::PredpisySouhrnRok, souhrn);
+        show(Sestava::PredpisySouhrnRokMesice, souhrn);
         const QString key = first(QStringLiteral("SELECT TOP 1 ReportKey FROM Upominky ORDER BY ID DESC")).toString();
         reports::ReportParameters upominky;
         upominky.set(QStringLiteral("Filter"), QStringLiteral("((ReportKey)=%1)").arg(jet::textLiteral(key)));
-        show(26, upominky);
+        show(Sestava::PredpisyUpominky, upominky);
     }
 
     void payments()
     {
         const QVariant id = first(QStringLiteral("SELECT TOP 1 ID FROM PrijatePlatby ORDER BY ID"));
-        showText(13, QStringLiteral("(ID)=%1").arg(id.toInt()));
+        showText(Sestava::PrijatePlatbyDoklad, QStringLiteral("Filter=(ID)=%1;").arg(id.toInt()));
         reports::ReportParameters soupis;
         if (m_Large) {
             soupis.set(QStringLiteral("Filter"), firstHouseFilter());
             soupis.set(QStringLiteral("FilterPopis"), firstHouseWords());
         }
-        show(14, soupis);
-        showText(38, QString());
+        show(Sestava::PrijatePlatbyPrehled, soupis);
+        showText(Sestava::PrijatePlatbyChybySIPO, QString());
         const int mesic = first(QStringLiteral("SELECT Max(Obdobi) FROM PrijatePlatby")).toInt();
-        showText(27, QStringLiteral("Obdobi=%1;").arg(mesic));
-        showText(42, QStringLiteral("Obdobi=%1;").arg(mesic / 100));
+        showText(Sestava::PrijatePlatbySoupisUhrad, QStringLiteral("Obdobi=%1;").arg(mesic));
+        showText(Sestava::PrijatePlatbySoupisUhradRocni, QStringLiteral("Obdobi=%1;").arg(mesic / 100));
         reports::ReportParameters naklady;
-        show(15, naklady);
+        show(Sestava::Naklady, naklady);
     }
 
     void persons()
@@ -257,49 +262,40 @@ private:
         const QVariant najemnik =
             first(QStringLiteral("SELECT TOP 1 NajemnikID FROM PrijatePlatby GROUP BY NajemnikID ORDER BY Count(*) DESC"));
         const QString filter = QStringLiteral("Filter=Najemnik=%1;").arg(najemnik.toInt());
-        for (const int number : {16, 17})
-            print(number, [&] {
-                cSestavyAccess& reports = m_Agenda.SestavyAccess();
-                reports.setParameters(filter);
-                reports.setReportStyle(2);
-                reports.ShowReport(number);
-            });
-        show(18, reports::ReportParameters());
-        show(19, reports::ReportParameters());
+        for (const Sestava sestava : {Sestava::NajemcePohyby, Sestava::NajemcePohybySouhrn})
+            showText(sestava, filter);
+        show(Sestava::NajemceObjekty, reports::ReportParameters());
+        show(Sestava::NajemceJmena, reports::ReportParameters());
     }
 
     void codebooks()
     {
         // The two variants of the service kinds: the ones in use and all of them.
         for (const QString& filter : {QStringLiteral("Filter=(Use)=TRUE;"), QString()})
-            print(20, [&] {
-                cSestavyAccess& sestavy = m_Agenda.SestavyAccess();
-                sestavy.setParameters(filter);
-                sestavy.setReportStyle(2);
-                sestavy.ShowReport(20);
-            });
+            showText(Sestava::DruhySluzeb, filter);
     }
 
     void inspections()
     {
-        show(29, reports::ReportParameters());
+        show(Sestava::RevizeTypy, reports::ReportParameters());
         const QVariant zarizeni = first(QStringLiteral(
             "SELECT TOP 1 Revize FROM RevizePolozky GROUP BY Revize ORDER BY Count(*) DESC"));
         reports::ReportParameters karta;
         karta.set(QStringLiteral("FILTER"), QStringLiteral("ID=%1").arg(zarizeni.toInt()));
-        show(30, karta);
+        show(Sestava::RevizeKarta, karta);
         // Every device's card: a page each, on the large agenda ten thousand.
         if (!m_Large)
-            show(30, reports::ReportParameters());
-        for (const int number : {31, 32, 33, 34, 35})
+            show(Sestava::RevizeKarta, reports::ReportParameters());
+        for (const Sestava number : {Sestava::RevizeProsleUmisteni, Sestava::RevizeBlizkeUmisteni,
+                                     Sestava::RevizeSoupis, Sestava::RevizeSoupisUmisteni, Sestava::RevizeSoupisTyp})
             show(number, reports::ReportParameters());
     }
 
     void meters()
     {
-        showText(36, QString());
-        showText(37, QString());
-        print(3, [&] {
+        showText(Sestava::MeridlaProtokolAktualni, QString());
+        showText(Sestava::MeridlaProtokolyPosledni, QString());
+        print(Sestava::MeridlaVDomePrehled, [&] {
             m_Main.RunMenuCommand(QStringLiteral("mnuMeridlaVDome"));
             if (auto* window = qobject_cast<frmMeridlaVDome*>(m_Main.ActiveChild())) {
                 chooseFirstHouse(window->tvwDomy(), false);
@@ -311,21 +307,21 @@ private:
 
     void overviews()
     {
-        print(23, [&] {
+        print(Sestava::PrehledNeplaticu, [&] {
             m_Main.RunMenuCommand(QStringLiteral("mnuVystupyPrehledPlatebNeplatici"));
             if (auto* window = qobject_cast<frmPrehledyPlatebNeplatici*>(m_Main.ActiveChild())) {
                 window->cmdCreate_Click();
                 window->ReportPreview();
             }
         });
-        print(4, [&] {
+        print(Sestava::PrehledyPlateb, [&] {
             m_Main.RunMenuCommand(QStringLiteral("mnuVystupyPrehledPlatebCelkovy"));
             if (auto* window = qobject_cast<frmPrehledyPlateb*>(m_Main.ActiveChild())) {
                 window->cmdCreate_Click();
                 window->ReportPreview();
             }
         });
-        print(5, [&] {
+        print(Sestava::PrehledyUzivatelu, [&] {
             m_Main.RunMenuCommand(QStringLiteral("frmVystupyPrehledUzivatelu"));
             if (auto* window = qobject_cast<frmPrehledyUzivatelu*>(m_Main.ActiveChild())) {
                 chooseFirstHouse(window->tvwDomy(), false);
@@ -336,16 +332,16 @@ private:
                 window->ReportPreview();
             }
         });
-        print(6, [&] {
+        print(Sestava::MesicniPredpisUhrad, [&] {
             std::unique_ptr<QWidget> created(
-                cCommandRegistry::instance().Create(QStringLiteral("frmSestavyZkracenyVypis"), &m_Main));
+                cCommandRegistry::instance().Create(cmd::frmSestavyZkracenyVypis, m_Main));
             if (auto* dialog = qobject_cast<frmSestavyZkracenyVypis*>(created.get())) {
                 chooseFirstHouse(dialog->tvwDomy(), true);
                 dialog->optObdobi(1)->setChecked(true);
                 dialog->cmdReport()->click();
             }
         });
-        print(12, [&] {
+        print(Sestava::KmenoveListy, [&] {
             m_Main.RunMenuCommand(QStringLiteral("mnuVystupnyKmenoveListy"));
             if (auto* window = qobject_cast<frmSestavyKmenoveListy*>(m_Main.ActiveChild())) {
                 chooseFirstHouse(window->tvwDomy(), true);
@@ -358,7 +354,8 @@ private:
     {
         // The overviews over all settlements (7-11, 24) stand on the settlement periods' filter:
         // every settlement of the agenda.
-        for (const int number : {9, 10, 11, 24})
+        for (const Sestava number : {Sestava::VyuctovaniSouhrnObjekty, Sestava::VyuctovaniSouhrnOsoby,
+                                     Sestava::VyuctovaniSouhrnCelkem, Sestava::VyuctovaniSouhrnOsobyZaverka})
             show(number, reports::ReportParameters());
         const QList<QVariantList> vyuctovani =
             rows(QStringLiteral("SELECT ID, Metoda FROM Vyuctovani ORDER BY Metoda, ID"));
@@ -372,20 +369,20 @@ private:
             printed.insert(metoda);
             reports::ReportParameters parameters;
             parameters.set(QStringLiteral("Vyuctovani"), QString::number(id));
-            for (const int number : {7, 8})
+            for (const Sestava number : {Sestava::VyuctovaniPrehled, Sestava::VyuctovaniPrehledOsoby})
                 show(number, parameters);
             for (const auto& sestava : VyuctovaniUpravy::SestavyMetody(metoda))
-                show(sestava.Cislo, parameters);
+                show(sestava.Druh, parameters);
         }
         const QList<QVariantList> zaverky = rows(QStringLiteral("SELECT ID FROM VyuctovaniZaverka ORDER BY ID"));
         for (const QVariantList& z : zaverky) {
             reports::ReportParameters parameters;
             parameters.set(QStringLiteral("Zaverka"), QString::number(z.value(0).toInt()));
-            show(60, parameters);
+            show(Sestava::VyuctovaniProSpotrebitele, parameters);
             if (m_Large)
                 break;
         }
-        showText(61, QString());
+        showText(Sestava::VyuctovaniNulovePolozky, QString());
     }
 
     frmMain& m_Main;

@@ -2,7 +2,7 @@
 // report windows, into the folder given.
 #include "KVR/reports/ReportAgenda.h"
 #include "KVR/reports/ReportOutput.h"
-#include "KVR/reports/cSestavyAccess.h"
+#include "KVR/reports/ReportService.h"
 #include "KVR/reports/frmRTFReport.h"
 #include "KVR/reports/frmRTFReportDlg.h"
 #include "KVR/reports/frmReportSelect.h"
@@ -40,7 +40,7 @@ public:
 
 class PdfOutput : public ReportOutput {
 public:
-    void show(const reports::ReportDocument& document, int) override
+    void show(const reports::ReportDocument& document, Zobrazeni) override
     {
         const QString file = g_folder + QLatin1Char('/') + document.Name + QStringLiteral(".pdf");
         reports::ReportPainter::writePdf(document, file);
@@ -155,20 +155,19 @@ int main(int argc, char** argv)
             return 1;
     }
     ReportOutput::install(std::make_shared<PdfOutput>());
-    cSestavyAccess service;
+    ReportService service;
     service.setAgenda(agenda);
     service.JoinTables();
-    service.setParameters(QStringLiteral("Filter=(Use)=TRUE;"));
-    service.ShowReport(20);
-    service.setParameters(QStringLiteral("Obdobi=202612;DumID=0;Sluzby=6;SL1=100;SL2=101;SL3=102;SL4=103;SL5=104;SL6=105;"));
-    service.ShowReport(22);
+    const auto items = [](const QString& text) { return reports::ReportParameters::fromItemString(text); };
+    service.Show(Sestava::DruhySluzeb, Zobrazeni::Tisk, items(QStringLiteral("Filter=(Use)=TRUE;")));
+    service.Show(
+        Sestava::PredpisyVypisObjektu, Zobrazeni::Tisk,
+        items(QStringLiteral("Obdobi=202612;DumID=0;Sluzby=6;SL1=100;SL2=101;SL3=102;SL4=103;SL5=104;SL6=105;")));
     QString wide = QStringLiteral("Obdobi=202612;DumID=0;Sluzby=14;");
     for (int s = 0; s < 14; ++s)
         wide += QStringLiteral("SL%1=%2;").arg(s + 1).arg(100 + s);
-    service.setParameters(wide);
-    service.ShowReport(22);
-    service.setParameters(QStringLiteral("(ID)=5"));
-    service.ShowReport(13);
+    service.Show(Sestava::PredpisyVypisObjektu, Zobrazeni::Tisk, items(wide));
+    service.Show(Sestava::PrijatePlatbyDoklad, Zobrazeni::Tisk, items(QStringLiteral("Filter=(ID)=5;")));
     windows();
     // The preview window as the clerk sees it, taken and closed once it is up.
     QTimer::singleShot(1500, []() {
@@ -177,9 +176,7 @@ int main(int argc, char** argv)
             preview->close();
         }
     });
-    service.setReportStyle(2);
     ReportOutput::install(nullptr);
-    service.setParameters(QStringLiteral("(ID)=5"));
-    service.ShowReport(13);
+    service.Show(Sestava::PrijatePlatbyDoklad, Zobrazeni::Nahled, items(QStringLiteral("Filter=(ID)=5;")));
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "KVR/app/frmMain.h"
 #include "KVR/passports/modPasporty.h"
 #include "KVR/reports/ReportOutput.h"
+#include "KVR/reports/ReportService.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/settlement/frmVyuctovani.h"
 #include "KVR/settlement/frmVyuctovaniDetail.h"
@@ -51,7 +52,7 @@ namespace {
 class SettlementShotsPdf : public ReportOutput {
 public:
     explicit SettlementShotsPdf(QString folder) : m_Folder(std::move(folder)) { }
-    void show(const reports::ReportDocument& document, int view) override
+    void show(const reports::ReportDocument& document, Zobrazeni view) override
     {
         Q_UNUSED(view);
         reports::ReportPainter::writePdf(document, m_Folder + u'/' + document.Name + QStringLiteral(".pdf"));
@@ -198,7 +199,7 @@ int main(int argc, char** argv)
         ReportOutput::install(std::make_shared<SettlementShotsPdf>(out));
         detail->TiskSestavy(QStringLiteral("PLOCHA_CELKEM"));
         detail->TiskSestavy(QStringLiteral("PLOCHA_SPOTR"));
-        main.Agenda()->ZobrazSestavuAccess(61, 2, QString());
+        main.Agenda()->Sestavy().Show(Sestava::VyuctovaniNulovePolozky, Zobrazeni::Nahled, {});
         detail->setValuesChanged(false);
         detail->close();
         list->Uvolni(detail);

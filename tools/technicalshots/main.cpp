@@ -38,10 +38,10 @@ int FirstPasport(frmMain& main, const QString& sql)
 }
 
 // Opens a list as its card does and saves the main window with it.
-void ListShot(frmMain& main, const QString& out, const QString& name, const QString& kind, int pasport,
+void ListShot(frmMain& main, const QString& out, cCommandName name, const QString& kind, int pasport,
               const QString& caption, int typ = 0)
 {
-    QWidget* made = cCommandRegistry::instance().Create(name, &main);
+    QWidget* made = cCommandRegistry::instance().Create(name, main);
     auto* window = dynamic_cast<cEvidenceWindow*>(made);
     if (!window)
         return;
@@ -61,7 +61,7 @@ void ListShot(frmMain& main, const QString& out, const QString& name, const QStr
     main.MultiForms().Add(kind, QString::number(pasport), made);
     if (window->List()->topLevelItemCount() > 0)
         window->List()->setCurrentItem(window->List()->topLevelItem(0));
-    shots::save(main, out + u'/' + name + QStringLiteral(".png"));
+    shots::save(main, out + u'/' + name.ToString() + QStringLiteral(".png"));
     main.MdiArea()->closeAllSubWindows();
     shots::settle();
 }
@@ -98,7 +98,7 @@ void DialogShots(frmMain& main, const QString& out, int byt)
     duvernik.txtJmeno()->setText(QStringLiteral("Dvořák Petr"));
     Plati(duvernik, "1.1.2025", "");
     shots::save(duvernik, out + QStringLiteral("/frmDuvernikDlg.png"));
-    frmDodavatelDlg dodavatel(*main.Agenda(), &main);
+    frmDodavatelDlg dodavatel(main, *main.Agenda(), &main);
     dodavatel.dcboAdresa()->setCurrentIndex(0);
     Plati(dodavatel, "1.1.2025", "smlouva č. 2025/17");
     shots::save(dodavatel, out + QStringLiteral("/frmDodavatelDlg.png"));
@@ -118,16 +118,16 @@ int main(int argc, char** argv)
     const QString& out = run.Out();
     const int dum = FirstPasport(main, QStringLiteral("SELECT ID FROM Pasporty WHERE Level=3 ORDER BY Poradi"));
     const int byt = FirstPasport(main, QStringLiteral("SELECT ID FROM Pasporty WHERE Level=5 AND PasportType=2 ORDER BY ID"));
-    ListShot(main, out, QStringLiteral("frmVytahy"), QStringLiteral("PASDUMVYT"), dum, QStringLiteral("Výtahy - Dům"));
-    ListShot(main, out, QStringLiteral("frmDuvernik"), QStringLiteral("PASDUMDUVERNIK"), dum,
+    ListShot(main, out, cmd::frmVytahy, QStringLiteral("PASDUMVYT"), dum, QStringLiteral("Výtahy - Dům"));
+    ListShot(main, out, cmd::frmDuvernik, QStringLiteral("PASDUMDUVERNIK"), dum,
              QStringLiteral("Domovní důvěrník - Dům"));
-    ListShot(main, out, QStringLiteral("frmDodavatel"), QStringLiteral("PASDUMDODAVATEL2_"), dum,
+    ListShot(main, out, cmd::frmDodavatel, QStringLiteral("PASDUMDODAVATEL2_"), dum,
              QStringLiteral("Dodavatel(Teplo) - Dům"), 2);
-    ListShot(main, out, QStringLiteral("frmKoupelna"), QStringLiteral("PASBYTKOUPELNA"), byt, QStringLiteral("Koupelna - Byt"));
-    ListShot(main, out, QStringLiteral("frmKlozet"), QStringLiteral("PASBYTKLOZET"), byt, QStringLiteral("Klozet - Byt"));
-    ListShot(main, out, QStringLiteral("frmVytapeni"), QStringLiteral("PASBYTVYTAPENI"), byt, QStringLiteral("Vytápění - Byt"));
+    ListShot(main, out, cmd::frmKoupelna, QStringLiteral("PASBYTKOUPELNA"), byt, QStringLiteral("Koupelna - Byt"));
+    ListShot(main, out, cmd::frmKlozet, QStringLiteral("PASBYTKLOZET"), byt, QStringLiteral("Klozet - Byt"));
+    ListShot(main, out, cmd::frmVytapeni, QStringLiteral("PASBYTVYTAPENI"), byt, QStringLiteral("Vytápění - Byt"));
     DialogShots(main, out, byt);
-    main.OpenSingle(QStringLiteral("frmFondOprav"));
+    main.OpenSingle(cmd::frmFondOprav);
     shots::save(main, out + QStringLiteral("/frmFondOprav.png"));
     frmFondOpravProperty property(&main);
     shots::save(property, out + QStringLiteral("/frmFondOpravProperty.png"));

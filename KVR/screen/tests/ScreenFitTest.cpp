@@ -4,6 +4,7 @@
 #include "KVR/app/AppSetup.h"
 #include "KVR/app/MainMenuTable.h"
 #include "KVR/app/frmMain.h"
+#include "KVR/passports/modPasportKarty.h"
 #include "KVR/session/cAgenda.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/recordset/Recordset.h"
@@ -90,7 +91,7 @@ TEST_F(ScreenFit, TheMainWindowAndItsListsShowEverything)
 {
     QStringList found = faults(*main, QStringLiteral("frmMain"));
     for (const MenuItemDef& item : MainMenuItems())
-        if ((item.Open == enmMenuOpen::Single || item.Open == enmMenuOpen::Child) && !item.Window.isEmpty())
+        if ((item.Open == enmMenuOpen::Single || item.Open == enmMenuOpen::Child) && !item.Window.IsEmpty())
             found += open(item.Name, [&] { main->RunMenuCommand(item.Name); });
     EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
 }
@@ -106,9 +107,9 @@ TEST_F(ScreenFit, TheCardsOfABuildingAFlatAndASpaceShowEverything)
         const qint32 id = rs->value(0).toInt();
         const QString caption = rs->value(1).toString();
         found += open(caption, [&] {
-            type == 1   ? main->OtevriPasportDomu(id, caption)
-            : type == 2 ? main->OtevriPasportBytu(id, caption, 0)
-                        : main->OtevriPasportProstoru(id, caption, 0);
+            type == 1   ? modPasportKarty::OtevriPasportDomu(*main, id, caption)
+            : type == 2 ? modPasportKarty::OtevriPasportBytu(*main, id, caption, 0)
+                        : modPasportKarty::OtevriPasportProstoru(*main, id, caption, 0);
         });
     }
     EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();

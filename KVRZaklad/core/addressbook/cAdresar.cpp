@@ -2,7 +2,6 @@
 
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"
-#include "KVRZaklad/core/addressbook/frmAdresyVyber.h"
 #include "KVRZaklad/core/modMain.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vberror/VbError.h"
@@ -17,6 +16,12 @@ const QString kLookupSQL = QStringLiteral("SELECT * FROM Adresar ORDER BY Nazev;
 QString Where(const char* procedure)
 {
     return QStringLiteral("cAdresar.") + QLatin1String(procedure);
+}
+
+cAdresar::Dialog& AdresarDialog()
+{
+    static cAdresar::Dialog dialog;
+    return dialog;
 }
 
 } // namespace
@@ -115,19 +120,22 @@ void cAdresar::RemoveMember(const QString& MemberName)
     });
 }
 
+void cAdresar::setDialog(Dialog value)
+{
+    AdresarDialog() = std::move(value);
+}
+
 void cAdresar::ShowDialog(const QVariant& DefaultItem)
 {
     Q_UNUSED(DefaultItem);
-    frmAdresyVyber dialog;
     const bool shown = modMain::Trap(Where("ShowDialog"), [&] {
-        if (!m_rsFind)
+        if (!m_rsFind || !AdresarDialog())
             throw vb::VbError(vb::err::ObjectNotSet);
-        dialog.setConnection(m_rsFind->MainConnection());
-        dialog.exec();
-        m_CloseStyle = dialog.CloseStyle();
-        if (m_CloseStyle == 1) {
-            m_SelectedRecord = dialog.SelectedRecord();
-            m_SelectedName = dialog.SelectedName();
+        const std::optional<Vyber> picked = AdresarDialog()(m_rsFind->MainConnection());
+        m_CloseStyle = picked ? 1 : 2;
+        if (picked) {
+            m_SelectedRecord = picked->ID;
+            m_SelectedName = picked->Nazev;
         }
     });
     if (!shown)

@@ -1,13 +1,15 @@
 #pragma once
 // The address-book service: one lookup recordset over table Adresar, open while at least one
 // window is registered by name, for looking up address names by ID; and the modal selection
-// dialog frmAdresyVyber.
+// dialog the program gives.
 #include "KVRZaklad/core/addressbook/cAdresarMember.h"
 
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <memory>
+#include <optional>
 
 class cADODBRecordset;
 class cConnection;
@@ -17,6 +19,16 @@ class cErrObject;
 
 class cAdresar {
 public:
+    // The address picked in the selection dialog: 0 and empty when OK found nothing picked.
+    struct Vyber {
+        int ID = 0;
+        QString Nazev;
+    };
+    // The program's selection dialog over the book of the connection: the pick, or nullopt
+    // when cancelled.
+    using Dialog = std::function<std::optional<Vyber>(const std::shared_ptr<cConnection>&)>;
+    static void setDialog(Dialog value);
+
     cAdresar();
     ~cAdresar();
     cAdresar(const cAdresar&) = delete;
@@ -37,7 +49,7 @@ public:
     qint16 CloseStyle() const { return m_CloseStyle; }
     int SelectedRecord() const { return m_SelectedRecord; }
     QString SelectedName() const { return m_SelectedName; }
-    // Shows frmAdresyVyber modally and keeps its outcome; DefaultItem has no effect.
+    // Shows the selection dialog modally and keeps its outcome; DefaultItem has no effect.
     void ShowDialog(const QVariant& DefaultItem = QVariant());
 
     // The lookup recordset ("AdresarFind"), null until a connection is set.

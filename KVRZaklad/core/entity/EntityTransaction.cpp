@@ -1,10 +1,13 @@
 #include "KVRZaklad/core/entity/EntityTransaction.h"
 
+#include "KVRZaklad/core/entity/EntityNotifier.h"
 #include "KVRdata/access/AdoConnection.h"
 #include "KVRdata/access/cConnection.h"
 #include "platform/core/jet/Database.h"
 
 #include <QHash>
+
+#include <algorithm>
 
 namespace {
 
@@ -66,6 +69,31 @@ void EntityTransaction::OnRollback(const cConnection* connection, std::function<
         innermost->m_Undo.push_back(std::move(undo));
 }
 
+bool EntityTransaction::OnCommit(const cConnection* connection, const EntityNotice& notice)
+{
+    EntityTransaction* innermost = Innermost().value(connection);
+    if (!innermost)
+        return false;
+    innermost->Queue(notice);
+    return true;
+}
+
+void EntityTransaction::Queue(const EntityNotice& notice)
+{
+    if (std::find(m_Notices.begin(), m_Notices.end(), notice) == m_Notices.end())
+        m_Notices.push_back(notice);
+}
+
+// After the transaction has left its connection's nesting: a listener may store again.
+void EntityTransaction::Send(std::vector<EntityNotice> notices) const
+{
+    if (notices.empty())
+        return;
+    EntityNotifier& notifier = EntityNotifier::Of(m_Connection);
+    for (const EntityNotice& notice : notices)
+        notifier.Posli(notice.Druh, notice.ID, notice.Vazba);
+}
+
 void EntityTransaction::Leave(bool committed)
 {
     auto& all = Innermost();
@@ -82,15 +110,21 @@ void EntityTransaction::Leave(bool committed)
     }
     std::vector<std::function<void()>> undo;
     undo.swap(m_Undo);
+    std::vector<EntityNotice> notices;
+    notices.swap(m_Notices);
     if (committed && m_Outer) {
         m_Outer->m_Undo.insert(m_Outer->m_Undo.end(), std::make_move_iterator(undo.begin()),
                                std::make_move_iterator(undo.end()));
+        for (const EntityNotice& notice : notices)
+            m_Outer->Queue(notice);
         return;
     }
-    if (!committed) {
-        for (auto it = undo.rbegin(); it != undo.rend(); ++it)
-            (*it)();
+    if (committed) {
+        Send(std::move(notices));
+        return;
     }
+    for (auto it = undo.rbegin(); it != undo.rend(); ++it)
+        (*it)();
 }
 
 // Another station's write outlasted the wait for the transaction: its work is not done without

@@ -4,7 +4,10 @@
 // write held the file for the whole wait, the work is refused (every statement fails at once
 // with that error) and Commit fails. Transactions of one connection
 // nest; what items remember of a save inside one is put back when it, or one around it, rolls
-// back, and forgotten when the outermost commits.
+// back, and forgotten when the outermost commits. The notices of what was stored inside wait
+// likewise: the outermost commit sends them in order, a rollback drops them.
+#include "KVRZaklad/core/entity/EntityNotice.h"
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -30,11 +33,16 @@ public:
     // Runs undo when the innermost open transaction of the connection rolls back, or the one
     // it is committed into; nothing when none is open.
     static void OnRollback(const cConnection* connection, std::function<void()> undo);
+    // Queues the notice on the innermost open transaction of the connection (once however often
+    // it is told); false when none is open.
+    static bool OnCommit(const cConnection* connection, const EntityNotice& notice);
 
 private:
     // Takes the transaction out of its connection's nesting; a commit hands the undo work to
     // the transaction around it, a rollback runs it.
     void Leave(bool committed);
+    void Queue(const EntityNotice& notice);
+    void Send(std::vector<EntityNotice> notices) const;
     void RefuseIfHeld();
     void EndRefusal();
 
@@ -44,4 +52,5 @@ private:
     std::shared_ptr<jet::Database> m_Engine;   // refusing the work while set
     EntityTransaction* m_Outer = nullptr;
     std::vector<std::function<void()>> m_Undo;
+    std::vector<EntityNotice> m_Notices;
 };

@@ -1,6 +1,8 @@
 // Joining a payment left unlinked to the prescriptions the clerk chooses: the candidate search,
 // the marks of a split payment, the join written all or nothing, and higher payments within a
-// tolerance.
+// tolerance; the notice of a stored card.
+#include "KVRZaklad/core/entity/EntityNotifier.h"
+#include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "KVRZaklad/payments/cPredpisyPlatby.h"
 #include "KVRZaklad/payments/cPrijatePlatby.h"
 #include "KVRZaklad/payments/tests/PaymentsFixture.h"
@@ -8,6 +10,10 @@
 #include "KVRdata/access/AdoConnection.h"
 #include "platform/core/jet/Database.h"
 #include "platform/testsupport/TestHome.h"
+
+#include <QObject>
+
+#include <optional>
 
 using paymentstest::Kc;
 using paymentstest::M;
@@ -309,6 +315,51 @@ TEST_F(CardSaveTest, FailedSaveStoresNothing)
     EXPECT_EQ(Count(QStringLiteral("PredpisyPlatby"), QStringLiteral("Platba=%1 AND Predpis=%2").arg(stored->ID()).arg(a)), 1);
     EXPECT_EQ(KUhrade(a), Kc(100));
     EXPECT_EQ(KUhrade(b), Kc(700));
+}
+
+// The windows hear a stored payment once, when it is in the file: inside a transaction of the
+// caller at that one's commit, never after a rollback; alone the save is its own commit.
+TEST_F(CardSaveTest, AStoredPaymentIsToldOnceAfterTheOutermostCommit)
+{
+    QList<EntityNotice> heard;
+    QObject listener;
+    QObject::connect(&EntityNotifier::Of(connection), &EntityNotifier::Zmena, &listener,
+                     [&](enmZmena Druh, qint32 ID, qint32 Vazba) { heard << EntityNotice{Druh, ID, Vazba}; });
+    enum class Around { Nothing, Commit, Rollback };
+    for (const Around around : {Around::Nothing, Around::Commit, Around::Rollback}) {
+        SCOPED_TRACE(int(around));
+        heard.clear();
+        auto payment = platby.CreateItem();
+        payment->setNajemnikID(ids.novak);
+        payment->setCastka(Kc(300));
+        AddLink(*payment, a, 200);
+        AddLink(*payment, b, 100);
+        qint32 id = 0;
+        {
+            std::optional<EntityTransaction> outer;
+            if (around != Around::Nothing)
+                outer.emplace(connection);
+            ASSERT_TRUE(platby.UlozPlatbu(payment, false));
+            id = payment->ID();
+            EXPECT_EQ(heard.isEmpty(), around != Around::Nothing);
+            // The payment stored once more inside the same transaction is still one record.
+            if (around != Around::Nothing) {
+                ASSERT_TRUE(platby.UlozPlatbu(payment, false));
+            }
+            if (around == Around::Commit) {
+                ASSERT_TRUE(outer->Commit());
+            }
+        }
+        const QList<EntityNotice> told{{enmZmena::Platba, id}};
+        EXPECT_EQ(heard, around == Around::Rollback ? QList<EntityNotice>() : told);
+    }
+    heard.clear();
+    auto refused = platby.CreateItem();
+    refused->setCastka(Kc(100));
+    AddLink(*refused, b, 100);
+    RefuseLinks();
+    EXPECT_FALSE(platby.UlozPlatbu(refused, false));
+    EXPECT_TRUE(heard.isEmpty());
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 // The bulk change of one kind of service in the rents of many units: the amounts and their
 // rounding, which record is corrected or followed by a new version, the question on records
-// ended after the date, and what a stop keeps.
+// ended after the date, what a stop keeps, and what the windows hear of it.
 #include "KVRZaklad/persons/tests/PersonsFixture.h"
 
+#include "KVRZaklad/core/entity/EntityNotifier.h"
 #include "KVRZaklad/rent/cZmenyHodnot.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/Database.h"
@@ -243,6 +244,47 @@ TEST_F(BulkRentChange, ChosenPassportsOfOtherLevelsAndUnitsWithoutTheKindChangeN
     EXPECT_EQ(Value(QStringLiteral("SELECT Count(*) FROM Najemne")).toInt(), 1);
     EXPECT_EQ(kvrtest::prompt().texts(), QStringList{"Aktualizace hodnot v předpisech nájemného byla dokončena !"});
     EXPECT_EQ(progress, (QStringList{"A3", "+", "+", "+", "D"}));
+}
+
+// The windows of the connection hear once, after the last commit, of the units written: the
+// unit when it is the only one, 0 for several, nothing when none was written.
+TEST_F(BulkRentChange, TheWindowsHearOnceOfTheUnitsWrittenWhenTheyAreInTheFile)
+{
+    engine.setConnection(connection);
+    const int r = Rent(ids.byt1, {2025, 1, 1});
+    Component(r, 1, 7, "10");
+    Component(Rent(ids.byt2, {2025, 1, 1}), 1, 8, "5");
+    QList<EntityNotice> heard;
+    int versions = 0;
+    QObject listener;
+    EntityNotifier::Of(connection).Sleduj(enmZmena::Najemne, &listener, [&](qint32 ID, qint32 Vazba) {
+        heard << EntityNotice{enmZmena::Najemne, ID, Vazba};
+        versions = Value(QStringLiteral("SELECT Count(*) FROM Najemne")).toInt();
+    });
+    struct Case {
+        QList<int> units;
+        bool secondOfTheKind;   // byt2 gets a record with the kind before the run
+        QList<EntityNotice> told;
+    };
+    const Case cases[] = {
+        {{ids.byt2}, false, {}},
+        {{ids.byt1, ids.byt2}, false, {{enmZmena::Najemne, ids.byt1}}},
+        {{ids.byt1, ids.byt2}, true, {{enmZmena::Najemne, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.units.size());
+        if (c.secondOfTheKind)
+            Component(Rent(ids.byt2, {2026, 1, 1}), 1, 7, "5");
+        heard.clear();
+        engine.ClearPasporty();
+        for (const int unit : c.units)
+            engine.AddPasport(unit, 5);
+        EXPECT_TRUE(engine.AktualizujHodnoty());
+        EXPECT_EQ(heard, c.told);
+        if (!heard.isEmpty()) {
+            EXPECT_EQ(versions, Value(QStringLiteral("SELECT Count(*) FROM Najemne")).toInt());
+        }
+    }
 }
 
 TEST_F(BulkRentChange, AUnitChosenTwiceChangesAgainWhatItsFirstTurnWrote)

@@ -1,6 +1,8 @@
 #pragma once
 // The laid-out report: pages of positioned texts, lines and boxes in millimetres. The painter
 // draws it as it stands; tests read it.
+#include "platform/core/reports/ReportParameters.h"
+
 #include <QList>
 #include <QRectF>
 #include <QString>
@@ -32,6 +34,8 @@ public:
     // The table's figures and captions were wider than the page: its texts had to give way.
     bool Squeezed = false;
     QList<ReportPage> Pages;
+    // The items the report was asked with.
+    ReportParameters Parameters;
 
     QSizeF pageSize() const { return Landscape ? QSizeF(297, 210) : QSizeF(210, 297); }
     int pageCount() const { return int(Pages.size()); }

@@ -63,6 +63,7 @@ bool ReportEngine::build(const ReportDefinition& definition, const ReportParamet
         return subRows;
     });
     *document = layout.layout(rows);
+    document->Parameters = parameters;
     if (!subError.isEmpty()) {
         *error = subError;
         return false;

@@ -1,5 +1,7 @@
 #include "platform/widgets/prompt/QtPrompt.h"
 
+#include "platform/widgets/cursor/cBusyCursor.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -117,6 +119,7 @@ QString QtPrompt::CzechPunctuation(const QString& text)
 Answer QtPrompt::msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title,
                         int defaultButton)
 {
+    const cBusyCursor::Paused question;   // asked in the middle of work, answered with the pointer
     QMessageBox box(owner());
     box.setWindowTitle(titleOr(title, programName()));
     box.setTextFormat(Qt::PlainText);
@@ -148,6 +151,7 @@ Answer QtPrompt::msgBox(const QString& text, Buttons buttons, Icon icon, const Q
 std::optional<QString> QtPrompt::inputBox(const QString& text, const QString& title,
                                           const QString& defaultValue)
 {
+    const cBusyCursor::Paused question;
     QInputDialog dialog(owner());
     dialog.setWindowTitle(titleOr(title, programName()));
     dialog.setLabelText(CzechPunctuation(text));
@@ -161,6 +165,7 @@ std::optional<QString> QtPrompt::inputBox(const QString& text, const QString& ti
 
 QString QtPrompt::fileName(const FileDialog& request, bool save)
 {
+    const cBusyCursor::Paused question;
     QFileDialog dialog(owner(), titleOr(request.title, save ? QStringLiteral("Uložit jako")
                                                             : QStringLiteral("Otevřít")));
     // Qt's own dialog: it speaks the program's Czech whatever the desktop's language.

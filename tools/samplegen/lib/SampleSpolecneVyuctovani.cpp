@@ -41,7 +41,6 @@ bool VytvorSpolecneVyuctovani(SampleContext& context)
     const auto obdobi = [rok](int mesic) { return QStringLiteral("%1%2").arg(rok).arg(mesic, 2, 10, QLatin1Char('0')); };
     auto header = std::make_shared<cVyuctovaniItem>();
     header->setConnection(context.Connection);
-    header->Service().setShowProgress(false);
     header->setPasport(skupina);
     header->setDruhSluzby(sluzba);
     header->setMetoda(kvrDruhSluzbyVyuctovani_Rovnomerne);

@@ -254,7 +254,6 @@ bool VyuctovaniDomu(SampleContext& context, const Dum& dum, cVyuctovani& vyuctov
         const int sluzba = context.Sluzby.value(QString::fromLatin1(s.Kod));
         auto header = std::make_shared<cVyuctovaniItem>();
         header->setConnection(context.Connection);
-        header->Service().setShowProgress(false);
         header->setPasport(dum.Pasport);
         header->setDruhSluzby(sluzba);
         header->setMetoda(s.Metoda);

@@ -1,0 +1,510 @@
+// The cost invoices on a copy of the sample agenda, driven as a clerk drives them: the list from
+// the menu, a new invoice with two items in its editor, saving, reopening and deleting, finding,
+// sorting, the filter by dialog and by the current cell, the columns kept for the user, the
+// occupant search of the item dialog and report 15.
+#include "KVR/app/frmMain.h"
+#include "KVR/costs/frmNaklady.h"
+#include "KVR/costs/frmNakladyDlg.h"
+#include "KVR/costs/frmNakladyDlgItem.h"
+#include "KVR/costs/frmNakladyFilter.h"
+#include "KVR/costs/modNaklady.h"
+#include "KVR/reports/ReportOutput.h"
+#include "KVR/session/cUser.h"
+#include "KVR/shell/cCommandRegistry.h"
+#include "KVR/shell/cKVRApplication.h"
+#include "KVR/shell/cMultiForms.h"
+#include "KVR/testsupport/PersonRegisterFixture.h"
+#include "KVR/testsupport/ReportFixture.h"
+#include "KVR/testsupport/SystemDbFixture.h"
+#include "KVR/testsupport/TestTexts.h"
+#include "KVR/windowparts/frmDataGridCols.h"
+#include "KVRControls/controls/ucDateBox.h"
+#include "KVRControls/controls/ucTextBox.h"
+#include "KVR/windowparts/DataGridColumnModel.h"
+#include "KVR/windowparts/cDataGrid.h"
+#include "KVR/windowparts/cPasportTree.h"
+#include "KVRdata/access/cADODBRecordset.h"
+#include "platform/core/jet/recordset/Recordset.h"
+#include "platform/testsupport/ScriptedPrompt.h"
+#include "platform/widgets/color/OleColor.h"
+#include "platform/widgets/reports/ReportPainter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableView>
+#include <QTreeWidget>
+
+namespace {
+
+class CostsWindows : public persontest::PersonRegister {
+protected:
+    void SetUp() override
+    {
+        persontest::PersonRegister::SetUp();
+        modNaklady::RegisterWindows();
+    }
+
+    void TearDown() override
+    {
+        ReportOutput::install(nullptr);
+        persontest::PersonRegister::TearDown();
+        cCommandRegistry::instance().Unregister(cmd::frmNaklady);
+    }
+
+    QStringList shown() const
+    {
+        QStringList texts;
+        for (const auto& s : kvrtest::prompt().shown())
+            texts << s.text;
+        return texts;
+    }
+
+    frmNaklady* openList()
+    {
+        window->RunMenuCommand(QStringLiteral("mnuVydajeFaktury"));
+        return modNaklady::Naklady(*window);
+    }
+
+    int invoices(const QString& where = QStringLiteral("True")) const
+    {
+        return scalar(QStringLiteral("SELECT Count(*) FROM Naklady WHERE ") + where).toInt();
+    }
+
+    static void settle()
+    {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    frmNakladyDlg* editor(const QString& key) const { return qobject_cast<frmNakladyDlg*>(window->MultiForms().Item(key)); }
+
+    // Types into a date box and leaves it.
+    static void typeDate(ucDateBox* box, const QString& text)
+    {
+        box->setText(text);
+        emit box->AfterUpdate();
+    }
+
+    // The item dialog answered: a kind, the first building's node, the amount (empty keeps the
+    // proposal), then OK.
+    static void itemBy(const QString& castka, QString* proposed = nullptr)
+    {
+        systemdbtest::WhenModal<frmNakladyDlgItem>([castka, proposed](frmNakladyDlgItem* dialog) {
+            if (proposed)
+                *proposed = dialog->txtCastka()->Text();
+            dialog->cboDruhSluzby()->setCurrentIndex(0);
+            QTreeWidget* tree = dialog->tvwDomy();
+            tree->setCurrentItem(tree->topLevelItem(0));
+            if (!castka.isEmpty())
+                dialog->txtCastka()->setText(castka);
+            dialog->cmdOK()->click();
+        });
+    }
+
+    static QStringList captions(frmNaklady* list)
+    {
+        QStringList all;
+        for (int i = 0; i < list->FindColumnCount(); ++i)
+            all << list->FindColumnCaption(i);
+        return all;
+    }
+};
+
+} // namespace
+
+TEST_F(CostsWindows, OpensFromTheMenuWithTheUsersColumns)
+{
+    kvrtest::prompt().clear();
+    frmNaklady* list = openList();
+    ASSERT_TRUE(list);
+    EXPECT_FALSE(shown().contains(kvrtest::kNotAvailable));
+    EXPECT_EQ(window->ActiveChild(), list);
+    EXPECT_EQ(list->windowTitle(), QString::fromUtf8("Nákladové faktury"));
+    EXPECT_TRUE(window->MenuItem(QStringLiteral("mnuTable"))->isVisible());
+    EXPECT_EQ(list->lblStatus()->text(), QStringLiteral("Záznam: 1 / %1").arg(invoices()));
+    // The default set: the visible and the must-show columns, in their order.
+    EXPECT_EQ(captions(list), (QStringList{QStringLiteral("Vystaveno"), QStringLiteral("Splatno"), QStringLiteral("Uhrazeno"),
+                                           QString::fromUtf8("Náklady"), QStringLiteral("Popis"), QStringLiteral("VS"),
+                                           QStringLiteral("Dodavatel")}));
+    EXPECT_EQ(list->CurrentValue(QStringLiteral("DatumVystaveni")), scalar(QStringLiteral("SELECT Min(DatumVystaveni) FROM Naklady")));
+    // Every invoice of the sample names its supplier.
+    EXPECT_FALSE(list->CurrentValue(QStringLiteral("Nazev")).toString().isEmpty());
+    EXPECT_EQ(list->MainFormAction(QStringLiteral("SAVE")), 7);
+    EXPECT_EQ(list->MainFormAction(QStringLiteral("SORTASC")), 7);
+    // Past the last row: no record, the record commands off.
+    list->rsADO()->MoveLast();
+    list->rsADO()->MoveNext(true);
+    EXPECT_EQ(list->lblStatus()->text(), QStringLiteral("žádný záznam"));
+    for (const char* key : {"EDIT", "DELETE", "PREVIEW", "PRINT", "SORTASC", "SORTDESC", "FILTERSELECT"})
+        EXPECT_FALSE(list->ToolButton(QString::fromLatin1(key))->isEnabled()) << key;
+    // The menu brings the one list forward.
+    window->RunMenuCommand(QStringLiteral("mnuVydajeFaktury"));
+    EXPECT_EQ(modNaklady::Naklady(*window), list);
+}
+
+TEST_F(CostsWindows, NewInvoiceWithTwoItemsIsSavedReopenedAndDeleted)
+{
+    frmNaklady* list = openList();
+    ASSERT_TRUE(list);
+    const int pred = invoices();
+    EXPECT_EQ(list->MainFormAction(QStringLiteral("NEW")), 6);
+    list->HotKeyF5();
+    ASSERT_EQ(window->MultiForms().Count(), 1);
+    frmNakladyDlg* dlg = editor(QStringLiteral("NakladyNEW"));
+    ASSERT_TRUE(dlg);
+    EXPECT_EQ(dlg->txtDatum(3)->Value().toDate(), QDate::currentDate());
+    EXPECT_TRUE(window->MenuItem(QStringLiteral("mnuWinDefaultSize"))->isVisible());
+    EXPECT_FALSE(dlg->cmdItemEdit()->isEnabled());
+    // The issue date proposes the twelve months before its month and the due date.
+    typeDate(dlg->txtDatum(0), QStringLiteral("15.3.2026"));
+    EXPECT_EQ(dlg->txtObdobiOd(0)->Text(), QStringLiteral("2025"));
+    EXPECT_EQ(dlg->txtObdobiOd(1)->Text(), QStringLiteral("3"));
+    EXPECT_EQ(dlg->txtObdobiDo(0)->Text(), QStringLiteral("2026"));
+    EXPECT_EQ(dlg->txtObdobiDo(1)->Text(), QStringLiteral("2"));
+    EXPECT_EQ(dlg->txtDatum(1)->Value().toDate(), QDate(2026, 3, 29));
+    dlg->txtPopis()->setText(QString::fromUtf8("Oprava střechy"));
+    dlg->txtVS()->setText(QStringLiteral("55501"));
+    dlg->dcboDodavatel()->setCurrentIndex(0);
+    dlg->txtNaklady()->setText(QStringLiteral("1000"));
+    emit dlg->txtNaklady()->AfterUpdate();
+    EXPECT_EQ(dlg->txtRozdily()->text(), QStringLiteral("0,00 / 1 000,00"));
+    // The two amounts are named beside them: what the items hold, what is left to divide.
+    auto* rozdily = dlg->findChild<QLabel*>(QStringLiteral("lblRozdily"));
+    ASSERT_TRUE(rozdily);
+    EXPECT_EQ(rozdily->text(), QStringLiteral("rozděleno / zbývá:"));
+    EXPECT_EQ(rozdily->buddy(), dlg->txtRozdily());
+    // The first item proposes the whole total and the description; the second what is left.
+    QString proposed;
+    itemBy(QStringLiteral("600"), &proposed);
+    dlg->cmdItemNew()->click();
+    EXPECT_EQ(proposed, QStringLiteral("1 000,00"));
+    itemBy(QStringLiteral("500"), &proposed);
+    dlg->HotKeyF5();
+    EXPECT_EQ(proposed, QStringLiteral("400,00"));
+    ASSERT_EQ(dlg->lvwPolozky()->topLevelItemCount(), 2);
+    EXPECT_EQ(dlg->lvwPolozky()->topLevelItem(0)->text(3), QString::fromUtf8("Oprava střechy"));
+    EXPECT_FALSE(dlg->lvwPolozky()->topLevelItem(0)->text(1).isEmpty());
+    EXPECT_EQ(dlg->txtRozdily()->text(), QStringLiteral("1 100,00 / -100,00"));
+    EXPECT_EQ(dlg->txtNaklady()->BackColor(), 0x8080FFu);
+    EXPECT_TRUE(dlg->txtNaklady()->FontBold());
+
+    // A month outside 1 to 12 is no period.
+    dlg->txtObdobiDo(1)->setText(QStringLiteral("13"));
+    kvrtest::prompt().clear();
+    EXPECT_FALSE(dlg->SaveData());
+    EXPECT_EQ(shown(), QStringList{QString::fromUtf8("Musí být zadáno zúčtovací období !")});
+    EXPECT_EQ(invoices(), pred);
+    dlg->txtObdobiDo(1)->setText(QStringLiteral("2"));
+    dlg->cmdOK()->click();
+    settle();
+    EXPECT_EQ(window->MultiForms().Count(), 0);
+    ASSERT_EQ(invoices(), pred + 1);
+    const int id = scalar(QStringLiteral("SELECT ID FROM Naklady WHERE VS='55501'")).toInt();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT ObdobiOd & '-' & ObdobiDo FROM Naklady WHERE ID=%1").arg(id)).toString(),
+              QStringLiteral("202503-202602"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM NakladyPolozky WHERE Naklady=%1").arg(id)).toInt(), 2);
+    // The list stands on the saved invoice.
+    EXPECT_EQ(list->CurrentValue(QStringLiteral("ID")).toInt(), id);
+
+    // Reopened: the items in their order, Edit and Delete off until a row is clicked.
+    list->HotKeyF3();
+    dlg = editor(QStringLiteral("Naklady%1").arg(id));
+    ASSERT_TRUE(dlg);
+    ASSERT_EQ(dlg->lvwPolozky()->topLevelItemCount(), 2);
+    EXPECT_EQ(dlg->lvwPolozky()->topLevelItem(1)->text(2), QStringLiteral("500,00"));
+    EXPECT_EQ(dlg->txtRozdily()->text(), QStringLiteral("1 100,00 / -100,00"));
+    // Deleting an item and saving leaves the other.
+    dlg->lvwPolozky()->setCurrentItem(dlg->lvwPolozky()->topLevelItem(1));
+    emit dlg->lvwPolozky()->itemClicked(dlg->lvwPolozky()->topLevelItem(1), 0);
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    dlg->cmdItemDelete()->click();
+    EXPECT_EQ(dlg->txtRozdily()->text(), QStringLiteral("600,00 / 400,00"));
+    EXPECT_EQ(dlg->txtNaklady()->BackColor(), olecolor::WindowBackground);
+    // While it is open the list refuses to delete it.
+    kvrtest::prompt().clear();
+    list->HotkeyF8();
+    EXPECT_EQ(shown(), QStringList{QString::fromUtf8("Záznam nelze odstranit. Aktuálně je editován !")});
+    EXPECT_EQ(invoices(QStringLiteral("ID=%1").arg(id)), 1);
+    ASSERT_TRUE(dlg->SaveData());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM NakladyPolozky WHERE Naklady=%1").arg(id)).toInt(), 1);
+    dlg->cmdStorno()->click();
+    settle();
+    // Deleted with its items; the first row is current afterwards.
+    list->rsADO()->MoveFirst();
+    list->rsADO()->Find(QStringLiteral("(ID)=%1").arg(id), 0, 1);
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    list->HotkeyF8();
+    EXPECT_EQ(shown(), QStringList{QString::fromUtf8("Odstranit aktuální záznam z evidence ?")});
+    EXPECT_EQ(invoices(), pred);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM NakladyPolozky WHERE Naklady=%1").arg(id)).toInt(), 0);
+    EXPECT_EQ(list->lblStatus()->text(), QStringLiteral("Záznam: 1 / %1").arg(pred));
+}
+
+// On a file that can only be read an invoice is shown, never stored: a new one and a removal
+// are refused before anything is asked; an invoice opens for reading, told once, its items
+// shown, none added or removed, and an item opens for reading too. The user's columns serve
+// the list without being written.
+TEST_F(CostsWindows, OnAFileThatCanOnlyBeReadAnInvoiceOpensForReadingAndNothingIsStored)
+{
+    loginAdministrator();
+    const int id = scalar(QStringLiteral("SELECT TOP 1 Naklady FROM NakladyPolozky ORDER BY Naklady")).toInt();
+    ASSERT_NE(id, 0);
+    const QString itemsOf = QStringLiteral("SELECT Count(*) FROM NakladyPolozky WHERE Naklady=%1").arg(id);
+    const int items = scalar(itemsOf).toInt();
+    const QString readOnly = reopenReadOnly();
+    kvrtest::prompt().clear();
+    frmNaklady* list = openList();
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+    EXPECT_EQ(list->DataGrid().User(), 1);
+    const int all = invoices();
+    kvrtest::prompt().clear();
+    list->HotKeyF5();
+    EXPECT_EQ(window->MultiForms().Count(), 0);
+    EXPECT_EQ(shown(), QStringList{readOnly});
+
+    list->rsADO()->MoveFirst();
+    list->rsADO()->Find(QStringLiteral("(ID)=%1").arg(id), 0, 1);
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    list->HotkeyF8();
+    EXPECT_EQ(shown(), QStringList{readOnly});
+    EXPECT_EQ(invoices(), all);
+
+    kvrtest::prompt().clear();
+    list->HotKeyF3();
+    frmNakladyDlg* dlg = editor(QStringLiteral("Naklady%1").arg(id));
+    ASSERT_TRUE(dlg);
+    EXPECT_EQ(shown(), QStringList{readOnly});
+    persontest::ExpectShownForReading(dlg);
+    ASSERT_EQ(dlg->lvwPolozky()->topLevelItemCount(), items);
+    persontest::ClickRow(dlg->lvwPolozky(), 0);
+    EXPECT_TRUE(dlg->cmdItemEdit()->isEnabled());
+    EXPECT_FALSE(dlg->cmdItemDelete()->isEnabled());
+    bool opened = false;
+    systemdbtest::WhenModal<frmNakladyDlgItem>([&](frmNakladyDlgItem* d) {
+        opened = true;
+        persontest::ExpectShownForReading(d, {QStringLiteral("cmdStorno"), QStringLiteral("cmdFind")});
+        d->cmdStorno()->click();
+    });
+    dlg->cmdItemEdit()->click();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(shown(), QStringList{readOnly});
+    EXPECT_FALSE(systemdbtest::OpensADialog([&] {
+        dlg->HotKeyF5();
+        dlg->HotkeyF8();
+    }));
+    EXPECT_EQ(dlg->lvwPolozky()->topLevelItemCount(), items);
+    dlg->cmdStorno()->click();
+    settle();
+    EXPECT_EQ(invoices(), all);
+    EXPECT_EQ(scalar(itemsOf).toInt(), items);
+
+    systemdbtest::WhenModal<frmDataGridCols>([](frmDataGridCols* chooser) {
+        chooser->lstSloupce()->item(0)->setCheckState(Qt::Unchecked);
+        chooser->accept();
+    });
+    list->ToolButton(QStringLiteral("FIELDLIST"))->trigger();
+    list->parentWidget()->close();
+    settle();
+    EXPECT_EQ(shown(), QStringList{readOnly});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM DataGrids WHERE GridName='frmNaklady' AND User=1")).toInt(),
+              0);
+}
+
+TEST_F(CostsWindows, AnEditorLeftOpenAfterTheListClosedStillSaves)
+{
+    frmNaklady* list = openList();
+    ASSERT_TRUE(list);
+    const int id = list->CurrentValue(QStringLiteral("ID")).toInt();
+    list->HotKeyF3();
+    frmNakladyDlg* dlg = editor(QStringLiteral("Naklady%1").arg(id));
+    ASSERT_TRUE(dlg);
+    list->parentWidget()->close();
+    settle();
+    EXPECT_FALSE(modNaklady::Naklady(*window));
+    dlg->txtPoznamka()->setText(QStringLiteral("Po zavření seznamu"));
+    EXPECT_TRUE(dlg->SaveData());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Poznamka FROM Naklady WHERE ID=%1").arg(id)).toString(), QStringLiteral("Po zavření seznamu"));
+}
+
+TEST_F(CostsWindows, FindsSortsAndFiltersByDialogAndBySelection)
+{
+    frmNaklady* list = openList();
+    ASSERT_TRUE(list);
+    const int all = invoices();
+    ASSERT_TRUE(list->FindFirst(QStringLiteral("Výtahy"), QStringLiteral("Popis")));
+    EXPECT_TRUE(list->CurrentValue(QStringLiteral("Popis")).toString().startsWith(QString::fromUtf8("Výtahy")));
+    ASSERT_TRUE(list->FindNext());
+    EXPECT_TRUE(list->CurrentValue(QStringLiteral("Popis")).toString().startsWith(QString::fromUtf8("Výtahy")));
+    // A quote in the text is searched as text.
+    kvrtest::prompt().clear();
+    EXPECT_FALSE(list->FindFirst(QStringLiteral("O'Brien"), QStringLiteral("Popis")));
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("Záznam nebyl nalezen !")});
+    // Sorting by the total, highest first; removing it brings the order by issue date back.
+    list->setCurrentColumn(3);
+    list->Sorting(true);
+    list->rsADO()->MoveFirst();
+    EXPECT_EQ(list->CurrentValue(QStringLiteral("Celkem")), scalar(QStringLiteral("SELECT Max(Celkem) FROM Naklady")));
+    EXPECT_EQ(list->SestavaOrderBy(), QStringLiteral("Celkem DESC"));
+    EXPECT_TRUE(list->ToolButton(QStringLiteral("SORTDEL"))->isEnabled());
+    list->RemoveSorting();
+    EXPECT_TRUE(list->SestavaOrderBy().isEmpty());
+
+    // FILTER the first time opens the dialog; Storno leaves the list whole.
+    systemdbtest::WhenModal<frmNakladyFilter>([](frmNakladyFilter* dialog) {
+        EXPECT_TRUE(dialog->chkPodminka()->isChecked());
+        EXPECT_EQ(dialog->cboObdobi(0)->currentIndex(), -1);
+        EXPECT_EQ(dialog->dcboDodavatel()->currentIndex(), -1);
+        dialog->cmdStorno()->click();
+    });
+    list->ToolButton(QStringLiteral("FILTER"))->trigger();
+    EXPECT_FALSE(list->FilterActive());
+    EXPECT_EQ(list->rsADO()->RecordCount(), all);
+    // A description pattern with a typed apostrophe and a range of the total.
+    systemdbtest::WhenModal<frmNakladyFilter>([](frmNakladyFilter* dialog) {
+        dialog->txtPopis()->setText(QString::fromUtf8("Teplárna*"));
+        dialog->txtCastka(0)->setText(QStringLiteral("1 000,50"));
+        dialog->cmdVyber()->click();
+    });
+    list->FilterEditButton();
+    ASSERT_TRUE(list->FilterActive());
+    EXPECT_EQ(list->FilterString(), QString::fromUtf8("((Celkem)>=1000.5) AND ((Popis) LIKE 'Teplárna*')"));
+    const int teplo = invoices(QString::fromUtf8("Popis LIKE 'Teplárna*' AND Celkem >= 1000.5"));
+    ASSERT_GT(teplo, 0);
+    EXPECT_EQ(list->rsADO()->RecordCount(), teplo);
+    // Off, and on again without the dialog.
+    list->FilterButton();
+    EXPECT_EQ(list->rsADO()->RecordCount(), all);
+    list->FilterButton();
+    EXPECT_EQ(list->rsADO()->RecordCount(), teplo);
+    // The dialog shows the conditions in force.
+    systemdbtest::WhenModal<frmNakladyFilter>([](frmNakladyFilter* dialog) {
+        EXPECT_EQ(dialog->txtPopis()->Text(), QString::fromUtf8("Teplárna*"));
+        EXPECT_EQ(dialog->txtCastka(0)->text(), QStringLiteral("1 000,50"));
+        kvrtest::prompt().answer(prompt::Answer::Yes);
+        dialog->cmdClear()->click();
+        EXPECT_TRUE(dialog->txtPopis()->Text().isEmpty());
+        dialog->cmdVyber()->click();
+    });
+    list->FilterEditButton();
+    EXPECT_FALSE(list->FilterActive());
+    EXPECT_EQ(list->rsADO()->RecordCount(), all);
+
+    // By selection: the supplier's column keeps that supplier's invoices.
+    list->rsADO()->MoveLast();
+    const QVariant dodavatel = list->CurrentValue(QStringLiteral("Dodavatel"));
+    list->setCurrentColumn(6);
+    list->FilterSelectButton();
+    EXPECT_EQ(list->FilterString(), QStringLiteral("((Dodavatel)=%1)").arg(dodavatel.toInt()));
+    EXPECT_EQ(list->rsADO()->RecordCount(), invoices(QStringLiteral("Dodavatel=%1").arg(dodavatel.toInt())));
+    // The issue date cell as the grid shows it.
+    const QDate vystaveno = list->CurrentValue(QStringLiteral("DatumVystaveni")).toDate();
+    list->setCurrentColumn(0);
+    list->FilterSelectButton();
+    EXPECT_EQ(list->FilterString(), vystaveno.toString(QStringLiteral("'((DatumVystaveni)=#'yyyy/MM/dd'#)'")));
+    EXPECT_EQ(list->rsADO()->RecordCount(), invoices(vystaveno.toString(QStringLiteral("'DatumVystaveni=#'MM/dd/yyyy'#'"))));
+    // The total cell "1 234,50" is the number 1234.5.
+    list->setCurrentColumn(3);
+    const double celkem = list->CurrentValue(QStringLiteral("Celkem")).toDouble();
+    list->FilterSelectButton();
+    EXPECT_EQ(list->rsADO()->RecordCount(), invoices(QStringLiteral("Celkem=%1").arg(celkem)));
+    EXPECT_TRUE(list->FilterString().startsWith(QStringLiteral("((Celkem)=")));
+}
+
+TEST_F(CostsWindows, ColumnsChosenAreKeptForTheUser)
+{
+    loginAdministrator();
+    frmNaklady* list = openList();
+    ASSERT_TRUE(list);
+    systemdbtest::WhenModal<frmDataGridCols>([](frmDataGridCols* chooser) {
+        QListWidget* sloupce = chooser->lstSloupce();
+        for (int i = 0; i < sloupce->count(); ++i)
+            if (sloupce->item(i)->text() == QString::fromUtf8("Poznámka"))
+                sloupce->item(i)->setCheckState(Qt::Checked);
+        chooser->accept();
+    });
+    list->ToolButton(QStringLiteral("FIELDLIST"))->trigger();
+    EXPECT_TRUE(captions(list).contains(QString::fromUtf8("Poznámka")));
+    list->parentWidget()->close();
+    settle();
+    list = openList();
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(captions(list).contains(QString::fromUtf8("Poznámka")));
+    // The defaults of user 0 stay as they were; the user has a set of his own.
+    EXPECT_EQ(list->DataGrid().User(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT ColVisible FROM DataGrids WHERE GridName='frmNaklady' AND User=0 AND ColName='Poznamka'")).toBool(),
+              false);
+}
+
+TEST_F(CostsWindows, ItemDialogFindsAnOccupantWithAnApostrophe)
+{
+    const int najemnik = scalar(QStringLiteral("SELECT Min(Najemce.Najemnik) FROM Najemce INNER JOIN Najemnici ON Najemce.Najemnik = "
+                                               "Najemnici.ID WHERE Najemce.PlatiDo Is Null AND Najemnici.TypPoplatnika = 1")).toInt();
+    ASSERT_GT(najemnik, 0);
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Najemnici SET Prijmeni='O''Brien' WHERE ID=%1").arg(najemnik)));
+    const int pasport = scalar(QStringLiteral("SELECT Min(Pasport) FROM Najemce WHERE PlatiDo Is Null AND Najemnik=%1").arg(najemnik)).toInt();
+    frmNakladyDlgItem dialog(*agenda, window.get());
+    kvrtest::prompt().input(QStringLiteral("O'Brien"));
+    dialog.cmdFind()->click();
+    QTreeWidgetItem* node = dialog.tvwDomy()->currentItem();
+    ASSERT_TRUE(node) << shown().join(u'|').toStdString() << " " << najemnik << " " << pasport;
+    EXPECT_EQ(cPasportTree::NodeKey(node), QStringLiteral("ID%1").arg(pasport));
+    EXPECT_EQ(dialog.cmdFind()->text(), QString::fromUtf8("Najdi &další"));
+    // No kind chosen: refused before anything else.
+    kvrtest::prompt().clear();
+    dialog.cmdOK()->click();
+    EXPECT_EQ(shown(), QStringList{QString::fromUtf8("Musí být zvolen druh služby !")});
+    EXPECT_EQ(dialog.CloseStyle(), 2);
+    kvrtest::prompt().clear();
+    kvrtest::prompt().input(QStringLiteral("Nikdo takový"));
+    dialog.cmdFind()->click();   // the next hit: none more
+    dialog.cmdFind()->click();   // asks again
+    EXPECT_EQ(shown().filter(QStringLiteral("Nenalezen")), (QStringList{QString::fromUtf8("Nenalezen žádný další odpovídající záznam !"),
+                                    QString::fromUtf8("Nenalezen žádný odpovídající záznam !")}));
+    EXPECT_EQ(dialog.cmdFind()->text(), QStringLiteral("&Hledej"));
+}
+
+TEST_F(CostsWindows, Report15PrintsWhatTheListShowsFilteredAndSorted)
+{
+    frmNaklady* list = openList();
+    ASSERT_TRUE(list);
+    auto kept = std::make_shared<KeptReports>();
+    ReportOutput::install(kept);
+    list->MainFormAction(QStringLiteral("PREVIEW"));
+    ASSERT_EQ(kept->documents.size(), 1U);
+    EXPECT_EQ(kept->views.back(), Zobrazeni::Nahled);
+    EXPECT_EQ(kept->documents.back().Name, QStringLiteral("Naklady"));
+    systemdbtest::WhenModal<frmNakladyFilter>([](frmNakladyFilter* dialog) {
+        dialog->txtPopis()->setText(QString::fromUtf8("Výtahy*"));
+        dialog->cmdVyber()->click();
+    });
+    list->FilterEditButton();
+    list->setCurrentColumn(3);
+    list->Sorting(true);
+    list->ReportPrint();
+    ASSERT_EQ(kept->documents.size(), 2U);
+    EXPECT_EQ(kept->views.back(), Zobrazeni::Tisk);
+    const reports::ReportDocument& document = kept->documents.back();
+    QStringList texts;
+    for (const auto& page : document.Pages)
+        for (const auto& item : page.items)
+            texts << item.text;
+    // Only the lift invoices, the dearest first.
+    EXPECT_EQ(texts.filter(QString::fromUtf8("servis výtahu")).size(), list->rsADO()->RecordCount());
+    EXPECT_TRUE(texts.filter(QString::fromUtf8("Teplárna")).isEmpty());
+    // The subtitle says the filter as the clerk chose it, not as the query reads it.
+    EXPECT_TRUE(texts.contains(QString::fromUtf8("Výběr: Popis: Výtahy*"))) << texts.mid(0, 6).join(u'|').toStdString();
+    EXPECT_TRUE(texts.filter(QStringLiteral("LIKE")).isEmpty());
+    const QString pdf = kvrtest::path(QStringLiteral("Naklady.pdf"));
+    ASSERT_TRUE(reports::ReportPainter::writePdf(document, pdf));
+    EXPECT_GT(QFile(pdf).size(), 1000);
+}

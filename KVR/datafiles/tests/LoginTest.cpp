@@ -1,0 +1,228 @@
+#include "KVR/datafiles/frmDefineUsersPassword.h"
+#include "KVR/datafiles/frmLogin.h"
+#include "KVR/helpers/modAPI.h"
+#include "KVR/session/cUser.h"
+#include "KVR/storage/modSecurity.h"
+#include "KVR/testsupport/SystemDbFixture.h"
+#include "platform/testsupport/TestFiles.h"
+#include "platform/testsupport/TestHome.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using systemdbtest::Scalar;
+
+namespace {
+
+class Login : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        db = systemdbtest::NewSystemDb();
+        using systemdbtest::AddUser;
+        AddUser(*db, 20, QStringLiteral("Jan Novák"), QStringLiteral("novak"), modSecurity::PasswordEncode(QStringLiteral("Heslo1")));
+        AddUser(*db, 21, QStringLiteral("Petr Svoboda"), QStringLiteral("Jan Novák"), modSecurity::PasswordEncode(QStringLiteral("petr")));
+        AddUser(*db, 22, QStringLiteral("Eva Plná"), QStringLiteral("eva"), QStringLiteral("tajne"));
+        AddUser(*db, 23, QStringLiteral("Karel Veselý"), QStringLiteral("karel"), modSecurity::PasswordEncode(QStringLiteral("abc")), 255);
+        AddUser(*db, 24, QStringLiteral("Alois Dvořák"), QStringLiteral("dvorak"), modSecurity::PasswordEncode(QStringLiteral("alois")));
+        AddUser(*db, 25, QStringLiteral("Bohumil Dvořák"), QStringLiteral("dvorak"), modSecurity::PasswordEncode(QStringLiteral("bohumil")));
+        AddUser(*db, 26, QStringLiteral("Ann O'Neil"), QStringLiteral("oneil"), modSecurity::PasswordEncode(QStringLiteral("ann")));
+    }
+
+    // Types the name and password as a user would and presses OK.
+    static void type(frmLogin& dialog, const QString& name, const QString& password)
+    {
+        auto* user = dialog.findChild<QLineEdit*>(QStringLiteral("txtUserName"));
+        auto* pass = dialog.findChild<QLineEdit*>(QStringLiteral("txtPassword"));
+        user->clear();
+        systemdbtest::TypeText(user, name);
+        pass->clear();
+        systemdbtest::TypeText(pass, password);
+        dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    }
+
+    // The ID logged in (0 for none) and the messages shown.
+    int login(const QString& name, const QString& password)
+    {
+        frmLogin dialog(db);
+        dialog.show();
+        type(dialog, name, password);
+        return dialog.result() == QDialog::Accepted && dialog.LogedUser() ? dialog.LogedUser()->ID() : 0;
+    }
+
+    std::shared_ptr<cDAODBServices> db;
+};
+
+} // namespace
+
+TEST_F(Login, NamesAreCaseBlindAndPasswordsAreNot)
+{
+    const struct {
+        const char* name;
+        const char* password;
+        int id;
+        const char* message;
+    } cases[] = {
+        {"novak", "Heslo1", 20, nullptr},
+        {"NOVAK", "Heslo1", 20, nullptr},
+        {"jan novák", "Heslo1", 20, nullptr},              // full name of one, user name of another
+        {"Petr Svoboda", "petr", 21, nullptr},
+        {"novak", "heslo1", 0, "Zadané heslo je chybné ! Zadejte správné heslo !"},
+        {"nikdo", "x", 0, "Uživatel nenalezen !"},
+        {"dvorak", "alois", 0, "Uživatel nenalezen !"},    // user name of two users
+        {"Alois Dvořák", "alois", 24, nullptr},
+        {"ann o'neil", "ann", 26, nullptr},
+        {"x' OR '1'='1", "x", 0, "Uživatel nenalezen !"},
+        {"karel", "abc", 0, "Nemáte oprávnění spouštět tuto aplikaci !"},   // 255 is not -1
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        kvrtest::prompt().clear();
+        EXPECT_EQ(login(QString::fromUtf8(c.name), QString::fromUtf8(c.password)), c.id);
+        const QStringList expected = c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList{};
+        EXPECT_EQ(kvrtest::prompt().texts(), expected);
+    }
+    // The last name typed is offered at the next start.
+    EXPECT_EQ(modAPI::GetRegSetting(modAPI::ConfigKey, QStringLiteral("LastUserName")).toString(),
+              QStringLiteral("ann o'neil"));
+    EXPECT_EQ(frmLogin(db).findChild<QLineEdit*>(QStringLiteral("txtUserName"))->text(), QStringLiteral("ann o'neil"));
+}
+
+TEST_F(Login, TenFailuresEndTheDialogAndARefusedRightCostsNoAttempt)
+{
+    frmLogin dialog(db);
+    dialog.show();
+    type(dialog, QStringLiteral("karel"), QStringLiteral("abc"));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.Attempts(), 10);
+    for (int i = 0; i < 10; ++i)
+        type(dialog, QStringLiteral("novak"), QStringLiteral("spatne"));
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_FALSE(dialog.LogedUser());
+    EXPECT_EQ(kvrtest::prompt().texts().count(QStringLiteral("Zadané heslo je chybné ! Zadejte správné heslo !")), 9);
+
+    frmLogin cancelled(db);
+    cancelled.show();
+    cancelled.findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
+    EXPECT_EQ(cancelled.result(), QDialog::Rejected);
+    EXPECT_FALSE(cancelled.LogedUser());
+}
+
+TEST_F(Login, PlainStoredPasswordIsReplacedByItsHash)
+{
+    EXPECT_EQ(login(QStringLiteral("eva"), QStringLiteral("tajne")), 22);
+    const QString stored = Scalar(*db, QStringLiteral("SELECT [Password] FROM Uzivatele WHERE ID = 22")).toString();
+    EXPECT_TRUE(stored.startsWith(modSecurity::HashMarker()));
+    EXPECT_TRUE(modSecurity::PasswordVerify(QStringLiteral("tajne"), stored));
+    EXPECT_EQ(login(QStringLiteral("eva"), QStringLiteral("tajne")), 22);
+    EXPECT_EQ(login(QStringLiteral("eva"), QStringLiteral("TAJNE")), 0);
+}
+
+// The plain password replaced by its hash stays nowhere in the system database's files.
+TEST_F(Login, TheReplacedPlainPasswordLeavesNoTraceInTheFiles)
+{
+    const QString plain = QStringLiteral("Otevrene-Heslo-4711");
+    systemdbtest::AddUser(*db, 27, QStringLiteral("Olga Stará"), QStringLiteral("olga"), plain);
+    EXPECT_EQ(login(QStringLiteral("olga"), plain), 27);
+    ASSERT_TRUE(Scalar(*db, QStringLiteral("SELECT [Password] FROM Uzivatele WHERE ID = 27")).toString().startsWith(modSecurity::HashMarker()));
+    const QString file = kvrtest::path(QStringLiteral("KVR.MDB"));
+    for (const QString& name : {file, file + QStringLiteral("-journal")})
+        EXPECT_FALSE(kvrtest::readFile(name).contains(plain.toUtf8())) << name.toStdString();
+}
+
+TEST_F(Login, UserOneSetsAPasswordAtTheFirstLogin)
+{
+    frmLogin dialog(db);
+    dialog.show();
+    QStringList tried;
+    // The new-password dialog: a short password first, then a good one typed twice.
+    auto answer = [&](const QString& first, const QString& second) {
+        QTimer::singleShot(0, [&, first, second] {
+            auto* box = qobject_cast<frmDefineUsersPassword*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(box);
+            EXPECT_FALSE(box->findChild<QLineEdit*>(QStringLiteral("txtPassOld"))->isVisible());
+            systemdbtest::TypeText(box->findChild<QLineEdit*>(QStringLiteral("txtPassNew")), first);
+            systemdbtest::TypeText(box->findChild<QLineEdit*>(QStringLiteral("txtPassConfirm")), second);
+            box->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+            if (box->isVisible()) {
+                tried << kvrtest::prompt().texts();
+                box->findChild<QLineEdit*>(QStringLiteral("txtPassNew"))->clear();
+                box->findChild<QLineEdit*>(QStringLiteral("txtPassConfirm"))->clear();
+                systemdbtest::TypeText(box->findChild<QLineEdit*>(QStringLiteral("txtPassNew")), QStringLiteral("Nove1"));
+                systemdbtest::TypeText(box->findChild<QLineEdit*>(QStringLiteral("txtPassConfirm")), QStringLiteral("Nove1"));
+                box->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+            }
+        });
+    };
+    answer(QStringLiteral("ab"), QStringLiteral("ab"));
+    type(dialog, QStringLiteral("spravce"), QString());
+    EXPECT_EQ(tried, QStringList{QStringLiteral("Nové heslo musí mít alespoň 3 znaky !")});
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.LogedUser()->ID(), 1);
+    const QString stored = Scalar(*db, QStringLiteral("SELECT [Password] FROM Uzivatele WHERE ID = 1")).toString();
+    EXPECT_TRUE(modSecurity::PasswordVerify(QStringLiteral("Nove1"), stored));
+    // From now on the empty password no longer lets anybody in.
+    EXPECT_EQ(login(QStringLiteral("spravce"), QString()), 0);
+    EXPECT_EQ(login(QStringLiteral("Správce systému"), QStringLiteral("Nove1")), 1);
+}
+
+TEST(User, RightsTelefonAndUpdates)
+{
+    const auto db = systemdbtest::NewSystemDb();
+    // An older table without Telefon gains it at the first login.
+    ASSERT_TRUE(db->Execute(QStringLiteral("ALTER TABLE Uzivatele DROP COLUMN Telefon")));
+    cUser user;
+    user.setDAODB(db);
+    ASSERT_TRUE(user.Login(1, true));
+    EXPECT_EQ(user.Telefon(), QString());
+    EXPECT_TRUE(db->TableDefs()->Item(QStringLiteral("Uzivatele"))->Fields().contains(QStringLiteral("Telefon")));
+    EXPECT_EQ(user.Right(QStringLiteral("Aplikace")), -1);
+    EXPECT_TRUE(user.IsSupervisor());
+    EXPECT_EQ(user.Right(QStringLiteral("Neznama")), 0);
+    EXPECT_TRUE(user.Allows(QStringLiteral("Neznama")));   // user 1 passes every command test
+
+    EXPECT_TRUE(user.UpdateTelefon(QString(40, u'7')));
+    EXPECT_TRUE(user.UpdateFullName(QStringLiteral("Vývojový tým")));
+    EXPECT_EQ(user.FullName(), QStringLiteral("Správce systému"));   // the object keeps what Login read
+    cUser again;
+    again.setDAODB(db);
+    ASSERT_TRUE(again.Login(QStringLiteral("vývojový TÝM"), true));
+    EXPECT_EQ(again.Telefon(), QString(30, u'7'));
+
+    again.setRight(QStringLiteral("Backup"), 0);
+    ASSERT_TRUE(again.SaveProperties());
+    cUser third;
+    third.setDAODB(db);
+    ASSERT_TRUE(third.Login(1, true));
+    EXPECT_EQ(third.Right(QStringLiteral("Backup")), 0);
+    third.Logout();
+    EXPECT_EQ(third.ID(), 0);
+}
+
+TEST(User, APasswordNeverReachesTheLog)
+{
+    const auto db = systemdbtest::NewSystemDb();
+    cUser user;
+    user.setDAODB(db);
+    ASSERT_TRUE(user.Login(1, true));
+    ASSERT_TRUE(db->Execute(QStringLiteral("ALTER TABLE Uzivatele DROP COLUMN [Password]")));
+    kvrtest::prompt().clear();
+    EXPECT_FALSE(user.UpdatePassword(QStringLiteral("Tajne-Heslo-42")));
+    QString logs;
+    for (const QString& name : QDir(kvrtest::home()).entryList({QStringLiteral("*.LOG"), QStringLiteral("*.Log")})) {
+        QFile f(kvrtest::path(name));
+        if (f.open(QIODevice::ReadOnly))
+            logs += QString::fromUtf8(f.readAll());
+    }
+    EXPECT_TRUE(logs.contains(QStringLiteral("SQL: UPDATE Uzivatele SET [Password] = ? WHERE ID = ?")));
+    EXPECT_FALSE(logs.contains(QStringLiteral("Tajne-Heslo-42")));
+    EXPECT_FALSE(logs.contains(modSecurity::HashMarker()));
+    for (const QString& shown : kvrtest::prompt().texts())
+        EXPECT_FALSE(shown.contains(modSecurity::HashMarker()));
+}

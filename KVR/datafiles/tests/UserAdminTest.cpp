@@ -1,0 +1,220 @@
+#include "KVR/datafiles/frmDefineUsers.h"
+#include "KVR/datafiles/frmDefineUsersNew.h"
+#include "KVR/datafiles/frmDefineUsersPassword.h"
+#include "KVR/session/cUser.h"
+#include "KVR/storage/modSecurity.h"
+#include "KVR/testsupport/SystemDbFixture.h"
+#include "platform/core/prompt/Prompt.h"
+#include "platform/testsupport/TestHome.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTreeWidget>
+
+using systemdbtest::Scalar;
+using systemdbtest::TypeText;
+using systemdbtest::WhenModal;
+
+namespace {
+
+class UserAdmin : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        db = systemdbtest::NewSystemDb();
+        systemdbtest::AddUser(*db, 20, QStringLiteral("Jan Novák"), QStringLiteral("novak"),
+                              modSecurity::PasswordEncode(QStringLiteral("Heslo1")));
+        ASSERT_TRUE(db->Execute(QStringLiteral("INSERT INTO Parametry (UserID, ValueName, ValueType, ValueLong) "
+                                               "VALUES (20, 'DefineUser', 3, -1)")));
+        systemdbtest::AddUser(*db, 21, QStringLiteral("Eva Malá"), QStringLiteral("eva"), QStringLiteral("stare"), 0);
+    }
+
+    std::shared_ptr<cUser> logged(int id)
+    {
+        auto user = std::make_shared<cUser>();
+        user->setDAODB(db);
+        EXPECT_TRUE(user->Login(id, true));
+        return user;
+    }
+
+    static QStringList listed(frmDefineUsers& window)
+    {
+        QStringList names;
+        auto* list = window.findChild<QTreeWidget*>(QStringLiteral("lvwUsers"));
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            names << list->topLevelItem(i)->text(0);
+        return names;
+    }
+
+    static void choose(frmDefineUsers& window, const QString& fullName)
+    {
+        auto* list = window.findChild<QTreeWidget*>(QStringLiteral("lvwUsers"));
+        list->setCurrentItem(list->findItems(fullName, Qt::MatchExactly).value(0));
+    }
+
+    static QListWidgetItem* right(frmDefineUsers& window, int row)
+    {
+        return window.findChild<QListWidget*>(QStringLiteral("lvwRights"))->item(row);
+    }
+
+    static void addUser(const QString& fullName, const QString& userName, const QString& password)
+    {
+        WhenModal<frmDefineUsersNew>([=](frmDefineUsersNew* dialog) {
+            TypeText(dialog->findChild<QLineEdit*>(QStringLiteral("txtFullName")), fullName);
+            TypeText(dialog->findChild<QLineEdit*>(QStringLiteral("txtUserName")), userName);
+            TypeText(dialog->findChild<QLineEdit*>(QStringLiteral("txtPassword")), password);
+            TypeText(dialog->findChild<QLineEdit*>(QStringLiteral("txtConfirm")), password);
+            dialog->findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
+        });
+    }
+
+    std::shared_ptr<cDAODBServices> db;
+};
+
+} // namespace
+
+TEST_F(UserAdmin, UserOneIsListedOnlyToItselfAndTheLoggedInUserCannotBeRemoved)
+{
+    frmDefineUsers asDeveloper(db, logged(1));
+    EXPECT_EQ(listed(asDeveloper), QStringList({QStringLiteral("Eva Malá"), QStringLiteral("Jan Novák"),
+                                                QStringLiteral("Správce systému")}));
+    choose(asDeveloper, QStringLiteral("Správce systému"));
+    asDeveloper.findChild<QAction*>(QStringLiteral("mnuUsersRemove"))->trigger();
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{QStringLiteral("Aktuálně přihlášeného uživatele nelze odstranit !")});
+
+    auto administrator = logged(20);
+    frmDefineUsers window(db, administrator);
+    EXPECT_EQ(listed(window), QStringList({QStringLiteral("Eva Malá"), QStringLiteral("Jan Novák")}));
+    EXPECT_EQ(window.LoadedUser()->ID(), 21);
+    EXPECT_EQ(right(window, 0)->checkState(), Qt::Unchecked);
+    choose(window, QStringLiteral("Jan Novák"));
+    EXPECT_EQ(right(window, 0)->checkState(), Qt::Checked);
+    EXPECT_EQ(right(window, 1)->checkState(), Qt::Checked);
+    EXPECT_EQ(right(window, 2)->checkState(), Qt::Unchecked);
+    kvrtest::prompt().clear();
+    window.RemoveUser();
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{QStringLiteral("Aktuálně přihlášeného uživatele nelze odstranit !")});
+}
+
+TEST_F(UserAdmin, SavedRightsApplyAtOnceAndAFailedSaveKeepsTheTicks)
+{
+    auto administrator = logged(20);
+    frmDefineUsers window(db, administrator);
+    choose(window, QStringLiteral("Jan Novák"));
+    auto* save = window.findChild<QPushButton*>(QStringLiteral("cmdSave"));
+    EXPECT_FALSE(save->isEnabled());
+    right(window, 2)->setCheckState(Qt::Checked);   // Zálohování
+    EXPECT_TRUE(save->isEnabled());
+    kvrtest::prompt().answer(prompt::Answer::No);
+    save->click();
+    EXPECT_TRUE(save->isEnabled());
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    save->click();
+    EXPECT_FALSE(save->isEnabled());
+    EXPECT_EQ(Scalar(*db, QStringLiteral("SELECT ValueLong FROM Parametry WHERE UserID = 20 AND ValueName = 'Backup'")),
+              QVariant(-1));
+    EXPECT_EQ(administrator->Right(QStringLiteral("Backup")), -1);   // the running program sees it at once
+
+    // A save that the database refuses says so and keeps the dialog as it was.
+    right(window, 3)->setCheckState(Qt::Checked);
+    ASSERT_TRUE(db->Execute(QStringLiteral("ALTER TABLE Parametry DROP COLUMN ValueLong")));
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    save->click();
+    EXPECT_TRUE(save->isEnabled());
+    EXPECT_TRUE(kvrtest::prompt().texts().contains(QStringLiteral("Nastavení přístupových práv nebylo uloženo !")));
+}
+
+TEST_F(UserAdmin, NewUsersGetEveryRightOffAndRemovalTakesTheirRows)
+{
+    frmDefineUsers window(db, logged(20));
+    addUser(QStringLiteral("Petr Nový"), QStringLiteral("petr"), QStringLiteral("abc"));
+    window.NewUser();
+    EXPECT_EQ(listed(window).last(), QStringLiteral("Petr Nový"));
+    const int id = Scalar(*db, QStringLiteral("SELECT ID FROM Uzivatele WHERE [User] = 'petr'")).toInt();
+    EXPECT_GT(id, 1);
+    EXPECT_EQ(window.LoadedUser()->ID(), id);
+    EXPECT_EQ(Scalar(*db, QStringLiteral("SELECT Count(*) FROM Parametry WHERE UserID = ? AND ValueLong = 0"), {id}).toInt(), 7);
+    EXPECT_TRUE(modSecurity::PasswordVerify(
+        QStringLiteral("abc"), Scalar(*db, QStringLiteral("SELECT [Password] FROM Uzivatele WHERE ID = ?"), {id}).toString()));
+
+    // A user name that differs only in letter case is a duplicate.
+    addUser(QStringLiteral("Petr Druhý"), QStringLiteral("PETR"), QStringLiteral("abc"));
+    window.NewUser();
+    EXPECT_TRUE(kvrtest::prompt().texts().last().startsWith(QStringLiteral("Duplicita záznamů !")));
+    EXPECT_EQ(Scalar(*db, QStringLiteral("SELECT Count(*) FROM Uzivatele")).toInt(), 4);
+
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    window.RemoveUser();
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList({QStringLiteral("Odstranit aktuálně vybraného uživatele ?"),
+                                                      QStringLiteral("Uživatel byl odstraněn !")}));
+    EXPECT_FALSE(window.LoadedUser());
+    EXPECT_EQ(Scalar(*db, QStringLiteral("SELECT Count(*) FROM Uzivatele WHERE ID = ?"), {id}).toInt(), 0);
+    EXPECT_EQ(Scalar(*db, QStringLiteral("SELECT Count(*) FROM Parametry WHERE UserID = ?"), {id}).toInt(), 0);
+    EXPECT_FALSE(listed(window).contains(QStringLiteral("Petr Nový")));
+}
+
+TEST_F(UserAdmin, NewUserDialogChecksItsEntries)
+{
+    const struct {
+        const char* full;
+        const char* user;
+        const char* password;
+        const char* confirm;
+        const char* message;
+    } cases[] = {
+        {"", "x", "abc", "abc", "Musí být uvedeno plné jméno nového uživatele !"},
+        {"X", "", "abc", "abc", "Musí být uvedeno zkrácené jméno nového uživatele !"},
+        {"X", "x", "ab", "ab", "Heslo musí mít minimálně 3 znaky !"},
+        {"X", "x", "abc", "abC", "Zadaná hesla se neshodují ! Zadejte heslo a potvrzení znovu !"},
+        {" ", " ", "abc", "abc", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message ? c.message : "accepted");
+        kvrtest::prompt().clear();
+        frmDefineUsersNew dialog;
+        dialog.show();
+        TypeText(dialog.findChild<QLineEdit*>(QStringLiteral("txtFullName")), QString::fromUtf8(c.full));
+        TypeText(dialog.findChild<QLineEdit*>(QStringLiteral("txtUserName")), QString::fromUtf8(c.user));
+        TypeText(dialog.findChild<QLineEdit*>(QStringLiteral("txtPassword")), QString::fromUtf8(c.password));
+        TypeText(dialog.findChild<QLineEdit*>(QStringLiteral("txtConfirm")), QString::fromUtf8(c.confirm));
+        dialog.findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
+        EXPECT_EQ(dialog.CloseStyle(), c.message ? 2 : 1);
+        EXPECT_EQ(kvrtest::prompt().texts(), c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList{});
+    }
+}
+
+TEST_F(UserAdmin, DeveloperMayChangeAPasswordWithoutTheOldOne)
+{
+    const struct {
+        int admin;
+        QStringList messages;
+        bool changed;
+    } cases[] = {
+        {1, {QStringLiteral("Původní heslo je chybné ! Zadejte správné heslo !"),
+             QStringLiteral("! Vývojový tým může změnit heslo bez znalosti původního !")}, true},
+        {20, {QStringLiteral("Původní heslo je chybné ! Zadejte správné heslo !")}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.admin);
+        kvrtest::prompt().clear();
+        ASSERT_TRUE(db->Execute(QStringLiteral("UPDATE Uzivatele SET [Password] = 'stare' WHERE ID = 21")));
+        frmDefineUsers window(db, logged(c.admin));
+        choose(window, QStringLiteral("Eva Malá"));
+        WhenModal<frmDefineUsersPassword>([](frmDefineUsersPassword* dialog) {
+            TypeText(dialog->findChild<QLineEdit*>(QStringLiteral("txtPassOld")), QStringLiteral("spatne"));
+            TypeText(dialog->findChild<QLineEdit*>(QStringLiteral("txtPassNew")), QStringLiteral("nove"));
+            TypeText(dialog->findChild<QLineEdit*>(QStringLiteral("txtPassConfirm")), QStringLiteral("nove"));
+            dialog->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+            if (dialog->isVisible())
+                dialog->findChild<QPushButton*>(QStringLiteral("cmdStorno"))->click();
+        });
+        window.ChangePassword();
+        EXPECT_EQ(kvrtest::prompt().texts(), c.messages);
+        const QString stored = Scalar(*db, QStringLiteral("SELECT [Password] FROM Uzivatele WHERE ID = 21")).toString();
+        EXPECT_EQ(modSecurity::PasswordVerify(QStringLiteral("nove"), stored), c.changed);
+    }
+}

@@ -1,0 +1,317 @@
+// The record sheets of flats on the sample agenda: the Kmen rows of flats added with the cases that
+// matter (two tenancies, a legal entity, no tenancy, the variable symbol's sources, rent components
+// paid directly, as advances and as equipment, no base rent), the marks of exactly the rows on the
+// sheets, a failed fill that leaves Kmen and the marks as they were, and the window from the menu.
+#include "KVR/app/frmMain.h"
+#include "KVR/helpers/modResourceUtil.h"
+#include "KVR/outputs/frmSestavyKmenoveListy.h"
+#include "KVR/reports/ReportService.h"
+#include "KVR/reports/cSestavyKmenoveListy.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/testsupport/TestTexts.h"
+#include "KVR/testsupport/UnitReportFixture.h"
+#include "KVR/windowparts/cPasportTree.h"
+#include "KVR/windowparts/cRevizeKalendar.h"
+#include "KVRControls/controls/ucDateBox.h"
+#include "KVRdata/access/cDAODBServices.h"
+#include "platform/core/currency/Currency.h"
+#include "platform/core/jet/recordset/Recordset.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/widgets/reports/ReportPainter.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace persontest {
+
+class KmenoveListy : public UnitReportFixture {
+protected:
+    QVariantList kmenRow(int pasport, const QStringList& columns)
+    {
+        const auto rs = agenda->Sestavy().SestavyDB().OpenRecordset(
+            QStringLiteral("SELECT %1 FROM Kmen WHERE Pasport = %2;").arg(columns.join(u','), QString::number(pasport)),
+            4);
+        QVariantList out;
+        for (int c = 0; rs && !rs->isEOF() && c < columns.size(); ++c)
+            out << rs->value(c);
+        return out;
+    }
+    QList<int> marked(const QString& table)
+    {
+        QList<int> ids;
+        const auto rs = db->OpenRecordset(QStringLiteral("SELECT ID FROM %1 WHERE rEvidencniList = TRUE ORDER BY ID;").arg(table), 4);
+        for (; rs && !rs->isEOF(); rs->MoveNext())
+            ids << rs->value(0).toInt();
+        return ids;
+    }
+    int component(int najemne, int poradi, double castka, const QVariant& pouziti, bool vybaveni)
+    {
+        return insert(QStringLiteral("NajemneSlozky"), QStringLiteral("Najemne, Poradi, Castka, Pouziti, VybaveniBytu"),
+                      {najemne, poradi, castka, pouziti, vybaveni});
+    }
+};
+
+TEST(KmenoveListyKategorie, OnlyOneToFourHaveATextEverythingElseIsUnknown)
+{
+    const QList<QPair<QVariant, QString>> cases{
+        {QVariant(), QStringLiteral("nezjištěna")},   {1, QStringLiteral("I. kategorie")},
+        {2, QStringLiteral("II. kategorie")},         {3, QStringLiteral("III. kategorie")},
+        {4, QStringLiteral("IV. kategorie")},         {0, QStringLiteral("nezjištěna")},
+        {5, QStringLiteral("nezjištěna")},            {-1, QStringLiteral("nezjištěna")},
+        {QStringLiteral("x"), QStringLiteral("nezjištěna")},
+    };
+    for (const auto& [kod, text] : cases)
+        EXPECT_EQ(cSestavyKmenoveListy::KategorieText(kod), text) << kod.toString().toStdString();
+}
+
+TEST_F(KmenoveListy, RowsAndMarksFollowTheDay)
+{
+    const QDate den(QDate::currentDate().year() - 1, 6, 30);
+    const QDate jaro(den.year(), 3, 1), loni(den.year() - 1, 1, 1), zima(den.year() - 1, 12, 31);
+    // Marks left by an earlier build must go.
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Spolubydlici SET rEvidencniList = TRUE;")));
+
+    const int a = unit(true, QStringLiteral("K1"), QStringLiteral("7001"));
+    const int novak = person(1, QStringLiteral("Novák"), QStringLiteral("5001"), QStringLiteral("6001"), QStringLiteral("800101/1234"));
+    const int firma = person(2, QStringLiteral("Stavby s.r.o."), QStringLiteral("8002"), QString(), QStringLiteral("12345678"));
+    tenancy(a, firma, loni);
+    tenancy(a, novak, jaro);
+    insert(QStringLiteral("Kategorie"), QStringLiteral("Pasport, Kategorie, PlatiOd"), {a, 2, loni});
+    insert(QStringLiteral("Klozet"), QStringLiteral("Pasport, Typ, PlatiOd"), {a, 1, loni});
+    insert(QStringLiteral("NajemZakladni"), QStringLiteral("Pasport, Najem, NajemVybaveni, PlatiOd, PlatiDo"), {a, 900, 0, loni, zima});
+    const int zakladA = insert(QStringLiteral("NajemZakladni"), QStringLiteral("Pasport, Najem, NajemVybaveni, PlatiOd"),
+                               {a, 1000, 200, jaro});
+    const int najemA = insert(QStringLiteral("Najemne"), QStringLiteral("Pasport, PlatiOd"), {a, jaro});
+    const QList<int> slozkyA{component(najemA, 1, 100, 1, false), component(najemA, 2, 300, 2, false),
+                             component(najemA, 3, 50, QVariant(), false), component(najemA, 4, 999, 2, true),
+                             component(najemA, 5, 10, 0, false)};
+    const int stary = insert(QStringLiteral("Najemne"), QStringLiteral("Pasport, PlatiOd, PlatiDo"), {a, loni, zima});
+    component(stary, 1, 5000, 1, false);
+    const int spolubydlici = insert(QStringLiteral("Spolubydlici"), QStringLiteral("Pasport, Jmeno, PlatiOd"), {a, QStringLiteral("Eva"), loni});
+    insert(QStringLiteral("Spolubydlici"), QStringLiteral("Pasport, Jmeno, PlatiOd, PlatiDo"), {a, QStringLiteral("Petr"), loni, zima});
+
+    const int b = unit(true, QStringLiteral("K2"), QString());
+    tenancy(b, firma, loni);
+    insert(QStringLiteral("Kategorie"), QStringLiteral("Pasport, Kategorie, PlatiOd"), {b, 7, loni});
+    const int najemB = insert(QStringLiteral("Najemne"), QStringLiteral("Pasport, PlatiOd"), {b, loni});
+    const int slozkaB = component(najemB, 1, 100, 2, false);
+    const int c = unit(true, QStringLiteral("K3"), QString());
+    const int space = unit(false, QStringLiteral("K4"), QStringLiteral("9004"));
+    tenancy(space, firma, loni);
+
+    cSestavyKmenoveListy listy(*db, agenda->Sestavy().SestavyDB());
+    int kroky = 0;
+    const auto sestava = listy.Sestav({space, a, b, c}, den, QStringLiteral("Správa"),
+                                      [](const QVariant&) { return QStringLiteral("Praha"); }, [&] { ++kroky; });
+    EXPECT_EQ(kroky, 4);
+    ASSERT_NO_THROW(listy.Zapis(sestava)) << kvrtest::prompt().texts().join(u'|').toStdString();
+
+    const QStringList columns{"Najemce", "VS", "RodneCislo", "UzivanoOd", "Kategorie", "Klozet", "MesicniNajemne",
+                              "Najem_zakladni", "PlatneMesic", "Platba_prima", "Platba_zaloha", "Platba_celkem",
+                              "CisloBytu", "Obec"};
+    const QString nl = QStringLiteral("\r\n");
+    struct Case {
+        const char* name;
+        int pasport;
+        QVariantList values;
+    };
+    const QVariant none;
+    const QList<Case> cases{
+        {"the later tenancy; the flat's symbol; sums by use, equipment left out", a,
+         {QStringLiteral("Novák Jan ") + nl + QStringLiteral("Polní 7") + nl + QStringLiteral("11000 Praha"),
+          QStringLiteral("7001"), QStringLiteral("800101/1234"), QDateTime(jaro.startOfDay()), QStringLiteral("II. kategorie"),
+          modResourceUtil::KlozetText(1), 1000.0, 1200.0, 3, 110.0, 350.0, 1660.0, QStringLiteral("K1"), QStringLiteral("Praha")}},
+        {"a legal entity gives its symbol; no base rent counts 0; unknown category", b,
+         {QStringLiteral("Stavby s.r.o.") + nl + QStringLiteral("Polní 7") + nl + QStringLiteral("11000 Praha"),
+          QStringLiteral("8002"), QStringLiteral("12345678"), QDateTime(loni.startOfDay()), QStringLiteral("nezjištěna"), none,
+          none, none, 1, 0.0, 100.0, 100.0, QStringLiteral("K2"), QStringLiteral("Praha")}},
+        {"no tenancy, no rent", c,
+         {QStringLiteral("nenalezen"), none, none, none, none, none, none, none, none, none, none, none,
+          QStringLiteral("K3"), QStringLiteral("Praha")}},
+    };
+    for (const Case& cs : cases) {
+        SCOPED_TRACE(cs.name);
+        const QVariantList row = kmenRow(cs.pasport, columns);
+        ASSERT_EQ(row.size(), columns.size());
+        for (int i = 0; i < columns.size(); ++i) {
+            const QVariant want = cs.values.at(i), got = row.at(i);
+            if (want.isNull())
+                EXPECT_TRUE(got.isNull()) << columns.at(i).toStdString() << " " << got.toString().toStdString();
+            else if (want.typeId() == QMetaType::Double)
+                EXPECT_EQ(vb::CCur(got), vb::Currency::fromDouble(want.toDouble())) << columns.at(i).toStdString();
+            else if (want.typeId() == QMetaType::Int)
+                EXPECT_EQ(got.toInt(), want.toInt()) << columns.at(i).toStdString();
+            else if (want.typeId() == QMetaType::QDateTime)
+                EXPECT_EQ(got.toDate(), want.toDate()) << columns.at(i).toStdString();
+            else
+                EXPECT_EQ(got.toString(), want.toString()) << columns.at(i).toStdString();
+        }
+    }
+    EXPECT_TRUE(kmenRow(space, {"Najemce"}).isEmpty()) << "a space gets no sheet";
+    EXPECT_EQ(marked(QStringLiteral("Spolubydlici")), QList<int>{spolubydlici});
+    EXPECT_EQ(marked(QStringLiteral("NajemZakladni")), QList<int>{zakladA});
+    QList<int> slozky = slozkyA;
+    slozky << slozkaB;
+    EXPECT_EQ(marked(QStringLiteral("NajemneSlozky")), slozky);
+
+    // A row the report table refuses: nothing of this build stays.
+    auto spatna = listy.Sestav({c}, den, QString(), {});
+    ASSERT_EQ(spatna.Kmen.size(), 1);
+    spatna.Kmen[0].insert(QStringLiteral("Obec"), QString(300, u'x'));
+    EXPECT_ANY_THROW(listy.Zapis(spatna));
+    EXPECT_FALSE(kmenRow(a, {"Najemce"}).isEmpty());
+    EXPECT_EQ(marked(QStringLiteral("NajemZakladni")), QList<int>{zakladA});
+}
+
+TEST_F(KmenoveListy, PerPersonComponentsPrintPerPersonPersonsAndTheLineAndTheTotalIsThePrescriptions)
+{
+    const QDate den(QDate::currentDate().year() - 1, 6, 30);
+    const QDate od(den.year(), 1, 1);
+    int najemnik = 0;
+    const auto perPerson = [&](const QString& cislo, double osoby) {
+        const int pasport = unit(true, cislo, QString());
+        najemnik = person(1, QStringLiteral("Nová"), QStringLiteral("5101"), QString(), QString());
+        tenancy(pasport, najemnik, od);
+        insert(QStringLiteral("NajemZakladni"), QStringLiteral("Pasport, Najem, NajemVybaveni, PlatiOd"), {pasport, 12498, 0, od});
+        insert(QStringLiteral("PocetObyvatel"), QStringLiteral("Pasport, PocetObyvatel, PlatiOd"), {pasport, osoby, od});
+        const int najemne = insert(QStringLiteral("Najemne"), QStringLiteral("Pasport, PlatiOd, Jednotkove"), {pasport, od, true});
+        int poradi = 0;
+        for (const auto& [nazev, castka] : {std::pair{"Studená voda a stočné", 280.0}, std::pair{"Teplá voda", 60.0},
+                                            std::pair{"Výtah", 75.0}})
+            insert(QStringLiteral("NajemneSlozky"), QStringLiteral("Najemne, Nazev, Poradi, Castka, Pouziti, VybaveniBytu, Jednotkove"),
+                   {najemne, QString::fromUtf8(nazev), ++poradi, castka, 2, false, true});
+        insert(QStringLiteral("NajemneSlozky"), QStringLiteral("Najemne, Nazev, Poradi, Castka, Pouziti, VybaveniBytu, Jednotkove"),
+               {najemne, QStringLiteral("Fond oprav"), ++poradi, 500, 2, false, false});
+        return pasport;
+    };
+    // The month's prescription stored (four persons then); the other flat has none: its total
+    // is reckoned with the persons valid on the day.
+    const int stored = perPerson(QStringLiteral("P1"), 4);
+    insert(QStringLiteral("Predpisy"), QStringLiteral("Pasport, Najemnik, Obdobi, TypPredpisu, Celkem, PocetObyvatel, Jednotkove"),
+           {stored, najemnik, den.toString(QStringLiteral("yyyyMM")), 1, 14658, 4, true});
+    const int reckoned = perPerson(QStringLiteral("P2"), 3);
+
+    cSestavyKmenoveListy listy(*db, agenda->Sestavy().SestavyDB());
+    ASSERT_NO_THROW(listy.Zapis(listy.Sestav({stored, reckoned}, den, QStringLiteral("Správa"), {})));
+    EXPECT_EQ(vb::CCur(kmenRow(stored, {"Platba_celkem"}).value(0)), vb::Currency::fromDouble(14658));
+    EXPECT_EQ(vb::CCur(kmenRow(stored, {"Platba_zaloha"}).value(0)), vb::Currency::fromDouble(1120 + 240 + 300 + 500));
+    EXPECT_EQ(vb::CCur(kmenRow(reckoned, {"Platba_celkem"}).value(0)), vb::Currency::fromDouble(12498 + 840 + 180 + 225 + 500));
+    EXPECT_EQ(kmenRow(reckoned, {"Osoby"}).value(0).toDouble(), 3.0);
+
+    agenda->Sestavy().Show(Sestava::KmenoveListy, Zobrazeni::Nahled, {});
+    ASSERT_FALSE(output->documents.empty()) << kvrtest::prompt().texts().join(u'|').toStdString();
+    const reports::ReportDocument& report = output->documents.back();
+    ASSERT_EQ(report.pageCount(), 2);
+    const struct {
+        const char* line;
+        QStringList first, second;
+    } cases[] = {
+        {"Studená voda a stočné", {"Studená voda a stočné", "280,00", "4", "1 120,00"}, {"Studená voda a stočné", "280,00", "3", "840,00"}},
+        {"Teplá voda", {"Teplá voda", "60,00", "4", "240,00"}, {"Teplá voda", "60,00", "3", "180,00"}},
+        {"Fond oprav", {"Fond oprav", "500,00"}, {"Fond oprav", "500,00"}},
+        {"Platba celkem:", {"Platba celkem:", "14 658,00"}, {"Platba celkem:", "14 243,00"}},
+        {"Platné od:", {"Platné od:", QStringLiteral("01/%1").arg(od.year())}, {"Platné od:", QStringLiteral("01/%1").arg(od.year())}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        QStringList onPages[2];
+        for (int page = 0; page < 2; ++page) {
+            const QList<reports::PageItem>& items = report.Pages[page].items;
+            double top = -1;
+            for (const auto& item : items)
+                if (item.text == QString::fromUtf8(c.line) && top < 0)
+                    top = item.rect.top();
+            for (const auto& item : items)
+                if (item.kind == reports::PageItem::Kind::Text && qAbs(item.rect.top() - top) < 0.01)
+                    onPages[page] << QString(item.text).replace(QChar(0xA0), u' ');
+        }
+        EXPECT_EQ(onPages[0], c.first);
+        EXPECT_EQ(onPages[1], c.second);
+    }
+}
+
+TEST_F(KmenoveListy, TheWindowTicksABuildingBuildsTheSheetsAndPreviewsReport12)
+{
+    window->RunMenuCommand(QStringLiteral("mnuVystupnyKmenoveListy"));
+    auto* w = qobject_cast<frmSestavyKmenoveListy*>(window->ActiveChild());
+    ASSERT_TRUE(w) << kvrtest::prompt().texts().join(u'|').toStdString();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Sestava: Evidenční listy"));
+    EXPECT_EQ(w->txtDatum()->Value().toDate(), QDate::currentDate());
+    EXPECT_EQ(w->cmdStorno()->text(), QStringLiteral("Storno"));
+    QTreeWidgetItem* dum = nullptr;
+    for (QTreeWidgetItemIterator it(w->tvwDomy()); *it && !dum; ++it)
+        if ((*it)->text(0).startsWith(QStringLiteral("Květinová")))
+            dum = *it;
+    ASSERT_TRUE(dum);
+    dum->setCheckState(0, Qt::Checked);
+    w->txtDatum()->setText(QString());   // no date: the build runs for today
+    w->cmdReport()->click();
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{});
+    EXPECT_EQ(w->txtDatum()->Value().toDate(), QDate::currentDate());
+    EXPECT_EQ(w->cmdStorno()->text(), QStringLiteral("Zavří&t"));
+
+    // A row per flat of the building, nothing of any other.
+    const int dumID = cPasportTree::NodeKey(dum).mid(2).toInt();
+    const int flats = scalar(QStringLiteral("SELECT Count(*) FROM Pasporty INNER JOIN sqlPasporFullPath"
+                                            " ON Pasporty.ID = sqlPasporFullPath.ID WHERE Pasporty.PasportType = 2"
+                                            " AND sqlPasporFullPath.DumID = ?;"),
+                             {dumID}).toInt();
+    ASSERT_GT(flats, 0);
+    const auto rs = agenda->Sestavy().SestavyDB().OpenRecordset(
+        QStringLiteral("SELECT Count(*), Max(Ulice), Min(Najemce) FROM Kmen;"), 4);
+    ASSERT_TRUE(rs);
+    EXPECT_EQ(rs->value(0).toInt(), flats);
+    EXPECT_TRUE(dum->text(0).startsWith(rs->value(1).toString())) << rs->value(1).toString().toStdString();
+    // The marks belong to the building's flats only.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM Spolubydlici INNER JOIN sqlPasporFullPath"
+                                    " ON Spolubydlici.Pasport = sqlPasporFullPath.ID"
+                                    " WHERE Spolubydlici.rEvidencniList = TRUE AND sqlPasporFullPath.DumID <> ?;"),
+                     {dumID}).toInt(), 0);
+
+    ASSERT_EQ(output->documents.size(), 1U);
+    EXPECT_EQ(output->views.back(), Zobrazeni::Nahled);
+    const reports::ReportDocument& report = output->documents.back();
+    EXPECT_EQ(report.Name, QStringLiteral("KmenoveListy"));
+    ASSERT_GE(report.pageCount(), flats) << "a sheet a flat";
+    EXPECT_TRUE(report.texts(0).join(u'\n').contains(QStringLiteral("Spolubydlící"))) << report.texts(0).join(u'|').toStdString();
+    const QString pdf = kvrtest::path(QStringLiteral("KmenoveListy.pdf"));
+    ASSERT_TRUE(reports::ReportPainter::writePdf(report, pdf));
+    EXPECT_GT(QFile(pdf).size(), 1000);
+}
+
+TEST_F(KmenoveListy, TheSearchStepsThroughTenantsAndEscClosesTheCalendarFirst)
+{
+    window->RunMenuCommand(QStringLiteral("mnuVystupnyKmenoveListy"));
+    auto* w = qobject_cast<frmSestavyKmenoveListy*>(window->ActiveChild());
+    ASSERT_TRUE(w);
+    kvrtest::prompt().input(QStringLiteral("Králová"));
+    w->cmdFind()->click();
+    EXPECT_EQ(w->cmdFind()->text(), QStringLiteral("Najdi &další"));
+    ASSERT_TRUE(w->tvwDomy()->currentItem());
+    const QString otazka = QStringLiteral("Zadejte jméno hledaného uživatele bytu nebo nebytového prostoru\r\n\r\n"
+                                          "Vyhledá se pouze autální uživatel bytu nebo nebytového prostoru");
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{otazka});
+    // Further presses ask nothing until no further unit is found.
+    for (int i = 0; i < 20 && w->cmdFind()->text() != QStringLiteral("&Hledej"); ++i)
+        w->cmdFind()->click();
+    EXPECT_EQ(kvrtest::prompt().texts(), (QStringList{otazka, QStringLiteral("Nenalezen žádný další odpovídající záznam !")}));
+    kvrtest::prompt().clear();
+    kvrtest::prompt().input(QStringLiteral("Xyzzyová"));
+    w->cmdFind()->click();
+    EXPECT_EQ(kvrtest::prompt().texts(), (QStringList{otazka, QStringLiteral("Nenalezen žádný odpovídající záznam !")}));
+    EXPECT_EQ(w->cmdFind()->text(), QStringLiteral("&Hledej"));
+
+    w->cmdDatum()->click();
+    ASSERT_TRUE(w->Kalendar().IsOpen());
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_FALSE(w->Kalendar().IsOpen());
+    EXPECT_EQ(window->ActiveChild(), w);
+    QPointer<frmSestavyKmenoveListy> zustal(w);
+    QTest::keyClick(w, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(zustal.isNull() || !zustal->isVisible());
+}
+
+} // namespace persontest

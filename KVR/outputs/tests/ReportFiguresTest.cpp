@@ -1,0 +1,314 @@
+// The figures and headings of the reports on the sample agenda, as an office reads them: totals
+// that are the sums of the rows printed, the rounding remainder of a settlement named, periods
+// as month and year, the services by name, every column what its caption says.
+#include "KVR/reports/ReportService.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/testsupport/PrescriptionWindowsFixture.h"
+#include "KVRVystupy/settlement/VyuctovaniUpravy.h"
+#include "KVRZaklad/prescriptions/cPredpisySestavy.h"
+#include "KVRdata/access/cDAODBServices.h"
+#include "platform/core/currency/Currency.h"
+#include "platform/core/jet/recordset/Recordset.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/testsupport/TestHome.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <algorithm>
+
+namespace {
+
+class ReportFigures : public prescriptiontest::PrescriptionWindows {
+protected:
+    const reports::ReportDocument& print(Sestava sestava, const reports::ReportParameters& parameters)
+    {
+        const size_t before = output->documents.size();
+        agenda->Sestavy().Show(sestava, Zobrazeni::Nahled, parameters);
+        EXPECT_EQ(output->documents.size(), before + 1)
+            << int(sestava) << ": " << kvrtest::prompt().texts().join('|').toStdString();
+        static const reports::ReportDocument none;
+        return output->documents.size() > before ? output->documents.back() : none;
+    }
+
+    static QStringList all(const reports::ReportDocument& document)
+    {
+        QStringList texts;
+        for (int p = 0; p < document.pageCount(); ++p)
+            texts << document.texts(p);
+        return texts;
+    }
+
+    // The lines of a page: texts with the same top, left to right as placed.
+    static QList<QStringList> lines(const reports::ReportDocument& document, int page)
+    {
+        QMap<int, QStringList> byTop;
+        for (const auto& item : document.Pages[page].items)
+            if (item.kind == reports::PageItem::Kind::Text)
+                byTop[qRound(item.rect.top() * 10)] << item.text;
+        return byTop.values();
+    }
+
+    static vb::Currency amount(const QString& text)
+    {
+        const auto value = vb::Currency::fromText(QString(text).remove(u'\u00A0').remove(u' '));
+        EXPECT_TRUE(value.has_value()) << text.toStdString();
+        return value.value_or(vb::Currency());
+    }
+
+    QList<QVariantList> rows(const QString& sql) const
+    {
+        const auto rs = db->OpenRecordset(sql, 4);
+        return rs ? rs->RowLists() : QList<QVariantList>();
+    }
+
+    reports::ReportParameters settlement(int id) const
+    {
+        reports::ReportParameters p;
+        p.set(QStringLiteral("Vyuctovani"), QString::number(id));
+        return p;
+    }
+};
+
+} // namespace
+
+TEST_F(ReportFigures, SettlementOverviewsNameTheUnitsCostsTheSharedOutTotalAndTheRemainder)
+{
+    static const QRegularExpression note(QStringLiteral(
+        "^Náklady zúčtovací jednotky (.+) Kč, rozúčtováno celkem (.+) Kč, rozdíl ze zaokrouhlení (.+) Kč\\.$"));
+    int remainders = 0, checked = 0;
+    for (const QVariantList& v : rows(QStringLiteral("SELECT ID, Metoda, Naklady FROM Vyuctovani ORDER BY ID"))) {
+        // The settlement's overview by units and its method's two overviews (the tenants'
+        // statements are letters of their own).
+        QList<Sestava> numbers{Sestava::VyuctovaniPrehled};
+        for (const auto& sestava : VyuctovaniUpravy::SestavyMetody(v[1].toInt()))
+            if (sestava.Druh != Sestava::VyuctovaniTUV && sestava.Druh != Sestava::VyuctovaniMeridla)
+                numbers << sestava.Druh;
+        for (const Sestava cislo : numbers) {
+            const auto& doc = print(cislo, settlement(v[0].toInt()));
+            // The per-consumer rows are made when the settlement's window prints: not stored for every one.
+            if (all(doc).contains(QStringLiteral("Vyúčtování neobsahuje žádné položky.")))
+                continue;
+            ++checked;
+            QRegularExpressionMatch m;
+            for (const QString& t : all(doc))
+                if (const auto found = note.match(t); found.hasMatch())
+                    m = found;
+            ASSERT_TRUE(m.hasMatch()) << int(cislo) << " " << all(doc).join('|').toStdString();
+            const vb::Currency celkem = amount(m.captured(1)), rozuctovano = amount(m.captured(2)), zbytek = amount(m.captured(3));
+            EXPECT_EQ(celkem, v[2].value<vb::Currency>()) << int(cislo);
+            EXPECT_EQ(celkem - rozuctovano, zbytek) << int(cislo);
+            // The shared-out figure is the one the total line prints as the costs.
+            const QStringList total = doc.lineOf(QStringLiteral("Rozúčtováno celkem"));
+            EXPECT_TRUE(total.contains(m.captured(2).replace(u' ', u'\u00A0')) || total.contains(m.captured(2)))
+                << int(cislo) << " " << total.join('|').toStdString() << " / " << m.captured(2).toStdString();
+            if (zbytek != vb::Currency())
+                ++remainders;
+        }
+    }
+    EXPECT_GT(checked, 20);
+    EXPECT_GT(remainders, 0);   // the sample rounds some settlements
+}
+
+TEST_F(ReportFigures, SettlementOverviewsSayWhichSignOfTheDifferenceIsAnOverpayment)
+{
+    const QString legend = QStringLiteral("Rozdíl = zálohy − náklady: kladný rozdíl je přeplatek, záporný nedoplatek.");
+    int checked = 0;
+    for (const QVariantList& v : rows(QStringLiteral("SELECT ID, Metoda FROM Vyuctovani ORDER BY ID"))) {
+        QList<Sestava> numbers{Sestava::VyuctovaniPrehled, Sestava::VyuctovaniPrehledOsoby};
+        for (const auto& sestava : VyuctovaniUpravy::SestavyMetody(v[1].toInt()))
+            if (sestava.Druh != Sestava::VyuctovaniTUV && sestava.Druh != Sestava::VyuctovaniMeridla)
+                numbers << sestava.Druh;
+        for (const Sestava cislo : numbers) {
+            const QStringList texts = all(print(cislo, settlement(v[0].toInt())));
+            const bool empty = std::any_of(texts.begin(), texts.end(), [](const QString& t) {
+                return t.startsWith(QStringLiteral("Vyúčtování neobsahuje žádné položky"));
+            });
+            if (texts.contains(QStringLiteral("Rozdíl")) && !empty) {
+                ++checked;
+                EXPECT_TRUE(texts.contains(legend)) << int(cislo);
+            }
+        }
+    }
+    EXPECT_GT(checked, 20);
+    // The overviews over settlements: the difference is the advances less the costs.
+    for (const Sestava cislo : {Sestava::VyuctovaniSouhrnObjekty, Sestava::VyuctovaniSouhrnOsoby}) {
+        reports::ReportParameters p;
+        p.set(QStringLiteral("Filter"), QString());
+        const auto& doc = print(cislo, p);
+        EXPECT_TRUE(all(doc).contains(legend)) << int(cislo);
+        const QStringList total = doc.lineOf(QStringLiteral("Celkem"));
+        ASSERT_GE(total.size(), 4) << int(cislo);
+        const vb::Currency predepsano = amount(total[total.size() - 3]), naklady = amount(total[total.size() - 2]);
+        EXPECT_EQ(amount(total.last()), predepsano - naklady) << int(cislo) << " " << total.join(u'|').toStdString();
+        EXPECT_NE(predepsano, naklady);
+    }
+}
+
+TEST_F(ReportFigures, MeterOverviewsPrintTheUnitPriceTheStatementPrints)
+{
+    const auto meters = rows(QStringLiteral("SELECT ID, Merne_naklady_voda FROM Vyuctovani WHERE Metoda = 2"));
+    ASSERT_FALSE(meters.isEmpty());
+    for (const QVariantList& v : meters) {
+        const QString price = v[1].value<vb::Currency>().toLocalString(2, true);
+        for (const Sestava number : {Sestava::VyuctovaniMeridlaCelkem, Sestava::VyuctovaniMeridlaSpotrebitele}) {
+            const auto& doc = print(number, settlement(v[0].toInt()));
+            if (!all(doc).contains(QStringLiteral("Vyúčtování neobsahuje žádné položky."))) {
+                EXPECT_TRUE(all(doc).contains(price)) << int(number) << " " << price.toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(ReportFigures, WholeCrownTablesTotalThePrintedRowsAndNameTheRent)
+{
+    const auto connection = agenda->DataDBConnection();
+    const QString obdobi = QString::number(cPredpisySestavy::Obdobi(connection).front().second);
+    const QList<qint32> sluzby = cPredpisySestavy::SluzbyVypisu(connection, obdobi, false);
+    for (const Sestava number : {Sestava::PredpisyVypisObdobi, Sestava::PredpisyVypisObdobiRok}) {
+        const auto& doc = print(number,
+                                cPredpisySestavy::ParametryVypisu(
+                                    number == Sestava::PredpisyVypisObdobiRok ? obdobi.left(4) : obdobi, sluzby));
+        ASSERT_EQ(doc.pageCount(), 1);
+        const QList<QStringList> page = lines(doc, 0);
+        int captions = -1, totalLine = -1;
+        for (int l = 0; l < page.size(); ++l) {
+            if (page[l].value(0) == QStringLiteral("Dům"))
+                captions = l;
+            if (page[l].value(0) == QStringLiteral("Celkem"))
+                totalLine = l;
+        }
+        ASSERT_GE(captions, 0);
+        ASSERT_GT(totalLine, captions);
+        EXPECT_EQ(page[captions].value(1), QStringLiteral("Nájem"));
+        for (const QString& caption : page[captions])
+            EXPECT_FALSE(caption.startsWith(QStringLiteral("SL"))) << caption.toStdString();
+        // Each column's total is the sum of the amounts printed above it, and each row's
+        // total the sum of its amounts.
+        const QStringList total = page[totalLine];
+        for (int c = 1; c < total.size(); ++c) {
+            vb::Currency sum;
+            for (int l = captions + 1; l < totalLine; ++l)
+                if (page[l].size() == total.size())
+                    sum = sum + amount(page[l][c]);
+            EXPECT_EQ(sum, amount(total[c])) << int(number) << " column " << c;
+        }
+        for (int l = captions + 1; l <= totalLine; ++l) {
+            if (page[l].size() != total.size())
+                continue;
+            vb::Currency sum;
+            for (int c = 1; c + 1 < page[l].size(); ++c)
+                sum = sum + amount(page[l][c]);
+            EXPECT_EQ(sum, amount(page[l].last())) << int(number) << " line " << page[l].join('|').toStdString();
+        }
+        const QString subtitle = number == Sestava::PredpisyVypisObdobiRok
+            ? QStringLiteral("Rok %1, částky v celých Kč").arg(obdobi.left(4))
+            : QStringLiteral("Období %1/%2, částky v celých Kč").arg(obdobi.mid(4), obdobi.left(4));
+        EXPECT_TRUE(all(doc).contains(subtitle)) << subtitle.toStdString();
+    }
+}
+
+TEST_F(ReportFigures, PeriodsPrintAsMonthAndYearNeverAsSixDigits)
+{
+    const auto connection = agenda->DataDBConnection();
+    const QString obdobi = QString::number(cPredpisySestavy::Obdobi(connection).front().second);
+    const QString shown = QStringLiteral("%1/%2").arg(obdobi.mid(4), obdobi.left(4));
+    static const QRegularExpression sixDigits(QStringLiteral("(^|\\D)20\\d\\d[01]\\d($|\\D)"));
+    const int mesic = scalar(QStringLiteral("SELECT Max(Obdobi) FROM PrijatePlatby")).toInt();
+    reports::ReportParameters platby;
+    platby.set(QStringLiteral("Obdobi"), QString::number(mesic));
+    const struct {
+        Sestava number;
+        reports::ReportParameters parameters;
+    } cases[] = {
+        {Sestava::PredpisyCelkovySoupis, cPredpisySestavy::ParametryVyberu(obdobi, QString())},
+        {Sestava::PredpisyJmennySeznam, cPredpisySestavy::ParametryVyberu(obdobi, QString())},
+        {Sestava::PredpisyPrimeZalohy, cPredpisySestavy::ParametryVyberu(obdobi, QString())},
+        {Sestava::PredpisyCelkovySoupisNajemce, cPredpisySestavy::ParametryVyberu(QString(), QString())},
+        {Sestava::PrijatePlatbySoupisUhrad, platby},
+        {Sestava::PrijatePlatbyChybySIPO, {}},
+    };
+    for (const auto& c : cases) {
+        const auto& doc = print(c.number, c.parameters);
+        for (const QString& t : all(doc))
+            EXPECT_FALSE(sixDigits.match(t).hasMatch()) << int(c.number) << ": " << t.toStdString();
+        if (c.number != Sestava::PredpisyCelkovySoupisNajemce && c.number != Sestava::PrijatePlatbyChybySIPO) {
+            EXPECT_TRUE(all(doc).join(u'\n').contains(
+                c.number == Sestava::PrijatePlatbySoupisUhrad
+                    ? QStringLiteral("%1/%2").arg(mesic % 100, 2, 10, QLatin1Char('0')).arg(mesic / 100)
+                    : shown))
+                << int(c.number);
+        }
+    }
+}
+
+TEST_F(ReportFigures, ListsSayTheirHouseTheirFilterAndTheirVariant)
+{
+    // Payments without a unit under their own heading, not under an empty "Dům:".
+    const int mesic = scalar(QStringLiteral("SELECT Max(Obdobi) FROM PrijatePlatby")).toInt();
+    reports::ReportParameters platby;
+    platby.set(QStringLiteral("Obdobi"), QString::number(mesic));
+    const QStringList soupis = all(print(Sestava::PrijatePlatbySoupisUhrad, platby));
+    EXPECT_FALSE(soupis.contains(QStringLiteral("Dům: ")));
+    EXPECT_TRUE(soupis.contains(QStringLiteral("Platby bez přiřazeného objektu")));
+
+    // The two variants of the service kinds say which they are.
+    reports::ReportParameters pouzivane;
+    pouzivane.set(QStringLiteral("Filter"), QStringLiteral("(Use)=TRUE"));
+    EXPECT_TRUE(all(print(Sestava::DruhySluzeb, pouzivane)).contains(QStringLiteral("Používané druhy služeb")));
+    EXPECT_TRUE(all(print(Sestava::DruhySluzeb, {})).contains(QStringLiteral("Všechny kódy druhů služeb")));
+
+    // A filtered list says its filter.
+    const auto connection = agenda->DataDBConnection();
+    const QString obdobi = QString::number(cPredpisySestavy::Obdobi(connection).front().second);
+    const int dum = scalar(QStringLiteral("SELECT TOP 1 ID FROM Pasporty WHERE [Level] = 3 ORDER BY Caption")).toInt();
+    const QString filter = QStringLiteral("DumID = %1").arg(dum);
+    EXPECT_TRUE(all(print(Sestava::PredpisyCelkovySoupis, cPredpisySestavy::ParametryVyberu(obdobi, filter)))
+                    .join(u'\n')
+                    .contains(QStringLiteral("výběr: ") + filter));
+
+    // The SIPO errors: the connection number in a column of its own, the amount apart.
+    const auto& chyby = print(Sestava::PrijatePlatbyChybySIPO, {});
+    const QStringList radek = chyby.lineOf(QStringLiteral("SIPO012"));
+    EXPECT_TRUE(radek.contains(QStringLiteral("9999999999"))) << radek.join('|').toStdString();
+    EXPECT_EQ(radek.last(), QStringLiteral("1\u00A0250,00"));
+
+    // A person's movements: the address with the house number and the post code.
+    const QVariantList osoba = rows(QStringLiteral(
+        "SELECT TOP 1 n.ID, n.CisloPopisne, n.PSC FROM Najemnici AS n INNER JOIN Najemce AS t ON t.Najemnik = n.ID "
+        "WHERE n.PSC Is Not Null AND n.CisloPopisne Is Not Null ORDER BY n.ID")).value(0);
+    ASSERT_FALSE(osoba.isEmpty());
+    reports::ReportParameters pohyby;
+    pohyby.set(QStringLiteral("Filter"), QStringLiteral("Najemnik=%1").arg(osoba[0].toInt()));
+    const QString heading = all(print(Sestava::NajemcePohyby, pohyby)).filter(QStringLiteral("Osoba: ")).value(0);
+    EXPECT_TRUE(heading.contains(osoba[1].toString() + u',')) << heading.toStdString();
+    EXPECT_TRUE(heading.contains(osoba[2].toString())) << heading.toStdString();
+}
+
+TEST_F(ReportFigures, AUnitOfTwoTenantsCountsItsAreaOnce)
+{
+    // A settlement by area whose unit had two tenants in the year.
+    const QVariantList v = rows(QStringLiteral(
+        "SELECT TOP 1 o.Vyuctovani FROM VyuctovaniOsoby AS o INNER JOIN Vyuctovani AS v ON o.Vyuctovani = v.ID "
+        "WHERE v.Metoda = 8 GROUP BY o.Vyuctovani, o.Pasport HAVING Count(*) > 1")).value(0);
+    ASSERT_FALSE(v.isEmpty());
+    const int id = v[0].toInt();
+    // Each unit's area once, however many consumers it had.
+    vb::Currency plocha;
+    QSet<int> units;
+    for (const QVariantList& o : rows(QStringLiteral("SELECT Pasport, Mereno FROM VyuctovaniOsoby WHERE Vyuctovani = %1 ORDER BY ID").arg(id)))
+        if (!units.contains(o[0].toInt())) {
+            units.insert(o[0].toInt());
+            plocha = plocha + vb::CCur(o[1]);
+        }
+    const QStringList total =
+        print(Sestava::VyuctovaniPlochaSpotrebitele, settlement(id)).lineOf(QStringLiteral("Rozúčtováno celkem"));
+    ASSERT_GE(total.size(), 2);
+    EXPECT_EQ(amount(total[1]), plocha) << total.join('|').toStdString();
+}
+
+TEST_F(ReportFigures, InspectionCardsTakeAPageADevice)
+{
+    const int devices = scalar(QStringLiteral("SELECT Count(*) FROM Revize")).toInt();
+    const auto& cards = print(Sestava::RevizeKarta, {});
+    EXPECT_EQ(cards.pageCount(), devices);
+}

@@ -1,0 +1,737 @@
+// The letters a tenant receives, printed from the sample agenda as the clerk prints them: the
+// statements of a closing, a reminder and the abbreviated rent statement, read as the tenant
+// reads them (from the laid-out pages; each is also written to PDF).
+#include "KVR/app/frmMain.h"
+#include "KVR/outputs/frmSestavyZkracenyVypis.h"
+#include "KVR/reports/ReportService.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/testsupport/UnitReportFixture.h"
+#include "KVRdata/access/cDAODBServices.h"
+#include "platform/core/jet/recordset/Recordset.h"
+#include "platform/core/reports/ReportParameters.h"
+#include "platform/testsupport/ScriptedPrompt.h"
+#include "platform/widgets/reports/ReportPainter.h"
+
+#include <QDate>
+#include <QFile>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTreeWidget>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace {
+
+using systemdbtest::WhenModal;
+
+// A number as the letters print it, with `decimals` places of which those past `kept` are
+// left out when zero: "1 708,30", "357,0191".
+QString LetterNumber(double value, int decimals, int kept)
+{
+    QString digits = QString::number(std::abs(value), 'f', decimals);
+    while (digits.size() - digits.indexOf(u'.') - 1 > kept && digits.endsWith(u'0'))
+        digits.chop(1);
+    const qsizetype point = digits.indexOf(u'.');
+    QString whole = digits.left(point);
+    for (qsizetype i = whole.size() - 3; i > 0; i -= 3)
+        whole.insert(i, u' ');
+    const QString places = digits.mid(point + 1);
+    return (value < 0 ? QStringLiteral("-") : QString()) + whole + (places.isEmpty() ? QString() : u',' + places);
+}
+
+// An amount as the letters print it: "1 708,30".
+QString LetterKc(double amount)
+{
+    return LetterNumber(amount, 2, 2);
+}
+
+// Amount × days per mille in crowns to the tenth, reckoned in whole haléř-days so that a half is
+// a half and goes to the even tenth.
+double PromileToTenths(double amount, int days)
+{
+    const qint64 halerDny = std::llround(amount * 100) * days;
+    qint64 tenths = halerDny / 10000;
+    const qint64 rest = halerDny % 10000;
+    if (rest > 5000 || (rest == 5000 && tenths % 2 != 0))
+        ++tenths;
+    return double(tenths) / 10.0;
+}
+
+// A unit price with the places its products need: "357,0191", "65,74".
+QString LetterPrice(double price)
+{
+    return LetterNumber(price, 4, 2);
+}
+
+// A figure as read from a letter: "12 674,20 Kč/m²" is 12674.2; none is NaN.
+double LetterFigure(const QString& text)
+{
+    static const QRegularExpression figure(QStringLiteral("^-?[0-9 ]+(,[0-9]+)?"));
+    const QRegularExpressionMatch m = figure.match(text);
+    bool ok = false;
+    const double value = m.hasMatch() ? m.captured(0).remove(u' ').replace(u',', u'.').toDouble(&ok) : 0;
+    return ok ? value : std::nan("");
+}
+
+// base × price as printed (at most three and four places), rounded to tenths, halves to even.
+double LetterTenths(double base, double price)
+{
+    const qint64 product = qRound64(base * 1000) * qRound64(price * 10000);   // in 10^-7
+    const qint64 unit = 1000000;
+    qint64 tenths = product / unit;
+    const qint64 rest = product % unit;
+    if (2 * rest > unit || (2 * rest == unit && tenths % 2 != 0))
+        ++tenths;
+    return double(tenths) / 10;
+}
+
+QString LetterObdobi(const QString& yyyymm)
+{
+    return yyyymm.right(2) + u'/' + yyyymm.left(4);
+}
+
+// The result of a statement in words with its amount, as the letter states it.
+QString LetterResult(double naklady, double zalohy)
+{
+    const QString slovy = naklady > zalohy ? QStringLiteral("Nedoplatek") : naklady < zalohy ? QStringLiteral("Přeplatek")
+                                                                                             : QStringLiteral("Vyrovnáno");
+    return QStringLiteral("Výsledek vyúčtování: %1 %2 Kč").arg(slovy, LetterKc(std::abs(naklady - zalohy)));
+}
+
+// A text as read: the figures' no-break spaces as plain ones.
+QString LetterText(QString text)
+{
+    return text.replace(QChar(0x00A0), u' ').replace(QChar(0x202F), u' ');
+}
+
+// The letters of a document: the pages from each "Strana 1 z n" on.
+struct TenantLetter {
+    QList<const reports::ReportPage*> pages;
+    QStringList texts() const
+    {
+        QStringList out;
+        for (const auto* page : pages)
+            for (const auto& item : page->items)
+                if (item.kind == reports::PageItem::Kind::Text)
+                    out << LetterText(item.text);
+        return out;
+    }
+    // The texts of each line of the letter, left to right.
+    QList<QStringList> lines() const
+    {
+        QList<QStringList> out;
+        for (const auto* page : pages) {
+            std::map<int, std::map<double, QString>> rows;
+            for (const auto& item : page->items)
+                if (item.kind == reports::PageItem::Kind::Text)
+                    rows[int(item.rect.top() * 10)][item.rect.left()] = LetterText(item.text);
+            for (const auto& [top, row] : rows) {
+                QStringList line;
+                for (const auto& [left, text] : row)
+                    line << text;
+                out << line;
+            }
+        }
+        return out;
+    }
+    bool hasLine(const QStringList& line) const { return lines().contains(line); }
+    // The lines as a failure message shows them.
+    std::string shown() const
+    {
+        QStringList out;
+        for (const QStringList& line : lines())
+            out << line.join(QStringLiteral(" | "));
+        return out.join(u'\n').toStdString();
+    }
+    // The top of the first text so, in mm; -1 when none.
+    double topOf(const QString& text, double* left = nullptr) const
+    {
+        for (const auto& item : pages.first()->items)
+            if (item.kind == reports::PageItem::Kind::Text && LetterText(item.text) == text) {
+                if (left)
+                    *left = item.rect.left();
+                return item.rect.top();
+            }
+        return -1;
+    }
+};
+
+QList<TenantLetter> TenantLetterPages(const reports::ReportDocument& document)
+{
+    QList<TenantLetter> out;
+    for (const auto& page : document.Pages) {
+        bool first = false;
+        for (const auto& item : page.items)
+            first = first || item.text.startsWith(QStringLiteral("Strana 1 z "));
+        if (first || out.isEmpty())
+            out.append(TenantLetter());
+        out.last().pages << &page;
+    }
+    return out;
+}
+
+class TenantLetters : public persontest::UnitReportFixture {
+protected:
+    struct Adresat {
+        QString nazev, ulice, obec;
+    };
+    Adresat adresat(int najemce) const
+    {
+        const auto rs = db->OpenRecordset(
+            QStringLiteral("SELECT TypPoplatnika, Titul, Jmeno, Prijmeni, ObchJmeno, Ulice, CisloPopisne, CisloOrientacni, "
+                           "PSC, Obec FROM Najemnici WHERE ID = %1").arg(najemce), 4);
+        Adresat a;
+        if (!rs || rs->isEOF())
+            return a;
+        const auto v = [&](const char* name) { return rs->value(QString::fromLatin1(name)).toString(); };
+        a.nazev = rs->value(0).toInt() == 1
+                      ? (v("Titul").isEmpty() ? QString() : v("Titul") + u' ') + v("Jmeno") + u' ' + v("Prijmeni")
+                      : v("ObchJmeno");
+        a.ulice = v("Ulice") + u' ' + v("CisloPopisne") + (v("CisloOrientacni").isEmpty() ? QString() : u'/' + v("CisloOrientacni"));
+        a.obec = v("PSC") + QStringLiteral("  ") + v("Obec");
+        return a;
+    }
+    // The address stands in the window of a DL envelope, in its order.
+    void expectAddress(const TenantLetter& letter, const Adresat& a) const
+    {
+        double left = 0;
+        const double top = letter.topOf(a.nazev, &left);
+        EXPECT_GE(top, 45.0) << a.nazev.toStdString();
+        EXPECT_NEAR(left, 22.0, 3.0);
+        EXPECT_GT(letter.topOf(a.ulice), top) << a.ulice.toStdString();
+        EXPECT_GT(letter.topOf(a.obec), letter.topOf(a.ulice)) << a.obec.toStdString();
+        EXPECT_LT(letter.topOf(a.obec), 90.0);
+    }
+    // The letters of the report printed as its window asks for it, also written to PDF.
+    QList<TenantLetter> print(Sestava sestava, const QString& parameter, const QString& value)
+    {
+        output->documents.clear();
+        reports::ReportParameters parameters;
+        parameters.set(parameter, value);
+        agenda->Sestavy().Show(sestava, Zobrazeni::Nahled, parameters);
+        EXPECT_EQ(output->documents.size(), 1U) << kvrtest::prompt().texts().join(u'|').toStdString();
+        if (output->documents.empty())
+            return {};
+        writePdf(output->documents.back());
+        return TenantLetterPages(output->documents.back());
+    }
+    int firstClosing() const { return scalar(QStringLiteral("SELECT Min(ID) FROM VyuctovaniZaverka")).toInt(); }
+    // The letters of a settlement's statement, each with its tenant's row of `sql` (whose %1 is
+    // the settlement) in the letters' order: a letter for every row and none besides.
+    template <typename Check>
+    int eachLetter(Sestava sestava, int vyuctovani, const QString& sql, const Check& check)
+    {
+        const QList<TenantLetter> letters = print(sestava, QStringLiteral("Vyuctovani"), QString::number(vyuctovani));
+        const auto rows = db->OpenRecordset(sql.arg(vyuctovani), 4);
+        EXPECT_TRUE(rows);
+        int count = 0;
+        for (; rows && !rows->isEOF() && count < letters.size(); rows->MoveNext(), ++count)
+            check(letters[count], *rows);
+        EXPECT_EQ(letters.size(), count);
+        EXPECT_TRUE(!rows || rows->isEOF()) << "a tenant without a letter";
+        return count;
+    }
+    // The abbreviated statement of every house's units, as the clerk asks for it.
+    void printAbbreviatedStatements()
+    {
+        WhenModal<frmSestavyZkracenyVypis>([&](frmSestavyZkracenyVypis* d) {
+            for (int i = 0; i < d->tvwDomy()->topLevelItemCount(); ++i)
+                d->tvwDomy()->topLevelItem(i)->setCheckState(0, Qt::Checked);
+            d->cmdReport()->click();
+            d->cmdStorno()->click();
+        });
+        window->RunMenuCommand(QStringLiteral("mnuVystupyZkracenyVypis"));
+    }
+    void writePdf(const reports::ReportDocument& document) const
+    {
+        const QString pdf = kvrtest::path(document.Name + QStringLiteral(".pdf"));
+        ASSERT_TRUE(reports::ReportPainter::writePdf(document, pdf));
+        EXPECT_GT(QFile(pdf).size(), 1000);
+    }
+};
+
+} // namespace
+
+TEST_F(TenantLetters, TheClosingsStatementIsALetterPerTenantWithTheResultAndHowItIsSettled)
+{
+    const int zaverka = firstClosing();
+    const QList<TenantLetter> letters =
+        print(Sestava::VyuctovaniProSpotrebitele, QStringLiteral("Zaverka"), QString::number(zaverka));
+
+    // A letter for every row of the closing whose unit has a share of a settled service.
+    const auto rows = db->OpenRecordset(
+        QStringLiteral("SELECT zp.Najemce, zp.Naklady, zp.Zalohy, p.Obdobi, p.VS, p.Splatno, u.Caption, d.Caption "
+                       "FROM ((VyuctovaniZaverkaPolozky AS zp LEFT JOIN Predpisy AS p ON p.ID = zp.Predpis) "
+                       "LEFT JOIN Pasporty AS u ON u.ID = zp.Pasport) LEFT JOIN Pasporty AS d ON d.ID = "
+                       "(SELECT Pasport FROM VyuctovaniZaverka WHERE ID = zp.Zaverka) WHERE zp.Zaverka = %1 AND EXISTS (SELECT o.ID FROM "
+                       "VyuctovaniOsoby AS o INNER JOIN VyuctovaniZaverkaVyuctovani AS zv ON zv.Vyuctovani = o.Vyuctovani "
+                       "WHERE zv.Zaverka = zp.Zaverka AND o.Pasport = zp.Pasport AND o.Najemce = zp.Najemce AND "
+                       "(o.Naklady <> 0 OR o.Predepsano <> 0)) ORDER BY zp.ID").arg(zaverka), 4);
+    ASSERT_TRUE(rows);
+    int count = 0, prescribed = 0, owing = 0;
+    for (; !rows->isEOF(); rows->MoveNext(), ++count) {
+        const Adresat a = adresat(rows->value(0).toInt());
+        const double naklady = rows->value(1).toDouble(), zalohy = rows->value(2).toDouble();
+        // Two tenants of one flat in the year get a letter each: this one holds the closing's figures.
+        const TenantLetter* letter = nullptr;
+        for (const TenantLetter& l : letters)
+            if (l.texts().contains(a.nazev) && l.hasLine({QStringLiteral("Celkem"), LetterKc(naklady), LetterKc(zalohy), LetterKc(zalohy - naklady)}))
+                letter = &l;
+        std::string all;
+        for (const TenantLetter& l : letters)
+            if (l.texts().contains(a.nazev))
+                all += l.shown() + "\n";
+        ASSERT_TRUE(letter) << a.nazev.toStdString() << " " << LetterKc(naklady).toStdString() << "\n" << all;
+        expectAddress(*letter, a);
+        const QStringList texts = letter->texts();
+        EXPECT_TRUE(texts.contains(LetterResult(naklady, zalohy)))
+            << a.nazev.toStdString() << texts.join(u'|').toStdString();
+        EXPECT_TRUE(texts.contains(QStringLiteral("Vyúčtování záloh na služby za období 01/2025 – 12/2025")));
+        // The difference has the overviews' sign, and the letter says which is which.
+        EXPECT_TRUE(texts.contains(QStringLiteral("Rozdíl = zálohy − náklady: kladný rozdíl je přeplatek, záporný nedoplatek.")));
+        EXPECT_TRUE(texts.contains(QStringLiteral("Jednotka: ") + rows->value(6).toString() + QStringLiteral(", ")
+                                   + rows->value(7).toString()));
+        if (naklady > zalohy) {
+            ++owing;
+            EXPECT_TRUE(texts.join(u' ').contains(QStringLiteral("Nedoplatek uhraďte na účet ")));
+            EXPECT_TRUE(texts.join(u' ').contains(QStringLiteral("/2010 (Fio banka, a.s.) s variabilním symbolem ")));
+        }
+        if (!rows->value(3).isNull()) {
+            ++prescribed;
+            EXPECT_TRUE(texts.contains(QStringLiteral("Variabilní symbol: ") + rows->value(4).toString()));
+            EXPECT_TRUE(texts.join(u' ').contains(QStringLiteral("Výsledek je veden v předpisu za období %1 se splatností %2.")
+                                                      .arg(LetterObdobi(rows->value(3).toString()),
+                                                           rows->value(5).toDate().toString(QStringLiteral("d.M.yyyy")))))
+                << texts.join(u'|').toStdString();
+        }
+        // Pages counted within the letter.
+        EXPECT_TRUE(texts.contains(QStringLiteral("Strana 1 z %1").arg(letter->pages.size())));
+    }
+    EXPECT_EQ(letters.size(), count);
+    EXPECT_GE(prescribed, 1);
+    EXPECT_GE(owing, 1);
+    static const QRegularExpression amount(QStringLiteral("^-?[0-9 ]+,[0-9]{2}$"));
+    int differences = 0;
+    for (const TenantLetter& letter : letters) {
+        // No figure of the other tenants, no service the unit has no share of.
+        EXPECT_FALSE(letter.texts().join(u'|').contains(QStringLiteral("Celkem za závěrku")));
+        for (const QStringList& line : letter.lines()) {
+            EXPECT_FALSE(line.size() >= 3 && line.mid(line.size() - 3) == (QStringList{"0,00", "0,00", "0,00"}))
+                << line.join(u'|').toStdString();
+            // Costs, advances and difference on one line: the difference is the advances less the costs beside it.
+            const QStringList last = line.mid(std::max<qsizetype>(0, line.size() - 3));
+            if (last.size() == 3 && std::all_of(last.begin(), last.end(), [](const QString& t) { return amount.match(t).hasMatch(); })) {
+                ++differences;
+                EXPECT_NEAR(LetterFigure(last[1]) - LetterFigure(last[0]), LetterFigure(last[2]), 0.005) << line.join(u'|').toStdString();
+            }
+        }
+    }
+    EXPECT_GT(differences, letters.size() * 2);
+    // A service row tells the building's cost, the key with its unit and price, the share.
+    EXPECT_TRUE(std::any_of(letters.begin(), letters.end(), [](const TenantLetter& l) {
+        for (const QStringList& line : l.lines())
+            if (line.value(0) == QStringLiteral("Ústřední (dálkové) vytápění") && line.value(1) == QStringLiteral("412 000,00")
+                && line.value(2) == QStringLiteral("plochy 1 154 m²") && line.value(3) == QStringLiteral("357,0191")
+                && line.value(4).endsWith(QStringLiteral(" m²")))
+                return true;
+        return false;
+    }));
+    EXPECT_TRUE(kvrtest::prompt().texts().isEmpty()) << kvrtest::prompt().texts().join(u'|').toStdString();
+}
+
+TEST_F(TenantLetters, AReminderIsALetterWithTheUnpaidPrescriptionsTheTotalAndTheAccount)
+{
+    const QString key = scalar(QStringLiteral("SELECT TOP 1 ReportKey FROM Upominky GROUP BY ReportKey ORDER BY Count(*) DESC"))
+                            .toString();
+    const QList<TenantLetter> letters =
+        print(Sestava::PredpisyUpominky, QStringLiteral("Filter"), QStringLiteral("((ReportKey)='%1')").arg(key));
+    const auto reminders = db->OpenRecordset(
+        QStringLiteral("SELECT ID, Najemce, KUhrade, Penale, DatumZpracovani, Zpracoval FROM Upominky WHERE ReportKey = '%1' "
+                       "ORDER BY ID").arg(key), 4);
+    ASSERT_TRUE(reminders);
+    int count = 0, minimum = 0;
+    for (; !reminders->isEOF(); reminders->MoveNext(), ++count) {
+        ASSERT_LT(count, letters.size());
+        const TenantLetter& letter = letters[count];
+        expectAddress(letter, adresat(reminders->value(1).toInt()));
+        const double kUhrade = reminders->value(2).toDouble(), penale = reminders->value(3).toDouble();
+        const QStringList texts = letter.texts();
+        EXPECT_TRUE(texts.contains(QStringLiteral("Celkem k úhradě: %1 Kč (neuhrazené předpisy %2 Kč a penále %3 Kč)")
+                                       .arg(LetterKc(kUhrade + penale), LetterKc(kUhrade), LetterKc(penale))))
+            << texts.join(u'|').toStdString();
+        const auto items = db->OpenRecordset(
+            QStringLiteral("SELECT p.Obdobi, p.VS, p.Splatno, s.Celkem, s.KUhrade, s.Penale FROM UpominkyPredpisy AS s "
+                           "INNER JOIN Predpisy AS p ON s.Predpis = p.ID WHERE s.Upominka = %1 ORDER BY s.Polozka")
+                .arg(reminders->value(0).toInt()), 4);
+        ASSERT_TRUE(items && !items->isEOF());
+        const QString vs = items->value(1).toString();
+        const QDate vystaveno = reminders->value(4).toDate();
+        const QList<QStringList> lines = letter.lines();
+        const auto lineOf = [&](const QString& first) {
+            for (int i = 0; i < lines.size(); ++i)
+                if (lines[i].value(0).startsWith(first))
+                    return i;
+            return -1;
+        };
+        int lastRow = -1;
+        for (; !items->isEOF(); items->MoveNext()) {
+            const QString splatno = items->value(2).toDate().toString(QStringLiteral("d.M.yyyy"));
+            EXPECT_FALSE(splatno.isEmpty());
+            // The days late the penalty is reckoned for, from the due date to the reminder's day.
+            const QString dni = QString::number(std::max<qint64>(0, items->value(2).toDate().daysTo(vystaveno)));
+            const double kUhradeItem = items->value(4).toDouble(), penaleItem = items->value(5).toDouble();
+            const QStringList row{LetterObdobi(items->value(0).toString()), items->value(1).toString(), splatno,
+                                  LetterKc(items->value(3).toDouble()), LetterKc(items->value(3).toDouble() - kUhradeItem),
+                                  LetterKc(kUhradeItem), dni, LetterKc(penaleItem), LetterKc(kUhradeItem + penaleItem)};
+            EXPECT_TRUE(letter.hasLine(row)) << letter.shown() << "\n" << row.join(QStringLiteral(" | ")).toStdString();
+            // A row paid nothing is redone from the terms the letter prints: 1 ‰ a day to the tenth of
+            // a crown, a half to the even tenth (1 850,00 × 881 days: 1 629,80), at least
+            // 25 Kč × (whole 30-day spans + 1): 819 days give 28 × 25 Kč.
+            if (items->value(3).toDouble() == kUhradeItem && dni.toInt() > 0) {
+                const double promile = PromileToTenths(kUhradeItem, dni.toInt());
+                EXPECT_NEAR(penaleItem, std::max(promile, 25.0 * (dni.toInt() / 30 + 1)), 0.001) << row.join(u'|').toStdString();
+                minimum += promile < 25.0 * (dni.toInt() / 30 + 1) ? 1 : 0;
+            }
+            lastRow = std::max<int>(lastRow, int(lines.indexOf(row)));
+        }
+        // The rate with its basis, the date to pay by, then the greeting and the signature after the table.
+        const int terms = lineOf(QStringLiteral("Poplatek z prodlení: 1 ‰"));
+        EXPECT_TRUE(texts.join(u' ').contains(QStringLiteral("nejméně 25 Kč × (celá 30denní období prodlení + 1).")))
+            << letter.shown();
+        const int pay = lineOf(QStringLiteral("Částku uhraďte nejpozději do %1").arg(vystaveno.addDays(15).toString(QStringLiteral("d.M.yyyy"))));
+        const int greeting = lineOf(QStringLiteral("S pozdravem"));
+        EXPECT_GT(terms, lastRow) << letter.shown();
+        EXPECT_GT(pay, terms) << letter.shown();
+        EXPECT_GT(greeting, pay) << letter.shown();
+        EXPECT_EQ(texts.count(QStringLiteral("S pozdravem")), 1) << letter.shown();
+        EXPECT_TRUE(texts.join(u' ').contains(QStringLiteral("Částku uhraďte nejpozději do ")));
+        EXPECT_TRUE(texts.join(u' ').contains(QStringLiteral("/2010 (Fio banka, a.s.) s variabilním symbolem %1.").arg(vs)));
+        EXPECT_TRUE(texts.contains(QStringLiteral("Dne ") + reminders->value(4).toDate().toString(QStringLiteral("d.M.yyyy"))));
+        EXPECT_TRUE(texts.contains(QStringLiteral("...................................................")));
+        EXPECT_TRUE(texts.contains(reminders->value(5).toString()));
+        EXPECT_TRUE(texts.contains(QStringLiteral("Strana 1 z %1").arg(letter.pages.size())));
+    }
+    EXPECT_GE(count, 2);
+    EXPECT_GE(minimum, 1);
+    EXPECT_EQ(letters.size(), count);
+}
+
+TEST_F(TenantLetters, TheAbbreviatedStatementPrintsEachUnitsPrescriptionWithItsItemsAndTotal)
+{
+    printAbbreviatedStatements();
+    ASSERT_EQ(output->documents.size(), 1U) << kvrtest::prompt().texts().join(u'|').toStdString();
+    const reports::ReportDocument& document = output->documents.back();
+    writePdf(document);
+    const QList<TenantLetter> letters = TenantLetterPages(document);
+    const auto statements = agenda->Sestavy().SestavyDB().OpenRecordset(
+        QStringLiteral(
+            "SELECT m.PredpisID, p.Obdobi, p.Celkem, p.Najemnik, p.KUhrade, m.VarSymbol, p.Splatno, m.Podlazi "
+            "FROM MesicniPredpisUhrad AS m INNER JOIN Predpisy AS p ON p.ID = m.PredpisID ORDER BY m.ID"),
+        4);
+    ASSERT_TRUE(statements);
+    // "aktuální" is the newest month with stored rent prescriptions.
+    const QString newest = scalar(QStringLiteral("SELECT Max(Obdobi) FROM Predpisy WHERE TypPredpisu = 1")).toString();
+    int count = 0, unpaid = 0;
+    for (; !statements->isEOF(); statements->MoveNext(), ++count) {
+        ASSERT_LT(count, letters.size());
+        const TenantLetter& letter = letters[count];
+        const double celkem = statements->value(2).toDouble();
+        EXPECT_EQ(statements->value(1).toString(), newest);
+        // The payer of the prescription in the envelope's window, the way to pay and by when.
+        expectAddress(letter, adresat(statements->value(3).toInt()));
+        const double kUhrade = statements->value(4).toDouble();
+        const QString text = letter.texts().join(u' ');
+        const QString jak = QStringLiteral("/2010 (Fio banka, a.s.) s variabilním symbolem %1 do %2.")
+                                .arg(statements->value(5).toString(), statements->value(6).toDate().toString(QStringLiteral("d.M.yyyy")));
+        if (kUhrade <= 0) {
+            EXPECT_TRUE(text.contains(QStringLiteral("Předpis je uhrazen, není co doplácet."))) << letter.shown();
+            EXPECT_FALSE(text.contains(QStringLiteral("uhraďte"))) << letter.shown();
+        } else {
+            ++unpaid;
+            EXPECT_TRUE(text.contains((kUhrade < celkem ? QStringLiteral("Zbývající částku %1 Kč uhraďte").arg(LetterKc(kUhrade))
+                                                         : QStringLiteral("Částku uhraďte")) + QStringLiteral(" na účet ")))
+                << letter.shown();
+            EXPECT_TRUE(text.contains(jak)) << letter.shown() << "\n" << jak.toStdString();
+        }
+        // The floor in words, the areas with their measure.
+        const int podlazi = statements->value(7).toInt();
+        const QString patro = podlazi == -1 ? QStringLiteral("suterén")
+                              : podlazi < -1 ? QStringLiteral("%1. suterén").arg(-podlazi)
+                              : podlazi <= 1 ? QStringLiteral("přízemí") : QStringLiteral("%1. patro").arg(podlazi - 1);
+        EXPECT_TRUE(letter.hasLine({QStringLiteral("Podlaží:"), patro})) << letter.shown();
+        const QList<QStringList> lines = letter.lines();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const QStringList& line) {
+            return line.value(0) == QStringLiteral("Celková plocha:") && line.value(1).endsWith(QStringLiteral(",00 m²"));
+        })) << letter.shown();
+        EXPECT_TRUE(letter.texts().contains(QStringLiteral("Vážená paní, vážený pane,")));
+        EXPECT_TRUE(letter.texts().join(u'|').contains(
+            QStringLiteral("Předpis celkem za období %1: %2 Kč").arg(LetterObdobi(statements->value(1).toString()), LetterKc(celkem))))
+            << letter.texts().join(u'|').toStdString();
+        const auto items = db->OpenRecordset(
+            QStringLiteral("SELECT Popis, Castka FROM PredpisyPolozky WHERE Predpis = %1 ORDER BY Poradi, ID")
+                .arg(statements->value(0).toInt()), 4);
+        ASSERT_TRUE(items && !items->isEOF());
+        for (; !items->isEOF(); items->MoveNext())
+            EXPECT_TRUE(letter.hasLine({items->value(0).toString(), LetterKc(items->value(1).toDouble())}))
+                << letter.shown();
+        EXPECT_TRUE(letter.hasLine({QStringLiteral("Celkem"), LetterKc(celkem)}));
+        EXPECT_TRUE(letter.texts().contains(QStringLiteral("Strana 1 z %1").arg(letter.pages.size())));
+    }
+    EXPECT_GT(count, 5);
+    EXPECT_GE(unpaid, 1);
+    EXPECT_EQ(letters.size(), count);
+}
+
+TEST_F(TenantLetters, APartYearTenantsAreaPricesAndHotWaterPartsMultiplyOutOnThePage)
+{
+    // Every base in m² times the unit price beside it gives the cost beside it, to the rounding
+    // of the settlement; a part-year tenant's area is shown as it enters: area × months = share.
+    static const QRegularExpression partYear(QStringLiteral("^([0-9 ]+(?:,[0-9]+)?) m² × ([0-9]+)/([0-9]+)$"));
+    static const QRegularExpression whole(QStringLiteral("^([0-9 ]+(?:,[0-9]+)?) m²$"));
+    static const QRegularExpression share(QStringLiteral("^= ([0-9 ]+(?:,[0-9]+)?) m²$"));
+    struct Case {
+        Sestava sestava;
+        const char* parameter;
+        QString sql;   // the settlement or closing printed
+    };
+    // Person-months and m³ times the price, rounded once to tenths (the sample's settlements
+    // are computed to tenths), give the cost to the haléř.
+    static const QRegularExpression quantity(QStringLiteral("^([0-9 ]+(?:,[0-9]+)?) (?:os\\.-měs\\.|m³)$"));
+    const QList<Case> cases{
+        {Sestava::VyuctovaniProSpotrebitele, "Zaverka", QStringLiteral("SELECT Min(ID) FROM VyuctovaniZaverka")},
+        {Sestava::VyuctovaniTUV, "Vyuctovani", QStringLiteral("SELECT Min(ID) FROM Vyuctovani WHERE Metoda = 16")},
+        {Sestava::VyuctovaniMeridla, "Vyuctovani", QStringLiteral("SELECT Min(ID) FROM Vyuctovani WHERE Metoda = 2")},
+    };
+    int parts = 0, wholes = 0, quantities = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.sestava));
+        const QList<TenantLetter> letters = print(c.sestava, QString::fromLatin1(c.parameter), scalar(c.sql).toString());
+        ASSERT_FALSE(letters.isEmpty());
+        for (const TenantLetter& letter : letters) {
+            const QList<QStringList> lines = letter.lines();
+            for (qsizetype l = 0; l < lines.size(); ++l) {
+                const QStringList& line = lines[l];
+                // Both letters: the unit price, the tenant's base and cost in the 4th to 6th columns.
+                if (line.size() < 6)
+                    continue;
+                double base = 0;
+                if (const auto m = partYear.match(line[4]); m.hasMatch()) {
+                    ++parts;
+                    ASSERT_LT(l + 1, lines.size());
+                    QRegularExpressionMatch rest;
+                    for (const QString& cell : lines[l + 1])
+                        if (const auto found = share.match(cell); found.hasMatch())
+                            rest = found;
+                    ASSERT_TRUE(rest.hasMatch()) << lines[l + 1].join(u'|').toStdString();
+                    base = LetterFigure(rest.captured(1));
+                    EXPECT_NEAR(LetterFigure(m.captured(1)) * m.captured(2).toDouble() / m.captured(3).toDouble(), base, 0.0005)
+                        << line.join(u'|').toStdString();
+                    EXPECT_LT(m.captured(2).toInt(), m.captured(3).toInt());
+                } else if (const auto w = whole.match(line[4]); w.hasMatch()) {
+                    ++wholes;
+                    base = LetterFigure(w.captured(1));
+                } else if (const auto q = quantity.match(line[4]); q.hasMatch()) {
+                    ++quantities;
+                    EXPECT_NEAR(LetterTenths(LetterFigure(q.captured(1)), LetterFigure(line[3])), LetterFigure(line[5]), 0.005)
+                        << line.join(u'|').toStdString();
+                    continue;
+                } else {
+                    continue;
+                }
+                EXPECT_NEAR(LetterTenths(base, LetterFigure(line[3])), LetterFigure(line[5]), 0.005) << line.join(u'|').toStdString();
+            }
+        }
+    }
+    EXPECT_GE(parts, 2);
+    EXPECT_GE(wholes, 4);
+    EXPECT_GE(quantities, 4);
+
+    // The closing's statement gives hot water in the parts of its own statement, with their prices.
+    const int zaverka = firstClosing();
+    const QList<TenantLetter> letters =
+        print(Sestava::VyuctovaniProSpotrebitele, QStringLiteral("Zaverka"), QString::number(zaverka));
+    const auto water = db->OpenRecordset(
+        QStringLiteral("SELECT o.Najemce, o.Zakladni_slozka, o.Spotrebni_slozka, o.Naklady_voda, o.Naklady, o.Predepsano, "
+                       "v.Zakladni_slozka / v.Zapocitatelna_plocha, v.Spotrebni_slozka / v.Mnozstvi_vody, v.Naklady_voda / v.Mnozstvi_vody, "
+                       "s.Nazev, v.Naklady FROM ((VyuctovaniOsoby AS o INNER JOIN Vyuctovani AS v ON v.ID = o.Vyuctovani) INNER JOIN "
+                       "VyuctovaniZaverkaVyuctovani AS zv ON zv.Vyuctovani = v.ID) INNER JOIN DruhySluzeb AS s ON s.ID = v.DruhSluzby WHERE zv.Zaverka = %1 AND v.Metoda = 16 "
+                       "AND o.Naklady <> 0").arg(zaverka), 4);
+    ASSERT_TRUE(water);
+    int checked = 0;
+    for (; !water->isEOF(); water->MoveNext(), ++checked) {
+        const QString name = adresat(water->value(0).toInt()).nazev;
+        // A line of the tenant's letter: the part's price and its cost, and nothing after it.
+        const auto hasLine = [&](const std::function<bool(const QStringList&)>& match) {
+            return std::any_of(letters.begin(), letters.end(), [&](const TenantLetter& l) {
+                const QList<QStringList> lines = l.lines();
+                return l.texts().contains(name) && std::any_of(lines.begin(), lines.end(), match);
+            });
+        };
+        const auto has = [&](int cost, int price) {
+            return hasLine([&](const QStringList& line) {
+                return line.size() == 6 && line.value(3) == LetterPrice(water->value(price).toDouble())
+                       && line.value(5) == LetterKc(water->value(cost).toDouble());
+            });
+        };
+        EXPECT_TRUE(has(1, 6)) << name.toStdString();
+        EXPECT_TRUE(has(2, 7)) << name.toStdString();
+        EXPECT_TRUE(has(3, 8)) << name.toStdString();
+        // Then the service's own line: the building's cost, the tenant's, the advances and the difference.
+        const double naklady = water->value(4).toDouble(), zalohy = water->value(5).toDouble();
+        EXPECT_TRUE(hasLine([&](const QStringList& line) {
+            return line == QStringList{water->value(9).toString() + QStringLiteral(" celkem"), LetterKc(water->value(10).toDouble()),
+                                       LetterKc(naklady), LetterKc(zalohy), LetterKc(zalohy - naklady)};
+        })) << name.toStdString();
+        EXPECT_NEAR(water->value(1).toDouble() + water->value(2).toDouble() + water->value(3).toDouble(), water->value(4).toDouble(), 0.005);
+    }
+    EXPECT_GT(checked, 3);
+    // The letter says that the service's line adds its parts and is counted once.
+    EXPECT_TRUE(std::any_of(letters.begin(), letters.end(), [](const TenantLetter& l) {
+        return l.texts().join(u' ').contains(QStringLiteral("řádek teplé vody „celkem“ sčítá její tři složky a do součtu Celkem se počítá jednou."));
+    }));
+}
+
+TEST_F(TenantLetters, TheHotWaterAndMeterStatementsShowTheBuildingsFiguresAndGoOnlyToUnitsWithAShare)
+{
+    struct Case {
+        Sestava sestava;
+        int metoda;
+        const char* radek;   // the first part of a tenant's statement
+    };
+    for (const Case& c : {Case{Sestava::VyuctovaniTUV, 16, "Základní složka (podle plochy)"},
+                          Case{Sestava::VyuctovaniMeridla, 2, nullptr}}) {
+        SCOPED_TRACE(int(c.sestava));
+        const int vyuctovani = scalar(QStringLiteral("SELECT Min(ID) FROM Vyuctovani WHERE Metoda = %1").arg(c.metoda)).toInt();
+        const QString sql = QStringLiteral(
+            "SELECT o.Najemce, o.Naklady, o.Predepsano, o.Mereno, o.Zapocitatelna_plocha, s.Nazev, v.Naklady, "
+            "v.Merne_naklady_voda, v.Zakladni_slozka, v.Zakladni_slozka / v.Zapocitatelna_plocha, o.Zakladni_slozka FROM "
+            "(VyuctovaniOsoby AS o INNER JOIN Vyuctovani AS v ON v.ID = o.Vyuctovani) INNER JOIN DruhySluzeb AS s "
+            "ON s.ID = v.DruhSluzby WHERE o.Vyuctovani = %1 AND (o.Naklady <> 0 OR o.Predepsano <> 0) ORDER BY o.Poradi, o.ID");
+        // Units with no share of the service get no letter.
+        const int count = eachLetter(c.sestava, vyuctovani, sql, [&](const TenantLetter& letter, auto& row) {
+            expectAddress(letter, adresat(row.value(0).toInt()));
+            const double naklady = row.value(1).toDouble(), zalohy = row.value(2).toDouble();
+            EXPECT_TRUE(letter.hasLine({QStringLiteral("Náklady celkem"), LetterKc(naklady)})) << letter.shown();
+            EXPECT_TRUE(letter.texts().contains(QStringLiteral("Zálohy předepsané za období: %1 Kč").arg(LetterKc(zalohy))));
+            EXPECT_TRUE(letter.texts().contains(LetterResult(naklady, zalohy)))
+                << letter.shown();
+            if (c.radek) {
+                // The basic part: the building's part, its area price, the unit's area and part.
+                const QList<QStringList> lines = letter.lines();
+                EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QStringList& line) {
+                    return line.value(0) == QString::fromUtf8(c.radek) && line.value(1) == LetterKc(row.value(8).toDouble())
+                           && line.value(3) == LetterPrice(row.value(9).toDouble()) + QStringLiteral(" Kč/m²")
+                           && line.value(4).startsWith(LetterNumber(row.value(4).toDouble(), 1, 0) + QStringLiteral(" m²"))
+                           && line.value(5) == LetterKc(row.value(10).toDouble());
+                })) << letter.shown();
+            } else {
+                // The building's cost, the price per m³, the unit's consumption in m³ and its cost.
+                const QList<QStringList> lines = letter.lines();
+                EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QStringList& line) {
+                    return line.value(0) == row.value(5).toString() && line.value(1) == LetterKc(row.value(6).toDouble())
+                           && line.value(2).endsWith(QStringLiteral(" m³"))
+                           && line.value(3) == LetterPrice(row.value(7).toDouble()) + QStringLiteral(" Kč/m³")
+                           && line.value(4).endsWith(QStringLiteral(" m³")) && line.value(5) == LetterKc(naklady);
+                })) << letter.shown();
+            }
+            EXPECT_TRUE(letter.texts().contains(QStringLiteral("Strana 1 z %1").arg(letter.pages.size())));
+        });
+        EXPECT_GT(count, 3);
+        EXPECT_GT(scalar(QStringLiteral("SELECT Count(*) FROM VyuctovaniOsoby WHERE Vyuctovani = %1 AND Naklady = 0 AND "
+                                        "Predepsano = 0").arg(vyuctovani)).toInt(), 0);
+    }
+}
+
+TEST_F(TenantLetters, TheHotWaterAndMeterStatementsOfAClosingLeaveThePaymentToTheClosingsStatement)
+{
+    // Each settlement printed as the closing holds it, then once more taken out of the closing.
+    int closed = 0, owing = 0, owed = 0;
+    for (const Sestava sestava : {Sestava::VyuctovaniTUV, Sestava::VyuctovaniMeridla}) {
+        SCOPED_TRACE(int(sestava));
+        const int vyuctovani =
+            scalar(QStringLiteral("SELECT Min(zv.Vyuctovani) FROM VyuctovaniZaverkaVyuctovani AS zv INNER JOIN "
+                                  "Vyuctovani AS v ON v.ID = zv.Vyuctovani WHERE v.Metoda = %1")
+                       .arg(sestava == Sestava::VyuctovaniTUV ? 16 : 2))
+                .toInt();
+        ASSERT_GT(vyuctovani, 0);
+        for (const bool vZaverce : {true, false}) {
+            SCOPED_TRACE(vZaverce ? "in the closing" : "outside any closing");
+            if (!vZaverce) {
+                ASSERT_TRUE(execute(QStringLiteral("DELETE FROM VyuctovaniZaverkaVyuctovani WHERE Vyuctovani = %1").arg(vyuctovani)));
+            }
+            const QString sql = QStringLiteral(
+                "SELECT o.Naklady, o.Predepsano, z.ObdobiOd, z.ObdobiDo, (SELECT Max(q.VS) FROM Predpisy AS q "
+                "WHERE q.Pasport = o.Pasport AND q.Najemnik = o.Najemce) FROM (VyuctovaniOsoby AS o "
+                "LEFT JOIN VyuctovaniZaverkaVyuctovani AS zv ON zv.Vyuctovani = o.Vyuctovani) "
+                "LEFT JOIN VyuctovaniZaverka AS z ON z.ID = zv.Zaverka WHERE o.Vyuctovani = %1 "
+                "AND (o.Naklady <> 0 OR o.Predepsano <> 0) ORDER BY o.Poradi, o.ID");
+            const int count = eachLetter(sestava, vyuctovani, sql, [&](const TenantLetter& letter, auto& row) {
+                    const QString text = letter.texts().join(u' ');
+                const double rozdil = row.value(0).toDouble() - row.value(1).toDouble();
+                EXPECT_FALSE(text.contains(QStringLiteral("Platby posílejte"))) << text.toStdString();
+                if (vZaverce) {
+                    // The closing's statement nets this result with the other services: no second call to pay.
+                    ++closed;
+                    EXPECT_TRUE(text.contains(QStringLiteral("Výsledek je zahrnut do vyúčtování záloh na služby za období %1 – %2")
+                                                  .arg(LetterObdobi(row.value(2).toString()), LetterObdobi(row.value(3).toString()))))
+                        << text.toStdString();
+                    for (const char* payment : {"uhraďte", "na účet", "variabilní", "splatn", "vrátíme"})
+                        EXPECT_FALSE(text.contains(QString::fromUtf8(payment), Qt::CaseInsensitive)) << payment << "\n" << text.toStdString();
+                    return;
+                }
+                EXPECT_FALSE(text.contains(QStringLiteral("Výsledek je zahrnut"))) << text.toStdString();
+                EXPECT_EQ(text.contains(QStringLiteral("uhraďte")), rozdil > 0.005) << text.toStdString();
+                if (rozdil > 0.005) {
+                    ++owing;
+                    EXPECT_TRUE(text.contains(QStringLiteral("Nedoplatek uhraďte na účet ")));
+                    EXPECT_TRUE(text.contains(QStringLiteral(" s variabilním symbolem %1 do 30 dnů od doručení tohoto vyúčtování.")
+                                                  .arg(row.value(4).toString())))
+                        << text.toStdString();
+                }
+                EXPECT_EQ(text.contains(QStringLiteral("Přeplatek vám vrátíme nebo započteme proti dalším platbám.")), rozdil < -0.005)
+                    << text.toStdString();
+                owed += rozdil < -0.005 ? 1 : 0;
+                EXPECT_EQ(text.contains(QStringLiteral("Není co doplácet ani vracet.")), std::abs(rozdil) <= 0.005) << text.toStdString();
+            });
+            EXPECT_GT(count, 3);
+        }
+    }
+    EXPECT_GT(closed, 6);
+    EXPECT_GE(owing, 1);
+    EXPECT_GE(owed, 1);
+}
+
+TEST_F(TenantLetters, TheAbbreviatedStatementOfASpaceNamesItsKindAndNoFlatFields)
+{
+    printAbbreviatedStatements();
+    ASSERT_EQ(output->documents.size(), 1U) << kvrtest::prompt().texts().join(u'|').toStdString();
+    const QList<TenantLetter> letters = TenantLetterPages(output->documents.back());
+    const auto statements = agenda->Sestavy().SestavyDB().OpenRecordset(
+        QStringLiteral("SELECT TypProstoru, TypBytu, VelikostBytu, Najemce FROM MesicniPredpisUhrad ORDER BY ID"), 4);
+    ASSERT_TRUE(statements);
+    int count = 0, spaces = 0, flats = 0;
+    for (; !statements->isEOF(); statements->MoveNext(), ++count) {
+        ASSERT_LT(count, letters.size());
+        const TenantLetter& letter = letters[count];
+        const bool space = statements->value(0).toInt() == 3;
+        (space ? spaces : flats) += 1;
+        EXPECT_EQ(letter.texts().contains(QStringLiteral("Typ a velikost bytu:")), !space) << letter.shown();
+        EXPECT_EQ(letter.texts().contains(QStringLiteral("Obytná plocha:")), !space) << letter.shown();
+        EXPECT_EQ(letter.hasLine({QStringLiteral("Druh jednotky:"), QStringLiteral("nebytový prostor")}), space) << letter.shown();
+        const QString typ = statements->value(1).toString(), velikost = statements->value(2).toString();
+        if (!space) {
+            EXPECT_TRUE(letter.hasLine({QStringLiteral("Typ a velikost bytu:"),
+                                        velikost == typ || velikost == u'0' ? typ : (typ + u' ' + velikost).trimmed()}))
+                << letter.shown();
+        }
+        // A code of none never prints as a number.
+        for (const QStringList& line : letter.lines())
+            EXPECT_FALSE(line.size() == 2 && line[0] == QStringLiteral("Typ a velikost bytu:") && line[1].trimmed() == u'0')
+                << letter.shown();
+    }
+    EXPECT_GE(spaces, 1);
+    EXPECT_GE(flats, 1);
+    EXPECT_EQ(letters.size(), count);
+}

@@ -1,0 +1,356 @@
+// The abbreviated rent statement on the sample agenda: the builder's rows for units added with
+// the cases that matter (two payers in a month, a closing's result beside the rent, a unit without
+// a prescription, a legal entity, the variable symbol's sources, a space), the table filled in one
+// transaction, and the window from the menu ticking a building and previewing report 6, its list
+// of the months with stored prescriptions and its tenant search.
+#include "KVR/app/frmMain.h"
+#include "KVR/outputs/frmSestavyZkracenyVypis.h"
+#include "KVR/outputs/modPrehledy.h"
+#include "KVR/reports/ReportService.h"
+#include "KVR/reports/cSestavyZkracenyVypis.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/shell/cCommandRegistry.h"
+#include "KVR/testsupport/PersonRegisterFixture.h"
+#include "KVR/testsupport/ReportFixture.h"
+#include "KVR/testsupport/SystemDbFixture.h"
+#include "KVR/testsupport/TestTexts.h"
+#include "KVR/testsupport/UnitReportFixture.h"
+#include "KVRdata/access/cDAODBServices.h"
+#include "platform/core/jet/recordset/Recordset.h"
+#include "platform/testsupport/ScriptedPrompt.h"
+#include "platform/testsupport/TestHome.h"
+#include "platform/widgets/reports/ReportPainter.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTreeWidget>
+#include <algorithm>
+#include <functional>
+#include <optional>
+
+namespace persontest {
+
+using systemdbtest::WhenModal;
+
+class ZkracenyVypis : public UnitReportFixture {
+protected:
+    // Opens the window from the menu and hands it to `act`; the window is closed after it, also
+    // when an assertion failed, so the test ends.
+    void Okno(const std::function<void(frmSestavyZkracenyVypis*)>& act)
+    {
+        bool shown = false;
+        WhenModal<frmSestavyZkracenyVypis>([&](frmSestavyZkracenyVypis* d) {
+            shown = true;
+            const auto closes = qScopeGuard([d] {
+                if (d->isVisible())
+                    d->reject();
+            });
+            act(d);
+        });
+        window->RunMenuCommand(QStringLiteral("mnuVystupyZkracenyVypis"));
+        EXPECT_TRUE(shown);
+    }
+};
+
+TEST_F(ZkracenyVypis, RowsTakeTheMonthsRentPrescriptionsWithTheirPayersAndTheRentRecordValidAtTheMonthsEnd)
+{
+    const QString july = QStringLiteral("199007");
+    const int twoRents = unit(true, QStringLiteral("Z1"), QString());
+    rent(twoRents, QDate(1990, 3, 1));
+    rent(twoRents, QDate(1990, 9, 1));
+    const int novak = person(1, QStringLiteral("Novák"), QString(), QStringLiteral("5551"), QString());
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Najemnici SET Titul = 'Ing.' WHERE ID = ?;"), {novak}));
+    const int firma = person(2, QStringLiteral("Stavby s.r.o."), QString(), QString(), QStringLiteral("12345678"));
+    tenancy(twoRents, novak, QDate(1990, 1, 1));
+    tenancy(twoRents, firma, QDate(1990, 7, 20));
+    insert(QStringLiteral("PocetObyvatel"), QStringLiteral("Pasport, PlatiOd, PocetObyvatel"), {twoRents, QDate(1990, 1, 1), 3});
+    const QString predpis = QStringLiteral("Pasport, Najemnik, Obdobi, VS, PocetObyvatel, TypPredpisu");
+    // The tenant changed within July: a prescription for each payer; a closing's result is no rent.
+    const int novakuv = insert(QStringLiteral("Predpisy"), predpis, {twoRents, novak, july, QString(), 2, 1});
+    const int firmy = insert(QStringLiteral("Predpisy"), predpis, {twoRents, firma, july, QStringLiteral("8001"), QVariant(), 1});
+    insert(QStringLiteral("Predpisy"), predpis, {twoRents, novak, july, QStringLiteral("9999"), QVariant(), 3});
+
+    const int bezPredpisu = unit(true, QStringLiteral("Z3"), QStringLiteral("7003"));
+    rent(bezPredpisu, QDate(1990, 1, 1));
+    tenancy(bezPredpisu, novak, QDate(1990, 1, 1));
+    const int space = unit(false, QStringLiteral("Z4"), QStringLiteral("9004"));
+    rent(space, QDate(1990, 1, 1));
+    tenancy(space, firma, QDate(1990, 1, 1));
+    const int prostoru = insert(QStringLiteral("Predpisy"), predpis, {space, firma, july, QStringLiteral("8004"), QVariant(), QVariant()});
+    const int noRent = unit(true, QStringLiteral("Z5"), QString());
+    const int later = unit(true, QStringLiteral("Z6"), QString());
+    rent(later, QDate(1990, 8, 1));
+
+    cSestavyZkracenyVypis vypis(*db, agenda->Sestavy().SestavyDB());
+    const auto vyber = vypis.VyberJednotky({twoRents, bezPredpisu, space, noRent, later}, july);
+    EXPECT_EQ(vyber, (cSestavyZkracenyVypis::Vyber{{twoRents, novakuv, QDate(1990, 3, 1)},
+                                                   {twoRents, firmy, QDate(1990, 3, 1)},
+                                                   {bezPredpisu, 0, QDate(1990, 1, 1)},
+                                                   {space, prostoru, QDate(1990, 1, 1)}}))
+        << "units without a prescription or a rent record in the month are left out";
+    const auto rows = vypis.Radky(vyber, july, QStringLiteral("Správa"));
+    ASSERT_EQ(rows.size(), 4);
+
+    struct Case {
+        const char* name;
+        QString Najemce, VarSymbol, CisloBytu, VelikostBytu;
+        float PocetOsob, ObytnaPlocha;
+        int TypProstoru, PredpisID;
+    };
+    const QList<Case> cases{
+        {"the first payer, title first; the residents the prescription was made for", QStringLiteral("Ing. Jan Novák"),
+         QStringLiteral("5551"), QStringLiteral("Z1"), QStringLiteral("2+1"), 2, 40, 2, novakuv},
+        {"the second payer; residents at the month's end", QStringLiteral("Stavby s.r.o."), QStringLiteral("8001"),
+         QStringLiteral("Z1"), QStringLiteral("2+1"), 3, 40, 2, firmy},
+        {"no prescription: the tenant at the month's end, the flat's symbol", QStringLiteral("Ing. Jan Novák"),
+         QStringLiteral("7003"), QStringLiteral("Z3"), QStringLiteral("2+1"), 0, 40, 2, 0},
+        {"a space: the prescription's symbol, not the space's", QStringLiteral("Stavby s.r.o."), QStringLiteral("8004"),
+         QStringLiteral("Z4"), QStringLiteral("0"), 0, 0, 3, prostoru},
+    };
+    for (int i = 0; i < cases.size(); ++i) {
+        const Case& c = cases.at(i);
+        const cSestavyMesicniPredpisUhrad& r = rows.at(i);
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(r.Najemce, c.Najemce);
+        EXPECT_EQ(r.Adresa, QStringLiteral("Polní 7, 11000 Praha"));
+        EXPECT_EQ(r.VarSymbol, c.VarSymbol);
+        EXPECT_EQ(r.CisloBytu, c.CisloBytu);
+        EXPECT_EQ(r.VelikostBytu, c.VelikostBytu);
+        EXPECT_EQ(r.PocetOsob, c.PocetOsob);
+        EXPECT_EQ(r.ObytnaPlocha, c.ObytnaPlocha);
+        EXPECT_EQ(r.TypProstoru, c.TypProstoru);
+        EXPECT_EQ(r.PredpisID, c.PredpisID);
+        EXPECT_EQ(r.Pronajimatel, QStringLiteral("Správa"));
+        EXPECT_FALSE(r.AdresaObjektu.isEmpty());
+    }
+    EXPECT_EQ(rows.at(1).ClenskeCislo, QStringLiteral("C1"));
+}
+
+TEST_F(ZkracenyVypis, AFailedFillLeavesTheTableAsItWas)
+{
+    cDAODBServices& sestavy = agenda->Sestavy().SestavyDB();
+    cSestavyZkracenyVypis vypis(*db, sestavy);
+    cSestavyMesicniPredpisUhrad row;
+    row.Najemce = QStringLiteral("Novák");
+    ASSERT_NO_THROW(vypis.Zapis({row, row})) << kvrtest::prompt().texts().join(u'|').toStdString();
+    const auto count = [&] {
+        const auto rs = sestavy.OpenRecordset(QStringLiteral("SELECT Count(*) FROM MesicniPredpisUhrad;"), 4);
+        return rs ? rs->value(0).toInt() : -1;
+    };
+    ASSERT_EQ(count(), 2);
+    cSestavyMesicniPredpisUhrad tooLong;
+    tooLong.Najemce = QString(300, u'x');
+    EXPECT_ANY_THROW(vypis.Zapis({row, tooLong}));
+    EXPECT_EQ(count(), 2);
+}
+
+TEST_F(ZkracenyVypis, TheWindowTicksABuildingFillsTheTableAndPreviewsReport6)
+{
+    bool shown = false;
+    WhenModal<frmSestavyZkracenyVypis>([&](frmSestavyZkracenyVypis* d) {
+        shown = true;
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Zkrácený rozpis plateb"));
+        EXPECT_TRUE(d->optObdobi(0)->isChecked());
+        EXPECT_FALSE(d->cboObdobi()->isEnabled());
+        EXPECT_GT(d->cboObdobi()->count(), 0);
+        d->optObdobi(1)->setChecked(true);
+        EXPECT_TRUE(d->cboObdobi()->isEnabled());
+        QTreeWidgetItem* dum = nullptr;
+        for (QTreeWidgetItemIterator it(d->tvwDomy()); *it && !dum; ++it)
+            if ((*it)->text(0).startsWith(QStringLiteral("Květinová")))
+                dum = *it;
+        ASSERT_TRUE(dum);
+        dum->setCheckState(0, Qt::Checked);
+        d->cmdReport()->click();
+        EXPECT_EQ(d->cmdStorno()->text(), QStringLiteral("Zavří&t"));
+        d->cmdStorno()->click();
+    });
+    window->RunMenuCommand(QStringLiteral("mnuVystupyZkracenyVypis"));
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{});
+    const auto rs = agenda->Sestavy().SestavyDB().OpenRecordset(
+        QStringLiteral("SELECT Count(*), Min(Najemce), Max(AdresaObjektu) FROM MesicniPredpisUhrad;"), 4);
+    ASSERT_TRUE(rs);
+    EXPECT_GT(rs->value(0).toInt(), 5);
+    EXPECT_TRUE(rs->value(2).toString().contains(QStringLiteral("Květinová"))) << rs->value(2).toString().toStdString();
+    ASSERT_EQ(output->documents.size(), 1U);
+    EXPECT_EQ(output->views.back(), Zobrazeni::Nahled);
+    const reports::ReportDocument& report = output->documents.back();
+    EXPECT_EQ(report.Name, QStringLiteral("MesicniPredpisUhrad"));
+    EXPECT_EQ(report.pageCount(), rs->value(0).toInt());
+    const QString pdf = kvrtest::path(QStringLiteral("MesicniPredpisUhrad.pdf"));
+    ASSERT_TRUE(reports::ReportPainter::writePdf(report, pdf));
+    EXPECT_GT(QFile(pdf).size(), 1000);
+}
+
+namespace {
+
+void ZkracenyVypisZaskrtniVse(QTreeWidget* tree)
+{
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        tree->topLevelItem(i)->setCheckState(0, Qt::Checked);
+}
+
+} // namespace
+
+TEST_F(ZkracenyVypis, TheMonthListOffersTheMonthsOfStoredRentPrescriptionsAndAktualniTakesTheNewest)
+{
+    const QString newest = scalar(QStringLiteral("SELECT Max(Obdobi) FROM Predpisy WHERE TypPredpisu = 1;")).toString();
+    ASSERT_EQ(newest.size(), 6);
+    const int z1 = unit(true, QStringLiteral("Z1"), QString());
+    rent(z1, QDate(1990, 1, 1));
+    const int novak = person(1, QStringLiteral("Novák"), QString(), QString(), QString());
+    tenancy(z1, novak, QDate(1990, 1, 1));
+    const QString predpis = QStringLiteral("Pasport, Najemnik, Obdobi, TypPredpisu");
+    const int march = insert(QStringLiteral("Predpisy"), predpis, {z1, novak, QStringLiteral("199003"), 1});
+    const int september = insert(QStringLiteral("Predpisy"), predpis, {z1, novak, QStringLiteral("199009"), 1});
+    insert(QStringLiteral("Predpisy"), predpis, {z1, novak, QStringLiteral("198901"), 3});
+
+    struct Case {
+        const char* name;
+        int option;
+        QString month;
+        int predpis;   // Z1's prescription in the statement
+    };
+    const QList<Case> cases{
+        {"aktuální: the newest month stored, when Z1 has none", 0, QString(), 0},
+        {"historie, September", 1, QStringLiteral("1990 / 09"), september},
+        {"historie, March", 1, QStringLiteral("1990 / 03"), march},
+    };
+    Okno([&](frmSestavyZkracenyVypis* d) {
+        QComboBox* months = d->cboObdobi();
+        QStringList offered;
+        for (int i = 0; i < months->count(); ++i)
+            offered << months->itemText(i);
+        ASSERT_GE(offered.size(), 3);
+        EXPECT_EQ(offered.first(), newest.left(4) + QStringLiteral(" / ") + newest.right(2));
+        EXPECT_EQ(offered.mid(offered.size() - 2), (QStringList{QStringLiteral("1990 / 09"), QStringLiteral("1990 / 03")}))
+            << "a closing's result makes no month of its own";
+        QStringList sorted = offered;
+        std::sort(sorted.begin(), sorted.end(), std::greater<>());
+        sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+        EXPECT_EQ(offered, sorted) << "newest first, each month once";
+        EXPECT_EQ(months->currentIndex(), 0);
+
+        ZkracenyVypisZaskrtniVse(d->tvwDomy());
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            d->optObdobi(c.option)->click();
+            if (!c.month.isEmpty())
+                months->setCurrentIndex(months->findText(c.month));
+            d->cmdReport()->click();
+            const auto rs = agenda->Sestavy().SestavyDB().OpenRecordset(
+                QStringLiteral("SELECT PredpisID FROM MesicniPredpisUhrad WHERE CisloBytu = 'Z1';"), 4);
+            ASSERT_TRUE(rs && !rs->isEOF());
+            EXPECT_EQ(rs->value(0).toInt(), c.predpis);
+        }
+        d->cmdStorno()->click();
+    });
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{});
+    ASSERT_EQ(output->documents.size(), size_t(cases.size()));
+    // The statement of the newest month: Z1 has none stored, and its letter says so.
+    const reports::ReportDocument& aktualni = output->documents.front();
+    const QString says = QStringLiteral("Za období %1/%2 není pro jednotku uložen žádný předpis nájemného.").arg(newest.right(2), newest.left(4));
+    bool found = false;
+    for (int page = 0; page < aktualni.pageCount(); ++page)
+        found = found || aktualni.texts(page).contains(says);
+    EXPECT_TRUE(found) << says.toStdString();
+}
+
+TEST_F(ZkracenyVypis, WithoutRentPrescriptionsOnlyTheCurrentMonthIsOfferedAndEveryLetterSaysNoneIsStored)
+{
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET TypPredpisu = 3;")));
+    Okno([&](frmSestavyZkracenyVypis* d) {
+        EXPECT_EQ(d->cboObdobi()->count(), 0);
+        EXPECT_FALSE(d->optObdobi(1)->isEnabled());
+        EXPECT_TRUE(d->optObdobi(0)->isChecked());
+        ZkracenyVypisZaskrtniVse(d->tvwDomy());
+        d->cmdReport()->click();
+        d->cmdStorno()->click();
+    });
+    ASSERT_EQ(output->documents.size(), 1U);
+    const reports::ReportDocument& report = output->documents.back();
+    const QString says = QStringLiteral("Za období %1 není pro jednotku uložen žádný předpis nájemného.")
+                             .arg(QDate::currentDate().toString(QStringLiteral("MM/yyyy")));
+    int letters = 0;
+    for (int page = 0; page < report.pageCount(); ++page) {
+        const QStringList texts = report.texts(page);
+        if (std::any_of(texts.begin(), texts.end(), [](const QString& t) { return t.startsWith(QStringLiteral("Strana 1 z ")); })) {
+            ++letters;
+            EXPECT_TRUE(texts.contains(says)) << texts.join(u'|').toStdString();
+            EXPECT_FALSE(texts.join(u' ').contains(QStringLiteral("uhraďte"))) << texts.join(u'|').toStdString();
+            // The tenant's address in two lines of the envelope's window: the street, then the post code and town.
+            static const QRegularExpression oneLine(QStringLiteral(", [0-9]{3} ?[0-9]{2} "));
+            EXPECT_FALSE(std::any_of(texts.begin(), texts.end(), [](const QString& t) { return oneLine.match(t).hasMatch(); }))
+                << texts.join(u'|').toStdString();
+        }
+    }
+    EXPECT_GT(letters, 5);
+}
+
+TEST_F(ZkracenyVypis, TheTenantSearchStepsThroughTheTenanciesAndSaysWhenNoneOrNoFurtherIsFound)
+{
+    const int z1 = unit(true, QStringLiteral("Z1"), QString());
+    const int z2 = unit(true, QStringLiteral("Z2"), QString());
+    const int tenant = person(1, QStringLiteral("Zkratková"), QString(), QString(), QString());
+    tenancy(z1, tenant, QDate(1991, 1, 1));
+    tenancy(z2, tenant, QDate(1990, 1, 1));
+    const QString otazka = QStringLiteral("Zadejte jméno hledaného uživatele bytu nebo nebytového prostoru\r\n\r\n"
+                                          "Vyhledá se pouze autální uživatel bytu nebo nebytového prostoru");
+    const QString hledej = QStringLiteral("&Hledej");
+    const QString dalsi = QStringLiteral("Najdi &další");
+    struct Step {
+        const char* name;
+        std::optional<QString> typed;   // an answer to the question, when it is asked
+        QString message;                // the box shown after it, if any
+        QString button;                 // the button's caption then
+        QString selected;               // the unit selected then, if any
+    };
+    const QList<Step> steps{
+        {"the question cancelled", std::nullopt, QString(), hledej, QString()},
+        {"found: the latest tenancy first", QStringLiteral("Zkratk"), QString(), dalsi, QStringLiteral("Z1")},
+        {"the next one", std::nullopt, QString(), dalsi, QStringLiteral("Z2")},
+        {"past the last", std::nullopt, QStringLiteral("Nenalezen žádný další odpovídající záznam !"), hledej, QString()},
+        {"not found", QStringLiteral("Xyzzy"), QStringLiteral("Nenalezen žádný odpovídající záznam !"), hledej, QString()},
+    };
+    Okno([&](frmSestavyZkracenyVypis* d) {
+        EXPECT_EQ(d->cmdFind()->text(), hledej);
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.name);
+            const bool asks = d->cmdFind()->text() == hledej;
+            kvrtest::prompt().clear();
+            if (asks)
+                kvrtest::prompt().input(step.typed);
+            d->cmdFind()->click();
+            const auto& boxes = kvrtest::prompt().shown();
+            size_t next = 0;
+            if (asks) {
+                ASSERT_GT(boxes.size(), next);
+                EXPECT_EQ(boxes.at(next).text, otazka);
+                EXPECT_EQ(boxes.at(next).title, QStringLiteral("Hledej"));
+                ++next;
+            }
+            if (step.message.isEmpty()) {
+                EXPECT_EQ(boxes.size(), next);
+            } else {
+                ASSERT_EQ(boxes.size(), next + 1);
+                EXPECT_EQ(boxes.at(next).text, step.message);
+                EXPECT_EQ(boxes.at(next).title, QStringLiteral("Vyhledávání"));
+                EXPECT_EQ(boxes.at(next).icon, prompt::Icon::Information);
+            }
+            EXPECT_EQ(d->cmdFind()->text(), step.button);
+            if (!step.selected.isEmpty()) {
+                ASSERT_TRUE(d->tvwDomy()->currentItem());
+                EXPECT_TRUE(d->tvwDomy()->currentItem()->text(0).startsWith(step.selected))
+                    << d->tvwDomy()->currentItem()->text(0).toStdString();
+            }
+        }
+        d->cmdStorno()->click();
+    });
+}
+
+} // namespace persontest

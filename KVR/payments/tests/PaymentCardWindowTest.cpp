@@ -1,0 +1,829 @@
+// The payment card and the matching windows on a copy of the sample agenda, driven as a clerk
+// drives them: a new payment found by its variable symbol, paid to one prescription or split
+// over two, the save's checks, a stored payment locked, unlocked and saved again, the receipt,
+// and the matching window's reasons, joins and automatic joining of higher payments.
+#include "KVR/app/frmMain.h"
+#include "KVR/helpers/cLockWaitNotice.h"
+#include "KVR/payments/frmPrijatePlatby.h"
+#include "KVR/payments/frmPrijatePlatbyDlg.h"
+#include "KVR/payments/frmPrirazeniPlatebCastecne.h"
+#include "KVR/payments/frmPrirazeniPlatebPredpisy.h"
+#include "KVR/payments/modPlatby.h"
+#include "KVR/persons/frmNajemnici.h"
+#include "KVR/persons/frmNajemniciDlg.h"
+#include "KVR/prescriptions/frmPredpisyArchiv.h"
+#include "KVR/prescriptions/frmPredpisyArchivDlg.h"
+#include "KVR/prescriptions/modPredpisy.h"
+#include "KVR/reports/ReportOutput.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/shell/cCommandRegistry.h"
+#include "KVR/shell/cMultiForms.h"
+#include "KVR/testsupport/PersonRegisterFixture.h"
+#include "KVR/testsupport/ReportFixture.h"
+#include "KVR/testsupport/TestTexts.h"
+#include "KVR/windowparts/ListWindowParts.h"
+#include "KVR/windowparts/ucObdobi.h"
+#include "KVRControls/controls/ucDateBox.h"
+#include "KVRControls/controls/ucTextBox.h"
+#include "KVRZaklad/payments/cPredpisyPlatby.h"
+#include "KVRZaklad/payments/cPrijatePlatby.h"
+#include "KVRZaklad/payments/cPrijatePlatbyItem.h"
+#include "KVRZaklad/persons/cNajemnici.h"
+#include "KVRZaklad/prescriptions/cPredpisy.h"
+#include "KVRdata/access/cADODBRecordset.h"
+#include "KVRdata/access/cDAODBServices.h"
+#include "platform/core/jet/Database.h"
+#include "platform/core/jet/EngineMessages.h"
+#include "platform/core/registry/Keys.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/registry/Store.h"
+#include "platform/testsupport/OtherStationProcess.h"
+#include "platform/testsupport/TestHome.h"
+#include "platform/widgets/reports/ReportPainter.h"
+
+#include <QAction>
+#include <cerrno>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+class PaymentCardWindow : public persontest::PersonRegister {
+protected:
+    void SetUp() override
+    {
+        persontest::PersonRegister::SetUp();
+        modPredpisy::RegisterWindows();
+        modPlatby::RegisterWindows();
+        registry::Store::instance().setDword(registry::configKey(), QStringLiteral("PredpisFilterStartSelect"), 0);
+        // The credits of the sample's settlement results paid out: what the payers still owe
+        // are debts a payment can pay.
+        ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET KUhrade = 0 WHERE TypPredpisu = 3 AND KUhrade < 0")));
+        kvrtest::prompt().clear();
+    }
+
+    void TearDown() override
+    {
+        ReportOutput::install(nullptr);
+        persontest::PersonRegister::TearDown();
+        for (const cCommandName name : {cmd::frmPredpisyArchiv, cmd::frmPrijatePlatby, cmd::frmPrijatePlatbyDlg, cmd::frmPrirazeniPlatebPredpisy,
+                                 cmd::frmPrirazeniPlatebCastecne})
+            cCommandRegistry::instance().Unregister(name);
+    }
+
+    QStringList shown() const { return kvrtest::shownTexts(); }
+
+    frmPrijatePlatby* openList()
+    {
+        window->RunMenuCommand(QStringLiteral("mnuNajemnePlatby"));
+        return modPlatby::Platby(*window);
+    }
+
+    frmPrijatePlatbyDlg* card(const QString& key) const
+    {
+        return qobject_cast<frmPrijatePlatbyDlg*>(window->MultiForms().Item(key));
+    }
+
+    // A new payment's card with the variable symbol typed and left.
+    frmPrijatePlatbyDlg* newCard(const QString& vs, const QString& doklad)
+    {
+        frmPrijatePlatby* list = openList();
+        if (!list)
+            return nullptr;
+        list->HotKeyF5();
+        frmPrijatePlatbyDlg* c = card(QStringLiteral("IncomCashNew"));
+        if (!c)
+            return nullptr;
+        c->txtDoklad()->setText(doklad);
+        c->txtVS()->setText(vs);
+        emit c->txtVS()->AfterUpdate();
+        return c;
+    }
+
+    // The variable symbol of a sample payment that the matching left, by its document.
+    QString vsOf(const char* doklad) const
+    {
+        return scalar(QStringLiteral("SELECT VS FROM PrijatePlatby WHERE Doklad = ?"), {QString::fromLatin1(doklad)}).toString();
+    }
+
+    static void typeAmount(frmPrijatePlatbyDlg* c, const vb::Currency& amount)
+    {
+        c->txtCastka()->setText(amount.toLocalString());
+        emit c->txtCastka()->AfterUpdate();
+    }
+
+    static void click(QTreeWidget* list, int row)
+    {
+        QTreeWidgetItem* item = list->topLevelItem(row);
+        list->setCurrentItem(item);
+        item->setSelected(true);
+        emit list->itemClicked(item, 0);
+    }
+
+    static QString key(QTreeWidget* list, int row) { return list->topLevelItem(row)->data(0, Qt::UserRole).toString(); }
+
+    vb::Currency due(int predpis) const
+    {
+        return vb::Currency::fromText(scalar(QStringLiteral("SELECT KUhrade FROM Predpisy WHERE ID = ?"), {predpis}).toString())
+            .value_or(vb::Currency::fromUnits(-999999));
+    }
+
+    int links(int platba) const
+    {
+        return scalar(QStringLiteral("SELECT Count(*) FROM PredpisyPlatby WHERE Platba = ?"), {platba}).toInt();
+    }
+
+    int lastPayment() const { return scalar(QStringLiteral("SELECT Max(ID) FROM PrijatePlatby")).toInt(); }
+
+    frmPrirazeniPlatebPredpisy* openMatching()
+    {
+        window->RunMenuCommand(QStringLiteral("mnuNajemnePrirazeniPlateb"));
+        return ListWindowParts::OpenWindow<frmPrirazeniPlatebPredpisy>(*window);
+    }
+
+    // The payment comes up with its candidates and the only one is picked; false when it has not one.
+    static bool pickOnlyCandidate(frmPrirazeniPlatebPredpisy* w, const QString& doklad)
+    {
+        QTreeWidgetItem* row = rowOf(w, doklad);
+        if (!row)
+            return false;
+        w->lvwPlatby()->setCurrentItem(row);
+        emit w->lvwPlatby()->itemClicked(row, 0);
+        if (w->lvwPredpisy()->topLevelItemCount() != 1)
+            return false;
+        click(w->lvwPredpisy(), 0);
+        return true;
+    }
+    static QTreeWidgetItem* rowOf(frmPrirazeniPlatebPredpisy* w, const QString& doklad)
+    {
+        for (int i = 0; i < w->lvwPlatby()->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* row = w->lvwPlatby()->topLevelItem(i);
+            if (w->Platby().Item(row->data(0, Qt::UserRole).toString())->Doklad() == doklad)
+                return row;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(PaymentCardWindow, NewPaymentFoundByItsSymbolPaysTheClickedPrescription)
+{
+    const QString vs = vsOf("BV900001");
+    frmPrijatePlatbyDlg* c = newCard(QString(), QStringLiteral("T1"));
+    ASSERT_TRUE(c);
+    EXPECT_TRUE(shown().isEmpty());
+    EXPECT_EQ(c->windowTitle(), QString::fromUtf8("Přijatá platba"));
+    EXPECT_EQ(c->txtDatum()->Value().toDate(), QDate::currentDate());
+    EXPECT_EQ(c->txtCastka()->Text(), QStringLiteral("0,00"));
+    EXPECT_EQ(c->txtPopis()->Text(), QString::fromUtf8("úhrada nájemného"));
+    EXPECT_FALSE(c->cmdOK()->isHidden());
+    EXPECT_TRUE(c->cmdUnlock()->isHidden());
+    EXPECT_EQ(c->cmdStorno()->text(), QStringLiteral("Storno"));
+    EXPECT_EQ(c->cboDum()->currentIndex(), -1);
+    // The symbol's first unpaid prescription names the building, the unit and the payer.
+    c->txtVS()->setText(vs);
+    emit c->txtVS()->AfterUpdate();
+    const QString first = QStringLiteral("SELECT TOP 1 %1 FROM sqlPredpisyArchiv WHERE VS = ? AND KUhrade <> 0 ORDER BY Obdobi, Dum");
+    EXPECT_EQ(c->cboDum()->currentData().toInt(), scalar(first.arg(QStringLiteral("DumID")), {vs}).toInt());
+    EXPECT_EQ(c->cboObjekt()->currentData().toInt(), scalar(first.arg(QStringLiteral("Pasport")), {vs}).toInt());
+    EXPECT_EQ(c->cboNajemnik()->currentText(), scalar(first.arg(QStringLiteral("Nazev")), {vs}).toString());
+    const int unpaid = scalar(QStringLiteral("SELECT Count(*) FROM Predpisy WHERE VS = ? AND KUhrade <> 0"), {vs}).toInt();
+    ASSERT_GE(unpaid, 2);
+    EXPECT_EQ(c->lvwPredpisy()->topLevelItemCount(), unpaid);
+    EXPECT_TRUE(c->chkMultiPay()->isEnabled());
+    EXPECT_FALSE(c->chkNoSelect()->isChecked());
+
+    // A clicked row proposes its amount due; the whole payment goes on it.
+    c->tsPlatba()->setCurrentIndex(1);
+    click(c->lvwPredpisy(), 0);
+    const auto predpis = c->Predpisy().Item(key(c->lvwPredpisy(), 0));
+    ASSERT_TRUE(predpis);
+    const vb::Currency kUhrade = predpis->KUhrade();
+    EXPECT_EQ(c->txtCastka()->Text(), kUhrade.toLocalString(2, true));
+    EXPECT_EQ(c->lvwPredpisy()->topLevelItem(0)->text(4), kUhrade.toLocalString(2, true));
+    EXPECT_EQ(c->lvwPredpisy()->topLevelItem(0)->text(3), QStringLiteral("0,00"));
+    // A person card that closes has every payment card re-read its payers.
+    EXPECT_TRUE(QMetaObject::invokeMethod(c, "RefreshNajemnik"));
+    EXPECT_EQ(c->cboNajemnik()->currentText(), scalar(first.arg(QStringLiteral("Nazev")), {vs}).toString());
+    // Another payment's card open meanwhile is told to reload at its next activation.
+    frmPrijatePlatby* list = modPlatby::Platby(*window);
+    const int other = scalar(QStringLiteral("SELECT Min(ID) FROM PrijatePlatby")).toInt();
+    list->EditRecord(other);
+    frmPrijatePlatbyDlg* otherCard = card(QStringLiteral("IncomCash%1").arg(other));
+    ASSERT_TRUE(otherCard);
+    EXPECT_FALSE(otherCard->OnActiveReload());
+    ASSERT_TRUE(c->SaveData());
+    EXPECT_TRUE(otherCard->OnActiveReload());
+    EXPECT_FALSE(c->OnActiveReload());
+    c->cmdStorno()->click();
+    EXPECT_FALSE(window->MultiForms().Contains(QStringLiteral("IncomCashNew")));
+    const int id = lastPayment();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Doklad FROM PrijatePlatby WHERE ID = ?"), {id}).toString(), QStringLiteral("T1"));
+    EXPECT_EQ(links(id), 1);
+    EXPECT_EQ(due(predpis->ID()), vb::Currency());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Obdobi FROM PrijatePlatby WHERE ID = ?"), {id}).toString(), predpis->Obdobi());
+    EXPECT_FALSE(shown().contains(kvrtest::kNotAvailable));
+}
+
+TEST_F(PaymentCardWindow, APayerRenamedInThePersonCardShowsInTheOpenPaymentCard)
+{
+    const int platba = scalar(QStringLiteral("SELECT Min(ID) FROM PrijatePlatby WHERE NajemnikID In"
+                                             " (SELECT ID FROM Najemnici WHERE TypPoplatnika = 1)")).toInt();
+    const int osoba = scalar(QStringLiteral("SELECT NajemnikID FROM PrijatePlatby WHERE ID = ?"), {platba}).toInt();
+    ASSERT_GT(osoba, 0);
+    frmPrijatePlatby* payments = openList();
+    ASSERT_TRUE(payments);
+    payments->EditRecord(platba);
+    frmPrijatePlatbyDlg* c = card(QStringLiteral("IncomCash%1").arg(platba));
+    ASSERT_TRUE(c);
+    const QString before = c->cboNajemnik()->currentText();
+    EXPECT_FALSE(before.startsWith(QStringLiteral("Přejmenovaná")));
+    frmNajemnici* persons = openRegister();
+    ASSERT_TRUE(persons);
+    persons->rsADO()->MoveFirst();
+    persons->rsADO()->Find(QStringLiteral("ID=%1").arg(osoba), 0, 1);
+    ASSERT_FALSE(persons->rsADO()->isEOF());
+    persons->HotKeyF3();
+    frmNajemniciDlg* person = activeCard();
+    ASSERT_TRUE(person);
+    ASSERT_EQ(person->RecordID().toInt(), osoba);
+    person->txtPrijmeni()->setText(QStringLiteral("Přejmenovaná"));
+    ASSERT_TRUE(person->cmdOK_Click());
+    // The card still shows the same payer, under the stored name.
+    EXPECT_TRUE(c->cboNajemnik()->currentText().startsWith(QStringLiteral("Přejmenovaná"))) << c->cboNajemnik()->currentText().toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Nazev FROM sqlNajemnici2 WHERE ID = ?"), {osoba}).toString(),
+              c->cboNajemnik()->currentText());
+}
+
+TEST_F(PaymentCardWindow, AStoredPaymentReReadsTheArchiveAtOnceAJoinAtItsNextActivation)
+{
+    window->RunMenuCommand(QStringLiteral("mnuPredpisyArchiv"));
+    frmPredpisyArchiv* archiv = modPredpisy::Archiv(*window);
+    ASSERT_TRUE(archiv);
+    const auto listed = [&](int predpis) {
+        archiv->rsADO()->MoveFirst();
+        archiv->rsADO()->Find(QStringLiteral("ID=%1").arg(predpis));
+        EXPECT_EQ(archiv->CurrentValue(QStringLiteral("ID")).toInt(), predpis);
+        return vb::CCur(archiv->CurrentValue(QStringLiteral("KUhrade")));
+    };
+    const auto activate = [&](QWidget* child) {
+        window->MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(child->parentWidget()));
+    };
+    // A new payment on the first prescription of its symbol, whose card is open.
+    frmPrijatePlatbyDlg* c = newCard(vsOf("BV900001"), QStringLiteral("T7"));
+    ASSERT_TRUE(c);
+    c->tsPlatba()->setCurrentIndex(1);
+    click(c->lvwPredpisy(), 0);
+    const int placeny = c->Predpisy().Item(key(c->lvwPredpisy(), 0))->ID();
+    const vb::Currency pred = listed(placeny);
+    ASSERT_FALSE(pred.isZero());
+    modPlatby::OtevriPredpis(*window, placeny);
+    auto* predpis = qobject_cast<frmPredpisyArchivDlg*>(
+        window->MultiForms().Item(cMultiForms::MakeKey(QStringLiteral("PredpisArchiv"), QString::number(placeny))));
+    ASSERT_TRUE(predpis);
+    EXPECT_FALSE(predpis->OnActiveReload());
+    ASSERT_TRUE(c->SaveData());
+    EXPECT_EQ(due(placeny), vb::Currency());
+    // The archive reads as soon as control is back in the event loop.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(listed(placeny), vb::Currency());
+    EXPECT_TRUE(predpis->OnActiveReload());
+    // The card was in front meanwhile: it reads again when it comes forward again.
+    activate(archiv);
+    activate(predpis);
+    EXPECT_FALSE(predpis->OnActiveReload());
+
+    // A join in the matching window: the archive shows it when it comes forward.
+    frmPrirazeniPlatebPredpisy* w = openMatching();
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(pickOnlyCandidate(w, QStringLiteral("BV900002")));
+    const int pripojeny = w->Platby().Item(w->ShownKey())->Predpisy()->Item(key(w->lvwPredpisy(), 0))->ID();
+    const vb::Currency dluh = listed(pripojeny);
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    w->ToolButton(QStringLiteral("SAVE"))->trigger();
+    ASSERT_NE(due(pripojeny), dluh);
+    EXPECT_EQ(listed(pripojeny), dluh);
+    EXPECT_TRUE(predpis->OnActiveReload());
+    activate(archiv);
+    EXPECT_EQ(listed(pripojeny), due(pripojeny));
+}
+
+TEST_F(PaymentCardWindow, APaymentJoinedInTheMatchingWindowShowsItsUnitInTheListWhenItComesForward)
+{
+    frmPrijatePlatby* list = openList();
+    ASSERT_TRUE(list);
+    const int platba = scalar(QStringLiteral("SELECT ID FROM PrijatePlatby WHERE Doklad = 'BV900002'")).toInt();
+    const auto listed = [&](const char* field) {
+        list->rsADO()->MoveFirst();
+        list->rsADO()->Find(QStringLiteral("ID=%1").arg(platba));
+        EXPECT_EQ(list->CurrentValue(QStringLiteral("ID")).toInt(), platba);
+        return list->CurrentValue(QString::fromLatin1(field)).toString();
+    };
+    ASSERT_TRUE(listed("Dum").isEmpty());
+    frmPrirazeniPlatebPredpisy* w = openMatching();
+    ASSERT_TRUE(w);
+    QTreeWidgetItem* vyssi = rowOf(w, QStringLiteral("BV900002"));
+    ASSERT_TRUE(vyssi);
+    emit w->lvwPlatby()->itemClicked(vyssi, 0);
+    ASSERT_EQ(w->lvwPredpisy()->topLevelItemCount(), 1);
+    click(w->lvwPredpisy(), 0);
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    w->ToolButton(QStringLiteral("SAVE"))->trigger();
+    ASSERT_EQ(links(platba), 1);
+    window->MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(list->parentWidget()));
+    EXPECT_FALSE(listed("Dum").isEmpty());
+    EXPECT_EQ(listed("Obdobi"), scalar(QStringLiteral("SELECT Obdobi FROM PrijatePlatby WHERE ID = ?"), {platba}).toString());
+    EXPECT_FALSE(listed("Obdobi").isEmpty());
+}
+
+TEST_F(PaymentCardWindow, SplitOverTwoIsRefusedUntilWholeThenLockedUnlockedAndReplaced)
+{
+    frmPrijatePlatbyDlg* c = newCard(vsOf("BV900001"), QStringLiteral("T2"));
+    ASSERT_TRUE(c);
+    ASSERT_GE(c->lvwPredpisy()->topLevelItemCount(), 3);
+    const auto p1 = c->Predpisy().Item(key(c->lvwPredpisy(), 0));
+    const auto p2 = c->Predpisy().Item(key(c->lvwPredpisy(), 1));
+    const vb::Currency d1 = p1->KUhrade(), d2 = p2->KUhrade();
+    const vb::Currency castka = d1 + d2 + vb::Currency::fromUnits(500);
+    typeAmount(c, castka);
+    c->chkMultiPay()->setChecked(true);
+    EXPECT_FALSE(c->lblRozdel()->isHidden());
+    EXPECT_EQ(c->lblRozdel()->text(), QStringLiteral("Rozděleno: 0,00 / Zbývá: %1").arg(castka.toLocalString(2, true)));
+    c->lvwPredpisy()->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    c->lvwPredpisy()->topLevelItem(1)->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(c->lblRozdel()->text(), QStringLiteral("Rozděleno: %1 / Zbývá: 500,00").arg((d1 + d2).toLocalString(2, true)));
+    // Not the whole payment: refused, the card open on its second tab with every field.
+    kvrtest::prompt().clear();
+    c->tsPlatba()->setCurrentIndex(0);
+    c->cmdOK()->click();
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_TRUE(shown().front().startsWith(QString::fromUtf8("Celková částka musí být 100% rozdělena")));
+    EXPECT_EQ(kvrtest::prompt().shown().front().title, QString::fromUtf8("Chybné rozdělení platby"));
+    EXPECT_EQ(c->tsPlatba()->currentIndex(), 1);
+    ASSERT_TRUE(window->MultiForms().Contains(QStringLiteral("IncomCashNew")));
+    EXPECT_EQ(c->txtDoklad()->Text(), QStringLiteral("T2"));
+    // A third row gets nothing: the ticks are taken away at once.
+    c->lvwPredpisy()->topLevelItem(2)->setCheckState(0, Qt::Checked);
+    c->lvwPredpisy()->topLevelItem(2)->setCheckState(0, Qt::Unchecked);
+    c->lvwPredpisy()->setCurrentItem(c->lvwPredpisy()->topLevelItem(2));
+    // "Povolit přeplatek" on the second row puts the rest on it.
+    click(c->lvwPredpisy(), 1);
+    EXPECT_TRUE(c->MainFormMenuAction(19));
+    EXPECT_EQ(c->lblRozdel()->text(), QStringLiteral("Rozděleno: %1 / Zbývá: 0,00").arg(castka.toLocalString(2, true)));
+    EXPECT_TRUE(c->lvwPredpisy()->topLevelItem(1)->font(0).bold());
+    c->cmdOK()->click();
+    ASSERT_FALSE(window->MultiForms().Contains(QStringLiteral("IncomCashNew")));
+    const int id = lastPayment();
+    EXPECT_EQ(links(id), 2);
+    EXPECT_EQ(due(p1->ID()), vb::Currency());
+    EXPECT_EQ(due(p2->ID()), vb::Currency::fromUnits(-500));
+    // The first checked row in the list's order gives the period.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Obdobi FROM PrijatePlatby WHERE ID = ?"), {id}).toString(), p1->Obdobi());
+
+    // Opened again: locked, in multiple mode with nothing split, Storno reads "&Zavřít".
+    frmPrijatePlatby* list = modPlatby::Platby(*window);
+    list->EditRecord(id);
+    frmPrijatePlatbyDlg* stored = card(QStringLiteral("IncomCash%1").arg(id));
+    ASSERT_TRUE(stored);
+    EXPECT_TRUE(stored->Locked());
+    EXPECT_TRUE(stored->cmdOK()->isHidden());
+    EXPECT_EQ(stored->cmdStorno()->text(), QStringLiteral("&Zavřít"));
+    EXPECT_EQ(stored->lvwPredpisy()->topLevelItemCount(), 2);
+    EXPECT_TRUE(stored->chkMultiPay()->isChecked());
+    EXPECT_FALSE(stored->chkMultiPay()->isEnabled());
+    // No to the unlock changes nothing; Yes and closing keeps the links and amounts due.
+    kvrtest::prompt().answer(prompt::Answer::No);
+    stored->cmdUnlock()->click();
+    EXPECT_TRUE(stored->Locked());
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    stored->cmdUnlock()->click();
+    EXPECT_FALSE(stored->Locked());
+    EXPECT_EQ(stored->cmdStorno()->text(), QStringLiteral("Zavřít"));
+    stored->cmdStorno()->click();
+    EXPECT_EQ(links(id), 2);
+    EXPECT_EQ(due(p2->ID()), vb::Currency::fromUnits(-500));
+
+    // Unlocked, the list offers what was due before this payment; one row clicked takes it all.
+    list->EditRecord(id);
+    stored = card(QStringLiteral("IncomCash%1").arg(id));
+    ASSERT_TRUE(stored);
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    stored->cmdUnlock()->click();
+    QTreeWidgetItem* row1 = nullptr;
+    for (int i = 0; i < stored->lvwPredpisy()->topLevelItemCount(); ++i)
+        if (stored->Predpisy().Item(key(stored->lvwPredpisy(), i))->ID() == p1->ID())
+            row1 = stored->lvwPredpisy()->topLevelItem(i);
+    ASSERT_TRUE(row1);
+    EXPECT_EQ(row1->text(3), d1.toLocalString(2, true));
+    EXPECT_TRUE(stored->chkMultiPay()->isEnabled());
+    click(stored->lvwPredpisy(), stored->lvwPredpisy()->indexOfTopLevelItem(row1));
+    // The stored amount shows as the amounts elsewhere, grouped with two decimals.
+    EXPECT_EQ(stored->txtCastka()->Text(), castka.toLocalString(2, true));
+    EXPECT_TRUE(stored->txtCastka()->Text().contains(u' ')) << stored->txtCastka()->Text().toStdString();
+    stored->cmdOK()->click();
+    EXPECT_FALSE(window->MultiForms().Contains(QStringLiteral("IncomCash%1").arg(id)));
+    EXPECT_EQ(links(id), 1);
+    EXPECT_EQ(due(p1->ID()), d1 - castka);
+    EXPECT_EQ(due(p2->ID()), d2);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT PredpisID FROM PrijatePlatby WHERE ID = ?"), {id}).toInt(), p1->ID());
+}
+
+TEST_F(PaymentCardWindow, APaymentFoundByItsSymbolProposesWhatIsDueAndTheNextDocumentAndAZeroOneIsAsked)
+{
+    const QString vs = vsOf("BV900001");
+    const QString posledni = scalar(QStringLiteral("SELECT TOP 1 Doklad FROM PrijatePlatby ORDER BY ID DESC")).toString();
+    frmPrijatePlatbyDlg* c = newCard(vs, QString());
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->txtDoklad()->Text(), cPrijatePlatby::DokladPo(posledni));
+    const vb::Currency prvni = vb::CCur(scalar(QStringLiteral("SELECT TOP 1 KUhrade FROM sqlPredpisyArchiv WHERE VS = ? "
+                                                              "AND KUhrade > 0 ORDER BY Obdobi, Dum"),
+                                               {vs}));
+    ASSERT_FALSE(prvni.isZero());
+    EXPECT_EQ(c->txtCastka()->Text(), prvni.toLocalString(2, true));
+    // A typed document number and amount stay.
+    frmPrijatePlatbyDlg* druha = newCard(QString(), QStringLiteral("R7"));
+    ASSERT_EQ(druha, c) << "the one new card";
+    typeAmount(c, vb::Currency::fromUnits(123));
+    c->txtVS()->setText(vs);
+    emit c->txtVS()->AfterUpdate();
+    EXPECT_EQ(c->txtDoklad()->Text(), QStringLiteral("R7"));
+    EXPECT_EQ(c->txtCastka()->Text(), vb::Currency::fromUnits(123).toLocalString());
+
+    // Nothing paid: asked first; No keeps the card, Yes stores it.
+    typeAmount(c, vb::Currency());
+    c->chkNoSelect()->setChecked(true);
+    c->utxObdobi()->setObdobi(QStringLiteral("202611"));
+    const int before = lastPayment();
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::No);
+    c->cmdOK()->click();
+    EXPECT_EQ(shown(), QStringList{QString::fromUtf8("Výše přijaté platby je 0,00 Kč. Uložit platbu přesto?")});
+    EXPECT_EQ(lastPayment(), before);
+    EXPECT_TRUE(window->MultiForms().Contains(QStringLiteral("IncomCashNew")));
+    EXPECT_EQ(c->tsPlatba()->currentIndex(), 0);
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    c->cmdOK()->click();
+    EXPECT_GT(lastPayment(), before);
+}
+
+TEST_F(PaymentCardWindow, EachFailedCheckSaysWhyAndKeepsTheInput)
+{
+    frmPrijatePlatbyDlg* c = newCard(vsOf("BV900001"), QString());
+    ASSERT_TRUE(c);
+    typeAmount(c, vb::Currency::fromUnits(700));
+    const struct {
+        std::function<void()> Set;
+        const char* Message;
+        int Tab;
+    } cases[] = {
+        {[&] { c->txtDatum()->setText(QString()); }, "Musí být zadáno datum přijetí platby !", 0},
+        {[&] {
+             c->txtDatum()->setValue(QDate(2026, 12, 20));
+             c->txtDoklad()->setText(QString());
+         },
+         "Musí být zadáno číslo dokladu !", 0},
+        {[&] { c->txtDoklad()->setText(QStringLiteral("T3")); c->txtCastka()->setText(QStringLiteral("abc")); },
+         "Musí být uvedena výše přijaté platby !", 0},
+        {[&] { c->txtCastka()->setText(QStringLiteral("700")); c->cboNajemnik()->setEditText(QStringLiteral("Nikdo takový")); },
+         "Musí být zvolen platný nájemník !", 0},
+        {[&] { c->cboNajemnik()->setEditText(QString()); },
+         "Musí být zvolen předpis nájemného, kterého se úhrada týká. Pokud nechcete uhradit žádný uvedený předpis, označte "
+         "položku \"Žádný z předpisů\" !", 1},
+        {[&] { c->chkNoSelect()->setChecked(true); }, "Musí být uvedeno zúčtovací období platby !", 1},
+    };
+    for (const auto& k : cases) {
+        k.Set();
+        kvrtest::prompt().clear();
+        c->cmdOK()->click();
+        ASSERT_EQ(shown().size(), 1) << k.Message;
+        EXPECT_EQ(shown().front(), QString::fromUtf8(k.Message));
+        EXPECT_EQ(c->tsPlatba()->currentIndex(), k.Tab) << k.Message;
+        EXPECT_TRUE(window->MultiForms().Contains(QStringLiteral("IncomCashNew")));
+    }
+    EXPECT_EQ(c->txtVS()->Text(), vsOf("BV900001"));
+    EXPECT_EQ(c->txtDoklad()->Text(), QStringLiteral("T3"));
+    // With a period, the payment is stored with it and no link.
+    const int before = lastPayment();
+    c->utxObdobi()->setObdobi(QStringLiteral("202611"));
+    auto kept = std::make_shared<KeptReports>();
+    ReportOutput::install(kept);
+    c->cmdOKPrint()->click();
+    const int id = lastPayment();
+    ASSERT_GT(id, before);
+    EXPECT_EQ(links(id), 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Obdobi FROM PrijatePlatby WHERE ID = ?"), {id}).toString(), QStringLiteral("202611"));
+    // The receipt of the stored payment, in preview.
+    ASSERT_EQ(kept->documents.size(), 1U);
+    EXPECT_EQ(kept->views.front(), Zobrazeni::Nahled);
+    EXPECT_EQ(kept->documents.front().Name, QStringLiteral("PrijatePlatbyDoklad"));
+    const QString pdf = kvrtest::path(QStringLiteral("Doklad.pdf"));
+    ASSERT_TRUE(reports::ReportPainter::writePdf(kept->documents.front(), pdf));
+    EXPECT_GT(QFile(pdf).size(), 1000);
+}
+
+TEST_F(PaymentCardWindow, FailedSaveSaysSoAndKeepsTheCardAsItWas)
+{
+    frmPrijatePlatbyDlg* c = newCard(vsOf("BV900001"), QStringLiteral("T4"));
+    ASSERT_TRUE(c);
+    click(c->lvwPredpisy(), 0);
+    const int payments = scalar(QStringLiteral("SELECT Count(*) FROM PrijatePlatby")).toInt();
+    // The links cannot be written: the payment row goes back with them.
+    ASSERT_TRUE(execute(QStringLiteral("DROP TABLE PredpisyPlatby")));
+    kvrtest::prompt().clear();
+    c->cmdOK()->click();
+    EXPECT_FALSE(shown().isEmpty());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM PrijatePlatby")).toInt(), payments);
+    ASSERT_TRUE(window->MultiForms().Contains(QStringLiteral("IncomCashNew")));
+    EXPECT_TRUE(c->PrijatePlatbyItem()->NewRecord());
+    EXPECT_EQ(c->PrijatePlatbyItem()->PredpisyPlatby()->Count(), 0);
+    EXPECT_EQ(c->txtDoklad()->Text(), QStringLiteral("T4"));
+    EXPECT_EQ(c->lvwPredpisy()->currentItem(), c->lvwPredpisy()->topLevelItem(0));
+}
+
+// Another station's write outlasts the wait: the save shows that it waits, gives up with the
+// Czech message once (no further wait, statement by statement), stores nothing and keeps the card.
+TEST_F(PaymentCardWindow, ASaveThatMeetsAnotherStationsLongWriteShowsItWaitsAndKeepsTheCard)
+{
+    frmPrijatePlatbyDlg* c = newCard(vsOf("BV900001"), QStringLiteral("T6"));
+    ASSERT_TRUE(c);
+    click(c->lvwPredpisy(), 0);
+    const int payments = scalar(QStringLiteral("SELECT Count(*) FROM PrijatePlatby")).toInt();
+    // The wait as the program makes it, back when the test ends however it ends.
+    struct LockWaitScope {
+        const int wait = jet::Database::lockWait();
+        LockWaitScope() { jet::Database::setLockWait(800); }
+        ~LockWaitScope()
+        {
+            jet::Database::setLockWait(wait);
+            cLockWaitNotice::Install();
+        }
+    } scope;
+    kvrtest::OtherStationProcess other;
+    ASSERT_EQ(other.Hold(agenda->DataDBName(), {QStringLiteral("UPDATE Predpisy SET Poznamka = 'jinde' WHERE ID = 1")}),
+              QString());
+    kvrtest::prompt().clear();
+    // The main window's notice, and how many waits it was given.
+    int waits = 0;
+    jet::Database::setWaitNotice([&waits] {
+        ++waits;
+        cLockWaitNotice::Show();
+    });
+    c->cmdOK()->click();
+    const QString status = window->StatusPanel(QStringLiteral("info"));
+    const bool busy = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(waits, 1);
+    EXPECT_EQ(status, cLockWaitNotice::Text());
+    EXPECT_TRUE(busy);
+    EXPECT_TRUE(window->StatusPanel(QStringLiteral("info")).isEmpty());
+    EXPECT_FALSE(QApplication::overrideCursor());
+    ASSERT_EQ(shown().size(), 1) << shown().join(u'|').toStdString();
+    EXPECT_TRUE(shown()[0].startsWith(jet::messages::writeBusy())) << shown()[0].toStdString();
+    ASSERT_EQ(other.Release(), QString());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM PrijatePlatby")).toInt(), payments);
+    ASSERT_TRUE(window->MultiForms().Contains(QStringLiteral("IncomCashNew")));
+    EXPECT_TRUE(c->PrijatePlatbyItem()->NewRecord());
+    EXPECT_EQ(c->txtDoklad()->Text(), QStringLiteral("T6"));
+    // Once the file is free the same card stores it.
+    kvrtest::prompt().clear();
+    c->cmdOK()->click();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM PrijatePlatby")).toInt(), payments + 1);
+}
+
+// On a data file that can only be read the clerk is told so at the opening, and a card tells it
+// again as it opens, before anything is typed, and takes no input.
+TEST_F(PaymentCardWindow, OnAFileThatCanOnlyBeReadACardSaysSoBeforeAnythingIsTyped)
+{
+    const QString readOnly = reopenReadOnly();
+    EXPECT_EQ(shown(), QStringList{readOnly});
+    EXPECT_TRUE(window->StatusPanel(QStringLiteral("data")).endsWith(QString::fromUtf8(" – jen pro čtení")))
+        << window->StatusPanel(QStringLiteral("data")).toStdString();
+    kvrtest::prompt().clear();
+    frmPrijatePlatby* list = openList();
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+    // A removal is refused before it is asked.
+    const int payments = scalar(QStringLiteral("SELECT Count(*) FROM PrijatePlatby")).toInt();
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    list->HotkeyF8();
+    EXPECT_EQ(shown(), QStringList{readOnly});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM PrijatePlatby")).toInt(), payments);
+    kvrtest::prompt().clear();
+    list->HotKeyF5();
+    frmPrijatePlatbyDlg* c = card(QStringLiteral("IncomCashNew"));
+    ASSERT_TRUE(c);
+    EXPECT_EQ(shown(), QStringList{readOnly});
+    EXPECT_TRUE(c->txtDoklad()->findChild<QLineEdit*>() == nullptr || c->txtDoklad()->findChild<QLineEdit*>()->isReadOnly());
+    for (QLineEdit* edit : c->findChildren<QLineEdit*>())
+        EXPECT_TRUE(edit->isReadOnly()) << edit->objectName().toStdString();
+    for (QComboBox* box : c->findChildren<QComboBox*>())
+        EXPECT_FALSE(box->isEnabled()) << box->objectName().toStdString();
+    for (QAbstractButton* button : c->findChildren<QAbstractButton*>())
+        EXPECT_TRUE(button->text() != QLatin1String("...") || !button->isEnabled()) << button->objectName().toStdString();
+    EXPECT_TRUE(c->windowTitle().endsWith(QString::fromUtf8(" – jen pro čtení"))) << c->windowTitle().toStdString();
+}
+
+// The matching window on such a file shows the payments and their candidates but joins nothing:
+// a join and the automatic run are refused before they ask anything.
+TEST_F(PaymentCardWindow, OnAFileThatCanOnlyBeReadTheMatchingWindowJoinsNothing)
+{
+    const QString readOnly = reopenReadOnly();
+    frmPrirazeniPlatebPredpisy* w = openMatching();
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(pickOnlyCandidate(w, QStringLiteral("BV900002")));
+    const int joined = scalar(QStringLiteral("SELECT Count(*) FROM PredpisyPlatby")).toInt();
+    for (const char* button : {"SAVE", "AUTOJION"}) {
+        SCOPED_TRACE(button);
+        kvrtest::prompt().clear();
+        kvrtest::prompt().answer(prompt::Answer::Yes);
+        kvrtest::prompt().input(QStringLiteral("100"));
+        ASSERT_TRUE(w->ToolButton(QString::fromLatin1(button))->isEnabled());
+        w->ToolButton(QString::fromLatin1(button))->trigger();
+        EXPECT_EQ(shown(), QStringList{readOnly});
+        EXPECT_TRUE(rowOf(w, QStringLiteral("BV900002")));
+        EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM PredpisyPlatby")).toInt(), joined);
+    }
+}
+
+TEST_F(PaymentCardWindow, CardOutlivesTheListItCameFrom)
+{
+    frmPrijatePlatbyDlg* c = newCard(vsOf("BV900001"), QStringLiteral("T5"));
+    ASSERT_TRUE(c);
+    const QString payer = c->cboNajemnik()->currentText();
+    ASSERT_FALSE(payer.isEmpty());
+    ListWindowParts::CloseFrame(modPlatby::Platby(*window));
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(modPlatby::Platby(*window));
+    click(c->lvwPredpisy(), 0);
+    kvrtest::prompt().clear();
+    c->cmdOK()->click();
+    EXPECT_TRUE(shown().isEmpty());
+    EXPECT_FALSE(window->MultiForms().Contains(QStringLiteral("IncomCashNew")));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT NajemnikID FROM PrijatePlatby WHERE Doklad = 'T5'")).toInt(),
+              scalar(QStringLiteral("SELECT NajemnikID FROM PrijatePlatby WHERE Doklad = 'BV900001'")).toInt());
+}
+
+TEST_F(PaymentCardWindow, MatchingWindowListsEachReasonAndJoinsOneOrSeveral)
+{
+    frmPrirazeniPlatebPredpisy* w = openMatching();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(shown(), QStringList{QString::fromUtf8("Načtení dokončeno")});
+    EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Přiřazení plateb k předpisům"));
+    const struct {
+        const char* Doklad;
+        const char* Stav;
+    } expected[] = {{"BV900001", "více předpisů"},
+                    {"BV900002", "vyšší platba"},
+                    {"BV900003", "vyšší platba"},
+                    {"BV900004", "předpis nenalezen"}};
+    for (const auto& e : expected) {
+        QTreeWidgetItem* row = rowOf(w, QString::fromLatin1(e.Doklad));
+        ASSERT_TRUE(row) << e.Doklad;
+        EXPECT_EQ(row->text(4), QString::fromUtf8(e.Stav)) << e.Doklad;
+    }
+    // The SIPO payment of nobody: no candidates, no multiple mode.
+    QTreeWidgetItem* nikdo = nullptr;
+    for (int i = 0; i < w->lvwPlatby()->topLevelItemCount(); ++i)
+        if (w->lvwPlatby()->topLevelItem(i)->text(4) == QString::fromUtf8("platba nemá nájemce"))
+            nikdo = w->lvwPlatby()->topLevelItem(i);
+    ASSERT_TRUE(nikdo);
+    emit w->lvwPlatby()->itemClicked(nikdo, 0);
+    EXPECT_EQ(w->lvwPredpisy()->topLevelItemCount(), 0);
+    EXPECT_EQ(nikdo->text(4), QString::fromUtf8("platba nemá nájemce"));
+
+    // A higher payment: the question, No keeps everything, Yes joins with the surplus owed back.
+    QTreeWidgetItem* vyssi = rowOf(w, QStringLiteral("BV900002"));
+    w->lvwPlatby()->setCurrentItem(vyssi);
+    emit w->lvwPlatby()->itemClicked(vyssi, 0);
+    ASSERT_EQ(w->lvwPredpisy()->topLevelItemCount(), 1);
+    EXPECT_EQ(vyssi->text(4), QString::fromUtf8("vyšší platba"));
+    EXPECT_EQ(vyssi->text(2), w->Platby().Item(w->ShownKey())->Castka().toLocalString(2, true)) << "with its decimals";
+    const QDate datum = w->Platby().Item(w->ShownKey())->Datum().toDate();
+    EXPECT_EQ(vyssi->text(5), QStringLiteral("%1.%2.%3").arg(datum.day()).arg(datum.month()).arg(datum.year()))
+        << "dates in one form, without leading zeros";
+    // The texts show whole: the reason, the amounts and VS of the bold candidate row; only the
+    // object's caption and the payer's name may give way, with the whole text as their tip.
+    const auto whole = [](QTreeWidget* list, int givesWay, int lastInView) {
+        for (int c = 0; c < list->columnCount(); ++c) {
+            if (c != givesWay) {
+                EXPECT_GE(list->columnWidth(c), static_cast<QAbstractItemView*>(list)->sizeHintForColumn(c))
+                    << list->objectName().toStdString() << c;
+            }
+        }
+        EXPECT_LE(list->header()->sectionPosition(lastInView) + list->columnWidth(lastInView), list->viewport()->width())
+            << list->objectName().toStdString();
+        EXPECT_EQ(list->topLevelItem(0)->toolTip(givesWay), list->topLevelItem(0)->text(givesWay));
+    };
+    w->show();
+    whole(w->lvwPlatby(), 1, 4);
+    whole(w->lvwPredpisy(), 0, 5);
+    EXPECT_FALSE(w->ToolButton(QStringLiteral("SAVE"))->isEnabled());
+    click(w->lvwPredpisy(), 0);
+    EXPECT_TRUE(w->ToolButton(QStringLiteral("SAVE"))->isEnabled());
+    const int predpis = w->Platby().Item(w->ShownKey())->Predpisy()->Item(key(w->lvwPredpisy(), 0))->ID();
+    const vb::Currency pred = due(predpis);
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::No);
+    w->ToolButton(QStringLiteral("SAVE"))->trigger();
+    EXPECT_EQ(shown(), QStringList{QString::fromUtf8("Platba je vyšší než neuhrazená výše zvoleného předpisu! Pokračovat ?")});
+    EXPECT_TRUE(rowOf(w, QStringLiteral("BV900002")));
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    w->ToolButton(QStringLiteral("SAVE"))->trigger();
+    EXPECT_FALSE(rowOf(w, QStringLiteral("BV900002")));
+    EXPECT_FALSE(pred.isZero());
+    EXPECT_EQ(due(predpis), vb::Currency::fromUnits(-50));
+    // The payment now in the joined one's row comes up with its candidates, the columns kept.
+    ASSERT_TRUE(w->lvwPlatby()->currentItem());
+    EXPECT_EQ(w->ShownKey(), w->lvwPlatby()->currentItem()->data(0, Qt::UserRole).toString());
+    EXPECT_EQ(w->lvwPredpisy()->topLevelItemCount(), w->Platby().Item(w->ShownKey())->Predpisy()->Count());
+    whole(w->lvwPredpisy(), 0, 5);
+
+    // Several candidates spread: the first ticked takes its due, the second the rest.
+    QTreeWidgetItem* vice = rowOf(w, QStringLiteral("BV900001"));
+    w->lvwPlatby()->setCurrentItem(vice);
+    emit w->lvwPlatby()->itemClicked(vice, 0);
+    ASSERT_GE(w->lvwPredpisy()->topLevelItemCount(), 2);
+    EXPECT_TRUE(w->MultiPayOffered());
+    w->chkMultiPay()->setChecked(true);
+    const auto& kandidati = *w->Platby().Item(w->ShownKey())->Predpisy();
+    const auto k1 = kandidati.Item(key(w->lvwPredpisy(), 0));
+    const auto k2 = kandidati.Item(key(w->lvwPredpisy(), 1));
+    const vb::Currency castka = w->Platby().Item(w->ShownKey())->Castka();
+    w->lvwPredpisy()->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    EXPECT_FALSE(w->ToolButton(QStringLiteral("SAVE"))->isEnabled());
+    w->lvwPredpisy()->topLevelItem(1)->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(w->txtRozdel()->text(), QStringLiteral("Rozděleno: %1 / Zbývá: 0,00").arg(castka.toLocalString(2, true)));
+    EXPECT_TRUE(w->ToolButton(QStringLiteral("SAVE"))->isEnabled());
+    EXPECT_TRUE(w->lvwPredpisy()->topLevelItem(1)->font(0).bold());
+    const int id = w->Platby().Item(w->ShownKey())->ID();
+    w->ToolButton(QStringLiteral("SAVE"))->trigger();
+    EXPECT_FALSE(rowOf(w, QStringLiteral("BV900001")));
+    EXPECT_EQ(links(id), 2);
+    EXPECT_EQ(due(k1->ID()), vb::Currency());
+    EXPECT_EQ(due(k2->ID()), k2->KUhrade() - (castka - k1->KUhrade()));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Obdobi FROM PrijatePlatby WHERE ID = ?"), {id}).toString(), k1->Obdobi());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT PredpisID FROM PrijatePlatby WHERE ID = ?"), {id}).toInt(), 0);
+    // The menu item again brings the one window forward, loaded again.
+    kvrtest::prompt().clear();
+    EXPECT_EQ(openMatching(), w);
+    EXPECT_TRUE(rowOf(w, QStringLiteral("BV900003")));
+    EXPECT_FALSE(shown().contains(kvrtest::kNotAvailable));
+}
+
+TEST_F(PaymentCardWindow, AutomaticJoinOfHigherPaymentsWithinTheTolerance)
+{
+    frmPrirazeniPlatebPredpisy* w = openMatching();
+    ASSERT_TRUE(w);
+    kvrtest::prompt().clear();
+    kvrtest::prompt().input(QStringLiteral("abc"));
+    EXPECT_EQ(w->PripojVyssiPlatby(), -1);
+    EXPECT_EQ(shown().last(), QString::fromUtf8("Musí být zadána platná číselná hodnota!"));
+    kvrtest::prompt().input(QString());
+    EXPECT_EQ(w->PripojVyssiPlatby(), -1);
+    // 50 over is joined, 250 over is not.
+    kvrtest::prompt().clear();
+    kvrtest::prompt().input(QStringLiteral("100"));
+    w->ToolButton(QStringLiteral("AUTOJION"))->trigger();
+    EXPECT_EQ(shown().last(), QString::fromUtf8("Automatické přiřazení dokončeno! Přiřazen 1 záznam."));
+    EXPECT_FALSE(rowOf(w, QStringLiteral("BV900002")));
+    ASSERT_TRUE(rowOf(w, QStringLiteral("BV900003")));
+    EXPECT_EQ(rowOf(w, QStringLiteral("BV900003"))->text(4), QString::fromUtf8("vyšší platba"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM PredpisyPlatby l INNER JOIN PrijatePlatby p ON l.Platba = p.ID "
+                                    "WHERE p.Doklad = 'BV900002'"))
+                  .toInt(),
+              1);
+}
+
+TEST_F(PaymentCardWindow, PartialPaymentsWindowIsEmptyAndUsesTheSharedPersons)
+{
+    cNajemnici* osoby = agenda->Najemnici();
+    ASSERT_TRUE(osoby);
+    const int members = osoby->MembersCount();
+    // The item is hidden: its command as the item runs it.
+    const auto open = [this] { cCommandRegistry::instance().RunAction(cmd::mnuNajemnePrirazeniCastecne, *window); };
+    open();
+    auto* w = ListWindowParts::OpenWindow<frmPrirazeniPlatebCastecne>(*window);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Přiřazení částečných plateb"));
+    EXPECT_EQ(w->lvwPlatby()->topLevelItemCount(), 0);
+    EXPECT_EQ(w->lvwPredpisy()->headerItem()->text(4), QStringLiteral("Pasport"));
+    EXPECT_EQ(osoby->MembersCount(), members + 1);
+    open();
+    EXPECT_EQ(osoby->MembersCount(), members + 1);
+    ListWindowParts::CloseFrame(w);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(osoby->MembersCount(), members);
+    EXPECT_TRUE(shown().isEmpty());
+}
+
+} // namespace

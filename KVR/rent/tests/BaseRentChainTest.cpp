@@ -1,0 +1,111 @@
+// The base-rent chain on the texts of the dialog's boxes, without a screen: the worked example
+// to the haléř, negative percentages, typed amounts, boxes without a number skipped or counted
+// as 0, the rent in whole crowns half away from zero, and the period of a start date.
+#include "KVR/rent/cNajemZakladniVypocet.h"
+#include "KVR/testsupport/TestTexts.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using V = cNajemZakladniVypocet;
+
+// The boxes of the worked example before any step ran.
+V ChainExample()
+{
+    V v;
+    v.KoefRustu = QStringLiteral("1,05");
+    v.NajemM2Old = QStringLiteral("20,00");
+    v.Plocha = QStringLiteral("50,50");
+    v.Uprava[0] = QStringLiteral("10");
+    v.Uprava[1] = QStringLiteral("4");
+    v.Uprava[2] = QStringLiteral("0");
+    return v;
+}
+
+QStringList ChainResults(const V& v)
+{
+    return {v.NajemM2, v.NajemZaklad, v.UpravaKC[0], v.UpravaKC[1], v.UpravaKC[2], v.UpravaKC[3], v.Najemne};
+}
+
+QString Grouped(const char* text)
+{
+    // Digit grouping as the regional number format writes it.
+    return QString::fromUtf8(text).replace(u' ', V::DveDesetiny(1000.0).at(1));
+}
+
+} // namespace
+
+TEST(BaseRentChain, StepsFromTheirTriggersAsATable)
+{
+    struct Case {
+        const char* what;
+        std::function<void(V&)> prepare;
+        std::function<void(V&)> run;
+        QStringList expected;   // rate, base, three amounts, total, rent
+    };
+    const auto example = [](V& v) { v = ChainExample(); };
+    const auto after = [](V& v) {
+        v = ChainExample();
+        v.VypoctiNajemM2();
+    };
+    const std::vector<Case> cases{
+        {"the worked example", example, [](V& v) { v.VypoctiNajemM2(); },
+         {"21,00", "1 060,50", "106,05", "42,42", "0,00", "-63,63", "997,00"}},
+        {"a negative position", [](V& v) { v = ChainExample(); v.Uprava[1] = QStringLiteral("-5"); },
+         [](V& v) { v.VypoctiNajemM2(); }, {"21,00", "1 060,50", "106,05", "-53,03", "0,00", "-159,08", "901,00"}},
+        {"a typed position amount keeps its percentage out",
+         [&](V& v) { after(v); v.UpravaKC[1] = QStringLiteral("100"); }, [](V& v) { v.VypoctiUpravyCelkem(); },
+         {"21,00", "1 060,50", "106,05", "100", "0,00", "-6,05", "1 054,00"}},
+        {"a percentage changed recomputes its row alone",
+         [&](V& v) { after(v); v.UpravaKC[1] = QStringLiteral("100"); v.Uprava[0] = QStringLiteral("20"); },
+         [](V& v) { v.VypoctiUpravyKC(V::Kvalita); }, {"21,00", "1 060,50", "212,10", "100", "0,00", "-112,10", "948,00"}},
+        {"no coefficient keeps the rate and goes on", [](V& v) { v = ChainExample(); v.KoefRustu.clear(); v.NajemM2 = "25"; },
+         [](V& v) { v.VypoctiNajemM2(); }, {"25", "1 262,50", "126,25", "50,50", "0,00", "-75,75", "1 187,00"}},
+        {"no floor area stops the chain at the base",
+         [&](V& v) { after(v); v.Plocha.clear(); v.NajemM2 = "30"; }, [](V& v) { v.VypoctiNajemZaklad(); },
+         {"30", "1 060,50", "106,05", "42,42", "0,00", "-63,63", "997,00"}},
+        {"a percentage without a number keeps its amount",
+         [&](V& v) { after(v); v.Uprava[1] = QStringLiteral("x"); v.NajemM2 = "22"; }, [](V& v) { v.VypoctiNajemZaklad(); },
+         {"22", "1 111,00", "111,10", "42,42", "0,00", "-68,68", "1 042,00"}},
+        {"an amount without a number is left out of the total",
+         [&](V& v) { after(v); v.UpravaKC[0].clear(); }, [](V& v) { v.VypoctiUpravyCelkem(); },
+         {"21,00", "1 060,50", "", "42,42", "0,00", "42,42", "1 103,00"}},
+        {"a base without a number counts 0 in the rent", [](V& v) { v.UpravaKC[3] = QStringLiteral("12,50"); },
+         [](V& v) { v.VypoctiZakladniNajemne(); }, {"", "", "", "", "", "12,50", "13,00"}},
+        {"the rent rounds halves away from zero", [](V& v) { v.NajemZaklad = "0"; v.UpravaKC[3] = QStringLiteral("-0,50"); },
+         [](V& v) { v.VypoctiZakladniNajemne(); }, {"", "0", "", "", "", "-0,50", "-1,00"}},
+        {"a surcharge is added", [](V& v) { v = ChainExample(); v.Uprava[2] = QStringLiteral("2,5"); },
+         [](V& v) { v.VypoctiNajemM2(); }, {"21,00", "1 060,50", "106,05", "42,42", "26,51", "-37,12", "1 023,00"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        V v;
+        c.prepare(v);
+        c.run(v);
+        QStringList expected;
+        for (const QString& text : c.expected)
+            expected << Grouped(text.toUtf8().constData());
+        EXPECT_EQ(ChainResults(v), expected);
+    }
+    // The percentages themselves never change.
+    V v = ChainExample();
+    v.VypoctiNajemM2();
+    EXPECT_EQ(v.Uprava[1], QStringLiteral("4"));
+}
+
+TEST(BaseRentChain, ReadsNumbersAsTheBoxesShowThemAndPeriodsOfDates)
+{
+    EXPECT_TRUE(V::JeCislo(V::DveDesetiny(1234567.5)));
+    EXPECT_EQ(V::Castka(V::DveDesetiny(1234567.5)), vb::Currency::fromDouble(1234567.5));
+    EXPECT_FALSE(V::JeCislo(QString()));
+    EXPECT_FALSE(V::JeCislo(QStringLiteral("  ")));
+    EXPECT_FALSE(V::JeCislo(QStringLiteral("12a")));
+    EXPECT_EQ(V::Single(QStringLiteral("abc")), 0.0f);
+    EXPECT_EQ(V::Castka(QString()), vb::Currency());
+    EXPECT_EQ(V::Cislo(1.05f), QStringLiteral("1,05"));
+    EXPECT_EQ(V::Cislo(-5.0f), QStringLiteral("-5"));
+    EXPECT_EQ(V::Obdobi(QStringLiteral("15.3.2025"), QStringLiteral("x")), QStringLiteral("202503"));
+    EXPECT_EQ(V::Obdobi(QString(), QStringLiteral("x")), QStringLiteral("x"));
+    EXPECT_EQ(V::Obdobi(QStringLiteral("31.2.2025"), QString()), QString());
+}

@@ -1,0 +1,1216 @@
+// The agenda's opening and revision check, its tools, and the archive of data files.
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cAgendaData.h"
+#include "KVR/session/cAgendaTools.h"
+#include "KVR/session/cPropertyFields.h"
+#include "KVR/storage/cDataFileArchive.h"
+#include "KVR/storage/cHeldTemporaryFile.h"
+#include "KVR/testsupport/DataFileFixture.h"
+#include "KVR/session/tests/RecordingFeedback.h"
+#include "KVR/testsupport/SystemDbFixture.h"
+#include "KVRZaklad/accounting/cPohodaData.h"
+#include "KVRZaklad/accounting/cZelorData.h"
+#include "KVRdata/access/cConnection.h"
+#include "KVRdata/access/cDAODBServices.h"
+#include "KVRdata/schema/CreateDataFile.h"
+#include "KVRdata/upgrades/cAgendaVerze.h"
+#include "platform/core/jet/Database.h"
+#include "platform/core/jet/EngineMessages.h"
+#include "platform/core/jet/SharedFileLocks.h"
+#include "platform/core/vb/VbVariant.h"
+#include "platform/testsupport/OtherStationProcess.h"
+#include "platform/testsupport/TestHome.h"
+#include "platform/core/home/ProgramFolder.h"
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QProcess>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <archive.h>
+#include <archive_entry.h>
+#include <cerrno>
+#include <csignal>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using datafiles::cDataFileArchive;
+using datafiletest::NewDataFile;
+using systemdbtest::Scalar;
+
+namespace {
+
+std::shared_ptr<cDAODBServices> Dao(const QString& path)
+{
+    auto db = std::make_shared<cDAODBServices>();
+    db->Init(path);
+    return db;
+}
+
+// A mount table of a local root and one mount of `folder` ("TYPE SOURCE OPTIONS" after the dash).
+QString MountTable(const QString& folder, const QString& mount)
+{
+    const QString table = kvrtest::path(QStringLiteral("mountinfo"));
+    QFile mounts(table);
+    if (mounts.open(QIODevice::WriteOnly)) {
+        mounts.write("22 1 254:0 / / rw,relatime shared:1 - ext4 /dev/vda rw\n");
+        mounts.write(QStringLiteral("40 22 0:40 / %1 rw,nosuid - %2\n").arg(folder, mount).toUtf8());
+    }
+    return table;
+}
+
+QVariant Revize(cDAODBServices& db)
+{
+    return Scalar(db, QStringLiteral("SELECT ValueLong FROM ParametryKVR WHERE ValueName = 'Revize'"));
+}
+
+// A zip holding the given entries (name -> content); a link when the content starts with "->".
+void WriteZip(const QString& zipPath, const QList<QPair<QString, QByteArray>>& entries,
+              const QDateTime& made = QDateTime())
+{
+    archive* zip = archive_write_new();
+    archive_write_set_format_zip(zip);
+    ASSERT_EQ(archive_write_open_filename(zip, QFile::encodeName(zipPath).constData()), ARCHIVE_OK);
+    for (const auto& [name, content] : entries) {
+        archive_entry* entry = archive_entry_new();
+        archive_entry_set_pathname(entry, name.toUtf8().constData());
+        if (content.startsWith("->")) {
+            archive_entry_set_filetype(entry, AE_IFLNK);
+            archive_entry_set_symlink(entry, content.mid(2).constData());
+            archive_entry_set_size(entry, 0);
+        } else {
+            archive_entry_set_filetype(entry, AE_IFREG);
+            archive_entry_set_size(entry, content.size());
+        }
+        archive_entry_set_perm(entry, 0644);
+        if (made.isValid())
+            archive_entry_set_mtime(entry, made.toSecsSinceEpoch(), 0);
+        archive_write_header(zip, entry);
+        if (!content.startsWith("->"))
+            archive_write_data(zip, content.constData(), size_t(content.size()));
+        archive_entry_free(entry);
+    }
+    archive_write_close(zip);
+    archive_write_free(zip);
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+qint64 NativeCount(const QString& path, const QString& sql)
+{
+    auto db = jet::Database::open(path);
+    auto rows = db ? db->queryNative(sql) : nullptr;
+    return rows && rows->next() ? rows->value(0).toLongLong() : -1;
+}
+
+// A table of `rows` rows over many pages, with an index on its text column.
+void AddPokus(const QString& path, int rows)
+{
+    auto db = jet::Database::open(path);
+    ASSERT_TRUE(db);
+    ASSERT_TRUE(db->executeNative(QStringLiteral("CREATE TABLE Pokus (ID INTEGER PRIMARY KEY, Nazev TEXT, Cislo INTEGER)")));
+    ASSERT_TRUE(db->executeNative(QStringLiteral("CREATE INDEX PokusNazev ON Pokus (Nazev)")));
+    ASSERT_TRUE(db->executeNative(QStringLiteral(
+        "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < ?) "
+        "INSERT INTO Pokus (Nazev, Cislo) SELECT printf('Nájemník %05d %s', x, hex(randomblob(20))), x FROM n"),
+        {rows}));
+}
+
+// Lowers the cell count of the first leaf page below the b-tree root `object` (table or index):
+// the page stays readable, the rows at its end are no longer reached through it. With `atRoot`
+// the root's own count is lowered: whole pages drop out of the tree.
+void LowerFirstLeafCount(const QString& path, const QString& object, int by, bool atRoot = false)
+{
+    const qint64 pageSize = NativeCount(path, QStringLiteral("PRAGMA page_size"));
+    qint64 page = NativeCount(path, QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = '%1'").arg(object));
+    ASSERT_GT(page, 1);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const auto u16 = [](const QByteArray& b, int at) { return (quint8(b[at]) << 8) | quint8(b[at + 1]); };
+    for (;;) {
+        file.seek((page - 1) * pageSize);
+        const QByteArray bytes = file.read(pageSize);
+        const quint8 type = quint8(bytes[0]);
+        if (type == 0x0D || type == 0x0A || atRoot) {   // leaf of a table or an index
+            const int cells = u16(bytes, 3);
+            ASSERT_GT(cells, by);
+            file.seek((page - 1) * pageSize + 3);
+            file.write(QByteArray(1, char((cells - by) >> 8)) + QByteArray(1, char((cells - by) & 0xFF)));
+            return;
+        }
+        ASSERT_TRUE(type == 0x05 || type == 0x02) << int(type);
+        const int firstCell = u16(bytes, 12);   // interior page: the left child of its first cell
+        page = (qint64(quint8(bytes[firstCell])) << 24) | (quint8(bytes[firstCell + 1]) << 16)
+            | (quint8(bytes[firstCell + 2]) << 8) | quint8(bytes[firstCell + 3]);
+    }
+}
+
+// The computer's part of the program's temporary names.
+QString HostTag()
+{
+    return QString::fromLatin1(
+        QCryptographicHash::hash(QSysInfo::machineHostName().toUtf8(), QCryptographicHash::Sha1).toHex().left(8));
+}
+
+qint64 EndedProcess()
+{
+    QProcess process;
+    process.start(QStringLiteral("true"), {});
+    process.waitForStarted();
+    const qint64 pid = process.processId();
+    process.waitForFinished();
+    return pid;
+}
+
+// An SQLite file of another program.
+void WriteForeignFile(const QString& path)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE Zakaznici (ID INTEGER PRIMARY KEY, Jmeno TEXT);"
+                               "INSERT INTO Zakaznici (Jmeno) VALUES ('Novák')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+}
+
+} // namespace
+
+TEST(Agenda, OpensANewDataFileAtTheCurrentRevisionWithItsName)
+{
+    const QString path = NewDataFile(QStringLiteral("Byty.mdb"));
+    cAgenda agenda;
+    EXPECT_TRUE(agenda.DataDBName().isEmpty());
+    EXPECT_EQ(agenda.DataDBConnection(), nullptr);
+    EXPECT_EQ(agenda.DataProperties(), nullptr);
+
+    ASSERT_TRUE(agenda.setDAODataDB(Dao(path)));
+    EXPECT_EQ(agenda.DataDBName(), path);
+    EXPECT_EQ(agenda.Revize(), cAgendaVerze::CurrentRevision);
+    EXPECT_EQ(agenda.NazevKVR(), QStringLiteral("vzor"));
+    EXPECT_NE(agenda.DataDBConnection(), nullptr);
+    EXPECT_EQ(Scalar(*agenda.DAODataDB(), QStringLiteral("SELECT COUNT(*) FROM ParametryKVR WHERE ValueName = 'Revize'")).toInt(), 1);
+
+    agenda.setDAODataDB(nullptr);
+    EXPECT_TRUE(agenda.DataDBName().isEmpty());
+    EXPECT_EQ(agenda.DataDBConnection(), nullptr);
+    EXPECT_EQ(agenda.DataProperties(), nullptr);
+    EXPECT_TRUE(kvrtest::prompt().texts().isEmpty());
+}
+
+// Said once however often it opens; any FUSE mount is one (smbnetfs as sshfs), named by its kind.
+TEST(Agenda, AFileOnAMountWithoutLocksBetweenMachinesIsSaidOnceAndOpens)
+{
+    const struct {
+        const char* file;
+        const char* mount;
+        const char* name;
+    } cases[] = {
+        {"Sdilena.mdb", "fuse.sshfs spravce@server:/spravy rw", "sshfs"},
+        {"Smb.mdb", "fuse.smbnetfs smbnetfs rw,user_id=0", "smbnetfs"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        kvrtest::prompt().clear();
+        const QString path = NewDataFile(QString::fromLatin1(c.file));
+        jet::SharedFileLocks::setMountInfoFile(MountTable(QFileInfo(path).canonicalPath(), QString::fromLatin1(c.mount)));
+        cAgenda agenda;
+        ASSERT_TRUE(agenda.setDAODataDB(Dao(path)));
+        ASSERT_TRUE(agenda.Reopen());
+        jet::SharedFileLocks::setMountInfoFile(QString());
+        ASSERT_EQ(kvrtest::prompt().shown().size(), 1u);
+        EXPECT_EQ(kvrtest::prompt().shown()[0].text, jet::SharedFileLocks::warning(path, QString::fromLatin1(c.name)));
+        EXPECT_TRUE(kvrtest::prompt().shown()[0].text.contains(QStringLiteral("(%1)").arg(QString::fromLatin1(c.name))));
+        EXPECT_EQ(agenda.DataDBName(), path);
+    }
+}
+
+// A file whose read-write open is refused opens for reading, and the clerk is told why at once.
+TEST(Agenda, AFileThatCanOnlyBeReadIsSaidSoWithItsReasonAndOpens)
+{
+    const QString path = NewDataFile(QStringLiteral("Jen cteni.mdb"));
+    jet::Database::setWriteCheck([](const QString&) { return EOPNOTSUPP; });
+    cAgenda agenda;
+    const bool opened = agenda.setDAODataDB(Dao(path));
+    jet::Database::setWriteCheck({});
+    ASSERT_TRUE(opened) << kvrtest::prompt().texts().join(u'|').toStdString();
+    EXPECT_EQ(agenda.ReadOnlyReason(), QString::fromUtf8("souborový systém, na kterém leží, zápis nedovoluje"));
+    ASSERT_EQ(kvrtest::prompt().shown().size(), 1u) << kvrtest::prompt().texts().join(u'|').toStdString();
+    EXPECT_EQ(kvrtest::prompt().shown()[0].text,
+              QString::fromUtf8("Soubor dat %1 lze jen číst (souborový systém, na kterém leží, zápis nedovoluje). "
+                                "Změny v něm nelze ukládat.")
+                  .arg(path));
+    // A write still tried is refused in the same words.
+    kvrtest::prompt().clear();
+    const auto database = agenda.DAODataDB()->Database();
+    EXPECT_FALSE(database->execute(QStringLiteral("UPDATE ParametryKVR SET ValueLong = 1 WHERE ValueName = 'Revize'")));
+    EXPECT_TRUE(database->lastError().description.contains(QString::fromUtf8("lze jen číst")))
+        << database->lastError().description.toStdString();
+}
+
+// Opening while another station writes with the file to itself says so, and to try again.
+TEST(Agenda, OpeningDuringAnotherStationsExclusiveWriteSaysToTryAgain)
+{
+    const QString path = NewDataFile(QStringLiteral("Zapisuje.mdb"));
+    const int wait = jet::Database::lockWait();
+    kvrtest::OtherStationProcess other;
+    ASSERT_EQ(other.Hold(path, {QStringLiteral("UPDATE ParametryKVR SET ValueLong = ValueLong")}, true), QString());
+    jet::Database::setLockWait(300);
+    cAgenda agenda;
+    const bool opened = agenda.setDAODataDB(Dao(path));
+    jet::Database::setLockWait(wait);
+    EXPECT_FALSE(opened);
+    ASSERT_EQ(kvrtest::prompt().shown().size(), 1u) << kvrtest::prompt().texts().join(u'|').toStdString();
+    const QString shown = kvrtest::prompt().shown()[0].text;
+    EXPECT_TRUE(shown.startsWith(jet::messages::openBusy(path))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("chyba 3260"))) << shown.toStdString();
+    ASSERT_EQ(other.Release(), QString());
+    kvrtest::prompt().clear();
+    EXPECT_TRUE(agenda.setDAODataDB(Dao(path)));
+}
+
+// A data file that does not open says why in Czech first, the engine's number (never 0) after it.
+TEST(Agenda, ADataFileThatDoesNotOpenSaysWhyInCzech)
+{
+    const QString path = NewDataFile(QStringLiteral("Byty.mdb"));
+    const QByteArray sound = FileBytes(path);
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString told;
+    } cases[] = {
+        {"no database", QByteArray(8192, 'x'),
+         QStringLiteral("Soubor nelze otevřít: %1. Soubor %1 není databází programu Kaveron.\n\n"
+                        "(KVR.cAgenda.DAODataDB(PropertySet), chyba 3343)")},
+        {"cut after its header", sound.left(100),
+         QStringLiteral("Soubor nelze otevřít: %1. Soubor dat je poškozen. Obnovte jej ze zálohy, nebo jej opravte v Údržbě "
+                        "databáze.\n\n(KVR.cAgenda.DAODataDB(PropertySet), chyba 3049)")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.bytes);
+        file.close();
+        kvrtest::prompt().clear();
+        cAgenda agenda;
+        EXPECT_FALSE(agenda.setDAODataDB(Dao(path)));
+        ASSERT_FALSE(kvrtest::prompt().texts().isEmpty());
+        EXPECT_EQ(kvrtest::prompt().texts().first(), c.told.arg(path));
+    }
+}
+
+TEST(Agenda, AFileWithoutARevisionRowIsUpgradedAndTheRevisionStored)
+{
+    const QString path = NewDataFile(QStringLiteral("Stary.mdb"));
+    {
+        auto db = Dao(path);
+        ASSERT_TRUE(db->Execute(QStringLiteral("DELETE FROM ParametryKVR WHERE ValueName = 'Revize'")));
+        db->CloseDatabase();
+    }
+    cAgenda agenda;
+    ASSERT_TRUE(agenda.setDAODataDB(Dao(path)));
+    EXPECT_EQ(Revize(*agenda.DAODataDB()).toInt(), cAgendaVerze::CurrentRevision);
+    EXPECT_EQ(Scalar(*agenda.DAODataDB(), QStringLiteral("SELECT COUNT(*) FROM ParametryKVR WHERE ValueName = 'Revize'")).toInt(), 1);
+}
+
+TEST(Agenda, NewAndOlderFilesHoldTheAdministratorsItemsThatReportsRead)
+{
+    // Without these rows every report that prints the administrator stopped with error 91.
+    const QStringList items{QStringLiteral("NazevKVR"), QStringLiteral("Ulice"), QStringLiteral("Mesto"),
+                            QStringLiteral("ICO"),      QStringLiteral("PSC"),   QStringLiteral("DIC"),
+                            QStringLiteral("Telefon"),  QStringLiteral("ObchRejstrik")};
+    const QString path = NewDataFile(QStringLiteral("Novy.mdb"));
+    {
+        auto db = Dao(path);
+        for (const QString& name : items)
+            EXPECT_EQ(Scalar(*db, QStringLiteral("SELECT COUNT(*) FROM ParametryKVR WHERE UserID = 0 AND ValueName = '%1'").arg(name)).toInt(), 1)
+                << name.toStdString();
+        // An older file: the rows of the address are gone.
+        ASSERT_TRUE(db->Execute(QStringLiteral("DELETE FROM ParametryKVR WHERE ValueName IN ('Ulice', 'Mesto', 'ICO', 'PSC', 'DIC')")));
+        db->CloseDatabase();
+    }
+    cAgenda agenda;
+    ASSERT_TRUE(agenda.setDAODataDB(Dao(path)));
+    cPropertyFields* settings = agenda.DataProperties();
+    ASSERT_TRUE(settings);
+    for (const QString& name : items) {
+        const std::optional<QVariant> value = settings->ReadValue(name);
+        ASSERT_TRUE(value) << name.toStdString();
+        EXPECT_TRUE(settings->Item(name)) << name.toStdString();
+    }
+    EXPECT_TRUE(vb::isNull(settings->Value(QStringLiteral("Ulice"))));
+    EXPECT_TRUE(kvrtest::prompt().texts().isEmpty()) << kvrtest::prompt().texts().join(u'\n').toStdString();
+}
+
+TEST(Agenda, SettingsReadAsTextNumberAndSwitchWithTheirDefaults)
+{
+    cAgenda agenda;
+    EXPECT_TRUE(vb::isNull(agenda.Nastaveni(QStringLiteral("SIPO"))));
+    EXPECT_TRUE(agenda.NastaveniText(QStringLiteral("SIPO")).isEmpty());
+    EXPECT_FALSE(agenda.NastaveniCislo(QStringLiteral("PasShowNajemce")));
+    EXPECT_FALSE(agenda.NastaveniZapnuto(QStringLiteral("PasShowNajemce")));
+
+    const QString path = NewDataFile(QStringLiteral("Nastaveni.mdb"));
+    ASSERT_TRUE(agenda.setDAODataDB(Dao(path)));
+    cPropertyFields* settings = agenda.DataProperties();
+    ASSERT_TRUE(settings);
+    struct Case {
+        QVariant stored;
+        QString text;
+        std::optional<double> number;
+        bool on;
+    };
+    const Case cases[] = {
+        {QVariant(), QString(), std::nullopt, false},
+        {QStringLiteral(""), QString(), std::nullopt, false},
+        {QStringLiteral("12345"), QStringLiteral("12345"), 12345.0, true},
+        {QStringLiteral("abc"), QStringLiteral("abc"), std::nullopt, false},
+        {0, QStringLiteral("0"), 0.0, false},
+        {-1, QStringLiteral("-1"), -1.0, true},
+        {1, QStringLiteral("1"), 1.0, true},
+        {QStringLiteral("True"), QStringLiteral("True"), std::nullopt, true},
+        {QStringLiteral("false"), QStringLiteral("false"), std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        settings->setValue(QStringLiteral("Pokus"), c.stored);
+        const std::string what = c.stored.toString().toStdString();
+        EXPECT_EQ(agenda.NastaveniText(QStringLiteral("Pokus")), c.text) << what;
+        EXPECT_EQ(agenda.NastaveniCislo(QStringLiteral("pokus")), c.number) << what;
+        EXPECT_EQ(agenda.NastaveniZapnuto(QStringLiteral("POKUS")), c.on) << what;
+    }
+    EXPECT_TRUE(vb::isNull(agenda.Nastaveni(QStringLiteral("NicTakovehoNeni"))));
+    EXPECT_FALSE(agenda.NastaveniZapnuto(QStringLiteral("NicTakovehoNeni")));
+}
+
+TEST(Agenda, TheOpeningWiresTheServicesAndTheAccountingPathsOfTheSettings)
+{
+    const QString path = NewDataFile(QStringLiteral("Ucto.mdb"));
+    {
+        auto db = Dao(path);
+        for (const auto& [name, value] : {std::pair{"ZELOR2003", "/ucto/zelor2003"}, std::pair{"POHODA", "/ucto/pohoda.mdb"}}) {
+            ASSERT_TRUE(db->Execute(QStringLiteral("DELETE FROM ParametryKVR WHERE ValueName = ?"), {QString::fromLatin1(name)}));
+            ASSERT_TRUE(db->Execute(QStringLiteral("INSERT INTO ParametryKVR (UserID, ValueName, ValueType, ValueString) VALUES (0, ?, 8, ?)"),
+                                    {QString::fromLatin1(name), QString::fromLatin1(value)}));
+        }
+        db->CloseDatabase();
+    }
+    cAgenda agenda;
+    EXPECT_EQ(agenda.Adresar(), nullptr);
+    ASSERT_TRUE(agenda.setDAODataDB(Dao(path)));
+    EXPECT_NE(agenda.Adresar(), nullptr);
+    EXPECT_NE(agenda.Najemnici(), nullptr);
+    // ZELOR unset: no base path; a year without its row stays Null.
+    EXPECT_TRUE(agenda.ZelorData().Source(0).toString().isEmpty());
+    EXPECT_EQ(agenda.ZelorData().Source(2003).toString(), "/ucto/zelor2003");
+    EXPECT_TRUE(agenda.ZelorData().Source(2002).isNull());
+    EXPECT_EQ(agenda.PohodaData().DataFile(), "/ucto/pohoda.mdb");
+    EXPECT_EQ(agenda.PohodaData().Source(0).toString(), "/ucto/pohoda.mdb");
+    // The code books: one cache on the agenda's connection, read through it.
+    cAgendaData& data = agenda.Data();
+    EXPECT_EQ(&agenda.Data(), &data);
+    EXPECT_EQ(data.DAODB(), agenda.DAODataDB());
+    ASSERT_NE(data.BankovniUcty(), nullptr);
+    EXPECT_EQ(data.BankovniUcty()->Connection(), agenda.DataDBConnection());
+    // The rent component names: distinct, in order, unnamed ones left out, the first ID of each.
+    for (const QVariant& name : {QVariant(QStringLiteral("Vodné")), QVariant(), QVariant(QStringLiteral("Nájemné")), QVariant(QStringLiteral("Vodné"))})
+        ASSERT_TRUE(agenda.DAODataDB()->Execute(QStringLiteral("INSERT INTO NajemneSlozky (Nazev) VALUES (?)"), {name}))
+            << agenda.DAODataDB()->ErrorDescription().toStdString();
+    const auto names = data.NajemneNazvy();
+    ASSERT_NE(names, nullptr);
+    QStringList read;
+    for (const auto& item : names->NewEnum())
+        read << item->Nazev();
+    EXPECT_EQ(read, (QStringList{"Nájemné", "Vodné"}));
+    EXPECT_LT(names->Item(2)->ID(), names->Item(1)->ID());
+    names->CheckItem(QStringLiteral("vodné"));
+    names->CheckItem(QStringLiteral("Teplo"));
+    EXPECT_EQ(names->Count(), 3);
+    EXPECT_EQ(data.NajemneNazvy(), names);
+    agenda.setDAODataDB(nullptr);
+    EXPECT_EQ(agenda.DataDBConnection(), nullptr);
+    EXPECT_EQ(&agenda.Data(), &data);
+}
+
+TEST(Agenda, RefusesFilesThatAreNotDataFiles)
+{
+    QFile text(kvrtest::path(QStringLiteral("Text.mdb")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a database at all");
+    text.close();
+    const auto system = systemdbtest::NewSystemDb();
+    system->CloseDatabase();
+
+    for (const QString& name : {QStringLiteral("Text.mdb"), QStringLiteral("KVR.MDB"), QStringLiteral("Chybi.mdb")}) {
+        SCOPED_TRACE(name.toStdString());
+        kvrtest::prompt().clear();
+        cAgenda agenda;
+        EXPECT_FALSE(agenda.setDAODataDB(Dao(kvrtest::path(name))));
+        EXPECT_TRUE(agenda.DataDBName().isEmpty());
+        EXPECT_EQ(kvrtest::prompt().texts().size(), 1);
+        EXPECT_FALSE(cDataFileArchive::IsDataFile(kvrtest::path(name)));
+    }
+}
+
+// A file that is refused is left exactly as it was, whichever program made it.
+TEST(Agenda, RefusesAnotherProgramsFileUnchanged)
+{
+    const QString path = kvrtest::path(QStringLiteral("Cizi.db"));
+    WriteForeignFile(path);
+    const QByteArray before = FileBytes(path);
+    cAgenda agenda;
+    EXPECT_FALSE(agenda.setDAODataDB(Dao(path)));
+    EXPECT_EQ(kvrtest::prompt().texts().size(), 1);
+    EXPECT_EQ(FileBytes(path), before);
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral("-journal")));
+}
+
+TEST(Agenda, RefusesADataFileOfANewerRevisionUnchanged)
+{
+    const QString path = NewDataFile(QStringLiteral("Novejsi.mdb"));
+    {
+        auto db = Dao(path);
+        ASSERT_TRUE(db->Execute(QStringLiteral("UPDATE ParametryKVR SET ValueLong = %1 WHERE ValueName = 'Revize'")
+                                    .arg(cAgendaVerze::CurrentRevision + 1)));
+        db->CloseDatabase();
+    }
+    const QByteArray before = FileBytes(path);
+    kvrtest::prompt().clear();
+    cAgenda agenda;
+    EXPECT_FALSE(agenda.setDAODataDB(Dao(path)));
+    EXPECT_TRUE(agenda.DataDBName().isEmpty());
+    ASSERT_EQ(kvrtest::prompt().texts().size(), 1);
+    EXPECT_TRUE(kvrtest::prompt().texts().first().contains(QStringLiteral("novější verze programu")))
+        << kvrtest::prompt().texts().first().toStdString();
+    EXPECT_EQ(FileBytes(path), before);
+}
+
+TEST(AgendaTools, RevisionTexts)
+{
+    const QList<QPair<QVariant, QString>> cases{{QVariant(), QStringLiteral("nezjištěna")},
+                                                {19, QStringLiteral("0.019")},
+                                                {119, QStringLiteral("1.019")},
+                                                {1905, QStringLiteral("19.005")},
+                                                {0, QStringLiteral("0.000")}};
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(cAgendaTools::RevisionText(value), text);
+}
+
+TEST(AgendaTools, InformationRows)
+{
+    const QString path = NewDataFile(QStringLiteral("Info.mdb"));
+    cAgenda agenda;
+    ASSERT_TRUE(agenda.setDAODataDB(Dao(path)));
+    const auto rows = agenda.Tools().DatabaseInfo();
+    ASSERT_EQ(rows.size(), 7);
+    EXPECT_EQ(rows[0].first, QStringLiteral("Revize databáze"));
+    EXPECT_EQ(rows[0].second, cAgendaTools::RevisionText(cAgendaVerze::CurrentRevision));
+    EXPECT_EQ(rows[1].first, QStringLiteral("Velikost databáze"));
+    EXPECT_EQ(rows[1].second, QLocale().toString(QFileInfo(path).size() / 1024) + QStringLiteral(" kB"));
+    EXPECT_EQ(rows[2], qMakePair(QStringLiteral("Umístění databáze"), path));
+    EXPECT_EQ(rows[3], qMakePair(QStringLiteral("Tabulka: Pasporty"), QStringLiteral("žádný záznam")));
+    EXPECT_EQ(rows[6].first, QStringLiteral("Tabulka: PrijatePlatby"));
+}
+
+TEST(DataFileArchive, ArchiveNameAndOwnFiles)
+{
+    EXPECT_EQ(cDataFileArchive::ArchiveName(QStringLiteral("/data/Byty.mdb"), QDate(2003, 5, 14)),
+              QStringLiteral("Byty_030514.zip"));
+    EXPECT_EQ(cDataFileArchive::ArchiveName(QString(), QDate(2026, 12, 17)), QStringLiteral("_261217.zip"));
+    for (const char* own : {"KVR.MDB", "kvr.mdb", "Vzor.MDB", "sestavy.mdb"})
+        EXPECT_TRUE(cDataFileArchive::IsProgramFile(QLatin1String(own))) << own;
+    EXPECT_FALSE(cDataFileArchive::IsProgramFile(QStringLiteral("Byty.mdb")));
+    for (const char* bad : {"../x.mdb", "/tmp/x.mdb", "a/b.mdb", "a\\b.mdb", "..", "C:x.mdb", ""})
+        EXPECT_FALSE(cDataFileArchive::IsBareName(QLatin1String(bad))) << bad;
+}
+
+TEST(DataFileArchive, BackupThenRestoreOverTheOpenAgendaBringsBackTheContent)
+{
+    const QString path = NewDataFile(QStringLiteral("Byty.mdb"));
+    cAgenda agenda;
+    ASSERT_TRUE(agenda.setDAODataDB(Dao(path)));
+    ASSERT_TRUE(agenda.DAODataDB()->Execute(
+        QStringLiteral("UPDATE ParametryKVR SET ValueString = 'Před zálohou' WHERE ValueName = 'NazevKVR'")));
+
+    const QString zip = kvrtest::path(QStringLiteral("Byty_261217.zip"));
+    kvrtest::prompt().file(zip);
+    ASSERT_TRUE(agenda.Tools().ZalohaDatabaze(agenda.DataDBName()));
+    ASSERT_TRUE(QFileInfo::exists(zip));
+    EXPECT_TRUE(QDir(kvrtest::home()).entryList({QStringLiteral("~*")}, QDir::Files).isEmpty());
+    // The backup ends with a word on where the archive lies.
+    EXPECT_EQ(kvrtest::prompt().texts().value(1), QStringLiteral("Archivace dokončena.\nZáloha je uložena v souboru:\n") + zip);
+    EXPECT_EQ(kvrtest::prompt().shown().at(1).title, QStringLiteral("Záloha"));
+    // Proposed outside the program folder; the file dialog leaves the question to the backup.
+    ASSERT_FALSE(kvrtest::prompt().fileDialogs().empty());
+    const prompt::FileDialog& dialog = kvrtest::prompt().fileDialogs().back();
+    EXPECT_FALSE(dialog.confirmOverwrite);
+    const QString program = QDir(home::programFolder()).absolutePath();
+    EXPECT_FALSE(QDir(dialog.directory).absolutePath() == program
+                 || QDir(dialog.directory).absolutePath().startsWith(program + u'/'))
+        << dialog.directory.toStdString();
+    // A backup elsewhere: the next one proposes that folder, and an existing archive is asked
+    // about once.
+    QTemporaryDir jinde;
+    const QString venku = jinde.filePath(QStringLiteral("Byty_venku.zip"));
+    for (const bool existuje : {false, true}) {
+        kvrtest::prompt().clear();
+        kvrtest::prompt().file(venku);
+        if (existuje)
+            kvrtest::prompt().answer(prompt::Answer::Yes);
+        ASSERT_TRUE(agenda.Tools().ZalohaDatabaze(agenda.DataDBName()));
+    }
+    EXPECT_EQ(QDir(kvrtest::prompt().fileDialogs().back().directory).absolutePath(), QDir(jinde.path()).absolutePath());
+    // The file dialog (shown by its title), the one question, the word on the archive.
+    EXPECT_EQ(kvrtest::prompt().texts().value(1), QStringLiteral("Cílový soubor již existuje! Přepsat?"));
+    EXPECT_EQ(kvrtest::prompt().shown().at(1).title, QStringLiteral("Záloha"));
+    EXPECT_EQ(kvrtest::prompt().texts().size(), 3);
+    kvrtest::prompt().clear();
+
+    ASSERT_TRUE(agenda.DAODataDB()->Execute(
+        QStringLiteral("UPDATE ParametryKVR SET ValueString = 'Po záloze' WHERE ValueName = 'NazevKVR'")));
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::Yes);   // overwrite the existing file
+    ASSERT_TRUE(agenda.Tools().ObnovaDatabaze(zip));
+    EXPECT_EQ(kvrtest::prompt().texts().size(), 2);
+    EXPECT_TRUE(kvrtest::prompt().texts().value(0).startsWith(QStringLiteral("Přepsat stávající soubor záložním souborem ?")));
+    EXPECT_EQ(kvrtest::prompt().texts().value(1), QStringLiteral("Obnova databáze úspěšně ukončena !"));
+
+    EXPECT_EQ(agenda.DataDBName(), path);
+    EXPECT_EQ(agenda.NazevKVR(), QStringLiteral("Před zálohou"));
+    EXPECT_EQ(Scalar(*agenda.DAODataDB(), QStringLiteral("SELECT ValueString FROM ParametryKVR WHERE ValueName = 'NazevKVR'")).toString(),
+              QStringLiteral("Před zálohou"));
+    EXPECT_FALSE(QFileInfo::exists(kvrtest::path(QStringLiteral("Extr/Byty.mdb"))));
+}
+
+TEST(DataFileArchive, ANewBackupReplacesTheOldArchiveOnlyWhenComplete)
+{
+    const QString path = NewDataFile(QStringLiteral("Byty.mdb"));
+    const QString zip = kvrtest::path(QStringLiteral("Byty.zip"));
+    QFile old(zip);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old archive");
+    old.close();
+
+    cDataFileArchive archive;
+    EXPECT_FALSE(archive.Backup(kvrtest::path(QStringLiteral("Chybi.mdb")), zip));
+    EXPECT_EQ(FileBytes(zip), QByteArray("old archive"));
+    EXPECT_TRUE(archive.Backup(path, zip));
+    EXPECT_NE(FileBytes(zip), QByteArray("old archive"));
+    EXPECT_FALSE(archive.Extract(zip, kvrtest::path(QStringLiteral("Extr"))).isEmpty());
+}
+
+TEST(DataFileArchive, RestoreRefusesDamagedAndUnsafeArchives)
+{
+    const QString path = NewDataFile(QStringLiteral("Byty.mdb"));
+    const QByteArray data = FileBytes(path);
+    const QString extr = kvrtest::path(QStringLiteral("Extr"));
+    struct Case {
+        const char* what;
+        QList<QPair<QString, QByteArray>> entries;
+    };
+    const QList<Case> cases{
+        {"parent folder", {{QStringLiteral("../x.mdb"), data}}},
+        {"absolute name", {{QStringLiteral("/tmp/x.mdb"), data}}},
+        {"folder inside", {{QStringLiteral("a/x.mdb"), data}}},
+        {"program file", {{QStringLiteral("KVR.MDB"), data}}},
+        {"template", {{QStringLiteral("vzor.mdb"), data}}},
+        {"link", {{QStringLiteral("x.mdb"), QByteArray("->/etc/passwd")}}},
+        {"not a data file", {{QStringLiteral("x.mdb"), QByteArray("garbage")}}},
+    };
+    cDataFileArchive archive;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString zip = kvrtest::path(QStringLiteral("bad.zip"));
+        QFile::remove(zip);
+        WriteZip(zip, c.entries);
+        EXPECT_TRUE(archive.Extract(zip, extr).isEmpty());
+        EXPECT_EQ(archive.LastError(), QStringLiteral("Dekomprimace nebyla úspěšná !"));
+        EXPECT_FALSE(QFileInfo::exists(kvrtest::path(QStringLiteral("x.mdb"))));
+        EXPECT_FALSE(QFileInfo::exists(QDir(kvrtest::home()).absoluteFilePath(QStringLiteral("../x.mdb"))));
+        EXPECT_TRUE(QDir(extr).entryList(QDir::Files).isEmpty());
+    }
+
+    // A damaged archive through the agenda: told, and the open file stays as it was.
+    const QString damaged = kvrtest::path(QStringLiteral("damaged.zip"));
+    QFile f(damaged);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("PK\x03\x04 broken");
+    f.close();
+    cAgenda agenda;
+    ASSERT_TRUE(agenda.setDAODataDB(Dao(path)));
+    kvrtest::prompt().clear();
+    EXPECT_FALSE(agenda.Tools().ObnovaDatabaze(damaged));
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{QStringLiteral("Dekomprimace nebyla úspěšná !")});
+    EXPECT_EQ(agenda.NazevKVR(), QStringLiteral("vzor"));
+}
+
+// Says in every header of `zipPath` that its entries unpack to `size` bytes.
+void DeclareSize(const QString& zipPath, quint32 size)
+{
+    QByteArray bytes = FileBytes(zipPath);
+    const auto put = [&bytes, size](qsizetype at) {
+        for (int i = 0; i < 4; ++i)
+            bytes[at + i] = char((size >> (8 * i)) & 0xFF);
+    };
+    for (qsizetype at = bytes.indexOf("PK\x03\x04"); at >= 0; at = bytes.indexOf("PK\x03\x04", at + 4))
+        put(at + 22);
+    for (qsizetype at = bytes.indexOf("PK\x01\x02"); at >= 0; at = bytes.indexOf("PK\x01\x02", at + 4))
+        put(at + 24);
+    for (qsizetype at = bytes.indexOf("PK\x07\x08"); at >= 0; at = bytes.indexOf("PK\x07\x08", at + 4))
+        put(at + 12);
+    QFile f(zipPath);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// A sound archive of a damaged data file: refused, and the working file stays as it was.
+TEST(DataFileArchive, RestoreRefusesADamagedDataFileAndKeepsTheWorkingOne)
+{
+    const QString path = NewDataFile(QStringLiteral("Byty.mdb"));
+    const QString copy = kvrtest::path(QStringLiteral("Kopie.mdb"));
+    ASSERT_TRUE(QFile::copy(path, copy));
+    const qint64 sound = QFileInfo(copy).size();
+    AddPokus(copy, 3000);
+    // A page of the new table zeroed, halfway through its pages.
+    const qint64 pageSize = NativeCount(copy, QStringLiteral("PRAGMA page_size"));
+    QFile file(copy);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.seek((sound + (file.size() - sound) / 2) / pageSize * pageSize);
+    file.write(QByteArray(int(pageSize), '\0'));
+    file.close();
+    ASSERT_TRUE(cDataFileArchive::IsDataFile(copy));   // it opens and tells its revision
+    EXPECT_FALSE(cDataFileArchive::IsSound(copy));
+    EXPECT_TRUE(cDataFileArchive::IsSound(path));
+
+    const QString zip = kvrtest::path(QStringLiteral("Byty_261217.zip"));
+    WriteZip(zip, {{QStringLiteral("Byty.mdb"), FileBytes(copy)}});
+    cAgenda agenda;
+    ASSERT_TRUE(agenda.setDAODataDB(Dao(path)));
+    const QByteArray before = FileBytes(path);
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    EXPECT_FALSE(agenda.Tools().ObnovaDatabaze(zip));
+    EXPECT_EQ(kvrtest::prompt().texts(),
+              QStringList{QStringLiteral("Databáze Byty.mdb v záložním souboru je poškozena ! Obnova nebyla provedena.")});
+    EXPECT_EQ(agenda.NazevKVR(), QStringLiteral("vzor"));
+    EXPECT_EQ(FileBytes(path), before);
+
+    // Handed to the replacing step itself, it is refused too.
+    cDataFileArchive archive;
+    const QString other = kvrtest::path(QStringLiteral("Jiny.mdb"));
+    ASSERT_TRUE(QFile::copy(path, other));
+    EXPECT_FALSE(archive.Replace(copy, other));
+    EXPECT_EQ(FileBytes(other), before);
+    EXPECT_TRUE(QFileInfo::exists(copy));
+}
+
+// A backup whose data file is changed as `change` (native statements, or bytes of the file
+// replaced) restored over the open agenda: what the restore says, the working file kept or not.
+struct RestoreOutcome {
+    bool restored = false;
+    QStringList told;
+    bool workingKept = false;
+};
+
+RestoreOutcome RestoreChanged(const QStringList& statements, const QPair<QByteArray, QByteArray>& bytes = {})
+{
+    QFile::remove(kvrtest::path(QStringLiteral("Byty.mdb")));
+    const QString path = NewDataFile(QStringLiteral("Byty.mdb"));
+    const QString copy = kvrtest::path(QStringLiteral("Zaloha.mdb"));
+    QFile::remove(copy);
+    EXPECT_TRUE(QFile::copy(path, copy));
+    {
+        auto db = jet::Database::open(copy);
+        EXPECT_TRUE(db);
+        for (const QString& sql : statements)
+            EXPECT_TRUE(db && db->executeNative(sql)) << sql.toStdString();
+    }
+    QByteArray content = FileBytes(copy);
+    if (!bytes.first.isEmpty()) {
+        EXPECT_EQ(content.count(bytes.first), 1);
+        content.replace(bytes.first, bytes.second);
+    }
+    const QString zip = kvrtest::path(QStringLiteral("Byty_261228.zip"));
+    QFile::remove(zip);
+    WriteZip(zip, {{QStringLiteral("Byty.mdb"), content}});
+    cAgenda agenda;
+    EXPECT_TRUE(agenda.setDAODataDB(Dao(path)));
+    EXPECT_TRUE(agenda.DAODataDB()->Execute(
+        QStringLiteral("UPDATE ParametryKVR SET ValueString = 'Pracovní' WHERE ValueName = 'NazevKVR'")));
+    agenda.Reopen();
+    const QByteArray before = FileBytes(path);
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    RestoreOutcome outcome;
+    outcome.restored = agenda.Tools().ObnovaDatabaze(zip);
+    outcome.told = kvrtest::prompt().texts();
+    agenda.setDAODataDB(nullptr);
+    outcome.workingKept = FileBytes(path) == before;
+    EXPECT_TRUE(agenda.setDAODataDB(Dao(path)));
+    EXPECT_EQ(agenda.NazevKVR(), outcome.workingKept ? QStringLiteral("Pracovní") : QStringLiteral("vzor"));
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".pred_obnovou")));
+    return outcome;
+}
+
+// Index rows out of step with their table (which the quick check does not see), a backup of a newer
+// program, a schema that is not the program's own.
+TEST(DataFileArchive, RestoreRefusesWhatTheProgramCannotOpenAndKeepsTheWorkingFile)
+{
+    const QString mismatch = QStringLiteral("Databáze Byty.mdb v záložním souboru neodpovídá databázi programu revize %1: ");
+    const QString current = QString::number(cAgendaVerze::CurrentRevision);
+    const struct {
+        const char* name;
+        QStringList statements;
+        QPair<QByteArray, QByteArray> bytes;
+        QString told;
+    } cases[] = {
+        {"index out of step", {}, {"ON \"ParametryKVR\" (\"ValueName\")", "ON \"ParametryKVR\" (\"ValueType\")"},
+         QStringLiteral("Databáze Byty.mdb v záložním souboru je poškozena ! Obnova nebyla provedena.")},
+        {"newer revision",
+         {QStringLiteral("UPDATE ParametryKVR SET ValueLong = %1 WHERE ValueName = 'Revize'").arg(cAgendaVerze::CurrentRevision + 1)},
+         {},
+         QStringLiteral("Databáze Byty.mdb v záložním souboru je revize %1, tento program zná nejvýše revizi %2: záloha "
+                        "pochází z novější verze programu. Obnova nebyla provedena.")
+             .arg(cAgendaVerze::CurrentRevision + 1)
+             .arg(cAgendaVerze::CurrentRevision)},
+        {"table missing", {QStringLiteral("DROP TABLE Upominky")}, {},
+         mismatch.arg(current) + QStringLiteral("chybí tabulka Upominky")},
+        {"foreign trigger",
+         {QStringLiteral("CREATE TRIGGER Uklid AFTER INSERT ON PrijatePlatby BEGIN DELETE FROM Najemnici; END")}, {},
+         mismatch.arg(current) + QStringLiteral("cizí spoušť Uklid na tabulce PrijatePlatby. Obnova nebyla provedena.")},
+        {"revision older than the schema", {QStringLiteral("UPDATE ParametryKVR SET ValueLong = 15 WHERE ValueName = 'Revize'")},
+         {}, mismatch.arg(15)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RestoreOutcome outcome = RestoreChanged(c.statements, c.bytes);
+        EXPECT_FALSE(outcome.restored);
+        ASSERT_EQ(outcome.told.size(), 1) << outcome.told.join(u'\n').toStdString();
+        EXPECT_TRUE(outcome.told[0].startsWith(c.told)) << outcome.told[0].toStdString();
+        EXPECT_TRUE(outcome.workingKept);
+    }
+}
+
+// A file that passes every check but does not open (its revision said to be a date, which the
+// settings cannot hold): the working file comes back, and no success is said.
+TEST(DataFileArchive, RestoreNeverSaysSuccessWhenTheRestoredFileDoesNotOpen)
+{
+    const RestoreOutcome outcome = RestoreChanged({QStringLiteral("UPDATE ParametryKVR SET ValueType = 7 WHERE ValueName = 'Revize'")});
+    EXPECT_FALSE(outcome.restored);
+    ASSERT_FALSE(outcome.told.isEmpty());
+    EXPECT_FALSE(outcome.told.contains(QStringLiteral("Obnova databáze úspěšně ukončena !")));
+    EXPECT_EQ(outcome.told.last(),
+              QStringLiteral("Obnovenou databázi Byty.mdb nelze otevřít ! Obnova nebyla provedena, databáze zůstala, jak byla."));
+    EXPECT_TRUE(outcome.workingKept);
+}
+
+// A sound archive that holds no data file says so.
+TEST(DataFileArchive, RestoreOfAnArchiveWithoutADataFileSaysSo)
+{
+    const QString zip = kvrtest::path(QStringLiteral("jine.zip"));
+    WriteZip(zip, {{QStringLiteral("dopis.txt"), QByteArray("Vážení nájemníci")}});
+    cDataFileArchive archive;
+    EXPECT_TRUE(archive.Extract(zip, kvrtest::path(QStringLiteral("Extr"))).isEmpty());
+    EXPECT_EQ(archive.LastError(), QStringLiteral("Záložní soubor neobsahuje databázi programu ! Obnova nebyla provedena."));
+}
+
+// An entry said to unpack to more than the archive can hold is refused before a byte is written.
+TEST(DataFileArchive, RestoreRefusesAnEntryDeclaredLargerThanTheArchiveAllows)
+{
+    const QString path = NewDataFile(QStringLiteral("Byty.mdb"));
+    const QString zip = kvrtest::path(QStringLiteral("Byty_261217.zip"));
+    WriteZip(zip, {{QStringLiteral("Byty.mdb"), FileBytes(path)}});
+    DeclareSize(zip, 0xFFFFFF00u);
+    const QString extr = kvrtest::path(QStringLiteral("Extr"));
+    cDataFileArchive archive;
+    EXPECT_TRUE(archive.Extract(zip, extr).isEmpty());
+    EXPECT_TRUE(archive.LastError().startsWith(QStringLiteral("Záložní soubor je poškozen: databáze Byty.mdb v něm má mít 4096 MB")))
+        << archive.LastError().toStdString();
+    EXPECT_TRUE(QDir(extr).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST(DataFileArchive, FilesHeldOpenAreNeitherReplacedNorCompacted)
+{
+    const QString path = NewDataFile(QStringLiteral("Byty.mdb"));
+    const QString zip = kvrtest::path(QStringLiteral("Byty.zip"));
+    cDataFileArchive archive;
+    ASSERT_TRUE(archive.Backup(path, zip));
+    const QString extracted = archive.Extract(zip, kvrtest::path(QStringLiteral("Extr")));
+    ASSERT_FALSE(extracted.isEmpty());
+
+    auto held = jet::Database::open(path);
+    ASSERT_TRUE(held);
+    EXPECT_FALSE(archive.Replace(extracted, path));
+    EXPECT_FALSE(archive.RepairCompact(path));
+    EXPECT_TRUE(QFileInfo::exists(extracted));
+    held.reset();
+    EXPECT_TRUE(archive.Replace(extracted, path));
+    EXPECT_FALSE(QFileInfo::exists(extracted));
+}
+
+// A repair refused because the file is held says what to do, in the clerk's words only.
+TEST(DataFileArchive, ARepairOfAHeldFileSaysWhatToDo)
+{
+    const QString path = NewDataFile(QStringLiteral("Byty.mdb"));
+    cAgenda agenda;
+    ASSERT_TRUE(agenda.setDAODataDB(Dao(NewDataFile(QStringLiteral("Jina.mdb")))));
+    auto held = jet::Database::open(path);
+    ASSERT_TRUE(held);
+    kvrtest::prompt().clear();
+    EXPECT_FALSE(agenda.Tools().RepairCompactDatabase(path, true));
+    const QStringList told = kvrtest::prompt().texts();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].contains(QStringLiteral("Zavřete všechna okna"))) << told[0].toStdString();
+    EXPECT_FALSE(told[0].contains(QStringLiteral("KVR."))) << told[0].toStdString();
+}
+
+TEST(DataFileArchive, RepairCompactsInPlaceAndReportsTheSizes)
+{
+    const QString path = NewDataFile(QStringLiteral("Byty.mdb"));
+    cAgenda agenda;
+    ASSERT_TRUE(agenda.setDAODataDB(Dao(path)));
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    EXPECT_TRUE(agenda.Tools().RepairCompactDatabase(path, false));
+    const QStringList texts = kvrtest::prompt().texts();
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_EQ(texts[0], QStringLiteral("Provést opravu a komprimaci databáze ?"));
+    EXPECT_TRUE(texts[1].startsWith(QStringLiteral("Údržba databáze dokončena\r\n\r\nPůvodní velikost souboru: ")));
+    EXPECT_TRUE(QDir(kvrtest::home()).entryList({QStringLiteral("~*")}, QDir::Files).isEmpty());
+    // The agenda opens its file again at its next use.
+    EXPECT_EQ(agenda.Tools().DatabaseInfo().size(), 7);
+}
+
+// Long work shows itself through the main window's feedback and leaves nothing behind.
+TEST(AgendaTools, RepairAndInformationShowTheirProgress)
+{
+    const QString path = NewDataFile(QStringLiteral("Prubeh.mdb"));
+    cAgenda agenda;
+    ASSERT_TRUE(agenda.setDAODataDB(Dao(path)));
+    struct Case {
+        const char* what;
+        std::function<void()> run;
+        QStringList log;
+    };
+    const QString step = QStringLiteral("step");
+    const Case cases[] = {
+        {"repair", [&] { EXPECT_TRUE(agenda.Tools().RepairCompactDatabase(path, true)); },
+         {QStringLiteral("start 2"), QStringLiteral("text Oprava databáze ..."), step, QStringLiteral("text Komprimace databáze ..."),
+          step, QStringLiteral("text Dokončení komprimace ..."), QStringLiteral("end"), QStringLiteral("text ")}},
+        {"information", [&] { EXPECT_EQ(agenda.Tools().DatabaseInfo().size(), 7); },
+         {QStringLiteral("start 7"), step, step, step, step, step, step, step, QStringLiteral("end")}},
+        {"backup", [&] {
+             kvrtest::prompt().file(kvrtest::path(QStringLiteral("Prubeh.zip")));
+             EXPECT_TRUE(agenda.Tools().ZalohaDatabaze(path));
+         },
+         QStringList{QStringLiteral("start 100"), QStringLiteral("text Archivace databáze ...")} + QStringList(100, step)
+             + QStringList{QStringLiteral("end"), QStringLiteral("text ")}},
+    };
+    for (const Case& c : cases) {
+        kvrtest::RecordingFeedback feedback;
+        c.run();
+        EXPECT_EQ(feedback.log, c.log) << c.what;
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << c.what;
+    }
+    // Without the main window's feedback only the hourglass shows, and the work still runs.
+    EXPECT_TRUE(agenda.Tools().RepairCompactDatabase(path, true));
+}
+
+TEST(LongWork, WorkInsideWorkKeepsTheOuterHourglass)
+{
+    kvrtest::RecordingFeedback feedback;
+    {
+        cLongWork outer;
+        {
+            cLongWork inner(2);
+            inner.Step();
+            EXPECT_TRUE(feedback.busyAtStart);
+        }
+        EXPECT_NE(QApplication::overrideCursor(), nullptr);
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(feedback.log, (QStringList{QStringLiteral("start 2"), QStringLiteral("step"), QStringLiteral("end")}));
+}
+
+TEST(DataFileArchive, RepairRebuildsABrokenIndexAndRefusesADamagedFile)
+{
+    const QString path = NewDataFile(QStringLiteral("Byty.mdb"));
+    {
+        auto db = jet::Database::open(path);
+        ASSERT_TRUE(db);
+        // The index no longer matches its table: its stored definition names another column.
+        ASSERT_TRUE(db->executeNative(QStringLiteral("CREATE TABLE Pokus (a INTEGER, b INTEGER)")));
+        ASSERT_TRUE(db->executeNative(QStringLiteral("CREATE INDEX PokusA ON Pokus (a)")));
+        ASSERT_TRUE(db->executeNative(QStringLiteral("INSERT INTO Pokus VALUES (1, 2), (3, 4)")));
+        ASSERT_TRUE(db->executeNative(QStringLiteral("PRAGMA writable_schema = ON")));
+        ASSERT_TRUE(db->executeNative(
+            QStringLiteral("UPDATE sqlite_master SET sql = 'CREATE INDEX PokusA ON Pokus (b)' WHERE name = 'PokusA'")));
+    }
+    ASSERT_FALSE(jet::Database::repairDatabase(path));
+    cDataFileArchive archive;
+    ASSERT_TRUE(archive.RepairCompact(path)) << archive.LastError().toStdString();
+    EXPECT_TRUE(archive.WasDamaged());
+    EXPECT_EQ(archive.Rescue().Recovered(), archive.Rescue().Shown());
+    EXPECT_TRUE(jet::Database::repairDatabase(path));
+    {
+        auto db = jet::Database::open(path);
+        auto rows = db->queryNative(QStringLiteral("SELECT a FROM Pokus WHERE b = 4"));
+        ASSERT_TRUE(rows && rows->next());
+        EXPECT_EQ(rows->value(0).toInt(), 3);
+    }
+
+    // The page of the file's schema overwritten: the repair fails and the file stays as it was.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.seek(100);
+    file.write(QByteArray(3000, '\xA5'));
+    file.close();
+    const QByteArray before = FileBytes(path);
+    EXPECT_FALSE(archive.RepairCompact(path));
+    EXPECT_FALSE(archive.LastError().isEmpty());
+    EXPECT_EQ(FileBytes(path), before);
+    EXPECT_EQ(QDir(kvrtest::home()).entryList({QStringLiteral("~*")}, QDir::Files), QStringList());
+}
+
+// A table page that lost cells: the damaged file still shows every row through its index, the
+// copy can hold only what the table yields. The clerk is told both and the original stays.
+TEST(DataFileArchive, RepairOfADamagedFileTellsWhatWasRecoveredAndKeepsTheOriginal)
+{
+    const QString path = NewDataFile(QStringLiteral("Byty.mdb"));
+    AddPokus(path, 3000);
+    LowerFirstLeafCount(path, QStringLiteral("Pokus"), 7);
+    ASSERT_FALSE(jet::Database::repairDatabase(path));
+    ASSERT_EQ(NativeCount(path, QStringLiteral("SELECT count(*) FROM Pokus")), 3000);   // through the index
+
+    cAgenda agenda;
+    ASSERT_TRUE(agenda.setDAODataDB(Dao(path)));
+    kvrtest::prompt().clear();
+    ASSERT_TRUE(agenda.Tools().RepairCompactDatabase(path, true));   // told even when asked to be quiet
+
+    const QStringList kept = QDir(kvrtest::home()).entryList({QStringLiteral("Byty_poskozeny_*.mdb")}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    const QString original = kvrtest::path(kept.front());
+    EXPECT_FALSE(jet::Database::repairDatabase(original));
+    EXPECT_EQ(NativeCount(original, QStringLiteral("SELECT count(*) FROM Pokus")), 3000);
+    EXPECT_EQ(NativeCount(original, QStringLiteral("SELECT count(*) FROM Pokus NOT INDEXED")), 2993);
+    EXPECT_TRUE(jet::Database::repairDatabase(path));
+    EXPECT_EQ(NativeCount(path, QStringLiteral("SELECT count(*) FROM Pokus")), 2993);
+    EXPECT_EQ(NativeCount(path, QStringLiteral("SELECT count(*) FROM Pokus NOT INDEXED")), 2993);
+    EXPECT_TRUE(cDataFileArchive::IsDataFile(path));
+    EXPECT_EQ(agenda.NazevKVR(), QStringLiteral("vzor"));
+
+    const QStringList texts = kvrtest::prompt().texts();
+    ASSERT_EQ(texts.size(), 1);
+    const QLocale locale;
+    const QString text = texts.front();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Databáze byla poškozena a byla opravena z dat, která šla přečíst.\r\n\r\n")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Ztracené záznamy: 7\r\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\r\nTabulky se ztrátou záznamů:\r\nPokus: obnoveno %1 z %2, ztraceno 7\r\n")
+                                  .arg(locale.toString(2993), locale.toString(3000))))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Původní poškozený soubor byl uložen jako:\r\n") + kvrtest::path(kept.front())))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Původní velikost souboru: "))) << text.toStdString();
+    EXPECT_TRUE(QDir(kvrtest::home()).entryList({QStringLiteral("~*")}, QDir::Files).isEmpty());
+}
+
+TEST(DataFileArchive, RepairOfADamagedIndexRecoversEveryRowAndSaysSo)
+{
+    const QString path = NewDataFile(QStringLiteral("Byty.mdb"));
+    AddPokus(path, 3000);
+    const qint64 total = NativeCount(path, QStringLiteral("SELECT (SELECT count(*) FROM Pokus) + (SELECT count(*) FROM ParametryKVR)"));
+    LowerFirstLeafCount(path, QStringLiteral("PokusNazev"), 9);
+    ASSERT_FALSE(jet::Database::repairDatabase(path));
+
+    cDataFileArchive archive;
+    ASSERT_TRUE(archive.RepairCompact(path)) << archive.LastError().toStdString();
+    ASSERT_TRUE(archive.WasDamaged());
+    EXPECT_TRUE(QFileInfo::exists(archive.KeptOriginal()));
+    EXPECT_GE(archive.Rescue().Recovered(), total);
+    EXPECT_EQ(archive.Rescue().Recovered(), archive.Rescue().Shown());
+    for (const auto& table : archive.Rescue().Tables())
+        EXPECT_EQ(table.Recovered, table.Shown) << table.Name.toStdString();
+    const QString report = archive.Rescue().Report(archive.KeptOriginal());
+    EXPECT_TRUE(report.contains(QStringLiteral("\r\nŽádné záznamy nebyly ztraceny.\r\n"))) << report.toStdString();
+    EXPECT_FALSE(report.contains(QStringLiteral("Ztracené"))) << report.toStdString();
+    // The index is whole again.
+    EXPECT_TRUE(jet::Database::repairDatabase(path));
+    EXPECT_EQ(NativeCount(path, QStringLiteral("SELECT count(*) FROM Pokus INDEXED BY PokusNazev WHERE Nazev > ''")), 3000);
+}
+
+// Rows hidden where no count can see them (a table without an index whose page lost cells, or
+// lost whole pages): the report never says that nothing was lost.
+TEST(DataFileArchive, RepairOfRowsNoCountSeesNeverSaysNothingWasLost)
+{
+    const struct {
+        const char* what;
+        bool atRoot;
+    } cases[] = {
+        {"cells of a leaf", false},
+        {"pages below the root", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = NewDataFile(QStringLiteral("Byty.mdb"));
+        AddPokus(path, 3000);
+        ASSERT_TRUE(jet::Database::open(path)->executeNative(QStringLiteral("DROP INDEX PokusNazev")));
+        LowerFirstLeafCount(path, QStringLiteral("Pokus"), 7, c.atRoot);
+        const qint64 left = NativeCount(path, QStringLiteral("SELECT count(*) FROM Pokus"));
+        ASSERT_LT(left, 3000);
+
+        cDataFileArchive archive;
+        ASSERT_TRUE(archive.RepairCompact(path)) << archive.LastError().toStdString();
+        ASSERT_TRUE(archive.WasDamaged());
+        EXPECT_EQ(archive.Rescue().Recovered(), archive.Rescue().Shown());   // the counts see no loss
+        EXPECT_EQ(NativeCount(path, QStringLiteral("SELECT count(*) FROM Pokus")), left);
+        EXPECT_TRUE(archive.Rescue().UnseenDamage());
+        const QString report = archive.Rescue().Report(archive.KeptOriginal());
+        EXPECT_FALSE(report.contains(QStringLiteral("Žádné záznamy nebyly ztraceny."))) << report.toStdString();
+        EXPECT_TRUE(report.contains(QStringLiteral("\r\n\r\nKontrola souboru našla poškození, které počty záznamů "
+                                                   "neukazují: mohly být ztraceny i další záznamy.\r\n"
+                                                   "Tabulky, ve kterých mohly být ztraceny další záznamy:\r\nPokus\r\n"
+                                                   "\r\nPůvodní poškozený soubor")))
+            << report.toStdString();
+        QFile::remove(archive.KeptOriginal());
+        QFile::remove(path);
+    }
+}
+
+// The question before overwriting shows when the backup was made, and the restore leaves
+// no unpacking folder behind, whatever the answer.
+TEST(DataFileArchive, RestoreAsksWithTheBackupsOwnTimeAndLeavesNoFolder)
+{
+    const QString path = NewDataFile(QStringLiteral("Byty.mdb"));
+    const QString zip = kvrtest::path(QStringLiteral("Byty_261219.zip"));
+    const QDateTime made(QDate(2026, 12, 19), QTime(12, 38, 40));
+    WriteZip(zip, {{QStringLiteral("Byty.mdb"), FileBytes(path)}}, made);
+    cAgenda agenda;
+    ASSERT_TRUE(agenda.setDAODataDB(Dao(path)));
+    for (const prompt::Answer answer : {prompt::Answer::No, prompt::Answer::Yes}) {
+        kvrtest::prompt().clear();
+        kvrtest::prompt().answer(answer);
+        EXPECT_EQ(agenda.Tools().ObnovaDatabaze(zip), answer == prompt::Answer::Yes);
+        const QString asked = kvrtest::prompt().texts().value(0);
+        EXPECT_TRUE(asked.endsWith(QStringLiteral("záloha:    19.12.2026  12:38"))) << asked.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(kvrtest::path(QStringLiteral("Extr"))));
+    }
+}
+
+TEST(DataFileArchive, RestoreRefusesAnArchiveOfMoreThanOneDataFile)
+{
+    const QString path = NewDataFile(QStringLiteral("Byty.mdb"));
+    const QByteArray data = FileBytes(path);
+    const QString zip = kvrtest::path(QStringLiteral("dva.zip"));
+    WriteZip(zip, {{QStringLiteral("Byty.mdb"), data}, {QStringLiteral("Domy.mdb"), data}});
+    const QString refused = QStringLiteral("Záložní soubor obsahuje více databází (Byty.mdb, Domy.mdb) ! Obnova nebyla provedena.");
+
+    cDataFileArchive archive;
+    const QString extr = kvrtest::path(QStringLiteral("Extr"));
+    EXPECT_TRUE(archive.Extract(zip, extr).isEmpty());
+    EXPECT_EQ(archive.LastError(), refused);
+    EXPECT_TRUE(QDir(extr).entryList(QDir::Files | QDir::Hidden).isEmpty());
+
+    cAgenda agenda;
+    ASSERT_TRUE(agenda.setDAODataDB(Dao(path)));
+    const QByteArray opened = FileBytes(path);
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    EXPECT_FALSE(agenda.Tools().ObnovaDatabaze(zip));
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{refused});
+    EXPECT_EQ(FileBytes(path), opened);
+    EXPECT_FALSE(QFileInfo::exists(kvrtest::path(QStringLiteral("Domy.mdb"))));
+}
+
+// What a killed backup left is removed by the next one, also when a later process carries its
+// number; files of other naming, of other computers (until a day old) and of running work stay.
+TEST(DataFileArchive, StaleTemporaryFilesOfKilledWorkAreRemoved)
+{
+    const QString path = NewDataFile(QStringLiteral("Byty.mdb"));
+    const QString host = HostTag();
+    const QString ended = QString::number(EndedProcess());
+    const QString running = QString::number(QCoreApplication::applicationPid());
+    struct Case {
+        QString name;
+        bool old;
+        bool stays;
+    };
+    const QList<Case> cases{
+        {QStringLiteral("~Byty_261216.zip.snapshot.%1-%2.0a1b2c3d").arg(host, ended), false, false},
+        {QStringLiteral("~Byty_261216.zip.part.%1-%2.0a1b2c3d").arg(host, ended), false, false},
+        {QStringLiteral("~Byty_261216.zip.snapshot.%1-%2.0a1b2c3d-journal").arg(host, ended), false, false},
+        {QStringLiteral("~Byty.mdb.compact.%1-%2.0a1b2c3d").arg(host, ended), false, false},
+        {QStringLiteral("~Byty_261216.zip.part.%1-%2.0a1b2c3d").arg(host, running), false, false},
+        {QStringLiteral("~Byty_261216.zip.part.ffffffff-%1.0a1b2c3d").arg(ended), false, true},
+        {QStringLiteral("~Byty_261216.zip.part.ffffffff-%1.0a1b2c3d").arg(running), true, false},
+        {QStringLiteral("~Byty_261216.zip.part.0a1b2c3d4e5f"), true, true},
+        {QStringLiteral("~Byty_261216.zip.tmp.%1-%2.0a1b2c3d").arg(host, ended), true, true},
+        {QStringLiteral("~$Byty.doc"), true, true},
+        {QStringLiteral("Byty_261216.zip.part.%1-%2.0a1b2c3d").arg(host, ended), true, true},
+    };
+    for (const Case& c : cases) {
+        QFile file(kvrtest::path(c.name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+        file.flush();
+        if (c.old)
+            file.setFileTime(QDateTime::currentDateTime().addDays(-2), QFileDevice::FileModificationTime);
+    }
+    const datafiles::cHeldTemporaryFile held(kvrtest::path(QStringLiteral("Byty_261216.zip")), QStringLiteral("part"));
+    ASSERT_TRUE(held.IsOpen());
+    cDataFileArchive archive;
+    ASSERT_TRUE(archive.Backup(path, kvrtest::path(QStringLiteral("Byty_261217.zip"))));
+    for (const Case& c : cases)
+        EXPECT_EQ(QFileInfo::exists(kvrtest::path(c.name)), c.stays) << c.name.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(held.FileName()));
+}
+
+// A backup killed half way, its process not yet reaped: the next backup removes what it left
+// and keeps nothing else; the archive it was to replace stays whole meanwhile.
+TEST(DataFileArchive, WhatABackupKilledHalfWayLeftGoesWithTheNextBackup)
+{
+    const QString path = NewDataFile(QStringLiteral("Byty.mdb"));
+    AddPokus(path, 3000);
+    const QString zip = kvrtest::path(QStringLiteral("Byty_261218.zip"));
+    cDataFileArchive archive;
+    ASSERT_TRUE(archive.Backup(path, zip));
+    const QByteArray before = FileBytes(zip);
+    const auto temporaries = [] { return QDir(kvrtest::home()).entryList({QStringLiteral("~*")}, QDir::Files | QDir::Hidden); };
+
+    const pid_t child = ::fork();
+    if (child == 0) {
+        cDataFileArchive killed;
+        killed.Backup(path, zip, [](int percent) {
+            if (percent > 0)
+                ::raise(SIGKILL);
+        });
+        ::_exit(1);
+    }
+    ASSERT_GT(child, 0);
+    siginfo_t ended{};
+    ASSERT_EQ(::waitid(P_PID, id_t(child), &ended, WEXITED | WNOWAIT), 0);   // dead, not reaped
+    EXPECT_EQ(ended.si_code, CLD_KILLED);
+    EXPECT_EQ(temporaries().size(), 2) << temporaries().join(u' ').toStdString();
+    EXPECT_EQ(FileBytes(zip), before);
+
+    ASSERT_TRUE(archive.Backup(path, zip));
+    EXPECT_EQ(temporaries(), QStringList());
+    ::waitpid(child, nullptr, 0);
+    // Whole and sound: the restore gets as far as the schema, where the test's own table is not
+    // the program's.
+    EXPECT_TRUE(archive.Extract(zip, kvrtest::path(QStringLiteral("Extr"))).isEmpty());
+    EXPECT_EQ(archive.LastError(), QStringLiteral("Databáze Byty.mdb v záložním souboru neodpovídá databázi programu revize %1: "
+                                                  "tabulka Pokus do databáze programu nepatří. Obnova nebyla provedena.")
+                                       .arg(cAgendaVerze::CurrentRevision));
+}

@@ -1,0 +1,244 @@
+#include "KVR/app/frmMain.h"
+#include "KVR/session/IAgenda.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/shell/cKVRApplication.h"
+#include "KVR/testsupport/DataFileFixture.h"
+#include "KVR/testsupport/SystemDbFixture.h"
+
+#include "KVRZaklad/rent/cSipoKody.h"
+#include "KVRdata/access/cDAODBServices.h"
+#include "KVRdata/upgrades/cAgendaVerze.h"
+#include "platform/core/registry/Keys.h"
+#include "platform/core/registry/Store.h"
+#include "platform/testsupport/TestHome.h"
+
+#include <QDateTime>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A file with the system tables the shell reads.
+QString makeSystemDatabase(const QString& name, const QStringList& locations = {})
+{
+    const QString file = kvrtest::path(name);
+    cDAODBServices db;
+    db.CreateWorkspace(QString(), QString(), QString());
+    EXPECT_TRUE(db.CreateDatabase(file));
+    EXPECT_TRUE(db.Execute(QStringLiteral("CREATE TABLE Uzivatele (ID COUNTER, Jmeno TEXT(50))")));
+    EXPECT_TRUE(db.Execute(QStringLiteral("CREATE TABLE SeznamKVR (ID COUNTER, Nazev TEXT(100), Location TEXT(255), LastUse DATETIME)")));
+    for (const QString& location : locations) {
+        auto rs = db.OpenRecordset(QStringLiteral("SELECT * FROM SeznamKVR"), 2);
+        rs->AddNew();
+        rs->setValue(QStringLiteral("Location"), location);
+        rs->Update();
+        rs->Close();
+    }
+    db.CloseDatabase();
+    return file;
+}
+
+// A whole data file from the template, named as asked.
+QString currentDataFile(const QString& name, const QString& nazev)
+{
+    const QString file = datafiletest::NewDataFile(name);
+    if (!nazev.isEmpty()) {
+        cDAODBServices db;
+        EXPECT_TRUE(db.Init(file));
+        EXPECT_TRUE(db.Execute(QStringLiteral("UPDATE ParametryKVR SET ValueString = ? WHERE ValueName = 'NazevKVR'"), {nazev}));
+        db.CloseDatabase();
+    }
+    return file;
+}
+
+// A data file at the current revision, or at an older one its least form: the settings only.
+QString makeDataFile(const QString& name, const QString& nazev = QString(), int revision = cAgendaVerze::CurrentRevision)
+{
+    if (revision == cAgendaVerze::CurrentRevision)
+        return currentDataFile(name, nazev);
+    const QString file = kvrtest::path(name);
+    cDAODBServices db;
+    db.CreateWorkspace(QString(), QString(), QString());
+    EXPECT_TRUE(db.CreateDatabase(file));
+    EXPECT_TRUE(db.Execute(QStringLiteral("CREATE TABLE Pasporty (ID COUNTER)")));
+    EXPECT_TRUE(db.Execute(QStringLiteral("CREATE TABLE ParametryKVR (ID COUNTER, UserID LONG, ValueName TEXT(20), "
+                                          "ValueType LONG, ValueLong LONG, ValueDouble DOUBLE, ValueString MEMO)")));
+    EXPECT_TRUE(db.Execute(QStringLiteral("INSERT INTO ParametryKVR (UserID, ValueName, ValueType, ValueLong) VALUES (0, 'Revize', 3, %1)")
+                               .arg(revision)));
+    if (!nazev.isEmpty()) {
+        auto rs = db.OpenRecordset(QStringLiteral("SELECT * FROM ParametryKVR"), 2);
+        rs->AddNew();
+        rs->setValue(QStringLiteral("UserID"), 0);
+        rs->setValue(QStringLiteral("ValueName"), QStringLiteral("NazevKVR"));
+        rs->setValue(QStringLiteral("ValueType"), 8);
+        rs->setValue(QStringLiteral("ValueString"), nazev);
+        rs->Update();
+        rs->Close();
+    }
+    db.CloseDatabase();
+    return file;
+}
+
+std::shared_ptr<cDAODBServices> services(const QString& file)
+{
+    auto db = std::make_shared<cDAODBServices>();
+    db->Init(file);
+    return db;
+}
+
+QVariant lastUse(const QString& systemFile, const QString& location)
+{
+    cDAODBServices db;
+    db.Init(systemFile);
+    auto rs = db.OpenRecordset(QStringLiteral("SELECT * FROM SeznamKVR"), 4);
+    while (rs && !rs->isEOF()) {
+        if (rs->fields()[QStringLiteral("Location")].Value().toString() == location)
+            return rs->fields()[QStringLiteral("LastUse")].Value();
+        rs->MoveNext();
+    }
+    return QVariant();
+}
+
+void setLastData(const QString& path)
+{
+    registry::Store::instance().setString(registry::configKey(), QStringLiteral("LastKVRData"), path);
+}
+
+TEST(ApplicationObject, OnlyASystemDatabaseIsTakenAsOne)
+{
+    const QString data = makeDataFile("data.mdb");
+    cKVRApplication app;
+    EXPECT_EQ(app.SystemDBConnection(), nullptr);
+    EXPECT_FALSE(app.setDAOSystemDB(services(data)));
+    EXPECT_FALSE(app.setDAOSystemDB(services(kvrtest::path("nic.mdb"))));
+    EXPECT_EQ(app.DAOSystemDB(), nullptr);
+    EXPECT_EQ(app.SystemDBConnection(), nullptr);
+
+    const QString system = makeSystemDatabase("KVR.MDB");
+    ASSERT_TRUE(app.setDAOSystemDB(services(system)));
+    EXPECT_EQ(app.SystemDBName(), system);
+    const auto connection = app.SystemDBConnection();
+    ASSERT_NE(connection, nullptr);
+    EXPECT_EQ(app.SystemDBConnection(), connection);
+    app.setDAOSystemDB(nullptr);
+    EXPECT_EQ(app.SystemDBConnection(), nullptr);
+}
+
+TEST(ApplicationObject, WithoutAUsableLastDataFileTheDataFileWindowIsOffered)
+{
+    int offered = 0;
+    const auto offer = [&] { ++offered; };
+    cKVRApplication app;
+    EXPECT_TRUE(app.PripojDataKVR(offer));
+    setLastData(kvrtest::path("smazany.mdb"));
+    EXPECT_TRUE(app.PripojDataKVR(offer));
+    EXPECT_EQ(offered, 2);
+    EXPECT_EQ(app.Agenda(), nullptr);
+}
+
+TEST(ApplicationObject, TheLastDataFileBecomesTheAgendaAndIsStamped)
+{
+    const QString data = makeDataFile("O'Brien.mdb");
+    const QString system = makeSystemDatabase("KVR.MDB", {kvrtest::path("jiny.mdb"), data});
+    cKVRApplication app;
+    ASSERT_TRUE(app.setDAOSystemDB(services(system)));
+    setLastData(data);
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-2);
+    EXPECT_TRUE(app.PripojDataKVR());
+    ASSERT_NE(app.Agenda(), nullptr);
+    // The full agenda, with its tools and properties, is what the program opens.
+    ASSERT_NE(dynamic_cast<cAgenda*>(app.Agenda().get()), nullptr);
+    EXPECT_EQ(app.Agenda()->DataDBName(), data);
+    EXPECT_GE(lastUse(system, data).toDateTime(), before);
+    EXPECT_TRUE(lastUse(system, kvrtest::path("jiny.mdb")).isNull());
+    EXPECT_TRUE(kvrtest::prompt().texts().isEmpty());
+}
+
+TEST(ApplicationObject, AnOpenedFileMissingFromTheRegisterJoinsItWithItsName)
+{
+    const QString data = makeDataFile("Lipa.mdb");
+    const QString system = makeSystemDatabase("KVR.MDB");
+    cKVRApplication app;
+    ASSERT_TRUE(app.setDAOSystemDB(services(system)));
+    setLastData(data);
+    ASSERT_TRUE(app.PripojDataKVR());
+    EXPECT_FALSE(lastUse(system, data).isNull());
+    cDAODBServices db;
+    db.Init(system);
+    EXPECT_EQ(systemdbtest::Scalar(db, QStringLiteral("SELECT Nazev FROM SeznamKVR WHERE Location = ?"), {data}).toString(),
+              app.Agenda()->NazevKVR());
+    // A second start stamps the same row.
+    cKVRApplication again;
+    ASSERT_TRUE(again.setDAOSystemDB(services(system)));
+    ASSERT_TRUE(again.PripojDataKVR());
+    EXPECT_EQ(systemdbtest::Scalar(db, QStringLiteral("SELECT COUNT(*) FROM SeznamKVR")).toInt(), 1);
+}
+
+TEST(ApplicationObject, SipoCodesAreReadOnceFromTheSystemDatabase)
+{
+    cKVRApplication app;
+    EXPECT_EQ(app.SIPOKody(), nullptr);
+    const auto system = systemdbtest::NewSystemDb();
+    const QString insert = QStringLiteral("INSERT INTO SIPOKody (RowGUID, Kod, Nazev, [Use]) VALUES (?, ?, ?, True)");
+    ASSERT_TRUE(system->Execute(insert, {QStringLiteral("G1"), QStringLiteral("101"), QStringLiteral("Nájemné")}));
+    ASSERT_TRUE(app.setDAOSystemDB(system));
+    const auto codes = app.SIPOKody();
+    ASSERT_NE(codes, nullptr);
+    EXPECT_EQ(codes->Count(), 1);
+    ASSERT_TRUE(system->Execute(insert, {QStringLiteral("G2"), QStringLiteral("102"), QStringLiteral("Služby")}));
+    EXPECT_EQ(app.SIPOKody(), codes);
+    EXPECT_EQ(codes->Count(), 1);
+    app.setDAOSystemDB(nullptr);
+    EXPECT_EQ(app.SIPOKody(), nullptr);
+}
+
+TEST(ApplicationObject, AFileThatDoesNotOpenAsDataIsNotMadeCurrent)
+{
+    const QString system = makeSystemDatabase("KVR.MDB");
+    cKVRApplication app;
+    setLastData(system);
+    EXPECT_FALSE(app.PripojDataKVR());
+    EXPECT_EQ(app.Agenda(), nullptr);
+    // The agenda tells why; the program says it goes on without one.
+    ASSERT_FALSE(kvrtest::prompt().texts().isEmpty());
+    EXPECT_TRUE(kvrtest::prompt().texts().last().startsWith("Datový soubor"));
+}
+
+TEST(ApplicationObject, AFileThatFailsItsUpgradeIsNotMadeCurrent)
+{
+    // Revision 15 lacks everything the next steps change, so the upgrade stops.
+    setLastData(makeDataFile("stary.mdb", QString(), 15));
+    cKVRApplication app;
+    EXPECT_FALSE(app.PripojDataKVR());
+    EXPECT_EQ(app.Agenda(), nullptr);
+    // The failed step reports itself first; then the user hears that no agenda is open.
+    ASSERT_FALSE(kvrtest::prompt().texts().isEmpty());
+    EXPECT_TRUE(kvrtest::prompt().texts().last().startsWith("Datový soubor"));
+}
+
+TEST(ApplicationObject, ClearingTheAgendaClosesItsFile)
+{
+    struct Counting : IAgenda {
+        int* closed;
+        explicit Counting(int* c) : closed(c) { }
+        bool setDAODataDB(std::shared_ptr<cDAODBServices>) override { return true; }
+        void Close() override { ++*closed; }
+        QString DataDBName() const override { return {}; }
+        QString NazevKVR() const override { return {}; }
+    };
+    int closed = 0;
+    cKVRApplication app;
+    app.setAgenda(std::make_shared<Counting>(&closed));
+    app.setAgenda(nullptr);
+    EXPECT_EQ(closed, 1);
+}
+
+TEST(ApplicationObject, TheMainWindowShowsTheNameOfTheDataFile)
+{
+    setLastData(makeDataFile("lipa.mdb", "SVJ Lípová"));
+    frmMain window;
+    ASSERT_TRUE(window.Load());
+    EXPECT_TRUE(window.HasAgenda());
+    EXPECT_EQ(window.StatusPanel("data"), "SVJ Lípová");
+}
+
+} // namespace

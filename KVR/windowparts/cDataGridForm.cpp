@@ -1,0 +1,1 @@
+#include "KVR/windowparts/cDataGridForm.h"

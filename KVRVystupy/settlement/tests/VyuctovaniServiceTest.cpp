@@ -1,0 +1,539 @@
+#include "KVRVystupy/settlement/SettlementStore.h"
+#include "KVRVystupy/settlement/cVyuctovani.h"
+#include "KVRVystupy/settlement/cVyuctovaniItem.h"
+#include "KVRVystupy/settlement/cVyuctovaniMeridla.h"
+#include "KVRVystupy/settlement/cVyuctovaniOsoby.h"
+#include "KVRVystupy/settlement/cVyuctovaniPolozky.h"
+#include "KVRVystupy/settlement/cVyuctovaniPolozkyObdobi.h"
+#include "KVRVystupy/settlement/cVyuctovaniPomery.h"
+#include "KVRVystupy/settlement/cVyuctovaniService.h"
+#include "KVRVystupy/testsupport/SettlementFixture.h"
+#include "platform/core/guid/modGUID.h"
+#include "platform/testsupport/TestHome.h"
+
+
+using namespace settlementtest;
+
+namespace {
+
+// A building (10) with two floors: "1. patro" (11) holds flats 22 and 24, "2. patro" (12)
+// flat 21; the space 23 hangs directly under the building. Flat 22 changes its tenant on the
+// 16th of June and its residents in July; flat 21 is empty until March.
+class VyuctovaniServiceTest : public SettlementTest {
+protected:
+    void SetUp() override
+    {
+        SettlementTest::SetUp();
+        for (const char* sql : {
+                 "INSERT INTO Pasporty (ID, Level, ParentID, Caption, PasportType) VALUES (10, 3, NULL, 'Dům', 1);",
+                 "INSERT INTO Pasporty (ID, Level, ParentID, Caption, PasportType) VALUES (12, 4, 10, '2. patro', 4);",
+                 "INSERT INTO Pasporty (ID, Level, ParentID, Caption, PasportType) VALUES (11, 4, 10, '1. patro', 4);",
+                 "INSERT INTO Pasporty (ID, Level, ParentID, Caption, PasportType, PasportSource) VALUES (21, 5, 12, 'Byt 1', 2, 1);",
+                 "INSERT INTO Pasporty (ID, Level, ParentID, Caption, PasportType, PasportSource) VALUES (22, 5, 11, 'Byt 2', 2, 2);",
+                 "INSERT INTO Pasporty (ID, Level, ParentID, Caption, PasportType, PasportSource) VALUES (24, 5, 11, 'Byt 3', 2, 3);",
+                 "INSERT INTO Pasporty (ID, Level, ParentID, Caption, PasportType, PasportSource) VALUES (23, 5, 10, 'Prostor', 3, 1);",
+                 "INSERT INTO Pasporty (ID, Level, ParentID, Caption, PasportType) VALUES (30, 3, NULL, 'Prázdný dům', 1);",
+                 "INSERT INTO PasportyByty (ID, Celkova_plocha, Podlahova_plocha, Zapocitatelna_tuv, Zapocitatelna_teplo) "
+                 "VALUES (1, 70, 64.3, 60, 61);",
+                 "INSERT INTO PasportyByty (ID, Celkova_plocha, Podlahova_plocha, Zapocitatelna_tuv, Zapocitatelna_teplo) "
+                 "VALUES (2, 55, 50.25, NULL, 49);",
+                 "INSERT INTO PasportyByty (ID, Celkova_plocha, Podlahova_plocha, Zapocitatelna_tuv, Zapocitatelna_teplo) "
+                 "VALUES (3, 40, 38.5, 35, 36);",
+                 "INSERT INTO PasportyProstory (ID, Celkova_plocha, Podlahova_plocha, Zapocitatelna_tuv, Zapocitatelna_teplo) "
+                 "VALUES (1, 20, NULL, 0, 0);",
+                 "INSERT INTO Najemce (Pasport, Najemnik, PlatiOd, PlatiDo) VALUES (22, 501, #2026-01-01#, #2026-06-15#);",
+                 "INSERT INTO Najemce (Pasport, Najemnik, PlatiOd, PlatiDo) VALUES (22, 502, #2026-06-16#, NULL);",
+                 "INSERT INTO Najemce (Pasport, Najemnik, PlatiOd, PlatiDo) VALUES (24, 503, #2025-01-01#, NULL);",
+                 "INSERT INTO Najemce (Pasport, Najemnik, PlatiOd, PlatiDo) VALUES (21, 504, #2026-03-01#, #2026-12-01#);",
+                 "INSERT INTO DruhySluzeb (ID, Kod, Nazev) VALUES (2, '02', 'Výtah');",
+                 "INSERT INTO PocetObyvatel (ID, Pasport, PocetObyvatel, OsobyVytah, PlatiOd, PlatiDo) "
+                 "VALUES (1, 22, 3, 1, #2026-01-01#, #2026-06-30#);",
+                 "INSERT INTO PocetObyvatelSluzby (RowGUID, PocetObyvatel, DruhSluzby, Osoby) VALUES ('A1', 1, 2, 2);",
+                 "INSERT INTO PocetObyvatel (ID, Pasport, PocetObyvatel, OsobyVytah, PlatiOd, PlatiDo) "
+                 "VALUES (2, 22, 2, 2, #2026-07-01#, NULL);",
+                 "INSERT INTO PocetObyvatelSluzby (RowGUID, PocetObyvatel, DruhSluzby, Osoby) VALUES ('A2', 2, 1, 4);",
+                 "INSERT INTO PocetObyvatel (ID, Pasport, PocetObyvatel, OsobyVytah, PlatiOd, PlatiDo) "
+                 "VALUES (3, 24, 1, NULL, #2025-01-01#, NULL);",
+             })
+            Execute(QString::fromUtf8(sql));
+        header.setConnection(connection);
+        header.setPasport(10);
+        header.setDruhSluzby(1);
+        header.setObdobiOd(QStringLiteral("202601"));
+        header.setObdobiDo(QStringLiteral("202612"));
+    }
+
+    void Predpis(int id, int pasport, const char* obdobi, int druhSluzby, const char* castka)
+    {
+        Execute(QStringLiteral("INSERT INTO Predpisy (ID, Pasport, Obdobi, Najemnik) VALUES (%1, %2, '%3', 1);")
+                    .arg(id)
+                    .arg(pasport)
+                    .arg(QLatin1String(obdobi)));
+        Execute(QStringLiteral("INSERT INTO PredpisyPolozky (Predpis, DruhSluzby, Castka) VALUES (%1, %2, %3);")
+                    .arg(id)
+                    .arg(druhSluzby)
+                    .arg(QLatin1String(castka)));
+    }
+
+    void Meridlo(int id, int pasport, int metoda, const char* jednotka)
+    {
+        Execute(QStringLiteral("INSERT INTO Meridla (ID, Pasport, Urceni, MetodaOdectu, VyrobniCislo, Popis, Merna_jednotka, "
+                               "Montaz, RowGUID) VALUES (%1, %2, 1, %3, 'SN%1', 'Vodoměr', %4, #2025-01-%1#, '%5');")
+                    .arg(id)
+                    .arg(pasport)
+                    .arg(metoda)
+                    .arg(jednotka ? QStringLiteral("'%1'").arg(QString::fromUtf8(jednotka)) : QStringLiteral("NULL"))
+                    .arg(NewGuidString(false)));
+    }
+
+    void Odecet(int meridlo, const char* obdobi, float hodnota)
+    {
+        const QString o = QLatin1String(obdobi);
+        Execute(QStringLiteral("INSERT INTO MeridlaHodnoty (Meridlo, Hodnota, Odecet, OdecetObdobi, PrvniHodnota, ObdobiOd, "
+                               "ObdobiDo, RowGUID) VALUES (%1, %2, #%3-%4-28#, '%5', FALSE, '%5', '%5', '%6');")
+                    .arg(meridlo)
+                    .arg(double(hodnota))
+                    .arg(o.left(4), o.mid(4), o, NewGuidString(false)));
+    }
+
+    // The whole-period reading of a meter read per period.
+    void OdecetZaObdobi(int meridlo, float hodnota)
+    {
+        Execute(QStringLiteral("INSERT INTO MeridlaHodnoty (Meridlo, Hodnota, Odecet, OdecetObdobi, PrvniHodnota, ObdobiOd, "
+                               "ObdobiDo, RowGUID) VALUES (%1, %2, #2026-12-31#, '202612', FALSE, '202601', '202612', '%3');")
+                    .arg(meridlo)
+                    .arg(double(hodnota))
+                    .arg(NewGuidString(false)));
+    }
+
+    bool Create(int metoda)
+    {
+        header.setMetoda(metoda);
+        return header.Service().CreateStructures();
+    }
+
+    std::shared_ptr<cVyuctovaniPolozkyItem> Unit(int pasport) const { return header.Polozky()->FindPasport(pasport); }
+    std::shared_ptr<cVyuctovaniPolozkyObdobiItem> Month(int pasport, int month) const
+    {
+        return Unit(pasport)->Obdobi().Item(month);
+    }
+    QList<int> Tenants(int pasport) const
+    {
+        QList<int> tenants;
+        for (const auto& month : Unit(pasport)->Obdobi().Items())
+            tenants << cVyuctovaniPolozkyObdobi::Typed(month)->Najemce();
+        return tenants;
+    }
+
+    // The building's settlement by ratio meters with two meters in flat 22, built and computed.
+    std::shared_ptr<cVyuctovaniItem> Computed()
+    {
+        Meridlo(1, 22, 1, "m3");
+        Odecet(1, "202512", 10);
+        Odecet(1, "202612", 20);
+        Meridlo(3, 24, 1, "m3");
+        Odecet(3, "202612", 8.5f);
+        auto built = std::make_shared<cVyuctovaniItem>();
+        built->setConnection(connection);
+        built->setPasport(10);
+        built->setDruhSluzby(1);
+        built->setMetoda(2);
+        built->setObdobiOd(QStringLiteral("202601"));
+        built->setObdobiDo(QStringLiteral("202612"));
+        EXPECT_TRUE(built->Service().CreateStructures());
+        built->setMerne_naklady_voda(Kc("30"));
+        EXPECT_TRUE(built->Service().VypocetVyuctovaniMeridlaPomer());
+        return built;
+    }
+
+    cVyuctovaniItem header;
+};
+
+QList<int> Repeat(int value, int count)
+{
+    return QList<int>(count, value);
+}
+
+} // namespace
+
+TEST_F(VyuctovaniServiceTest, ItemsFollowTheFloorsByCaptionThenTheBuildingsOwnUnits)
+{
+    ASSERT_TRUE(Create(0));
+    QList<int> pasporty;
+    QList<int> poradi;
+    for (const auto& entry : header.Polozky()->Items()) {
+        pasporty << cVyuctovaniPolozky::Typed(entry)->Pasport();
+        poradi << cVyuctovaniPolozky::Typed(entry)->Poradi();
+        EXPECT_EQ(cVyuctovaniPolozky::Typed(entry)->Obdobi().Count(), 12);
+    }
+    EXPECT_EQ(pasporty, (QList<int>{22, 24, 21, 23}));
+    EXPECT_EQ(poradi, (QList<int>{1, 2, 3, 4}));
+    EXPECT_EQ(header.Service().PocetPolozek(), 4);
+    EXPECT_EQ(header.Pomery()->Count(), 12);
+    EXPECT_EQ(Month(22, 1)->Obdobi(), QStringLiteral("202601"));
+    EXPECT_EQ(Month(22, 12)->Obdobi(), QStringLiteral("202612"));
+}
+
+TEST_F(VyuctovaniServiceTest, TenantsOfTheMonthsTheTenancyValidOnTheMonthsLastDayHasIt)
+{
+    ASSERT_TRUE(Create(0));
+    // June is shared: its prescription goes to the tenant of 30 June, and so does the month.
+    EXPECT_EQ(Tenants(22), Repeat(501, 5) + Repeat(502, 7));
+    EXPECT_TRUE(Unit(22)->Zmena_najemce());
+    EXPECT_EQ(Tenants(24), Repeat(503, 12));
+    EXPECT_FALSE(Unit(24)->Zmena_najemce());
+    // A tenancy ending on the first day of a month with nobody after it: the month goes to the
+    // leaver, as its prescription does.
+    EXPECT_EQ(Tenants(21), Repeat(0, 2) + Repeat(504, 10));
+    EXPECT_TRUE(Unit(21)->Zmena_najemce());
+    EXPECT_EQ(Tenants(23), Repeat(0, 12));
+}
+
+// Flat 22's tenant leaves on 15 June, the next comes on the 16th; each month's advance is
+// prescribed to the tenant of its last day, as the monthly run does.
+TEST_F(VyuctovaniServiceTest, EveryMonthsAdvanceStaysWithTheTenantItWasPrescribedTo)
+{
+    for (int m = 1; m <= 12; ++m) {
+        const int id = 100 + m;
+        Execute(QStringLiteral("INSERT INTO Predpisy (ID, Pasport, Obdobi, Najemnik) VALUES (%1, 22, '2026%2', %3);")
+                    .arg(id)
+                    .arg(m, 2, 10, QLatin1Char('0'))
+                    .arg(m <= 5 ? 501 : 502));
+        Execute(QStringLiteral("INSERT INTO PredpisyPolozky (Predpis, DruhSluzby, Castka) VALUES (%1, 1, 1988);").arg(id));
+    }
+    ASSERT_TRUE(Create(0));
+    const auto osoby = Unit(22)->RozdelOsoby_Neurceno();
+    ASSERT_EQ(osoby->Count(), 2);
+    for (const auto& entry : osoby->Items()) {
+        const auto row = cVyuctovaniOsoby::Typed(entry);
+        SCOPED_TRACE(row->Najemce());
+        const vb::Currency predepsano = vb::CCur(
+            Scalar(QStringLiteral("SELECT Sum(Castka) FROM PredpisyPolozky INNER JOIN Predpisy ON PredpisyPolozky.Predpis = "
+                                  "Predpisy.ID WHERE Predpisy.Najemnik = %1;")
+                       .arg(row->Najemce())));
+        EXPECT_EQ(row->Predepsano(), predepsano);
+    }
+    EXPECT_EQ(cVyuctovaniOsoby::Typed(osoby->Items().at(0))->Predepsano(), Kc("9940"));
+    EXPECT_EQ(cVyuctovaniOsoby::Typed(osoby->Items().at(1))->ObdobiOd(), QStringLiteral("202606"));
+    EXPECT_EQ(cVyuctovaniOsoby::Typed(osoby->Items().at(1))->Predepsano(), Kc("13916"));
+}
+
+TEST_F(VyuctovaniServiceTest, PersonsOfTheServiceWinOverResidentsAndLiftPersonsWithTheFlag)
+{
+    ASSERT_TRUE(Create(1));
+    // Jan–Jun a count for another service only: the residents; Jul–Dec the service's own count.
+    EXPECT_EQ(Month(22, 1)->Pocet_osob(), 3.0f);
+    EXPECT_EQ(Month(22, 1)->Mereno(), 3.0f);
+    EXPECT_EQ(Month(22, 7)->Pocet_osob(), 4.0f);
+    EXPECT_EQ(Unit(22)->Mereno(), QVariant(42.0f));
+    EXPECT_EQ(Unit(22)->Prumerny_pocet_osob(), 3.5f);
+    EXPECT_EQ(Unit(24)->Mereno(), QVariant(12.0f));
+    EXPECT_EQ(Unit(21)->Mereno(), QVariant(0.0f));
+    EXPECT_EQ(header.Mereno(), QVariant(54.0f));
+    EXPECT_EQ(header.Merna_jednotka(), QStringLiteral("os."));
+    EXPECT_EQ(Unit(22)->Merna_jednotka(), QStringLiteral("os."));
+
+    cVyuctovaniItem lift;
+    lift.setConnection(connection);
+    lift.setPasport(10);
+    lift.setDruhSluzby(1);
+    lift.setMetoda(1);
+    lift.setOsobyVytah(true);
+    lift.setObdobiOd(QStringLiteral("202601"));
+    lift.setObdobiDo(QStringLiteral("202612"));
+    ASSERT_TRUE(lift.Service().CreateStructures());
+    EXPECT_EQ(lift.Polozky()->FindPasport(22)->Mereno(), QVariant(18.0f));
+    EXPECT_EQ(lift.Polozky()->FindPasport(24)->Mereno(), QVariant(0.0f));
+}
+
+TEST_F(VyuctovaniServiceTest, AreasByTheAreaKind)
+{
+    struct Case {
+        int typPlochy;
+        std::vector<float> areas;   // 22, 24, 21, 23
+        float total;
+    };
+    const std::vector<Case> cases{
+        {1, {55, 40, 70, 20}, 185},
+        {2, {50.25f, 38.5f, 64.3f, 0}, 153.05f},
+        {3, {0, 35, 60, 0}, 95},
+        {4, {49, 36, 61, 0}, 146},
+        {7, {0, 0, 0, 0}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typPlochy);
+        cVyuctovaniItem h;
+        h.setConnection(connection);
+        h.setPasport(10);
+        h.setMetoda(8);
+        h.setTyp_plochy(c.typPlochy);
+        h.setObdobiOd(QStringLiteral("202601"));
+        h.setObdobiDo(QStringLiteral("202601"));
+        ASSERT_TRUE(h.Service().CreateStructures());
+        const int pasporty[] = {22, 24, 21, 23};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(h.Polozky()->FindPasport(pasporty[i])->Mereno(), QVariant(c.areas[size_t(i)]));
+            EXPECT_EQ(h.Polozky()->FindPasport(pasporty[i])->Merna_jednotka(), QStringLiteral("m2"));
+        }
+        EXPECT_EQ(h.Mereno(), QVariant(c.total));
+        EXPECT_EQ(h.Merna_jednotka(), QStringLiteral("m2"));
+    }
+}
+
+TEST_F(VyuctovaniServiceTest, AdvancesMarkTheMonthsAndUnitsPrescribed)
+{
+    for (int m = 1; m <= 12; ++m)
+        Predpis(100 + m, 22, qPrintable(QStringLiteral("2026%1").arg(m, 2, 10, QLatin1Char('0'))), 1, "100");
+    Predpis(200, 22, "202603", 1, "50.5");
+    Predpis(201, 22, "202512", 1, "1000");
+    Predpis(202, 22, "202701", 1, "1000");
+    Predpis(203, 24, "202605", 1, "NULL");
+    Predpis(204, 21, "202605", 2, "80");
+    ASSERT_TRUE(Create(0));
+    EXPECT_FALSE(Unit(22)->VynechatVypocet());
+    EXPECT_EQ(Unit(22)->Predepsano(), *vb::Currency::fromText(QStringLiteral("1250.5")));
+    EXPECT_EQ(Month(22, 3)->Predepsano(), *vb::Currency::fromText(QStringLiteral("150.5")));
+    EXPECT_FALSE(Month(22, 1)->VynechatVypocet());
+    EXPECT_TRUE(Month(22, 1)->Poznamka().isEmpty());
+    // A line without an amount still marks its month.
+    EXPECT_FALSE(Unit(24)->VynechatVypocet());
+    EXPECT_FALSE(Month(24, 5)->VynechatVypocet());
+    EXPECT_TRUE(Month(24, 4)->VynechatVypocet());
+    EXPECT_EQ(Month(24, 4)->Poznamka(), QStringLiteral("služba není předepsána"));
+    EXPECT_TRUE(Unit(21)->VynechatVypocet());
+    EXPECT_EQ(Unit(21)->Poznamka(), QStringLiteral("služba není předepisována -> nejsou přiděleny náklady"));
+}
+
+TEST_F(VyuctovaniServiceTest, MetersMonthByMonthOnATenantChangeAndAPerPeriodMeterOnce)
+{
+    Meridlo(1, 22, 1, "m3");
+    Odecet(1, "202512", 10);
+    Odecet(1, "202606", 16);
+    Odecet(1, "202612", 20);
+    Meridlo(2, 22, 2, nullptr);
+    OdecetZaObdobi(2, 7);
+    Meridlo(3, 24, 1, "m3");
+    Odecet(3, "202512", 5);
+    Odecet(3, "202612", 8.5f);
+    ASSERT_TRUE(Create(2));
+    EXPECT_EQ(header.Typ_plochy(), 2);
+    const auto byt = Unit(22);
+    EXPECT_EQ(byt->Mnozstvi_vody(), 17.0f);
+    EXPECT_EQ(byt->Mereno(), QVariant(17.0f));
+    EXPECT_EQ(byt->Merna_jednotka(), QStringLiteral("m3"));
+    EXPECT_TRUE(Month(22, 6)->ProvedenOdecet());
+    EXPECT_EQ(Month(22, 6)->Mnozstvi_vody(), 6.0f);
+    EXPECT_FALSE(Month(22, 7)->ProvedenOdecet());
+    EXPECT_EQ(Month(22, 7)->Mnozstvi_vody(), 0.0f);
+    // Two month records of the register meter, one whole-period record of the other.
+    ASSERT_EQ(byt->Meridla().Count(), 3);
+    EXPECT_EQ(byt->Meridla().Item(1)->Obdobi(), QStringLiteral("202606"));
+    EXPECT_EQ(byt->Meridla().Item(1)->Pocatecni_stav(), 10.0f);
+    EXPECT_EQ(byt->Meridla().Item(1)->Konecny_stav(), 16.0f);
+    EXPECT_EQ(byt->Meridla().Item(2)->Obdobi(), QStringLiteral("202612"));
+    EXPECT_EQ(byt->Meridla().Item(3)->Obdobi(), QString());
+    EXPECT_EQ(byt->Meridla().Item(3)->Spotreba(), 7.0f);
+    // No tenant change: one record per meter for the whole period.
+    ASSERT_EQ(Unit(24)->Meridla().Count(), 1);
+    EXPECT_EQ(Unit(24)->Mnozstvi_vody(), 3.5f);
+    // A flat without meters: 0 and no unit.
+    EXPECT_EQ(Unit(21)->Mereno(), QVariant(0.0f));
+    EXPECT_TRUE(Unit(21)->Merna_jednotka().isEmpty());
+    EXPECT_EQ(header.Pomerove_namery(), 20.5f);
+    EXPECT_EQ(header.Merna_jednotka(), QStringLiteral("m3"));
+    EXPECT_EQ(Unit(22)->Podlahova_plocha(), 50.25f);
+    EXPECT_EQ(header.Podlahova_plocha(), 153.05f);
+    EXPECT_EQ(Month(22, 1)->Pocet_osob(), 3.0f);
+}
+
+TEST_F(VyuctovaniServiceTest, HotWaterDefaultsAndAverages)
+{
+    ASSERT_TRUE(Create(16));
+    EXPECT_EQ(header.Typ_plochy(), 3);
+    EXPECT_EQ(header.TypMeridla(), 2);
+    EXPECT_EQ(header.Zakladni_slozka_teplo(), 30.0f);
+    EXPECT_EQ(header.Spotrebni_slozka_teplo(), 70.0f);
+    EXPECT_EQ(Unit(22)->Prumerny_pocet_osob(), 3.5f);
+    EXPECT_EQ(Unit(24)->Prumerny_pocet_osob(), 1.0f);
+    EXPECT_EQ(header.Prumerny_pocet_osob(), 4.5f);
+    EXPECT_EQ(Unit(21)->Zapocitatelna_plocha(), 60.0f);
+    EXPECT_EQ(header.Zapocitatelna_plocha(), 95.0f);
+}
+
+TEST_F(VyuctovaniServiceTest, PeriodsAcrossTheYearAndOneMonth)
+{
+    header.setObdobiOd(QStringLiteral("202611"));
+    header.setObdobiDo(QStringLiteral("202702"));
+    ASSERT_TRUE(Create(32));
+    EXPECT_EQ(Unit(22)->Obdobi().Count(), 4);
+    EXPECT_EQ(Month(22, 3)->Obdobi(), QStringLiteral("202701"));
+    EXPECT_EQ(header.Pomery()->Soucet(), 14.0f + 17 + 19 + 16);
+}
+
+TEST_F(VyuctovaniServiceTest, APeriodEndingBeforeItStartsIsRefusedBeforeAnythingIsBuilt)
+{
+    header.setObdobiOd(QStringLiteral("202612"));
+    header.setObdobiDo(QStringLiteral("202601"));
+    EXPECT_FALSE(Create(1));
+    EXPECT_EQ(header.Polozky()->Count(), 0);
+    EXPECT_EQ(header.Pomery()->Count(), 0);
+    ASSERT_EQ(Shown().size(), 1);
+    EXPECT_TRUE(Shown().at(0).contains(QStringLiteral("pozdější")));
+    header.setObdobiOd(QStringLiteral("2026"));
+    EXPECT_FALSE(Create(1));
+    EXPECT_EQ(header.Polozky()->Count(), 0);
+}
+
+TEST_F(VyuctovaniServiceTest, ABuildingWithoutUnitsGivesAnEmptySettlement)
+{
+    header.setPasport(30);
+    EXPECT_TRUE(Create(8));
+    EXPECT_EQ(header.Polozky()->Count(), 0);
+    EXPECT_EQ(header.Mereno(), QVariant(0.0f));
+    EXPECT_TRUE(Shown().isEmpty());
+}
+
+TEST_F(VyuctovaniServiceTest, AMissingFlatRowIsReportedAndTheBuildFails)
+{
+    Execute(QStringLiteral("DELETE FROM PasportyByty WHERE ID=3;"));
+    EXPECT_FALSE(Create(8));
+    ASSERT_EQ(Shown().size(), 1);
+    EXPECT_TRUE(Logged().last().contains(QStringLiteral("KVRVystupy.cVyuctovaniService.NactiRozmeryPodlahy")));
+    // The advances were still read.
+    EXPECT_TRUE(Unit(23)->VynechatVypocet());
+}
+
+TEST_F(VyuctovaniServiceTest, BuildingMeasuresAreReadFromTheBuildingsOwnMeters)
+{
+    Meridlo(5, 10, 1, "m3");
+    Odecet(5, "202512", 100);
+    Odecet(5, "202612", 180.5f);
+    QStringList changed;
+    header.PropertyChanged.Connect([&](const QString& name) { changed << name; });
+    header.Service().NactiMeridlaDomu();
+    EXPECT_EQ(header.Mereno(), QVariant(80.5f));
+    EXPECT_EQ(changed, (QStringList{QStringLiteral("Mereno"), QStringLiteral("Mereno")}));
+    EXPECT_FALSE(header.AllowChangeEvent());
+}
+
+TEST_F(VyuctovaniServiceTest, AComputedSettlementIsStoredWholeAndReadsBackTheSame)
+{
+    const auto built = Computed();
+    cVyuctovani vyuctovani;
+    vyuctovani.setConnection(connection);
+    ASSERT_TRUE(SettlementStore::UlozVyuctovani(vyuctovani, built));
+    const int id = built->ID();
+    ASSERT_NE(id, 0);
+    EXPECT_EQ(vyuctovani.Count(), 1);
+    EXPECT_EQ(Count(QStringLiteral("VyuctovaniPolozky"), QStringLiteral("Vyuctovani=%1").arg(id)), 4);
+    EXPECT_EQ(Count(QStringLiteral("VyuctovaniPolozkyObdobi")), 48);
+    EXPECT_EQ(Count(QStringLiteral("VyuctovaniMeridla")), 2);
+    EXPECT_EQ(Count(QStringLiteral("VyuctovaniPomery"), QStringLiteral("Vyuctovani=%1").arg(id)), 12);
+    for (const auto& entry : built->Polozky()->Items()) {
+        const auto item = cVyuctovaniPolozky::Typed(entry);
+        EXPECT_NE(item->Obdobi().Item(1)->ID(), 0);
+        EXPECT_EQ(item->Obdobi().Item(1)->Polozka(), item->ID());
+    }
+    EXPECT_EQ(built->Polozky()->FindPasport(22)->Meridla().Item(1)->Polozka(), built->Polozky()->FindPasport(22)->ID());
+
+    cVyuctovaniPolozky reloaded;
+    reloaded.setConnection(connection);
+    ASSERT_TRUE(reloaded.LoadData(id, true));
+    ASSERT_EQ(reloaded.Count(), 4);
+    EXPECT_EQ(reloaded.Item(1)->Pasport(), 22);
+    EXPECT_EQ(reloaded.Item(1)->Naklady(), Kc("300"));
+    EXPECT_EQ(reloaded.Item(2)->Naklady(), Kc("255"));
+    EXPECT_EQ(reloaded.Item(1)->Obdobi().Count(), 12);
+    EXPECT_EQ(reloaded.Item(1)->Obdobi().Item(12)->Najemce(), 502);
+
+    // Stored again after a new computation: the same rows are updated.
+    built->setMerne_naklady_voda(Kc("40"));
+    ASSERT_TRUE(built->Service().VypocetVyuctovaniMeridlaPomer());
+    ASSERT_TRUE(SettlementStore::UlozVyuctovani(vyuctovani, built));
+    EXPECT_EQ(Count(QStringLiteral("VyuctovaniPolozkyObdobi")), 48);
+    EXPECT_EQ(vb::CCur(Scalar(QStringLiteral("SELECT Naklady FROM VyuctovaniPolozky WHERE Pasport=22;"))), Kc("400"));
+}
+
+// The first settlement stored by the present split rules is noted in the file; the ones
+// stored before it keep the rules they were made by.
+TEST_F(VyuctovaniServiceTest, TheFirstSettlementStoredIsNotedAndTheOnesStoredBeforeKeepTheirRules)
+{
+    const QString pravidla = QStringLiteral("SELECT ValueLong FROM ParametryKVR WHERE ValueName = 'VYUCTOVANIPRAVIDLA';");
+    EXPECT_EQ(SettlementStore::PrvniVyuctovaniPravidel(connection), 0);
+    const auto built = Computed();
+    EXPECT_EQ(built->PravidlaRozdeleni(), kvrPravidlaRozdeleni_Soucasne);
+    cVyuctovani hlavicky;
+    hlavicky.setConnection(connection);
+    ASSERT_TRUE(SettlementStore::UlozVyuctovani(hlavicky, built));
+    EXPECT_EQ(Scalar(pravidla).toInt(), built->ID());
+    EXPECT_EQ(SettlementStore::PrvniVyuctovaniPravidel(connection), built->ID());
+    EXPECT_EQ(built->PravidlaRozdeleni(), kvrPravidlaRozdeleni_Soucasne);
+    // Stored again, and another one: the note stays.
+    ASSERT_TRUE(SettlementStore::UlozVyuctovani(hlavicky, built));
+    auto next = std::make_shared<cVyuctovaniItem>();
+    next->setConnection(connection);
+    next->setPasport(10);
+    next->setDruhSluzby(1);
+    next->setObdobiOd(QStringLiteral("202601"));
+    next->setObdobiDo(QStringLiteral("202612"));
+    ASSERT_TRUE(next->Service().CreateStructures());
+    ASSERT_TRUE(SettlementStore::UlozVyuctovani(hlavicky, next));
+    EXPECT_EQ(Count(QStringLiteral("ParametryKVR"), QStringLiteral("ValueName = 'VYUCTOVANIPRAVIDLA'")), 1);
+    EXPECT_EQ(SettlementStore::PrvniVyuctovaniPravidel(connection), built->ID());
+
+    // The fixture's settlement was stored before.
+    cVyuctovani stored;
+    stored.setConnection(connection);
+    ASSERT_TRUE(stored.LoadData(0, 0, QString(), QString(), vyuctovani, true));
+    ASSERT_EQ(stored.Count(), 1);
+    EXPECT_EQ(stored.Item(1)->PravidlaRozdeleni(), kvrPravidlaRozdeleni_Puvodni);
+    stored.Clear();
+    ASSERT_TRUE(stored.LoadData(0, 0, QString(), QString(), next->ID(), true));
+    EXPECT_EQ(stored.Item(1)->PravidlaRozdeleni(), kvrPravidlaRozdeleni_Soucasne);
+}
+
+// A file whose settlements were stored by the rules before the present ones (its note of those
+// rules only): the next settlement stored is noted for the present rules, the ones before keep
+// theirs.
+TEST_F(VyuctovaniServiceTest, ASettlementStoredAfterTheFormerRulesIsNotedForThePresentOnes)
+{
+    Execute(QStringLiteral("INSERT INTO ParametryKVR (UserID, ValueName, ValueType, ValueLong) VALUES (0, "
+                           "'VYUCTOVANIPRAVIDLA', 3, %1);")
+                .arg(vyuctovani));
+    EXPECT_EQ(SettlementStore::PravidlaVyuctovani(connection, vyuctovani), kvrPravidlaRozdeleni_Zbytek);
+    EXPECT_EQ(SettlementStore::PrvniVyuctovaniPravidel(connection, kvrPravidlaRozdeleni_Soucasne), 0);
+    const auto built = Computed();
+    cVyuctovani hlavicky;
+    hlavicky.setConnection(connection);
+    ASSERT_TRUE(SettlementStore::UlozVyuctovani(hlavicky, built));
+    EXPECT_EQ(SettlementStore::PrvniVyuctovaniPravidel(connection), vyuctovani);
+    EXPECT_EQ(SettlementStore::PrvniVyuctovaniPravidel(connection, kvrPravidlaRozdeleni_Soucasne), built->ID());
+    EXPECT_EQ(built->PravidlaRozdeleni(), kvrPravidlaRozdeleni_Soucasne);
+    EXPECT_EQ(SettlementStore::PravidlaVyuctovani(connection, vyuctovani), kvrPravidlaRozdeleni_Zbytek);
+    EXPECT_EQ(SettlementStore::PravidlaVyuctovani(connection, vyuctovani - 1), kvrPravidlaRozdeleni_Puvodni);
+    EXPECT_EQ(SettlementStore::PravidlaVyuctovani(connection, built->ID()), kvrPravidlaRozdeleni_Soucasne);
+}
+
+TEST_F(VyuctovaniServiceTest, AFailedStoreLeavesNothingStoredAndEverythingNew)
+{
+    const auto built = Computed();
+    // Longer than its column: the readings of the settlement are refused.
+    built->Polozky()->FindPasport(24)->Meridla().Item(1)->setObdobi(QStringLiteral("2026011"));
+    const auto month = built->Polozky()->FindPasport(24)->Obdobi().Item(1);
+    const int before = Count(QStringLiteral("Vyuctovani"));
+    cVyuctovani vyuctovani;
+    vyuctovani.setConnection(connection);
+    EXPECT_FALSE(SettlementStore::UlozVyuctovani(vyuctovani, built));
+    EXPECT_EQ(Count(QStringLiteral("Vyuctovani")), before);
+    EXPECT_EQ(Count(QStringLiteral("VyuctovaniPolozky")), 0);
+    EXPECT_EQ(Count(QStringLiteral("VyuctovaniPolozkyObdobi")), 0);
+    EXPECT_TRUE(built->NewRecord());
+    EXPECT_TRUE(built->Polozky()->FindPasport(24)->NewRecord());
+    EXPECT_TRUE(month->NewRecord());
+    EXPECT_EQ(vyuctovani.Count(), 0);
+    EXPECT_FALSE(Shown().isEmpty());
+
+    built->Polozky()->FindPasport(24)->Meridla().Item(1)->setObdobi(QString());
+    ASSERT_TRUE(SettlementStore::UlozVyuctovani(vyuctovani, built));
+    EXPECT_EQ(Count(QStringLiteral("VyuctovaniPolozkyObdobi")), 48);
+}

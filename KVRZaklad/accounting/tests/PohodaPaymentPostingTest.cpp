@@ -1,0 +1,182 @@
+// The posting of SIPO payments into the Pohoda stand-in: ties to prescriptions, the documents,
+// journal rows and settlements written, the invoices' paid amounts, and the skipped payments.
+#include "KVRZaklad/accounting/cPrijatePlatbyExportPohoda.h"
+#include "KVRZaklad/accounting/cPredpisyExportPohoda.h"
+#include "KVRZaklad/accounting/tests/PohodaExportFixture.h"
+
+#include "platform/core/currency/Currency.h"
+#include "platform/core/jet/Database.h"
+#include "platform/testsupport/ScriptedPrompt.h"
+#include "platform/testsupport/TestHome.h"
+
+#include <QDateTime>
+
+using pohodatest::Guid;
+
+namespace {
+
+const QString kBezPredpisu = QStringLiteral("K platbě nebyl nalezen žádný odpovídající předpis nájemného ! Platba nebude exportována !");
+const QString kNenalezen = QStringLiteral("Předpis nájemného nenalezen. Platba nebude exportována !");
+const QString kKonecPlateb = QStringLiteral("Export přijatých plateb SIPO ukončen !");
+
+class PohodaPaymentPosting : public pohodatest::PohodaExport {
+protected:
+    void SetUp() override
+    {
+        PohodaExport::SetUp();
+        cPredpisyExportPohoda invoices;
+        invoices.setConnectionKVR(m_Data);
+        invoices.setConnectionPohoda(m_Pohoda->Connection());
+        invoices.setObdobi(QStringLiteral("200403"));
+        invoices.setDokladovaRada(1);
+        invoices.setPredkontace(1);
+        invoices.setStredisko(2);
+        invoices.setVystaveno(QDate(2004, 3, 1));
+        invoices.ExportujPredpisy();
+        DataSql("INSERT INTO Najemnici (RowGUID, TypPoplatnika, ObchJmeno) VALUES (?, 2, 'Bez předpisu a.s.');", {Guid(4)});
+        Payment(2, 500, QDate(2004, 3, 5));
+        Payment(1, 5000, QDate(2004, 3, 10));
+        Payment(3, 3000, QDate(2004, 3, 12), QStringLiteral("777"));
+        Payment(4, 100, QDate(2004, 3, 15));
+        kvrtest::prompt().clear();
+    }
+    void Payment(int najemnik, int castka, const QDate& datum, const QString& vs = QString())
+    {
+        DataSql("INSERT INTO PrijatePlatby (NajemnikID, Datum, Obdobi, Castka, ImportSIPO, ExportZelor, VS) "
+                "VALUES (?, ?, '200403', ?, True, False, ?);",
+                {najemnik, QDateTime(datum, QTime(0, 0)), QVariant::fromValue(vb::Currency(castka)),
+                 vs.isEmpty() ? QVariant() : QVariant(vs)});
+    }
+    // Series "Úhrady SIPO" (INT), pre-posting "Úhrada nájemného SIPO".
+    void Post(const QVariant& datum = QVariant(), bool onlyNew = true, int rada = 4)
+    {
+        cPrijatePlatbyExportPohoda engine;
+        engine.setConnectionKVR(m_Data);
+        engine.setConnectionPohoda(m_Pohoda->Connection());
+        engine.setObdobi(QStringLiteral("200403"));
+        engine.setOnlyNew(onlyNew);
+        engine.setDokladovaRada(rada);
+        engine.setPredkontace(4);
+        engine.setDatum(datum);
+        engine.ProcessStep = [this](int done, int total) { m_Steps << QStringLiteral("%1/%2").arg(done).arg(total); };
+        engine.ProcessError = [this](const QString& text) { m_Errors << text; };
+        engine.ProcessWindowRefres = [this] { ++m_Refreshes; };
+        engine.VyberPredpis = [this](const cPrijatePlatbyExportPohoda::Vyber& vyber) -> std::optional<int> {
+            QStringList offered;
+            for (const auto& p : vyber.Predpisy)
+                offered << QStringLiteral("%1:%2").arg(p.ID).arg(p.Pasport);
+            m_Offered << vyber.Najemce + QStringLiteral(" ") + offered.join(QLatin1Char(','));
+            return m_Choice;
+        };
+        engine.ExportujPlatby();
+    }
+    QStringList m_Steps;
+    QStringList m_Errors;
+    QStringList m_Offered;
+    int m_Refreshes = 0;
+    std::optional<int> m_Choice = 1;
+};
+
+} // namespace
+
+TEST_F(PohodaPaymentPosting, PostsEachTiedPaymentAsADocumentWithJournalAndSettlementOfItsInvoice)
+{
+    Post();
+
+    EXPECT_EQ(m_Steps, QStringList({"0/4", "1/4", "2/4", "3/4", "4/4"}));
+    EXPECT_EQ(m_Offered, QStringList{QStringLiteral("Novák Jan 1:11,4:11")});
+    EXPECT_EQ(m_Refreshes, 1);
+    EXPECT_EQ(m_Errors, QStringList({QStringLiteral("ID=4;ErrNo=1;Desc=") + kBezPredpisu + QStringLiteral(";"),
+                                     QStringLiteral("ID=4;ErrNo=2;Desc=") + kNenalezen + QStringLiteral(";")}));
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList({kBezPredpisu, kNenalezen, kKonecPlateb}));
+    EXPECT_EQ(Pohoda("SELECT ID, RefStr, CisloZAK, RelPk, RelTpDPH, RelTpFak, Cislo, RelCR, VarSym, SText, Datum, DatUcP, DatZdPln, "
+                     "Kc0, Kc1, KcCelkem, KcU, RefAD, Firma, Ulice, ICO, Ucetni, Creator, Lock FROM pINT ORDER BY ID;"),
+              (QList<QStringList>{
+                  {"1", "2", "KVR200403", "4", "5", "20", "INT0001", "4", "0000020304", "úhrada nájemného SIPO", "2004-03-05",
+                   "2004-03-05", "2004-03-05", "500", "0", "500", "500", "2", QStringLiteral("Bytservis s.r.o. – správa a údržba nemovitostí pro bytová družstva").left(48),
+                   "Dlouhá 7", "1234567890", "@", "@", "-1"},
+                  {"2", "2", "KVR200403", "4", "5", "20", "INT0002", "4", "0000010304", "úhrada nájemného SIPO", "2004-03-10",
+                   "2004-03-10", "2004-03-10", "5000", "0", "5000", "5000", "1", "Novák Jan", "Lipová 12", "-", "@", "@", "-1"},
+                  {"3", "2", "KVR200403", "4", "5", "20", "INT0003", "4", "123", "úhrada nájemného SIPO", "2004-03-12", "2004-03-12",
+                   "2004-03-12", "3000", "0", "3000", "3000", "3", "Dvořák ", "Krátká ", "-", "@", "@", "-1"},
+              }));
+    EXPECT_EQ(Pohoda("SELECT TpUD, RelDruhUD, Datum, Cislo, OrderFld, RelUdAg, RelAgID, SText, UMD, UD, Kc, RefStr, CisloZAK, ParSym, "
+                     "RefAD FROM pUD WHERE RelUdAg = 29 ORDER BY ID;"),
+              (QList<QStringList>{
+                  {"0", "0", "2004-03-05", "INT0001", "1", "29", "1", "úhrada nájemného SIPO", "221000", "311000", "500", "2",
+                   "KVR200403", "0000020304", "2"},
+                  {"0", "0", "2004-03-10", "INT0002", "1", "29", "2", "úhrada nájemného SIPO", "221000", "311000", "5000", "2",
+                   "KVR200403", "0000010304", "1"},
+                  {"0", "0", "2004-03-12", "INT0003", "1", "29", "3", "úhrada nájemného SIPO", "221000", "311000", "3000", "2",
+                   "KVR200403", "123", "3"},
+              }));
+    EXPECT_EQ(Pohoda("SELECT DatumU, RelAgH, RelIDH, CisloH, VarSymH, RelAgU, RelIDU, CisloU, KcU, CmH, CmU, KcKRozd, Pozn "
+                     "FROM Uhrady ORDER BY ID;"),
+              (QList<QStringList>{
+                  {"2004-03-05", "18", "2", "NA0002", "0000020304", "29", "1", "INT0001", "500", "500", "500", "0", "úhrada SIPO prog. KVR"},
+                  {"2004-03-10", "18", "1", "NA0001", "0000010304", "29", "2", "INT0002", "5000", "5000", "5000", "0", "úhrada SIPO prog. KVR"},
+                  {"2004-03-12", "18", "3", "NA0003", "123", "29", "3", "INT0003", "3000", "3000", "3000", "0", "úhrada SIPO prog. KVR"},
+              }));
+    EXPECT_EQ(Pohoda("SELECT ID, KcCelkem, KcU, KcLikv, DatLikv FROM FA ORDER BY ID;"),
+              (QList<QStringList>{{"1", "5200", "5000", "200", "2004-03-10"},
+                                  {"2", "800", "500", "300", "2004-03-05"},
+                                  {"3", "3000", "3000", "0", "2004-03-12"}}));
+    EXPECT_EQ(Pohoda("SELECT Cislo FROM sCRady WHERE ID = 4;"), (QList<QStringList>{{"0004"}}));
+    // A payment without a prescription adds no firm.
+    EXPECT_EQ(Pohoda("SELECT Count(*) FROM AD;"), (QList<QStringList>{{"3"}}));
+    EXPECT_EQ(Data("SELECT ID, PredpisID, PasportID, ExportZelor, VS FROM PrijatePlatby ORDER BY ID;"),
+              (QList<QStringList>{{"1", "2", "12", "true", "0000020304"},
+                                  {"2", "1", "-", "true", "0000010304"},
+                                  {"3", "3", "13", "true", "777"},
+                                  {"4", "-", "-", "false", "-"}}));
+}
+
+TEST_F(PohodaPaymentPosting, AGivenDateDatesEverythingAndPaymentsOfOneInvoiceAddUp)
+{
+    Payment(2, 400, QDate(2004, 3, 20));
+    Post(QDate(2004, 3, 31));
+
+    EXPECT_EQ(Pohoda("SELECT DISTINCT Datum FROM pINT;"), (QList<QStringList>{{"2004-03-31"}}));
+    EXPECT_EQ(Pohoda("SELECT DISTINCT DatumU FROM Uhrady;"), (QList<QStringList>{{"2004-03-31"}}));
+    EXPECT_EQ(Pohoda("SELECT KcU, KcLikv, DatLikv FROM FA WHERE ID = 2;"), (QList<QStringList>{{"900", "-100", "2004-03-31"}}));
+
+    m_Steps.clear();
+    Post();
+    EXPECT_EQ(m_Steps, QStringList({"0/1", "1/1"}));
+    Post(QVariant(), false);
+    EXPECT_EQ(Pohoda("SELECT Count(*) FROM Uhrady WHERE RelIDH = 2;"), (QList<QStringList>{{"4"}}));
+    EXPECT_EQ(Pohoda("SELECT KcU FROM FA WHERE ID = 2;"), (QList<QStringList>{{"1800"}}));
+}
+
+TEST_F(PohodaPaymentPosting, SkippedPickerTiedElsewhereAndUnknownSymbolPostNothingForThatPayment)
+{
+    m_Choice.reset();
+    DataSql("UPDATE PrijatePlatby SET PredpisID = 5 WHERE ID = 1;");
+    PohodaSql("UPDATE FA SET VarSym = 'jiný' WHERE ID = 3;");
+
+    Post();
+
+    EXPECT_EQ(m_Errors, QStringList({QStringLiteral("ID=1;ErrNo=2;Desc=") + kNenalezen + QStringLiteral(";"),
+                                     QStringLiteral("ID=2;ErrNo=2;Desc=") + kNenalezen + QStringLiteral(";"),
+                                     QStringLiteral("ID=3;ErrNo=4;Desc=Nebyl nalezen předpis v účetnictví !;"),
+                                     QStringLiteral("ID=4;ErrNo=1;Desc=") + kBezPredpisu + QStringLiteral(";"),
+                                     QStringLiteral("ID=4;ErrNo=2;Desc=") + kNenalezen + QStringLiteral(";")}));
+    EXPECT_EQ(Pohoda("SELECT Count(*) FROM pINT;"), (QList<QStringList>{{"0"}}));
+    EXPECT_EQ(Data("SELECT Count(*) FROM PrijatePlatby WHERE ExportZelor = True;"), (QList<QStringList>{{"0"}}));
+}
+
+TEST_F(PohodaPaymentPosting, AnErrorEndsTheRunKeepsTheTiesAndLeavesTheConnectionUsable)
+{
+    Post(QVariant(), true, 77);
+
+    ASSERT_FALSE(kvrtest::prompt().shown().empty());
+    EXPECT_EQ(kvrtest::prompt().shown().back().title, QStringLiteral("Chyba"));
+    EXPECT_TRUE(kvrtest::prompt().shown().back().text.contains(QStringLiteral("(KVR.cPrijatePlatbyExportPohoda.ExportujPlatby, chyba ")));
+    EXPECT_EQ(Pohoda("SELECT Count(*) FROM pINT;"), (QList<QStringList>{{"0"}}));
+    EXPECT_EQ(Data("SELECT ID, PredpisID, ExportZelor FROM PrijatePlatby WHERE ID = 1;"), (QList<QStringList>{{"1", "2", "false"}}));
+    EXPECT_EQ(PohodaDb().transactionDepth(), 0);
+    EXPECT_EQ(DataDb().transactionDepth(), 0);
+
+    Post();
+    EXPECT_EQ(Pohoda("SELECT Count(*) FROM pINT;"), (QList<QStringList>{{"3"}}));
+}

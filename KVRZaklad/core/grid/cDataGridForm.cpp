@@ -1,1 +1,0 @@
-#include "KVRZaklad/core/grid/cDataGridForm.h"

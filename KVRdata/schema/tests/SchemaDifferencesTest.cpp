@@ -1,0 +1,131 @@
+// A data file's schema against the one the program makes for its revision: files the program made
+// or upgraded match, files changed behind its back are told apart by what differs.
+#include "KVRdata/testsupport/UpgradeFixture.h"
+#include "platform/testsupport/TestHome.h"
+
+#include "KVRdata/schema/CreateDataFile.h"
+#include "KVRdata/schema/SchemaDifferences.h"
+#include "KVRdata/upgrades/cAgendaVerze.h"
+#include "platform/core/jet/Database.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+namespace {
+
+class SchemaDifferencesTest : public ::testing::Test {
+protected:
+    void SetUp() override { upgradetest::writeConstructionTypes("G1\t1\t1\tStavba\tI1\t1\tZdivo\tm2\t\t\r\n"); }
+
+    // A file made at `revision` and upgraded as an opening upgrades it.
+    static QString upgradedFrom(int revision)
+    {
+        const QString path = kvrtest::path(QStringLiteral("r%1.mdb").arg(revision));
+        {
+            jet::Error error;
+            auto built = kvrdata::BuildDataFile(path, revision, &error);
+            EXPECT_TRUE(built) << error.description.toStdString();
+            if (!built)
+                return path;
+            built->db->CloseDatabase();
+            EXPECT_TRUE(built->engine->commitTrans());
+        }
+        EXPECT_EQ(upgradetest::upgradeInPlace(path, revision), cAgendaVerze::CurrentRevision);
+        return path;
+    }
+
+    static QStringList differences(const QString& path, int revision)
+    {
+        const auto db = jet::Database::open(path);
+        EXPECT_TRUE(db);
+        if (!db)
+            return {QStringLiteral("neotevřen")};
+        jet::Error error;
+        const auto found = kvrdata::SchemaDifferences(*db, revision, {}, &error);
+        EXPECT_TRUE(found) << error.description.toStdString();
+        return found.value_or(QStringList{error.description});
+    }
+};
+
+TEST_F(SchemaDifferencesTest, FilesTheProgramMadeOrUpgradedMatch)
+{
+    const QString fresh = kvrtest::path(QStringLiteral("novy.mdb"));
+    jet::Error error;
+    ASSERT_TRUE(kvrdata::CreateDataFile(fresh, &error)) << error.description.toStdString();
+    EXPECT_EQ(differences(fresh, cAgendaVerze::CurrentRevision), QStringList());
+    for (const int revision : {0, 3, 7, 12, 15, 17}) {
+        SCOPED_TRACE(revision);
+        const QStringList found = differences(upgradedFrom(revision), cAgendaVerze::CurrentRevision);
+        EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
+    }
+}
+
+TEST_F(SchemaDifferencesTest, WhatWasChangedBehindTheProgramsBackIsNamed)
+{
+    const QString fresh = kvrtest::path(QStringLiteral("novy.mdb"));
+    ASSERT_TRUE(kvrdata::CreateDataFile(fresh));
+    const struct {
+        const char* name;
+        QString change;
+        QString told;
+    } cases[] = {
+        {"table dropped", QStringLiteral("DROP TABLE Meridla"), QStringLiteral("chybí tabulka Meridla")},
+        {"foreign table", QStringLiteral("CREATE TABLE Cizi (a INTEGER)"), QStringLiteral("tabulka Cizi do databáze programu nepatří")},
+        {"column added", QStringLiteral("ALTER TABLE Najemnici ADD COLUMN Navic TEXT"),
+         QStringLiteral("v tabulce Najemnici je navíc sloupec Navic")},
+        {"column dropped", QStringLiteral("ALTER TABLE PrijatePlatby DROP COLUMN VS"),
+         QStringLiteral("v tabulce PrijatePlatby chybí sloupec VS")},
+        {"foreign trigger",
+         QStringLiteral("CREATE TRIGGER Uklid AFTER INSERT ON PrijatePlatby BEGIN DELETE FROM Najemnici; END"),
+         QStringLiteral("cizí spoušť Uklid na tabulce PrijatePlatby")},
+        {"foreign view", QStringLiteral("CREATE VIEW Pohled AS SELECT 1"), QStringLiteral("cizí pohled Pohled")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString copy = kvrtest::path(QStringLiteral("zmeneny.mdb"));
+        QFile::remove(copy);
+        ASSERT_TRUE(QFile::copy(fresh, copy));
+        {
+            const auto db = jet::Database::open(copy);
+            ASSERT_TRUE(db);
+            ASSERT_TRUE(db->executeNative(c.change)) << db->lastError().description.toStdString();
+        }
+        const QStringList found = differences(copy, cAgendaVerze::CurrentRevision);
+        EXPECT_TRUE(found.contains(c.told)) << found.join(u'\n').toStdString();
+    }
+
+    // A program trigger rewritten to do more under its own name is foreign too.
+    QString name;
+    QString table;
+    {
+        const auto db = jet::Database::open(fresh);
+        ASSERT_TRUE(db);
+        auto trigger = db->queryNative(QStringLiteral("SELECT name, tbl_name, sql FROM sqlite_master WHERE type = 'trigger' LIMIT 1"));
+        ASSERT_TRUE(trigger && trigger->next());
+        name = trigger->value(0).toString();
+        table = trigger->value(1).toString();
+        QString sql = trigger->value(2).toString();
+        trigger.reset();
+        sql.replace(QStringLiteral(" END"), QStringLiteral(" DELETE FROM Najemnici; END"));
+        ASSERT_TRUE(db->executeNative(QStringLiteral("DROP TRIGGER \"%1\"").arg(name)));
+        ASSERT_TRUE(db->executeNative(sql)) << sql.toStdString();
+    }
+    EXPECT_EQ(differences(fresh, cAgendaVerze::CurrentRevision),
+              (QStringList{QStringLiteral("cizí spoušť %1 na tabulce %2").arg(name, table),
+                           QStringLiteral("chybí spoušť vztahu %1").arg(name.section(u':', 1, 1))}));
+}
+
+// A file that gives an older revision than its schema has would fail in the steps it has had.
+TEST_F(SchemaDifferencesTest, ARevisionOlderThanTheSchemaIsTold)
+{
+    const QString fresh = kvrtest::path(QStringLiteral("novy.mdb"));
+    ASSERT_TRUE(kvrdata::CreateDataFile(fresh));
+    // Revision 15 still had the floor areas that later steps moved, and lacked what later steps add.
+    const QStringList told = differences(fresh, 15);
+    EXPECT_TRUE(told.contains(QStringLiteral("v tabulce PasportyByty chybí sloupec PodlahovaPlocha"))) << told.join(u'\n').toStdString();
+    EXPECT_TRUE(std::any_of(told.begin(), told.end(), [](const QString& line) { return line.contains(QStringLiteral("navíc")); }))
+        << told.join(u'\n').toStdString();
+}
+
+} // namespace

@@ -1,0 +1,238 @@
+#include "KVRdata/testsupport/AccessFixture.h"
+#include "platform/testsupport/TestHome.h"
+#include "KVRdata/testsupport/UpgradeFixture.h"
+
+#include "KVRdata/access/cDAODBServices.h"
+#include "KVRdata/upgrades/cImportData.h"
+#include "KVRdata/upgrades/cRevize16.h"
+#include "KVRdata/upgrades/cRevize17.h"
+#include "KVRdata/upgrades/cRevize18.h"
+#include "KVRdata/upgrades/cRevize19.h"
+#include "KVRdata/upgrades/cUpgradeSchema.h"
+#include "platform/core/vberror/VbError.h"
+
+#include <gtest/gtest.h>
+
+using namespace upgradetest;
+
+namespace {
+
+const QByteArray goodCodeBook = "G1\t1\t1\tStavba\tI1\t1\tZdivo\tm2\tPozn\t\r\n"
+                                "G1\t1\t1\tStavba\tI2\t2\tStrecha\t\t\t\r\n"
+                                "G2\t2\t5\tByt\tI3\t1\tOkna \xe8\x9a\tks\tbez konce\r\n"
+                                "\r\n";
+
+int errorOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const vb::VbError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+} // namespace
+
+TEST(UpgradeStepsTest, NextTabFieldWalksTheFields)
+{
+    const QString line = QStringLiteral("a\t\tccc\tzbytek");
+    qint32 start = 0;
+    qint32 tab = 2;
+    QStringList fields;
+    for (int i = 0; i < 5; ++i)
+        fields << cImportData::NextTabField(line, start, tab);
+    EXPECT_EQ(fields, (QStringList{QStringLiteral("a"), QString(), QStringLiteral("ccc"), QString(), QString()}));
+}
+
+TEST(UpgradeStepsTest, RecordsEndAtCrLfOrCrAndTrailingEmptyLinesAreNoRecords)
+{
+    const struct {
+        const char* text;
+        QStringList records;
+    } cases[] = {
+        {"", {}},
+        {"a\r\nb", {QStringLiteral("a"), QStringLiteral("b")}},
+        {"a\rb\r\n", {QStringLiteral("a"), QStringLiteral("b")}},
+        {"a\nb\r\n\r\n", {QStringLiteral("a\nb")}},
+        {"a\r\n\r\nb", {QStringLiteral("a"), QString(), QStringLiteral("b")}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(cImportData::recordsOf(QString::fromLatin1(c.text)), c.records) << c.text;
+}
+
+TEST(UpgradeStepsTest, Step16BuildsTheProtocolsAndLoadsTheCodeBook)
+{
+    const auto db = dataFile();
+    writeConstructionTypes(goodCodeBook);
+    ASSERT_TRUE(db->Execute(QStringLiteral("INSERT INTO Meridla (Pasport) VALUES (1);")));
+    ASSERT_TRUE(db->Execute(QStringLiteral("INSERT INTO MeridlaHodnoty (Meridlo, Hodnota, Odecet, Protokol) VALUES (1, 5, #1/10/2003#, 7);")));
+    cUpgradeSchema schema(*db);
+    for (int run = 0; run < 2; ++run) {
+        ASSERT_EQ(errorOf([&] { cRevize16::Run(schema); }), 0) << run;
+        EXPECT_EQ(scalar(*db, QStringLiteral("SELECT Count(*) FROM KonstrukceTypy")).toInt(), 5);
+    }
+    EXPECT_EQ(scalar(*db, QStringLiteral("SELECT Count(*) FROM KonstrukceTypy WHERE Parent Is Null")).toInt(), 2);
+    EXPECT_EQ(scalar(*db, QStringLiteral("SELECT Parent FROM KonstrukceTypy WHERE RowGUID='I2'")),
+              scalar(*db, QStringLiteral("SELECT ID FROM KonstrukceTypy WHERE RowGUID='G1'")));
+    EXPECT_EQ(scalar(*db, QStringLiteral("SELECT Nazev FROM KonstrukceTypy WHERE RowGUID='I3'")).toString(),
+              QStringLiteral("Okna čš"));
+    EXPECT_FALSE(scalar(*db, QStringLiteral("SELECT Jednotka FROM KonstrukceTypy WHERE RowGUID='I2'")).isValid());
+    EXPECT_FALSE(scalar(*db, QStringLiteral("SELECT Poznamka FROM KonstrukceTypy WHERE RowGUID='I3'")).isValid());
+    EXPECT_FALSE(db->TableDefs()->contains(QStringLiteral("MeridlaProtokol")));
+    EXPECT_EQ(scalar(*db, QStringLiteral("SELECT Count(*) FROM MeridlaProtokoly")).toInt(), 0);
+    EXPECT_FALSE(scalar(*db, QStringLiteral("SELECT Protokol FROM MeridlaHodnoty")).isValid());
+    EXPECT_EQ(scalar(*db, QStringLiteral("SELECT Predchozi FROM MeridlaHodnoty")).toDouble(), 0.0);
+    EXPECT_EQ(scalar(*db, QStringLiteral("SELECT Koeficient_UF FROM Meridla")).toDouble(), 1.0);
+    EXPECT_TRUE(db->Relations()->contains(QStringLiteral("PasportyMeridlaProtokoly")));
+    EXPECT_TRUE(db->Relations()->contains(QStringLiteral("MeridlaProtokolyMeridlaHodnoty")));
+    for (const char* table : {"NajemneSlevy", "NajemZakladni", "VybaveniBytu", "Spolubydlici", "NajemneSlozky"})
+        EXPECT_EQ(property(*db, QLatin1String(table), QStringLiteral("rEvidencniList"), QStringLiteral("Format")).toString(),
+                  QStringLiteral("Yes/No")) << table;
+    EXPECT_TRUE(hasColumn(*db, QStringLiteral("PocetObyvatel"), QStringLiteral("Protokol")));
+    EXPECT_EQ(property(*db, QStringLiteral("MeridlaProtokoly"), QStringLiteral("TypProtokolu"), QStringLiteral("DisplayControl")).toInt(), 109);
+}
+
+TEST(UpgradeStepsTest, Step16WithoutACodeBookFailsAndLoadsItOnTheNextRun)
+{
+    removeConstructionTypes();
+    const auto db = dataFile();
+    cUpgradeSchema schema(*db);
+    EXPECT_NE(errorOf([&] { cRevize16::Run(schema); }), 0);
+    EXPECT_EQ(scalar(*db, QStringLiteral("SELECT Count(*) FROM KonstrukceTypy")).toInt(), 0);
+    EXPECT_FALSE(hasColumn(*db, QStringLiteral("Meridla"), QStringLiteral("Koeficient_UF")));
+
+    writeConstructionTypes(goodCodeBook);
+    EXPECT_EQ(errorOf([&] { cRevize16::Run(schema); }), 0);
+    EXPECT_EQ(scalar(*db, QStringLiteral("SELECT Count(*) FROM KonstrukceTypy")).toInt(), 5);
+}
+
+TEST(UpgradeStepsTest, BrokenCodeBooksStopTheImport)
+{
+    const struct {
+        const char* name;
+        QByteArray text;
+        int error;
+    } cases[] = {
+        {"letter in an order", "G1\t1\t1\tA\tI1\tx\tB\t\t\t\r\n", 13},
+        {"empty line inside", "G1\t1\t1\tA\tI1\t1\tB\t\t\t\r\n\r\nG2\t1\t1\tA\tI2\t1\tB\t\t\t\r\n", 13},
+        {"group key again", "G1\t1\t1\tA\tI1\t1\tB\t\t\t\r\nG2\t1\t1\tA\tI2\t1\tB\t\t\t\r\nG1\t1\t1\tA\tI3\t1\tB\t\t\t\r\n", 3022},
+    };
+    for (const auto& c : cases) {
+        const auto db = dataFile();
+        writeConstructionTypes(c.text);
+        cUpgradeSchema schema(*db);
+        EXPECT_EQ(errorOf([&] { cRevize16::Run(schema); }), c.error) << c.name;
+        EXPECT_EQ(scalar(*db, QStringLiteral("SELECT Count(*) FROM KonstrukceTypy")).toInt(), 0) << c.name;
+    }
+}
+
+TEST(UpgradeStepsTest, Step19AddsColumnsAndSettingsOnce)
+{
+    const auto db = dataFile();
+    ASSERT_TRUE(db->Execute(QStringLiteral("INSERT INTO VyuctovaniOsoby (Jmeno) VALUES ('A');")));
+    ASSERT_TRUE(db->Execute(QStringLiteral("INSERT INTO ParametryKVR (UserID, ValueName, ValueType, ValueLong) VALUES (0, 'DOUBLEACTIVE', 3, 2002);")));
+    cUpgradeSchema schema(*db);
+    for (int run = 0; run < 2; ++run)
+        ASSERT_EQ(errorOf([&] { cRevize19::Run(schema); }), 0) << run;
+    for (const auto& [table, column] : {std::pair{"Predpisy", "Potvrzeno"}, {"Predpisy", "Double_Doklad"},
+                                        {"PrijatePlatby", "Export"}, {"PrijatePlatby", "Import"},
+                                        {"Najemnici", "SpecifickySymbol"}, {"Najemnici", "Double_Klic"},
+                                        {"VyuctovaniPolozkyObdobi", "ProvedenOdecet"}})
+        EXPECT_TRUE(hasColumn(*db, QLatin1String(table), QLatin1String(column))) << table << column;
+    EXPECT_EQ(scalar(*db, QStringLiteral("SELECT ProvedenOdecet FROM VyuctovaniOsoby")).toBool(), false);
+    EXPECT_TRUE(scalar(*db, QStringLiteral("SELECT ProvedenOdecet FROM VyuctovaniOsoby")).isValid());
+    EXPECT_EQ(property(*db, QStringLiteral("PrijatePlatby"), QStringLiteral("Import"), QStringLiteral("Format")).toString(),
+              QStringLiteral("Short date"));
+    EXPECT_EQ(scalar(*db, QStringLiteral("SELECT ValueLong FROM ParametryKVR WHERE ValueName='DOUBLEACTIVE'")).toInt(), 2002);
+    EXPECT_EQ(scalar(*db, QStringLiteral("SELECT ValueLong FROM ParametryKVR WHERE ValueName='DOUBLECODEPAGE'")).toInt(), 1);
+    EXPECT_EQ(scalar(*db, QStringLiteral("SELECT Count(*) FROM ParametryKVR")).toInt(), 4);
+}
+
+TEST(UpgradeStepsTest, Step19StopsAtAMissingTableAndFinishesWhenItIsThere)
+{
+    const auto db = dataFile();
+    ASSERT_TRUE(db->Execute(QStringLiteral("DROP TABLE VyuctovaniOsoby;")));
+    cUpgradeSchema schema(*db);
+    EXPECT_NE(errorOf([&] { cRevize19::Run(schema); }), 0);
+    EXPECT_TRUE(hasColumn(*db, QStringLiteral("VyuctovaniPolozkyObdobi"), QStringLiteral("ProvedenOdecet")));
+    EXPECT_FALSE(hasColumn(*db, QStringLiteral("Najemnici"), QStringLiteral("Double_Klic")));
+
+    ASSERT_TRUE(db->Execute(QStringLiteral("CREATE TABLE VyuctovaniOsoby (ID COUNTER);")));
+    EXPECT_EQ(errorOf([&] { cRevize19::Run(schema); }), 0);
+    EXPECT_TRUE(hasColumn(*db, QStringLiteral("Najemnici"), QStringLiteral("Double_Klic")));
+}
+
+namespace {
+
+QStringList rowsOf(cDAODBServices& db, const QString& sql)
+{
+    QStringList rows;
+    const auto rs = db.OpenRecordset(sql, 4);
+    for (; rs && !rs->isEOF(); rs->MoveNext()) {
+        QStringList values;
+        for (int i = 0; i < rs->fieldCount(); ++i)
+            values << rs->value(i).toString();
+        rows << values.join(u'|');
+    }
+    return rows;
+}
+
+} // namespace
+
+TEST(UpgradeStepsTest, Step18MovesTheClosingLinksOnce)
+{
+    const auto db = dataFile();
+    settlementsAtRevision17(*db);
+    cUpgradeSchema schema(*db);
+    for (int run = 0; run < 2; ++run) {
+        ASSERT_EQ(errorOf([&] { cRevize18::Run(schema); }), 0) << run;
+        EXPECT_EQ(rowsOf(*db, QStringLiteral("SELECT Vyuctovani, Zaverka FROM VyuctovaniZaverkaVyuctovani ORDER BY Vyuctovani")),
+                  (QStringList{QStringLiteral("1|1"), QStringLiteral("2|1")}));
+    }
+    EXPECT_FALSE(db->Relations()->contains(QStringLiteral("VyuctovaniZaverkaVyuctovani")));
+    EXPECT_TRUE(db->Relations()->contains(QStringLiteral("VyuctovaniZaverkaVyuctovaniZaverkaVyuctovani")));
+    EXPECT_EQ(rowsOf(*db, QStringLiteral("SELECT PasportID, PasportCaption FROM sqlVyuctovaniDomy WHERE ID=1 ORDER BY PasportID")),
+              (QStringList{QStringLiteral("2|Dum A"), QStringLiteral("3|Dum B")}));
+    EXPECT_EQ(rowsOf(*db, QStringLiteral("SELECT PasportID FROM sqlVyuctovaniDomy WHERE ID=4")), QStringList{QStringLiteral("3")});
+    EXPECT_TRUE(db->Execute(QStringLiteral("DELETE FROM VyuctovaniZaverka;")));
+    EXPECT_EQ(scalar(*db, QStringLiteral("SELECT Count(*) FROM VyuctovaniZaverkaVyuctovani")).toInt(), 0);
+}
+
+TEST(UpgradeStepsTest, Step18KeepsTheOldRelationUntilTheCopySucceeds)
+{
+    const auto db = dataFile();
+    settlementsAtRevision17(*db);
+    // A link table left by an interrupted run, with a column that refuses the copied rows.
+    ASSERT_TRUE(db->Execute(QStringLiteral(
+        "CREATE TABLE VyuctovaniZaverkaVyuctovani (Vyuctovani LONG NOT NULL, Zaverka LONG NOT NULL, Navic LONG NOT NULL);")));
+    cUpgradeSchema schema(*db);
+    EXPECT_NE(errorOf([&] { cRevize18::Run(schema); }), 0);
+    EXPECT_TRUE(db->Relations()->contains(QStringLiteral("VyuctovaniZaverkaVyuctovani")));
+    EXPECT_FALSE(db->QueryDefs()->contains(QStringLiteral("sqlVyuctovaniDomy")));
+
+    ASSERT_TRUE(db->Execute(QStringLiteral("ALTER TABLE VyuctovaniZaverkaVyuctovani DROP COLUMN Navic;")));
+    EXPECT_EQ(errorOf([&] { cRevize18::Run(schema); }), 0);
+    EXPECT_EQ(scalar(*db, QStringLiteral("SELECT Count(*) FROM VyuctovaniZaverkaVyuctovani")).toInt(), 2);
+    EXPECT_FALSE(db->Relations()->contains(QStringLiteral("VyuctovaniZaverkaVyuctovani")));
+}
+
+TEST(UpgradeStepsTest, Step17KeepsTheOldAreasUntilTheirCopySucceeds)
+{
+    const auto db = dataFile();
+    settlementsAtRevision17(*db);
+    ASSERT_TRUE(db->Execute(QStringLiteral("INSERT INTO Mistnosti (Pasport, SkutPlocha, PodlPlocha) VALUES (2, 12.5, 11);")));
+    ASSERT_TRUE(db->Execute(QStringLiteral("ALTER TABLE Mistnosti DROP COLUMN ZapPlocha;")));
+    cUpgradeSchema schema(*db);
+    EXPECT_NE(errorOf([&] { cRevize17::Run(schema); }), 0);
+    EXPECT_TRUE(hasColumn(*db, QStringLiteral("Mistnosti"), QStringLiteral("Celkova_plocha")));
+    EXPECT_EQ(scalar(*db, QStringLiteral("SELECT SkutPlocha FROM Mistnosti")).toFloat(), 12.5f);
+
+    ASSERT_TRUE(db->Execute(QStringLiteral("ALTER TABLE Mistnosti ADD COLUMN ZapPlocha SINGLE;")));
+    for (int run = 0; run < 2; ++run)
+        ASSERT_EQ(errorOf([&] { cRevize17::Run(schema); }), 0) << run;
+    EXPECT_EQ(scalar(*db, QStringLiteral("SELECT Celkova_plocha FROM Mistnosti")).toFloat(), 12.5f);
+    EXPECT_FALSE(hasColumn(*db, QStringLiteral("Mistnosti"), QStringLiteral("SkutPlocha")));
+    EXPECT_EQ(property(*db, QStringLiteral("VyuctovaniPolozky"), QStringLiteral("Zmena_najemce"), QStringLiteral("DisplayControl")).toInt(), 106);
+    EXPECT_TRUE(db->Relations()->contains(QStringLiteral("VyuctovaniPolozkyVyuctovaniMeridla")));
+}
