@@ -721,8 +721,8 @@ TEST(OptionsOpener, OnAFileThatCanOnlyBeReadOnlyTheStationsSettingsStore)
     // Even a value put in behind the lock does not reach the settings.
     name->setText(QStringLiteral("SVJ Lipová"));
 
-    QTreeWidgetItemIterator it(dialog->findChild<QTreeWidget*>(QStringLiteral("tvwMoznosti")));
-    for (; *it; ++it) {
+    // The iterator ends before the dialog it walks.
+    for (QTreeWidgetItemIterator it(dialog->findChild<QTreeWidget*>(QStringLiteral("tvwMoznosti"))); *it; ++it) {
         const QString key = (*it)->data(0, Qt::UserRole).toString();
         EXPECT_EQ((*it)->flags().testFlag(Qt::ItemIsEnabled), key != QLatin1String("PasShowNajemce")) << key.toStdString();
         if (key == QLatin1String("RevizeStartup"))
