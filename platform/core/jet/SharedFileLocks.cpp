@@ -100,16 +100,16 @@ QString describe(const Mount& mount)
 
 } // namespace
 
-QString SharedFileLocks::mountInfoFile_;
+QString SharedFileLocks::s_MountInfoFile;
 
 void SharedFileLocks::setMountInfoFile(const QString& path)
 {
-    mountInfoFile_ = path;
+    s_MountInfoFile = path;
 }
 
 QString SharedFileLocks::missingLocks(const QString& path)
 {
-    QFile file(mountInfoFile_.isEmpty() ? QStringLiteral("/proc/self/mountinfo") : mountInfoFile_);
+    QFile file(s_MountInfoFile.isEmpty() ? QStringLiteral("/proc/self/mountinfo") : s_MountInfoFile);
     if (!file.open(QIODevice::ReadOnly))
         return QString();
     return missingLocks(path, QString::fromUtf8(file.readAll()));

@@ -20,7 +20,7 @@ public:
     static void setMountInfoFile(const QString& path);
 
 private:
-    static QString mountInfoFile_;
+    static QString s_MountInfoFile;
 };
 
 } // namespace jet

@@ -3,46 +3,46 @@
 #include <QApplication>
 #include <QWidget>
 
-int cBusyCursor::Busy_ = 0;
-int cBusyCursor::Paused_ = 0;
-bool cBusyCursor::Shown_ = false;
+int cBusyCursor::s_Busy = 0;
+int cBusyCursor::s_Paused = 0;
+bool cBusyCursor::s_Shown = false;
 
-cBusyCursor::cBusyCursor() : Program_(true)
+cBusyCursor::cBusyCursor() : m_Program(true)
 {
-    ++Busy_;
+    ++s_Busy;
     Apply();
 }
 
-cBusyCursor::cBusyCursor(QWidget* Window) : Program_(false), Window_(Window)
+cBusyCursor::cBusyCursor(QWidget* Window) : m_Program(false), m_Window(Window)
 {
-    if (!Window_)
+    if (!m_Window)
         return;
-    WindowHadCursor_ = Window_->testAttribute(Qt::WA_SetCursor);
-    WindowCursor_ = Window_->cursor();
-    Window_->setCursor(Qt::WaitCursor);
+    m_WindowHadCursor = m_Window->testAttribute(Qt::WA_SetCursor);
+    m_WindowCursor = m_Window->cursor();
+    m_Window->setCursor(Qt::WaitCursor);
 }
 
 cBusyCursor::~cBusyCursor()
 {
-    if (Program_) {
-        --Busy_;
+    if (m_Program) {
+        --s_Busy;
         Apply();
         return;
     }
-    if (!Window_)
+    if (!m_Window)
         return;
-    if (WindowHadCursor_)
-        Window_->setCursor(WindowCursor_);
+    if (m_WindowHadCursor)
+        m_Window->setCursor(m_WindowCursor);
     else
-        Window_->unsetCursor();
+        m_Window->unsetCursor();
 }
 
 void cBusyCursor::Apply()
 {
-    const bool wanted = Busy_ > 0 && Paused_ == 0;
-    if (wanted == Shown_)
+    const bool wanted = s_Busy > 0 && s_Paused == 0;
+    if (wanted == s_Shown)
         return;
-    Shown_ = wanted;
+    s_Shown = wanted;
     // One kept past the application's end has nothing left to take back.
     if (!qApp)
         return;
@@ -54,12 +54,12 @@ void cBusyCursor::Apply()
 
 cBusyCursor::Paused::Paused()
 {
-    ++Paused_;
+    ++s_Paused;
     Apply();
 }
 
 cBusyCursor::Paused::~Paused()
 {
-    --Paused_;
+    --s_Paused;
     Apply();
 }

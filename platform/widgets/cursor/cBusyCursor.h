@@ -32,12 +32,12 @@ private:
     // The program's hourglass is one override cursor, shown while any instance lives and
     // nothing pauses it.
     static void Apply();
-    static int Busy_;
-    static int Paused_;
-    static bool Shown_;
+    static int s_Busy;
+    static int s_Paused;
+    static bool s_Shown;
 
-    bool Program_;
-    QPointer<QWidget> Window_;
-    bool WindowHadCursor_ = false;
-    QCursor WindowCursor_;
+    bool m_Program;
+    QPointer<QWidget> m_Window;
+    bool m_WindowHadCursor = false;
+    QCursor m_WindowCursor;
 };
