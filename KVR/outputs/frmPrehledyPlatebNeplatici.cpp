@@ -147,7 +147,10 @@ QWidget* frmPrehledyPlatebNeplatici::BuildOverview()
 
 void frmPrehledyPlatebNeplatici::ZobrazNeprirazene()
 {
-    m_Neprirazene->Zobraz(cNeprirazenePlatby::Upozorneni(m_Prehled->NeprirazenePlatby(), QStringLiteral("v přehledu")));
+    QStringList texty{cNeprirazenePlatby::Upozorneni(m_Prehled->NeprirazenePlatby(), QStringLiteral("v přehledu")),
+                      m_Prehled->NeobsazeneText()};
+    texty.removeAll(QString());
+    m_Neprirazene->Zobraz(texty.join(QStringLiteral("\n\n")));
 }
 
 void frmPrehledyPlatebNeplatici::Connect()
@@ -245,6 +248,7 @@ void frmPrehledyPlatebNeplatici::Tiskni(Zobrazeni View)
                                       });
     reports::ReportParameters parameters;
     parameters.set(QStringLiteral("ObdobiDatum"), m_Prehled->ObdobiDatum());
+    parameters.set(QStringLiteral("Neobsazeno"), m_Prehled->NeobsazeneText());
     parameters.set(QStringLiteral("Hranice"), QVariant::fromValue(m_Prehled->Nedoplatky() == kvrNeplaticiNedoplatky_Vsechny
                                                                       ? vb::Currency()
                                                                       : m_Prehled->NedoplatkyHranice()));

@@ -3,7 +3,6 @@
 #include "KVR/windowparts/MeridlaStrom.h"
 #include "KVR/windowparts/cRevizeKalendar.h"
 
-#include "KVRZaklad/core/CeskyPocet.h"
 #include "KVR/helpers/modStartup.h"
 #include "KVR/helpers/modUtils.h"
 #include "KVR/passports/cBankovniUcetCombo.h"
@@ -293,12 +292,7 @@ bool frmNajemnePredpisNew::VytvorPredpisy(int Existujici)
     }, &chyba);
     SetRunning(false);
     if (ok) {
-        prompt::msgBox(QStringLiteral("Tvorba předpisů nájemného byla úspěšně ukončena. %1 %2.")
-                           .arg(CeskyPocet::Tvar(beh.Ulozeno(), QStringLiteral("Vytvořen"), QStringLiteral("Vytvořeny"),
-                                                 QStringLiteral("Vytvořeno")),
-                                CeskyPocet::Pocet(beh.Ulozeno(), QStringLiteral("předpis"), QStringLiteral("předpisy"),
-                                                  QStringLiteral("předpisů"))),
-                       prompt::Buttons::Ok, prompt::Icon::Information, QStringLiteral("Tvorba předpisů"));
+        prompt::msgBox(beh.Zprava(), prompt::Buttons::Ok, prompt::Icon::Information, QStringLiteral("Tvorba předpisů"));
         return true;
     }
     if (!chyba.isEmpty()) {

@@ -127,7 +127,7 @@ void frmVyuctovaniZaverkaPredpisy::cmdCreate_Click()
                                         m_Obdobi->Obdobi(),           m_Doklad->text(),
                                         m_VS->text(),                 m_Popis->text(),
                                         m_Poznamka->toPlainText()};
-    const int pocet = m_ZaverkaItem->Polozky().Count();
+    const int pocet = int(ZaverkaPredpisy::SNajemcem(*m_ZaverkaItem).size());
     const QString duvod = ZaverkaPredpisy::Kontrola(vstup, pocet);
     if (!duvod.isEmpty()) {
         prompt::msgBox(duvod, prompt::Buttons::Ok, prompt::Icon::Exclamation, kPredpisyTitulek);

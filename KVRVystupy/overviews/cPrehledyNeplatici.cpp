@@ -6,6 +6,9 @@
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/jet/SqlLiteral.h"
 #include "platform/core/vb/VbDate.h"
+#include "platform/core/vb/VbFormat.h"
+
+#include <QStringList>
 
 
 void cPrehledyNeplatici::VytvodDataPrehledu()
@@ -14,6 +17,7 @@ void cPrehledyNeplatici::VytvodDataPrehledu()
     const bool built = modVystupy::Trap(QStringLiteral("cPrehledyNeplatici.VytvodDataPrehledu"), false, [&] {
         Clear();
         m_Neprirazene.clear();
+        m_Neobsazene.clear();
         if (m_ObdobiPrehledu == kvrNeplaticiObdobi_DleHistorie)
             m_Obdobi = m_ObdobiDatum.toString(QStringLiteral("yyyyMM"));
         else if (m_ObdobiPrehledu == kvrNeplaticiObdobi_DnesniDen) {
@@ -108,6 +112,13 @@ void cPrehledyNeplatici::PridejRadek(const std::shared_ptr<cPrehledyNeplaticiIte
 {
     Ocisluj(*Radek);
     Radek->setPasportKey(PasportKey);
+    if (Radek->NajemceID() == 0) {
+        if (vb::Currency() < Radek->Rozdil()) {
+            Radek->setNajemce(QStringLiteral("neobsazeno"));
+            m_Neobsazene.append(Radek);
+        }
+        return;
+    }
     if (Prijmout(*Radek))
         Add(Radek, Radek->Key());
 }
@@ -120,4 +131,20 @@ bool cPrehledyNeplatici::Prijmout(const cPrehledyNeplaticiItem& Row) const
     if (m_Nedoplatky == kvrNeplaticiNedoplatky_DleHranice)
         return m_NedoplatkyHranice < Row.Rozdil();
     return false;
+}
+
+QString cPrehledyNeplatici::NeobsazeneText() const
+{
+    if (m_Neobsazene.isEmpty())
+        return QString();
+    QStringList radky;
+    vb::Currency celkem;
+    for (const auto& radek : m_Neobsazene) {
+        radky << QStringLiteral("%1: %2 Kč").arg(radek->Jednotka(), vb::Format(QVariant::fromValue(radek->Rozdil()), QStringLiteral("Standard")));
+        celkem += radek->Rozdil();
+    }
+    return QStringLiteral("Neobsazeno (předpisy bez nájemce nejsou dluhem nikoho a do přehledu ani jeho součtů se "
+                          "nepočítají): ")
+        + radky.join(QStringLiteral("; "))
+        + (m_Neobsazene.size() > 1 ? QStringLiteral("; celkem %1 Kč").arg(vb::Format(QVariant::fromValue(celkem), QStringLiteral("Standard"))) : QString()) + u'.';
 }

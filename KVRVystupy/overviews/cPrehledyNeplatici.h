@@ -43,6 +43,12 @@ public:
     // those payments are not in the figures, which stay unit by unit.
     const QList<cNeprirazenePlatby::Platce>& NeprirazenePlatby() const { return m_Neprirazene; }
 
+    // The units of the last build that stood empty: their prescriptions have no payer and owe
+    // nobody's money, so they are kept apart from the debtors (unpaid ones only).
+    const QList<std::shared_ptr<cPrehledyNeplaticiItem>>& Neobsazene() const { return m_Neobsazene; }
+    // Neobsazene in the clerk's words, under the debtors; empty when there is none.
+    QString NeobsazeneText() const;
+
     // 0 at the end of every build.
     EntityEvent<short> MousePointer;
 
@@ -61,4 +67,5 @@ private:
     vb::Currency m_NedoplatkyHranice;
     QString m_Obdobi;   // the reference month of the build, "YYYYMM"
     QList<cNeprirazenePlatby::Platce> m_Neprirazene;
+    QList<std::shared_ptr<cPrehledyNeplaticiItem>> m_Neobsazene;
 };

@@ -186,11 +186,22 @@ QString Kontrola(const Zadani& Vstup, int Pocet)
     return QString();
 }
 
+QList<std::shared_ptr<cVyuctovaniZaverkaPolozkyItm>> SNajemcem(const cVyuctovaniZaverkaItem& Zaverka)
+{
+    QList<std::shared_ptr<cVyuctovaniZaverkaPolozkyItm>> radky;
+    for (const auto& entry : Zaverka.Polozky().Items()) {
+        auto radek = cVyuctovaniZaverkaPolozky::Typed(entry);
+        if (radek->Najemce() != 0)
+            radky << std::move(radek);
+    }
+    return radky;
+}
+
 bool Vytvor(cVyuctovaniZaverkaItem& Zaverka, const Zadani& Vstup, const std::function<void(int)>& Postup,
             QString* Chyba)
 {
     cVyuctovaniZaverkaPolozky& polozky = Zaverka.Polozky();
-    const auto radky = polozky.Items();
+    const auto radky = SNajemcem(Zaverka);
     QString duvod = Kontrola(Vstup, int(radky.size()));
     if (!duvod.isEmpty()) {
         if (Chyba)
@@ -202,23 +213,20 @@ bool Vytvor(cVyuctovaniZaverkaItem& Zaverka, const Zadani& Vstup, const std::fun
     std::optional<ZaverkaPredpisySymboly> symboly;
     if (Vstup.VS.isEmpty()) {
         QList<int> pasporty;
-        for (const auto& entry : radky)
-            pasporty << cVyuctovaniZaverkaPolozky::Typed(entry)->Pasport();
+        for (const auto& radek : radky)
+            pasporty << radek->Pasport();
         symboly.emplace(polozky.Connection(), pasporty);
     }
     QHash<QString, int> puvodni;
-    for (const auto& entry : radky) {
-        const auto radek = cVyuctovaniZaverkaPolozky::Typed(entry);
+    for (const auto& radek : radky)
         puvodni.insert(radek->Key(), radek->Predpis());
-    }
     cPredpisy predpisy;
     predpisy.setConnection(polozky.Connection());
     try {
         SettlementTransaction transaction(polozky.Connection());
         transaction.Begin();
         int hotovo = 0;
-        for (const auto& entry : radky) {
-            const auto radek = cVyuctovaniZaverkaPolozky::Typed(entry);
+        for (const auto& radek : radky) {
             const auto predpis = radek->VytvorPredpis();
             if (!predpis)
                 throw vb::VbError(0, QStringLiteral("Předpis výsledku vyúčtování nebyl vytvořen."));
@@ -243,10 +251,8 @@ bool Vytvor(cVyuctovaniZaverkaItem& Zaverka, const Zadani& Vstup, const std::fun
         transaction.Commit();
         EntityNotifier::Oznam(polozky.Connection(), enmZmena::PredpisyObdobi, Vstup.Obdobi.toInt());
     } catch (const std::exception& error) {
-        for (const auto& entry : radky) {
-            const auto radek = cVyuctovaniZaverkaPolozky::Typed(entry);
+        for (const auto& radek : radky)
             radek->setPredpis(puvodni.value(radek->Key()));
-        }
         if (Chyba) {
             const auto* vb = dynamic_cast<const vb::VbError*>(&error);
             *Chyba = QStringLiteral("Předpisy s výsledky vyúčtování nebyly vytvořeny, nic nebylo uloženo.");

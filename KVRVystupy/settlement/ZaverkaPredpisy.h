@@ -3,6 +3,7 @@
 // variable symbols of a run, the check of the input before it and the run itself, every
 // prescription and every row's link in one transaction.
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -10,6 +11,7 @@
 
 class cConnection;
 class cVyuctovaniZaverkaItem;
+class cVyuctovaniZaverkaPolozkyItm;
 
 namespace ZaverkaPredpisy {
 
@@ -37,7 +39,10 @@ QString NavrhDokladu(const std::shared_ptr<cConnection>& Connection);
 QList<std::pair<QString, QString>> Cisla(const QString& Doklad, const QString& VS, int Pocet);
 // The reason in the clerk's words why a run of Pocet rows cannot start; empty when it can.
 QString Kontrola(const Zadani& Vstup, int Pocet);
-// One prescription of every row of the closing, numbered, each row linked to its own, in one
+// The rows of the closing that get a prescription: those with a tenant (a row without one is a
+// spell the unit stood empty, whose share is the owner's).
+QList<std::shared_ptr<cVyuctovaniZaverkaPolozkyItm>> SNajemcem(const cVyuctovaniZaverkaItem& Zaverka);
+// One prescription of every row of the closing that has a tenant, numbered, each row linked to its own, in one
 // transaction. Without a VS pattern each takes the symbol its unit's rent prescriptions carry
 // (the tenant's own first), the document's number only where there is none. False with Chyba
 // set when something failed: then nothing is stored and the rows keep the links they had.

@@ -6,6 +6,8 @@
 #include "platform/core/jet/Statement.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbFormat.h"
+#include "platform/core/vb/VbVariant.h"
 
 #include <QByteArray>
 #include <QSet>
@@ -67,6 +69,50 @@ QList<PredpisyKExportu::Predpis> PredpisyKExportu::Nacti(jet::Database& Data, co
     EntityCheck::Require(rows->error().number == 0, rows->error());
     std::sort(predpisy.begin(), predpisy.end(), [](const Predpis& a, const Predpis& b) { return a.ID < b.ID; });
     return predpisy;
+}
+
+QList<PredpisyKExportu::Predpis> PredpisyKExportu::Neobsazene(QList<Predpis>& Predpisy)
+{
+    QList<Predpis> neobsazene;
+    Predpisy.removeIf([&](const Predpis& predpis) {
+        if (predpis.Najemnik != 0)
+            return false;
+        neobsazene << predpis;
+        return true;
+    });
+    return neobsazene;
+}
+
+QString PredpisyKExportu::Vynechane(jet::Database& Data, const QList<Predpis>& Neobsazene, const QString& Obdobi)
+{
+    if (Neobsazene.isEmpty())
+        return QString();
+    QStringList radky;
+    for (const Predpis& predpis : Neobsazene) {
+        auto rows = Data.query(QStringLiteral("SELECT Dum, Objekt FROM sqlPasporFullPath WHERE ID = ?"), jet::Dialect::Ado,
+                               {predpis.Pasport});
+        EntityCheck::Require(rows != nullptr, Data.lastError());
+        QString jednotka = QStringLiteral("jednotka ID %1").arg(vb::CLng(vb::Nz(predpis.Pasport, 0)));
+        if (rows->next()) {
+            const QString dum = rows->value(0).toString();
+            const QString objekt = rows->value(1).toString();
+            jednotka = dum.isEmpty() ? objekt : dum + QStringLiteral(" / ") + objekt;
+        }
+        EntityCheck::Require(rows->error().number == 0, rows->error());
+        radky << QStringLiteral("%1: předpis %2, %3 Kč")
+                     .arg(jednotka)
+                     .arg(predpis.ID)
+                     .arg(vb::Format(QVariant::fromValue(vb::CCur(vb::Nz(predpis.Celkem, 0))), QStringLiteral("Standard")));
+    }
+    return QStringLiteral("Tyto jednotky byly v období %1/%2 neobsazené. Jejich předpisy nemají plátce, a proto nebyly "
+                          "exportovány:\n\n")
+               .arg(Obdobi.left(4), Obdobi.mid(4, 2))
+        + radky.join(QLatin1Char('\n'));
+}
+
+QString PredpisyKExportu::Ukonceni(const QString& Zprava, const QString& Vynechane)
+{
+    return Vynechane.isEmpty() ? Zprava : Zprava + QStringLiteral("\n\n") + Vynechane;
 }
 
 QString PredpisyKExportu::Nelze(jet::Database& Data, const QList<Predpis>& Predpisy, const QString& Obdobi)

@@ -26,6 +26,15 @@ public:
     // statement "Export = False" would). A failed read is raised as the engine's error.
     static QList<Predpis> Nacti(jet::Database& Data, const QString& Obdobi, bool OnlyNew);
 
+    // The prescriptions of a month their unit stood empty (stored without a payer, so that the
+    // lost rent is on record): nobody is asked to pay them, so they are taken out of Predpisy
+    // and handed back.
+    static QList<Predpis> Neobsazene(QList<Predpis>& Predpisy);
+    // The clerk's note naming the units whose prescriptions Neobsazene took out; empty without any.
+    static QString Vynechane(jet::Database& Data, const QList<Predpis>& Neobsazene, const QString& Obdobi);
+    // The export's closing message with Vynechane's note under it.
+    static QString Ukonceni(const QString& Zprava, const QString& Vynechane);
+
     // Why the prescriptions cannot be exported, in the clerk's words: those whose payer is not in
     // the register of persons (or who have none), named; empty when every one can be.
     static QString Nelze(jet::Database& Data, const QList<Predpis>& Predpisy, const QString& Obdobi);

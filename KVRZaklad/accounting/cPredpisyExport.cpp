@@ -160,6 +160,8 @@ void cPredpisyExport::Run::Select()
     if (!m_Data)
         PredpisyExportRaise(m_Export.m_ConnectionKVR ? m_Export.m_ConnectionKVR->CallError() : jet::Error{});
     m_Predpisy = PredpisyKExportu::Nacti(*m_Data, m_Export.m_Obdobi, m_Export.m_OnlyNew);
+    m_Export.m_Vynechane =
+        PredpisyKExportu::Vynechane(*m_Data, PredpisyKExportu::Neobsazene(m_Predpisy), m_Export.m_Obdobi);
 }
 
 // Runs Sql, whose %1 stands for a list of keys, for the keys a few hundred at a time.
@@ -576,11 +578,12 @@ void cPredpisyExport::ExportujPredpisy()
     m_Exported = 0;
     m_Commits = 0;
     m_Odmitnuto = false;
+    m_Vynechane.clear();
     const bool done = modMain::Trap(QStringLiteral("cPredpisyExport.ExportujPredpisy"), [&] {
         Run run(*this);
         run.Execute();
     });
     if (done && !m_Odmitnuto)
-        prompt::msgBox(QStringLiteral("Export předpisů nájemného ukončen !"), prompt::Buttons::Ok,
-                       prompt::Icon::Information, QStringLiteral("Export"));
+        prompt::msgBox(PredpisyKExportu::Ukonceni(QStringLiteral("Export předpisů nájemného ukončen !"), m_Vynechane),
+                       prompt::Buttons::Ok, prompt::Icon::Information, QStringLiteral("Export"));
 }

@@ -64,7 +64,7 @@ public:
     std::function<void(qint32, qint32)> ProcessStep;
 
     // Runs the export; tells the clerk its end ("Export předpisů nájemného ukončen !") or its
-    // error (logged and shown). Raises nothing.
+    // error (logged and shown), naming the units left out because they stood empty. Raises nothing.
     void ExportujPredpisy();
     // What the last run did: prescriptions posted and commits made on the two files.
     qint32 Exported() const { return m_Exported; }
@@ -91,4 +91,5 @@ private:
     qint32 m_Exported = 0;
     qint32 m_Commits = 0;
     bool m_Odmitnuto = false;   // a prescription could not be exported: nothing was written
+    QString m_Vynechane;        // the units left out because they stood empty
 };

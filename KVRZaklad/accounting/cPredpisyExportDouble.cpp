@@ -166,7 +166,8 @@ QStringList cPredpisyExportDouble::ObdobiKExportu(const std::shared_ptr<cConnect
 void cPredpisyExportDouble::Exportuj(Beh& beh)
 {
     beh.Stranky.emplace(beh.Database);
-    const QList<PredpisyKExportu::Predpis> predpisy = PredpisyKExportu::Nacti(beh.Database, m_Obdobi, m_OnlyNew);
+    QList<PredpisyKExportu::Predpis> predpisy = PredpisyKExportu::Nacti(beh.Database, m_Obdobi, m_OnlyNew);
+    const QString vynechane = PredpisyKExportu::Vynechane(beh.Database, PredpisyKExportu::Neobsazene(predpisy), m_Obdobi);
     // A prescription that cannot be exported stops the period before anything is written.
     if (PredpisyKExportu::Odmitni(beh.Database, predpisy, m_Obdobi))
         return;
@@ -248,7 +249,8 @@ void cPredpisyExportDouble::Exportuj(Beh& beh)
         emit ProcessStep(i + 1, total);
     }
     ZapisDavku(beh);
-    prompt::msgBox(QStringLiteral("Export předpisů plateb dokončen !"), prompt::Buttons::Ok, prompt::Icon::Information,
+    prompt::msgBox(PredpisyKExportu::Ukonceni(QStringLiteral("Export předpisů plateb dokončen !"), vynechane),
+                   prompt::Buttons::Ok, prompt::Icon::Information,
                    QStringLiteral("Export"));
 }
 

@@ -211,11 +211,13 @@ QString cPredpisyExportPohoda::TextZakazky(const QString& Obdobi)
 void cPredpisyExportPohoda::ExportujPredpisy()
 {
     m_Odmitnuto = false;
+    m_Vynechane.clear();
     m_Dokonceno = pohoda::Log().Frame(QStringLiteral("cPredpisyExportPohoda.ExportujPredpisy"), [this] { Exportuj(); },
                                       modMain::ErrObject().get())
         && !m_Odmitnuto;
     if (m_Dokonceno && m_ZpravaNaKonci)
-        prompt::msgBox(QStringLiteral("Export předpisů nájemného ukončen !"), prompt::Buttons::Ok, prompt::Icon::Information,
+        prompt::msgBox(PredpisyKExportu::Ukonceni(QStringLiteral("Export předpisů nájemného ukončen !"), m_Vynechane),
+                       prompt::Buttons::Ok, prompt::Icon::Information,
                        QStringLiteral("Export"));
 }
 
@@ -282,6 +284,7 @@ void cPredpisyExportPohoda::Exportuj()
     beh.Data = &data;
     beh.Pamet = m_Pamet ? m_Pamet : std::make_shared<pohoda::Pamet>();
     beh.Predpisy = PredpisyKExportu::Nacti(data, m_Obdobi, m_OnlyNew);
+    m_Vynechane = PredpisyKExportu::Vynechane(data, PredpisyKExportu::Neobsazene(beh.Predpisy), m_Obdobi);
     // A prescription that cannot be exported stops the period before anything is written.
     m_Odmitnuto = PredpisyKExportu::Odmitni(data, beh.Predpisy, m_Obdobi);
     if (m_Odmitnuto)

@@ -53,6 +53,9 @@ public:
     // Whether the last run went through; a run for a tool may leave out the closing message.
     bool Dokonceno() const { return m_Dokonceno; }
     void setZpravaNaKonci(bool value) { m_ZpravaNaKonci = value; }
+    // The units of the last run left out because they stood empty, in the clerk's words; empty
+    // when none was.
+    QString Vynechane() const { return m_Vynechane; }
     // Prescriptions written together under one savepoint, many rows to a statement; a batch
     // that fails is written again one prescription at a time.
     void setDavka(int value) { m_Davka = std::max(1, value); }
@@ -101,6 +104,7 @@ private:
     QDate m_Splatno;
     int m_Predkontace = 0;
     QString m_Zakazka;
+    QString m_Vynechane;
     bool m_Dokonceno = false;
     bool m_Odmitnuto = false;   // a prescription could not be exported: nothing was written
     bool m_ZpravaNaKonci = true;

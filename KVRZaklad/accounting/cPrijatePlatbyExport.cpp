@@ -136,6 +136,8 @@ private:
     void ZaplatFakturu(int invoiceRow, int doklad, int polozka2, const QDate& datum, const QVariant& castka);
     void Provest(const QString& sql, const QVariantList& parameters);
     void Chyba(int platbaID, int errNo, const QString& text, bool box);
+    // A payment left out because no prescription of its payer matches it.
+    void BezPredpisu(int platbaID);
     cPlatbaExportInfo Info(jet::Recordset& platba) const;
 
     cPrijatePlatbyExport& m_Owner;
@@ -256,13 +258,19 @@ void cPrijatePlatbyExport::Run::Chyba(int platbaID, int errNo, const QString& te
         JoinStringItems({QStringLiteral("ID"), platbaID, QStringLiteral("ErrNo"), errNo, QStringLiteral("Desc"), text}));
 }
 
+void cPrijatePlatbyExport::Run::BezPredpisu(int platbaID)
+{
+    Chyba(platbaID, 1, QStringLiteral("K platbě nebyl nalezen žádný odpovídající předpis nájemného ! Platba nebude exportována !"),
+          true);
+}
+
 bool cPrijatePlatbyExport::Run::Propoj(jet::Recordset& platba, int najemnikID)
 {
     const int platbaID = PlatbyExportLong(PlatbyExportRead(platba, QStringLiteral("ID")));
-    const QList<int> kandidati = m_PredpisyPlatce.value(najemnikID);
+    // A payment without a payer matches no prescription: those without one are an empty unit's.
+    const QList<int> kandidati = najemnikID != 0 ? m_PredpisyPlatce.value(najemnikID) : QList<int>();
     if (kandidati.isEmpty()) {
-        Chyba(platbaID, 1,
-              QStringLiteral("K platbě nebyl nalezen žádný odpovídající předpis nájemného ! Platba nebude exportována !"), true);
+        BezPredpisu(platbaID);
         return false;
     }
     int predpisID = 0;
@@ -376,6 +384,11 @@ void cPrijatePlatbyExport::Run::Platba(int row)
     jet::Recordset& predpisy = *m_Predpisy->innerRecordset();
     predpisy.setCurrentIndex(m_PredpisRow);
     const int najemnik = PlatbyExportLong(PlatbyExportRead(predpisy, QStringLiteral("Najemnik")));
+    // Linked before to a month the unit stood empty: nobody to post it to.
+    if (najemnik == 0) {
+        BezPredpisu(platbaID);
+        return;
+    }
     const int firma = Firma(najemnik);
     m_FirmaID = firma;
 

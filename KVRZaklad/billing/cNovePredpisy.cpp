@@ -1,5 +1,6 @@
 #include "KVRZaklad/billing/cNovePredpisy.h"
 
+#include "KVRZaklad/core/CeskyPocet.h"
 #include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/passports/cPasportBytu.h"
 #include "KVRZaklad/passports/cPasportJednotekPreload.h"
@@ -71,7 +72,37 @@ QString NovePredpisyNazev(const cPasport& pasport)
     return caption.isEmpty() ? QStringLiteral("ID %1").arg(pasport.ID()) : caption;
 }
 
+// The unit with its building's name: units of the same name lie in several buildings.
+QString NovePredpisyJednotka(const QHash<int, const cPasport*>& uzly, const cPasport& jednotka)
+{
+    QVariant parent = jednotka.ParentID();
+    for (int depth = 0; depth < 8 && !vb::isNullOrEmpty(parent); ++depth) {
+        const cPasport* uzel = uzly.value(vb::CLng(parent));
+        if (!uzel)
+            break;
+        if (uzel->PasportType() == kvrTypPasportuDum)
+            return NovePredpisyNazev(*uzel) + QStringLiteral(" / ") + NovePredpisyNazev(jednotka);
+        parent = uzel->ParentID();
+    }
+    return NovePredpisyNazev(jednotka);
+}
+
 } // namespace
+
+QString cNovePredpisy::Zprava() const
+{
+    QString text = QStringLiteral("Tvorba předpisů nájemného byla úspěšně ukončena. %1 %2.")
+                       .arg(CeskyPocet::Tvar(m_Ulozeno, QStringLiteral("Vytvořen"), QStringLiteral("Vytvořeny"),
+                                             QStringLiteral("Vytvořeno")),
+                            CeskyPocet::Pocet(m_Ulozeno, QStringLiteral("předpis"), QStringLiteral("předpisy"),
+                                              QStringLiteral("předpisů")));
+    if (m_BezNajemce.isEmpty())
+        return text;
+    return text + QStringLiteral("\r\n\r\nBez nájemce (jednotka byla celý měsíc neobsazená) byly předepsány:\r\n")
+        + m_BezNajemce.join(QStringLiteral("\r\n"))
+        + QStringLiteral("\r\n\r\nTyto předpisy nemají plátce: nikomu se neupomínají ani neexportují. Pokud "
+                         "neobsazené měsíce nevedete, předpisy v archivu odstraňte.");
+}
 
 QStringList cNovePredpisy::Mesice()
 {
@@ -131,9 +162,12 @@ bool cNovePredpisy::Vytvor(const cPasporty& Pasporty, const std::function<bool(c
                            const Udaje& Data, const std::function<void(int Hotovo)>& Krok, QString* Chyba)
 {
     m_Ulozeno = 0;
+    m_BezNajemce.clear();
     QList<std::shared_ptr<cPredpisyItem>> predpisy;
-    if (!Vyrob(Pasporty, Vybran, Data, Krok, predpisy, Chyba))
+    if (!Vyrob(Pasporty, Vybran, Data, Krok, predpisy, Chyba)) {
+        m_BezNajemce.clear();
         return false;
+    }
     // The month is counted again under the write lock: a run of the same month at another
     // workstation either has stored before this count or waits until this run has.
     cWriteScope zapis(m_Connection);
@@ -193,6 +227,8 @@ bool cNovePredpisy::Vyrob(const cPasporty& Pasporty, const std::function<bool(co
                 predpis->setSplatno(Data.Splatno.isValid() ? QVariant(Data.Splatno) : QVariant());
                 const int ucetDomu = NovePredpisyUcetNadrazeny(uzly, *pasport);
                 predpis->setBankovniUcet(ucetDomu != 0 ? ucetDomu : Data.Ucet);
+                if (predpis->Najemnik() == 0)
+                    m_BezNajemce << NovePredpisyJednotka(uzly, *pasport);
                 Predpisy << predpis;
             }
         }

@@ -56,6 +56,11 @@ public:
                 const std::function<void(int Hotovo)>& Krok, QString* Chyba);
     // Prescriptions stored by the last run.
     int Ulozeno() const { return m_Ulozeno; }
+    // The units the last run prescribed without a tenant (they stood empty the whole month), by
+    // name: the clerk removes those prescriptions where the office keeps no such months.
+    const QStringList& BezNajemce() const { return m_BezNajemce; }
+    // The run's closing message: what was stored, and the units prescribed without a tenant.
+    QString Zprava() const;
 
 private:
     // The prescriptions of the run, unsaved; false when a unit's cannot be made.
@@ -66,4 +71,5 @@ private:
     std::shared_ptr<cConnection> m_Connection;
     cNajemnici* m_Najemnici = nullptr;
     int m_Ulozeno = 0;
+    QStringList m_BezNajemce;
 };

@@ -238,12 +238,15 @@ void cUpominky::VytvorUpominky()
             radek.Nazev = EntityRows::Text(rs, QStringLiteral("Nazev"));
             radek.Dum = EntityRows::Text(rs, QStringLiteral("Dum"));
             radek.Objekt = EntityRows::Text(rs, QStringLiteral("Objekt"));
+            EntityRows::MoveNext(rs);
+            UpdateBar.Raise();
+            // A month the unit stood empty has no payer: nobody is to be reminded of it.
+            if (radek.Najemnik == 0)
+                continue;
             if (!skupina.isEmpty()
                 && (skupina.front().Pasport != radek.Pasport || skupina.front().Najemnik != radek.Najemnik))
                 ZpracujSkupinu(skupina, uhrady);
             skupina.append(radek);
-            EntityRows::MoveNext(rs);
-            UpdateBar.Raise();
         }
         rs.CloseMe();
         ZpracujSkupinu(skupina, uhrady);
