@@ -207,6 +207,21 @@ TEST_F(PrehledyNeplaticiTest, DebtorsWithPaymentsWithoutAUnitAreNamed)
     EXPECT_EQ(cNeprirazenePlatby::Seznam(prehled.NeprirazenePlatby()), QStringLiteral("Novák Jan: 1 platba 8\u00A0623,00 Kč"));
 }
 
+// The month a flat stood empty is prescribed without a payer: it is nobody's debt, so it is no
+// debtor's row and stays out of the total, and the overview names it apart as "neobsazeno".
+TEST_F(PrehledyNeplaticiTest, AnEmptyUnitsMonthIsShownApartNotAsADebtor)
+{
+    Predpis(byt2, "202602", 0, "9548");
+    prehled.VytvodDataPrehledu();
+    EXPECT_EQ(Radky(prehled), (QStringList{"Byt 1 Novák Jan 2000 1000", "Byt 1 Dvořák Petr 1200 0", "Byt 3 - 700 0"}));
+    for (const auto& row : prehled)
+        EXPECT_NE(row->NajemceID(), 0) << row->Oznaceni().toStdString();
+    EXPECT_EQ(prehled.Rozdil(), Kc("2900"));
+    EXPECT_EQ(Radky(prehled.Neobsazene()), QStringList{"Byt 2 neobsazeno 9548 0"});
+    EXPECT_EQ(prehled.NeobsazeneText(), QStringLiteral("Neobsazeno (předpisy bez nájemce nejsou dluhem nikoho a do přehledu ani "
+                                                       "jeho součtů se nepočítají): Dům Lipová / Byt 2: 9\u00A0548,00 Kč."));
+}
+
 // Rent prescribed for a month and due on its 15th is owed from the 15th on, not from the 1st;
 // a prescription without a due date still counts from its month.
 TEST_F(PrehledyNeplaticiTest, APrescriptionIsOwedFromItsDueDate)

@@ -9,6 +9,7 @@
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/JetTypes.h"
 #include "platform/core/jet/StoredValues.h"
+#include "platform/core/vb/VbFormat.h"
 #include "platform/core/vberror/VbError.h"
 #include "platform/testsupport/OtherStation.h"
 #include "platform/testsupport/ScriptedPrompt.h"
@@ -215,6 +216,30 @@ TEST_F(PohodaInvoiceExport, APrescriptionWithoutAPayerStopsThePeriodBeforeAnythi
     DataSql("UPDATE Predpisy SET Najemnik = 3 WHERE ID = 3;");
     Export();
     EXPECT_EQ(Pohoda("SELECT Cislo FROM FA ORDER BY ID;"), (QList<QStringList>{{"NA0001"}, {"NA0002"}, {"NA0003"}}));
+}
+
+// A unit that stood empty the whole month has its prescription stored without a payer: nobody
+// is asked to pay it, so it gets no invoice and no mark, the rest of the period is exported,
+// and the closing message names the unit.
+TEST_F(PohodaInvoiceExport, AnEmptyUnitsMonthIsLeftOutAndTheRestExported)
+{
+    DataSql("UPDATE Predpisy SET Najemnik = 0 WHERE ID = 2;");
+    DataSql("CREATE TABLE sqlPasporFullPath (ID INTEGER, Dum TEXT, Objekt TEXT);");
+    DataSql("INSERT INTO sqlPasporFullPath VALUES (12, 'Lipová 12', 'byt č. 01');");
+
+    Export();
+
+    EXPECT_EQ(m_Steps, QStringList({"0/2", "1/2", "2/2"}));
+    EXPECT_EQ(Pohoda("SELECT VarSym, KcCelkem, Firma FROM FA ORDER BY ID;"),
+              (QList<QStringList>{{"0000010304", "5200", "Novák Jan"}, {"123", "3000", "Dvořák "}}));
+    EXPECT_EQ(Data("SELECT ID, Export FROM Predpisy WHERE ID <= 3 ORDER BY ID;"),
+              (QList<QStringList>{{"1", "true"}, {"2", "false"}, {"3", "true"}}));
+    const QStringList texts = kvrtest::prompt().texts();
+    ASSERT_EQ(texts.size(), 1) << texts.join(u'\n').toStdString();
+    EXPECT_EQ(texts.first(),
+              kKonec + QStringLiteral("\n\nTyto jednotky byly v období 2004/03 neobsazené. Jejich předpisy nemají plátce, a "
+                                      "proto nebyly exportovány:\n\nLipová 12 / byt č. 01: předpis 2, %1 Kč")
+                           .arg(vb::Format(QVariant::fromValue(vb::Currency::fromUnits(800)), QStringLiteral("Standard"))));
 }
 
 TEST_F(PohodaInvoiceExport, AFailureInTheThirdPrescriptionKeepsTheFirstTwoPostedAndMarkedAndNothingOfTheThird)

@@ -398,9 +398,9 @@ void ZelorExportFresh()
 
 } // namespace
 
-// A prescription whose payer is not in the register (deleted, or none at all) is found before
+// A prescription whose payer is not in the register (deleted, or never there) is found before
 // anything is written: one message names each such prescription, and neither file changes.
-TEST(ZelorPredpisyExport, APrescriptionWithoutAPayerStopsThePeriodBeforeAnythingIsWritten)
+TEST(ZelorPredpisyExport, APayerMissingFromTheRegisterStopsThePeriodBeforeAnythingIsWritten)
 {
     const struct {
         const char* name;
@@ -409,8 +409,9 @@ TEST(ZelorPredpisyExport, APrescriptionWithoutAPayerStopsThePeriodBeforeAnything
     } cases[] = {
         {"payer deleted", u"DELETE FROM Najemnici WHERE ID = 2"_s,
          {u"předpis 2 (VS 7777): plátce (ID 2) není v evidenci osob"_s}},
-        {"no payer", u"UPDATE Predpisy SET Najemnik = 0 WHERE ID IN (3, 4)"_s,
-         {u"předpis 3 (bez VS): nemá plátce"_s, u"předpis 4 (bez VS): nemá plátce"_s}},
+        {"payer never there", u"UPDATE Predpisy SET Najemnik = 77 WHERE ID IN (3, 4)"_s,
+         {u"předpis 3 (bez VS): plátce (ID 77) není v evidenci osob"_s,
+          u"předpis 4 (bez VS): plátce (ID 77) není v evidenci osob"_s}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -431,6 +432,32 @@ TEST(ZelorPredpisyExport, APrescriptionWithoutAPayerStopsThePeriodBeforeAnything
         EXPECT_EQ(texts.first().count(u"předpis "_s), c.named.size());
         kvrtest::prompt().clear();
     }
+}
+
+// The months their units stood empty are prescribed without a payer: nobody is asked to pay
+// them, so they stay out of Zelor and unmarked, the rest are posted, and the closing message
+// names the units left out.
+TEST(ZelorPredpisyExport, EmptyUnitsMonthsAreLeftOutAndTheRestPosted)
+{
+    ZelorExportFresh();
+    const QString data = ZelorExportDataFile();
+    const QString zelor = ZelorExportZelorFile();
+    accountingtest::RunSql(data, u"UPDATE Predpisy SET Najemnik = 0 WHERE ID = 4"_s);
+    accountingtest::RunSql(data, u"CREATE TABLE sqlPasporFullPath (ID INTEGER, Dum TEXT, Objekt TEXT)"_s);
+    accountingtest::RunSql(data, u"INSERT INTO sqlPasporFullPath VALUES (14, 'Květinová 228/2', 'byt č. 01')"_s);
+    const ZelorExportRun run = Export(data, zelor);
+    EXPECT_EQ(run.steps, (QList<QPair<qint32, qint32>>{{0, 3}, {1, 3}, {2, 3}, {3, 3}}));
+    EXPECT_EQ(Select(data, u"SELECT ID, Export FROM Predpisy WHERE Obdobi = '202604' AND TypPredpisu = 1 ORDER BY ID"_s),
+              (Rows{{u"1"_s, u"1"_s}, {u"2"_s, u"1"_s}, {u"3"_s, u"1"_s}, {u"4"_s, u"0"_s}}));
+    // Three receivables stood there before: three more, none of them the empty unit's.
+    EXPECT_EQ(Select(zelor, u"SELECT Count(*) FROM Pohledavky"_s), (Rows{{u"6"_s}}));
+    const QStringList texts = kvrtest::prompt().texts();
+    ASSERT_EQ(texts.size(), 1) << texts.join(u'\n').toStdString();
+    EXPECT_TRUE(texts.first().startsWith(u"Export předpisů nájemného ukončen !"_s)) << texts.first().toStdString();
+    EXPECT_TRUE(texts.first().contains(u"Tyto jednotky byly v období 2026/04 neobsazené"_s)) << texts.first().toStdString();
+    EXPECT_TRUE(texts.first().contains(u"Květinová 228/2 / byt č. 01: předpis 4, "_s)) << texts.first().toStdString();
+    EXPECT_TRUE(texts.first().contains(u"předpis 4, 300,00 Kč"_s)) << texts.first().toStdString();
+    kvrtest::prompt().clear();
 }
 
 // Batches of any size, their rows handed to the writer in parts of any size, leave what posting

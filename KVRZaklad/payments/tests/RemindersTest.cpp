@@ -170,6 +170,26 @@ TEST_F(RemindersTest, TwoPrescriptionsOfOneUnitAndPayerMakeOneReminderWithTotals
     EXPECT_FALSE(upominka->ItemCheck());
 }
 
+// February 2027 the flat stood empty: its rent prescription is stored without a payer. A run
+// over all prescriptions reminds the tenants who owe and addresses nobody for the empty month.
+TEST_F(RemindersTest, AMonthTheUnitStoodEmptyIsRemindedToNobody)
+{
+    InsertPredpis(0, QStringLiteral("202702"), 9548, 9548, QString(),
+                  {{QStringLiteral("Splatno"), QDate::currentDate().addDays(-40)}});
+    Due(1000, 600, 12);
+    InsertPredpis(0, QStringLiteral("202703"), 9548, 9548, QString(),
+                  {{QStringLiteral("Pasport"), ids.byt3}, {QStringLiteral("Splatno"), QDate::currentDate().addDays(-10)}});
+
+    upominky.VytvorUpominky();
+
+    ASSERT_EQ(upominky.Count(), 1);
+    for (const auto& item : upominky.Items()) {
+        const auto upominka = cUpominky::Typed(item);
+        EXPECT_NE(upominka->Najemce(), 0);
+        EXPECT_EQ(upominka->KUhrade(), Kc(600));
+    }
+}
+
 TEST_F(RemindersTest, ALineDueOnTheProcessingDayIsNotLateYet)
 {
     upominky.setPenale(kvrUpominkyPenale_Promile);

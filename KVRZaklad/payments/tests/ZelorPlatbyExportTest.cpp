@@ -241,6 +241,39 @@ TEST_F(ZelorPlatbyExportTest, PayerWithoutPrescriptionIsReportedAndNotPosted)
     EXPECT_EQ(ZelorCount(QStringLiteral("Adresar")), 0);
 }
 
+// A SIPO payment whose connection number matches no tenant has no payer; the month a unit stood
+// empty has a prescription without one. The two are never tied together: the payment is left
+// out as one without a matching prescription (also when an earlier run had linked them), and
+// the run goes on to the payments after it.
+TEST_F(ZelorPlatbyExportTest, APaymentWithoutAPayerIsNeverPostedToAnEmptyUnitsMonth)
+{
+    for (const bool linked : {false, true}) {
+        SCOPED_TRACE(linked ? "linked before" : "not linked");
+        NovyPripad();
+        const int prazdny = InsertPredpis(0, M, 9548, 9548, QStringLiteral("0000010326"));
+        InsertPredpis(ids.novak, M, 1000, 1000, QStringLiteral("0000020326"), {{QStringLiteral("Pasport"), ids.byt2}});
+        const int firma = InsertFirma(ids.novak, QStringLiteral("Novák Jan"));
+        InsertPohledavkaRadek(firma, QStringLiteral("0000020326"), 1);
+        const int bezPlatce = InsertSipoPlatba(0, 1250, QDate(2026, 3, 12), linked ? QVariant(prazdny) : QVariant());
+        const int novak = InsertSipoPlatba(ids.novak, 1000, QDate(2026, 3, 13));
+
+        Export();
+
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_EQ(ErrNo(0), 1);
+        EXPECT_EQ(GetStringItem(errors[0], QStringLiteral("ID")).toInt(), bezPlatce);
+        EXPECT_EQ(kvrtest::prompt().texts(),
+                  (QStringList{QStringLiteral("K platbě nebyl nalezen žádný odpovídající předpis nájemného ! Platba nebude exportována !"),
+                               QStringLiteral("Export přijatých plateb SIPO ukončen !")}));
+        EXPECT_EQ(exported, 1);
+        EXPECT_EQ(Platba(bezPlatce, QStringLiteral("PredpisID")), linked ? QString::number(prazdny) : QStringLiteral("-"));
+        EXPECT_EQ(Platba(bezPlatce, QStringLiteral("ExportZelor")), QStringLiteral("False"));
+        EXPECT_EQ(Platba(novak, QStringLiteral("ExportZelor")), QStringLiteral("True"));
+        EXPECT_EQ(ZelorCount(QStringLiteral("ID")), 1);
+        EXPECT_EQ(ZelorCount(QStringLiteral("Adresar"), QStringLiteral("KVR_Record = 0")), 0);
+    }
+}
+
 TEST_F(ZelorPlatbyExportTest, TwoPrescriptionsOfThePayerAskWhichOneIsPaid)
 {
     const int prvni = InsertPredpis(ids.novak, M, 1000, 1000, QStringLiteral("0000010326"));

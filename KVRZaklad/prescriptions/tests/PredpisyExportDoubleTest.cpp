@@ -4,6 +4,7 @@
 #include "KVRdata/access/cDoubleDatabase.h"
 #include "platform/core/codepage/CodePage.h"
 #include "platform/core/dbf/DbfTable.h"
+#include "platform/core/vb/VbFormat.h"
 #include "platform/core/vberror/VbError.h"
 #include "platform/testsupport/TestFiles.h"
 #include "platform/testsupport/TestHome.h"
@@ -360,13 +361,13 @@ TEST_P(PredpisyExportDoubleTest, DocumentNumbersThatOutgrowTheirWidthStopTheRunB
     EXPECT_EQ(Value(QStringLiteral("SELECT Export FROM Predpisy WHERE ID = %1").arg(p1)).toBool(), false);
 }
 
-// A prescription without a payer in the register is found before DOUBLE's tables are touched:
-// one message names it and nothing is written or marked.
-TEST_P(PredpisyExportDoubleTest, APrescriptionWithoutAPayerStopsThePeriodBeforeAnythingIsWritten)
+// A prescription whose payer is not in the register is found before DOUBLE's tables are
+// touched: one message names it and nothing is written or marked.
+TEST_P(PredpisyExportDoubleTest, APayerMissingFromTheRegisterStopsThePeriodBeforeAnythingIsWritten)
 {
     const int p1 = Predpis(cermak_, 100, QString());
     Polozka(p1, 1, QStringLiteral("Nájemné"), 100, QStringLiteral("602000"));
-    const int p2 = Predpis(0, 200, QStringLiteral("8001"));
+    const int p2 = Predpis(9999, 200, QStringLiteral("8001"));
     Polozka(p2, 1, QStringLiteral("Nájemné"), 200, QStringLiteral("602000"));
 
     Export();
@@ -374,13 +375,39 @@ TEST_P(PredpisyExportDoubleTest, APrescriptionWithoutAPayerStopsThePeriodBeforeA
     ASSERT_EQ(kvrtest::prompt().shown().size(), 1u);
     const QString message = kvrtest::prompt().texts().first();
     EXPECT_TRUE(message.startsWith(QStringLiteral("Předpisy období 2026/01 nelze exportovat"))) << message.toStdString();
-    EXPECT_TRUE(message.contains(QStringLiteral("předpis %1 (VS 8001): nemá plátce").arg(p2))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("předpis %1 (VS 8001): plátce (ID 9999) není v evidenci osob").arg(p2)))
+        << message.toStdString();
     EXPECT_FALSE(message.contains(QStringLiteral("předpis %1 ").arg(p1)));
     EXPECT_TRUE(steps_.isEmpty());
     EXPECT_EQ(Rows("POH1"), 1);
     EXPECT_EQ(Rows("ICO"), 1);
     EXPECT_EQ(Rows("FAKTUR"), 1);
     EXPECT_EQ(Value(QStringLiteral("SELECT Count(*) FROM Predpisy WHERE Export = True")).toInt(), 0);
+}
+
+// The month a unit stood empty is prescribed without a payer: nobody is asked to pay it, so
+// it stays out of DOUBLE and unmarked, the rest go, and the closing message names the unit.
+TEST_P(PredpisyExportDoubleTest, AnEmptyUnitsMonthIsLeftOutAndTheRestExported)
+{
+    const int p1 = Predpis(cermak_, 100, QString());
+    Polozka(p1, 1, QStringLiteral("Nájemné"), 100, QStringLiteral("602000"));
+    const int p2 = Predpis(0, 9548, QStringLiteral("8001"));
+    Polozka(p2, 1, QStringLiteral("Nájemné"), 9548, QStringLiteral("602000"));
+
+    Export();
+
+    const QStringList texts = kvrtest::prompt().texts();
+    ASSERT_EQ(texts.size(), 1) << texts.join(u'\n').toStdString();
+    EXPECT_TRUE(texts.first().startsWith(QStringLiteral("Export předpisů plateb dokončen !"))) << texts.first().toStdString();
+    EXPECT_TRUE(texts.first().contains(
+        QStringLiteral("Dům Lipová 1 / Byt 1: předpis %1, %2 Kč")
+            .arg(p2)
+            .arg(vb::Format(QVariant::fromValue(vb::Currency::fromUnits(9548)), QStringLiteral("Standard")))))
+        << texts.first().toStdString();
+    EXPECT_EQ(steps_, (QList<std::pair<int, int>>{{0, 1}, {1, 1}}));
+    EXPECT_EQ(Rows("POH1"), 2);
+    EXPECT_EQ(Value(QStringLiteral("SELECT Export FROM Predpisy WHERE ID = %1").arg(p1)).toBool(), true);
+    EXPECT_EQ(Value(QStringLiteral("SELECT Export FROM Predpisy WHERE ID = %1").arg(p2)).toBool(), false);
 }
 
 TEST_P(PredpisyExportDoubleTest, MissingTablesAreReportedAndNothingIsWritten)

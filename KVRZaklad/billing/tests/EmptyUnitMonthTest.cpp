@@ -1,0 +1,82 @@
+// A flat whose tenancy ends on 15 January 2027 and nobody follows: January goes to the leaver,
+// February is prescribed without a payer (the lost rent kept on record), and the run's closing
+// message names the flat so that the clerk can remove such a month.
+#include "KVRZaklad/persons/tests/PersonsFixture.h"
+
+#include "KVRZaklad/billing/cNovePredpisy.h"
+#include "KVRZaklad/passports/cPasport.h"
+#include "KVRZaklad/passports/cPasporty.h"
+#include "KVRZaklad/persons/cNajemnici.h"
+
+#include <gtest/gtest.h>
+
+using namespace personstest;
+using passporttest::InsertDetail;
+
+namespace {
+
+class EmptyUnitMonth : public PersonsTest {
+protected:
+    void SetUp() override
+    {
+        PersonsTest::SetUp();
+        InsertDetail(*connection, QStringLiteral("PasportyByty"), ids.byt1, {{QStringLiteral("Nazev"), QStringLiteral("Byt 1")}});
+        const int najemne = InsertDated(QStringLiteral("Najemne"), ids.byt1, QDate(2026, 1, 1), QDate(),
+                                        {{QStringLiteral("Zakladni"), false}, {QStringLiteral("Jednotkove"), false}});
+        InsertRow(*connection, QStringLiteral("NajemneSlozky"),
+                  {{QStringLiteral("Najemne"), najemne},
+                   {QStringLiteral("Nazev"), QStringLiteral("Nájemné")},
+                   {QStringLiteral("Poradi"), 1},
+                   {QStringLiteral("Castka"), 9548.0},
+                   {QStringLiteral("Jednotkove"), false},
+                   {QStringLiteral("VybaveniBytu"), false}});
+        InsertDated(QStringLiteral("Najemce"), ids.byt1, QDate(2026, 1, 1), QDate(2027, 1, 15),
+                    {{QStringLiteral("Najemnik"), ids.dvorak}});
+    }
+
+    // The run of the period over the flat's building, as the run's window hands it over.
+    cNovePredpisy& Run(const QString& obdobi)
+    {
+        cPasporty pasporty;
+        pasporty.setConnection(connection);
+        for (const int id : {ids.dum1, ids.patro11, ids.byt1}) {
+            auto pasport = std::make_shared<cPasport>();
+            pasport->setConnection(connection);
+            EXPECT_TRUE(pasport->LoadData(id, false));
+            pasporty.Add(pasport, pasport->Key());
+        }
+        cNajemnici najemnici;
+        najemnici.setConnection(connection);
+        najemnici.AddMember(QStringLiteral("frmPredpisy"));
+        beh.setConnection(connection);
+        beh.setNajemnici(&najemnici);
+        cNovePredpisy::Udaje udaje;
+        udaje.Obdobi = obdobi;
+        udaje.Existujici = Rows(QStringLiteral("Predpisy"), QStringLiteral("Obdobi = '%1'").arg(obdobi));
+        QString chyba;
+        EXPECT_TRUE(beh.Vytvor(pasporty, nullptr, udaje, nullptr, &chyba)) << chyba.toStdString();
+        return beh;
+    }
+
+    cNovePredpisy beh;
+};
+
+} // namespace
+
+TEST_F(EmptyUnitMonth, TheMonthWithoutATenantIsStoredWithoutAPayerAndNamedInTheRunsMessage)
+{
+    Run(QStringLiteral("202701"));
+    EXPECT_TRUE(beh.BezNajemce().isEmpty());
+    EXPECT_EQ(beh.Zprava(), QStringLiteral("Tvorba předpisů nájemného byla úspěšně ukončena. Vytvořen 1 předpis."));
+    EXPECT_EQ(Rows(QStringLiteral("Predpisy"), QStringLiteral("Obdobi = '202701' AND Najemnik = %1 AND Celkem = 9548").arg(ids.dvorak)),
+              1);
+
+    Run(QStringLiteral("202702"));
+    EXPECT_EQ(Rows(QStringLiteral("Predpisy"), QStringLiteral("Obdobi = '202702' AND Najemnik = 0 AND Celkem = 9548")), 1);
+    EXPECT_EQ(beh.BezNajemce(), QStringList{QStringLiteral("Dům Lipová 1 / Byt 1")});
+    EXPECT_EQ(beh.Zprava(),
+              QStringLiteral("Tvorba předpisů nájemného byla úspěšně ukončena. Vytvořen 1 předpis.\r\n\r\n"
+                             "Bez nájemce (jednotka byla celý měsíc neobsazená) byly předepsány:\r\nDům Lipová 1 / Byt 1\r\n\r\n"
+                             "Tyto předpisy nemají plátce: nikomu se neupomínají ani neexportují. Pokud neobsazené měsíce "
+                             "nevedete, předpisy v archivu odstraňte."));
+}
