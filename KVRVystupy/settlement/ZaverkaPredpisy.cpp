@@ -191,7 +191,7 @@ QList<std::shared_ptr<cVyuctovaniZaverkaPolozkyItm>> SNajemcem(const cVyuctovani
     QList<std::shared_ptr<cVyuctovaniZaverkaPolozkyItm>> radky;
     for (const auto& entry : Zaverka.Polozky().Items()) {
         auto radek = cVyuctovaniZaverkaPolozky::Typed(entry);
-        if (radek->Najemce() != 0)
+        if (!radek->Neobsazeno())
             radky << std::move(radek);
     }
     return radky;

@@ -56,9 +56,10 @@ QString ZaverkaNajemci(int dum, const QString& podminka)
                "First(Jednotky.Caption) AS Objekt, First(sqlNajemnici.Nazev) AS Nazev FROM Vyuctovani INNER JOIN "
                "(((VyuctovaniOsoby INNER JOIN Pasporty AS Jednotky ON VyuctovaniOsoby.Pasport = Jednotky.ID) "
                "INNER JOIN Pasporty AS Nadrazene ON Jednotky.ParentID = Nadrazene.ID) "
-               "INNER JOIN sqlNajemnici ON VyuctovaniOsoby.Najemce = sqlNajemnici.ID) ON Vyuctovani.ID = VyuctovaniOsoby.Vyuctovani "
+               "LEFT JOIN sqlNajemnici ON VyuctovaniOsoby.Najemce = sqlNajemnici.ID) ON Vyuctovani.ID = VyuctovaniOsoby.Vyuctovani "
                "WHERE (((Jednotky.Level)=%1) AND (((Nadrazene.Level)=%2 AND (Nadrazene.ID)=%4) OR ((Nadrazene.Level)=%3 AND "
-               "(Nadrazene.ParentID)=%4)) AND (%5)) GROUP BY VyuctovaniOsoby.Pasport, VyuctovaniOsoby.Najemce "
+               "(Nadrazene.ParentID)=%4)) AND (%5) AND ((sqlNajemnici.ID) Is Not Null OR (VyuctovaniOsoby.Najemce)=0)) "
+               "GROUP BY VyuctovaniOsoby.Pasport, VyuctovaniOsoby.Najemce "
                "ORDER BY Max(VyuctovaniOsoby.Poradi);")
         .arg(kZaverkaUroven_Jednotka)
         .arg(kZaverkaUroven_Dum)
@@ -243,7 +244,8 @@ void cVyuctovaniZaverka::Zavri(const TypedPtr& ZaverkaItem)
         row->setNaklady(vb::CCur(vb::Nz(values.at(3), 0)));
         row->setZalohy(vb::CCur(vb::Nz(values.at(4), 0)));
         row->setObjekt(vb::CStr(vb::Nz(values.at(5), QString())));
-        row->setNazev(vb::CStr(vb::Nz(values.at(6), QString())));
+        // The spells the unit stood empty stand in the list as the owner's share.
+        row->setNazev(row->Neobsazeno() ? cVyuctovaniZaverkaPolozkyItm::kNeobsazeno : vb::CStr(vb::Nz(values.at(6), QString())));
         rows << row;
         jednotky << QString::number(row->Pasport());
     });

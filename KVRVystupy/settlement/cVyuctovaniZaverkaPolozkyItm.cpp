@@ -36,8 +36,9 @@ const EntityShape& cVyuctovaniZaverkaPolozkyItm::Shape()
             return QStringLiteral(
                        "SELECT VyuctovaniZaverkaPolozky.*, Pasporty.Caption AS Objekt, sqlNajemnici.Nazev FROM "
                        "(VyuctovaniZaverkaPolozky INNER JOIN Pasporty ON VyuctovaniZaverkaPolozky.Pasport = Pasporty.ID) "
-                       "INNER JOIN sqlNajemnici ON VyuctovaniZaverkaPolozky.Najemce = sqlNajemnici.ID Where "
-                       "(((VyuctovaniZaverkaPolozky.Zaverka) = %1)) ORDER BY VyuctovaniZaverkaPolozky.Poradi;")
+                       "LEFT JOIN sqlNajemnici ON VyuctovaniZaverkaPolozky.Najemce = sqlNajemnici.ID Where "
+                       "(((VyuctovaniZaverkaPolozky.Zaverka) = %1) AND ((sqlNajemnici.ID) Is Not Null OR "
+                       "(VyuctovaniZaverkaPolozky.Najemce) = 0)) ORDER BY VyuctovaniZaverkaPolozky.Poradi;")
                 .arg(zaverka);
         },
         .SaveSQL = [](int) { return QStringLiteral("SELECT * FROM VyuctovaniZaverkaPolozky ORDER BY ID;"); },
@@ -47,7 +48,7 @@ const EntityShape& cVyuctovaniZaverkaPolozkyItm::Shape()
 
 void cVyuctovaniZaverkaPolozkyItm::LoadAdditionals(cADODBRecordset& Recordset)
 {
-    m_Nazev = EntityRows::Text(Recordset, QStringLiteral("Nazev"));
+    m_Nazev = Neobsazeno() ? kNeobsazeno : EntityRows::Text(Recordset, QStringLiteral("Nazev"));
     m_Objekt = EntityRows::Text(Recordset, QStringLiteral("Objekt"));
 }
 

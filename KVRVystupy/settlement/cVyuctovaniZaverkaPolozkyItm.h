@@ -52,6 +52,11 @@ public:
     void setPredpis(int value) { SetValue(Col::Predpis, value); }
     QString Poznamka() const { return Text(Col::Poznamka); }
     void setPoznamka(const QString& value) { SetValue(Col::Poznamka, value); }
+    // A row without a tenant is a spell the unit stood empty: the owner's share, which gets no
+    // result prescription.
+    bool Neobsazeno() const { return Najemce() == 0; }
+    // What such a row shows as the tenant.
+    static inline const QString kNeobsazeno = QStringLiteral("neobsazeno – podíl vlastníka");
     // For display, never stored: the tenant's name and the unit's caption.
     QString Nazev() const { return m_Nazev; }
     void setNazev(const QString& value) { m_Nazev = value; }

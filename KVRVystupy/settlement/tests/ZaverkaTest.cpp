@@ -307,13 +307,16 @@ TEST_F(ZaverkaTest, TheReadTenantsOfAUnitWithAnEmptySpellAreChargedAllItsWater)
         EXPECT_TRUE(zaverka->ZrusitZaverku());
         return radky;
     };
-    EXPECT_EQ(uzavreno(), (QStringList{QStringLiteral("22 501 800"), QStringLiteral("22 502 400"), QStringLiteral("24 503 600")}));
+    // The empty spell stands in the list as the owner's share.
+    EXPECT_EQ(uzavreno(), (QStringList{QStringLiteral("22 0 0"), QStringLiteral("22 501 800"), QStringLiteral("22 502 400"),
+                                       QStringLiteral("24 503 600")}));
     EXPECT_EQ(Radky(QStringLiteral("SELECT Najemce, Naklady FROM VyuctovaniOsoby WHERE Vyuctovani = %1 AND Pasport = 22 "
                                    "ORDER BY ObdobiOd;")
                         .arg(header->ID())),
               (QStringList{QStringLiteral("501 800"), QStringLiteral("0 0"), QStringLiteral("502 400")}));
     Execute(QStringLiteral("UPDATE ParametryKVR SET ValueLong = %1 WHERE ValueName = 'VYUCTOVANIPRAVIDLA2';").arg(header->ID() + 1));
-    EXPECT_EQ(uzavreno(), (QStringList{QStringLiteral("22 501 600"), QStringLiteral("22 502 300"), QStringLiteral("24 503 600")}));
+    EXPECT_EQ(uzavreno(), (QStringList{QStringLiteral("22 0 300"), QStringLiteral("22 501 600"), QStringLiteral("22 502 300"),
+                                       QStringLiteral("24 503 600")}));
 }
 
 // Flat 22 let to 501 January to June and to 502 after, flat 24 to 503 all year. A tenant's
@@ -449,14 +452,15 @@ TEST_F(ZaverkaTest, AClosingSetsTheTenantsSettlementsAgainstTheirAccountAndLocks
     ASSERT_NE(zaverka->ID(), 0);
     EXPECT_EQ(zaverky.Count(), 1);
     // Unit, tenant, Poradi, Predpisy, Zalohy, Naklady, Platby, Pohledavky, Vysledek: the vacant flat
-    // and the other building's flat stay out, the space right under the building is in.
+    // stands in as the owner's share, the other building's flat stays out, the space right under
+    // the building is in.
     EXPECT_EQ(Radky(QStringLiteral("SELECT Pasport, Najemce, Poradi, Predpisy, Zalohy, Naklady, Platby, Pohledavky, Vysledek "
                                    "FROM VyuctovaniZaverkaPolozky WHERE Zaverka=%1 ORDER BY Poradi, Najemce;")
                         .arg(zaverka->ID())),
               (QStringList{QStringLiteral("22 501 1 200 60 50 200 200 10"), QStringLiteral("22 502 1 0 84 70 0 0 14"),
                            QStringLiteral("24 503 2 1000 399,9996 360 1300 2000 -660,0004"),
-                           QStringLiteral("23 504 3 50 0 60 0 50 -110")}));
-    ASSERT_EQ(zaverka->Polozky().Count(), 4);
+                           QStringLiteral("23 504 3 50 0 60 0 50 -110"), QStringLiteral("21 0 4 0 0 36 0 0 -36")}));
+    ASSERT_EQ(zaverka->Polozky().Count(), 5);
     EXPECT_EQ(zaverka->Polozky().Item(1)->Objekt(), QStringLiteral("Byt 2"));
     EXPECT_EQ(zaverka->Polozky().Item(1)->Nazev(), QStringLiteral("Nájemník 501"));
     EXPECT_NE(zaverka->Polozky().Item(1)->ID(), 0);
@@ -490,7 +494,7 @@ TEST_F(ZaverkaTest, AClosingSetsTheTenantsSettlementsAgainstTheirAccountAndLocks
     EXPECT_EQ(zaverka->Polozky().Count(), 0);
     // Closed again, under the same RowGUID.
     ASSERT_TRUE(zaverky.VytvorZaverku(zaverka));
-    EXPECT_EQ(Count(QStringLiteral("VyuctovaniZaverkaPolozky"), QStringLiteral("Zaverka=%1").arg(zaverka->ID())), 4);
+    EXPECT_EQ(Count(QStringLiteral("VyuctovaniZaverkaPolozky"), QStringLiteral("Zaverka=%1").arg(zaverka->ID())), 5);
     EXPECT_EQ(Scalar(QStringLiteral("SELECT RowGUID FROM VyuctovaniZaverka;")).toString(), zaverka->RowGUID());
 }
 
@@ -530,7 +534,7 @@ TEST_F(ZaverkaTest, AFailingStepOfAClosingOrOfItsRemovalLeavesTheFileAsItWas)
     EXPECT_EQ(Soubor(), closed);
     EXPECT_FALSE(zaverka->NewRecord());
     EXPECT_EQ(zaverky.Count(), 1);
-    EXPECT_EQ(zaverka->Polozky().Count(), 4);
+    EXPECT_EQ(zaverka->Polozky().Count(), 5);
     EXPECT_TRUE(zaverka->Vyuctovani().Item(1)->LockMe());
 }
 
@@ -542,9 +546,8 @@ TEST_F(ZaverkaTest, RemovingTheClosingsPrescriptionsKeepsThePaidOnes)
     ASSERT_TRUE(zaverky.VytvorZaverku(zaverka));
     cPredpisy predpisy;
     predpisy.setConnection(connection);
-    // Every row gets its prescription, as the prescriptions window makes them.
-    for (const auto& entry : zaverka->Polozky().Items()) {
-        const auto row = cVyuctovaniZaverkaPolozky::Typed(entry);
+    // Every row with a tenant gets its prescription, as the prescriptions window makes them.
+    for (const auto& row : ZaverkaPredpisy::SNajemcem(*zaverka)) {
         const auto predpis = row->VytvorPredpis();
         ASSERT_TRUE(predpis);
         predpis->setObdobi(QStringLiteral("202701"));
@@ -594,13 +597,49 @@ TEST_F(ZaverkaTest, WithTheResultPrescriptionsEachAccountShowsItsRowsBalanceOnce
               (QStringList{QStringLiteral("22 501 10 -10"), QStringLiteral("22 502 14 -14"),
                            QStringLiteral("24 503 339,9996 -39,9996"), QStringLiteral("23 504 -10 60")}));
     // What the tenant still owes (less what stands to his credit) is the row's balance, counted once.
-    for (const auto& entry : zaverka->Polozky().Items()) {
-        const auto row = cVyuctovaniZaverkaPolozky::Typed(entry);
+    for (const auto& row : ZaverkaPredpisy::SNajemcem(*zaverka)) {
         const vb::Currency ucet = vb::CCur(Scalar(QStringLiteral("SELECT Sum(KUhrade) FROM Predpisy WHERE Pasport=%1 AND Najemnik=%2;")
                                                       .arg(row->Pasport())
                                                       .arg(row->Najemce())));
         EXPECT_EQ(ucet, row->Vysledek() * -1) << row->Pasport() << " " << row->Najemce();
     }
+}
+
+// Flat 21 stands empty all year: its row is the owner's share, named so in the list, and asks
+// nobody to pay it; every result prescription has the row's tenant as its payer.
+TEST_F(ZaverkaTest, TheOwnersShareOfAnEmptyUnitGetsNoResultPrescription)
+{
+    const auto voda = Voda();
+    const auto vytah = Vytah();
+    zaverky.setConnection(connection);
+    const auto zaverka = Nova({voda, vytah});
+    ASSERT_TRUE(zaverky.VytvorZaverku(zaverka));
+    ZaverkaPredpisy::Zadani zadani{QDate(2027, 3, 1), QDate(2027, 3, 31), QStringLiteral("202703"), QStringLiteral("1"),
+                                   QString(), QStringLiteral("Vyúčtování"), QString()};
+    QString chyba;
+    ASSERT_TRUE(ZaverkaPredpisy::Vytvor(*zaverka, zadani, {}, &chyba)) << chyba.toStdString();
+
+    EXPECT_EQ(Count(QStringLiteral("Predpisy"), QStringLiteral("TypPredpisu=3")), 4);
+    EXPECT_EQ(Count(QStringLiteral("Predpisy"), QStringLiteral("TypPredpisu=3 AND Nz(Najemnik, 0)=0")), 0);
+    // The numbers run over the prescriptions made, with no gap for the owner's row.
+    EXPECT_EQ(Radky(QStringLiteral("SELECT Doklad FROM Predpisy WHERE TypPredpisu=3 ORDER BY ID;")),
+              (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}));
+    EXPECT_EQ(Radky(QStringLiteral("SELECT z.Pasport FROM VyuctovaniZaverkaPolozky AS z LEFT JOIN Predpisy AS p ON "
+                                   "z.Predpis = p.ID WHERE p.ID Is Null OR p.Najemnik <> z.Najemce;")),
+              QStringList{QStringLiteral("21")});
+    cVyuctovaniZaverka list;
+    list.setConnection(connection);
+    ASSERT_TRUE(list.LoadData(10, QStringLiteral("202601"), QStringLiteral("202612")));
+    list.Item(1)->Polozky().setConnection(connection);
+    ASSERT_TRUE(list.Item(1)->Polozky().LoadData(list.Item(1)->ID()));
+    QStringList nazvy;
+    for (const auto& entry : list.Item(1)->Polozky().Items()) {
+        const auto row = cVyuctovaniZaverkaPolozky::Typed(entry);
+        nazvy << row->Objekt() + QStringLiteral(": ") + row->Nazev();
+    }
+    EXPECT_EQ(nazvy, (QStringList{QStringLiteral("Byt 2: Nájemník 501"), QStringLiteral("Byt 2: Nájemník 502"),
+                                  QStringLiteral("Byt 3: Nájemník 503"), QStringLiteral("Prostor: Nájemník 504"),
+                                  QStringLiteral("Byt 1: neobsazeno – podíl vlastníka")}));
 }
 
 // Prescriptions a closing was given earlier, by whatever rule, stay as they are when the closing
@@ -635,7 +674,7 @@ TEST_F(ZaverkaTest, AStoredClosingKeepsThePrescriptionsItsRowsWereGiven)
     ASSERT_EQ(list.Count(), 1);
     list.Item(1)->Polozky().setConnection(connection);
     ASSERT_TRUE(list.Item(1)->Polozky().LoadData(list.Item(1)->ID()));
-    ASSERT_EQ(list.Item(1)->Polozky().Count(), 4);
+    ASSERT_EQ(list.Item(1)->Polozky().Count(), 5);
     for (const auto& entry : list.Item(1)->Polozky().Items())
         EXPECT_GT(cVyuctovaniZaverkaPolozky::Typed(entry)->Predpis(), 100);
     EXPECT_EQ(Soubor(), stored);
