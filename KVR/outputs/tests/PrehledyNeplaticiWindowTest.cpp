@@ -316,6 +316,42 @@ TEST_F(PrehledyNeplaticiWindow, ADateOfThePastListsOnlyWhatWasOverdueThen)
     EXPECT_EQ(w->fgPrehled()->item(last, 5)->text(), cPrehledGrid::Standard(vb::CCur(QStringLiteral("19846"))));
 }
 
+// A flat stood empty in March 2026: its rent prescription has no payer. It is nobody's debt:
+// the debtors and their total stay as they were, and the window and the print name the flat
+// apart as "neobsazeno".
+TEST_F(PrehledyNeplaticiWindow, AnEmptyUnitsMonthIsNamedApartAndStaysOutOfTheDebtors)
+{
+    const int byt = scalar(QStringLiteral("SELECT Min(ID) FROM Pasporty WHERE PasportType = 2;")).toInt();
+    insert(QStringLiteral("Predpisy"), QStringLiteral("Pasport, Obdobi, Najemnik, Celkem, KUhrade, TypPredpisu, Splatno"),
+           {byt, QStringLiteral("202603"), 0, 9548, 9548, 1, QDate(2026, 3, 15)});
+    auto* w = open();
+    ASSERT_TRUE(w);
+    w->optObdobi(1)->setChecked(true);
+    w->txtDatum()->setValue(QDate(2026, 4, 5));
+    w->cmdCreate()->click();
+    const cPrehledyNeplatici& prehled = w->PrehledyNeplatici();
+    EXPECT_EQ(prehled.Count(), 2);
+    EXPECT_EQ(prehled.Rozdil(), vb::CCur(QStringLiteral("19846")));
+    for (const auto& row : prehled)
+        EXPECT_NE(row->NajemceID(), 0);
+    ASSERT_EQ(prehled.Neobsazene().size(), 1);
+    EXPECT_EQ(prehled.Neobsazene().front()->Rozdil(), vb::CCur(QStringLiteral("9548")));
+    EXPECT_TRUE(w->lblNeprirazene()->text().contains(QStringLiteral("Neobsazeno (předpisy bez nájemce")))
+        << w->lblNeprirazene()->text().toStdString();
+    EXPECT_TRUE(w->lblNeprirazene()->text().contains(QStringLiteral("9\u00A0548,00 Kč"))) << w->lblNeprirazene()->text().toStdString();
+
+    EXPECT_TRUE(w->ReportPreview());
+    ASSERT_FALSE(output->documents.empty());
+    const auto& doc = output->documents.back();
+    EXPECT_EQ(doc.Name, QStringLiteral("PrehledNeplaticu"));
+    QString texty;
+    for (const auto& page : doc.Pages)
+        for (const auto& item : page.items)
+            texty += item.text + u' ';
+    EXPECT_TRUE(texty.contains(QStringLiteral("Neobsazeno"))) << texty.toStdString();
+    EXPECT_TRUE(texty.contains(QStringLiteral("9\u00A0548,00"))) << texty.toStdString();
+}
+
 TEST_F(PrehledyNeplaticiWindow, TickedUnitsInputChecksAndAnEmptyPrint)
 {
     auto* w = open();
