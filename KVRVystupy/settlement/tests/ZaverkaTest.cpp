@@ -187,6 +187,18 @@ protected:
         return zaverka;
     }
 
+    // The closing of the settlements stored, with its result prescriptions made as entered.
+    std::shared_ptr<cVyuctovaniZaverkaItem> SPredpisy(const QList<std::shared_ptr<cVyuctovaniItem>>& vyuctovani,
+                                                      const ZaverkaPredpisy::Zadani& vstup)
+    {
+        zaverky.setConnection(connection);
+        auto zaverka = Nova(vyuctovani);
+        EXPECT_TRUE(zaverky.VytvorZaverku(zaverka));
+        QString chyba;
+        EXPECT_TRUE(ZaverkaPredpisy::Vytvor(*zaverka, vstup, {}, &chyba)) << chyba.toStdString();
+        return zaverka;
+    }
+
     // What a table holds, row by row, as text.
     QStringList Radky(const QString& sql)
     {
@@ -609,15 +621,8 @@ TEST_F(ZaverkaTest, WithTheResultPrescriptionsEachAccountShowsItsRowsBalanceOnce
 // nobody to pay it; every result prescription has the row's tenant as its payer.
 TEST_F(ZaverkaTest, TheOwnersShareOfAnEmptyUnitGetsNoResultPrescription)
 {
-    const auto voda = Voda();
-    const auto vytah = Vytah();
-    zaverky.setConnection(connection);
-    const auto zaverka = Nova({voda, vytah});
-    ASSERT_TRUE(zaverky.VytvorZaverku(zaverka));
-    ZaverkaPredpisy::Zadani zadani{QDate(2027, 3, 1), QDate(2027, 3, 31), QStringLiteral("202703"), QStringLiteral("1"),
-                                   QString(), QStringLiteral("Vyúčtování"), QString()};
-    QString chyba;
-    ASSERT_TRUE(ZaverkaPredpisy::Vytvor(*zaverka, zadani, {}, &chyba)) << chyba.toStdString();
+    SPredpisy({Voda(), Vytah()}, {QDate(2027, 3, 1), QDate(2027, 3, 31), QStringLiteral("202703"), QStringLiteral("1"),
+                                  QString(), QStringLiteral("Vyúčtování"), QString()});
 
     EXPECT_EQ(Count(QStringLiteral("Predpisy"), QStringLiteral("TypPredpisu=3")), 4);
     EXPECT_EQ(Count(QStringLiteral("Predpisy"), QStringLiteral("TypPredpisu=3 AND Nz(Najemnik, 0)=0")), 0);
@@ -792,13 +797,8 @@ TEST_F(ZaverkaTest, WithoutAPatternTheResultsTakeTheSymbolOfTheUnitsRent)
     // A hand-made prescription's symbol is not the rent's.
     Execute(QStringLiteral("INSERT INTO Predpisy (ID, Pasport, Najemnik, Obdobi, Celkem, KUhrade, TypPredpisu, VS) "
                            "VALUES (799, 22, 501, '202612', 5, 5, 2, '999999');"));
-    zaverky.setConnection(connection);
-    const auto zaverka = Nova({voda, vytah});
-    ASSERT_TRUE(zaverky.VytvorZaverku(zaverka));
-    ZaverkaPredpisy::Zadani vstup{QDate(2027, 4, 1), QDate(2027, 5, 1), QStringLiteral("202704"), QStringLiteral("1"),
-                                  QString(), QStringLiteral("Vyúčtování"), QString()};
-    QString chyba;
-    ASSERT_TRUE(ZaverkaPredpisy::Vytvor(*zaverka, vstup, {}, &chyba)) << chyba.toStdString();
+    SPredpisy({voda, vytah}, {QDate(2027, 4, 1), QDate(2027, 5, 1), QStringLiteral("202704"), QStringLiteral("1"), QString(),
+                              QStringLiteral("Vyúčtování"), QString()});
     EXPECT_EQ(Radky(QStringLiteral("SELECT z.Pasport, z.Najemce, p.Doklad, p.VS FROM VyuctovaniZaverkaPolozky AS z "
                                    "INNER JOIN Predpisy AS p ON z.Predpis = p.ID ORDER BY z.Poradi, z.Najemce;")),
               (QStringList{QStringLiteral("22 501 1 003001"), QStringLiteral("22 502 2 003002"),

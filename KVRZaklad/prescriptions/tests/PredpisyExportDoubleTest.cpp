@@ -64,6 +64,17 @@ protected:
         return InsertRow(*connection, QStringLiteral("Predpisy"), row);
     }
 
+    // Čermák's prescription of 100 and one of `celkem` whose payer the register does not hold
+    // (`najemnik`, 0 for a month the unit stood empty), each with its rent line, VS 8001 the second's.
+    std::pair<int, int> CermakABezPlatce(int najemnik, double celkem)
+    {
+        const int p1 = Predpis(cermak_, 100, QString());
+        Polozka(p1, 1, QStringLiteral("Nájemné"), 100, QStringLiteral("602000"));
+        const int p2 = Predpis(najemnik, celkem, QStringLiteral("8001"));
+        Polozka(p2, 1, QStringLiteral("Nájemné"), celkem, QStringLiteral("602000"));
+        return {p1, p2};
+    }
+
     void Polozka(int predpis, int poradi, const QString& popis, double castka, const QString& ucet)
     {
         InsertRow(*connection, QStringLiteral("PredpisyPolozky"),
@@ -365,10 +376,7 @@ TEST_P(PredpisyExportDoubleTest, DocumentNumbersThatOutgrowTheirWidthStopTheRunB
 // touched: one message names it and nothing is written or marked.
 TEST_P(PredpisyExportDoubleTest, APayerMissingFromTheRegisterStopsThePeriodBeforeAnythingIsWritten)
 {
-    const int p1 = Predpis(cermak_, 100, QString());
-    Polozka(p1, 1, QStringLiteral("Nájemné"), 100, QStringLiteral("602000"));
-    const int p2 = Predpis(9999, 200, QStringLiteral("8001"));
-    Polozka(p2, 1, QStringLiteral("Nájemné"), 200, QStringLiteral("602000"));
+    const auto [p1, p2] = CermakABezPlatce(9999, 200);
 
     Export();
 
@@ -389,10 +397,7 @@ TEST_P(PredpisyExportDoubleTest, APayerMissingFromTheRegisterStopsThePeriodBefor
 // it stays out of DOUBLE and unmarked, the rest go, and the closing message names the unit.
 TEST_P(PredpisyExportDoubleTest, AnEmptyUnitsMonthIsLeftOutAndTheRestExported)
 {
-    const int p1 = Predpis(cermak_, 100, QString());
-    Polozka(p1, 1, QStringLiteral("Nájemné"), 100, QStringLiteral("602000"));
-    const int p2 = Predpis(0, 9548, QStringLiteral("8001"));
-    Polozka(p2, 1, QStringLiteral("Nájemné"), 9548, QStringLiteral("602000"));
+    const auto [p1, p2] = CermakABezPlatce(0, 9548);
 
     Export();
 
