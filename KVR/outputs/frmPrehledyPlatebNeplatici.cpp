@@ -150,7 +150,7 @@ void frmPrehledyPlatebNeplatici::ZobrazNeprirazene()
     QStringList texty{cNeprirazenePlatby::Upozorneni(m_Prehled->NeprirazenePlatby(), QStringLiteral("v přehledu")),
                       m_Prehled->NeobsazeneText()};
     texty.removeAll(QString());
-    m_Neprirazene->Zobraz(texty.join(QStringLiteral("\n\n")));
+    m_Neprirazene->Zobraz(texty.join(u'\n'));
 }
 
 void frmPrehledyPlatebNeplatici::Connect()

@@ -143,8 +143,8 @@ QString cPrehledyNeplatici::NeobsazeneText() const
         radky << QStringLiteral("%1: %2 Kč").arg(radek->Jednotka(), vb::Format(QVariant::fromValue(radek->Rozdil()), QStringLiteral("Standard")));
         celkem += radek->Rozdil();
     }
-    return QStringLiteral("Neobsazeno (předpisy bez nájemce nejsou dluhem nikoho a do přehledu ani jeho součtů se "
-                          "nepočítají): ")
+    return QStringLiteral("Neobsazeno (předpisy jednotek bez nájemce nikdo nedluží, v přehledu ani v jeho součtech "
+                          "nejsou): ")
         + radky.join(QStringLiteral("; "))
         + (m_Neobsazene.size() > 1 ? QStringLiteral("; celkem %1 Kč").arg(vb::Format(QVariant::fromValue(celkem), QStringLiteral("Standard"))) : QString()) + u'.';
 }

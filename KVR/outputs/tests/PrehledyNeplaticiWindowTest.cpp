@@ -336,7 +336,7 @@ TEST_F(PrehledyNeplaticiWindow, AnEmptyUnitsMonthIsNamedApartAndStaysOutOfTheDeb
         EXPECT_NE(row->NajemceID(), 0);
     ASSERT_EQ(prehled.Neobsazene().size(), 1);
     EXPECT_EQ(prehled.Neobsazene().front()->Rozdil(), vb::CCur(QStringLiteral("9548")));
-    EXPECT_TRUE(w->lblNeprirazene()->text().contains(QStringLiteral("Neobsazeno (předpisy bez nájemce")))
+    EXPECT_TRUE(w->lblNeprirazene()->text().contains(QStringLiteral("Neobsazeno (předpisy jednotek bez nájemce")))
         << w->lblNeprirazene()->text().toStdString();
     EXPECT_TRUE(w->lblNeprirazene()->text().contains(QStringLiteral("9\u00A0548,00 Kč"))) << w->lblNeprirazene()->text().toStdString();
 

@@ -218,8 +218,8 @@ TEST_F(PrehledyNeplaticiTest, AnEmptyUnitsMonthIsShownApartNotAsADebtor)
         EXPECT_NE(row->NajemceID(), 0) << row->Oznaceni().toStdString();
     EXPECT_EQ(prehled.Rozdil(), Kc("2900"));
     EXPECT_EQ(Radky(prehled.Neobsazene()), QStringList{"Byt 2 neobsazeno 9548 0"});
-    EXPECT_EQ(prehled.NeobsazeneText(), QStringLiteral("Neobsazeno (předpisy bez nájemce nejsou dluhem nikoho a do přehledu ani "
-                                                       "jeho součtů se nepočítají): Dům Lipová / Byt 2: 9\u00A0548,00 Kč."));
+    EXPECT_EQ(prehled.NeobsazeneText(), QStringLiteral("Neobsazeno (předpisy jednotek bez nájemce nikdo nedluží, v přehledu ani "
+                                                       "v jeho součtech nejsou): Dům Lipová / Byt 2: 9\u00A0548,00 Kč."));
 }
 
 // Rent prescribed for a month and due on its 15th is owed from the 15th on, not from the 1st;
