@@ -69,7 +69,9 @@ QString cSlozenkyCiSoft::Castka(const vb::Currency& Value)
 
 bool cSlozenkyCiSoft::Zahrnout(const Sloupec& Pole)
 {
-    return SlozenkyCastka(Pole(QStringLiteral("KUhrade"))) > vb::Currency();
+    // A month the unit stood empty has no payer: nobody gets a postal order for it.
+    return SlozenkyCastka(Pole(QStringLiteral("KUhrade"))) > vb::Currency()
+        && vb::CLng(vb::Nz(Pole(QStringLiteral("Najemnik")), 0)) != 0;
 }
 
 QString cSlozenkyCiSoft::Radek(const Sloupec& Pole, const Nastaveni& Nastaveni)

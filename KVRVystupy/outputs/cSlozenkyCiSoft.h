@@ -43,7 +43,7 @@ public:
     static QString TransakcniKod(const QVariant& Setting);
     // Plain decimal with a point, ".00" added when there is no point; its last 11 characters.
     static QString Castka(const vb::Currency& Value);
-    // Only rows with something left to pay go into the file.
+    // Only rows with something left to pay and a payer to pay it go into the file.
     static bool Zahrnout(const Sloupec& Pole);
     // A line's text without its end.
     static QString Radek(const Sloupec& Pole, const Nastaveni& Nastaveni);

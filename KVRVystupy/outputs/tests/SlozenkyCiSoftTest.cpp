@@ -13,7 +13,7 @@
 namespace {
 
 const char* const kSlozenkyPole[] = {"Nazev", "DumUlice", "DumPSC", "DumMesto", "KUhrade",
-                                     "VS",    "BankaUcet", "SmerovyKod", "SidloBanky"};
+                                     "VS",    "BankaUcet", "SmerovyKod", "SidloBanky", "Najemnik"};
 
 std::shared_ptr<jet::Recordset> SlozenkyRows(const std::vector<QVariantList>& rows)
 {
@@ -21,7 +21,9 @@ std::shared_ptr<jet::Recordset> SlozenkyRows(const std::vector<QVariantList>& ro
     for (const char* name : kSlozenkyPole) {
         jet::FieldInfo f;
         f.name = QString::fromLatin1(name);
-        f.type = QLatin1String(name) == QLatin1String("KUhrade") ? jet::DataType::Currency : jet::DataType::Text;
+        f.type = QLatin1String(name) == QLatin1String("KUhrade")    ? jet::DataType::Currency
+                 : QLatin1String(name) == QLatin1String("Najemnik") ? jet::DataType::Long
+                                                                     : jet::DataType::Text;
         f.typeKnown = true;
         fields.push_back(f);
     }
@@ -33,10 +35,11 @@ QVariant SlozenkyMoney(const char* text)
     return QVariant::fromValue(*vb::Currency::fromText(QString::fromLatin1(text)));
 }
 
-QVariantList SlozenkyPredpis(const QString& nazev, const char* castka, const QVariant& ucet)
+// A prescription of payer 7 (0: a month the unit stood empty, without a payer or a name).
+QVariantList SlozenkyPredpis(const QString& nazev, const char* castka, const QVariant& ucet, int najemnik = 7)
 {
     return {nazev, QStringLiteral("Lipová 12"), QStringLiteral("602 00"), QStringLiteral("Brno"), SlozenkyMoney(castka),
-            QStringLiteral("1234567890"), ucet, QStringLiteral("0800"), QStringLiteral("Praha")};
+            QStringLiteral("1234567890"), ucet, QStringLiteral("0800"), QStringLiteral("Praha"), najemnik};
 }
 
 cSlozenkyCiSoft::Nastaveni SlozenkyNastaveni(bool latin2)
@@ -137,6 +140,7 @@ TEST(SlozenkyCiSoft, FileBytesInBothCodePages)
     const auto rows = SlozenkyRows({SlozenkyPredpis(QStringLiteral("Žluťoučký kůň"), "1250.5", QStringLiteral("19-123456")),
                                     SlozenkyPredpis(QStringLiteral("Nula"), "0", QStringLiteral("1")),
                                     SlozenkyPredpis(QStringLiteral("Přeplatek"), "-150", QStringLiteral("1")),
+                                    SlozenkyPredpis(QString(), "9548", QStringLiteral("1"), 0),
                                     SlozenkyPredpis(QStringLiteral("Müller"), "1250", QStringLiteral("123456"))});
     // The same lines, the Czech letters in code page 1250 and in 852.
     const auto lines = [](const QByteArray& a, const QByteArray& u, const QByteArray& t, const QByteArray& c,
