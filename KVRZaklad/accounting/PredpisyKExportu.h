@@ -36,7 +36,8 @@ public:
     static QString Ukonceni(const QString& Zprava, const QString& Vynechane);
 
     // Why the prescriptions cannot be exported, in the clerk's words: those whose payer is not in
-    // the register of persons (or who have none), named; empty when every one can be.
+    // the register of persons (or who have none, when Neobsazene has not taken them out), named;
+    // empty when every one can be.
     static QString Nelze(jet::Database& Data, const QList<Predpis>& Predpisy, const QString& Obdobi);
     // Nelze's reason shown, when there is one: the export then writes nothing. True when refused.
     static bool Odmitni(jet::Database& Data, const QList<Predpis>& Predpisy, const QString& Obdobi);
