@@ -34,7 +34,8 @@ const std::pair<const char*, const char*> kTables[] = {
      "CisloBytu TEXT(20), CisloPopisne TEXT(20), Podlazi TEXT(20), VS TEXT(20), Najemce MEMO, RodneCislo TEXT(20), "
      "UzivanoOd DATETIME, SIPO TEXT(20), Kategorie TEXT(50), Klozet TEXT(50), Koupelna TEXT(50), Vytapeni TEXT(50), "
      "MesicniNajemne CURRENCY, Najem_zakladni CURRENCY, PlatneMesic LONG, PlatneRok LONG, Platba_prima CURRENCY, "
-     "Platba_zaloha CURRENCY, Platba_celkem CURRENCY, Osoby DOUBLE, NajemVybaveni CURRENCY)"},
+     "Platba_zaloha CURRENCY, Platba_celkem CURRENCY, Osoby DOUBLE, NajemVybaveni CURRENCY, "
+     "VybaveniMimoPredpis TEXT(255))"},
     {"KmenVybaveni",
      "CREATE TABLE KmenVybaveni (ID COUNTER PRIMARY KEY, Pasport LONG, Vybaveni TEXT(255), Pocet SINGLE, Najemne CURRENCY)"},
 };
@@ -43,6 +44,7 @@ const std::pair<const char*, const char*> kTables[] = {
 const std::pair<const char*, const char*> kAddedColumns[] = {
     {"Kmen", "Osoby DOUBLE"},
     {"Kmen", "NajemVybaveni CURRENCY"},
+    {"Kmen", "VybaveniMimoPredpis TEXT(255)"},
 };
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/log/CurrentError.h"
 #include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbFormat.h"
 
 #include <QSet>
 
@@ -275,6 +276,11 @@ cSestavyKmenoveListy::Sestava cSestavyKmenoveListy::Sestav(const QList<int>& Pas
                 k.insert(QStringLiteral("Platba_zaloha"), QVariant::fromValue(zaloha));
                 k.insert(QStringLiteral("Platba_celkem"),
                          QVariant::fromValue(najem + (vybaveniVNajmu ? zaVybaveni : vb::Currency()) + prima + zaloha));
+                // Listed but not charged: the sheet says why its total lacks it.
+                if (!vybaveniVNajmu && zaVybaveni != vb::Currency())
+                    k.insert(QStringLiteral("VybaveniMimoPredpis"),
+                             QStringLiteral("nájemné za vybavení %1 Kč předpis nezahrnuje, nájemné bytu nemá složku za vybavení")
+                                 .arg(vb::Format(QVariant::fromValue(zaVybaveni), QStringLiteral("Standard"))));
             }
             if (predpis)
                 k.insert(QStringLiteral("Platba_celkem"), predpis->value(QStringLiteral("Celkem")));

@@ -243,7 +243,8 @@ TEST_F(KmenoveListy, TheEquipmentListAndTheBaseRentsEquipmentPrintTheRentThePres
     // The base rent still holds 0 for equipment, as entered before the equipment was.
     insert(QStringLiteral("NajemZakladni"), QStringLiteral("Pasport, Najem, NajemVybaveni, PlatiOd"), {pasport, 5000, 0, od});
     const int najemne = insert(QStringLiteral("Najemne"), QStringLiteral("Pasport, PlatiOd"), {pasport, od});
-    component(najemne, 1, 0, 1, true);
+    insert(QStringLiteral("NajemneSlozky"), QStringLiteral("Najemne, Nazev, Poradi, Castka, Pouziti, VybaveniBytu"),
+           {najemne, QStringLiteral("Za vybavení bytu"), 1, 0, 1, true});
     component(najemne, 2, 300, 2, false);
     // Three pieces at their own rent; the fridge, written off, charges 10,00 of its stored 25,00.
     const struct {
@@ -257,13 +258,24 @@ TEST_F(KmenoveListy, TheEquipmentListAndTheBaseRentsEquipmentPrintTheRentThePres
                {QUuid::createUuid().toString(QUuid::Id128), pasport, QString::fromUtf8(kus.popis), 1, 0, 1, 0, kus.najemne,
                 kus.najemne, od, kus.vlastni});
 
+    // The same equipment in a flat whose rent has no component for it: listed, not charged.
+    const int bezSlozky = unit(true, QStringLiteral("E2"), QString());
+    insert(QStringLiteral("NajemZakladni"), QStringLiteral("Pasport, Najem, NajemVybaveni, PlatiOd"), {bezSlozky, 4000, 0, od});
+    component(insert(QStringLiteral("Najemne"), QStringLiteral("Pasport, PlatiOd"), {bezSlozky, od}), 1, 300, 2, false);
+    insert(QStringLiteral("VybaveniBytu"), QStringLiteral("RowGUID, Pasport, Popis, Pocet, Najemne, PlatiOd, VlastniHodnota"),
+           {QUuid::createUuid().toString(QUuid::Id128), bezSlozky, QStringLiteral("Kotel"), 1, 177.87, od, true});
+
     cSestavyKmenoveListy listy(*db, agenda->Sestavy().SestavyDB(), agenda->DataDBConnection());
-    ASSERT_NO_THROW(listy.Zapis(listy.Sestav({pasport}, den, QStringLiteral("Správa"), {})))
+    ASSERT_NO_THROW(listy.Zapis(listy.Sestav({pasport, bezSlozky}, den, QStringLiteral("Správa"), {})))
         << kvrtest::prompt().texts().join(u'|').toStdString();
     EXPECT_EQ(vb::CCur(kmenRow(pasport, {"NajemVybaveni"}).value(0)), vb::Currency::fromDouble(344.60));
     EXPECT_EQ(vb::CCur(kmenRow(pasport, {"Najem_zakladni"}).value(0)), vb::Currency::fromDouble(5344.60));
     EXPECT_EQ(vb::CCur(kmenRow(pasport, {"Platba_celkem"}).value(0)), vb::Currency::fromDouble(5644.60));
-    EXPECT_EQ(marked(QStringLiteral("VybaveniBytu")).size(), 4);
+    EXPECT_EQ(marked(QStringLiteral("VybaveniBytu")).size(), 5);
+    EXPECT_EQ(vb::CCur(kmenRow(bezSlozky, {"Platba_celkem"}).value(0)), vb::Currency::fromDouble(4300));
+    EXPECT_EQ(kmenRow(bezSlozky, {"VybaveniMimoPredpis"}).value(0).toString().replace(QChar(0xA0), u' '),
+              QStringLiteral("nájemné za vybavení 177,87 Kč předpis nezahrnuje, nájemné bytu nemá složku za vybavení"));
+    EXPECT_TRUE(kmenRow(pasport, {"VybaveniMimoPredpis"}).value(0).isNull());
 
     agenda->Sestavy().Show(Sestava::KmenoveListy, Zobrazeni::Nahled, {});
     ASSERT_FALSE(output->documents.empty()) << kvrtest::prompt().texts().join(u'|').toStdString();
@@ -274,6 +286,8 @@ TEST_F(KmenoveListy, TheEquipmentListAndTheBaseRentsEquipmentPrintTheRentThePres
     for (const char* radek : {"Kuchyňská linka|1|133,40|", "Lednice|1|10,00|", "Sporák|1|23,33|", "Kotel|1|177,87|"})
         EXPECT_TRUE(all.contains(QString::fromUtf8(radek))) << radek << " " << all.toStdString();
     EXPECT_TRUE(all.contains(QStringLiteral("Nájem|Za vybavení|Platí od|5 000,00|344,60|"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("Za vybavení bytu|344,60|"))) << "the component charges it: " << all.toStdString();
+    EXPECT_FALSE(all.contains(QStringLiteral("Vybavení:|"))) << all.toStdString();
 }
 
 TEST_F(KmenoveListy, TheWindowTicksABuildingBuildsTheSheetsAndPreviewsReport12)
