@@ -123,8 +123,8 @@ frmVyuctovaniZaverka::frmVyuctovaniZaverka(cAgenda& Agenda, QWidget* parent)
                        "i s dluhy a přeplatky dřívějších období; kladné saldo je v prospěch nájemníka")};
     for (int i = 0; i < popisy.size(); ++i)
         m_Polozky->headerItem()->setToolTip(i + 2, popisy.at(i));
-    m_Polozky->setColumnWidth(0, 130);
-    m_Polozky->setColumnWidth(1, 170);
+    m_Polozky->setColumnWidth(0, 110);
+    m_Polozky->setColumnWidth(1, 160);
     m_Polozky->setSortingEnabled(true);
     m_Polozky->sortByColumn(-1, Qt::AscendingOrder);
     m_Polozky->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -168,7 +168,7 @@ frmVyuctovaniZaverka::frmVyuctovaniZaverka(cAgenda& Agenda, QWidget* parent)
     connect(m_Zaverka, &QPushButton::clicked, this, &frmVyuctovaniZaverka::ZaverkaClick);
     connect(m_Predpisy, &QPushButton::clicked, this, &frmVyuctovaniZaverka::PredpisyClick);
     connect(m_Info, &QPushButton::clicked, this, &frmVyuctovaniZaverka::InfoClick);
-    resize(940, 620);
+    resize(990, 620);
 }
 
 frmVyuctovaniZaverka::~frmVyuctovaniZaverka() = default;
@@ -305,6 +305,9 @@ void frmVyuctovaniZaverka::NaplnPolozky(bool Upozornit)
     for (const vb::Currency& soucet : soucty)
         sum << ZaverkaCastka(soucet);
     ZaverkaRadek(m_Polozky, sum, QString(), 2, true);
+    // The figures whole, and their captions.
+    for (int i = 2; i < m_Polozky->columnCount(); ++i)
+        m_Polozky->resizeColumnToContents(i);
     m_Polozky->setSortingEnabled(true);
     m_Polozky->sortByColumn(-1, Qt::AscendingOrder);
     const bool radky = polozky.Count() > 0;
