@@ -109,7 +109,7 @@ bool frmSestavyKmenoveListy::VytvoritSestavu()
         const QList<int> vyber = Vyber();
         if (bar)
             bar->Activate(float(vyber.size()));
-        cSestavyKmenoveListy listy(*m_Agenda.DAODataDB(), m_Agenda.Sestavy().SestavyDB());
+        cSestavyKmenoveListy listy(*m_Agenda.DAODataDB(), m_Agenda.Sestavy().SestavyDB(), m_Agenda.DataDBConnection());
         const auto regiony = m_Agenda.Regiony();
         const auto sestava = listy.Sestav(
             vyber, m_Datum->Value().toDate(), SestavyCteni::Pronajimatel([this](const QString& Name) { return m_Agenda.Nastaveni(Name); }),

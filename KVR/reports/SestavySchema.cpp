@@ -34,12 +34,17 @@ const std::pair<const char*, const char*> kTables[] = {
      "CisloBytu TEXT(20), CisloPopisne TEXT(20), Podlazi TEXT(20), VS TEXT(20), Najemce MEMO, RodneCislo TEXT(20), "
      "UzivanoOd DATETIME, SIPO TEXT(20), Kategorie TEXT(50), Klozet TEXT(50), Koupelna TEXT(50), Vytapeni TEXT(50), "
      "MesicniNajemne CURRENCY, Najem_zakladni CURRENCY, PlatneMesic LONG, PlatneRok LONG, Platba_prima CURRENCY, "
-     "Platba_zaloha CURRENCY, Platba_celkem CURRENCY, Osoby DOUBLE)"},
+     "Platba_zaloha CURRENCY, Platba_celkem CURRENCY, Osoby DOUBLE, NajemVybaveni CURRENCY, "
+     "VybaveniMimoPredpis TEXT(255))"},
+    {"KmenVybaveni",
+     "CREATE TABLE KmenVybaveni (ID COUNTER PRIMARY KEY, Pasport LONG, Vybaveni TEXT(255), Pocet SINGLE, Najemne CURRENCY)"},
 };
 
 // Columns a table gained after report files were made with it: added where they lack.
 const std::pair<const char*, const char*> kAddedColumns[] = {
     {"Kmen", "Osoby DOUBLE"},
+    {"Kmen", "NajemVybaveni CURRENCY"},
+    {"Kmen", "VybaveniMimoPredpis TEXT(255)"},
 };
 
 } // namespace

@@ -3,14 +3,20 @@
 #include "KVR/helpers/modResourceUtil.h"
 #include "KVR/reports/SestavyCteni.h"
 #include "KVR/reports/SestavyTabulky.h"
+#include "KVRZaklad/core/entity/cEntityPreloads.h"
+#include "KVRZaklad/units/cVybaveniBytu.h"
+#include "KVRdata/access/cConnection.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/currency/Currency.h"
 #include "platform/core/currency/CurrencyMulDiv.h"
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/log/CurrentError.h"
 #include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbFormat.h"
 
 #include <QSet>
+
+#include <optional>
 
 namespace {
 
@@ -95,11 +101,25 @@ double KmenOsoby(const KmenRadek& slozka, const KmenRadek* obyvatele)
     return obyvatele ? obyvatele->value(QStringLiteral("PocetObyvatel")).toDouble() : 1;
 }
 
+// The flat's equipment charged in the day's month, each piece at the rent the month's
+// prescription takes for it: the list on the sheet and its "Za vybavení" are one figure.
+QList<cVybaveniBytu::Uctovano> KmenVybaveni(const std::shared_ptr<cConnection>& connection, int pasport, const QDate& den)
+{
+    if (!connection)
+        return {};
+    cVybaveniBytu vybaveni;
+    vybaveni.setConnection(connection);
+    vybaveni.setPasport(pasport);
+    vybaveni.setEnableEvents(false);
+    vybaveni.LoadData(0);
+    return vybaveni.Rozpis(den.toString(QStringLiteral("yyyyMM")), true);
+}
 
 } // namespace
 
-cSestavyKmenoveListy::cSestavyKmenoveListy(cDAODBServices& DataDB, cDAODBServices& SestavyDB)
-    : m_DataDB(DataDB), m_SestavyDB(SestavyDB)
+cSestavyKmenoveListy::cSestavyKmenoveListy(cDAODBServices& DataDB, cDAODBServices& SestavyDB,
+                                           std::shared_ptr<cConnection> Connection)
+    : m_DataDB(DataDB), m_SestavyDB(SestavyDB), m_Connection(std::move(Connection))
 {
 }
 
@@ -165,8 +185,12 @@ cSestavyKmenoveListy::Sestava cSestavyKmenoveListy::Sestav(const QList<int>& Pas
                               {Den.toString(QStringLiteral("yyyyMM"))}),
             kKmenPasport);
     });
-    // Co-residents, equipment and discounts: every row of a built flat valid on the day.
-    const QStringList vsechny{QStringLiteral("Spolubydlici"), QStringLiteral("VybaveniBytu"), QStringLiteral("NajemneSlevy")};
+    // Co-residents and discounts: every row of a built flat valid on the day; the equipment read
+    // for all flats at once.
+    const QStringList vsechny{QStringLiteral("Spolubydlici"), QStringLiteral("NajemneSlevy")};
+    std::optional<cEntityPreloads> preload;
+    if (m_Connection)
+        preload.emplace(m_Connection, std::initializer_list<const EntityShape*>{&cVybaveniBytuItem::Shape()});
     QHash<QString, KmenRadky> radkyTabulek;
     for (const QString& t : vsechny)
         radkyTabulek.insert(t, KmenPlatne(m_DataDB, vybrane, t + QStringLiteral(".ID, ") + t + QStringLiteral(".Pasport"), t, t, Den));
@@ -209,11 +233,21 @@ cSestavyKmenoveListy::Sestava cSestavyKmenoveListy::Sestav(const QList<int>& Pas
                 k.insert(QStringLiteral("Koupelna"), modResourceUtil::KoupelnaText(r->value(typ)));
             if (const KmenRadek* r = KmenPrvni(vytapeni, pasport))
                 k.insert(QStringLiteral("Vytapeni"), modResourceUtil::VytapeniText(r->value(typ)));
-            vb::Currency zaklad;
+            vb::Currency zaVybaveni;
+            for (const auto& [polozka, najemne] : KmenVybaveni(m_Connection, pasport, Den)) {
+                zaVybaveni += najemne;
+                out.Vybaveni.append({{kKmenPasport, pasport},
+                                     {QStringLiteral("Vybaveni"), polozka->Popis()},
+                                     {QStringLiteral("Pocet"), polozka->Pocet()},
+                                     {QStringLiteral("Najemne"), QVariant::fromValue(najemne)}});
+                out.Znacky[QStringLiteral("VybaveniBytu")].append(polozka->ID());
+            }
+            k.insert(QStringLiteral("NajemVybaveni"), QVariant::fromValue(zaVybaveni));
+            vb::Currency najem;
             if (const KmenRadek* z = KmenPrvni(zakladni, pasport)) {
-                zaklad = KmenCastka(z->value(QStringLiteral("Najem"))) + KmenCastka(z->value(QStringLiteral("NajemVybaveni")));
+                najem = KmenCastka(z->value(QStringLiteral("Najem")));
                 k.insert(QStringLiteral("MesicniNajemne"), z->value(QStringLiteral("Najem")));
-                k.insert(QStringLiteral("Najem_zakladni"), QVariant::fromValue(zaklad));
+                k.insert(QStringLiteral("Najem_zakladni"), QVariant::fromValue(najem + zaVybaveni));
                 out.Znacky[QStringLiteral("NajemZakladni")].append(z->value(id).toInt());
             }
             const QList<KmenRadek> polozky = slozky.value(pasport);
@@ -227,9 +261,12 @@ cSestavyKmenoveListy::Sestava cSestavyKmenoveListy::Sestav(const QList<int>& Pas
                     : KmenOsoby(polozky.first(), KmenPrvni(obyvatele, pasport));
                 k.insert(QStringLiteral("Osoby"), osoby);
                 vb::Currency prima, zaloha;
+                bool vybaveniVNajmu = false;
                 for (const KmenRadek& s : polozky) {
                     out.Znacky[QStringLiteral("NajemneSlozky")].append(s.value(id).toInt());
                     const QVariant vybaveni = s.value(QStringLiteral("VybaveniBytu"));
+                    // The equipment component charges the equipment's rent, not its own amount.
+                    vybaveniVNajmu = vybaveniVNajmu || vybaveni.toBool();
                     if (vybaveni.isNull() || vybaveni.toBool())
                         continue;
                     const QVariant pouziti = s.value(QStringLiteral("Pouziti"));
@@ -237,7 +274,13 @@ cSestavyKmenoveListy::Sestava cSestavyKmenoveListy::Sestav(const QList<int>& Pas
                 }
                 k.insert(QStringLiteral("Platba_prima"), QVariant::fromValue(prima));
                 k.insert(QStringLiteral("Platba_zaloha"), QVariant::fromValue(zaloha));
-                k.insert(QStringLiteral("Platba_celkem"), QVariant::fromValue(zaklad + prima + zaloha));
+                k.insert(QStringLiteral("Platba_celkem"),
+                         QVariant::fromValue(najem + (vybaveniVNajmu ? zaVybaveni : vb::Currency()) + prima + zaloha));
+                // Listed but not charged: the sheet says why its total lacks it.
+                if (!vybaveniVNajmu && zaVybaveni != vb::Currency())
+                    k.insert(QStringLiteral("VybaveniMimoPredpis"),
+                             QStringLiteral("nájemné za vybavení %1 Kč předpis nezahrnuje, nájemné bytu nemá složku za vybavení")
+                                 .arg(vb::Format(QVariant::fromValue(zaVybaveni), QStringLiteral("Standard"))));
             }
             if (predpis)
                 k.insert(QStringLiteral("Platba_celkem"), predpis->value(QStringLiteral("Celkem")));
@@ -265,21 +308,25 @@ void cSestavyKmenoveListy::Zapis(const Sestava& Vysledek) const
             ok = m_DataDB.Execute(QStringLiteral("UPDATE %1 SET rEvidencniList = TRUE WHERE ID IN (%2);")
                                       .arg(t, KmenIds(ids.mid(i, kKmenDavka))));
     }
-    ok = ok && m_SestavyDB.Execute(QStringLiteral("DELETE * FROM Kmen;"));
-    const auto rs = ok ? m_SestavyDB.OpenRecordset(QStringLiteral("Kmen"), 2) : nullptr;
-    ok = ok && rs;
     QString reason;
-    for (qsizetype i = 0; ok && i < Vysledek.Kmen.size(); ++i) {
-        const QVariantMap& row = Vysledek.Kmen.at(i);
-        // The report file refuses empty texts: they go in as Null.
-        QVariantList values;
-        for (const QVariant& value : row)
-            values << (value.isNull() || (value.typeId() == QMetaType::QString && value.toString().isEmpty()) ? QVariant()
-                                                                                                              : value);
-        ok = SestavyTabulky::AddRow(*rs, row.keys(), values, &reason);
-    }
-    if (rs)
-        rs->Close();
+    const auto napln = [&](const QString& table, const QList<QVariantMap>& rows) {
+        ok = ok && m_SestavyDB.Execute(QStringLiteral("DELETE * FROM %1;").arg(table));
+        const auto rs = ok ? m_SestavyDB.OpenRecordset(table, 2) : nullptr;
+        ok = ok && rs;
+        for (qsizetype i = 0; ok && i < rows.size(); ++i) {
+            const QVariantMap& row = rows.at(i);
+            // The report file refuses empty texts: they go in as Null.
+            QVariantList values;
+            for (const QVariant& value : row)
+                values << (value.isNull() || (value.typeId() == QMetaType::QString && value.toString().isEmpty()) ? QVariant()
+                                                                                                                  : value);
+            ok = SestavyTabulky::AddRow(*rs, row.keys(), values, &reason);
+        }
+        if (rs)
+            rs->Close();
+    };
+    napln(QStringLiteral("Kmen"), Vysledek.Kmen);
+    napln(QStringLiteral("KmenVybaveni"), Vysledek.Vybaveni);
     ok = ok && m_SestavyDB.CommitTrans() && m_DataDB.CommitTrans();
     if (!ok) {
         if (sestavy)

@@ -1,5 +1,6 @@
 #pragma once
-// The record sheets of flats (report `KmenoveListy`): a row of Kmen per ticked flat as of a day, and the marks
+// The record sheets of flats (report `KmenoveListy`): a row of Kmen per ticked flat as of a day, its
+// equipment with the rent the month's prescription takes for it (KmenVybaveni), and the marks
 // (rEvidencniList) of the co-residents, equipment, discounts, base rent and rent components that
 // belong on the sheets. Every source table is read once and sorted out by flat; the marks and Kmen
 // are written each in one transaction, and a failure undoes both.
@@ -9,18 +10,22 @@
 #include <QString>
 #include <QVariantMap>
 #include <functional>
+#include <memory>
 
+class cConnection;
 class cDAODBServices;
 
 class cSestavyKmenoveListy {
 public:
     struct Sestava {
         QList<QVariantMap> Kmen;           // columns by name; a missing column stays empty
+        QList<QVariantMap> Vybaveni;       // rows of KmenVybaveni: each flat's equipment with its rent
         QHash<QString, QList<int>> Znacky; // IDs to mark, by table
     };
     using NazevObce = std::function<QString(const QVariant&)>;
 
-    cSestavyKmenoveListy(cDAODBServices& DataDB, cDAODBServices& SestavyDB);
+    // The connection reads the flats' equipment, whose rent is reckoned as the prescription does.
+    cSestavyKmenoveListy(cDAODBServices& DataDB, cDAODBServices& SestavyDB, std::shared_ptr<cConnection> Connection);
 
     // The five tables carrying the marks, in the order they are cleared.
     static const QStringList& ZnaceneTabulky();
@@ -37,4 +42,5 @@ public:
 private:
     cDAODBServices& m_DataDB;
     cDAODBServices& m_SestavyDB;
+    std::shared_ptr<cConnection> m_Connection;
 };

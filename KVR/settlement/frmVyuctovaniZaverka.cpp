@@ -22,6 +22,8 @@
 #include "platform/core/vb/VbFormat.h"
 #include "platform/widgets/cursor/cBusyCursor.h"
 
+#include <array>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDate>
@@ -57,6 +59,15 @@ QTreeWidget* ZaverkaSeznam(const QString& Name, const QStringList& Headers, QWid
     list->setHeaderLabels(Headers);
     list->setAllColumnsShowFocus(true);
     return list;
+}
+
+constexpr int kZaverkaCastek = 6;
+
+// A row's figures in the columns' order: the result the closing prescribes, the prescriptions,
+// advances, costs and payments of the closing's range, the account's balance after it.
+std::array<vb::Currency, kZaverkaCastek> ZaverkaCastky(const cVyuctovaniZaverkaPolozkyItm& row)
+{
+    return {row.VysledekVyuctovani(), row.Predpisy(), row.Zalohy(), row.Naklady(), row.PlatbyObdobi(), row.Vysledek()};
 }
 
 void ZaverkaRadek(QTreeWidget* list, const QStringList& Values, const QString& Key, int Left, bool Bold)
@@ -99,11 +110,21 @@ frmVyuctovaniZaverka::frmVyuctovaniZaverka(cAgenda& Agenda, QWidget* parent)
     auto* lblPolozky = new QLabel(QStringLiteral("&Výsledky závěrky:"), this);
     m_Polozky = ZaverkaSeznam(QStringLiteral("lvwPolozky"),
                               {QStringLiteral("Objekt"), QStringLiteral("Nájemce"), QStringLiteral("Výsledek"),
-                               QStringLiteral("Předpisy"), QStringLiteral("Zálohy"), QStringLiteral("Náklady"),
-                               QStringLiteral("Platby"), QStringLiteral("Ostatní")},
+                               QStringLiteral("Předpisy za období"), QStringLiteral("Zálohy"), QStringLiteral("Náklady"),
+                               QStringLiteral("Platby za období"), QStringLiteral("Saldo po vyúčtování")},
                               this);
-    m_Polozky->setColumnWidth(0, 130);
-    m_Polozky->setColumnWidth(1, 170);
+    const QStringList popisy{
+        QStringLiteral("Náklady − zálohy: kladný je nedoplatek, záporný přeplatek; tolik předepíše předpis výsledku"),
+        QStringLiteral("Předpisy nájemníka za zúčtovací období"),
+        QStringLiteral("Zálohy na vyúčtované služby"),
+        QStringLiteral("Náklady vyúčtovaných služeb"),
+        QStringLiteral("Platby na předpisy zúčtovacího období"),
+        QStringLiteral("Platby do konce období − předpisy do konce období + zálohy − náklady,\n"
+                       "i s dluhy a přeplatky dřívějších období; kladné saldo je v prospěch nájemníka")};
+    for (int i = 0; i < popisy.size(); ++i)
+        m_Polozky->headerItem()->setToolTip(i + 2, popisy.at(i));
+    m_Polozky->setColumnWidth(0, 110);
+    m_Polozky->setColumnWidth(1, 160);
     m_Polozky->setSortingEnabled(true);
     m_Polozky->sortByColumn(-1, Qt::AscendingOrder);
     m_Polozky->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -147,7 +168,7 @@ frmVyuctovaniZaverka::frmVyuctovaniZaverka(cAgenda& Agenda, QWidget* parent)
     connect(m_Zaverka, &QPushButton::clicked, this, &frmVyuctovaniZaverka::ZaverkaClick);
     connect(m_Predpisy, &QPushButton::clicked, this, &frmVyuctovaniZaverka::PredpisyClick);
     connect(m_Info, &QPushButton::clicked, this, &frmVyuctovaniZaverka::InfoClick);
-    resize(940, 620);
+    resize(990, 620);
 }
 
 frmVyuctovaniZaverka::~frmVyuctovaniZaverka() = default;
@@ -265,25 +286,28 @@ void frmVyuctovaniZaverka::NaplnPolozky(bool Upozornit)
     m_Polozky->setSortingEnabled(false);
     m_Polozky->clear();
     const cVyuctovaniZaverkaPolozky& polozky = m_ZaverkaItem->Polozky();
-    vb::Currency soucty[7];
+    m_Zaverky->NactiPlatbyObdobi(*m_ZaverkaItem);
+    std::array<vb::Currency, kZaverkaCastek> soucty{};
     bool s = false;
     bool bez = false;
     for (const auto& entry : polozky.Items()) {
         const auto row = cVyuctovaniZaverkaPolozky::Typed(entry);
-        const vb::Currency hodnoty[7] = {row->Vysledek(), row->Predpisy(), row->Zalohy(), row->Naklady(),
-                                         row->Platby(), row->Pohledavky() - row->Predpisy(), {}};
+        const auto hodnoty = ZaverkaCastky(*row);
         QStringList values{row->Objekt(), row->Nazev()};
-        for (int i = 0; i < 6; ++i) {
-            values << ZaverkaCastka(hodnoty[i]);
-            soucty[i] += hodnoty[i];
+        for (int i = 0; i < kZaverkaCastek; ++i) {
+            values << ZaverkaCastka(hodnoty.at(i));
+            soucty.at(i) += hodnoty.at(i);
         }
         ZaverkaRadek(m_Polozky, values, row->Key(), 2, false);
         (row->Predpis() != 0 ? s : bez) = true;
     }
     QStringList sum{QStringLiteral("SOUČET"), QString()};
-    for (int i = 0; i < 6; ++i)
-        sum << ZaverkaCastka(soucty[i]);
+    for (const vb::Currency& soucet : soucty)
+        sum << ZaverkaCastka(soucet);
     ZaverkaRadek(m_Polozky, sum, QString(), 2, true);
+    // The figures whole, and their captions.
+    for (int i = 2; i < m_Polozky->columnCount(); ++i)
+        m_Polozky->resizeColumnToContents(i);
     m_Polozky->setSortingEnabled(true);
     m_Polozky->sortByColumn(-1, Qt::AscendingOrder);
     const bool radky = polozky.Count() > 0;
@@ -410,12 +434,10 @@ void frmVyuctovaniZaverka::Kopirovat()
     if (m_ZaverkaItem) {
         for (const auto& entry : m_ZaverkaItem->Polozky().Items()) {
             const auto row = cVyuctovaniZaverkaPolozky::Typed(entry);
-            text += QStringList{row->Objekt(), row->Nazev(), ZaverkaHodnota(row->Vysledek()),
-                                ZaverkaHodnota(row->Predpisy()), ZaverkaHodnota(row->Zalohy()),
-                                ZaverkaHodnota(row->Naklady()), ZaverkaHodnota(row->Platby()),
-                                ZaverkaHodnota(row->Pohledavky() - row->Predpisy())}
-                        .join(u'\t')
-                + QStringLiteral("\r\n");
+            QStringList values{row->Objekt(), row->Nazev()};
+            for (const vb::Currency& castka : ZaverkaCastky(*row))
+                values << ZaverkaHodnota(castka);
+            text += values.join(u'\t') + QStringLiteral("\r\n");
         }
     }
     QApplication::clipboard()->clear();

@@ -46,6 +46,27 @@ QString ZaverkaPredpisy(const QString& select, const QString& from, const QStrin
         + where + QStringLiteral(")) GROUP BY Predpisy.Pasport, Predpisy.Najemnik ORDER BY Predpisy.Pasport, Predpisy.Najemnik;");
 }
 
+// What was paid on the unit and tenant's prescriptions of the periods the condition keeps.
+QHash<qint64, vb::Currency> ZaverkaUhrady(const std::shared_ptr<cConnection>& connection, const QString& obdobi)
+{
+    return ZaverkaSoucty(connection,
+                         ZaverkaPredpisy(QStringLiteral("Sum(PredpisyPlatby.Uhrada) AS Uhrada"),
+                                         QStringLiteral(" FROM Predpisy INNER JOIN PredpisyPlatby ON Predpisy.ID = PredpisyPlatby.Predpis"),
+                                         obdobi));
+}
+
+// ") AND ((Predpisy.Pasport) IN (...)", the condition's tail that keeps the units.
+QString ZaverkaJednotky(QStringList jednotky)
+{
+    jednotky.removeDuplicates();
+    return QStringLiteral(") AND ((Predpisy.Pasport) IN (%1)").arg(jednotky.isEmpty() ? QStringLiteral("0") : jednotky.join(u','));
+}
+
+QString ZaverkaRozsah(const cVyuctovaniZaverkaItem& zaverka)
+{
+    return QStringLiteral(" Between %1 And %2").arg(jet::textLiteral(zaverka.ObdobiOd()), jet::textLiteral(zaverka.ObdobiDo()));
+}
+
 // The tenants' totals of the building's units in the settlements, those right under the
 // building included (the saved unit view lists only units under a floor).
 QString ZaverkaNajemci(int dum, const QString& podminka)
@@ -251,18 +272,12 @@ void cVyuctovaniZaverka::Zavri(const TypedPtr& ZaverkaItem)
     });
     // The prescriptions and payments of the unit and tenant, every kind counted; read only for
     // the closing's units (the rows need no others).
-    jednotky.removeDuplicates();
-    const QString od = jet::textLiteral(zaverka.ObdobiOd());
     const QString doKdy = jet::textLiteral(zaverka.ObdobiDo());
-    const QString vJednotkach = QStringLiteral(") AND ((Predpisy.Pasport) IN (%1)")
-                                    .arg(jednotky.isEmpty() ? QStringLiteral("0") : jednotky.join(u','));
+    const QString vJednotkach = ZaverkaJednotky(jednotky);
     const auto predpisy = ZaverkaSoucty(connection, ZaverkaPredpisy(QStringLiteral("Sum(Predpisy.Celkem) AS Celkem"),
                                                                     QStringLiteral(" From Predpisy"),
-                                                                    QStringLiteral(" Between %1 And %2").arg(od, doKdy) + vJednotkach));
-    const auto platby = ZaverkaSoucty(
-        connection, ZaverkaPredpisy(QStringLiteral("Sum(PredpisyPlatby.Uhrada) AS Uhrada"),
-                                    QStringLiteral(" FROM Predpisy INNER JOIN PredpisyPlatby ON Predpisy.ID = PredpisyPlatby.Predpis"),
-                                    QStringLiteral("<=") + doKdy + vJednotkach));
+                                                                    ZaverkaRozsah(zaverka) + vJednotkach));
+    const auto platby = ZaverkaUhrady(connection, QStringLiteral("<=") + doKdy + vJednotkach);
     const auto pohledavky = ZaverkaSoucty(connection, ZaverkaPredpisy(QStringLiteral("Sum(Predpisy.Celkem) AS Celkem"),
                                                                       QStringLiteral(" From Predpisy"),
                                                                       QStringLiteral("<=") + doKdy + vJednotkach));
@@ -288,4 +303,22 @@ void cVyuctovaniZaverka::Zavri(const TypedPtr& ZaverkaItem)
     }
     if (!zaverka.Vyuctovani().SaveData(QString(), nullptr, true))
         fail();
+}
+
+bool cVyuctovaniZaverka::NactiPlatbyObdobi(cVyuctovaniZaverkaItem& Zaverka) const
+{
+    return modVystupy::Trap(QStringLiteral("cVyuctovaniZaverka.NactiPlatbyObdobi"), false, [&] {
+        const auto connection = Connection();
+        if (!connection)
+            throw vb::VbError(vb::err::ObjectNotSet);
+        QStringList jednotky;
+        for (const auto& entry : Zaverka.Polozky().Items())
+            jednotky << QString::number(cVyuctovaniZaverkaPolozky::Typed(entry)->Pasport());
+        const auto platby = ZaverkaUhrady(connection, ZaverkaRozsah(Zaverka) + ZaverkaJednotky(jednotky));
+        for (const auto& entry : Zaverka.Polozky().Items()) {
+            const auto row = cVyuctovaniZaverkaPolozky::Typed(entry);
+            row->setPlatbyObdobi(platby.value(ZaverkaKlic(row->Pasport(), row->Najemce())));
+        }
+        return true;
+    });
 }

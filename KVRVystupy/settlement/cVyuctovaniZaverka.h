@@ -25,6 +25,9 @@ public:
     // rows, the links and the locks, all in one transaction. A stored header is refused; a
     // failure leaves nothing of the closing stored and no settlement locked.
     bool VytvorZaverku(const std::shared_ptr<cVyuctovaniZaverkaItem>& ZaverkaItem);
+    // Gives each row of the closing what was paid on the unit and tenant's prescriptions of the
+    // closing's range (PlatbyObdobi), one read; false after a failure (reported).
+    bool NactiPlatbyObdobi(cVyuctovaniZaverkaItem& Zaverka) const;
 
 protected:
     void Adopt(cEntityItem& Item) override;

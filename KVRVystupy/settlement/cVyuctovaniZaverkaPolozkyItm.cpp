@@ -62,7 +62,7 @@ std::shared_ptr<cPredpisyItem> cVyuctovaniZaverkaPolozkyItm::VytvorPredpis() con
         // Only the settlement's own balance: what was paid too much or too little stands on the
         // account already (the overpaid or unpaid prescriptions' amounts due), so taking it in
         // here would count it twice.
-        predpis->setCelkem(Naklady() - Zalohy());
+        predpis->setCelkem(VysledekVyuctovani());
         predpis->setKUhrade(predpis->Celkem());
         predpis->setMena(QStringLiteral("CZK"));
         predpis->setJednotkove(false);

@@ -45,9 +45,13 @@ public:
     void setPlatby(vb::Currency value) { SetAmount(Col::Platby, value); }
     vb::Currency Pohledavky() const { return Amount(Col::Pohledavky); }
     void setPohledavky(vb::Currency value) { SetAmount(Col::Pohledavky, value); }
-    // Positive in the tenant's favour.
+    // The account's balance after the settlement: Platby - Pohledavky + Zalohy - Naklady, the
+    // debts and credits of earlier periods with it; positive in the tenant's favour.
     vb::Currency Vysledek() const { return Amount(Col::Vysledek); }
     void setVysledek(vb::Currency value) { SetAmount(Col::Vysledek, value); }
+    // The settlement's own result, as the tenant's letter and the result prescription give it:
+    // the costs less the advances, positive what the tenant pays.
+    vb::Currency VysledekVyuctovani() const { return Naklady() - Zalohy(); }
     int Predpis() const { return Long(Col::Predpis); }
     void setPredpis(int value) { SetValue(Col::Predpis, value); }
     QString Poznamka() const { return Text(Col::Poznamka); }
@@ -62,6 +66,10 @@ public:
     void setNazev(const QString& value) { m_Nazev = value; }
     QString Objekt() const { return m_Objekt; }
     void setObjekt(const QString& value) { m_Objekt = value; }
+    // For display, never stored: what was paid on the prescriptions of the closing's range
+    // (Platby counts every period up to its end).
+    vb::Currency PlatbyObdobi() const { return m_PlatbyObdobi; }
+    void setPlatbyObdobi(vb::Currency value) { m_PlatbyObdobi = value; }
 
     // Reads Nazev and Objekt of the joined query's current row.
     void LoadAdditionals(cADODBRecordset& Recordset);
@@ -72,4 +80,5 @@ public:
 private:
     QString m_Nazev;
     QString m_Objekt;
+    vb::Currency m_PlatbyObdobi;
 };

@@ -11,9 +11,28 @@
 #include "KVRZaklad/costs/cMeridla.h"
 #include "KVRZaklad/costs/cMeridlaHodnoty.h"
 #include "KVRZaklad/persons/cPocetObyvatel.h"
+#include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
 
 #include <QHash>
+
+namespace {
+
+// The first day of the period "YYYYMM"; the day itself when the period is none or later.
+QDate ZacatekObdobi(const QString& Obdobi, const QDate& Den)
+{
+    bool rok = false, mesic = false;
+    const QDate zacatek(Obdobi.left(4).toInt(&rok), Obdobi.mid(4, 2).toInt(&mesic), 1);
+    return Obdobi.size() == 6 && rok && mesic && zacatek.isValid() && zacatek < Den ? zacatek : Den;
+}
+
+// A meter taken out before the reading day: its last reading is its final state.
+bool Odmontovano(const QVariant& Demontaz, const QDate& Den)
+{
+    return !vb::isNull(Demontaz) && vb::IsDate(Demontaz) && vb::CDate(Demontaz).date() < Den;
+}
+
+} // namespace
 
 bool cMeridlaProtokoly::LoadData(int Pasport_objekt, const QString& ObdobiOd, const QString& ObdobiDo,
                                  bool LoadHodnoty, bool LoadMeridla, bool LoadOsoby)
@@ -83,14 +102,16 @@ cMeridlaProtokoly::TypedPtr cMeridlaProtokoly::FindItem(int ID, int HodnotaID) c
     return nullptr;
 }
 
-// The value of every meter's newest reading by date.
-QHash<int, float> cMeridlaProtokoly::LatestValues() const
+// Readings stored after the day (a later year read already) are no previous state of it.
+QHash<int, float> cMeridlaProtokoly::LatestValues(const QDate& Pred) const
 {
     QHash<int, float> latest;
     cADODBRecordset rs;
     EntityRows::Open(rs, Connection(),
                      QStringLiteral("SELECT MeridlaHodnoty.Meridlo, MeridlaHodnoty.Hodnota, MeridlaHodnoty.Odecet"
-                                    " From MeridlaHodnoty ORDER BY MeridlaHodnoty.Meridlo, MeridlaHodnoty.Odecet DESC;"),
+                                    " From MeridlaHodnoty WHERE MeridlaHodnoty.Odecet < %1"
+                                    " ORDER BY MeridlaHodnoty.Meridlo, MeridlaHodnoty.Odecet DESC;")
+                         .arg(modMain::Utils().SQLDate(Pred, true)),
                      adoOpenForwardOnly, adoLockReadOnly);
     while (!rs.isEOF()) {
         const int meter = EntityRows::Long(rs, QStringLiteral("Meridlo"));
@@ -132,20 +153,22 @@ void cMeridlaProtokoly::VytvorProtokoly(int PasportDomu, int TypProtokolu, const
     TypedPtr protocol;
     modMain::Trap(QStringLiteral("cMeridlaProtokoly.VytvorProtokoly"), [&] {
         const QString datum = modMain::Utils().SQLDate(DatumOdectu, true);
+        // A meter removed within the period is read no more but still counts for it.
+        const QDate zacatek = ZacatekObdobi(ObdobiOd, DatumOdectu);
         const QString select = PovolPrazdne
             ? QStringLiteral("SELECT sqlPasporFullPath.DumID, Meridla.ID, sqlPasporFullPath.ID AS Pasport, Meridla.Montaz, "
                              "Meridla.Demontaz, Meridla.Urceni FROM sqlPasporFullPath LEFT JOIN Meridla ON sqlPasporFullPath.ID = Meridla.Pasport")
             : QStringLiteral("SELECT sqlPasporFullPath.DumID, Meridla.ID, Meridla.Pasport, Meridla.Montaz, "
                              "Meridla.Demontaz, Meridla.Urceni FROM sqlPasporFullPath INNER JOIN Meridla ON sqlPasporFullPath.ID = Meridla.Pasport");
         QString where = QStringLiteral(" Where (((sqlPasporFullPath.DumID) = %1) And ((Meridla.Montaz) <= %2)"
-                                       " And ((Meridla.Demontaz) Is Null Or (Meridla.Demontaz) >= %2))")
+                                       " And ((Meridla.Demontaz) Is Null Or (Meridla.Demontaz) >= %3))")
                             .arg(PasportDomu)
-                            .arg(datum);
+                            .arg(datum, modMain::Utils().SQLDate(zacatek, true));
         if (PovolPrazdne)
             where += QStringLiteral(" OR (((sqlPasporFullPath.DumID)=%1) AND ((Meridla.ID) Is Null))").arg(PasportDomu);
         const QString sql = select + where
             + QStringLiteral(" ORDER BY sqlPasporFullPath.PodlaziPoradi, sqlPasporFullPath.Poradi, Meridla.Urceni, Meridla.Montaz;");
-        const QHash<int, float> latest = LatestValues();
+        const QHash<int, float> latest = LatestValues(DatumOdectu);
         EntityRows::Open(rs, Connection(), sql, adoOpenForwardOnly, adoLockReadOnly);
         int unit = 0;
         while (!rs.isEOF()) {
@@ -164,8 +187,11 @@ void cMeridlaProtokoly::VytvorProtokoly(int PasportDomu, int TypProtokolu, const
                 reading->setOdecetObdobi(ObdobiDo);
                 reading->setObdobiOd(ObdobiOd);
                 reading->setObdobiDo(ObdobiDo);
-                reading->setPredchozi(latest.value(vb::CLng(meter), 0.0f));
-                reading->setHodnota(0);
+                const float predchozi = latest.value(vb::CLng(meter), 0.0f);
+                reading->setPredchozi(predchozi);
+                reading->setHodnota(Odmontovano(EntityRows::ColumnValue(rs, QStringLiteral("Demontaz")), DatumOdectu)
+                                        ? predchozi
+                                        : 0.0f);
                 protocol->Hodnoty()->Add(reading, reading->Key());
             }
             EntityRows::MoveNext(rs);

@@ -18,8 +18,10 @@ public:
     // With HodnotaID: the protocol holding that reading; else the protocol with that ID.
     TypedPtr FindItem(int ID, int HodnotaID) const;
     // Builds in memory one protocol per unit of the building with a meter in service on
-    // DatumOdectu (with PovolPrazdne also per unit without any meter), each with a blank
-    // reading per meter; nothing is stored.
+    // DatumOdectu or removed within the period (with PovolPrazdne also per unit without any
+    // meter), each with a reading per meter whose previous state is the meter's latest reading
+    // before DatumOdectu; a removed meter's reading holds that state, the others are blank.
+    // Nothing is stored.
     void VytvorProtokoly(int PasportDomu, int TypProtokolu, const QDate& DatumOdectu, const QString& ObdobiOd,
                          const QString& ObdobiDo, bool PovolPrazdne);
     // Stores a new batch: the protocols, then their readings, in one transaction. False, with
@@ -47,7 +49,8 @@ private:
     void LoadChildren(cMeridlaProtokolyItem& protocol, bool LoadHodnoty, bool LoadMeridla, bool LoadOsoby) const;
     TypedPtr NewProtocol(int unit, int PasportDomu, int TypProtokolu, const QDate& DatumOdectu,
                          const QString& ObdobiOd, const QString& ObdobiDo) const;
-    QHash<int, float> LatestValues() const;
+    // Each meter's newest reading dated before the day.
+    QHash<int, float> LatestValues(const QDate& Pred) const;
     bool UlozOsoby(cMeridlaProtokolyItem& protocol) const;
     bool StarsiUkonceny(const cMeridlaProtokolyItem& protocol, const QDate& PlatiOd) const;
 

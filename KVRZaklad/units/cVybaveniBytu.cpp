@@ -52,17 +52,25 @@ vb::Currency cVybaveniBytu::Charged(const cVybaveniBytuItem& item, const QString
 vb::Currency cVybaveniBytu::GetValid(const QString& ObdobiHledani, bool Prepocitat)
 {
     vb::Currency sum;
+    for (const Uctovano& polozka : Rozpis(ObdobiHledani, Prepocitat))
+        sum += polozka.Najemne;
+    return sum;
+}
+
+QList<cVybaveniBytu::Uctovano> cVybaveniBytu::Rozpis(const QString& ObdobiHledani, bool Prepocitat)
+{
+    QList<Uctovano> out;
     const QString obdobi =
         ObdobiHledani.isEmpty() ? QDate::currentDate().toString(QStringLiteral("yyyyMM")) : ObdobiHledani;
-    // The sum reached before an error is the result.
+    // The items reached before an error are the result.
     modMain::Trap(Where(QStringLiteral("GetValid")), [&] {
         for (const auto& item : *this) {
-            const auto& vybaveni = static_cast<const cVybaveniBytuItem&>(*item);
-            if (Counts(vybaveni, obdobi))
-                sum += Charged(vybaveni, obdobi, Prepocitat);
+            const auto vybaveni = Typed(item);
+            if (Counts(*vybaveni, obdobi))
+                out.append({vybaveni, Charged(*vybaveni, obdobi, Prepocitat)});
         }
     });
-    return sum;
+    return out;
 }
 
 QString cVybaveniBytu::CaptionForPasport() const

@@ -12,6 +12,12 @@ public:
     // starting in or before it and not ended before it. With Prepocitat each item is
     // recomputed for the period's last day and charges the lower of that and its Najemne.
     vb::Currency GetValid(const QString& ObdobiHledani, bool Prepocitat);
+    struct Uctovano {
+        std::shared_ptr<cVybaveniBytuItem> Polozka;
+        vb::Currency Najemne;
+    };
+    // The items GetValid sums, each with the rent it charges, in the collection's order.
+    QList<Uctovano> Rozpis(const QString& ObdobiHledani, bool Prepocitat);
     // "<count> ks -> <rent charged today> Kč/měs", or "není uvedeno" without items.
     QString CaptionForPasport() const;
 

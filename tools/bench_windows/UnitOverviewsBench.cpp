@@ -150,7 +150,7 @@ void MeasureUnitOverviews(frmMain& Main, const UnitOverviewsMeasureStep& Measure
     QTemporaryDir dir;
     auto output = std::make_shared<BenchPdfOutput>(dir.filePath(QStringLiteral("KmenoveListy.pdf")));
     ReportOutput::install(output);
-    cSestavyKmenoveListy listy(*agenda.DAODataDB(), agenda.Sestavy().SestavyDB());
+    cSestavyKmenoveListy listy(*agenda.DAODataDB(), agenda.Sestavy().SestavyDB(), agenda.DataDBConnection());
     cSestavyKmenoveListy::Sestava listyRadky;
     Measure("unit overviews: record sheets of one building, rows made", [&] {
         listyRadky = listy.Sestav(byty, QDate::currentDate(), SestavyCteni::Pronajimatel([&agenda](const QString& Name) { return agenda.Nastaveni(Name); }), {});

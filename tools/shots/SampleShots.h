@@ -69,9 +69,9 @@ inline bool OpenSampleOr(const QTemporaryDir& home, frmMain& main, const QString
     return LoadAgenda(path, main);
 }
 
-// The whole start of a picture tool on the sample agenda, first thing in main: the program
-// folder, the application, the windows registered by Register, then the main window loaded with
-// the sample.
+// The whole start of a picture tool on the sample agenda (or with "--agenda FILE" a copy of that
+// file), first thing in main: the program folder, the application, the windows registered by
+// Register, then the main window loaded with the agenda.
 class SampleRun {
 public:
     SampleRun(int& argc, char** argv, const std::function<void()>& Register)
@@ -80,7 +80,7 @@ public:
     {
         Register();
         m_Main = std::make_unique<frmMain>();
-        m_Opened = OpenSample(m_Home.Dir, *m_Main);
+        m_Opened = OpenSampleOr(m_Home.Dir, *m_Main, QCoreApplication::arguments());
     }
     // False when the sample or the main window failed (told on stderr).
     bool Opened() const { return m_Opened; }

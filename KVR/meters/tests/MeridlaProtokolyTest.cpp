@@ -58,10 +58,10 @@ protected:
         modMeridla::RegisterWindows();
         registered << "frmMeridla" << "frmMeridlaVDome" << "frmMeridlaKVymene" << "frmOdectyMeridel" << "frmMeridlaProtokoly";
         // Byt 1: a cold-water meter read 10 at the last reading, a hot-water one removed before
-        // the reading date; Prostor 2: only a meter removed; Byt 3: no meter at all.
+        // the period read; Prostor 2: only a meter removed; Byt 3: no meter at all.
         studena = meter("Byt 1", 1, "Kuchyně", "2000-01-01", nullptr, "SV-1");
-        meter("Byt 1", 2, "Koupelna stará", "2000-01-01", "2003-06-30", "TV-0");
-        meter("Prostor 2", 1, "Odstraněný", "2000-01-01", "2003-06-30", "X");
+        meter("Byt 1", 2, "Koupelna stará", "2000-01-01", "2002-12-30", "TV-0");
+        meter("Prostor 2", 1, "Odstraněný", "2000-01-01", "2002-12-30", "X");
         reading(studena, "2003-01-10", 4);
         reading(studena, "2003-12-20", 10);
         ASSERT_TRUE(execute(QStringLiteral("INSERT INTO PocetObyvatel (RowGUID, Pasport, PlatiOd, PocetObyvatel, OsobyVytah) "
@@ -230,7 +230,7 @@ TEST_F(MeridlaProtokoly, EmptyProtocolsOnAndOffAndASecondRunIsSkipped)
     ASSERT_TRUE(w);
     createBatch(w, false);
     EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM MeridlaProtokoly")).toInt(), 1)
-        << "only Byt 1: Prostor 2's meter was removed before the date, Byt 3 has none";
+        << "only Byt 1: Prostor 2's meter was removed before the period, Byt 3 has none";
     EXPECT_EQ(scalar(QStringLiteral("SELECT Pasport FROM MeridlaProtokoly")).toInt(), id["Byt 1"]);
     EXPECT_EQ(scalar(QStringLiteral("SELECT ObdobiOd & '-' & ObdobiDo FROM MeridlaProtokoly")).toString(),
               QStringLiteral("200301-200312"));

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <QUuid>
 
 namespace persontest {
 
@@ -101,7 +102,7 @@ TEST_F(KmenoveListy, RowsAndMarksFollowTheDay)
     const int space = unit(false, QStringLiteral("K4"), QStringLiteral("9004"));
     tenancy(space, firma, loni);
 
-    cSestavyKmenoveListy listy(*db, agenda->Sestavy().SestavyDB());
+    cSestavyKmenoveListy listy(*db, agenda->Sestavy().SestavyDB(), agenda->DataDBConnection());
     int kroky = 0;
     const auto sestava = listy.Sestav({space, a, b, c}, den, QStringLiteral("Správa"),
                                       [](const QVariant&) { return QStringLiteral("Praha"); }, [&] { ++kroky; });
@@ -119,10 +120,11 @@ TEST_F(KmenoveListy, RowsAndMarksFollowTheDay)
     };
     const QVariant none;
     const QList<Case> cases{
+        // The flat has no equipment: its base rent's stored 200 for equipment is not charged.
         {"the later tenancy; the flat's symbol; sums by use, equipment left out", a,
          {QStringLiteral("Novák Jan ") + nl + QStringLiteral("Polní 7") + nl + QStringLiteral("11000 Praha"),
           QStringLiteral("7001"), QStringLiteral("800101/1234"), QDateTime(jaro.startOfDay()), QStringLiteral("II. kategorie"),
-          modResourceUtil::KlozetText(1), 1000.0, 1200.0, 3, 110.0, 350.0, 1660.0, QStringLiteral("K1"), QStringLiteral("Praha")}},
+          modResourceUtil::KlozetText(1), 1000.0, 1000.0, 3, 110.0, 350.0, 1460.0, QStringLiteral("K1"), QStringLiteral("Praha")}},
         {"a legal entity gives its symbol; no base rent counts 0; unknown category", b,
          {QStringLiteral("Stavby s.r.o.") + nl + QStringLiteral("Polní 7") + nl + QStringLiteral("11000 Praha"),
           QStringLiteral("8002"), QStringLiteral("12345678"), QDateTime(loni.startOfDay()), QStringLiteral("nezjištěna"), none,
@@ -193,7 +195,7 @@ TEST_F(KmenoveListy, PerPersonComponentsPrintPerPersonPersonsAndTheLineAndTheTot
            {stored, najemnik, den.toString(QStringLiteral("yyyyMM")), 1, 14658, 4, true});
     const int reckoned = perPerson(QStringLiteral("P2"), 3);
 
-    cSestavyKmenoveListy listy(*db, agenda->Sestavy().SestavyDB());
+    cSestavyKmenoveListy listy(*db, agenda->Sestavy().SestavyDB(), agenda->DataDBConnection());
     ASSERT_NO_THROW(listy.Zapis(listy.Sestav({stored, reckoned}, den, QStringLiteral("Správa"), {})));
     EXPECT_EQ(vb::CCur(kmenRow(stored, {"Platba_celkem"}).value(0)), vb::Currency::fromDouble(14658));
     EXPECT_EQ(vb::CCur(kmenRow(stored, {"Platba_zaloha"}).value(0)), vb::Currency::fromDouble(1120 + 240 + 300 + 500));
@@ -230,6 +232,62 @@ TEST_F(KmenoveListy, PerPersonComponentsPrintPerPersonPersonsAndTheLineAndTheTot
         EXPECT_EQ(onPages[0], c.first);
         EXPECT_EQ(onPages[1], c.second);
     }
+}
+
+TEST_F(KmenoveListy, TheEquipmentListAndTheBaseRentsEquipmentPrintTheRentThePrescriptionTakes)
+{
+    const QDate den(QDate::currentDate().year() - 1, 6, 30);
+    const QDate od(den.year(), 1, 1);
+    const int pasport = unit(true, QStringLiteral("E1"), QString());
+    tenancy(pasport, person(1, QStringLiteral("Dvořák"), QStringLiteral("5201"), QString(), QString()), od);
+    // The base rent still holds 0 for equipment, as entered before the equipment was.
+    insert(QStringLiteral("NajemZakladni"), QStringLiteral("Pasport, Najem, NajemVybaveni, PlatiOd"), {pasport, 5000, 0, od});
+    const int najemne = insert(QStringLiteral("Najemne"), QStringLiteral("Pasport, PlatiOd"), {pasport, od});
+    insert(QStringLiteral("NajemneSlozky"), QStringLiteral("Najemne, Nazev, Poradi, Castka, Pouziti, VybaveniBytu"),
+           {najemne, QStringLiteral("Za vybavení bytu"), 1, 0, 1, true});
+    component(najemne, 2, 300, 2, false);
+    // Three pieces at their own rent; the fridge, written off, charges 10,00 of its stored 25,00.
+    const struct {
+        const char* popis;
+        double najemne;
+        bool vlastni;
+    } kusy[] = {{"Kuchyňská linka", 133.40, true}, {"Lednice", 25.00, false}, {"Sporák", 23.33, true}, {"Kotel", 177.87, true}};
+    for (const auto& kus : kusy)
+        insert(QStringLiteral("VybaveniBytu"),
+               QStringLiteral("RowGUID, Pasport, Popis, Pocet, PorCena, TypVybaveni, Opotrebeni, Najemne, NajemneKS, PlatiOd, VlastniHodnota"),
+               {QUuid::createUuid().toString(QUuid::Id128), pasport, QString::fromUtf8(kus.popis), 1, 0, 1, 0, kus.najemne,
+                kus.najemne, od, kus.vlastni});
+
+    // The same equipment in a flat whose rent has no component for it: listed, not charged.
+    const int bezSlozky = unit(true, QStringLiteral("E2"), QString());
+    insert(QStringLiteral("NajemZakladni"), QStringLiteral("Pasport, Najem, NajemVybaveni, PlatiOd"), {bezSlozky, 4000, 0, od});
+    component(insert(QStringLiteral("Najemne"), QStringLiteral("Pasport, PlatiOd"), {bezSlozky, od}), 1, 300, 2, false);
+    insert(QStringLiteral("VybaveniBytu"), QStringLiteral("RowGUID, Pasport, Popis, Pocet, Najemne, PlatiOd, VlastniHodnota"),
+           {QUuid::createUuid().toString(QUuid::Id128), bezSlozky, QStringLiteral("Kotel"), 1, 177.87, od, true});
+
+    cSestavyKmenoveListy listy(*db, agenda->Sestavy().SestavyDB(), agenda->DataDBConnection());
+    ASSERT_NO_THROW(listy.Zapis(listy.Sestav({pasport, bezSlozky}, den, QStringLiteral("Správa"), {})))
+        << kvrtest::prompt().texts().join(u'|').toStdString();
+    EXPECT_EQ(vb::CCur(kmenRow(pasport, {"NajemVybaveni"}).value(0)), vb::Currency::fromDouble(344.60));
+    EXPECT_EQ(vb::CCur(kmenRow(pasport, {"Najem_zakladni"}).value(0)), vb::Currency::fromDouble(5344.60));
+    EXPECT_EQ(vb::CCur(kmenRow(pasport, {"Platba_celkem"}).value(0)), vb::Currency::fromDouble(5644.60));
+    EXPECT_EQ(marked(QStringLiteral("VybaveniBytu")).size(), 5);
+    EXPECT_EQ(vb::CCur(kmenRow(bezSlozky, {"Platba_celkem"}).value(0)), vb::Currency::fromDouble(4300));
+    EXPECT_EQ(kmenRow(bezSlozky, {"VybaveniMimoPredpis"}).value(0).toString().replace(QChar(0xA0), u' '),
+              QStringLiteral("nájemné za vybavení 177,87 Kč předpis nezahrnuje, nájemné bytu nemá složku za vybavení"));
+    EXPECT_TRUE(kmenRow(pasport, {"VybaveniMimoPredpis"}).value(0).isNull());
+
+    agenda->Sestavy().Show(Sestava::KmenoveListy, Zobrazeni::Nahled, {});
+    ASSERT_FALSE(output->documents.empty()) << kvrtest::prompt().texts().join(u'|').toStdString();
+    QStringList page = output->documents.back().texts(0);
+    for (QString& text : page)
+        text.replace(QChar(0xA0), u' ');
+    const QString all = page.join(u'|');
+    for (const char* radek : {"Kuchyňská linka|1|133,40|", "Lednice|1|10,00|", "Sporák|1|23,33|", "Kotel|1|177,87|"})
+        EXPECT_TRUE(all.contains(QString::fromUtf8(radek))) << radek << " " << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("Nájem|Za vybavení|Platí od|5 000,00|344,60|"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("Za vybavení bytu|344,60|"))) << "the component charges it: " << all.toStdString();
+    EXPECT_FALSE(all.contains(QStringLiteral("Vybavení:|"))) << all.toStdString();
 }
 
 TEST_F(KmenoveListy, TheWindowTicksABuildingBuildsTheSheetsAndPreviewsReport12)

@@ -25,7 +25,9 @@
 #include "KVRVystupy/settlement/cVyuctovaniItem.h"
 #include "KVRVystupy/settlement/cVyuctovaniZaverkaItem.h"
 #include "KVRVystupy/settlement/cVyuctovaniZaverkaPolozky.h"
+#include "KVRZaklad/prescriptions/cPredpisyItem.h"
 #include "KVRdata/access/cADODBRecordset.h"
+#include "platform/core/currency/Currency.h"
 #include "platform/core/reports/ReportParameters.h"
 #include "platform/testsupport/TestFiles.h"
 #include "platform/testsupport/TestHome.h"
@@ -98,6 +100,59 @@ protected:
         return okno;
     }
     static QString tag(const QPushButton* button) { return button->property("Tag").toString(); }
+    // A stored closing of 2030 with one row, Králová's: costs 12 103,70 against advances of
+    // 12 000,00 (her result 103,70), her 2030 prescription of 6 000,00 paid, of 2029 a paid
+    // 1 000,00 and an unpaid 5 482,00: the balance after the settlement is -5 585,70.
+    struct Zaverka2030 {
+        int id = 0;
+        int dum = 0;
+    };
+    Zaverka2030 kralova2030() const
+    {
+        Zaverka2030 out;
+        const int pasport = scalar(QStringLiteral("SELECT Min(Pasport) FROM Najemce")).toInt();
+        const int najemnik = scalar(QStringLiteral("SELECT Min(Najemnik) FROM Najemce WHERE Pasport=%1").arg(pasport)).toInt();
+        out.dum = scalar(QStringLiteral("SELECT DumID FROM sqlPasporFullPath WHERE ID=%1").arg(pasport)).toInt();
+        EXPECT_TRUE(execute(QStringLiteral("INSERT INTO PrijatePlatby (Castka, Datum) VALUES (7000, #2030-06-20#)")));
+        const int platba = scalar(QStringLiteral("SELECT Max(ID) FROM PrijatePlatby")).toInt();
+        const struct {
+            const char* obdobi;
+            const char* celkem;
+            const char* uhrazeno;
+        } predpisy[] = {{"202906", "1000", "1000"}, {"202912", "5482", "0"}, {"203006", "6000", "6000"}};
+        for (const auto& p : predpisy) {
+            EXPECT_TRUE(execute(QStringLiteral("INSERT INTO Predpisy (Pasport, Najemnik, Obdobi, Celkem, KUhrade, TypPredpisu) "
+                                               "VALUES (%1, %2, '%3', %4, %4 - %5, 1)")
+                                    .arg(pasport)
+                                    .arg(najemnik)
+                                    .arg(QLatin1String(p.obdobi), QLatin1String(p.celkem), QLatin1String(p.uhrazeno))));
+            if (QLatin1String(p.uhrazeno) != QLatin1String("0")) {
+                EXPECT_TRUE(execute(QStringLiteral("INSERT INTO PredpisyPlatby (Predpis, Platba, Uhrada) "
+                                                   "SELECT Max(ID), %1, %2 FROM Predpisy")
+                                        .arg(platba)
+                                        .arg(QLatin1String(p.uhrazeno))));
+            }
+        }
+        EXPECT_TRUE(execute(QStringLiteral("INSERT INTO VyuctovaniZaverka (RowGUID, Pasport, ObdobiOd, ObdobiDo, Zpracoval, "
+                                           "DatumZpracovani) VALUES ('6A3F0C2E9B8D4E1FA7C5D2B4E8F01234', %1, '203001', '203012', "
+                                           "'Test', #2031-01-15#)")
+                                .arg(out.dum)));
+        out.id = scalar(QStringLiteral("SELECT Max(ID) FROM VyuctovaniZaverka")).toInt();
+        EXPECT_TRUE(execute(QStringLiteral("INSERT INTO VyuctovaniZaverkaPolozky (RowGUID, Zaverka, Pasport, Poradi, Najemce, "
+                                           "Predpisy, Zalohy, Naklady, Platby, Pohledavky, Vysledek, Predpis) VALUES "
+                                           "('7B4E1D3F0A9C4B2E8D6F3A5C9E102345', %1, %2, 1, %3, 6000, 12000, 12103.7, 7000, 12482, -5585.7, 0)")
+                                .arg(out.id)
+                                .arg(pasport)
+                                .arg(najemnik)));
+        return out;
+    }
+    static QStringList texts(const QTreeWidgetItem* row)
+    {
+        QStringList out;
+        for (int i = 0; row && i < row->columnCount(); ++i)
+            out << QString(row->text(i)).replace(QChar(0xA0), u' ');
+        return out;
+    }
 };
 
 } // namespace
@@ -315,7 +370,8 @@ TEST_F(ClosingWindows, AClosingIsBuiltItsPrescriptionsNumberedRemovedAndTheClosi
     // "Kopírovat": the header and every row in load order.
     okno->Kopirovat();
     const QStringList lines = QApplication::clipboard()->text().split(QStringLiteral("\r\n"));
-    EXPECT_EQ(lines.value(0), QStringLiteral("Objekt\tNájemce\tVýsledek\tPředpisy\tZálohy\tNáklady\tPlatby\tOstatní"));
+    EXPECT_EQ(lines.value(0), QStringLiteral("Objekt\tNájemce\tVýsledek\tPředpisy za období\tZálohy\tNáklady\tPlatby za období"
+                                             "\tSaldo po vyúčtování"));
     EXPECT_EQ(lines.size(), rows + 2);
 }
 
@@ -687,4 +743,57 @@ TEST_F(ClosingWindows, ANewClosingOfAGroupBuildingOffersTheGroupsCommonSettlemen
     EXPECT_TRUE(dialog.VyuctovaniPrime().isEmpty());
     dialog.lstSpolecne()->item(0)->setCheckState(Qt::Unchecked);
     EXPECT_TRUE(dialog.VyuctovaniSpolecne().isEmpty());
+}
+
+TEST_F(ClosingWindows, TheClosingShowsTheResultItPrescribesAndThePaymentsOfItsRangeBesideTheBalance)
+{
+    const Zaverka2030 z = kralova2030();
+    frmVyuctovaniZaverka okno(*agenda, window.get());
+    ASSERT_TRUE(okno.NactiHodnoty(z.id)) << shown().join(u'|').toStdString();
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+    QStringList headers;
+    for (int i = 0; i < okno.lvwPolozky()->columnCount(); ++i)
+        headers << okno.lvwPolozky()->headerItem()->text(i);
+    EXPECT_EQ(headers, (QStringList{"Objekt", "Nájemce", "Výsledek", "Předpisy za období", "Zálohy", "Náklady",
+                                    "Platby za období", "Saldo po vyúčtování"}));
+    ASSERT_EQ(okno.lvwPolozky()->topLevelItemCount(), 2) << okno.ZaverkaItem()->Polozky().Count();
+    // The result is the prescription's (costs less advances), the payments those of 2030 only.
+    EXPECT_EQ(texts(okno.lvwPolozky()->topLevelItem(0)).mid(2),
+              (QStringList{"103,70", "6 000,00", "12 000,00", "12 103,70", "6 000,00", "-5 585,70"}));
+    EXPECT_EQ(texts(okno.lvwPolozky()->topLevelItem(1)).mid(2),
+              (QStringList{"103,70", "6 000,00", "12 000,00", "12 103,70", "6 000,00", "-5 585,70"}));
+    const auto prescription = okno.ZaverkaItem()->Polozky().Item(1)->VytvorPredpis();
+    ASSERT_TRUE(prescription);
+    EXPECT_EQ(prescription->Celkem(), vb::Currency::fromDouble(103.70));
+    EXPECT_TRUE(okno.lvwPolozky()->headerItem()->toolTip(7).contains(QStringLiteral("předpisy do konce období")));
+}
+
+TEST_F(ClosingWindows, TheClosingsListPrintsTheLettersResultBesideTheBalanceAndHowTheBalanceIsReckoned)
+{
+    auto kept = std::make_shared<KeptReports>();
+    ReportOutput::install(kept);
+    const Zaverka2030 z = kralova2030();
+    reports::ReportParameters parameters;
+    parameters.set(QStringLiteral("Filter"), frmVyuctovaniPrehled::FiltrObdobi(QStringLiteral("203001"), QStringLiteral("203012"), z.dum));
+    agenda->Sestavy().Show(Sestava::VyuctovaniSouhrnOsobyZaverka, Zobrazeni::Nahled, parameters);
+    ASSERT_EQ(kept->documents.size(), 1U) << shown().join(u'|').toStdString();
+    const reports::ReportDocument& document = kept->documents.back();
+    QStringList all;
+    for (int p = 0; p < document.pageCount(); ++p)
+        all << document.texts(p);
+    for (QString& text : all)
+        text.replace(QChar(0xA0), u' ');
+    const QString page = all.join(u' ');
+    EXPECT_TRUE(page.contains(QStringLiteral("Objekt Nájemce Předpisy za období Zálohy Náklady Výsledek vyúčtování Předpisy do konce"
+                                             " Platby do konce Saldo po vyúčtování")))
+        << page.toStdString();
+    // The row: prescriptions of 2030, advances, costs, the letter's result, every prescription and
+    // payment to the end, and the balance reckoned from them.
+    const qsizetype start = all.indexOf(QStringLiteral("6 000,00"));
+    ASSERT_GE(start, 0) << page.toStdString();
+    EXPECT_EQ(all.mid(start, 7), (QStringList{"6 000,00", "12 000,00", "12 103,70", "103,70", "12 482,00", "7 000,00", "-5 585,70"}))
+        << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("Saldo po vyúčtování = platby do konce − předpisy do konce + zálohy − náklady")))
+        << page.toStdString();
+    ReportOutput::install(nullptr);
 }

@@ -11,6 +11,7 @@
 #include "KVRVystupy/settlement/cVyuctovaniZaverkaPolozky.h"
 #include "KVRVystupy/testsupport/SettlementFixture.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
+#include "KVRZaklad/prescriptions/cPredpisyItem.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vberror/VbError.h"
@@ -508,6 +509,38 @@ TEST_F(ZaverkaTest, AClosingSetsTheTenantsSettlementsAgainstTheirAccountAndLocks
     ASSERT_TRUE(zaverky.VytvorZaverku(zaverka));
     EXPECT_EQ(Count(QStringLiteral("VyuctovaniZaverkaPolozky"), QStringLiteral("Zaverka=%1").arg(zaverka->ID())), 5);
     EXPECT_EQ(Scalar(QStringLiteral("SELECT RowGUID FROM VyuctovaniZaverka;")).toString(), zaverka->RowGUID());
+}
+
+TEST_F(ZaverkaTest, TheRowsShowThePaymentsOfTheClosingsRangeAndTheResultItPrescribes)
+{
+    const auto voda = Voda();
+    const auto vytah = Vytah();
+    Predpis(1, 24, 503, "202512", "1000", "1000");   // paid before the range: in Platby, not in the range's
+    Predpis(2, 24, 503, "202601", "500", "300");
+    Predpis(5, 22, 501, "202603", "200", "200");
+    Predpis(7, 22, 501, "202701", "80", "80");        // after the range: in neither
+    zaverky.setConnection(connection);
+    const auto zaverka = Nova({voda, vytah});
+    ASSERT_TRUE(zaverky.VytvorZaverku(zaverka));
+    ASSERT_TRUE(zaverky.NactiPlatbyObdobi(*zaverka));
+    QStringList rows;
+    for (const auto& entry : zaverka->Polozky().Items()) {
+        const auto row = cVyuctovaniZaverkaPolozky::Typed(entry);
+        rows << QStringLiteral("%1 %2: %3 of %4 paid, result %5")
+                    .arg(row->Pasport())
+                    .arg(row->Najemce())
+                    .arg(vb::CStr(QVariant::fromValue(row->PlatbyObdobi())), vb::CStr(QVariant::fromValue(row->Platby())),
+                         vb::CStr(QVariant::fromValue(row->VysledekVyuctovani())));
+    }
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("22 501: 200 of 200 paid, result -10"),
+                                 QStringLiteral("22 502: 0 of 0 paid, result -14"),
+                                 QStringLiteral("24 503: 300 of 1300 paid, result -39,9996"),
+                                 QStringLiteral("23 504: 0 of 0 paid, result 60")}));
+    // The result prescription takes the row's result, not its account's balance.
+    const auto predpis = zaverka->Polozky().Item(3)->VytvorPredpis();
+    ASSERT_TRUE(predpis);
+    EXPECT_EQ(predpis->Celkem(), zaverka->Polozky().Item(3)->VysledekVyuctovani());
+    EXPECT_NE(predpis->Celkem(), -zaverka->Polozky().Item(3)->Vysledek());
 }
 
 TEST_F(ZaverkaTest, AFailingStepOfAClosingOrOfItsRemovalLeavesTheFileAsItWas)

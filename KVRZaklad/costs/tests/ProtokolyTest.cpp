@@ -9,6 +9,8 @@
 
 #include <QDate>
 
+#include <tuple>
+
 using coststest::CostsTest;
 
 namespace {
@@ -23,10 +25,10 @@ protected:
     {
         CostsTest::SetUp();
         // Byt 2: cold water (read 40 last time) and hot water; Byt 1 and the shop have none
-        // in service (Byt 1's meter was removed the day before the reading).
+        // in service (Byt 1's meter was removed the day before the period).
         studena = Meter(ids.byt2, kvrMeridlaUrceni_StudenaVoda, QDate(2025, 1, 20), QVariant());
         tepla = Meter(ids.byt2, kvrMeridlaUrceni_TeplaVoda, Datum, QVariant());
-        Meter(ids.byt1, kvrMeridlaUrceni_StudenaVoda, QDate(2025, 1, 20), Datum.addDays(-1));
+        Meter(ids.byt1, kvrMeridlaUrceni_StudenaVoda, QDate(2025, 1, 20), QDate(2025, 12, 31));
         Meter(ids.byt1, kvrMeridlaUrceni_TeplaVoda, Datum.addDays(1), QVariant());
         passporttest::Execute(*connection, QStringLiteral("INSERT INTO MeridlaHodnoty (Meridlo, Hodnota, Odecet, RowGUID) "
                                                           "VALUES (%1, 40, #2025/12/20#, 'A1');").arg(studena));
@@ -95,6 +97,44 @@ TEST_F(ProtokolyTest, VytvorProtokolyTakesTheMetersInService)
     EXPECT_EQ(vsechny.Item(2)->Pasport(), ids.obchod);
     EXPECT_EQ(vsechny.Item(2)->Hodnoty()->Count(), 0);
     EXPECT_FLOAT_EQ(vsechny.Item(2)->Osoby_pocatek(), 0);
+}
+
+TEST_F(ProtokolyTest, APreviousStateIsTheLatestReadingBeforeTheProtocolsDayAndARemovedMeterShowsItsLast)
+{
+    // The shop's hot water read 38,1 at the end of 2025 and, stored before this protocol of
+    // 2025 was made, 47,1 at the end of 2026; its cold meter came out in September 2025 at 30,5,
+    // an older one before the period.
+    const auto reading = [&](int meter, const char* value, const char* day) {
+        passporttest::Execute(*connection, QStringLiteral("INSERT INTO MeridlaHodnoty (Meridlo, Hodnota, Odecet, RowGUID) "
+                                                          "VALUES (%1, %2, #%3#, '%1-%3');")
+                                               .arg(meter)
+                                               .arg(QLatin1String(value), QLatin1String(day)));
+    };
+    const int tv = Meter(ids.obchod, kvrMeridlaUrceni_TeplaVoda, QDate(2024, 1, 1), QVariant());
+    reading(tv, "38.1", "2025/12/31");
+    reading(tv, "47.1", "2026/12/31");
+    const int odmontovany = Meter(ids.obchod, kvrMeridlaUrceni_StudenaVoda, QDate(2024, 1, 1), QDate(2025, 9, 30));
+    reading(odmontovany, "22", "2024/12/31");
+    reading(odmontovany, "30.5", "2025/09/30");
+    const int starsi = Meter(ids.obchod, kvrMeridlaUrceni_StudenaVoda, QDate(2023, 1, 1), QDate(2024, 12, 20));
+
+    cMeridlaProtokoly protokoly;
+    protokoly.setConnection(connection);
+    protokoly.VytvorProtokoly(ids.dum1, 1, QDate(2026, 1, 15), QStringLiteral("202501"), QStringLiteral("202512"), false);
+    std::shared_ptr<cMeridlaProtokolyItem> obchod;
+    for (int i = 1; i <= protokoly.Count(); ++i)
+        if (protokoly.Item(i)->Pasport() == ids.obchod)
+            obchod = protokoly.Item(i);
+    ASSERT_TRUE(obchod);
+    // Each listed meter: its previous state and the value the protocol holds.
+    QList<std::tuple<int, float, float>> lines;
+    for (int i = 1; i <= obchod->Hodnoty()->Count(); ++i) {
+        const auto r = obchod->Hodnoty()->Item(i);
+        lines.append({r->Meridlo(), r->Predchozi(), r->Hodnota()});
+    }
+    const QList<std::tuple<int, float, float>> expected{{odmontovany, 30.5f, 30.5f}, {tv, 38.1f, 0.0f}};
+    EXPECT_EQ(lines, expected) << "the meter removed within the period read no more, its final state both times;"
+                                  " the one removed before the period not listed (" << starsi << ")";
 }
 
 TEST_F(ProtokolyTest, AProtocolIsSavedAndReloadedWithItsReadings)

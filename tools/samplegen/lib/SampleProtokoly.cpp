@@ -1,8 +1,10 @@
 #include "tools/samplegen/lib/SampleProtokoly.h"
 
+#include "KVRZaklad/costs/cMeridla.h"
 #include "KVRZaklad/costs/cMeridlaHodnoty.h"
 #include "KVRZaklad/costs/cMeridlaProtokoly.h"
 #include "KVRZaklad/costs/cMeridlaProtokolyPrehled.h"
+#include "platform/core/vb/VbConvert.h"
 #include "tools/samplegen/lib/SampleContext.h"
 
 #include <QDate>
@@ -17,6 +19,7 @@ bool VytvorOdectoveProtokoly(SampleContext& context)
     const int rok = context.Size.Rok - 1;
     const QString od = QString::number(rok) + QStringLiteral("01");
     const QString az = QString::number(rok) + QStringLiteral("12");
+    const QDate den(context.Size.Rok, 1, 15);
     cMeridlaProtokolyPrehled prehled;
     prehled.setConnection(context.Connection);
     const auto davka = prehled.CreateItem();
@@ -24,7 +27,7 @@ bool VytvorOdectoveProtokoly(SampleContext& context)
     davka->setPasport_nazev(dum.Nazev);
     davka->setObdobiOd(od);
     davka->setObdobiDo(az);
-    davka->setDatumOdectu(QDate(context.Size.Rok, 1, 15));
+    davka->setDatumOdectu(den);
     davka->VytvorProtokoly(true);
     if (!davka->Protokoly()->UlozNoveProtokoly())
         return false;
@@ -34,10 +37,16 @@ bool VytvorOdectoveProtokoly(SampleContext& context)
     protokoly.setConnection(context.Connection);
     if (!protokoly.LoadData(dum.Pasport, od, az, true, true, true))
         return false;
+    // A meter removed within the year is read no more: it keeps the last reading it was given.
     for (const auto& held : protokoly.Items()) {
-        for (const auto& h : cMeridlaProtokoly::Typed(held)->Hodnoty()->Items()) {
+        const auto protocol = cMeridlaProtokoly::Typed(held);
+        for (const auto& h : protocol->Hodnoty()->Items()) {
             const auto reading = cMeridlaHodnoty::Typed(h);
-            reading->setHodnota(reading->Predchozi() + float(context.Random.Between(80, 650)) / 10.0f);
+            const float spotreba = float(context.Random.Between(80, 650)) / 10.0f;
+            const auto meter = protocol->Meridla()->FindItem(reading->Meridlo());
+            const bool odmontovany = meter && vb::IsDate(meter->Demontaz()) && vb::CDate(meter->Demontaz()).date() < den;
+            if (!odmontovany)
+                reading->setHodnota(reading->Predchozi() + spotreba);
         }
     }
     for (const auto& held : protokoly.Items()) {
