@@ -231,6 +231,11 @@ protected:
         return TenantLetterPages(output->documents.back());
     }
     int firstClosing() const { return scalar(QStringLiteral("SELECT Min(ID) FROM VyuctovaniZaverka")).toInt(); }
+    // The closing's statements, as its list prints them.
+    QList<TenantLetter> closingLetters(int zaverka)
+    {
+        return print(Sestava::VyuctovaniProSpotrebitele, QStringLiteral("Zaverka"), QString::number(zaverka));
+    }
     // A closing's letter of a tenant: two tenants of one flat in the year get a letter each, and
     // this one holds the closing row's figures. Null when none.
     static const TenantLetter* closingLetter(const QList<TenantLetter>& letters, const QString& nazev, double naklady, double zalohy)
@@ -280,8 +285,7 @@ protected:
 TEST_F(TenantLetters, TheClosingsStatementIsALetterPerTenantWithTheResultAndHowItIsSettled)
 {
     const int zaverka = firstClosing();
-    const QList<TenantLetter> letters =
-        print(Sestava::VyuctovaniProSpotrebitele, QStringLiteral("Zaverka"), QString::number(zaverka));
+    const QList<TenantLetter> letters = closingLetters(zaverka);
 
     // A letter for every row of the closing whose unit has a share of a settled service.
     const auto rows = db->OpenRecordset(
@@ -364,8 +368,7 @@ TEST_F(TenantLetters, AFormerTenantsOverpaymentIsReturnedAndOnlyAPresentTenantsI
 {
     // The sample's first flat changed tenants in June: Růžičková's overpayment of 1 095,20 goes back to her.
     const int zaverka = firstClosing();
-    const QList<TenantLetter> letters =
-        print(Sestava::VyuctovaniProSpotrebitele, QStringLiteral("Zaverka"), QString::number(zaverka));
+    const QList<TenantLetter> letters = closingLetters(zaverka);
     const auto rows = db->OpenRecordset(
         QStringLiteral("SELECT zp.Najemce, zp.Naklady, zp.Zalohy, (SELECT Count(t.ID) FROM Najemce AS t WHERE t.Pasport = zp.Pasport "
                        "AND t.Najemnik = zp.Najemce AND (t.PlatiDo Is Null OR t.PlatiDo > #12/31/2025#)) FROM VyuctovaniZaverkaPolozky "
@@ -646,8 +649,7 @@ TEST_F(TenantLetters, APartYearTenantsAreaPricesAndHotWaterPartsMultiplyOutOnThe
 
     // The closing's statement gives hot water in the parts of its own statement, with their prices.
     const int zaverka = firstClosing();
-    const QList<TenantLetter> letters =
-        print(Sestava::VyuctovaniProSpotrebitele, QStringLiteral("Zaverka"), QString::number(zaverka));
+    const QList<TenantLetter> letters = closingLetters(zaverka);
     const auto water = db->OpenRecordset(
         QStringLiteral("SELECT o.Najemce, o.Zakladni_slozka, o.Spotrebni_slozka, o.Naklady_voda, o.Naklady, o.Predepsano, "
                        "v.Zakladni_slozka / v.Zapocitatelna_plocha, v.Spotrebni_slozka / v.Mnozstvi_vody, v.Naklady_voda / v.Mnozstvi_vody, "
