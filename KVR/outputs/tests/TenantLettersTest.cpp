@@ -431,7 +431,7 @@ TEST_F(TenantLetters, AReminderIsALetterWithTheUnpaidPrescriptionsTheTotalAndThe
             // The days late the penalty is reckoned for, from the due date to the reminder's day.
             const QString dni = QString::number(std::max<qint64>(0, items->value(2).toDate().daysTo(vystaveno)));
             const double kUhradeItem = items->value(4).toDouble(), penaleItem = items->value(5).toDouble();
-            const QStringList row{LetterObdobi(items->value(0).toString()), items->value(6).toString(), items->value(1).toString(), splatno,
+            const QStringList row{LetterObdobi(items->value(0).toString()), items->value(6).toString(), splatno,
                                   LetterKc(items->value(3).toDouble()), LetterKc(items->value(3).toDouble() - kUhradeItem),
                                   LetterKc(kUhradeItem), dni, LetterKc(penaleItem), LetterKc(kUhradeItem + penaleItem)};
             EXPECT_TRUE(letter.hasRow(row, 1)) << letter.shown() << "\n" << row.join(QStringLiteral(" | ")).toStdString();
@@ -446,7 +446,7 @@ TEST_F(TenantLetters, AReminderIsALetterWithTheUnpaidPrescriptionsTheTotalAndThe
                 minimum += promile < 25.0 * (dni.toInt() / 30 + 1) ? 1 : 0;
             }
             for (int l = 0; l < lines.size(); ++l)
-                if (lines[l].value(0) == row[0] && lines[l].value(2) == row[2])
+                if (lines[l].value(0) == row[0] && lines[l].value(2) == row[2] && lines[l].value(3) == row[3])
                     lastRow = std::max(lastRow, l);
         }
         // The rate with its basis, the date to pay by, then the greeting and the signature after the table.
