@@ -25,6 +25,18 @@ float ZkracenyVypisCislo(const ZkracenyVypisRadek& row, const QString& column)
     return row.value(column).toFloat();
 }
 
+// The start of the payer's latest tenancy of the unit begun by `konec` (rows newest first); any
+// payer's for 0. Invalid without one.
+QDate ZkracenyVypisNajemOd(const QList<ZkracenyVypisRadek>& najmy, int najemnik, const QDate& konec)
+{
+    for (const ZkracenyVypisRadek& najem : najmy) {
+        const QDate od = najem.value(QStringLiteral("PlatiOd")).toDate();
+        if (od.isValid() && od <= konec && (najemnik == 0 || najem.value(QStringLiteral("Najemnik")).toInt() == najemnik))
+            return od;
+    }
+    return {};
+}
+
 } // namespace
 
 cSestavyZkracenyVypis::cSestavyZkracenyVypis(cDAODBServices& DataDB, cDAODBServices& SestavyDB)
@@ -111,7 +123,7 @@ QList<cSestavyMesicniPredpisUhrad> cSestavyZkracenyVypis::Radky(const Vyber& Jed
                                          " Najemnici.Obec, Najemnici.ClenskeCislo, Najemnici.VariabilniSymbol, Najemnici.SIPO,"
                                          " Najemnici.RCICO");
     const auto predpisy = SestavyCteni::Podle(
-        SestavyCteni::Cti(m_DataDB, QStringLiteral("SELECT Predpisy.ID, Predpisy.VS, Predpisy.PocetObyvatel, %1 FROM Predpisy"
+        SestavyCteni::Cti(m_DataDB, QStringLiteral("SELECT Predpisy.ID, Predpisy.VS, Predpisy.PocetObyvatel, Predpisy.Najemnik, %1 FROM Predpisy"
                                                   " LEFT JOIN Najemnici ON Najemnici.ID = Predpisy.Najemnik"
                                                   " WHERE Predpisy.Obdobi = ?;").arg(osoba), {Obdobi}),
         id);
@@ -125,6 +137,9 @@ QList<cSestavyMesicniPredpisUhrad> cSestavyZkracenyVypis::Radky(const Vyber& Jed
                                  " INNER JOIN Najemce ON Najemnici.ID = Najemce.Najemnik"
                                  " ORDER BY Najemce.Pasport, Najemce.PlatiOd DESC;").arg(osoba),
         pasport, QStringLiteral("PlatiOd"), platne);
+    const auto najmy = SestavyCteni::Podle(
+        SestavyCteni::Cti(m_DataDB, QStringLiteral("SELECT Pasport, Najemnik, PlatiOd FROM Najemce ORDER BY Pasport, PlatiOd DESC;")),
+        pasport);
 
     QList<cSestavyMesicniPredpisUhrad> rows;
     for (const Volba& volba : Jednotky) {
@@ -137,6 +152,11 @@ QList<cSestavyMesicniPredpisUhrad> cSestavyZkracenyVypis::Radky(const Vyber& Jed
         const QList<ZkracenyVypisRadek> unit = jednotky.value(jednotka);
         const ZkracenyVypisRadek u = unit.isEmpty() ? ZkracenyVypisRadek() : unit.first();
         r.TypProstoru = u.value(QStringLiteral("PasportType")).toInt();
+        // The rent applies to this payer from his tenancy on: a tenant who came later than the
+        // rent record pays it from his own start.
+        const QDate najemOd = ZkracenyVypisNajemOd(najmy.value(jednotka), p ? p->value(QStringLiteral("Najemnik")).toInt() : 0, konec);
+        if (r.PlatiOd.isValid() && najemOd > r.PlatiOd)
+            r.PlatiOd = najemOd;
 
         // The prescription's payer; without a prescription, the tenant at the month's end.
         if (const ZkracenyVypisRadek* n = p ? p : ZkracenyVypisPrvni(najemci, jednotka)) {
@@ -181,14 +201,14 @@ QList<cSestavyMesicniPredpisUhrad> cSestavyZkracenyVypis::Radky(const Vyber& Jed
         const QList<ZkracenyVypisRadek> detail = (byt ? byty : prostory).value(zdroj);
         if (!detail.isEmpty()) {
             const ZkracenyVypisRadek& b = detail.first();
-            r.CisloBytu = SestavyCteni::Text(&b, QStringLiteral("Cislo"));
+            // The unit's own number ("01"), as its caption gives it; else its ordinal.
+            r.CisloBytu = SestavyCteni::Text(&b, byt ? QStringLiteral("CisloBytu") : QStringLiteral("CisloProstoru"));
+            if (r.CisloBytu.isEmpty())
+                r.CisloBytu = SestavyCteni::Text(&b, QStringLiteral("Cislo"));
             r.CelkovaPlocha = ZkracenyVypisCislo(b, QStringLiteral("Celkova_plocha"));
             r.OtapenaPlocha = ZkracenyVypisCislo(b, QStringLiteral("Zapocitatelna_teplo"));
             r.PodlahovaPlocha = ZkracenyVypisCislo(b, QStringLiteral("Podlahova_plocha"));
             if (byt) {
-                const QString cisloBytu = SestavyCteni::Text(&b, QStringLiteral("CisloBytu"));
-                if (!cisloBytu.isEmpty())
-                    r.CisloBytu = cisloBytu;
                 r.TypBytu = SestavyCteni::Text(&b, QStringLiteral("Kod"));
                 r.VelikostBytu = SestavyCteni::Text(&b, QStringLiteral("VelikostBytu"));
                 r.ObytnaPlocha = ZkracenyVypisCislo(b, QStringLiteral("Zapocitatelna_tuv"));

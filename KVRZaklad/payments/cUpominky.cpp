@@ -23,6 +23,9 @@
 
 namespace {
 
+// The kind of a prescription that is itself a late-payment penalty: no penalty is charged on it.
+constexpr int kUpominkyTypPenale = 5;
+
 // Days from the due date to the processing date, as the 16-bit count the penalty uses.
 int DnyPoSplatnosti(const QDate& splatnost, const QDate& zpracovani)
 {
@@ -42,6 +45,7 @@ struct cUpominky::Radek {
     vb::Currency Celkem;
     vb::Currency KUhrade;
     int Upominka = 0;
+    int TypPredpisu = 0;
     QDate Splatnost;
     QString Nazev;
     QString Dum;
@@ -199,8 +203,10 @@ void cUpominky::ZpracujSkupinu(QList<Radek>& Skupina, const QHash<int, QList<Uhr
         auto line = current->Polozky()->CreateItem();
         if (!line->NastavPredpis(dluh->ID, dluh->Celkem, dluh->KUhrade, dluh->Upominka))
             throw vb::VbError(vb::err::Overflow);
-        line->setPenale(VypoctiPenale(m_Penale, m_PenalePromile, m_PenaleCastka, dluh->KUhrade, dluh->Splatnost,
-                                      current->DatumZpracovani(), Uhrady.value(dluh->ID) + dluh->Zapocteno));
+        line->setPenale(dluh->TypPredpisu == kUpominkyTypPenale
+                            ? vb::Currency()
+                            : VypoctiPenale(m_Penale, m_PenalePromile, m_PenaleCastka, dluh->KUhrade, dluh->Splatnost,
+                                            current->DatumZpracovani(), Uhrady.value(dluh->ID) + dluh->Zapocteno));
         current->Polozky()->Add(line, line->Key());
     }
     PridejUpominku(current);
@@ -233,6 +239,7 @@ void cUpominky::VytvorUpominky()
             radek.Celkem = vb::CCur(vb::Nz(rs.Fields()->Item(QStringLiteral("Celkem")).Value(), 0));
             radek.KUhrade = vb::CCur(vb::Nz(rs.Fields()->Item(QStringLiteral("KUhrade")).Value(), 0));
             radek.Upominka = EntityRows::Long(rs, QStringLiteral("Upominka"));
+            radek.TypPredpisu = EntityRows::Long(rs, QStringLiteral("TypPredpisu"));
             radek.Splatnost = DatumSplatnosti(rs.Fields()->Item(QStringLiteral("Splatno")).Value(),
                                               EntityRows::Text(rs, QStringLiteral("Obdobi")));
             radek.Nazev = EntityRows::Text(rs, QStringLiteral("Nazev"));

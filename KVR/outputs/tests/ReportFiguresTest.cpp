@@ -144,6 +144,40 @@ TEST_F(ReportFigures, SettlementOverviewsSayWhichSignOfTheDifferenceIsAnOverpaym
     }
 }
 
+TEST_F(ReportFigures, TheOverviewByTenantNamesTheHouseInEveryHeadingAndKeepsEachHouseTogether)
+{
+    // Every house of the sample has its "byt č. 01": a heading without the house names two flats or more.
+    reports::ReportParameters p;
+    p.set(QStringLiteral("Filter"), QString());
+    const QStringList texts = all(print(Sestava::VyuctovaniSouhrnOsoby, p));
+    QStringList houses;
+    int headings = 0;
+    for (const QVariantList& v : rows(QStringLiteral(
+             "SELECT DISTINCT d.Caption, u.Caption, IIf(n.TypPoplatnika = 1, n.Prijmeni & ' ' & n.Jmeno, n.ObchJmeno) "
+             "FROM (((VyuctovaniOsoby AS o INNER JOIN Vyuctovani AS v ON o.Vyuctovani = v.ID) INNER JOIN Pasporty AS u "
+             "ON o.Pasport = u.ID) INNER JOIN Pasporty AS d ON v.Pasport = d.ID) INNER JOIN Najemnici AS n ON o.Najemce = n.ID"))) {
+        const QString heading = v[0].toString() + QStringLiteral(", ") + v[1].toString() + QStringLiteral(" – ") + v[2].toString();
+        const qsizetype at = texts.indexOf(heading);
+        EXPECT_GE(at, 0) << heading.toStdString();
+        if (!houses.contains(v[0].toString()))
+            houses << v[0].toString();
+        ++headings;
+    }
+    EXPECT_GE(houses.size(), 2);
+    EXPECT_GT(headings, 20);
+    // The headings in the order printed: once a house's tenants end, it does not come back.
+    QStringList order;
+    for (const QString& text : texts)
+        for (const QString& house : std::as_const(houses))
+            if (text.startsWith(house + QStringLiteral(", ")) && !text.endsWith(QStringLiteral("(pokračování)"))) {
+                if (order.isEmpty() || order.last() != house) {
+                    EXPECT_FALSE(order.contains(house)) << house.toStdString() << " after " << order.join(u'|').toStdString();
+                    order << house;
+                }
+            }
+    EXPECT_EQ(order.size(), houses.size());
+}
+
 TEST_F(ReportFigures, MeterOverviewsPrintTheUnitPriceTheStatementPrints)
 {
     const auto meters = rows(QStringLiteral("SELECT ID, Merne_naklady_voda FROM Vyuctovani WHERE Metoda = 2"));

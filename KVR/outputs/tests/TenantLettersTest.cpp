@@ -137,6 +137,19 @@ struct TenantLetter {
         return out;
     }
     bool hasLine(const QStringList& line) const { return lines().contains(line); }
+    // A line of a table whose text column `wrapped` may go on under it: that cell begins the text.
+    bool hasRow(const QStringList& row, int wrapped) const
+    {
+        const QList<QStringList> all = lines();
+        return std::any_of(all.begin(), all.end(), [&](const QStringList& line) {
+            if (line.size() != row.size() || line[wrapped].isEmpty() || !row[wrapped].startsWith(line[wrapped]))
+                return false;
+            for (int i = 0; i < row.size(); ++i)
+                if (i != wrapped && line[i] != row[i])
+                    return false;
+            return true;
+        });
+    }
     // The lines as a failure message shows them.
     std::string shown() const
     {
@@ -218,6 +231,21 @@ protected:
         return TenantLetterPages(output->documents.back());
     }
     int firstClosing() const { return scalar(QStringLiteral("SELECT Min(ID) FROM VyuctovaniZaverka")).toInt(); }
+    // The closing's statements, as its list prints them.
+    QList<TenantLetter> closingLetters(int zaverka)
+    {
+        return print(Sestava::VyuctovaniProSpotrebitele, QStringLiteral("Zaverka"), QString::number(zaverka));
+    }
+    // A closing's letter of a tenant: two tenants of one flat in the year get a letter each, and
+    // this one holds the closing row's figures. Null when none.
+    static const TenantLetter* closingLetter(const QList<TenantLetter>& letters, const QString& nazev, double naklady, double zalohy)
+    {
+        const TenantLetter* letter = nullptr;
+        for (const TenantLetter& l : letters)
+            if (l.texts().contains(nazev) && l.hasLine({QStringLiteral("Celkem"), LetterKc(naklady), LetterKc(zalohy), LetterKc(zalohy - naklady)}))
+                letter = &l;
+        return letter;
+    }
     // The letters of a settlement's statement, each with its tenant's row of `sql` (whose %1 is
     // the settlement) in the letters' order: a letter for every row and none besides.
     template <typename Check>
@@ -257,8 +285,7 @@ protected:
 TEST_F(TenantLetters, TheClosingsStatementIsALetterPerTenantWithTheResultAndHowItIsSettled)
 {
     const int zaverka = firstClosing();
-    const QList<TenantLetter> letters =
-        print(Sestava::VyuctovaniProSpotrebitele, QStringLiteral("Zaverka"), QString::number(zaverka));
+    const QList<TenantLetter> letters = closingLetters(zaverka);
 
     // A letter for every row of the closing whose unit has a share of a settled service.
     const auto rows = db->OpenRecordset(
@@ -274,11 +301,7 @@ TEST_F(TenantLetters, TheClosingsStatementIsALetterPerTenantWithTheResultAndHowI
     for (; !rows->isEOF(); rows->MoveNext(), ++count) {
         const Adresat a = adresat(rows->value(0).toInt());
         const double naklady = rows->value(1).toDouble(), zalohy = rows->value(2).toDouble();
-        // Two tenants of one flat in the year get a letter each: this one holds the closing's figures.
-        const TenantLetter* letter = nullptr;
-        for (const TenantLetter& l : letters)
-            if (l.texts().contains(a.nazev) && l.hasLine({QStringLiteral("Celkem"), LetterKc(naklady), LetterKc(zalohy), LetterKc(zalohy - naklady)}))
-                letter = &l;
+        const TenantLetter* letter = closingLetter(letters, a.nazev, naklady, zalohy);
         std::string all;
         for (const TenantLetter& l : letters)
             if (l.texts().contains(a.nazev))
@@ -341,6 +364,32 @@ TEST_F(TenantLetters, TheClosingsStatementIsALetterPerTenantWithTheResultAndHowI
     EXPECT_TRUE(kvrtest::prompt().texts().isEmpty()) << kvrtest::prompt().texts().join(u'|').toStdString();
 }
 
+TEST_F(TenantLetters, AFormerTenantsOverpaymentIsReturnedAndOnlyAPresentTenantsIsSetAgainstFurtherPayments)
+{
+    // The sample's first flat changed tenants in June: Růžičková's overpayment of 1 095,20 goes back to her.
+    const int zaverka = firstClosing();
+    const QList<TenantLetter> letters = closingLetters(zaverka);
+    const auto rows = db->OpenRecordset(
+        QStringLiteral("SELECT zp.Najemce, zp.Naklady, zp.Zalohy, (SELECT Count(t.ID) FROM Najemce AS t WHERE t.Pasport = zp.Pasport "
+                       "AND t.Najemnik = zp.Najemce AND (t.PlatiDo Is Null OR t.PlatiDo > #12/31/2025#)) FROM VyuctovaniZaverkaPolozky "
+                       "AS zp WHERE zp.Zaverka = %1 AND zp.Naklady < zp.Zalohy ORDER BY zp.ID").arg(zaverka), 4);
+    ASSERT_TRUE(rows);
+    int former = 0, present = 0;
+    for (; !rows->isEOF(); rows->MoveNext()) {
+        const QString nazev = adresat(rows->value(0).toInt()).nazev;
+        const TenantLetter* letter = closingLetter(letters, nazev, rows->value(1).toDouble(), rows->value(2).toDouble());
+        ASSERT_TRUE(letter) << nazev.toStdString();
+        const bool byvaly = rows->value(3).toInt() == 0;
+        (byvaly ? former : present) += 1;
+        const QStringList texts = letter->texts();
+        EXPECT_EQ(texts.contains(QStringLiteral("Přeplatek vám vrátíme.")), byvaly) << nazev.toStdString() << "\n" << letter->shown();
+        EXPECT_EQ(texts.contains(QStringLiteral("Přeplatek vám vrátíme nebo započteme proti dalším platbám.")), !byvaly)
+            << nazev.toStdString() << "\n" << letter->shown();
+    }
+    EXPECT_EQ(former, 1);
+    EXPECT_GE(present, 1);
+}
+
 TEST_F(TenantLetters, AReminderIsALetterWithTheUnpaidPrescriptionsTheTotalAndTheAccount)
 {
     const QString key = scalar(QStringLiteral("SELECT TOP 1 ReportKey FROM Upominky GROUP BY ReportKey ORDER BY Count(*) DESC"))
@@ -362,7 +411,7 @@ TEST_F(TenantLetters, AReminderIsALetterWithTheUnpaidPrescriptionsTheTotalAndThe
                                        .arg(LetterKc(kUhrade + penale), LetterKc(kUhrade), LetterKc(penale))))
             << texts.join(u'|').toStdString();
         const auto items = db->OpenRecordset(
-            QStringLiteral("SELECT p.Obdobi, p.VS, p.Splatno, s.Celkem, s.KUhrade, s.Penale FROM UpominkyPredpisy AS s "
+            QStringLiteral("SELECT p.Obdobi, p.VS, p.Splatno, s.Celkem, s.KUhrade, s.Penale, p.Popis, p.TypPredpisu FROM UpominkyPredpisy AS s "
                            "INNER JOIN Predpisy AS p ON s.Predpis = p.ID WHERE s.Upominka = %1 ORDER BY s.Polozka")
                 .arg(reminders->value(0).toInt()), 4);
         ASSERT_TRUE(items && !items->isEOF());
@@ -382,19 +431,23 @@ TEST_F(TenantLetters, AReminderIsALetterWithTheUnpaidPrescriptionsTheTotalAndThe
             // The days late the penalty is reckoned for, from the due date to the reminder's day.
             const QString dni = QString::number(std::max<qint64>(0, items->value(2).toDate().daysTo(vystaveno)));
             const double kUhradeItem = items->value(4).toDouble(), penaleItem = items->value(5).toDouble();
-            const QStringList row{LetterObdobi(items->value(0).toString()), items->value(1).toString(), splatno,
+            const QStringList row{LetterObdobi(items->value(0).toString()), items->value(6).toString(), splatno,
                                   LetterKc(items->value(3).toDouble()), LetterKc(items->value(3).toDouble() - kUhradeItem),
                                   LetterKc(kUhradeItem), dni, LetterKc(penaleItem), LetterKc(kUhradeItem + penaleItem)};
-            EXPECT_TRUE(letter.hasLine(row)) << letter.shown() << "\n" << row.join(QStringLiteral(" | ")).toStdString();
+            EXPECT_TRUE(letter.hasRow(row, 1)) << letter.shown() << "\n" << row.join(QStringLiteral(" | ")).toStdString();
             // A row paid nothing is redone from the terms the letter prints: 1 ‰ a day to the tenth of
             // a crown, a half to the even tenth (1 850,00 × 881 days: 1 629,80), at least
-            // 25 Kč × (whole 30-day spans + 1): 819 days give 28 × 25 Kč.
-            if (items->value(3).toDouble() == kUhradeItem && dni.toInt() > 0) {
+            // 25 Kč × (whole 30-day spans + 1): 819 days give 28 × 25 Kč. A penalty bears none.
+            if (items->value(7).toInt() == 5) {
+                EXPECT_EQ(penaleItem, 0.0) << row.join(u'|').toStdString();
+            } else if (items->value(3).toDouble() == kUhradeItem && dni.toInt() > 0) {
                 const double promile = PromileToTenths(kUhradeItem, dni.toInt());
                 EXPECT_NEAR(penaleItem, std::max(promile, 25.0 * (dni.toInt() / 30 + 1)), 0.001) << row.join(u'|').toStdString();
                 minimum += promile < 25.0 * (dni.toInt() / 30 + 1) ? 1 : 0;
             }
-            lastRow = std::max<int>(lastRow, int(lines.indexOf(row)));
+            for (int l = 0; l < lines.size(); ++l)
+                if (lines[l].value(0) == row[0] && lines[l].value(2) == row[2] && lines[l].value(3) == row[3])
+                    lastRow = std::max(lastRow, l);
         }
         // The rate with its basis, the date to pay by, then the greeting and the signature after the table.
         const int terms = lineOf(QStringLiteral("Poplatek z prodlení: 1 ‰"));
@@ -416,6 +469,52 @@ TEST_F(TenantLetters, AReminderIsALetterWithTheUnpaidPrescriptionsTheTotalAndThe
     EXPECT_GE(count, 2);
     EXPECT_GE(minimum, 1);
     EXPECT_EQ(letters.size(), count);
+}
+
+TEST_F(TenantLetters, AReminderIsHeadedByWhatItListsAndChargesNoPenaltyOnAPenalty)
+{
+    // The sample's runs are over every prescription: Králová owes an opening balance, damages, a
+    // penalty of 312,00, a fine and a copy fee; Hájek rent and a settlement's result.
+    struct Case {
+        const char* prijmeni;
+        const char* nadpis;
+    };
+    const QList<Case> cases{{"Králová", "Upomínka neuhrazených pohledávek"},
+                            {"Hájek", "Upomínka nezaplaceného nájemného a dalších pohledávek"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prijmeni);
+        const auto reminder = db->OpenRecordset(
+            QStringLiteral("SELECT TOP 1 r.ID, r.ReportKey, r.Najemce FROM Upominky AS r INNER JOIN Najemnici AS n ON n.ID = r.Najemce "
+                           "WHERE n.Prijmeni = '%1' ORDER BY r.ID DESC").arg(QString::fromUtf8(c.prijmeni)), 4);
+        ASSERT_TRUE(reminder && !reminder->isEOF());
+        const QList<TenantLetter> letters = print(Sestava::PredpisyUpominky, QStringLiteral("Filter"),
+                                                  QStringLiteral("((ReportKey)='%1')").arg(reminder->value(1).toString()));
+        const QString nazev = adresat(reminder->value(2).toInt()).nazev;
+        const TenantLetter* letter = nullptr;
+        for (const TenantLetter& l : letters)
+            letter = l.texts().contains(nazev) ? &l : letter;
+        ASSERT_TRUE(letter) << nazev.toStdString();
+        EXPECT_TRUE(letter->texts().contains(QString::fromUtf8(c.nadpis))) << letter->shown();
+        EXPECT_FALSE(letter->texts().contains(QStringLiteral("Upomínka nezaplaceného nájemného"))) << letter->shown();
+        // Each line names what it is; a penalty bears none.
+        const auto items = db->OpenRecordset(
+            QStringLiteral("SELECT p.Popis, p.TypPredpisu, s.Penale, s.KUhrade FROM UpominkyPredpisy AS s INNER JOIN Predpisy AS p "
+                           "ON s.Predpis = p.ID WHERE s.Upominka = %1 ORDER BY s.Polozka").arg(reminder->value(0).toInt()), 4);
+        ASSERT_TRUE(items && !items->isEOF());
+        for (; !items->isEOF(); items->MoveNext()) {
+            const QString popis = items->value(0).toString();
+            const QList<QStringList> lines = letter->lines();
+            const auto line = std::find_if(lines.begin(), lines.end(), [&](const QStringList& l) {
+                return l.size() > 2 && !l.value(1).isEmpty() && popis.startsWith(l.value(1));
+            });
+            ASSERT_NE(line, lines.end()) << popis.toStdString() << "\n" << letter->shown();
+            if (items->value(1).toInt() == 5) {
+                EXPECT_EQ(items->value(2).toDouble(), 0.0) << popis.toStdString();
+                EXPECT_EQ(line->value(line->size() - 2), QStringLiteral("0,00")) << line->join(u'|').toStdString();
+                EXPECT_EQ(line->last(), LetterKc(items->value(3).toDouble())) << line->join(u'|').toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(TenantLetters, TheAbbreviatedStatementPrintsEachUnitsPrescriptionWithItsItemsAndTotal)
@@ -550,8 +649,7 @@ TEST_F(TenantLetters, APartYearTenantsAreaPricesAndHotWaterPartsMultiplyOutOnThe
 
     // The closing's statement gives hot water in the parts of its own statement, with their prices.
     const int zaverka = firstClosing();
-    const QList<TenantLetter> letters =
-        print(Sestava::VyuctovaniProSpotrebitele, QStringLiteral("Zaverka"), QString::number(zaverka));
+    const QList<TenantLetter> letters = closingLetters(zaverka);
     const auto water = db->OpenRecordset(
         QStringLiteral("SELECT o.Najemce, o.Zakladni_slozka, o.Spotrebni_slozka, o.Naklady_voda, o.Naklady, o.Predepsano, "
                        "v.Zakladni_slozka / v.Zapocitatelna_plocha, v.Spotrebni_slozka / v.Mnozstvi_vody, v.Naklady_voda / v.Mnozstvi_vody, "

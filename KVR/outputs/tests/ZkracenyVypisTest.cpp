@@ -130,6 +130,66 @@ TEST_F(ZkracenyVypis, RowsTakeTheMonthsRentPrescriptionsWithTheirPayersAndTheRen
     EXPECT_EQ(rows.at(1).ClenskeCislo, QStringLiteral("C1"));
 }
 
+TEST_F(ZkracenyVypis, TheLetterGivesTheRentFromThePayersOwnStartTheUnitsNumberAsItsCaptionAndNoResidentsOfASpace)
+{
+    const QString december = QStringLiteral("202512");
+    // A flat whose rent record dates from January, its tenant came in July; a company's space.
+    const int flat = unit(true, QStringLiteral("1"), QString());
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE PasportyByty SET CisloBytu = '01' WHERE ID = (SELECT PasportSource FROM Pasporty "
+                                       "WHERE ID = ?);"), {flat}));
+    const int space = unit(false, QStringLiteral("1"), QString());
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE PasportyProstory SET CisloProstoru = '01' WHERE ID = (SELECT PasportSource "
+                                       "FROM Pasporty WHERE ID = ?);"), {space}));
+    const int byvaly = person(1, QStringLiteral("Dvořák"), QString(), QString(), QString());
+    const int ruzickova = person(1, QStringLiteral("Růžičková"), QString(), QString(), QString());
+    const int firma = person(2, QStringLiteral("Obchod s.r.o."), QString(), QString(), QStringLiteral("12345678"));
+    rent(flat, QDate(2025, 1, 1));
+    rent(space, QDate(2025, 1, 1));
+    insert(QStringLiteral("Najemce"), QStringLiteral("Pasport, Najemnik, PlatiOd, PlatiDo"),
+           {flat, byvaly, QDate(2020, 1, 1), QDate(2025, 6, 30)});
+    tenancy(flat, ruzickova, QDate(2025, 7, 1));
+    tenancy(space, firma, QDate(2024, 3, 1));
+    insert(QStringLiteral("PocetObyvatel"), QStringLiteral("Pasport, PlatiOd, PocetObyvatel"), {flat, QDate(2025, 7, 1), 2});
+    insert(QStringLiteral("PocetObyvatel"), QStringLiteral("Pasport, PlatiOd, PocetObyvatel"), {space, QDate(2024, 3, 1), 1});
+    const QString predpis = QStringLiteral("Pasport, Najemnik, Obdobi, PocetObyvatel, TypPredpisu");
+    insert(QStringLiteral("Predpisy"), predpis, {flat, ruzickova, december, 2, 1});
+    insert(QStringLiteral("Predpisy"), predpis, {space, firma, december, 1, 1});
+
+    cSestavyZkracenyVypis vypis(*db, agenda->Sestavy().SestavyDB());
+    const auto rows = vypis.Radky(vypis.VyberJednotky({flat, space}, december), december, QStringLiteral("Správa"));
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].PlatiOd, QDate(2025, 7, 1)) << "the rent applies to her from her own tenancy";
+    EXPECT_EQ(rows[1].PlatiOd, QDate(2025, 1, 1)) << "a tenant of longer standing: the rent record's start";
+    ASSERT_NO_THROW(vypis.Zapis(rows));
+    agenda->Sestavy().Show(Sestava::MesicniPredpisUhrad, Zobrazeni::Nahled, cSestavyZkracenyVypis::Parametry(december));
+    ASSERT_EQ(output->documents.size(), 1U) << kvrtest::prompt().texts().join(u'|').toStdString();
+    const reports::ReportDocument& report = output->documents.back();
+    ASSERT_EQ(report.pageCount(), 2);
+    // A field's value: the text printed on its label's line.
+    const auto field = [&](int page, const QString& label) {
+        const auto& items = report.Pages[page].items;
+        for (const auto& item : items)
+            if (item.kind == reports::PageItem::Kind::Text && item.text == label)
+                for (const auto& value : items)
+                    if (value.kind == reports::PageItem::Kind::Text && &value != &item
+                        && qAbs(value.rect.top() - item.rect.top()) < 0.5)
+                        return value.text;
+        return QStringLiteral("(none)");
+    };
+    struct Case {
+        const char* name;
+        QString platiOd, osob;
+    };
+    const QList<Case> cases{{"her flat", QStringLiteral("1.7.2025"), QStringLiteral("2")},
+                            {"the company's space: nobody lives in it", QStringLiteral("1.1.2025"), QStringLiteral("(none)")}};
+    for (int page = 0; page < cases.size(); ++page) {
+        SCOPED_TRACE(cases[page].name);
+        EXPECT_EQ(field(page, QStringLiteral("Nájemné platí od:")), cases[page].platiOd);
+        EXPECT_EQ(field(page, QStringLiteral("Číslo jednotky:")), QStringLiteral("01")) << "flats and spaces numbered alike";
+        EXPECT_EQ(field(page, QStringLiteral("Počet osob:")), cases[page].osob);
+    }
+}
+
 TEST_F(ZkracenyVypis, AFailedFillLeavesTheTableAsItWas)
 {
     cDAODBServices& sestavy = agenda->Sestavy().SestavyDB();

@@ -208,6 +208,30 @@ TEST_F(RemindersTest, ALineDueOnTheProcessingDayIsNotLateYet)
     EXPECT_EQ(upominky.Item(1)->Penale(), Kc(25));
 }
 
+TEST_F(RemindersTest, APrescriptionThatIsItselfALatePaymentPenaltyBearsNoPenalty)
+{
+    // Králová: a fine and a penalty of 312,00, both 819 days late; at 1 ‰ the least of 28 × 25 Kč applies.
+    upominky.setPenale(kvrUpominkyPenale_Promile);
+    upominky.setPenalePromile(1.0f);
+    const auto due = [&](double castka, int typ) {
+        return InsertPredpis(ids.novak, QStringLiteral("202409"), castka, castka, QString(),
+                             {{QStringLiteral("Splatno"), QDate::currentDate().addDays(-819)}, {QStringLiteral("TypPredpisu"), typ}});
+    };
+    const int pokuta = due(500, 6);
+    const int penale = due(312, 5);
+    upominky.VytvorUpominky();
+    ASSERT_EQ(upominky.Count(), 1);
+    const auto lines = upominky.Item(1)->Polozky();
+    ASSERT_EQ(lines->Count(), 2);
+    QHash<int, vb::Currency> penalty;
+    for (int i = 1; i <= lines->Count(); ++i)
+        penalty.insert(lines->Item(i)->Predpis(), lines->Item(i)->Penale());
+    EXPECT_EQ(penalty.value(pokuta), Kc(700));
+    EXPECT_EQ(penalty.value(penale), Kc(0)) << "no penalty on a penalty";
+    EXPECT_EQ(upominky.Item(1)->KUhrade(), Kc(812));
+    EXPECT_EQ(upominky.Item(1)->Penale(), Kc(700));
+}
+
 TEST_F(RemindersTest, SelectionAndAmountConditions)
 {
     Due(1000, 500, 5);

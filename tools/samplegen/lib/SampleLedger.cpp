@@ -268,8 +268,8 @@ bool VytvorUpominku(SampleContext& context)
     nejvetsi->setItemCheck(true);
     nejvetsi->setZpracoval(QStringLiteral("Ukázka"));
     return upominky.SaveData(NewGuidString(), QStringLiteral("Upomínka"),
-                             QStringLiteral("Dovolujeme si Vás upozornit, že evidujeme neuhrazené předpisy nájemného "
-                                            "a záloh na služby. Žádáme Vás o jejich úhradu do 15 dnů."));
+                             QStringLiteral("Dovolujeme si Vás upozornit, že evidujeme neuhrazené předpisy uvedené níže. "
+                                            "Žádáme Vás o jejich úhradu do 15 dnů."));
 }
 
 } // namespace samplegen

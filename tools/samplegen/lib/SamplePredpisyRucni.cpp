@@ -6,7 +6,9 @@
 #include "KVRZaklad/prescriptions/cPredpisy.h"
 #include "KVRZaklad/prescriptions/cPredpisyItem.h"
 #include "KVRZaklad/prescriptions/cPredpisyPolozky.h"
+#include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"
+#include "platform/core/jet/SqlLiteral.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
 #include "tools/samplegen/lib/SampleContext.h"
@@ -70,9 +72,24 @@ bool RucniPlatba(SampleContext& context, const std::shared_ptr<cPredpisyItem>& p
     return vazby.QuickInsert() && vazby.AktualizujPredpisy() && platby.SaveData(platba->Key(), nullptr, false, false);
 }
 
+const QLatin1String kRucniPrvniPlatba("BV7700001");
+
+bool RucniNajemZaplacen(const SampleContext& context)
+{
+    cADODBRecordset rs;
+    rs.setMainConnection(context.Connection);
+    rs.OpenRecordset(QStringLiteral("SELECT ID FROM PrijatePlatby WHERE Doklad = %1;").arg(jet::textLiteral(kRucniPrvniPlatba)),
+                     adoOpenForwardOnly, adoLockReadOnly);
+    const bool found = rs.State() == adoStateOpen && !rs.isEOF();
+    rs.CloseMe();
+    return found;
+}
+
 // An unpaid rent prescription of the flat (else of any unit) paid by two payments of about half each.
 bool RucniNajemDvemaPlatbami(SampleContext& context, const Jednotka& byt)
 {
+    if (RucniNajemZaplacen(context))
+        return true;
     for (int pasport : {byt.Pasport, 0}) {
         cPredpisy neuhrazene;
         neuhrazene.setConnection(context.Connection);
@@ -84,7 +101,7 @@ bool RucniNajemDvemaPlatbami(SampleContext& context, const Jednotka& byt)
                 continue;
             const vb::Currency prvni = vb::Currency::fromUnits(predpis->Celkem().units() / 2);
             const QDate datum = predpis->DatumSplatnosti();
-            return RucniPlatba(context, predpis, prvni, datum.addDays(-12), QStringLiteral("BV7700001"))
+            return RucniPlatba(context, predpis, prvni, datum.addDays(-12), kRucniPrvniPlatba)
                 && RucniPlatba(context, predpis, predpis->Celkem() - prvni, datum.addDays(-2), QStringLiteral("BV7700002"));
         }
     }
@@ -92,6 +109,12 @@ bool RucniNajemDvemaPlatbami(SampleContext& context, const Jednotka& byt)
 }
 
 } // namespace
+
+bool ZaplatNajemDvemaPlatbami(SampleContext& context)
+{
+    const Jednotka* byt = RucniByt(context);
+    return !byt || RucniNajemDvemaPlatbami(context, *byt);
+}
 
 bool VytvorRucniPredpisy(SampleContext& context)
 {

@@ -7,5 +7,8 @@ namespace samplegen {
 struct SampleContext;
 
 bool VytvorRucniPredpisy(SampleContext& context);
+// The rent prescription paid by two payments, once: the closings of the previous year make it
+// first when they run, so that they count its payments.
+bool ZaplatNajemDvemaPlatbami(SampleContext& context);
 
 } // namespace samplegen

@@ -8,6 +8,7 @@
 #include "KVRVystupy/settlement/cVyuctovaniZaverka.h"
 #include "KVRVystupy/settlement/cVyuctovaniZaverkaPolozky.h"
 #include "KVRZaklad/core/entity/EntityTransaction.h"
+#include "KVRZaklad/costs/enmMeridla.h"
 #include "KVRZaklad/payments/cPrijatePlatbyItem.h"
 #include "KVRZaklad/persons/cNajemce.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
@@ -19,6 +20,7 @@
 #include "platform/core/vb/VbVariant.h"
 #include "tools/samplegen/lib/SampleContext.h"
 #include "tools/samplegen/lib/SampleLedger.h"
+#include "tools/samplegen/lib/SamplePredpisyRucni.h"
 
 #include <QHash>
 
@@ -186,8 +188,8 @@ const VyuctovaniSluzby kVyuctovaniSluzby[] = {
     {"05", kvrDruhSluzbyVyuctovani_Rovnomerne, false},   {"06", kvrDruhSluzbyVyuctovani_Osoby, false},
 };
 
-// The water meters: the kind that the cold-water settlement reads.
-constexpr int kVyuctovaniVodomer = 2;
+// The water meters that the cold-water settlement reads.
+constexpr int kVyuctovaniVodomer = kvrMeridlaUrceni_StudenaVoda;
 
 vb::Currency VyuctovaniFaktury(const SampleContext& context, int dum, int sluzba, int rok)
 {
@@ -337,6 +339,9 @@ bool VytvorVyuctovani(SampleContext& context)
             || !VyuctovaniPlatby(context, predpisy, preplatek) || !SparujPlatby(context, preplatek) || !transaction.Commit())
             return false;
     }
+    // The closings count the payments of the year: every one of them is made before.
+    if (!ZaplatNajemDvemaPlatbami(context))
+        return false;
     cVyuctovani vyuctovani;
     vyuctovani.setConnection(context.Connection);
     for (const Dum& dum : context.Domy) {

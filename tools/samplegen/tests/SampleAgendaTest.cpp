@@ -296,15 +296,15 @@ TEST_F(SampleAgendaTest, MoneyAddsUp)
         overpaid += Money(row[2]) < vb::Currency() ? 1 : 0;
         unpaid += Money(row[2]) > vb::Currency() ? 1 : 0;
     }
-    // One overpayment a year, and the credits of the nine results in the tenants' favour.
-    EXPECT_EQ(overpaid, 2 + 9);
+    // One overpayment a year, and the credits of the eight results in the tenants' favour.
+    EXPECT_EQ(overpaid, 2 + 8);
     // Each unit's payments are told apart by its own variable symbol.
     EXPECT_EQ(Count(*db, QStringLiteral("(SELECT DISTINCT VariabilniSymbol FROM Najemnici WHERE VariabilniSymbol Is Not Null)")),
               43);
     // The few unpaid months, the five prescriptions made by hand, one of them partly paid, and
-    // the 23 results the tenants are to pay.
-    EXPECT_GE(unpaid, 3 + 5 + 23);
-    EXPECT_LE(unpaid, 12 + 5 + 23);
+    // the 24 results the tenants are to pay.
+    EXPECT_GE(unpaid, 3 + 5 + 24);
+    EXPECT_LE(unpaid, 12 + 5 + 24);
     EXPECT_GE(Count(*db, QStringLiteral("PrijatePlatby P INNER JOIN Predpisy R ON P.PredpisID = R.ID "
                                         "WHERE P.Datum > R.Splatno")),
               5);
@@ -332,6 +332,37 @@ TEST_F(SampleAgendaTest, EachClosingResultIsItsSettlementsBalance)
                                     .arg(preplatek[0][1].toInt()));
     ASSERT_EQ(ucet.size(), 1);
     EXPECT_EQ(Money(ucet[0][0]), Money(preplatek[0][2]) * -1);
+}
+
+// Cold water is settled by the cold-water meters: the first flat's tenant who left in June used
+// what her cold meter measured from January to June (51,0 to 61,4: 10,4 m³), not her hot water.
+TEST_F(SampleAgendaTest, ColdWaterIsSettledByTheColdWaterMeters)
+{
+    EXPECT_EQ(Count(*db, QStringLiteral("Vyuctovani WHERE Metoda = 2 AND TypMeridla <> 1")), 0);
+    EXPECT_GE(Count(*db, QStringLiteral("Vyuctovani WHERE Metoda = 2")), 3);
+    const auto rows = Rows(*db, QStringLiteral(
+        "SELECT O.Mereno, (SELECT Sum(H.Hodnota) FROM MeridlaHodnoty H INNER JOIN Meridla M ON M.ID = H.Meridlo WHERE "
+        "M.Pasport = O.Pasport AND M.Urceni = 1 AND H.Odecet = #6/30/2025#) - (SELECT Sum(H.Hodnota) FROM MeridlaHodnoty H "
+        "INNER JOIN Meridla M ON M.ID = H.Meridlo WHERE M.Pasport = O.Pasport AND M.Urceni = 1 AND H.Odecet = #1/1/2025#) "
+        "FROM (VyuctovaniOsoby O INNER JOIN Vyuctovani V ON V.ID = O.Vyuctovani) INNER JOIN Najemce N ON N.Pasport = O.Pasport "
+        "AND N.Najemnik = O.Najemce WHERE V.Metoda = 2 AND N.PlatiDo = #6/30/2025#"));
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_NEAR(rows[0][0].toDouble(), 10.4, 0.001);
+    EXPECT_NEAR(rows[0][1].toDouble(), 10.4, 0.001);
+}
+
+// A closing counts the payments stored when it is made: every payment of the sample comes before
+// the closing of its year, so that each row's payments are what its tenant paid on the unit's
+// prescriptions of the period (Hájek's September, paid in two halves of 2 394,00, among them).
+TEST_F(SampleAgendaTest, EveryClosingRowCountsThePaymentsOfItsPeriod)
+{
+    const auto rows = Rows(*db, QStringLiteral(
+        "SELECT R.Pasport, R.Najemce, R.Platby, (SELECT Sum(L.Uhrada) FROM PredpisyPlatby L INNER JOIN Predpisy P ON P.ID = L.Predpis "
+        "WHERE P.Pasport = R.Pasport AND P.Najemnik = R.Najemce AND P.Obdobi Between Z.ObdobiOd And Z.ObdobiDo) "
+        "FROM VyuctovaniZaverkaPolozky R INNER JOIN VyuctovaniZaverka Z ON Z.ID = R.Zaverka"));
+    ASSERT_EQ(rows.size(), 32);
+    for (const QVariantList& row : rows)
+        EXPECT_EQ(Money(row[2]), Money(row[3])) << "unit " << row[0].toInt() << ", tenant " << row[1].toInt();
 }
 
 // The sums that must hold: the rows that reach a closing (those of a tenant) make its rows'
