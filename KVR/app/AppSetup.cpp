@@ -49,20 +49,25 @@ QString OpenFolderTold(const QString& folder)
     return FolderMode(folder) + QLatin1Char(' ') + folder;
 }
 
-} // namespace
-
-QString OpenFolderNotice(const QString& folder)
+// The notice of a folder open to others, the command that closes it after `beforeCommand`.
+QString Notice(const QString& folder, const QString& beforeCommand)
 {
     const QFileInfo info(folder);
     const QFile::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
         | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
     if (!info.isDir() || !(info.permissions() & others))
         return QString();
-    const QString mode = FolderMode(folder);
     return QStringLiteral("Složka programu %1 je přístupná i jiným uživatelům tohoto počítače (práva %2). Program "
                           "ji ponechává, jak je, soubory v ní však vytváří jen pro svého uživatele. Chcete-li ji "
-                          "uzavřít, zadejte v terminálu: chmod 700 \"%1\"")
-        .arg(folder, mode);
+                          "uzavřít, zadejte v terminálu:%3chmod 700 \"%1\"")
+        .arg(folder, FolderMode(folder), beforeCommand);
+}
+
+} // namespace
+
+QString OpenFolderNotice(const QString& folder)
+{
+    return Notice(folder, QStringLiteral(" "));
 }
 
 void KeepDataPrivate()
@@ -78,7 +83,9 @@ void KeepDataPrivate()
     if (modAPI::GetRegSetting(modAPI::ConfigKey, OpenFolderToldValue, QString()).toString() == told)
         return;
     modAPI::SaveRegValue(modAPI::ConfigKey, OpenFolderToldValue, told, modAPI::REG_SZ);
-    prompt::msgBox(notice + QStringLiteral("\n\nToto upozornění se příště neukáže; zůstává v záznamu KVR.LOG."),
+    // The command on a line of its own, to be copied whole (Ctrl+C copies the box's text).
+    prompt::msgBox(Notice(folder, QStringLiteral("\n\n"))
+                       + QStringLiteral("\n\nToto upozornění se příště neukáže; zůstává v záznamu KVR.LOG."),
                    prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Složka programu"));
 }
 
