@@ -46,7 +46,8 @@ if(TARGET samplegen)
 endif()
 
 # The desktop's application menu: the entry, the icon in the sizes of the icon theme (drawn by the
-# windows' own icon code) and the AppStream description of the program.
+# windows' own icon code) and the AppStream description of the program (its releases written by
+# the build, see KvrVersion.cmake).
 set(KVR_APP_ID cz.kaveron.Kaveron)
 set(KVR_ICON_DIR ${CMAKE_BINARY_DIR}/share/icons/hicolor)
 add_custom_command(OUTPUT ${KVR_ICON_DIR}/48x48/apps/${KVR_APP_ID}.png
@@ -56,8 +57,7 @@ add_custom_command(OUTPUT ${KVR_ICON_DIR}/48x48/apps/${KVR_APP_ID}.png
 add_custom_target(kvr_icons ALL DEPENDS ${KVR_ICON_DIR}/48x48/apps/${KVR_APP_ID}.png)
 install(FILES ${CMAKE_SOURCE_DIR}/resources/desktop/${KVR_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${CMAKE_SOURCE_DIR}/resources/desktop/${KVR_APP_ID}.metainfo.xml
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${KVR_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${KVR_ICON_DIR} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 
 # The program's terms and those of what the package carries, and the changelog the build writes

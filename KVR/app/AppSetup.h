@@ -8,7 +8,8 @@ namespace AppSetup {
 void SetUp();
 // What the program writes is its user's alone (files 0600, folders 0700): the data hold birth
 // numbers and payments. A program folder made before and open to others is left as its owner
-// set it, and said once in the log.
+// set it (the program cannot tell its own older folder from one opened on purpose): it is said
+// in the log at every start, and once in a message box with the command that closes it.
 void KeepDataPrivate();
 // The log's Czech notice of a program folder that others may read; empty for a private one.
 QString OpenFolderNotice(const QString& folder);

@@ -4,38 +4,132 @@
 
 #include <cstdio>
 
-QString cCommandLine::Answer(const QStringList& arguments)
+namespace {
+
+// Qt's own options (QGuiApplication, QApplication and the X11 plug-in), written with one dash
+// or two; those taking a value take it as the next argument or after "=".
+const QStringList QtValueOptions = {
+    QStringLiteral("platform"), QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
+    QStringLiteral("plugin"), QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowicon"),
+    QStringLiteral("qwindowtitle"), QStringLiteral("session"), QStringLiteral("display"),
+    QStringLiteral("geometry"), QStringLiteral("title"), QStringLiteral("icon"), QStringLiteral("name"),
+    QStringLiteral("visual"), QStringLiteral("style"), QStringLiteral("stylesheet"),
+    QStringLiteral("qmljsdebugger"),
+};
+const QStringList QtFlagOptions = {
+    QStringLiteral("reverse"), QStringLiteral("widgetcount"), QStringLiteral("nograb"),
+    QStringLiteral("dograb"), QStringLiteral("sync"), QStringLiteral("cmap"), QStringLiteral("testability"),
+};
+
+// The name of a Qt option without its dashes and value ("--platform=xcb" is "platform").
+QString OptionName(const QString& argument)
+{
+    QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+    return name.left(name.indexOf(QLatin1Char('=')));
+}
+
+bool IsOurs(const QString& argument, const char* shortName, const char* longName)
+{
+    return argument == QLatin1String(shortName) || argument == QLatin1String(longName);
+}
+
+// The value of Qt's option `name` among the arguments, empty when it is not given.
+QString QtOption(const QStringList& arguments, const QString& name)
+{
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (!argument.startsWith(QLatin1Char('-')) || OptionName(argument) != name)
+            continue;
+        if (const qsizetype equals = argument.indexOf(QLatin1Char('=')); equals >= 0)
+            return argument.mid(equals + 1);
+        return i + 1 < arguments.size() ? arguments.at(i + 1) : QString();
+    }
+    return QString();
+}
+
+} // namespace
+
+QString cCommandLine::UnknownArgument(const QStringList& arguments)
+{
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument.size() < 2 || !argument.startsWith(QLatin1Char('-')))
+            return argument;
+        const QString name = OptionName(argument);
+        if (QtValueOptions.contains(name)) {
+            if (!argument.contains(QLatin1Char('=')))
+                ++i;
+        } else if (!QtFlagOptions.contains(name) || argument.contains(QLatin1Char('='))) {
+            return argument;
+        }
+    }
+    return QString();
+}
+
+bool cCommandLine::HasDisplay(const QStringList& arguments, const QProcessEnvironment& environment)
+{
+    const bool x11 = !environment.value(QStringLiteral("DISPLAY")).isEmpty()
+        || !QtOption(arguments, QStringLiteral("display")).isEmpty();
+    const bool wayland = !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty();
+    QString platforms = QtOption(arguments, QStringLiteral("platform"));
+    if (platforms.isEmpty())
+        platforms = environment.value(QStringLiteral("QT_QPA_PLATFORM"));
+    if (platforms.isEmpty())
+        return x11 || wayland;
+    // Qt tries the platforms named in turn; those other than X11 and Wayland (offscreen, vnc,
+    // the frame buffer) need no session, or Qt says itself what they lack.
+    for (const QString& platform : platforms.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString name = platform.section(QLatin1Char(':'), 0, 0);
+        if (name == QLatin1String("xcb") ? x11 : name.startsWith(QLatin1String("wayland")) ? wayland : true)
+            return true;
+    }
+    return false;
+}
+
+cCommandLine::Reply cCommandLine::Answer(const QStringList& arguments, const QProcessEnvironment& environment)
 {
     for (const QString& argument : arguments) {
-        if (argument == QLatin1String("--help") || argument == QLatin1String("-h"))
-            return HelpText();
-        if (argument == QLatin1String("--version") || argument == QLatin1String("-v"))
-            return AppVersion::VersionLine() + QLatin1Char('\n');
+        if (IsOurs(argument, "-h", "--help"))
+            return {HelpText(), 0};
+        if (IsOurs(argument, "-v", "--version"))
+            return {AppVersion::VersionLine() + QLatin1Char('\n'), 0};
     }
+    if (const QString unknown = UnknownArgument(arguments); !unknown.isEmpty()) {
+        const QString error = unknown.startsWith(QLatin1Char('-')) ? QStringLiteral("kvr: neznámý přepínač %1\n")
+                                                                   : QStringLiteral("kvr: nadbytečný argument %1\n");
+        return {error.arg(unknown) + HelpText(), 2};
+    }
+    if (!HasDisplay(arguments, environment))
+        return {QStringLiteral("kvr: Program potřebuje grafické prostředí a žádné nenašel (proměnné DISPLAY ani "
+                               "WAYLAND_DISPLAY nejsou nastaveny). Spusťte jej na pracovní ploše: z nabídky "
+                               "Kancelář nebo z terminálu na ploše.\n"),
+                1};
     return {};
 }
 
 QString cCommandLine::HelpText()
 {
     return QStringLiteral("Použití: kvr [--help | --version]\n"
-                          "%1: správa domů a bytů. Bez přepínačů spustí program.\n"
+                          "%1: správa domů a bytů. Bez přepínačů spustí program, který potřebuje\n"
+                          "grafické prostředí (pracovní plochu).\n"
                           "\n"
                           "  -h, --help     vypíše tuto nápovědu a skončí\n"
                           "  -v, --version  vypíše verzi programu a skončí\n"
                           "\n"
+                          "Přepínače knihovny Qt (-platform, -display, -style …) předá Qt.\n"
                           "Složku programu s jeho soubory určuje proměnná KVR_HOME\n"
                           "(jinak ~/.local/share/kaveron).\n")
         .arg(AppVersion::Title());
 }
 
-bool cCommandLine::Answered(int argc, char** argv)
+int cCommandLine::Answered(int argc, char** argv)
 {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const QString answer = Answer(arguments);
-    if (answer.isEmpty())
-        return false;
-    std::fputs(answer.toLocal8Bit().constData(), stdout);
-    return true;
+    const Reply reply = Answer(arguments, QProcessEnvironment::systemEnvironment());
+    if (reply.starts())
+        return -1;
+    std::fputs(reply.text.toLocal8Bit().constData(), reply.exitCode == 0 ? stdout : stderr);
+    return reply.exitCode;
 }

@@ -1,15 +1,28 @@
 #pragma once
 // The program's own switches, answered before any window or display is needed: `--help` and
-// `--version` print their text and the program ends. Any other argument is left to Qt.
+// `--version` print their text and the program ends. Qt's own options are left to Qt; any other
+// argument is answered with the usage, and a start that finds no graphical session says so,
+// rather than let Qt abort.
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
 class cCommandLine {
 public:
-    // The text to print for the arguments (without the program's name), empty when the program
-    // is to start.
-    static QString Answer(const QStringList& arguments);
+    struct Reply {
+        QString text;       // what to print; empty when the program is to start
+        int exitCode = 0;   // 0 after --help and --version, 2 for an unknown argument, 1 without a display
+        bool starts() const { return text.isEmpty(); }
+    };
+    // The reply to the arguments (without the program's name) in the environment given.
+    static Reply Answer(const QStringList& arguments, const QProcessEnvironment& environment);
     static QString HelpText();
-    // Prints the answer to standard output; true when the program is then to end.
-    static bool Answered(int argc, char** argv);
+    // Prints the reply (an error's to standard error); the exit code when the program is then to
+    // end, -1 when it is to start.
+    static int Answered(int argc, char** argv);
+
+private:
+    // The first argument neither the program's nor Qt's; empty when there is none.
+    static QString UnknownArgument(const QStringList& arguments);
+    static bool HasDisplay(const QStringList& arguments, const QProcessEnvironment& environment);
 };

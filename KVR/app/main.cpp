@@ -15,8 +15,8 @@
 
 int main(int argc, char** argv)
 {
-    if (cCommandLine::Answered(argc, argv))
-        return 0;
+    if (const int exitCode = cCommandLine::Answered(argc, argv); exitCode >= 0)
+        return exitCode;
     platform::HeapGrowth::use();
     cFontWarmUp fonts;
     QApplication app(argc, argv);

@@ -1,5 +1,6 @@
 #include "KVRdata/schema/SchemaDifferences.h"
 
+#include "KVRdata/access/cDAODBServices.h"
 #include "KVRdata/schema/CreateDataFile.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/Schema.h"

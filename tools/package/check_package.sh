@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Makes the Debian package from a build folder and checks it as a workstation would get it:
 # lintian finds no error in it, its version is the build's, its files, its desktop entry, icon and
-# AppStream data valid, its dependencies, its binaries hardened, the private folder's run paths,
-# and the program unpacked into a scratch root finding its libraries, answering --help and
-# --version without a display and starting.
+# AppStream data valid, the newest release and changelog entry the build's, its dependencies, its
+# binaries hardened, the private folder's run paths, and the program unpacked into a scratch root
+# finding its libraries, answering --help and --version without a display, an unknown option and
+# a start without a display with their messages, and starting.
 # Usage: check_package.sh BUILD_FOLDER
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -59,6 +60,12 @@ desktop-file-validate "$root/usr/share/applications/$app.desktop" || fail "deskt
 grep -qx "Icon=$app" "$root/usr/share/applications/$app.desktop" || fail "desktop entry names another icon"
 grep -qx "Categories=Office;Finance;" "$root/usr/share/applications/$app.desktop" || fail "desktop entry categories"
 appstreamcli validate --no-net "$root/usr/share/metainfo/$app.metainfo.xml" || fail "AppStream metainfo invalid"
+# The newest release and the changelog's newest entry are this build, of the day of its tree.
+build_date=$(sed -n 's/^#define KVR_BUILD_DATE "\(.*\)"$/\1/p' "$build/generated/KvrBuildVersion.h")
+release=$(grep -m1 -o '<release [^>]*>' "$root/usr/share/metainfo/$app.metainfo.xml")
+[ "$release" = "<release version=\"$version\" date=\"$build_date\">" ] || fail "the metainfo's release is $release, the build $version of $build_date"
+zcat "$root/usr/share/doc/kaveron/changelog.gz" >"$work/changelog"
+[ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = "$version" ] || fail "the changelog's entry is not $version"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for d in libqt6widgets6 libsqlite3-0 libmdb3 qt6-qpa-plugins fonts-liberation xdg-utils; do
@@ -82,6 +89,20 @@ for switch in --help --version; do
                  || fail "kvr --version answers: $answer" ;;
   esac
 done
+# An unknown option is answered with the usage (2); a start without a display says that the
+# program needs a graphical session (1), both in Czech and without a program folder.
+no_display() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LD_LIBRARY_PATH KVR_HOME="$work/no-home" timeout 10 "$root/usr/bin/kvr" "$@"; }
+set +e
+answer=$(no_display --cosi 2>&1); rc=$?
+set -e
+[ "$rc" -eq 2 ] && grep -q "^kvr: neznámý přepínač --cosi" <<<"$answer" && grep -q "^Použití: kvr" <<<"$answer" \
+  || fail "kvr --cosi ends with $rc: $answer"
+set +e
+answer=$(no_display 2>&1); rc=$?
+set -e
+[ "$rc" -eq 1 ] && grep -q "grafické prostředí" <<<"$answer" || fail "kvr without a display ends with $rc: $answer"
+[ ! -e "$work/no-home" ] || fail "kvr without a display made a program folder"
+
 # Installed over a station's older build (the first packages were all 0.1), it replaces it.
 older="$work/older"
 dpkg-deb -R "$deb" "$older"

@@ -2,10 +2,13 @@
 # Checks the build's version as read from a tree (cmake/KvrBuildVersion.cmake) on scratch trees:
 # the revision counts the commits and rises with each, uncommitted changes and a tree without
 # history give a package version that still installs over the one before, the header is not
-# rewritten while the version stays, and the changelog is one valid entry of the version.
+# rewritten while the version stays, the changelog holds the tree's news (this build's entry
+# first, each older day's as the build before the next day) and the AppStream releases the same
+# versions and days, and a shallow clone is marked and refused a package.
 # Usage: check_version.sh SOURCE_FOLDER
 set -euo pipefail
-script="$(cd "$1" && pwd)/cmake/KvrBuildVersion.cmake"
+source=$(cd "$1" && pwd)
+script="$source/cmake/KvrBuildVersion.cmake"
 work=$(mktemp -d "${TMPDIR:-/tmp}/kvr-version.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 fail() { echo "version: $*" >&2; exit 1; }
@@ -19,11 +22,30 @@ commit() {
   GIT_COMMITTER_DATE="$2 12:00:00 +0000" git -C "$tree" -c user.name=Test -c user.email=test@example.invalid \
     commit -q -m "$1" --date "$2 12:00:00 +0000"
 }
-read_version() { cmake -DSOURCE_DIR="$1" -DOUTPUT_DIR="$work/out" -DMAJOR=0 -DMINOR=1 -P "$script"; }
+read_version() {
+  cmake -DSOURCE_DIR="$1" -DOUTPUT_DIR="$work/out" -DMAJOR=0 -DMINOR=1 -DNEWS="$1/changes.txt" \
+        -DMETAINFO_IN="$source/resources/desktop/cz.kaveron.Kaveron.metainfo.xml.in" -P "$script" 2>"$work/warnings"
+}
 define() { sed -n "s/^#define $1 \\(.*\\)/\\1/p" "$work/out/KvrBuildVersion.h"; }
 package() { sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$work/out/KvrPackageVersion.cmake"; }
+# The versions of the changelog's entries and of the AppStream releases, newest first, one a line.
+entries() { dpkg-parsechangelog -l "$work/out/changelog" --all --format rfc822 | sed -n 's/^Version: //p'; }
+releases() { sed -n 's/^ *<release version="\([^"]*\)" date="\([^"]*\)">$/\1 \2/p' "$work/out/cz.kaveron.Kaveron.metainfo.xml"; }
+# The news of the tree: a day's section, older days below.
+news() { printf '# Co je nového\n\n%s\n' "$@" >"$tree/changes.txt"; git -C "$tree" add changes.txt; }
+# Characters (not bytes) per line.
+longest() { LC_ALL=C.UTF-8 bash -c 'n=0; while IFS= read -r l; do [ ${#l} -gt $n ] && n=${#l}; done; echo $n' <"$1"; }
 
+news "2026-11-30
+* Sestava dlužníků řadí nájemníky podle jména."
 commit "První změna" 2026-12-01
+news "2026-12-02
+* Předpis nájemného ukáže i zálohy; s [hranatými] závorkami a středníkem
+  na dalším řádku, jehož slova se zalomí až za sedmdesáti osmi znaky, jak je
+  čtenář pozná: „žluťoučký kůň“ & spol.
+* Druhá položka.
+2026-11-30
+* Sestava dlužníků řadí nájemníky podle jména."
 commit "Druhá změna; s [hranatými] závorkami" 2026-12-02
 read_version "$tree"
 [ "$(define KVR_VERSION_REVISION)" = 2 ] || fail "revision $(define KVR_VERSION_REVISION) after 2 commits"
@@ -31,10 +53,21 @@ read_version "$tree"
 [ "$(define KVR_BUILD_COMMIT)" = "\"$(git -C "$tree" log -1 --format=%h)\"" ] || fail "commit $(define KVR_BUILD_COMMIT)"
 [ "$(define KVR_BUILD_CHANGED)" = 0 ] || fail "a clean tree is marked changed"
 [ "$(package)" = 0.1.2 ] || fail "package version $(package) of a clean tree"
-dpkg-parsechangelog -l "$work/out/changelog" -S Version | grep -qx 0.1.2 || fail "changelog's version"
+# This build's entry holds the newest day's news, the older day's is the build before that day.
+[ "$(entries | tr '\n' ' ')" = "0.1.2 0.1.1 " ] || fail "changelog's versions: $(entries | tr '\n' ' ')"
+[ "$(releases | tr '\n' ' ')" = "0.1.2 2026-12-02 0.1.1 2026-12-01 " ] || fail "AppStream releases: $(releases | tr '\n' ' ')"
+dpkg-parsechangelog -l "$work/out/changelog" -S Changes | grep -q "Předpis nájemného ukáže i zálohy; s \[hranatými\]" \
+  || fail "changelog lacks the build's news"
+dpkg-parsechangelog -l "$work/out/changelog" -S Changes | grep -q "Druhá položka" || fail "changelog lacks the news' second item"
+dpkg-parsechangelog -l "$work/out/changelog" -S Changes | grep -q "Sestava dlužníků" && fail "the older day's news in this build's entry"
+dpkg-parsechangelog -l "$work/out/changelog" -o 1 -c 1 -S Changes | grep -q "Sestava dlužníků" || fail "the older day's entry"
+! grep -q "Druhá změna" "$work/out/changelog" || fail "a commit's subject in the changelog"
 zcat "$work/out/changelog.gz" | cmp -s - "$work/out/changelog" || fail "changelog.gz is not the changelog"
-awk 'length > 80 { exit 1 }' "$work/out/changelog" || fail "changelog lines over 80 characters"
-grep -q "Druhá změna" "$work/out/changelog" || fail "changelog lacks the last change"
+[ "$(longest "$work/out/changelog")" -le 78 ] || fail "changelog lines over 78 characters"
+[ "$(longest "$work/out/changelog")" -ge 70 ] || fail "changelog lines wrapped short"
+grep -q "&amp; spol." "$work/out/cz.kaveron.Kaveron.metainfo.xml" || fail "the metainfo's text is not escaped"
+appstreamcli validate --no-net "$work/out/cz.kaveron.Kaveron.metainfo.xml" >"$work/appstream.log" 2>&1 \
+  || { cat "$work/appstream.log" >&2; fail "AppStream metainfo invalid"; }
 
 # The same tree again: the header stays untouched (nothing is compiled again).
 touch -d "2000-01-01" "$work/out/KvrBuildVersion.h"
@@ -50,10 +83,25 @@ changed=$(package)
 dpkg --compare-versions "$changed" gt "$clean" || fail "$changed is not above $clean"
 git -C "$tree" checkout -q file
 
-# The next commit is above both.
+# The next commit is above both, its entry the newest news still (a change without news).
 commit "Třetí změna" 2026-12-03
 read_version "$tree"
 dpkg --compare-versions "$(package)" gt "$changed" || fail "$(package) is not above $changed"
+[ "$(entries | tr '\n' ' ')" = "0.1.3 0.1.1 " ] || fail "changelog's versions after a change without news: $(entries | tr '\n' ' ')"
+[ "$(releases | head -1)" = "0.1.3 2026-12-03" ] || fail "AppStream release $(releases | head -1)"
+
+# A shallow clone: its revision unknown (0), marked as a changed tree, said, and no package made.
+git clone -q --depth 1 "file://$tree" "$work/shallow"
+read_version "$work/shallow"
+[ "$(define KVR_VERSION_REVISION)" = 0 ] || fail "revision $(define KVR_VERSION_REVISION) of a shallow clone"
+[[ "$(package)" =~ ^0\.1\.0\+[0-9]{14}$ ]] || fail "package version $(package) of a shallow clone"
+grep -q "shallow clone" "$work/warnings" || fail "the build says nothing of a shallow clone"
+cmake -DCPACK_KVR_VERSION_FILE="$work/out/KvrPackageVersion.cmake" -P "$source/cmake/KvrCPackVersion.cmake" >"$work/cpack.log" 2>&1 \
+  && fail "a package version read from a shallow clone"
+grep -q "No package is made: the tree is a shallow clone" "$work/cpack.log" || fail "the refusal says: $(cat "$work/cpack.log")"
+read_version "$tree"
+cmake -DCPACK_KVR_VERSION_FILE="$work/out/KvrPackageVersion.cmake" -P "$source/cmake/KvrCPackVersion.cmake" \
+  || fail "the full tree's package refused"
 
 # A copy without history: revision 0, today's date, a valid version.
 mkdir "$work/copy"

@@ -1,5 +1,6 @@
 // The clerk's data hold birth numbers and payments: a new program folder and every file the
-// program writes are its user's alone, and a folder made before is left as it is, said in the log.
+// program writes are its user's alone, and a folder made before is left as it is, said in the log
+// and once in a message box.
 #include "KVR/app/AppSetup.h"
 #include "KVR/storage/cDataFileArchive.h"
 #include "KVR/storage/DataFilesLog.h"
@@ -87,4 +88,32 @@ TEST_F(PrivateFiles, AFolderMadeBeforeIsLeftAsItIsAndSaidInTheLog)
     // A private folder says nothing.
     ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0700), 0);
     EXPECT_EQ(AppSetup::OpenFolderNotice(folder), QString());
+}
+
+TEST_F(PrivateFiles, AnOpenFolderIsToldOnceInABoxWithTheCommandThatClosesIt)
+{
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+    const auto boxes = [] { return kvrtest::prompt().shown().size(); };
+    AppSetup::KeepDataPrivate();
+    ASSERT_EQ(boxes(), 1u);
+    const ScriptedPrompt::Shown& box = kvrtest::prompt().shown().front();
+    EXPECT_EQ(box.title, QStringLiteral("Složka programu"));
+    EXPECT_EQ(box.icon, prompt::Icon::Exclamation);
+    EXPECT_TRUE(box.text.contains(QStringLiteral("(práva 755)"))) << box.text.toStdString();
+    EXPECT_TRUE(box.text.contains(QStringLiteral("chmod 700 \"%1\"").arg(folder))) << box.text.toStdString();
+    // The next starts only write the log, until the folder's rights change.
+    AppSetup::KeepDataPrivate();
+    AppSetup::KeepDataPrivate();
+    EXPECT_EQ(boxes(), 1u);
+    EXPECT_EQ(logText().count(QStringLiteral("Složka programu")), 3);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0750), 0);
+    AppSetup::KeepDataPrivate();
+    ASSERT_EQ(boxes(), 2u);
+    EXPECT_TRUE(kvrtest::prompt().shown().back().text.contains(QStringLiteral("(práva 750)")));
+    // Closed with the command, it says nothing.
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0700), 0);
+    AppSetup::KeepDataPrivate();
+    EXPECT_EQ(boxes(), 2u);
+    EXPECT_EQ(kvrtest::prompt().unexpected(), 0);
 }
