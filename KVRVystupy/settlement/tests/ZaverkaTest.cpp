@@ -535,7 +535,8 @@ TEST_F(ZaverkaTest, TheRowsShowThePaymentsOfTheClosingsRangeAndTheResultItPrescr
     EXPECT_EQ(rows, (QStringList{QStringLiteral("22 501: 200 of 200 paid, result -10"),
                                  QStringLiteral("22 502: 0 of 0 paid, result -14"),
                                  QStringLiteral("24 503: 300 of 1300 paid, result -39,9996"),
-                                 QStringLiteral("23 504: 0 of 0 paid, result 60")}));
+                                 QStringLiteral("23 504: 0 of 0 paid, result 60"),
+                                 QStringLiteral("21 0: 0 of 0 paid, result 36")}));
     // The result prescription takes the row's result, not its account's balance.
     const auto predpis = zaverka->Polozky().Item(3)->VytvorPredpis();
     ASSERT_TRUE(predpis);
