@@ -792,6 +792,8 @@ TEST(DataFileArchive, RestoreRefusesWhatTheProgramCannotOpenAndKeepsTheWorkingFi
          mismatch.arg(current) + QStringLiteral("cizí spoušť Uklid na tabulce PrijatePlatby. Obnova nebyla provedena.")},
         {"revision older than the schema", {QStringLiteral("UPDATE ParametryKVR SET ValueLong = 15 WHERE ValueName = 'Revize'")},
          {}, mismatch.arg(15)},
+        {"unique index dropped", {QStringLiteral("DROP INDEX \"kvrix:Ukoly:RowGUID\"")}, {},
+         mismatch.arg(current) + QStringLiteral("chybí jedinečný index tabulky Ukoly na sloupci RowGUID. Obnova nebyla provedena.")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
