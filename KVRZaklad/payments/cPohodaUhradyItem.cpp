@@ -69,7 +69,7 @@ QString cPohodaUhradyItem::StavText(int Stav)
     case kvrPohodaUhrada_ChybneDatum:
         return QStringLiteral("Chybné datum");
     case kvrPohodaUhrada_ChybiDoklad:
-        return QStringLiteral("Chybí číslo dokladu (CisloU)");
+        return QStringLiteral("Chybí doklad");
     default:
         return QString();
     }

@@ -309,7 +309,7 @@ TEST_F(PohodaImportTest, APaymentWithoutAUsableAmountOrDateIsListedButNeverTicke
         {"BEZ-CASTKY", "Chybná částka"}, {"NULA", "Chybná částka"}, {"MILIARDA", "Chybná částka"},
         {"BEZ-DATA", "Chybné datum"},    {"DEN-NULA", "Chybné datum"}, {"ZA-DVA-ROKY", "Chybné datum"},
         {"CTYRI-MISTA", "Chybná částka"}, {"DESETINA-HALERE", "Chybná částka"},
-        {"BEZ-DOKLADU", "Chybí číslo dokladu (CisloU)"}, {"DOKLAD-NULL", "Chybí číslo dokladu (CisloU)"},
+        {"BEZ-DOKLADU", "Chybí doklad"}, {"DOKLAD-NULL", "Chybí doklad"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.vs);
