@@ -99,7 +99,9 @@ bool cUser::ensureTelefon()
         table->Fields().Refresh();
         const auto telefon = table->Fields().Item(QStringLiteral("Telefon"));
         if (!telefon)
-            datafiles::Raise(jet::err::FieldNotFound, QStringLiteral("Item not found in this collection."));
+            datafiles::Raise(jet::err::FieldNotFound,
+                             jet::messages::systemDatabaseDamaged(m_DAODB->DatabaseName(),
+                                                                  QStringLiteral("do tabulky Uzivatele nelze přidat sloupec Telefon")));
         telefon->setAllowZeroLength(true);
     }
     const auto password = table->Fields().Item(QStringLiteral("Password"));
