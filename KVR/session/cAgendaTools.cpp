@@ -59,6 +59,21 @@ QString ZalohaSlozka()
     return QDir::homePath();
 }
 
+// A backup of another data file than the chosen one goes beside the program under its own name:
+// the clerk learns where, and that the chosen file was not replaced.
+QString ObnovenoText(const QString& destination, const QString& target, bool targetNamed)
+{
+    if (targetNamed)
+        return QStringLiteral("Obnova databáze úspěšně ukončena !");
+    const QString where = QDir::toNativeSeparators(destination);
+    if (target.isEmpty())
+        return QStringLiteral("Obnova databáze úspěšně ukončena !\n\nDatabáze byla obnovena do souboru %1.").arg(where);
+    const QString chosen = QFileInfo(target).fileName();
+    return QStringLiteral("Záloha obsahuje databázi %1, ne %2: byla obnovena do souboru %3.\n\nDatabáze %2 nahrazena "
+                          "nebyla, zůstala, jak byla.")
+        .arg(QFileInfo(destination).fileName(), chosen, where);
+}
+
 QString kilobytes(qint64 bytes, bool rounded)
 {
     const qint64 kb = rounded ? (bytes + 512) / 1024 : bytes / 1024;
@@ -438,7 +453,7 @@ bool cAgendaTools::ObnovaDatabaze(QString archivePath, QString target)
             prompt::msgBox(QStringLiteral("Obnova neúspěšná !"), prompt::Buttons::Ok, prompt::Icon::Exclamation, kArchivace);
         return false;
     }
-    prompt::msgBox(QStringLiteral("Obnova databáze úspěšně ukončena !"), prompt::Buttons::Ok, prompt::Icon::Information,
+    prompt::msgBox(ObnovenoText(destination, target, targetNamed), prompt::Buttons::Ok, prompt::Icon::Information,
                    kArchivace);
     return true;
 }

@@ -3,6 +3,7 @@
 #include "KVR/storage/DataFilesLog.h"
 #include "KVR/storage/modSecurity.h"
 #include "KVRdata/access/cDAODBServices.h"
+#include "platform/core/jet/EngineMessages.h"
 #include "platform/core/jet/TableDefs.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
@@ -98,7 +99,9 @@ bool cUser::ensureTelefon()
         table->Fields().Refresh();
         const auto telefon = table->Fields().Item(QStringLiteral("Telefon"));
         if (!telefon)
-            datafiles::Raise(jet::err::FieldNotFound, QStringLiteral("Item not found in this collection."));
+            datafiles::Raise(jet::err::FieldNotFound,
+                             jet::messages::systemDatabaseDamaged(m_DAODB->DatabaseName(),
+                                                                  QStringLiteral("do tabulky Uzivatele nelze přidat sloupec Telefon")));
         telefon->setAllowZeroLength(true);
     }
     const auto password = table->Fields().Item(QStringLiteral("Password"));
@@ -133,11 +136,23 @@ bool cUser::Login(const QVariant& varUser, bool blReadProperties)
         const auto rs = usersOf(varUser);
         if (!rs || rs->isEOF())
             return false;
-        m_FullName = vb::CStr(vb::Nz(rs->value(QStringLiteral("Jmeno")), QString()));
-        m_UserName = vb::CStr(vb::Nz(rs->value(QStringLiteral("User")), QString()));
-        m_Password = modSecurity::PasswordDecode(vb::CStr(vb::Nz(rs->value(QStringLiteral("Password")), QString())));
-        m_Telefon = vb::CStr(vb::Nz(rs->value(QStringLiteral("Telefon")), QString()));
-        m_ID = vb::CLng(rs->value(QStringLiteral("ID")));
+        QString reading;   // the column being read
+        const auto value = [&](const char* column) {
+            reading = QLatin1String(column);
+            return rs->value(reading);
+        };
+        try {
+            m_FullName = vb::CStr(vb::Nz(value("Jmeno"), QString()));
+            m_UserName = vb::CStr(vb::Nz(value("User"), QString()));
+            m_Password = modSecurity::PasswordDecode(vb::CStr(vb::Nz(value("Password"), QString())));
+            m_Telefon = vb::CStr(vb::Nz(value("Telefon"), QString()));
+            m_ID = vb::CLng(value("ID"));
+        } catch (const vb::VbError& error) {
+            // The program wrote the row otherwise: the file was changed behind its back.
+            datafiles::Raise(error.number(), jet::messages::systemDatabaseDamaged(
+                                                 m_DAODB->DatabaseName(),
+                                                 jet::messages::unreadableValue(QStringLiteral("Uzivatele"), reading, error.number())));
+        }
         rs->Close();
         return Properties().Init(QStringLiteral("Parametry"), m_ID, m_DAODB, cPropertyFields::TableShared,
                                  blReadProperties);

@@ -38,6 +38,9 @@ constexpr qint64 kStaleAfterSeconds = 24 * 60 * 60;
 constexpr qint64 kMostPacked = 1100;
 // Differences of a schema told by name before the rest are counted.
 constexpr int kDifferencesTold = 5;
+// The bytes that tell a data file from anything else: the engine's mark, or the Jet header of
+// the Windows version's files.
+constexpr qint64 kHeadSize = 0x15;
 
 QString Megabytes(qint64 bytes)
 {
@@ -95,6 +98,14 @@ QString keptName(const QString& dataFile)
     for (int n = 2; QFileInfo::exists(name); ++n)
         name = stem + u'_' + QString::number(n) + suffix;
     return name;
+}
+
+// Whether the file begins as a data file of this program or of the Windows version does.
+bool HasDataFileHead(const QString& path)
+{
+    static const QByteArray engineMark("SQLite format 3", 16);   // with its closing zero
+    QFile file(path);
+    return (file.open(QIODevice::ReadOnly) && file.read(engineMark.size()) == engineMark) || jet::MdbFile::isJetFile(path);
 }
 
 struct ReadCloser {
@@ -285,6 +296,7 @@ QString cDataFileArchive::Extract(const QString& archivePath, const QString& fol
     m_LastError.clear();
     m_SoundFile.clear();
     const QString failed = QStringLiteral("Dekomprimace nebyla úspěšná !");
+    const QString noDataFile = QStringLiteral("Záložní soubor neobsahuje databázi programu ! Obnova nebyla provedena.");
     std::unique_ptr<archive, ReadCloser> zip(archive_read_new());
     archive_read_support_format_zip(zip.get());
     if (archive_read_open_filename(zip.get(), QFile::encodeName(archivePath).constData(), 1 << 16) != ARCHIVE_OK) {
@@ -298,6 +310,7 @@ QString cDataFileArchive::Extract(const QString& archivePath, const QString& fol
     std::unique_ptr<cHeldTemporaryFile> held;
     QString partial;
     QDateTime made;          // when the archived file was last written
+    bool foreign = false;    // an entry named as a data file holds something else
     bool ok = true;
     archive_entry* entry = nullptr;
     int status = ARCHIVE_OK;
@@ -308,8 +321,12 @@ QString cDataFileArchive::Extract(const QString& archivePath, const QString& fol
             continue;
         dataFiles << name;
         // Only a plain file named plainly: no folders, no "..", no links.
-        if (!target.isEmpty() || archive_entry_filetype(entry) != AE_IFREG || !IsBareName(name) || IsProgramFile(name))
+        if (!target.isEmpty() || !IsBareName(name) || IsProgramFile(name))
             continue;
+        if (archive_entry_filetype(entry) != AE_IFREG) {
+            foreign = true;
+            continue;
+        }
         // What the entry says it holds is weighed before a byte is written: a damaged or hostile
         // header would otherwise fill the disk.
         const qint64 packed = QFileInfo(archivePath).size() * kMostPacked;
@@ -345,14 +362,25 @@ QString cDataFileArchive::Extract(const QString& archivePath, const QString& fol
         size_t size = 0;
         la_int64_t offset = 0;
         int read = ARCHIVE_OK;
-        // An entry without a declared size stops where no data file of the archive can reach.
-        while (ok && (read = archive_read_data_block(zip.get(), &block, &size, &offset)) == ARCHIVE_OK)
+        // An entry without a declared size stops where no data file of the archive can reach; one
+        // that does not begin as a data file is not unpacked further.
+        bool headRead = false;
+        while (ok && (read = archive_read_data_block(zip.get(), &block, &size, &offset)) == ARCHIVE_OK) {
             ok = offset + qint64(size) <= most && out.seek(offset)
                  && out.write(static_cast<const char*>(block), qint64(size)) == qint64(size);
+            if (ok && !headRead && out.size() >= kHeadSize) {
+                headRead = true;
+                ok = out.flush();
+                if (ok && !HasDataFileHead(partial)) {
+                    fail(cDataFileArchiveSource("Extract"), noDataFile);
+                    return {};
+                }
+            }
+        }
         ok = ok && read == ARCHIVE_EOF;
     }
-    if (ok && status == ARCHIVE_EOF && dataFiles.isEmpty()) {
-        fail(cDataFileArchiveSource("Extract"), QStringLiteral("Záložní soubor neobsahuje databázi programu ! Obnova nebyla provedena."));
+    if (ok && status == ARCHIVE_EOF && (dataFiles.isEmpty() || (foreign && target.isEmpty()))) {
+        fail(cDataFileArchiveSource("Extract"), noDataFile);
         return {};
     }
     ok = ok && status == ARCHIVE_EOF && !target.isEmpty();
@@ -362,9 +390,16 @@ QString cDataFileArchive::Extract(const QString& archivePath, const QString& fol
         return {};
     }
     const bool dataFile = ok && IsDataFile(partial);
+    const QString damaged = QStringLiteral("Databáze %1 v záložním souboru je poškozena ! Obnova nebyla provedena.")
+                                .arg(QFileInfo(target).fileName());
+    // Unpacked whole, but no data file of this program or of the Windows version: another
+    // program's file, one too short to be any, or one of the engine's files cut short.
+    if (ok && status == ARCHIVE_EOF && !target.isEmpty() && !dataFile && !jet::MdbFile::isJetFile(partial)) {
+        fail(cDataFileArchiveSource("Extract"), HasDataFileHead(partial) && !IsSound(partial) ? damaged : noDataFile);
+        return {};
+    }
     if (dataFile && !IsSound(partial)) {
-        fail(cDataFileArchiveSource("Extract"), QStringLiteral("Databáze %1 v záložním souboru je poškozena ! Obnova nebyla "
-                                                               "provedena.").arg(QFileInfo(target).fileName()));
+        fail(cDataFileArchiveSource("Extract"), damaged);
         return {};
     }
     if (dataFile) {

@@ -21,7 +21,7 @@ public:
     static bool IsSound(const QString& path);
     // Why the data file `path` (archived as `name`) may not replace a working file: a revision
     // above the program's, or a schema other than the program's own of its revision (tables,
-    // columns, triggers). Empty when it may.
+    // columns, unique indexes, triggers). Empty when it may.
     static QString RestoreRefusal(const QString& path, const QString& name);
     // The program's own files that no restore may produce.
     static bool IsProgramFile(const QString& fileName);

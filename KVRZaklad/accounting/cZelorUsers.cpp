@@ -1,26 +1,81 @@
 #include "KVRZaklad/accounting/cZelorUsers.h"
 
-#include "KVRdata/access/cADODBRecordset.h"
-#include "KVRdata/access/cConnection.h"
-#include "KVRdata/access/cDAODBServices.h"
+#include "platform/core/jet/Database.h"
+#include "platform/core/jet/EngineMessages.h"
+#include "platform/core/jet/Schema.h"
+#include "platform/core/jet/Statement.h"
+#include "platform/core/jet/TableDefs.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vberror/VbError.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace {
 
-[[noreturn]] void RaiseFrom(const jet::Error& error)
+const QString kTable = QStringLiteral("Uzivatele");
+
+// The one refusal of a file that is not Zelor's user file, or is damaged: by name, with why;
+// the number stays the engine's. It never carries a value of the table.
+[[noreturn]] void Refuse(const QString& file, int number, const QString& reason)
 {
-    if (error)
-        throw vb::VbError(error.number, error.description);
-    throw vb::VbError(vb::err::ObjectNotSet);
+    throw vb::VbError(number, QStringLiteral("Soubor %1 není systémovou databází programu ZELOR: %2.")
+                                  .arg(QDir::toNativeSeparators(file), reason));
 }
 
-std::shared_ptr<cZelorUser> UserOf(const cFields& fields)
+QString OpeningReason(const jet::Error& error)
 {
-    auto user = std::make_shared<cZelorUser>();
-    user->setID(vb::CLng(fields.Item(QStringLiteral("ID")).Value()));
-    user->setJmeno(vb::CStr(fields.Item(QStringLiteral("Jmeno")).Value()));
-    return user;
+    return error.number == jet::err::Corrupt ? QStringLiteral("soubor je poškozen")
+                                             : QStringLiteral("nelze jej otevřít jako databázi");
+}
+
+// The user table of the file with the columns asked for, read by `sql`.
+std::unique_ptr<jet::Statement> ReadUsers(const QString& file, const QStringList& columns, const QString& sql,
+                                          const QVariantList& parameters = {})
+{
+    if (!QFileInfo(file).isFile())
+        throw vb::VbError(jet::err::FileNotFound, jet::messages::notFound(file));
+    jet::Error error;
+    const auto db = jet::Database::open(file, &error);
+    if (!db)
+        Refuse(file, error.number, OpeningReason(error));
+    if (!db->tableDefs().contains(kTable))
+        Refuse(file, jet::err::TableNotFound, QStringLiteral("chybí v něm tabulka uživatelů %1").arg(kTable));
+    const QStringList present = db->schema().columns(kTable);
+    for (const QString& column : columns)
+        if (!present.contains(column, Qt::CaseInsensitive))
+            Refuse(file, jet::err::FieldNotFound, QStringLiteral("tabulka %1 nemá sloupec %2").arg(kTable, column));
+    auto rows = db->query(sql, jet::Dialect::Ado, parameters);
+    if (!rows)
+        Refuse(file, db->lastError().number, QStringLiteral("tabulku %1 nelze přečíst (soubor je poškozen)").arg(kTable));
+    return rows;
+}
+
+// A value of the row converted as the column needs it; a value it cannot be refuses the file.
+template <class Convert>
+auto Read(const QString& file, const jet::Statement& rows, int column, const QString& what, Convert convert)
+{
+    try {
+        return convert(rows.value(column));
+    } catch (const vb::VbError& error) {
+        Refuse(file, error.number(), QStringLiteral("v tabulce %1 je uživatel bez %2").arg(kTable, what));
+    }
+}
+
+qint32 Number(const QVariant& value)
+{
+    return vb::CLng(value);
+}
+
+QString Text(const QVariant& value)
+{
+    return vb::CStr(value);
+}
+
+void RequireReadToTheEnd(const QString& file, const jet::Statement& rows)
+{
+    if (rows.error().number != 0)
+        Refuse(file, rows.error().number, QStringLiteral("tabulku %1 nelze dočíst (soubor je poškozen)").arg(kTable));
 }
 
 } // namespace
@@ -32,42 +87,30 @@ QString cZelorUsers::UserKey(qint32 ID)
 
 void cZelorUsers::LoadData(const QString& SystemDatabase)
 {
-    auto connection = std::make_shared<cConnection>();
-    connection->setFileName(SystemDatabase);
-    cADODBRecordset rs;
-    rs.setMainConnection(connection);
-    rs.setsDataMember(QStringLiteral("Uzivatele"));
-    rs.OpenRecordset(QStringLiteral("SELECT ID, Jmeno FROM Uzivatele ORDER BY Jmeno;"), adoOpenStatic, adoLockOptimistic);
-    if (rs.State() != adoStateOpen)
-        RaiseFrom(rs.CallError() ? rs.CallError() : connection->CallError());
+    const auto rows = ReadUsers(SystemDatabase, {QStringLiteral("ID"), QStringLiteral("Jmeno")},
+                                QStringLiteral("SELECT ID, Jmeno FROM Uzivatele ORDER BY Jmeno;"));
     KeyedCollection<cZelorUser> users;
-    for (; !rs.isEOF(); rs.MoveNext(true)) {
-        auto user = UserOf(*rs.Fields());
+    while (rows->next()) {
+        auto user = std::make_shared<cZelorUser>();
+        user->setID(Read(SystemDatabase, *rows, 0, QStringLiteral("číselného ID"), Number));
+        user->setJmeno(Read(SystemDatabase, *rows, 1, QStringLiteral("jména"), Text));
+        if (users.Contains(UserKey(user->ID())))
+            Refuse(SystemDatabase, vb::err::KeyAlreadyAssociated,
+                   QStringLiteral("v tabulce %1 mají dva uživatelé stejné ID").arg(kTable));
         users.Add(user, UserKey(user->ID()));
     }
-    rs.CloseMe();
-    connection->CloseConnection();
+    RequireReadToTheEnd(SystemDatabase, *rows);
     m_Users = std::move(users);
 }
 
 bool cZelorUsers::CheckPassword(const QString& SystemDatabase, qint32 ID, const QString& Typed)
 {
-    cDAODBServices db;
-    db.Init(SystemDatabase);
-    const auto rs = db.OpenRecordset(QStringLiteral("SELECT [Password] FROM Uzivatele WHERE ID = ?"),
-                                     cDAODBServices::dbOpenSnapshot, {QVariant(ID)});
-    if (!rs) {
-        jet::Error error = db.CallError();
-        if (const int number = db.LastError())
-            error = jet::Error{number, db.ErrorDescription()};
-        db.CloseDatabase();
-        RaiseFrom(error);
-    }
+    const auto rows = ReadUsers(SystemDatabase, {QStringLiteral("ID"), QStringLiteral("Password")},
+                                QStringLiteral("SELECT [Password] FROM Uzivatele WHERE ID = ?;"), {QVariant(ID)});
     cZelorUser user;
-    if (!rs->isEOF())
-        user.setPassword(vb::CStr(rs->value(0)));
-    const bool known = !rs->isEOF();
-    rs->Close();
-    db.CloseDatabase();
+    const bool known = rows->next();
+    RequireReadToTheEnd(SystemDatabase, *rows);
+    if (known)
+        user.setPassword(Read(SystemDatabase, *rows, 0, QStringLiteral("hesla"), Text));
     return known && user.CheckPassword(Typed);
 }

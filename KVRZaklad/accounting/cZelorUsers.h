@@ -1,6 +1,7 @@
 #pragma once
 // The users of Zelor, as the export dialogs read them from Zelor's system database to let the
-// clerk sign in. Errors reach the caller (VB's Collection errors, the engine's errors).
+// clerk sign in. Errors reach the caller: a file that is not Zelor's user file, or is damaged,
+// raises one Czech refusal that names it and says why, with the engine's number.
 #include "KVRZaklad/core/KeyedCollection.h"
 #include "KVRZaklad/accounting/cZelorUser.h"
 

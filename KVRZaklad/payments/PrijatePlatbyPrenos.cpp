@@ -171,6 +171,8 @@ struct Header {
     int Castka = -1;
     int Obdobi = -1;
     int NajemnikID = -1;
+    int PredpisID = -1;
+    int PasportID = -1;
 };
 
 int IndexOf(const QList<Column>& columns, const QString& name)
@@ -214,6 +216,8 @@ Header ReadHeader(const QString& text, const QList<Column>& table)
     header.Castka = IndexOf(header.Columns, QStringLiteral("Castka"));
     header.Obdobi = IndexOf(header.Columns, QStringLiteral("Obdobi"));
     header.NajemnikID = IndexOf(header.Columns, QStringLiteral("NajemnikID"));
+    header.PredpisID = IndexOf(header.Columns, QStringLiteral("PredpisID"));
+    header.PasportID = IndexOf(header.Columns, QStringLiteral("PasportID"));
     for (const auto& [index, name] : {std::pair{header.RowGUID, "RowGUID"}, std::pair{header.Datum, "Datum"},
                                       std::pair{header.Castka, "Castka"}})
         if (index < 0)
@@ -320,21 +324,39 @@ QList<Line> ReadRows(const QStringList& lines, const Header& header)
     return rows;
 }
 
-// Every payer the file names is a person of this data file (0 and empty: no payer).
-void CheckPayers(jet::Database& database, const QList<Line>& rows, const Header& header)
+QSet<qint64> IdsOf(jet::Database& database, const QString& table)
 {
-    if (header.NajemnikID < 0)
-        return;
-    auto persons = database.query(QStringLiteral("SELECT ID FROM Najemnici;"), jet::Dialect::Ado);
-    EntityCheck::Require(persons != nullptr, database.lastError());
+    auto rows = database.query(QStringLiteral("SELECT ID FROM %1;").arg(table), jet::Dialect::Ado);
+    EntityCheck::Require(rows != nullptr, database.lastError());
     QSet<qint64> known;
-    while (persons->next())
-        known.insert(persons->value(0).toLongLong());
-    EntityCheck::Require(persons->error().number == 0, persons->error());
-    for (const Line& line : rows) {
-        const QVariant& payer = line.Values[header.NajemnikID];
-        if (!payer.isNull() && payer.toLongLong() != 0 && !known.contains(payer.toLongLong()))
-            Refuse(line.Number, QStringLiteral("plátce %1 (NajemnikID) v této databázi není.").arg(payer.toLongLong()));
+    while (rows->next())
+        known.insert(rows->value(0).toLongLong());
+    EntityCheck::Require(rows->error().number == 0, rows->error());
+    return known;
+}
+
+// Every payer, prescription and unit the file names is one of this data file (0 and empty: none):
+// a payment joined to a row the file lacks would be counted for no one.
+void CheckLinks(jet::Database& database, const QList<Line>& rows, const Header& header)
+{
+    const struct {
+        int column;
+        const char* table;
+        const char* what;
+    } links[] = {
+        {header.NajemnikID, "Najemnici", "plátce %1 (NajemnikID)"},
+        {header.PredpisID, "Predpisy", "předpis %1 (PredpisID)"},
+        {header.PasportID, "Pasporty", "objekt %1 (PasportID)"},
+    };
+    for (const auto& link : links) {
+        if (link.column < 0)
+            continue;
+        const QSet<qint64> known = IdsOf(database, QLatin1String(link.table));
+        for (const Line& line : rows) {
+            const QVariant& id = line.Values[link.column];
+            if (!id.isNull() && id.toLongLong() != 0 && !known.contains(id.toLongLong()))
+                Refuse(line.Number, QString::fromUtf8(link.what).arg(id.toLongLong()) + QStringLiteral(" v této databázi není."));
+        }
     }
 }
 
@@ -435,7 +457,7 @@ bool PrijatePlatbyPrenos::Import(const QString& FileName) const
         const QStringList lines = text.split(kEol);
         const Header header = ReadHeader(lines.front(), TableColumns(database));
         const QList<Line> rows = ReadRows(lines, header);
-        CheckPayers(database, rows, header);
+        CheckLinks(database, rows, header);
 
         QStringList names;
         QStringList sets;

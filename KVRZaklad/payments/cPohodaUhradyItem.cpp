@@ -44,6 +44,8 @@ bool cPohodaUhradyItem::Read(cADODBRecordset& rs)
         m_Stav = kvrPohodaUhrada_ChybnaCastka;
     else if (!PlatbaMeze::Datum(m_DatumU))
         m_Stav = kvrPohodaUhrada_ChybneDatum;
+    else if (m_CisloU.isEmpty())
+        m_Stav = kvrPohodaUhrada_ChybiDoklad;
     else
         m_Stav = kvrPohodaUhrada_OK;
     const QDate invoiceDate = vb::isNull(m_FADatum) ? QDate() : m_FADatum.toDate();
@@ -66,6 +68,8 @@ QString cPohodaUhradyItem::StavText(int Stav)
         return QStringLiteral("Chybná částka");
     case kvrPohodaUhrada_ChybneDatum:
         return QStringLiteral("Chybné datum");
+    case kvrPohodaUhrada_ChybiDoklad:
+        return QStringLiteral("Chybí doklad");
     default:
         return QString();
     }

@@ -19,6 +19,7 @@ enum enmPohodaUhradaStav {
     kvrPohodaUhrada_VyssiUhrada = 4,  // one prescription, the amount above what it lacks
     kvrPohodaUhrada_ChybnaCastka = 5, // no amount, 0 Kč or none a payment can be: never stored
     kvrPohodaUhrada_ChybneDatum = 6,  // no date or one outside the program's years: never stored
+    kvrPohodaUhrada_ChybiDoklad = 7,  // no document number (CisloU), which a payment needs: never stored
 };
 
 class cPohodaUhradyItem {
@@ -33,8 +34,12 @@ public:
     bool LoadData(cADODBRecordset& rs);
     // The same, raising a value it cannot read, for a reader that judges the whole file.
     bool Read(cADODBRecordset& rs);
-    // A payment with a usable amount and date; any other is listed only, never stored.
-    bool Pouzitelna() const { return m_Stav != kvrPohodaUhrada_ChybnaCastka && m_Stav != kvrPohodaUhrada_ChybneDatum; }
+    // A payment with a usable amount, date and document number; any other is listed only, never stored.
+    bool Pouzitelna() const
+    {
+        return m_Stav != kvrPohodaUhrada_ChybnaCastka && m_Stav != kvrPohodaUhrada_ChybneDatum
+            && m_Stav != kvrPohodaUhrada_ChybiDoklad;
+    }
 
     int ID() const { return m_ID; }
     QString RowGUID() const { return m_RowGUID; }

@@ -10,6 +10,7 @@ const EntityShape& cSipoKodyItem::Shape()
         .Order = EntityOrder::TextNoCase,
         .OrderColumn = Col::Kod,
         .LoadSQL = [](int) { return QStringLiteral("SELECT SIPOKody.* FROM SIPOKody ORDER BY SIPOKody.Kod;"); },
+        .SystemDatabase = true,
     };
     return shape;
 }

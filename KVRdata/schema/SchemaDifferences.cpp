@@ -36,8 +36,22 @@ struct SchemaStatement {
     QString sql;
 };
 
+// An index as the engine keeps it: what it orders and whether it holds its rows unique. Its
+// name is the engine's own; two files that index the same columns alike match.
+struct SchemaIndex {
+    QString table;
+    QStringList columns;
+    bool unique = false;
+
+    QString key() const
+    {
+        return (table + u'(' + columns.join(u',') + u')').toLower() + (unique ? QStringLiteral("!") : QString());
+    }
+};
+
 struct SchemaShape {
     QMap<QString, SchemaTable> tables;
+    QMap<QString, SchemaIndex> indexes;   // by key(); one of several alike stands for them all
     QMap<QString, SchemaStatement> statements;
     // The triggers the engine makes for the file's relations, by their text, with the relation.
     QHash<QString, QString> relationTriggers;
@@ -60,6 +74,33 @@ bool ReadColumns(jet::Database& db, SchemaTable& table)
         const SchemaColumn column{columns->value(0).toString(), columns->value(1).toString().toUpper()};
         table.columns.insert(column.name.toLower(), column);
     }
+    return true;
+}
+
+// Every index of the file's tables, those the engine makes for a table's own keys among them.
+bool ReadIndexes(jet::Database& db, SchemaShape& shape)
+{
+    auto rows = db.queryNative(QStringLiteral(
+        "SELECT m.name, l.name, l.\"unique\", i.name FROM sqlite_master m, pragma_index_list(m.name) l, "
+        "pragma_index_info(l.name) i WHERE m.type = 'table' ORDER BY m.name, l.name, i.seqno"));
+    if (!rows)
+        return false;
+    QString current;
+    SchemaIndex index;
+    const auto keep = [&] {
+        if (!current.isEmpty())
+            shape.indexes.insert(index.key(), index);
+    };
+    while (rows->next()) {
+        const QString name = rows->value(0).toString() + u'\n' + rows->value(1).toString();
+        if (name != current) {
+            keep();
+            current = name;
+            index = SchemaIndex{rows->value(0).toString(), {}, rows->value(2).toInt() != 0};
+        }
+        index.columns << rows->value(3).toString();
+    }
+    keep();
     return true;
 }
 
@@ -88,6 +129,8 @@ std::optional<SchemaShape> ReadShape(jet::Database& db, jet::Error* error)
     for (SchemaTable& table : shape.tables)
         if (!ReadColumns(db, table))
             return failed();
+    if (!ReadIndexes(db, shape))
+        return failed();
     ReadRelations(db, shape);
     return shape;
 }
@@ -140,6 +183,26 @@ void CompareColumns(const SchemaTable& own, const SchemaTable& file, QStringList
             differences << QStringLiteral("v tabulce %1 je navíc sloupec %2").arg(own.name, column.name);
 }
 
+QString IndexName(const SchemaIndex& index)
+{
+    return QStringLiteral("%1index tabulky %2 na %3 %4")
+        .arg(index.unique ? QStringLiteral("jedinečný ") : QString(), index.table,
+             index.columns.size() == 1 ? QStringLiteral("sloupci") : QStringLiteral("sloupcích"),
+             index.columns.join(QStringLiteral(", ")));
+}
+
+// A unique index keeps rows apart that the program tells by it (a RowGUID, a code): one missing
+// lets twins in for good, a foreign one refuses rows the program writes. A plain index only
+// speeds lookups, and files upgraded from old revisions lack some the new ones have.
+void CompareIndexes(const SchemaShape& own, const SchemaShape& file, QStringList& differences)
+{
+    for (const SchemaIndex& index : own.indexes)
+        if (index.unique && !file.indexes.contains(index.key()) && file.tables.contains(index.table.toLower()))
+            differences << QStringLiteral("chybí ") + IndexName(index);
+    for (const SchemaIndex& index : file.indexes)
+        if (index.unique && !own.indexes.contains(index.key()) && own.tables.contains(index.table.toLower()))
+            differences << QStringLiteral("cizí ") + IndexName(index);
+}
 
 QStringList Compare(const SchemaShape& own, const SchemaShape& file, const QStringList& addedAtOpening)
 {
@@ -154,6 +217,7 @@ QStringList Compare(const SchemaShape& own, const SchemaShape& file, const QStri
     for (const SchemaTable& table : file.tables)
         if (!own.tables.contains(table.name.toLower()))
             differences << QStringLiteral("tabulka %1 do databáze programu nepatří").arg(table.name);
+    CompareIndexes(own, file, differences);
     // A trigger is the engine's own when it is what the engine makes for one of the file's relations
     // (files upgraded from old revisions keep relations of their own).
     QSet<QString> present;

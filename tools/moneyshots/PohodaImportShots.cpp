@@ -78,12 +78,15 @@ void PohodaImportShots(frmMain& main, const QString& out)
     QString error;
     if (!QDir().mkpath(folder) || !samplegen::PripojPohoduUhrady(file, folder, &error))
         return;
-    // One payment Pohoda holds without an amount: listed as unfit, not to be ticked.
+    // One payment Pohoda holds without an amount, one without its document number: listed as
+    // unfit, not to be ticked.
     if (auto pohoda = jet::Database::open(QDir(folder).filePath(QStringLiteral("Pohoda.mdb"))))
-        pohoda->execute(QStringLiteral("INSERT INTO Uhrady (DatumU, RelAgH, RelIDH, CisloH, VarSymH, RelAgU, RelIDU, CisloU, KcU) "
-                                       "SELECT TOP 1 DatumU, RelAgH, RelIDH, CisloH, VarSymH, RelAgU, RelIDU, CisloU, Null "
-                                       "FROM Uhrady WHERE RelAgH = 18 ORDER BY DatumU;"),
-                        jet::Dialect::Ado);
+        for (const char* unfit : {"CisloU, Null", "Null, KcU"})
+            pohoda->execute(QStringLiteral("INSERT INTO Uhrady (DatumU, RelAgH, RelIDH, CisloH, VarSymH, RelAgU, RelIDU, CisloU, KcU) "
+                                           "SELECT TOP 1 DatumU, RelAgH, RelIDH, CisloH, VarSymH, RelAgU, RelIDU, %1 "
+                                           "FROM Uhrady WHERE RelAgH = 18 ORDER BY DatumU;")
+                                .arg(QLatin1String(unfit)),
+                            jet::Dialect::Ado);
     agenda->PohodaData().setDataFile(QDir(folder).filePath(QStringLiteral("Pohoda.mdb")));
     main.RunMenuCommand(QStringLiteral("mnuNajemnePlatby"));
     frmPrijatePlatby* platby = modPlatby::Platby(main);

@@ -4,6 +4,7 @@
 #include "KVR/session/cUser.h"
 #include "KVR/storage/modSecurity.h"
 #include "KVR/testsupport/SystemDbFixture.h"
+#include "platform/core/jet/Database.h"
 #include "platform/testsupport/TestFiles.h"
 #include "platform/testsupport/TestHome.h"
 
@@ -225,4 +226,51 @@ TEST(User, APasswordNeverReachesTheLog)
     EXPECT_FALSE(logs.contains(modSecurity::HashMarker()));
     for (const QString& shown : kvrtest::prompt().texts())
         EXPECT_FALSE(shown.contains(modSecurity::HashMarker()));
+}
+
+// A system database damaged behind the program's back: the clerk reads that it is damaged, how,
+// and how to get a sound one, in one box, with the engine's number and source after it.
+TEST(User, ADamagedSystemDatabaseIsToldAsSuch)
+{
+    // The user table made again by another program, its user 1 kept under another kind of ID.
+    const auto remade = [](const QString& id) {
+        return QStringLiteral("ALTER TABLE Uzivatele RENAME TO Stari\nCREATE TABLE Uzivatele (ID %1, Jmeno TEXT, [User] TEXT, "
+                              "[Password] TEXT, Telefon TEXT)\nINSERT INTO Uzivatele SELECT %2, Jmeno, [User], [Password], "
+                              "Telefon FROM Stari\nDROP TABLE Stari")
+            .arg(id.section(u' ', 0, 0), id.section(u' ', 1));
+    };
+    const struct {
+        const char* name;
+        QString change;
+        QVariant user;
+        QString reason;
+        int number;
+    } cases[] = {
+        {"an ID of text", remade(QStringLiteral("TEXT 'jedna'")), QStringLiteral("spravce"),
+         QStringLiteral("záznam tabulky Uzivatele nelze načíst, pole ID nemá hodnotu svého typu"), 13},
+        {"an ID of Null", remade(QStringLiteral("INTEGER NULL")), QStringLiteral("spravce"),
+         QStringLiteral("záznam tabulky Uzivatele nelze načíst, pole ID je prázdné"), 94},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(kvrtest::path(QStringLiteral("KVR.MDB")));
+        const auto db = systemdbtest::NewSystemDb();
+        {
+            const auto engine = jet::Database::open(db->DatabaseName());
+            ASSERT_TRUE(engine);
+            for (const QString& sql : c.change.split(u'\n'))
+                ASSERT_TRUE(engine->executeNative(sql)) << sql.toStdString();
+        }
+        cUser user;
+        user.setDAODB(db);
+        kvrtest::prompt().clear();
+        EXPECT_FALSE(user.Login(c.user, true));
+        const QStringList shown = kvrtest::prompt().texts();
+        ASSERT_EQ(shown.size(), 1) << shown.join(u'\n').toStdString();
+        EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Systémová databáze %1 je poškozena: %2. Ukončete program a nahraďte soubor "
+                                                       "jeho zálohou")
+                                            .arg(QDir::toNativeSeparators(db->DatabaseName()), c.reason)))
+            << shown[0].toStdString();
+        EXPECT_TRUE(shown[0].endsWith(QStringLiteral("(KVR.cUser.Login, chyba %1)").arg(c.number))) << shown[0].toStdString();
+    }
 }

@@ -21,6 +21,7 @@
 #include "platform/testsupport/OtherStationProcess.h"
 #include "platform/testsupport/TestHome.h"
 #include "platform/core/home/ProgramFolder.h"
+#include "tools/kvrfixtures/lib/AccountingFixtures.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -616,18 +617,39 @@ TEST(DataFileArchive, RestoreRefusesDamagedAndUnsafeArchives)
     const QString path = NewDataFile(QStringLiteral("Byty.mdb"));
     const QByteArray data = FileBytes(path);
     const QString extr = kvrtest::path(QStringLiteral("Extr"));
+    // A sound archive whose one entry holds no data file says so, as one without any does.
+    const QString failed = QStringLiteral("Dekomprimace nebyla úspěšná !");
+    const QString none = QStringLiteral("Záložní soubor neobsahuje databázi programu ! Obnova nebyla provedena.");
+    const QString pohoda = kvrtest::path(QStringLiteral("Pohoda.mdb"));
+    ASSERT_TRUE(kvrfixtures::WritePohodaDatabase(pohoda));
+    const QString sqlite = kvrtest::path(QStringLiteral("Cizi.db"));
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(sqlite).constData(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, "CREATE TABLE Faktury (Cislo TEXT); INSERT INTO Faktury VALUES ('1');", nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
     struct Case {
         const char* what;
         QList<QPair<QString, QByteArray>> entries;
+        QString told;
     };
     const QList<Case> cases{
-        {"parent folder", {{QStringLiteral("../x.mdb"), data}}},
-        {"absolute name", {{QStringLiteral("/tmp/x.mdb"), data}}},
-        {"folder inside", {{QStringLiteral("a/x.mdb"), data}}},
-        {"program file", {{QStringLiteral("KVR.MDB"), data}}},
-        {"template", {{QStringLiteral("vzor.mdb"), data}}},
-        {"link", {{QStringLiteral("x.mdb"), QByteArray("->/etc/passwd")}}},
-        {"not a data file", {{QStringLiteral("x.mdb"), QByteArray("garbage")}}},
+        {"parent folder", {{QStringLiteral("../x.mdb"), data}}, failed},
+        {"absolute name", {{QStringLiteral("/tmp/x.mdb"), data}}, failed},
+        {"folder inside", {{QStringLiteral("a/x.mdb"), data}}, failed},
+        {"program file", {{QStringLiteral("KVR.MDB"), data}}, failed},
+        {"template", {{QStringLiteral("vzor.mdb"), data}}, failed},
+        {"cut short", {{QStringLiteral("x.mdb"), data.left(4096)}},
+         QStringLiteral("Databáze x.mdb v záložním souboru je poškozena ! Obnova nebyla provedena.")},
+        {"link", {{QStringLiteral("x.mdb"), QByteArray("->/etc/passwd")}}, none},
+        {"not a data file", {{QStringLiteral("x.mdb"), QByteArray("garbage")}}, none},
+        {"another program's file", {{QStringLiteral("x.mdb"), FileBytes(sqlite)}}, none},
+        {"the Pohoda file", {{QStringLiteral("x.mdb"), FileBytes(pohoda)}}, none},
+        {"zeros", {{QStringLiteral("x.mdb"), QByteArray(1 << 16, '\0')}}, none},
+        // Unpacked no further than its first bytes.
+        {"bomb", {{QStringLiteral("x.mdb"), QByteArray(64 << 20, '\0')}}, none},
     };
     cDataFileArchive archive;
     for (const Case& c : cases) {
@@ -636,7 +658,7 @@ TEST(DataFileArchive, RestoreRefusesDamagedAndUnsafeArchives)
         QFile::remove(zip);
         WriteZip(zip, c.entries);
         EXPECT_TRUE(archive.Extract(zip, extr).isEmpty());
-        EXPECT_EQ(archive.LastError(), QStringLiteral("Dekomprimace nebyla úspěšná !"));
+        EXPECT_EQ(archive.LastError(), c.told);
         EXPECT_FALSE(QFileInfo::exists(kvrtest::path(QStringLiteral("x.mdb"))));
         EXPECT_FALSE(QFileInfo::exists(QDir(kvrtest::home()).absoluteFilePath(QStringLiteral("../x.mdb"))));
         EXPECT_TRUE(QDir(extr).entryList(QDir::Files).isEmpty());
@@ -792,6 +814,8 @@ TEST(DataFileArchive, RestoreRefusesWhatTheProgramCannotOpenAndKeepsTheWorkingFi
          mismatch.arg(current) + QStringLiteral("cizí spoušť Uklid na tabulce PrijatePlatby. Obnova nebyla provedena.")},
         {"revision older than the schema", {QStringLiteral("UPDATE ParametryKVR SET ValueLong = 15 WHERE ValueName = 'Revize'")},
          {}, mismatch.arg(15)},
+        {"unique index dropped", {QStringLiteral("DROP INDEX \"kvrix:Ukoly:RowGUID\"")}, {},
+         mismatch.arg(current) + QStringLiteral("chybí jedinečný index tabulky Ukoly na sloupci RowGUID. Obnova nebyla provedena.")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -814,6 +838,30 @@ TEST(DataFileArchive, RestoreNeverSaysSuccessWhenTheRestoredFileDoesNotOpen)
     EXPECT_EQ(outcome.told.last(),
               QStringLiteral("Obnovenou databázi Byty.mdb nelze otevřít ! Obnova nebyla provedena, databáze zůstala, jak byla."));
     EXPECT_TRUE(outcome.workingKept);
+}
+
+// A backup of another data file than the open one goes beside the program under its own name:
+// the clerk is told where, and the open agenda stays as it was.
+TEST(DataFileArchive, ABackupOfAnotherFileSaysWhereItWentAndThatTheAgendaStayed)
+{
+    const QString path = NewDataFile(QStringLiteral("Byty.mdb"));
+    const QString jiny = NewDataFile(QStringLiteral("Zdroj.mdb"));
+    ASSERT_TRUE(Dao(jiny)->Execute(QStringLiteral("UPDATE ParametryKVR SET ValueString = 'Jiná' WHERE ValueName = 'NazevKVR'")));
+    const QString zip = kvrtest::path(QStringLiteral("Jiny_261228.zip"));
+    WriteZip(zip, {{QStringLiteral("Jiny.mdb"), FileBytes(jiny)}});
+    cAgenda agenda;
+    ASSERT_TRUE(agenda.setDAODataDB(Dao(path)));
+    kvrtest::prompt().clear();
+    ASSERT_TRUE(agenda.Tools().ObnovaDatabaze(zip));
+    const QString restored = QDir(home::programFolder()).filePath(QStringLiteral("Jiny.mdb"));
+    EXPECT_EQ(kvrtest::prompt().texts(),
+              QStringList{QStringLiteral("Záloha obsahuje databázi Jiny.mdb, ne Byty.mdb: byla obnovena do souboru %1.\n\n"
+                                         "Databáze Byty.mdb nahrazena nebyla, zůstala, jak byla.")
+                              .arg(QDir::toNativeSeparators(restored))});
+    EXPECT_EQ(Scalar(*Dao(restored), QStringLiteral("SELECT ValueString FROM ParametryKVR WHERE ValueName = 'NazevKVR'")).toString(),
+              QStringLiteral("Jiná"));
+    EXPECT_EQ(agenda.DataDBName(), path);
+    EXPECT_EQ(agenda.NazevKVR(), QStringLiteral("vzor"));
 }
 
 // A sound archive that holds no data file says so.

@@ -12,6 +12,7 @@
 #include "platform/core/registry/Store.h"
 #include "platform/testsupport/TestHome.h"
 
+#include <QDir>
 #include <QDateTime>
 #include <gtest/gtest.h>
 
@@ -189,6 +190,29 @@ TEST(ApplicationObject, SipoCodesAreReadOnceFromTheSystemDatabase)
     EXPECT_EQ(codes->Count(), 1);
     app.setDAOSystemDB(nullptr);
     EXPECT_EQ(app.SIPOKody(), nullptr);
+}
+
+// A code the program could not have written: the system database is told damaged, and how to get
+// a sound one; the sound codes are read.
+TEST(ApplicationObject, ADamagedSipoCodeTellsTheSystemDatabaseDamaged)
+{
+    cKVRApplication app;
+    const auto system = systemdbtest::NewSystemDb();
+    const QString insert = QStringLiteral("INSERT INTO SIPOKody (RowGUID, Kod, Nazev, [Use]) VALUES (?, ?, ?, True)");
+    ASSERT_TRUE(system->Execute(insert, {QStringLiteral("G1"), QStringLiteral("101"), QStringLiteral("Nájemné")}));
+    ASSERT_TRUE(system->Execute(insert, {QVariant(), QStringLiteral("102"), QStringLiteral("Služby")}));
+    ASSERT_TRUE(app.setDAOSystemDB(system));
+    kvrtest::prompt().clear();
+    const auto codes = app.SIPOKody();
+    ASSERT_NE(codes, nullptr);
+    EXPECT_EQ(codes->Count(), 1);
+    const QStringList shown = kvrtest::prompt().texts();
+    ASSERT_EQ(shown.size(), 1) << shown.join(u'\n').toStdString();
+    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Systémová databáze %1 je poškozena: záznam tabulky SIPOKody nelze načíst, pole "
+                                                   "RowGUID je prázdné. Ukončete program a nahraďte soubor jeho zálohou")
+                                        .arg(QDir::toNativeSeparators(system->DatabaseName()))))
+        << shown[0].toStdString();
+    EXPECT_TRUE(shown[0].endsWith(QStringLiteral("(KVRZaklad.cSipoKodyItem.LoadData, chyba 94)"))) << shown[0].toStdString();
 }
 
 TEST(ApplicationObject, AFileThatDoesNotOpenAsDataIsNotMadeCurrent)

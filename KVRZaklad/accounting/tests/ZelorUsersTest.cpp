@@ -185,3 +185,93 @@ TEST(ZelorUsers, FailedReadChangesNothingAndLogsNoPassword)
     EXPECT_EQ(accountingtest::LogCount(QStringLiteral("KVRZaklad.frmPredpisyExport.LoadUserList: ")), 3);
     ExpectNoPasswordLogged();
 }
+
+namespace {
+
+QByteArray Bytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString Written(const QString& name, const QByteArray& bytes)
+{
+    const QString path = kvrtest::path(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    return path;
+}
+
+} // namespace
+
+// A file that is not Zelor's user file, or one damaged, gets one Czech refusal that names it and
+// says why; the list stays as it was.
+TEST(ZelorUsers, AWrongOrDamagedUserFileIsRefusedInCzechByName)
+{
+    const QString sound = accountingtest::ZelorSystemDatabase();
+    const QByteArray bytes = Bytes(sound);
+    const auto changed = [&](const QString& name, const QString& statements) {
+        const QString path = Written(name, bytes);
+        for (const QString& sql : statements.split(u'\n'))
+            accountingtest::RunSql(path, sql);
+        return path;
+    };
+    const QString jet = Written(QStringLiteral("jet.mdb"), QByteArray("\x00\x01\x00\x00Standard Jet DB\x00\x01", 21)
+                                                               + QByteArray(4075, '\0'));
+    const struct {
+        const char* name;
+        QString file;
+        QString reason;   // empty: a file not found
+    } cases[] = {
+        {"missing", kvrtest::path(QStringLiteral("Chybi.mdb")), QString()},
+        {"text", Written(QStringLiteral("text.mdb"), "[Zelor]\r\nUzivatele=1\r\n"), QStringLiteral("nelze jej otevřít jako databázi.")},
+        {"zeros", Written(QStringLiteral("nuly.mdb"), QByteArray(8192, '\0')), QStringLiteral("nelze jej otevřít jako databázi.")},
+        {"empty", Written(QStringLiteral("prazdny.mdb"), QByteArray()), QStringLiteral("nelze jej otevřít jako databázi.")},
+        {"cut short", Written(QStringLiteral("kratky.mdb"), bytes.left(bytes.size() / 2)), QStringLiteral("soubor je poškozen.")},
+        {"Access file", jet, QStringLiteral("nelze jej otevřít jako databázi.")},
+        {"no user table", changed(QStringLiteral("bez.mdb"), QStringLiteral("DROP TABLE Uzivatele")),
+         QStringLiteral("chybí v něm tabulka uživatelů Uzivatele.")},
+        {"no name column", changed(QStringLiteral("bezjmen.mdb"), QStringLiteral("ALTER TABLE Uzivatele DROP COLUMN Jmeno")),
+         QStringLiteral("tabulka Uzivatele nemá sloupec Jmeno.")},
+        {"a name of Null", changed(QStringLiteral("null.mdb"), QStringLiteral("UPDATE Uzivatele SET Jmeno = NULL WHERE ID = 2")),
+         QStringLiteral("v tabulce Uzivatele je uživatel bez jména.")},
+        {"an ID of text", changed(QStringLiteral("text-id.mdb"), QStringLiteral("UPDATE Uzivatele SET ID = 'abc' WHERE ID = 2")),
+         QStringLiteral("v tabulce Uzivatele je uživatel bez číselného ID.")},
+        // A table without its key, made by another program.
+        {"an ID of Null",
+         changed(QStringLiteral("null-id.mdb"), QStringLiteral("DROP TABLE Uzivatele\nCREATE TABLE Uzivatele (ID LONG, Jmeno TEXT(50))\n"
+                                                                "INSERT INTO Uzivatele (ID, Jmeno) VALUES (Null, 'Bez čísla')")),
+         QStringLiteral("v tabulce Uzivatele je uživatel bez číselného ID.")},
+        {"one ID twice",
+         changed(QStringLiteral("dvakrat.mdb"), QStringLiteral("DROP TABLE Uzivatele\nCREATE TABLE Uzivatele (ID LONG, Jmeno TEXT(50))\n"
+                                                                "INSERT INTO Uzivatele (ID, Jmeno) VALUES (1, 'První')\n"
+                                                                "INSERT INTO Uzivatele (ID, Jmeno) VALUES (1, 'Druhý')")),
+         QStringLiteral("v tabulce Uzivatele mají dva uživatelé stejné ID.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cZelorUsers users;
+        users.Add(User(7, QStringLiteral("Dříve načtený")), cZelorUsers::UserKey(7));
+        kvrtest::prompt().clear();
+        EXPECT_FALSE(Load(users, c.file));
+        EXPECT_EQ(users.Count(), 1);
+        const QStringList shown = kvrtest::prompt().texts();
+        ASSERT_EQ(shown.size(), 1) << shown.join(u'\n').toStdString();
+        const QString file = QDir::toNativeSeparators(c.file);
+        EXPECT_TRUE(shown[0].startsWith(c.reason.isEmpty() ? QStringLiteral("Soubor %1 nebyl nalezen.").arg(file)
+                                            : QStringLiteral("Soubor %1 není systémovou databází programu ZELOR: %2").arg(file, c.reason)))
+            << shown[0].toStdString();
+        EXPECT_TRUE(shown[0].contains(QStringLiteral("(KVRZaklad.frmPredpisyExport.LoadUserList, chyba "))) << shown[0].toStdString();
+    }
+    // The password's check reads the same file: refused alike.
+    const QString withoutPasswords = changed(QStringLiteral("bezhesel.mdb"), QStringLiteral("ALTER TABLE Uzivatele DROP COLUMN [Password]"));
+    try {
+        cZelorUsers::CheckPassword(withoutPasswords, 1, QString());
+        ADD_FAILURE() << "no refusal";
+    } catch (const vb::VbError& error) {
+        EXPECT_EQ(error.description(), QStringLiteral("Soubor %1 není systémovou databází programu ZELOR: tabulka Uzivatele nemá "
+                                                      "sloupec Password.").arg(QDir::toNativeSeparators(withoutPasswords)));
+    }
+    ExpectNoPasswordShown();
+}

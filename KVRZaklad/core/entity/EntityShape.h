@@ -100,6 +100,9 @@ struct EntityShape {
     bool DeleteNeedsRow = false;
     // True: a Null RowGUID reads as "" instead of failing the load.
     bool NullRowGUIDAsEmpty = false;
+    // True: the rows lie in the system database, whose row that cannot be read is told as its
+    // damage, with the way to a sound one.
+    bool SystemDatabase = false;
     // Items that a save of the whole collection passes over (marked for deletion and the like).
     std::function<bool(const cEntityItem&)> SaveSkips = nullptr;
     // The column of the row's GUID (the item's RowGUID, its Key without the "G").

@@ -5,6 +5,7 @@
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"
 #include "platform/core/jet/Database.h"
+#include "platform/core/jet/EngineMessages.h"
 #include "KVRZaklad/core/cUtils.h"
 #include "KVRZaklad/core/entity/EntityCheck.h"
 #include "platform/core/currency/Currency.h"
@@ -222,12 +223,32 @@ QStringList cEntityItem::ReadNames() const
 
 void cEntityItem::ReadRow(cADODBRecordset& Recordset)
 {
+    QString reading;   // the column being read, for the clerk's word on a value that fails
+    try {
+        ReadColumns(Recordset, reading);
+    } catch (const vb::VbError& error) {
+        if (reading.isEmpty())
+            throw;
+        const QString reason = jet::messages::unreadableValue(m_Shape->Table, reading, error.number());
+        if (!m_Shape->SystemDatabase) {
+            QString sentence = reason;
+            sentence[0] = sentence[0].toUpper();
+            throw vb::VbError(error.number(), sentence + u'.');
+        }
+        const auto connection = Recordset.MainConnection();
+        throw vb::VbError(error.number(), jet::messages::systemDatabaseDamaged(connection ? connection->FileName() : QString(), reason));
+    }
+}
+
+void cEntityItem::ReadColumns(cADODBRecordset& Recordset, QString& reading)
+{
     const auto fields = Recordset.Fields();
     EntityCheck::Require(fields != nullptr, Recordset.CallError());
     // The fields in the order of ReadNames; one the recordset lacks fails as by its name.
     const QList<int>& positions = fields->Positions(m_Shape, [this] { return ReadNames(); });
     int next = 0;
     const auto field = [&](const QString& name) {
+        reading = name;
         const int position = positions.at(next++);
         return position >= 0 ? fields->At(position).Value() : FieldValue(Recordset, name);
     };

@@ -88,6 +88,8 @@ private:
     const QVariant* Find(const QString& column) const;
     void SetID(int value);
     void ReadRow(cADODBRecordset& Recordset);
+    // ReadRow's reading; `reading` names the column being read.
+    void ReadColumns(cADODBRecordset& Recordset, QString& reading);
     // The columns ReadRow reads, in its order.
     QStringList ReadNames() const;
     void InsertRow(cADODBRecordset& Recordset, bool BatchUpdate);

@@ -297,6 +297,10 @@ TEST_F(PohodaImportTest, APaymentWithoutAUsableAmountOrDateIsListedButNeverTicke
     Payment({26, QDate(vb::Date().year() + 2, 1, 1), 1, QStringLiteral("ZA-DVA-ROKY"), 100});
     Payment({27, QDate(2026, 3, 15), 1, QStringLiteral("CTYRI-MISTA"), 1234.56789});
     Payment({28, QDate(2026, 3, 15), 1, QStringLiteral("DESETINA-HALERE"), 0.001});
+    // A payment without its document number, which the payment's Doklad needs.
+    Payment({29, QDate(2026, 3, 15), 1, QStringLiteral("BEZ-DOKLADU"), 100, QString()});
+    Payment({30, QDate(2026, 3, 15), 1, QStringLiteral("DOKLAD-NULL"), 100});
+    Pohoda(QStringLiteral("UPDATE Uhrady SET CisloU = Null WHERE ID = 30;"));
     ASSERT_TRUE(uhrady.LoadData());
     const struct {
         const char* vs;
@@ -305,6 +309,7 @@ TEST_F(PohodaImportTest, APaymentWithoutAUsableAmountOrDateIsListedButNeverTicke
         {"BEZ-CASTKY", "Chybná částka"}, {"NULA", "Chybná částka"}, {"MILIARDA", "Chybná částka"},
         {"BEZ-DATA", "Chybné datum"},    {"DEN-NULA", "Chybné datum"}, {"ZA-DVA-ROKY", "Chybné datum"},
         {"CTYRI-MISTA", "Chybná částka"}, {"DESETINA-HALERE", "Chybná částka"},
+        {"BEZ-DOKLADU", "Chybí doklad"}, {"DOKLAD-NULL", "Chybí doklad"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.vs);

@@ -180,7 +180,8 @@ TEST_F(TransferFileTest, FieldsAreReadByTheTableAndOnlyWindows1250IsAccepted)
 {
     const QString guid = QStringLiteral("0123456789ABCDEF0123456789ABCDEF");
     const QString header = QStringLiteral("RowGUID(202)\tCastka(6)\tDatum(7)\tPredpisID(3)\tPoznamka(203)\r\n");
-    const QString good = header + QStringLiteral("%1\t12.5\t2026-11-30\t7\tÚhrada nájmu – září, Šťastný\r\n").arg(guid);
+    const int predpis = InsertPredpis(ids.novak, QStringLiteral("202611"), 12.5, 12.5);
+    const QString good = header + QStringLiteral("%1\t12.5\t2026-11-30\t%2\tÚhrada nájmu – září, Šťastný\r\n").arg(guid).arg(predpis);
     // The period holds six characters: the second payment is refused before anything is stored.
     const QString tooLong = QStringLiteral("RowGUID(202)\tDatum(7)\tCastka(6)\tObdobi(202)\r\n%1\t2026-11-30\t1\t202611\r\n"
                                            "%2\t2026-11-30\t2\t2026111\r\n")
@@ -232,7 +233,7 @@ TEST_F(TransferFileTest, FieldsAreReadByTheTableAndOnlyWindows1250IsAccepted)
         EXPECT_EQ(Count(QStringLiteral("PrijatePlatby")), 1);
         EXPECT_EQ(vb::CCur(Scalar(QStringLiteral("SELECT Castka FROM PrijatePlatby;"))), Kc(12.5));
         EXPECT_EQ(Scalar(QStringLiteral("SELECT Datum FROM PrijatePlatby;")).toDate(), QDate(2026, 11, 30));
-        EXPECT_EQ(Scalar(QStringLiteral("SELECT PredpisID FROM PrijatePlatby;")).toInt(), 7);
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT PredpisID FROM PrijatePlatby;")).toInt(), predpis);
         EXPECT_EQ(Scalar(QStringLiteral("SELECT Poznamka FROM PrijatePlatby;")).toString(),
                   QStringLiteral("Úhrada nájmu – září, Šťastný"));
     }
@@ -248,13 +249,18 @@ TEST_F(TransferFileTest, PaymentsNoClerkCouldHaveMeantRefuseTheFile)
 {
     const QString first = QStringLiteral("0123456789ABCDEF0123456789ABCDEF");
     const QString second = QStringLiteral("B").repeated(32);
-    const QString header = QStringLiteral("RowGUID(202)\tDatum(7)\tCastka(6)\tObdobi(202)\tNajemnikID(3)\tVystavil(202)\tVS(202)\r\n");
+    const QString header = QStringLiteral("RowGUID(202)\tDatum(7)\tCastka(6)\tObdobi(202)\tNajemnikID(3)\tVystavil(202)\tVS(202)"
+                                          "\tPredpisID(3)\tPasportID(3)\r\n");
     const QString novak = QString::number(ids.novak);
-    const auto line = [](const QString& guid, const QString& castka, const QString& obdobi, const QString& payer,
-                         const QString& vystavil = QString(), const QString& vs = QString()) {
-        return QStringList{guid, QStringLiteral("2026-11-30"), castka, obdobi, payer, vystavil, vs}.join(u'\t') + QStringLiteral("\r\n");
+    const QString predpis = QString::number(InsertPredpis(ids.novak, QStringLiteral("202611"), 100, 100));
+    const QString byt = QString::number(ids.byt1);
+    const auto line = [&](const QString& guid, const QString& castka, const QString& obdobi, const QString& payer,
+                          const QString& vystavil = QString(), const QString& vs = QString(),
+                          const QString& predpisID = QString(), const QString& pasportID = QString()) {
+        return QStringList{guid, QStringLiteral("2026-11-30"), castka, obdobi, payer, vystavil, vs, predpisID, pasportID}.join(u'\t')
+               + QStringLiteral("\r\n");
     };
-    const QString good = line(first, QStringLiteral("100"), QStringLiteral("202611"), novak);
+    const QString good = line(first, QStringLiteral("100"), QStringLiteral("202611"), novak, QString(), QString(), predpis, byt);
     const struct {
         const char* name;
         QString second;
@@ -284,7 +290,16 @@ TEST_F(TransferFileTest, PaymentsNoClerkCouldHaveMeantRefuseTheFile)
         {"variable symbol too long",
          line(second, QStringLiteral("5"), QStringLiteral("202611"), novak, QString(), QStringLiteral("12345678901234567890")),
          QStringLiteral("Řádek 3 souboru úhrad: text ve sloupci VS má 20 znaků, sloupec jich pojme nejvýše 10.")},
+        {"unknown prescription",
+         line(second, QStringLiteral("5"), QStringLiteral("202611"), novak, QString(), QString(), QStringLiteral("987654"), byt),
+         QStringLiteral("Řádek 3 souboru úhrad: předpis 987654 (PredpisID) v této databázi není.")},
+        {"unknown unit",
+         line(second, QStringLiteral("5"), QStringLiteral("202611"), novak, QString(), QString(), predpis, QStringLiteral("987654")),
+         QStringLiteral("Řádek 3 souboru úhrad: objekt 987654 (PasportID) v této databázi není.")},
         // What a clerk does mean.
+        {"no prescription, no unit",
+         line(second, QStringLiteral("5"), QStringLiteral("202611"), novak, QString(), QString(), QStringLiteral("0"), QString()),
+         QString()},
         {"no crowns", line(second, QStringLiteral("0"), QStringLiteral("202611"), novak), QString()},
         {"whole hellers written with four decimals", line(second, QStringLiteral("12.5000"), QString(), QString()), QString()},
         {"no payer", line(second, QStringLiteral("5"), QStringLiteral("202611"), QStringLiteral("0")), QString()},

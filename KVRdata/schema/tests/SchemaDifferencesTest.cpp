@@ -80,6 +80,13 @@ TEST_F(SchemaDifferencesTest, WhatWasChangedBehindTheProgramsBackIsNamed)
          QStringLiteral("CREATE TRIGGER Uklid AFTER INSERT ON PrijatePlatby BEGIN DELETE FROM Najemnici; END"),
          QStringLiteral("cizí spoušť Uklid na tabulce PrijatePlatby")},
         {"foreign view", QStringLiteral("CREATE VIEW Pohled AS SELECT 1"), QStringLiteral("cizí pohled Pohled")},
+        {"unique index dropped", QStringLiteral("DROP INDEX \"kvrix:Ukoly:RowGUID\""),
+         QStringLiteral("chybí jedinečný index tabulky Ukoly na sloupci RowGUID")},
+        {"unique index made plain",
+         QStringLiteral("DROP INDEX \"kvrix:Ukoly:RowGUID\"\nCREATE INDEX \"kvrix:Ukoly:RowGUID\" ON Ukoly (RowGUID)"),
+         QStringLiteral("chybí jedinečný index tabulky Ukoly na sloupci RowGUID")},
+        {"foreign unique index", QStringLiteral("CREATE UNIQUE INDEX Jen1 ON Najemnici (Jmeno, Prijmeni)"),
+         QStringLiteral("cizí jedinečný index tabulky Najemnici na sloupcích Jmeno, Prijmeni")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -89,7 +96,8 @@ TEST_F(SchemaDifferencesTest, WhatWasChangedBehindTheProgramsBackIsNamed)
         {
             const auto db = jet::Database::open(copy);
             ASSERT_TRUE(db);
-            ASSERT_TRUE(db->executeNative(c.change)) << db->lastError().description.toStdString();
+            for (const QString& sql : c.change.split(u'\n'))
+                ASSERT_TRUE(db->executeNative(sql)) << db->lastError().description.toStdString();
         }
         const QStringList found = differences(copy, cAgendaVerze::CurrentRevision);
         EXPECT_TRUE(found.contains(c.told)) << found.join(u'\n').toStdString();

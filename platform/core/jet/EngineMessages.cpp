@@ -1,5 +1,7 @@
 #include "platform/core/jet/EngineMessages.h"
 
+#include "platform/core/jet/JetTypes.h"
+
 #include <QDir>
 #include <cerrno>
 #include <cstring>
@@ -78,6 +80,27 @@ QString readOnlyReason(int errorNumber)
     case EBUSY: return QStringLiteral("soubor je právě používán jiným programem");
     default: return QStringLiteral("systém zápis odmítl: %1").arg(QString::fromLocal8Bit(strerror(errorNumber)));
     }
+}
+
+QString unreadableValue(const QString& table, const QString& column, int errorNumber)
+{
+    const QString row = QStringLiteral("záznam tabulky %1 nelze načíst, ").arg(table);
+    switch (errorNumber) {
+    case 94: return row + QStringLiteral("pole %1 je prázdné").arg(column);
+    case 13: return row + QStringLiteral("pole %1 nemá hodnotu svého typu").arg(column);
+    case 6: return row + QStringLiteral("hodnota pole %1 je mimo rozsah").arg(column);
+    case err::FieldNotFound: return QStringLiteral("tabulka %1 nemá sloupec %2").arg(table, column);
+    default: return row + QStringLiteral("pole %1 nelze přečíst").arg(column);
+    }
+}
+
+QString systemDatabaseDamaged(const QString& file, const QString& reason)
+{
+    return QStringLiteral("Systémová databáze %1 je poškozena: %2. Ukončete program a nahraďte soubor jeho zálohou; "
+                          "bez zálohy soubor přejmenujte a program při příštím spuštění vytvoří novou systémovou "
+                          "databázi s uživatelem spravce bez hesla (uživatele, jejich práva a seznam databází bude "
+                          "třeba zadat znovu, data agend zůstanou beze změny).")
+        .arg(shown(file), reason);
 }
 
 } // namespace jet::messages

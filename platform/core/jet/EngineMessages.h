@@ -26,5 +26,12 @@ QString diskFull();
 QString readOnly(const QString& file, const QString& reason);
 // The reason of a refused read-write open of a file, from the system's error number.
 QString readOnlyReason(int errorNumber);
+// A value of a row that its reader cannot take, by the number of the conversion's error (94 an
+// empty value, 13 one of another type, 6 one out of range, 3265 no such column): "záznam tabulky
+// SIPOKody nelze načíst, pole RowGUID je prázdné".
+QString unreadableValue(const QString& table, const QString& column, int errorNumber);
+// The system database (users, their rights, the register of data files, SIPO codes) is damaged,
+// `reason` says how; the clerk is told how to get a sound one.
+QString systemDatabaseDamaged(const QString& file, const QString& reason);
 
 } // namespace jet::messages
