@@ -159,7 +159,9 @@ void CzechTextCodePage::step(uchar next)
         }
         const Char& win = all[Windows1250][b];
         const Char& iso = all[Iso88592][b];
-        if (iso.czech && win.c != iso.c) {
+        const Table& isoTable = all[Iso88592];
+        const bool isoInWord = isoTable[before_].kind == Kind::Letter || isoTable[next].kind == Kind::Letter;
+        if (iso.czech && win.c != iso.c && isoInWord) {
             // ž of ISO 8859-2 is ľ of windows-1250, which a Slovak name holds.
             if (win.kind == Kind::Letter && win.known) {
                 ++isoAmbiguous_;
@@ -189,15 +191,18 @@ CzechTextCodePage::Verdict CzechTextCodePage::verdict() const
     const Reading& win = text.readings_[Windows1250];
     const Reading& ibm = text.readings_[Ibm852];
     const Reading& iso = text.readings_[Iso88592];
-    if (win.clean() && text.isoAmbiguous_ == 0)
-        return Verdict::Windows1250;
     // Another code page only where it reads as Czech and nothing else, and as more of it.
     const bool ibmBetter = ibm.clean() && ibm.czech > 0 && ibm.czech >= win.czech && (win.strong > 0 || win.weak > 0);
     const bool isoBetter = iso.clean() && iso.czech > win.czech;
-    if (ibmBetter && (!isoBetter || ibm.czech >= iso.czech))
+    // ISO 8859-2's š, ť, Š, Ť and Ž in words are signs or no Czech letters in windows-1250.
+    if (isoBetter && text.isoSure_ > 0 && (!ibmBetter || iso.czech > ibm.czech))
+        return Verdict::Iso88592;
+    if (win.clean() && text.isoAmbiguous_ == 0)
+        return Verdict::Windows1250;
+    if (ibmBetter)
         return Verdict::Ibm852;
-    if (isoBetter)
-        return text.isoSure_ > 0 ? Verdict::Iso88592 : Verdict::NotCzech;
+    if (isoBetter && text.isoAmbiguous_ > 0)
+        return Verdict::NotCzech;
     return win.strong > 0 ? Verdict::NotCzech : Verdict::Windows1250;
 }
 

@@ -57,7 +57,7 @@ private:
     void finish();
 
     Reading readings_[Pages];
-    int isoSure_ = 0;        // ISO 8859-2's Czech letters that windows-1250 reads as no letter of a name
+    int isoSure_ = 0;        // ISO 8859-2's Czech letters in words, no letters of a name in windows-1250
     int isoAmbiguous_ = 0;   // ISO 8859-2's ž, windows-1250's Slovak ľ
     Found strong_;           // the first line with a sign windows-1250 cannot hold there
     Found ambiguous_;        // the first line with ľ that may be ž
