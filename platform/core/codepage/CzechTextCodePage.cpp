@@ -125,8 +125,9 @@ void CzechTextCodePage::step(uchar next)
             case Kind::Letter:
                 r.czech += c.czech;
                 r.foreign += !c.known;
-                // A capital inside a word of small letters: 852's ě is windows-1250's Ř.
-                r.weak += (c.upper && before.lower) || (c.lower && after.upper);
+                // A capital inside a word of small letters (852's ě is windows-1250's Ř), or a
+                // second one before them (Kamenický's ř is ISO 8859-2's Š).
+                r.weak += (c.upper && (before.lower || (before.upper && after.lower))) || (c.lower && after.upper);
                 break;
             case Kind::Nbsp:
                 // Beside a space or at a line's end it joins nothing: 852's á at a word's end.
@@ -192,7 +193,9 @@ CzechTextCodePage::Verdict CzechTextCodePage::verdict() const
     const Reading& ibm = text.readings_[Ibm852];
     const Reading& iso = text.readings_[Iso88592];
     // Another code page only where it reads as Czech and nothing else, and as more of it.
-    const bool ibmBetter = ibm.clean() && ibm.czech > 0 && ibm.czech >= win.czech && (win.strong > 0 || win.weak > 0);
+    // Letters of other languages alone tell it only where 852 reads as more Czech letters.
+    const bool ibmBetter = ibm.clean() && ((ibm.czech > 0 && ibm.czech >= win.czech && (win.strong > 0 || win.weak > 0))
+                                           || (win.foreign > 0 && ibm.czech > win.czech));
     const bool isoBetter = iso.clean() && iso.czech > win.czech;
     // ISO 8859-2's š, ť, Š, Ť and Ž in words are signs or no Czech letters in windows-1250.
     if (isoBetter && text.isoSure_ > 0 && (!ibmBetter || iso.czech > ibm.czech))

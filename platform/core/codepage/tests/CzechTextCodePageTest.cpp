@@ -43,11 +43,13 @@ TEST(CzechTextCodePage, TellsTheCodePageOfCzechText)
         {"IBM 852 without á é í ž ů", ibm.fromUnicode(u"Oprava střechy, výměna oken\r\n"), Verdict::Ibm852},
         {"IBM 852 with á alone", ibm.fromUnicode(u"Tlaková nádoba\r\n"), Verdict::Ibm852},
         {"IBM 852 cleaning", ibm.fromUnicode(u"Kontrola a čištění\r\n"), Verdict::Ibm852},
+        {"IBM 852 whose letters windows-1250 reads as foreign ones", ibm.fromUnicode(u"zároveň\r\n"), Verdict::Ibm852},
         {"ISO 8859-2 with š", iso.fromUnicode(u"Kontrola a čištění\r\n"), Verdict::Iso88592},
         {"ISO 8859-2 with Š and ť", iso.fromUnicode(u"Šťastný, Tesař\r\n"), Verdict::Iso88592},
         {"ISO 8859-2 with ž alone, or a Slovak ľ", iso.fromUnicode(u"Nájem a služby\r\n"), Verdict::NotCzech},
         {"Kamenický", kam.fromUnicode(u"Kontrola a čištění\r\n"), Verdict::NotCzech},
         {"Kamenický, letters 852 has elsewhere", kam.fromUnicode(u"Nájemné a služby\r\n"), Verdict::NotCzech},
+        {"Kamenický, ř that ISO 8859-2 reads as Š", kam.fromUnicode(u"Předpis plateb\r\n"), Verdict::NotCzech},
         {"Mac", kMacTlakova, Verdict::NotCzech},
         {"Mac, letters windows-1250 has", kMacCisteni, Verdict::NotCzech},
     };
