@@ -304,10 +304,10 @@ TEST_F(RevizeImportTest, TypesInACodePageNotKnownAreRefusedAndIso88592IsRead)
         QString said;
     } cases[] = {
         {"Kamenický", codepage::CodePage::kamenicky().fromUnicode(text),
-         QStringLiteral("není v kódování windows-1250 ani IBM 852: na řádku 2 jsou znaky „¨“, „ˇ“, které český text na tom "
+         QStringLiteral("není v kódování windows-1250 ani IBM 852: na řádku 2 jsou ve slově „‡i¨t?nˇ“ znaky „¨“, „ˇ“, které český text na tom "
                         "místě nemá. Seznam typů zařízení musí být v kódování windows-1250; nic nebylo uloženo.")},
         {"Mac", "\tHromosvod\tRevize\t48\r\n\tTlakov\x87 n\x87" "doba\t\t12\r\n",
-         QStringLiteral("na řádku 2 je znak „‡“, který český text na tom místě nemá")},
+         QStringLiteral("na řádku 2 je ve slově „Tlakov‡“ znak „‡“, který český text na tom místě nemá")},
     };
     for (const auto& c : cases) {
         kvrtest::writeFile(path, c.bytes);

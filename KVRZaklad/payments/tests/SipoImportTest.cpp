@@ -359,11 +359,11 @@ TEST_F(SipoImportTest, AFileInACodePageNotKnownIsRefusedWithItsLine)
         QString said;
     } cases[] = {
         {"Kamenický", line(codepage::CodePage::kamenicky(), QStringLiteral("Kontrola a čištění")),
-         QStringLiteral("na řádku 2 jsou znaky „¨“, „ˇ“, které český text na tom místě nemá")},
+         QStringLiteral("na řádku 2 jsou ve slově „‡i¨t?nˇ“ znaky „¨“, „ˇ“, které český text na tom místě nemá")},
         {"Mac", codepage::CodePage::windows1250().fromUnicode(GoodLine(QStringLiteral("100.00"), QString())) + "Tlakov\x87 n\x87" "doba\r\n",
-         QStringLiteral("na řádku 2 je znak „‡“, který český text na tom místě nemá")},
+         QStringLiteral("na řádku 2 je ve slově „Tlakov‡“ znak „‡“, který český text na tom místě nemá")},
         {"ISO 8859-2 with ž alone", line(codepage::CodePage::iso88592(), QStringLiteral("Nájem a služby")),
-         QStringLiteral("na řádku 2 je znak „ľ“, který český text na tom místě nemá")},
+         QStringLiteral("na řádku 2 je ve slově „sluľby“ znak „ľ“, který český text na tom místě nemá")},
     };
     for (const auto& c : cases) {
         const QString path = Write(QStringLiteral("ZA1.030"), good + c.bytes + good);

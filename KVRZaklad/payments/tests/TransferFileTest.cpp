@@ -227,10 +227,10 @@ TEST_F(TransferFileTest, FieldsAreReadByTheTableAndOnlyWindows1250IsAccepted)
         {"ISO 8859-2", codepage::CodePage::iso88592().fromUnicode(good),
          QStringLiteral("je uložen v kódování ISO 8859-2. Soubor úhrad musí být v kódování windows-1250")},
         {"Kamenický, not IBM 852", codepage::CodePage::kamenicky().fromUnicode(QString(good).replace(u'–', u'-')),
-         QStringLiteral("není v kódování windows-1250: na řádku 2 je znak „›“, který český text na tom místě nemá. "
+         QStringLiteral("není v kódování windows-1250: na řádku 2 je ve slově „›źastn?“ znak „›“, který český text na tom místě nemá. "
                         "Soubor úhrad musí být v kódování windows-1250, jak jej zapisuje export úhrad; nic nebylo načteno.")},
         {"Mac", header.toLatin1() + guid.toLatin1() + "\t12.5\t2026-11-30\t7\tTlakov\x87 n\x87" "doba\r\n",
-         QStringLiteral("není v kódování windows-1250: na řádku 2 je znak „‡“, který český text na tom místě nemá.")},
+         QStringLiteral("není v kódování windows-1250: na řádku 2 je ve slově „Tlakov‡“ znak „‡“, který český text na tom místě nemá.")},
         {"a line the table refuses after a good one", codepage::CodePage::windows1250().fromUnicode(tooLong),
          QStringLiteral("Řádek 3 souboru úhrad: text ve sloupci Obdobi má 7 znaků, sloupec jich pojme nejvýše 6.")},
         {"windows-1250, memo declared as text", cp1250, QString()},

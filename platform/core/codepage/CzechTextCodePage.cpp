@@ -32,6 +32,10 @@ struct Char {
 
 using Table = std::array<Char, 256>;
 
+// A line's beginning is kept for the word a found character stands in; a word is shown so far.
+constexpr qsizetype kLineKept = 4096;
+constexpr qsizetype kWordShown = 40;
+
 const QString czechLetters = QStringLiteral("áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ");
 const QString nameLetters = QStringLiteral("äöüôľÄÖÜÔĽ");
 
@@ -87,13 +91,39 @@ const std::array<Table, 3>& tables()
 
 } // namespace
 
-void CzechTextCodePage::Found::note(qsizetype at, QChar c)
+void CzechTextCodePage::Found::note(qsizetype at, qsizetype byte, QChar c)
 {
-    if (line == 0)
+    if (line == 0) {
         line = at;
+        offset = byte;
+    }
     // A handful of characters is enough to show what the file is.
     if (at == line && characters.size() < 6 && !characters.contains(c))
         characters += c;
+}
+
+void CzechTextCodePage::Found::takeWord(qsizetype at, const QByteArray& lineBytes)
+{
+    if (at != line || !word.isEmpty() || offset < 0 || offset >= lineBytes.size())
+        return;
+    // Letters and what other code pages hold for them; a fixed-column file's digits end a word.
+    const auto inWord = [&](qsizetype i) {
+        const uchar b = uchar(lineBytes[i]);
+        return b >= 0x80 || (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z');
+    };
+    qsizetype from = offset;
+    qsizetype to = offset + 1;
+    while (from > 0 && inWord(from - 1))
+        --from;
+    while (to < lineBytes.size() && inWord(to))
+        ++to;
+    QString text = CodePage::windows1250().toUnicode(QByteArrayView(lineBytes).sliced(from, to - from)).trimmed();
+    // Undefined bytes show as nothing in a message box.
+    for (QChar& c : text) {
+        if (c.category() == QChar::Other_Control)
+            c = u'?';
+    }
+    word = text.size() > kWordShown ? text.left(kWordShown) + u'…' : text;
 }
 
 void CzechTextCodePage::add(QByteArrayView bytes)
@@ -110,6 +140,9 @@ void CzechTextCodePage::step(uchar next)
         return;
     }
     const uchar b = current_;
+    const qsizetype offset = lineBytes_.size();
+    if (offset < kLineKept)
+        lineBytes_ += char(b);
     if (b >= 0x80) {
         const auto& all = tables();
         for (int p = 0; p < Pages; ++p) {
@@ -156,7 +189,7 @@ void CzechTextCodePage::step(uchar next)
             }
             r.strong += strong;
             if (strong && p == Windows1250)
-                strong_.note(line_, c.c);
+                strong_.note(line_, offset, c.c);
         }
         const Char& win = all[Windows1250][b];
         const Char& iso = all[Iso88592][b];
@@ -166,16 +199,24 @@ void CzechTextCodePage::step(uchar next)
             // ž of ISO 8859-2 is ľ of windows-1250, which a Slovak name holds.
             if (win.kind == Kind::Letter && win.known) {
                 ++isoAmbiguous_;
-                ambiguous_.note(line_, win.c);
+                ambiguous_.note(line_, offset, win.c);
             } else {
                 ++isoSure_;
             }
         }
     }
     if (b == '\n' || (b == '\r' && next != '\n'))
-        ++line_;
+        endLine();
     before_ = b;
     current_ = next;
+}
+
+void CzechTextCodePage::endLine()
+{
+    strong_.takeWord(line_, lineBytes_);
+    ambiguous_.takeWord(line_, lineBytes_);
+    lineBytes_.clear();
+    ++line_;
 }
 
 void CzechTextCodePage::finish()
@@ -183,6 +224,8 @@ void CzechTextCodePage::finish()
     if (started_)
         step('\n');
     started_ = false;
+    strong_.takeWord(line_, lineBytes_);
+    ambiguous_.takeWord(line_, lineBytes_);
 }
 
 CzechTextCodePage::Verdict CzechTextCodePage::verdict() const
@@ -227,31 +270,35 @@ CzechTextCodePage::Verdict CzechTextCodePage::of(QByteArrayView bytes)
     return text.verdict();
 }
 
-qsizetype CzechTextCodePage::line() const
+CzechTextCodePage::Found CzechTextCodePage::reason() const
 {
     CzechTextCodePage text = *this;
     text.finish();
-    return text.strong_.line > 0 ? text.strong_.line : text.ambiguous_.line;
+    return text.strong_.line > 0 ? text.strong_ : text.ambiguous_;
+}
+
+qsizetype CzechTextCodePage::line() const
+{
+    return reason().line;
 }
 
 QString CzechTextCodePage::characters() const
 {
-    CzechTextCodePage text = *this;
-    text.finish();
-    return text.strong_.line > 0 ? text.strong_.characters : text.ambiguous_.characters;
+    return reason().characters;
 }
 
 QString CzechTextCodePage::where() const
 {
-    const QString chars = characters();
+    const Found found = reason();
     QStringList list;
-    for (const QChar c : chars)
+    for (const QChar c : found.characters)
         list << QStringLiteral("„%1“").arg(c);
-    return chars.size() == 1
-               ? QStringLiteral("na řádku %1 je znak %2, který český text na tom místě nemá").arg(line()).arg(list.front())
-               : QStringLiteral("na řádku %1 jsou znaky %2, které český text na tom místě nemá")
-                     .arg(line())
-                     .arg(list.join(QStringLiteral(", ")));
+    const QString in = found.word.isEmpty() ? QString() : QStringLiteral(" ve slově „%1“").arg(found.word);
+    return list.size() == 1
+               ? QStringLiteral("na řádku %1 je%2 znak %3, který český text na tom místě nemá").arg(found.line).arg(in, list.front())
+               : QStringLiteral("na řádku %1 jsou%2 znaky %3, které český text na tom místě nemá")
+                     .arg(found.line)
+                     .arg(in, list.join(QStringLiteral(", ")));
 }
 
 } // namespace codepage

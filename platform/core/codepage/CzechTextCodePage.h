@@ -7,6 +7,7 @@
 // nothing else. A space or a dash of windows-1250 between words is no sign of anything.
 #include "platform/core/codepage/CodePage.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <optional>
@@ -33,8 +34,8 @@ public:
     // characters that tell it, as windows-1250 shows them.
     qsizetype line() const;
     QString characters() const;
-    // The same in a clerk's words: "na řádku 3 jsou znaky „‡“, „ˇ“, které český text na tom
-    // místě nemá".
+    // The same in a clerk's words: "na řádku 3 je ve slově „Tlakov‡“ znak „‡“, který český text
+    // na tom místě nemá".
     QString where() const;
 
 private:
@@ -50,17 +51,24 @@ private:
     struct Found {
         qsizetype line = 0;
         QString characters;
-        void note(qsizetype at, QChar c);
+        qsizetype offset = -1;   // of the first character in its line's bytes
+        QString word;            // the one it stands in, as windows-1250 shows it
+        void note(qsizetype at, qsizetype byte, QChar c);
+        void takeWord(qsizetype at, const QByteArray& lineBytes);
     };
 
     void step(uchar next);
+    void endLine();
     void finish();
+    // What line() and characters() tell of.
+    Found reason() const;
 
     Reading readings_[Pages];
     int isoSure_ = 0;        // ISO 8859-2's Czech letters in words, no letters of a name in windows-1250
     int isoAmbiguous_ = 0;   // ISO 8859-2's ž, windows-1250's Slovak ľ
     Found strong_;           // the first line with a sign windows-1250 cannot hold there
     Found ambiguous_;        // the first line with ľ that may be ž
+    QByteArray lineBytes_;   // the line's beginning, for the word a found character stands in
     uchar before_ = '\n';
     uchar current_ = '\n';
     bool started_ = false;

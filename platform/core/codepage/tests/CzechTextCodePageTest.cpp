@@ -68,16 +68,16 @@ TEST(CzechTextCodePage, NamesTheLineAndTheCharactersOfTextInNoKnownCodePage)
     EXPECT_EQ(text.verdict(), Verdict::NotCzech);
     EXPECT_EQ(text.line(), 3);
     EXPECT_EQ(text.characters(), QStringLiteral("‡"));
-    EXPECT_EQ(text.where(), QStringLiteral("na řádku 3 je znak „‡“, který český text na tom místě nemá"));
+    EXPECT_EQ(text.where(), QStringLiteral("na řádku 3 je ve slově „Tlakov‡“ znak „‡“, který český text na tom místě nemá"));
     EXPECT_FALSE(text.codePage());
 
     CzechTextCodePage kam;
     kam.add(CodePage::kamenicky().fromUnicode(u"Kontrola a čištění"));
-    EXPECT_EQ(kam.where(), QStringLiteral("na řádku 1 jsou znaky „¨“, „ˇ“, které český text na tom místě nemá"));
+    EXPECT_EQ(kam.where(), QStringLiteral("na řádku 1 jsou ve slově „‡i¨t?nˇ“ znaky „¨“, „ˇ“, které český text na tom místě nemá"));
 
     CzechTextCodePage iso;
     iso.add(CodePage::iso88592().fromUnicode(u"Nájem a služby"));
-    EXPECT_EQ(iso.where(), QStringLiteral("na řádku 1 je znak „ľ“, který český text na tom místě nemá"));
+    EXPECT_EQ(iso.where(), QStringLiteral("na řádku 1 je ve slově „sluľby“ znak „ľ“, který český text na tom místě nemá"));
 }
 
 // Given line by line, the text is told as given at once, also where a letter's neighbour lies in
