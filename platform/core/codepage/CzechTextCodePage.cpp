@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 
 namespace codepage {
@@ -32,8 +33,7 @@ struct Char {
 
 using Table = std::array<Char, 256>;
 
-// A line's beginning is kept for the word a found character stands in; a word is shown so far.
-constexpr qsizetype kLineKept = 4096;
+// A word is shown so far.
 constexpr qsizetype kWordShown = 40;
 
 const QString czechLetters = QStringLiteral("áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ");
@@ -102,7 +102,7 @@ void CzechTextCodePage::Found::note(qsizetype at, qsizetype byte, QChar c)
         characters += c;
 }
 
-void CzechTextCodePage::Found::takeWord(qsizetype at, const QByteArray& lineBytes)
+void CzechTextCodePage::Found::takeWord(qsizetype at, QByteArrayView lineBytes)
 {
     if (at != line || !word.isEmpty() || offset < 0 || offset >= lineBytes.size())
         return;
@@ -117,7 +117,7 @@ void CzechTextCodePage::Found::takeWord(qsizetype at, const QByteArray& lineByte
         --from;
     while (to < lineBytes.size() && inWord(to))
         ++to;
-    QString text = CodePage::windows1250().toUnicode(QByteArrayView(lineBytes).sliced(from, to - from)).trimmed();
+    QString text = CodePage::windows1250().toUnicode(lineBytes.sliced(from, to - from)).trimmed();
     // Undefined bytes show as nothing in a message box.
     for (QChar& c : text) {
         if (c.category() == QChar::Other_Control)
@@ -140,9 +140,9 @@ void CzechTextCodePage::step(uchar next)
         return;
     }
     const uchar b = current_;
-    const qsizetype offset = lineBytes_.size();
+    const qsizetype offset = lineLength_++;
     if (offset < kLineKept)
-        lineBytes_ += char(b);
+        lineBytes_[size_t(offset)] = char(b);
     if (b >= 0x80) {
         const auto& all = tables();
         for (int p = 0; p < Pages; ++p) {
@@ -213,9 +213,9 @@ void CzechTextCodePage::step(uchar next)
 
 void CzechTextCodePage::endLine()
 {
-    strong_.takeWord(line_, lineBytes_);
-    ambiguous_.takeWord(line_, lineBytes_);
-    lineBytes_.clear();
+    strong_.takeWord(line_, lineKept());
+    ambiguous_.takeWord(line_, lineKept());
+    lineLength_ = 0;
     ++line_;
 }
 
@@ -224,8 +224,13 @@ void CzechTextCodePage::finish()
     if (started_)
         step('\n');
     started_ = false;
-    strong_.takeWord(line_, lineBytes_);
-    ambiguous_.takeWord(line_, lineBytes_);
+    strong_.takeWord(line_, lineKept());
+    ambiguous_.takeWord(line_, lineKept());
+}
+
+QByteArrayView CzechTextCodePage::lineKept() const
+{
+    return QByteArrayView(lineBytes_.data(), std::min(lineLength_, kLineKept));
 }
 
 CzechTextCodePage::Verdict CzechTextCodePage::verdict() const

@@ -7,9 +7,9 @@
 // nothing else. A space or a dash of windows-1250 between words is no sign of anything.
 #include "platform/core/codepage/CodePage.h"
 
-#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <array>
 #include <optional>
 
 namespace codepage {
@@ -54,7 +54,7 @@ private:
         qsizetype offset = -1;   // of the first character in its line's bytes
         QString word;            // the one it stands in, as windows-1250 shows it
         void note(qsizetype at, qsizetype byte, QChar c);
-        void takeWord(qsizetype at, const QByteArray& lineBytes);
+        void takeWord(qsizetype at, QByteArrayView lineBytes);
     };
 
     void step(uchar next);
@@ -68,7 +68,11 @@ private:
     int isoAmbiguous_ = 0;   // ISO 8859-2's ž, windows-1250's Slovak ľ
     Found strong_;           // the first line with a sign windows-1250 cannot hold there
     Found ambiguous_;        // the first line with ľ that may be ž
-    QByteArray lineBytes_;   // the line's beginning, for the word a found character stands in
+    // The line's beginning, for the word a found character stands in.
+    static constexpr qsizetype kLineKept = 4096;
+    std::array<char, kLineKept> lineBytes_{};
+    qsizetype lineLength_ = 0;
+    QByteArrayView lineKept() const;
     uchar before_ = '\n';
     uchar current_ = '\n';
     bool started_ = false;
