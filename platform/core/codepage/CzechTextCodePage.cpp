@@ -144,71 +144,77 @@ void CzechTextCodePage::step(uchar next)
     if (offset < kLineKept)
         lineBytes_[size_t(offset)] = char(b);
     if (b >= 0x80) {
-        const auto& all = tables();
-        for (int p = 0; p < Pages; ++p) {
-            const Table& t = all[size_t(p)];
-            const Char& c = t[b];
-            const Char& before = t[before_];
-            const Char& after = t[next];
-            const bool letterBefore = before.kind == Kind::Letter;
-            const bool letterAfter = after.kind == Kind::Letter;
-            Reading& r = readings_[p];
-            bool strong = false;
-            switch (c.kind) {
-            case Kind::Letter:
-                r.czech += c.czech;
-                r.foreign += !c.known;
-                // A capital inside a word of small letters (852's ě is windows-1250's Ř), or a
-                // second one before them (Kamenický's ř is ISO 8859-2's Š).
-                r.weak += (c.upper && (before.lower || (before.upper && after.lower))) || (c.lower && after.upper);
-                break;
-            case Kind::Nbsp:
-                // Beside a space or at a line's end it joins nothing: 852's á at a word's end.
-                r.weak += before.kind == Kind::Blank || after.kind == Kind::Blank;
-                break;
-            case Kind::Joiner:
-                break;
-            case Kind::Closing:
-                strong = letterBefore && letterAfter;
-                break;
-            case Kind::Opening:
-            case Kind::Symbol:
-                strong = letterBefore;
-                break;
-            case Kind::Guillemet:
-                strong = letterBefore || letterAfter;
-                break;
-            case Kind::Control:
-                // Such a line is refused as holding an invalid character; here it only
-                // tells that another code page may read it.
-                ++r.weak;
-                break;
-            case Kind::Blank:
-            case Kind::Other:
-                break;
-            }
-            r.strong += strong;
-            if (strong && p == Windows1250)
-                strong_.note(line_, offset, c.c);
-        }
-        const Char& win = all[Windows1250][b];
-        const Char& iso = all[Iso88592][b];
-        const Table& isoTable = all[Iso88592];
-        const bool isoInWord = isoTable[before_].kind == Kind::Letter || isoTable[next].kind == Kind::Letter;
-        if (iso.czech && win.c != iso.c && isoInWord) {
-            // ž of ISO 8859-2 is ľ of windows-1250, which a Slovak name holds.
-            if (win.kind == Kind::Letter && win.known) {
-                ++isoAmbiguous_;
-                ambiguous_.note(line_, offset, win.c);
-            } else {
-                ++isoSure_;
-            }
-        }
+        for (int p = 0; p < Pages; ++p)
+            read(p, b, next, offset);
+        compareIso(b, next, offset);
     }
     if (b == '\n' || (b == '\r' && next != '\n'))
         endLine();
     before_ = b;
     current_ = next;
+}
+
+void CzechTextCodePage::read(int page, uchar b, uchar next, qsizetype offset)
+{
+    const Table& t = tables()[size_t(page)];
+    const Char& c = t[b];
+    const Char& before = t[before_];
+    const Char& after = t[next];
+    const bool letterBefore = before.kind == Kind::Letter;
+    const bool letterAfter = after.kind == Kind::Letter;
+    Reading& r = readings_[page];
+    bool strong = false;
+    switch (c.kind) {
+    case Kind::Letter:
+        r.czech += c.czech;
+        r.foreign += !c.known;
+        // A capital inside a word of small letters (852's ě is windows-1250's Ř), or a second
+        // one before them (Kamenický's ř is ISO 8859-2's Š).
+        r.weak += (c.upper && (before.lower || (before.upper && after.lower))) || (c.lower && after.upper);
+        break;
+    case Kind::Nbsp:
+        // Beside a space or at a line's end it joins nothing: 852's á at a word's end.
+        r.weak += before.kind == Kind::Blank || after.kind == Kind::Blank;
+        break;
+    case Kind::Closing:
+        strong = letterBefore && letterAfter;
+        break;
+    case Kind::Opening:
+    case Kind::Symbol:
+        strong = letterBefore;
+        break;
+    case Kind::Guillemet:
+        strong = letterBefore || letterAfter;
+        break;
+    case Kind::Control:
+        // Such a line is refused as holding an invalid character; here it only tells that
+        // another code page may read it.
+        ++r.weak;
+        break;
+    case Kind::Joiner:
+    case Kind::Blank:
+    case Kind::Other:
+        break;
+    }
+    r.strong += strong;
+    if (strong && page == Windows1250)
+        strong_.note(line_, offset, c.c);
+}
+
+void CzechTextCodePage::compareIso(uchar b, uchar next, qsizetype offset)
+{
+    const Table& iso = tables()[Iso88592];
+    const Char& win = tables()[Windows1250][b];
+    const bool inWord = iso[before_].kind == Kind::Letter || iso[next].kind == Kind::Letter;
+    if (!iso[b].czech || win.c == iso[b].c || !inWord)
+        return;
+    // ž of ISO 8859-2 is ľ of windows-1250, which a Slovak name holds.
+    if (win.kind == Kind::Letter && win.known) {
+        ++isoAmbiguous_;
+        ambiguous_.note(line_, offset, win.c);
+    } else {
+        ++isoSure_;
+    }
 }
 
 void CzechTextCodePage::endLine()

@@ -58,6 +58,10 @@ private:
     };
 
     void step(uchar next);
+    // One byte in one reading, with the bytes beside it.
+    void read(int page, uchar b, uchar next, qsizetype offset);
+    // What ISO 8859-2 and windows-1250 read for one byte.
+    void compareIso(uchar b, uchar next, qsizetype offset);
     void endLine();
     void finish();
     // What line() and characters() tell of.
