@@ -173,8 +173,9 @@ void CzechTextCodePage::read(int page, uchar b, uchar next, qsizetype offset)
         r.weak += (c.upper && (before.lower || (before.upper && after.lower))) || (c.lower && after.upper);
         break;
     case Kind::Nbsp:
-        // Beside a space or at a line's end it joins nothing: 852's á at a word's end.
-        r.weak += before.kind == Kind::Blank || after.kind == Kind::Blank;
+        // Between a word and a space it joins nothing: 852's á at a word's end. (One at a line's
+        // end is left by copying a text in.)
+        r.weak += letterBefore && (next == ' ' || next == '\t');
         break;
     case Kind::Closing:
         strong = letterBefore && letterAfter;

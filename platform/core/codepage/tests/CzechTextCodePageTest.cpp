@@ -33,6 +33,7 @@ TEST(CzechTextCodePage, TellsTheCodePageOfCzechText)
         {"windows-1250 Czech", win.fromUnicode(u"Nájemné a služby, Plynový kotel\r\n"), Verdict::Windows1250},
         {"no-break spaces between words", win.fromUnicode(u"Nájem\u00a0byt\u00a0č.\u00a05\r\n"), Verdict::Windows1250},
         {"no-break space after a word", win.fromUnicode(u"Nájem\u00a05 Kč\r\n"), Verdict::Windows1250},
+        {"no-break space at a line's end", "Najem byt 5\xa0\r\n", Verdict::Windows1250},
         {"windows-1250 marks", win.fromUnicode(u"v\u00a0Praze, §\u00a05 odst. 2, „ano“ a tak dále…\r\n"), Verdict::Windows1250},
         {"dash and capitals", win.fromUnicode(u"Úhrada nájmu – září, Šťastný, MěÚ Praha\r\n"), Verdict::Windows1250},
         {"names of other languages", win.fromUnicode(u"Ľubomír Dvořák, Müller, Łukasz, Kovács\r\n"), Verdict::Windows1250},
