@@ -49,6 +49,10 @@ QByteArray RevizeBajty(const QString& path, QString& chyba)
 QString RevizeOdmitnuti(const cRevizeTypySoubor::Obsah& obsah, const QString& path)
 {
     const QString name = QDir::toNativeSeparators(path);
+    if (!obsah.Text && !obsah.Chyby.Kodovani().isEmpty())
+        return QStringLiteral("Soubor %1 není v kódování windows-1250 ani IBM 852: %2. Seznam typů zařízení musí "
+                              "být v kódování windows-1250; nic nebylo uloženo.")
+            .arg(name, obsah.Chyby.Kodovani());
     if (!obsah.Text)
         return QStringLiteral("Soubor %1 není textový seznam typů zařízení. Nic nebylo uloženo.").arg(name);
     if (!obsah.Chyby.isEmpty())

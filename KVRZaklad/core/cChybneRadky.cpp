@@ -23,10 +23,14 @@ bool cChybneRadky::Projdi(const QByteArray& Bytes, const Zpracuj& Radek)
 bool cChybneRadky::Projdi(QIODevice& Soubor, const Zpracuj& Radek)
 {
     QString duvod;
-    return codepage::TextFileLines::forEachLine(Soubor, codepage::CodePage::windows1250(), [&](qsizetype i, const QString& line) {
-        if (!Radek(i, line, duvod))
-            Pridej(int(i + 1), duvod);
-    });
+    m_Kodovani.reset();
+    return codepage::TextFileLines::forEachLine(
+        Soubor, codepage::CodePage::windows1250(),
+        [&](qsizetype i, const QString& line) {
+            if (!Radek(i, line, duvod))
+                Pridej(int(i + 1), duvod);
+        },
+        &m_Kodovani);
 }
 
 void cChybneRadky::Pridej(int Radek, const QString& Duvod)

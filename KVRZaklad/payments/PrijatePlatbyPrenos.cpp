@@ -8,7 +8,7 @@
 #include "KVRZaklad/payments/PlatbaMeze.h"
 #include "KVRdata/access/cConnection.h"
 #include "platform/core/codepage/CodePage.h"
-#include "platform/core/codepage/Ibm852Text.h"
+#include "platform/core/codepage/CzechTextCodePage.h"
 #include "platform/core/codepage/UnicodeForm.h"
 #include "platform/core/currency/Currency.h"
 #include "platform/core/jet/Database.h"
@@ -225,16 +225,32 @@ Header ReadHeader(const QString& text, const QList<Column>& table)
     return header;
 }
 
-// A file saved in Unicode or in IBM 852 by another program would be read garbled.
+// A file saved in Unicode or in another code page by another program would be read garbled.
 void RequireWindows1250(const QByteArray& bytes, const QString& fileName)
 {
     QString form;
     switch (codepage::unicodeFormOf(bytes)) {
-    case codepage::UnicodeForm::None:
-        if (!codepage::Ibm852Text::likely(bytes))
+    case codepage::UnicodeForm::None: {
+        codepage::CzechTextCodePage czech;
+        czech.add(bytes);
+        switch (czech.verdict()) {
+        case codepage::CzechTextCodePage::Verdict::Windows1250:
             return;
-        form = QStringLiteral("IBM 852 (Latin 2 pro DOS)");
+        case codepage::CzechTextCodePage::Verdict::Ibm852:
+            form = QStringLiteral("IBM 852 (Latin 2 pro DOS)");
+            break;
+        case codepage::CzechTextCodePage::Verdict::Iso88592:
+            form = QStringLiteral("ISO 8859-2");
+            break;
+        case codepage::CzechTextCodePage::Verdict::NotCzech:
+            throw vb::VbError(vb::err::InvalidProcedureCall,
+                              QStringLiteral("Soubor %1 není v kódování windows-1250: %2. Soubor úhrad musí být "
+                                             "v kódování windows-1250, jak jej zapisuje export úhrad; nic nebylo "
+                                             "načteno.")
+                                  .arg(fileName, czech.where()));
+        }
         break;
+    }
     case codepage::UnicodeForm::Utf8:
         form = QStringLiteral("UTF-8");
         break;

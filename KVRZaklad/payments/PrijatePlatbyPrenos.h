@@ -20,7 +20,7 @@ public:
     // Reads a transfer file: every line is checked first (a refused line is reported with its
     // number) and the payments are then inserted or overwritten by RowGUID in one transaction.
     // Each field is read by the type of its column in this data file; a header declaring another
-    // type or lacking the date or amount, and a file saved in Unicode or IBM 852 rather than windows-1250,
+    // type or lacking the date or amount, and a file saved in Unicode or another code page than windows-1250,
     // are refused whole, so is a line whose date or amount is missing or none a payment can
     // have (see PlatbaMeze).
     // Payments that already have links in this data file are left as they are.

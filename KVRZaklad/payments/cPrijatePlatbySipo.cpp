@@ -221,6 +221,12 @@ int cPrijatePlatbySipo::Importuj(cPrijatePlatby& Platby, const Platci& Najemnici
             return -1;
         }
     }
+    if (!obsah.Text && !obsah.Chyby.Kodovani().isEmpty()) {
+        Odmitni(QStringLiteral("Soubor %1 není v kódování windows-1250 ani IBM 852: %2. Soubor zaplacených plateb "
+                               "SIPO musí být v kódování windows-1250; žádná platba nebyla uložena.")
+                    .arg(name, obsah.Chyby.Kodovani()));
+        return -1;
+    }
     if (!obsah.Text) {
         Odmitni(QStringLiteral("Soubor %1 není textový soubor zaplacených plateb SIPO. Žádná platba nebyla uložena.").arg(name));
         return -1;

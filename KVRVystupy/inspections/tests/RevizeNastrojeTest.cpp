@@ -290,6 +290,41 @@ TEST_F(RevizeImportTest, AFileSavedAsUtf8IsReadAsSuch)
               QStringLiteral("Kontrola a čištění"));
 }
 
+// A list saved in a code page the program does not read stores nothing and names the line and
+// what stands there; one saved in ISO 8859-2 is read as meant.
+TEST_F(RevizeImportTest, TypesInACodePageNotKnownAreRefusedAndIso88592IsRead)
+{
+    typy.setConnection(connection);
+    ASSERT_TRUE(typy.LoadData());
+    const QString path = kvrtest::path(QStringLiteral("Revize.kvr"));
+    const QString text = QStringLiteral("\tHromosvod\tRevize\t48\r\n\tPlynový kotel\tKontrola a čištění\t12\r\n");
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString said;
+    } cases[] = {
+        {"Kamenický", codepage::CodePage::kamenicky().fromUnicode(text),
+         QStringLiteral("není v kódování windows-1250 ani IBM 852: na řádku 2 jsou ve slově „‡i¨t?nˇ“ znaky „¨“, „ˇ“, které český text na tom "
+                        "místě nemá. Seznam typů zařízení musí být v kódování windows-1250; nic nebylo uloženo.")},
+        {"Mac", "\tHromosvod\tRevize\t48\r\n\tTlakov\x87 n\x87" "doba\t\t12\r\n",
+         QStringLiteral("na řádku 2 je ve slově „Tlakov‡“ znak „‡“, který český text na tom místě nemá")},
+    };
+    for (const auto& c : cases) {
+        kvrtest::writeFile(path, c.bytes);
+        const auto result = cRevizeTypySoubor::Importuj(path, typy);
+        EXPECT_FALSE(result.Ok) << c.what;
+        EXPECT_EQ(result.Ulozeno, 0) << c.what;
+        EXPECT_TRUE(result.Chyba.contains(c.said)) << c.what << ": " << result.Chyba.toStdString();
+        EXPECT_FALSE(result.Chyba.contains(QStringLiteral("IBM 852 ("))) << c.what;
+        EXPECT_EQ(Count(QStringLiteral("RevizeTypy")), 2) << c.what;
+    }
+    kvrtest::writeFile(path, codepage::CodePage::iso88592().fromUnicode(text));
+    const auto iso = cRevizeTypySoubor::Importuj(path, typy);
+    ASSERT_TRUE(iso.Ok) << iso.Chyba.toStdString();
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT Popis FROM RevizeTypy WHERE Nazev = 'Plynový kotel';")).toString(),
+              QStringLiteral("Kontrola a čištění"));
+}
+
 // The types as a DOS program saves them, in IBM 852: named as they were meant, not garbled.
 TEST(RevizeTypySoubor, TypesSavedInIbm852AreReadAsSuch)
 {

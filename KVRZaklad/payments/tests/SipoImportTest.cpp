@@ -324,6 +324,60 @@ TEST_F(SipoImportTest, ANoteInIbm852IsReadAsSuch)
     EXPECT_EQ(Field(QStringLiteral("Poznamka"), QStringLiteral("Doklad='SIPO010'")).toString(), QStringLiteral("Nájemné a služby"));
 }
 
+// No-break spaces between the words of a note are windows-1250's own, not IBM 852's á; a note in
+// ISO 8859-2 is read as meant.
+TEST_F(SipoImportTest, NotesWithNoBreakSpacesOrInIso88592AreReadAsMeant)
+{
+    const struct {
+        const char* what;
+        codepage::CodePage page;
+        QString note;
+    } cases[] = {
+        {"no-break spaces", codepage::CodePage::windows1250(), QStringLiteral("Nájem\u00a0byt\u00a0č.\u00a05")},
+        {"ISO 8859-2", codepage::CodePage::iso88592(), QStringLiteral("Kontrola a čištění, Šťastný")},
+    };
+    int n = 20;
+    for (const auto& c : cases) {
+        const QString name = QStringLiteral("ZA1.0%1").arg(++n);
+        const QString path = Write(name, c.page.fromUnicode(GoodLine(QStringLiteral("100.00"), c.note) + QStringLiteral("\r\n")));
+        ASSERT_EQ(import.Importuj(platby, platci, path), 1) << c.what << ": " << import.Chyba().toStdString();
+        EXPECT_EQ(Field(QStringLiteral("Poznamka"), QStringLiteral("Doklad='SIPO0%1'").arg(n)).toString(), c.note) << c.what;
+    }
+}
+
+// A file in a code page the program does not read stores nothing: the clerk learns the line and
+// what stands there, and a Kamenický file is not called IBM 852.
+TEST_F(SipoImportTest, AFileInACodePageNotKnownIsRefusedWithItsLine)
+{
+    const QByteArray good = codepage::CodePage::windows1250().fromUnicode(GoodLine() + QStringLiteral("\r\n"));
+    const auto line = [](const codepage::CodePage& page, const QString& note) {
+        return page.fromUnicode(GoodLine(QStringLiteral("100.00"), note) + QStringLiteral("\r\n"));
+    };
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString said;
+    } cases[] = {
+        {"Kamenický", line(codepage::CodePage::kamenicky(), QStringLiteral("Kontrola a čištění")),
+         QStringLiteral("na řádku 2 jsou ve slově „‡i¨t?nˇ“ znaky „¨“, „ˇ“, které český text na tom místě nemá")},
+        {"Mac", codepage::CodePage::windows1250().fromUnicode(GoodLine(QStringLiteral("100.00"), QString())) + "Tlakov\x87 n\x87" "doba\r\n",
+         QStringLiteral("na řádku 2 je ve slově „Tlakov‡“ znak „‡“, který český text na tom místě nemá")},
+        {"ISO 8859-2 with ž alone", line(codepage::CodePage::iso88592(), QStringLiteral("Nájem a služby")),
+         QStringLiteral("na řádku 2 je ve slově „sluľby“ znak „ľ“, který český text na tom místě nemá")},
+    };
+    for (const auto& c : cases) {
+        const QString path = Write(QStringLiteral("ZA1.030"), good + c.bytes + good);
+        EXPECT_EQ(import.Importuj(platby, platci, path), -1) << c.what;
+        EXPECT_TRUE(import.Odmitnut()) << c.what;
+        EXPECT_EQ(import.Chyba(), QStringLiteral("Soubor %1 není v kódování windows-1250 ani IBM 852: %2. Soubor zaplacených "
+                                                 "plateb SIPO musí být v kódování windows-1250; žádná platba nebyla uložena.")
+                                      .arg(QDir::toNativeSeparators(path), c.said))
+            << c.what;
+        EXPECT_EQ(Count(QStringLiteral("PrijatePlatby")), 0) << c.what;
+        EXPECT_EQ(platby.Count(), 0) << c.what;
+    }
+}
+
 // A file far larger than any of the Post's is refused before it is read.
 TEST_F(SipoImportTest, AFileFarBeyondAnyPostFileIsRefusedUnread)
 {

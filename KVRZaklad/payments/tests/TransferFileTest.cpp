@@ -86,6 +86,20 @@ TEST_F(TransferFileTest, ImportInsertsOrOverwritesByRowGUIDButNeverALinkedPaymen
     EXPECT_EQ(Count(QStringLiteral("PrijatePlatby"), QStringLiteral("ID=%1").arg(a)), 0);
 }
 
+// The export writes notes as they are: no-break spaces between their words come back as they went.
+TEST_F(TransferFileTest, TheExportOfNotesWithNoBreakSpacesReadsBack)
+{
+    const QString note = QStringLiteral("Nájem\u00a0byt\u00a0č.\u00a05, v\u00a0Praze – „záloha“");
+    const int a = InsertPlatba(ids.novak, QStringLiteral("202611"), 1234.5);
+    passporttest::Execute(*connection, QStringLiteral("UPDATE PrijatePlatby SET Poznamka = '%1' WHERE ID=%2;").arg(note).arg(a));
+    const QString path = PrijatePlatbyPrenos(connection).Export(dir.path(), kDen);
+    ASSERT_FALSE(path.isEmpty());
+    passporttest::Execute(*connection, QStringLiteral("DELETE FROM PrijatePlatby;"));
+    kvrtest::prompt().clear();
+    ASSERT_TRUE(PrijatePlatbyPrenos(connection).Import(path)) << kvrtest::prompt().texts().join(QString()).toStdString();
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT Poznamka FROM PrijatePlatby;")).toString(), note);
+}
+
 TEST_F(TransferFileTest, MalformedFileIsRefusedWithItsLineAndStoresNothing)
 {
     const QString good = QStringLiteral("0123456789ABCDEF0123456789ABCDEF");
@@ -211,6 +225,13 @@ TEST_F(TransferFileTest, FieldsAreReadByTheTableAndOnlyWindows1250IsAccepted)
         {"UTF-16 without a mark", utf16(good), QStringLiteral("kódování UTF-16")},
         {"IBM 852", codepage::CodePage::ibm852().fromUnicode(good),
          QStringLiteral("je uložen v kódování IBM 852 (Latin 2 pro DOS). Soubor úhrad musí být v kódování windows-1250")},
+        {"ISO 8859-2", codepage::CodePage::iso88592().fromUnicode(good),
+         QStringLiteral("je uložen v kódování ISO 8859-2. Soubor úhrad musí být v kódování windows-1250")},
+        {"Kamenický, not IBM 852", codepage::CodePage::kamenicky().fromUnicode(QString(good).replace(u'–', u'-')),
+         QStringLiteral("není v kódování windows-1250: na řádku 2 je ve slově „›źastn?“ znak „›“, který český text na tom místě nemá. "
+                        "Soubor úhrad musí být v kódování windows-1250, jak jej zapisuje export úhrad; nic nebylo načteno.")},
+        {"Mac", header.toLatin1() + guid.toLatin1() + "\t12.5\t2026-11-30\t7\tTlakov\x87 n\x87" "doba\r\n",
+         QStringLiteral("není v kódování windows-1250: na řádku 2 je ve slově „Tlakov‡“ znak „‡“, který český text na tom místě nemá.")},
         {"a line the table refuses after a good one", codepage::CodePage::windows1250().fromUnicode(tooLong),
          QStringLiteral("Řádek 3 souboru úhrad: text ve sloupci Obdobi má 7 znaků, sloupec jich pojme nejvýše 6.")},
         {"windows-1250, memo declared as text", cp1250, QString()},

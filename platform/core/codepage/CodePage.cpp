@@ -64,6 +64,7 @@ QString CodePage::name() const
     case Id::Windows1250: return QStringLiteral("windows-1250");
     case Id::Ibm852: return QStringLiteral("IBM852");
     case Id::Kamenicky: return QStringLiteral("Kamenicky");
+    case Id::Iso88592: return QStringLiteral("ISO-8859-2");
     }
     return {};
 }
@@ -74,9 +75,11 @@ const CodePageTable& CodePage::table() const
     static const CodePageTable cp1250 = CodePageTable::fromIcu("windows-1250");
     static const CodePageTable cp852 = CodePageTable::fromIcu("ibm-852");
     static const CodePageTable kam = CodePageTable::kamenicky();
+    static const CodePageTable iso = CodePageTable::fromIcu("iso-8859-2");
     switch (id_) {
     case Id::Ibm852: return cp852;
     case Id::Kamenicky: return kam;
+    case Id::Iso88592: return iso;
     case Id::Windows1250: break;
     }
     return cp1250;

@@ -1,6 +1,5 @@
 #include "platform/core/codepage/TextFileLines.h"
 
-#include "platform/core/codepage/Ibm852Text.h"
 #include "platform/core/codepage/UnicodeForm.h"
 
 #include <QIODevice>
@@ -17,13 +16,12 @@ constexpr qint64 kTextFileBlock = 1 << 20;
 // What the whole of a file's bytes tell of its form, read block by block.
 struct TextFileForm {
     UnicodeForm form = UnicodeForm::None;
-    bool ibm852 = false;
+    CzechTextCodePage czech;
 };
 
 std::optional<TextFileForm> scanTextFileForm(QIODevice& device)
 {
     const qint64 start = device.pos();
-    Ibm852Text ibm;
     bool high = false;
     bool utf8 = true;
     bool first = true;
@@ -46,11 +44,10 @@ std::optional<TextFileForm> scanTextFileForm(QIODevice& device)
             high = true;
             utf8 = utf8 && unicodeFormOf(line) == UnicodeForm::Utf8;
         }
-        ibm.add(line);
+        form.czech.add(line);
     }
     if (form.form == UnicodeForm::None && high && utf8)
         form.form = UnicodeForm::Utf8;
-    form.ibm852 = form.form == UnicodeForm::None && ibm.likely();
     if (!device.seek(start))
         return std::nullopt;
     return form;
@@ -75,9 +72,13 @@ void splitTextFilePiece(const QString& piece, const std::function<void(const QSt
 
 } // namespace
 
-CodePage TextFileLines::singleByteOf(QByteArrayView bytes, const CodePage& singleByte)
+std::optional<CodePage> TextFileLines::singleByteOf(QByteArrayView bytes, const CodePage& singleByte)
 {
-    return singleByte == CodePage::windows1250() && Ibm852Text::likely(bytes) ? CodePage::ibm852() : singleByte;
+    if (!(singleByte == CodePage::windows1250()))
+        return singleByte;
+    CzechTextCodePage czech;
+    czech.add(bytes);
+    return czech.codePage();
 }
 
 std::optional<QString> TextFileLines::decode(QByteArrayView bytes, const CodePage& singleByte)
@@ -100,7 +101,10 @@ std::optional<QString> TextFileLines::decode(QByteArrayView bytes, const CodePag
     case UnicodeForm::None:
         break;
     }
-    return singleByteOf(bytes, singleByte).toUnicode(bytes);
+    const std::optional<CodePage> page = singleByteOf(bytes, singleByte);
+    if (!page)
+        return std::nullopt;
+    return page->toUnicode(bytes);
 }
 
 QStringList TextFileLines::split(const QString& text)
@@ -132,11 +136,19 @@ std::optional<QStringList> TextFileLines::read(QByteArrayView bytes, const CodeP
     return split(*text);
 }
 
-bool TextFileLines::forEachLine(QIODevice& device, const CodePage& singleByte, const Line& line)
+bool TextFileLines::forEachLine(QIODevice& device, const CodePage& singleByte, const Line& line,
+                                std::optional<CzechTextCodePage>* notCzech)
 {
     const std::optional<TextFileForm> form = scanTextFileForm(device);
     if (!form)
         return false;
+    const bool unicode = form->form != UnicodeForm::None;
+    const std::optional<CodePage> page = singleByte == CodePage::windows1250() ? form->czech.codePage() : singleByte;
+    if (!unicode && !page) {
+        if (notCzech)
+            *notCzech = form->czech;
+        return false;
+    }
     // UTF-16 is rare and has no single-byte line ends: it is read whole.
     if (form->form == UnicodeForm::Utf16) {
         const auto lines = read(device.readAll(), singleByte);
@@ -146,8 +158,6 @@ bool TextFileLines::forEachLine(QIODevice& device, const CodePage& singleByte, c
     }
     if (form->form == UnicodeForm::Utf8Bom)
         device.read(3);
-    const bool unicode = form->form != UnicodeForm::None;
-    const CodePage page = form->ibm852 ? CodePage::ibm852() : singleByte;
     // Blank lines wait for a line after them: at the end they make no lines.
     qsizetype index = 0;
     qsizetype blank = 0;
@@ -172,7 +182,7 @@ bool TextFileLines::forEachLine(QIODevice& device, const CodePage& singleByte, c
             continue;
         if (device.atEnd() && piece.endsWith('\x1A'))
             piece.chop(1);
-        splitTextFilePiece(unicode ? QString::fromUtf8(piece) : page.toUnicode(piece), give);
+        splitTextFilePiece(unicode ? QString::fromUtf8(piece) : page->toUnicode(piece), give);
         piece.clear();
     }
     return true;

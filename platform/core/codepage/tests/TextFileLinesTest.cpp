@@ -46,8 +46,9 @@ TEST(TextFileLines, UnicodeFilesAreReadAsSuchAndBytesWithNulsAreNoText)
     EXPECT_FALSE(TextFileLines::decode(QByteArray("ab\0cd", 5), CodePage::windows1250()));
 }
 
-// Czech saved by a DOS program in IBM 852 where windows-1250 is expected: read as 852, while
-// windows-1250 with the same bytes in other places (no-break space, quotes, §, …) stays as it is.
+// Czech saved by a DOS program in IBM 852 (or in ISO 8859-2) where windows-1250 is expected: read as
+// such, while windows-1250 with the same bytes in other places (no-break space, quotes, §, …) stays
+// as it is.
 TEST(TextFileLines, CzechInIbm852IsReadAsSuch)
 {
     const CodePage ibm = CodePage::ibm852();
@@ -64,10 +65,15 @@ TEST(TextFileLines, CzechInIbm852IsReadAsSuch)
         {"windows-1250 with its own marks", win.fromUnicode(u"v\u00a0Praze, §\u00a05 odst. 2, „ano“ a tak dále…"),
          QStringLiteral("v\u00a0Praze, §\u00a05 odst. 2, „ano“ a tak dále…")},
         {"windows-1250 Czech", win.fromUnicode(u"Nájemné a služby, Plynový kotel"), QStringLiteral("Nájemné a služby, Plynový kotel")},
+        {"windows-1250 with no-break spaces between words", win.fromUnicode(u"Nájem\u00a0byt\u00a0č.\u00a05"),
+         QStringLiteral("Nájem\u00a0byt\u00a0č.\u00a05")},
+        {"ISO 8859-2", CodePage::iso88592().fromUnicode(u"Kontrola a čištění"), QStringLiteral("Kontrola a čištění")},
         {"plain ASCII", "Najem a sluzby", QStringLiteral("Najem a sluzby")},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TextFileLines::decode(c.bytes, win), c.text) << c.what;
+    // Czech in a code page not known here is no text this reader gives.
+    EXPECT_FALSE(TextFileLines::decode(CodePage::kamenicky().fromUnicode(u"Kontrola a čištění"), win));
     // Asked for another code page, the bytes are read in it.
     EXPECT_EQ(TextFileLines::decode(ibm.fromUnicode(u"Nájemné"), CodePage::kamenicky()),
               CodePage::kamenicky().toUnicode(ibm.fromUnicode(u"Nájemné")));
@@ -87,7 +93,7 @@ TEST(TextFileLines, ReadLineByLineGivesWhatReadingWholeGives)
     const QByteArray cases[] = {
         "", "a\r\nb\r\n", "a\rb\r", "a\r\nb\nc\rd", "a\r\n\r\nb", "a\n\rb", "a\r\n\r\n  \r\n\n", "a\r\n\x1a",
         "\xf8\xe1\x64\r\n", "\xEF\xBB\xBF" + QStringLiteral("kůň\r\n").toUtf8(), "\xFF\xFE" + QByteArray(le(u"kůň\r\n")),
-        QByteArray(le(u"kůň")), longLine, lateUtf8, late852,
+        QByteArray(le(u"kůň")), longLine, lateUtf8, late852, CodePage::kamenicky().fromUnicode(u"Kontrola a čištění\r\n"),
     };
     for (const QByteArray& bytes : cases) {
         QBuffer buffer;
