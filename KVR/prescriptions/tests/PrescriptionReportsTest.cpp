@@ -164,8 +164,9 @@ TEST_F(PrescriptionReports, EveryItemOpensItsReportWithThePeriodAndTheFilter)
         {"Soupis předpisů podle nájemce za objekty", "PredpisyCelkovySoupisNajemce", QString(), true},
         {"Tabulka předepsaného nájemného za období", "PredpisyVypisObdobi", QStringLiteral("Obdobi=%1;Sluzby=9;SL1=").arg(obdobi),
          false},
+        // The year holds the closing's results too: a column of their own after the kinds.
         {"Tabulka předepsaného nájemného za kalendářní rok", "PredpisyVypisObdobiRok",
-         QStringLiteral("Obdobi=%1;Sluzby=9;SL1=").arg(rok), false},
+         QStringLiteral("Obdobi=%1;Sluzby=10;SL1=").arg(rok), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
@@ -274,7 +275,9 @@ TEST_F(PrescriptionReports, PeriodListingsOfFourteenKindsTakeTheWideDesigns)
     ASSERT_EQ(output->documents.size(), 2u);
     EXPECT_EQ(output->documents[0].Name, QStringLiteral("PredpisyVypisObdobi27"));
     EXPECT_EQ(output->documents[1].Name, QStringLiteral("PredpisyVypisObdobiRok27"));
-    EXPECT_TRUE(callerItems().contains(QStringLiteral("Sluzby=14;")));
+    // The year's fourteen kinds, then the closing's results of April in a column of their own.
+    EXPECT_TRUE(callerItems().contains(QStringLiteral("Sluzby=15;"))) << callerItems().toStdString();
+    EXPECT_TRUE(callerItems().contains(QStringLiteral("SL15=-3;"))) << callerItems().toStdString();
     // The five kinds added head their columns by name ("Služba 0" .. "Služba 4", on one line or two).
     const QStringList shownTexts = texts(output->documents[0]);
     EXPECT_EQ(std::count_if(shownTexts.begin(), shownTexts.end(), [](const QString& t) { return t.startsWith(QStringLiteral("Služba")); }),
