@@ -81,6 +81,45 @@ cSestavyZkracenyVypis::Vyber cSestavyZkracenyVypis::VyberJednotky(const QList<in
     return vyber;
 }
 
+cSestavyZkracenyVypis::Neprirazeni cSestavyZkracenyVypis::NeprirazenePlatby(const Vyber& Jednotky, const QString& Obdobi,
+                                                                           const std::shared_ptr<cConnection>& Connection) const
+{
+    QSet<int> chosen;
+    for (const Volba& volba : Jednotky)
+        if (volba.Predpis != 0)
+            chosen.insert(volba.Predpis);
+    QHash<int, int> platci;   // prescription -> payer
+    if (!chosen.isEmpty())
+        for (const auto& row : SestavyCteni::Cti(m_DataDB, QStringLiteral("SELECT ID, Najemnik FROM Predpisy WHERE Obdobi = ?"
+                                                                         " AND KUhrade > 0 AND Najemnik <> 0;"), {Obdobi}))
+            if (const int id = row.value(QStringLiteral("ID")).toInt(); chosen.contains(id))
+                platci.insert(id, row.value(QStringLiteral("Najemnik")).toInt());
+    Neprirazeni out;
+    cNeprirazenePlatby platby;
+    if (platci.isEmpty() || !platby.Nacti(Connection))
+        return out;
+    out.Platci = platby.Vyber(QSet<int>(platci.cbegin(), platci.cend()));
+    for (auto it = platci.cbegin(); it != platci.cend(); ++it)
+        if (platby.Obsahuje(it.value()))
+            out.Predpisy.insert(it.key());
+    return out;
+}
+
+QString cSestavyZkracenyVypis::Otazka(const QList<cNeprirazenePlatby::Platce>& Platci)
+{
+    return cNeprirazenePlatby::Upozorneni(Platci, QStringLiteral("ve výpisu"))
+        + QStringLiteral("\n\nVynechat tyto plátce z výpisu ?\n(Ano: výpis bez nich, Ne: výpis i pro ně)");
+}
+
+cSestavyZkracenyVypis::Vyber cSestavyZkracenyVypis::Bez(const Vyber& Jednotky, const QSet<int>& Predpisy)
+{
+    Vyber out;
+    for (const Volba& volba : Jednotky)
+        if (!Predpisy.contains(volba.Predpis))
+            out.append(volba);
+    return out;
+}
+
 QList<cSestavyMesicniPredpisUhrad> cSestavyZkracenyVypis::Radky(const Vyber& Jednotky, const QString& Obdobi,
                                                                 const QString& Pronajimatel, const std::function<void()>& Krok) const
 {

@@ -128,6 +128,17 @@ QList<qint32> cPredpisySestavy::SluzbyVypisu(const std::shared_ptr<cConnection>&
     return sluzby;
 }
 
+QSet<qint32> cPredpisySestavy::PlatciKUhrade(const std::shared_ptr<cConnection>& Connection, const QString& Obdobi, bool Rok)
+{
+    QSet<qint32> platci;
+    PredpisySestavyRows(Connection,
+                        QStringLiteral("SELECT DISTINCT Predpisy.Najemnik FROM Predpisy WHERE %1 AND (Predpisy.KUhrade > 0) "
+                                       "AND (Predpisy.Najemnik <> 0);")
+                            .arg(PredpisySestavyObdobi(QStringLiteral("Predpisy.Obdobi"), Obdobi, Rok)),
+                        [&](cADODBRecordset& rs) { platci.insert(EntityRows::Long(rs, QStringLiteral("Najemnik"))); });
+    return platci;
+}
+
 ReportParameters cPredpisySestavy::ParametryVypisu(const QString& Obdobi, const QList<qint32>& Sluzby)
 {
     ReportParameters items;

@@ -6,6 +6,7 @@
 #include "platform/core/reports/ReportParameters.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 #include <memory>
@@ -36,6 +37,8 @@ public:
     // their order in the rent prescriptions, each once at its first place (0 for items without a
     // kind), then the other types of prescription.
     static QList<qint32> SluzbyVypisu(const std::shared_ptr<cConnection>& Connection, const QString& Obdobi, bool Rok);
+    // The payers still asked to pay on the prescriptions of the period (or of its calendar year).
+    static QSet<qint32> PlatciKUhrade(const std::shared_ptr<cConnection>& Connection, const QString& Obdobi, bool Rok);
     // "Obdobi=..;Sluzby=n;SL1=..;": the listing of a period (or of a year: its four digits).
     static reports::ReportParameters ParametryVypisu(const QString& Obdobi, const QList<qint32>& Sluzby);
     // The rent table of one house: "Obdobi=..;DumID=..;Sluzby=n;SL1=..;".

@@ -18,6 +18,7 @@
 #include "KVR/testsupport/TestTexts.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/registry/Keys.h"
+#include "platform/core/vb/VbConvert.h"
 #include "platform/core/registry/Store.h"
 #include "platform/testsupport/TestFiles.h"
 #include "platform/testsupport/TestHome.h"
@@ -353,6 +354,43 @@ TEST_F(PrescriptionReports, SummariesWindowTakesTypedPeriodsAndWarnsWithoutClosi
         w->cmdClose()->click();
     });
     choose(archiv, "Souhrnné přehledy předpisů za domy");
+}
+
+TEST_F(PrescriptionReports, TheSummariesNameThePayersAskedToPayWhosePaymentsHaveNoUnit)
+{
+    // On 18.12.2026 Marek, Veselá and Jelínková paid with their symbols, the payments without a
+    // unit; Svoboda's 300,00 too, but his December is paid.
+    const QString obdobi = newest();
+    ASSERT_EQ(obdobi, QStringLiteral("202612"));
+    EXPECT_EQ(vb::CCur(scalar(QStringLiteral("SELECT Sum(KUhrade) FROM Predpisy WHERE Obdobi = '202612' AND VS IN "
+                                             "('001003', '001006', '001014')"))),
+              vb::Currency(24708))
+        << "what the summary counts as due of theirs";
+    const QString named = QStringLiteral(
+        "Platby s plátcem, ale bez jednotky nejsou v přehledu započteny (přiřaďte je v seznamu plateb): "
+        "Jelínková Markéta: 1 platba 8\u00A0623,00 Kč; Marek Jaroslav: 1 platba 9\u00A0392,00 Kč; "
+        "Veselá Anna: 1 platba 7\u00A0493,00 Kč.");
+    frmPredpisyArchiv* archiv = openArchive();
+    ASSERT_TRUE(archiv);
+    bool shownWindow = false;
+    systemdbtest::WhenModal<frmPredpisySouhrny>([&](frmPredpisySouhrny* w) {
+        shownWindow = true;
+        EXPECT_EQ(w->lblNeprirazene()->text(), named);
+        EXPECT_TRUE(w->lblNeprirazene()->isVisibleTo(w));
+        // November: only Veselá still owes; September: nobody of them.
+        w->cboObdobi()->setCurrentIndex(w->cboObdobi()->findData(202611));
+        EXPECT_EQ(w->lblNeprirazene()->text(), QStringLiteral("Platby s plátcem, ale bez jednotky nejsou v přehledu započteny "
+                                                              "(přiřaďte je v seznamu plateb): Veselá Anna: 1 platba 7\u00A0493,00 Kč."));
+        w->cboObdobi()->setCurrentIndex(w->cboObdobi()->findData(202609));
+        EXPECT_FALSE(w->lblNeprirazene()->isVisibleTo(w)) << w->lblNeprirazene()->text().toStdString();
+        // The year holds December.
+        w->optZobrazeni(1)->setChecked(true);
+        EXPECT_EQ(w->lblNeprirazene()->text(), named);
+        EXPECT_TRUE(w->lblNeprirazene()->isVisibleTo(w));
+        w->cmdClose()->click();
+    });
+    choose(archiv, "Souhrnné přehledy předpisů za domy");
+    EXPECT_TRUE(shownWindow);
 }
 
 TEST_F(PrescriptionReports, RentListingReordersKindsAndPrintsEveryHouseInTurn)
