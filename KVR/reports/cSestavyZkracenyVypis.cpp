@@ -5,10 +5,13 @@
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/log/CurrentError.h"
+#include "platform/core/vb/VbFormat.h"
 
 namespace {
 
 constexpr int kZkracenyVypisByt = 2;
+// The payers the question before the statement names one by one.
+constexpr int kZkracenyVypisJmen = 10;
 // Rent prescriptions: those of the monthly run (an old row without a type is one).
 const QLatin1String kZkracenyVypisNajem("(Predpisy.TypPredpisu Is Null OR Predpisy.TypPredpisu = 1)");
 
@@ -107,8 +110,21 @@ cSestavyZkracenyVypis::Neprirazeni cSestavyZkracenyVypis::NeprirazenePlatby(cons
 
 QString cSestavyZkracenyVypis::Otazka(const QList<cNeprirazenePlatby::Platce>& Platci)
 {
-    return cNeprirazenePlatby::Upozorneni(Platci, QStringLiteral("ve výpisu"))
-        + QStringLiteral("\n\nVynechat tyto plátce z výpisu ?\n(Ano: výpis bez nich, Ne: výpis i pro ně)");
+    // A box of a few lines: the first payers by name, the rest counted.
+    QString text = cNeprirazenePlatby::Upozorneni(Platci.mid(0, kZkracenyVypisJmen), QStringLiteral("ve výpisu"));
+    if (Platci.size() > kZkracenyVypisJmen) {
+        int pocet = 0;
+        vb::Currency castka;
+        for (const auto& platce : Platci.mid(kZkracenyVypisJmen)) {
+            pocet += platce.Pocet;
+            castka = castka + platce.Castka;
+        }
+        text.chop(1);
+        text += QStringLiteral("; další plátci (%1): %2 %3 Kč.")
+                    .arg(Platci.size() - kZkracenyVypisJmen)
+                    .arg(cNeprirazenePlatby::PocetPlateb(pocet), vb::Format(QVariant::fromValue(castka), QStringLiteral("Standard")));
+    }
+    return text + QStringLiteral("\n\nVynechat tyto plátce z výpisu ?\n(Ano: výpis bez nich, Ne: výpis i pro ně)");
 }
 
 cSestavyZkracenyVypis::Vyber cSestavyZkracenyVypis::Bez(const Vyber& Jednotky, const QSet<int>& Predpisy)

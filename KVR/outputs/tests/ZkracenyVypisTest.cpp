@@ -246,6 +246,18 @@ TEST_F(ZkracenyVypis, PayersAskedToPayWhosePaymentsHaveNoUnitAreNamedFirstAndMay
     });
 }
 
+TEST(ZkracenyVypisOtazka, NamesTenPayersAndCountsTheRest)
+{
+    QList<cNeprirazenePlatby::Platce> platci;
+    for (int i = 1; i <= 12; ++i)
+        platci.append({i, QStringLiteral("Plátce %1").arg(i, 2, 10, QLatin1Char('0')), i == 12 ? 2 : 1, vb::Currency(10 * i)});
+    const QString otazka = cSestavyZkracenyVypis::Otazka(platci);
+    EXPECT_TRUE(otazka.contains(QStringLiteral("Plátce 10: 1 platba 100,00 Kč; další plátci (2): 3 platby 230,00 Kč.\n\n")))
+        << otazka.toStdString();
+    EXPECT_FALSE(otazka.contains(QStringLiteral("Plátce 11")));
+    EXPECT_TRUE(cSestavyZkracenyVypis::Otazka(platci.mid(0, 10)).contains(QStringLiteral("Plátce 10: 1 platba 100,00 Kč.\n\n")));
+}
+
 namespace {
 
 void ZkracenyVypisZaskrtniVse(QTreeWidget* tree)
