@@ -15,6 +15,7 @@
 #include "KVRZaklad/passports/cPasportTreeSelection.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/recordset/Recordset.h"
+#include "platform/core/prompt/Prompt.h"
 #include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/twips/Twips.h"
 
@@ -134,12 +135,36 @@ QList<int> frmSestavyZkracenyVypis::Jednotky() const
 
 bool frmSestavyZkracenyVypis::VytvoritSestavu()
 {
+    return Vytvor(false);
+}
+
+// With `Zeptat`, the payers asked to pay whose payments have no unit yet are named first, and
+// the clerk leaves them out, keeps them, or stops.
+bool frmSestavyZkracenyVypis::Vytvor(bool Zeptat)
+{
+    cSestavyZkracenyVypis vypis(*m_Agenda.DAODataDB(), m_Agenda.Sestavy().SestavyDB());
+    const QString obdobi = Obdobi();
+    cSestavyZkracenyVypis::Vyber vyber;
+    cSestavyZkracenyVypis::Neprirazeni neprirazeni;
+    const bool chosen = modUtils::Log().Frame(QStringLiteral("frmSestavyZkracenyVypis.VytvoritSestavu"), [&] {
+        const cBusyCursor busy;
+        vyber = vypis.VyberJednotky(Jednotky(), obdobi);
+        if (Zeptat)
+            neprirazeni = vypis.NeprirazenePlatby(vyber, obdobi, m_Agenda.DataDBConnection());
+    });
+    if (!chosen)
+        return false;
+    if (!neprirazeni.Platci.isEmpty()) {
+        const prompt::Answer answer = prompt::msgBox(cSestavyZkracenyVypis::Otazka(neprirazeni.Platci),
+                                                     prompt::Buttons::YesNoCancel, prompt::Icon::Question, windowTitle());
+        if (answer == prompt::Answer::Cancel)
+            return false;
+        if (answer == prompt::Answer::Yes)
+            vyber = cSestavyZkracenyVypis::Bez(vyber, neprirazeni.Predpisy);
+    }
     const cBusyCursor busy;
     cProgressBar* bar = m_Main.ProgressBar();
     const bool done = modUtils::Log().Frame(QStringLiteral("frmSestavyZkracenyVypis.VytvoritSestavu"), [&] {
-        cSestavyZkracenyVypis vypis(*m_Agenda.DAODataDB(), m_Agenda.Sestavy().SestavyDB());
-        const QString obdobi = Obdobi();
-        const auto vyber = vypis.VyberJednotky(Jednotky(), obdobi);
         if (bar)
             bar->Activate(float(vyber.size()));
         const auto radky = vypis.Radky(vyber, obdobi, SestavyCteni::Pronajimatel([this](const QString& Name) { return m_Agenda.Nastaveni(Name); }), [bar] {
@@ -155,7 +180,7 @@ bool frmSestavyZkracenyVypis::VytvoritSestavu()
 
 void frmSestavyZkracenyVypis::cmdReport_Click()
 {
-    if (!VytvoritSestavu())
+    if (!Vytvor(true))
         return;
     m_Storno->setText(QStringLiteral("Zavří&t"));
     m_Storno->setDefault(true);

@@ -1,8 +1,8 @@
 #pragma once
 // "Zkrácený rozpis plateb": ticked units of the passport tree and a month (the newest one with
 // stored rent prescriptions, or one of those months) fill the abbreviated statement's table;
-// report `MesicniPredpisUhrad` previews it.
-// Modal; it stays open for another build.
+// report `MesicniPredpisUhrad` previews it. The payers it asks to pay whose payments have no unit
+// yet are named first, and the clerk may leave them out. Modal; it stays open for another build.
 #include <QDialog>
 #include <memory>
 
@@ -37,6 +37,7 @@ protected:
 
 private:
     void NactiObdobi();
+    bool Vytvor(bool Zeptat);
     void cmdReport_Click();
     QList<int> Jednotky() const;
 

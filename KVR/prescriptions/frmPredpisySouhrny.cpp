@@ -3,6 +3,7 @@
 #include "KVR/helpers/modUtils.h"
 #include "KVR/reports/ReportService.h"
 #include "KVR/session/cAgenda.h"
+#include "KVR/windowparts/cUpozorneniBox.h"
 #include "KVRZaklad/prescriptions/cPredpisySestavy.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/reports/ReportParameters.h"
@@ -39,7 +40,8 @@ void SouhrnVarovani(const QString& text)
 frmPredpisySouhrny::frmPredpisySouhrny(cAgenda& Agenda, QWidget* parent)
     : QDialog(parent), m_Agenda(Agenda), m_Obdobi(new QComboBox(this)), m_Rok(new QComboBox(this)),
       m_Nahled(new QPushButton(QStringLiteral("&Náhled"), this)), m_Print(new QPushButton(QStringLiteral("&Tisk"), this)),
-      m_Close(new QPushButton(QStringLiteral("&Zavřít"), this))
+      m_Close(new QPushButton(QStringLiteral("&Zavřít"), this)),
+      m_Neprirazene(new cUpozorneniBox(QStringLiteral("lblNeprirazene"), this))
 {
     setObjectName(QStringLiteral("frmPredpisySouhrny"));
     setWindowTitle(QStringLiteral("Souhrnné přehledy předpisů za domy"));
@@ -75,6 +77,7 @@ frmPredpisySouhrny::frmPredpisySouhrny(cAgenda& Agenda, QWidget* parent)
     buttons->addWidget(m_Close);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame);
+    layout->addWidget(m_Neprirazene);
     layout->addLayout(buttons);
 
     m_Obdobi->installEventFilter(this);
@@ -87,6 +90,24 @@ frmPredpisySouhrny::frmPredpisySouhrny(cAgenda& Agenda, QWidget* parent)
     LoadData();
     m_Volby[0]->setChecked(true);
     optZobrazeni_Click();
+    for (QComboBox* list : {m_Obdobi, m_Rok})
+        connect(list, &QComboBox::currentIndexChanged, this, [this] { ZobrazNeprirazene(); });
+}
+
+QLabel* frmPredpisySouhrny::lblNeprirazene() const
+{
+    return m_Neprirazene->Label();
+}
+
+void frmPredpisySouhrny::ZobrazNeprirazene()
+{
+    const bool rok = Volba() != 0;
+    const QComboBox* list = rok ? m_Rok : m_Obdobi;
+    QList<cNeprirazenePlatby::Platce> platci;
+    if (list->currentIndex() >= 0)
+        platci = m_Platby.Vyber(cPredpisySestavy::PlatciKUhrade(m_Agenda.DataDBConnection(),
+                                                                QString::number(list->currentData().toInt()), rok));
+    m_Neprirazene->Zobraz(cNeprirazenePlatby::Upozorneni(platci, QStringLiteral("v přehledu")));
 }
 
 void frmPredpisySouhrny::LoadData()
@@ -100,6 +121,7 @@ void frmPredpisySouhrny::LoadData()
         for (const auto& [text, value] : cPredpisySestavy::Roky(obdobi))
             m_Rok->addItem(text, value);
     });
+    m_Platby.Nacti(m_Agenda.DataDBConnection());
     m_Obdobi->setCurrentIndex(m_Obdobi->count() > 0 ? 0 : -1);
     m_Rok->setCurrentIndex(m_Rok->count() > 0 ? 0 : -1);
 }
@@ -120,6 +142,7 @@ void frmPredpisySouhrny::optZobrazeni_Click()
     // The year list stands beside the chosen option.
     m_Options->removeWidget(m_Rok);
     m_Options->addWidget(m_Rok, qMax(volba, 1), 1);
+    ZobrazNeprirazene();
 }
 
 bool frmPredpisySouhrny::cboObdobi_Validate()

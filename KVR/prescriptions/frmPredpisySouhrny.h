@@ -1,14 +1,19 @@
 #pragma once
 // "Souhrnné přehledy předpisů za domy": one of three summaries of prescriptions and payments
 // per building (a period, a year, a year by months), previewed or printed; the window stays
-// open for the next one.
+// open for the next one. Under the choice it names the payers still asked to pay in the period
+// (or year) whose payments have no unit yet, which the summaries cannot count as paid.
+#include "KVRZaklad/payments/cNeprirazenePlatby.h"
+
 #include <QDialog>
 
 class QComboBox;
 class QGridLayout;
 class QPushButton;
+class QLabel;
 class QRadioButton;
 class cAgenda;
+class cUpozorneniBox;
 
 class frmPredpisySouhrny : public QDialog {
     Q_OBJECT
@@ -21,6 +26,7 @@ public:
     QPushButton* cmdNahled() const { return m_Nahled; }
     QPushButton* cmdPrint() const { return m_Print; }
     QPushButton* cmdClose() const { return m_Close; }
+    QLabel* lblNeprirazene() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -31,6 +37,7 @@ private:
     // A typed period chosen from the list; false (with the warning) when none matches.
     bool cboObdobi_Validate();
     void ShowReport(bool Preview);
+    void ZobrazNeprirazene();
     int Volba() const;
 
     cAgenda& m_Agenda;
@@ -43,4 +50,6 @@ private:
     QPushButton* m_Nahled;
     QPushButton* m_Print;
     QPushButton* m_Close;
+    cUpozorneniBox* m_Neprirazene;
+    cNeprirazenePlatby m_Platby;
 };

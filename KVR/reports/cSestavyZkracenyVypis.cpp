@@ -5,10 +5,13 @@
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/log/CurrentError.h"
+#include "platform/core/vb/VbFormat.h"
 
 namespace {
 
 constexpr int kZkracenyVypisByt = 2;
+// The payers the question before the statement names one by one.
+constexpr int kZkracenyVypisJmen = 10;
 // Rent prescriptions: those of the monthly run (an old row without a type is one).
 const QLatin1String kZkracenyVypisNajem("(Predpisy.TypPredpisu Is Null OR Predpisy.TypPredpisu = 1)");
 
@@ -91,6 +94,58 @@ cSestavyZkracenyVypis::Vyber cSestavyZkracenyVypis::VyberJednotky(const QList<in
             vyber.append({id, 0, od});
     }
     return vyber;
+}
+
+cSestavyZkracenyVypis::Neprirazeni cSestavyZkracenyVypis::NeprirazenePlatby(const Vyber& Jednotky, const QString& Obdobi,
+                                                                           const std::shared_ptr<cConnection>& Connection) const
+{
+    QSet<int> chosen;
+    for (const Volba& volba : Jednotky)
+        if (volba.Predpis != 0)
+            chosen.insert(volba.Predpis);
+    QHash<int, int> platci;   // prescription -> payer
+    if (!chosen.isEmpty())
+        for (const auto& row : SestavyCteni::Cti(m_DataDB, QStringLiteral("SELECT ID, Najemnik FROM Predpisy WHERE Obdobi = ?"
+                                                                         " AND KUhrade > 0 AND Najemnik <> 0;"), {Obdobi}))
+            if (const int id = row.value(QStringLiteral("ID")).toInt(); chosen.contains(id))
+                platci.insert(id, row.value(QStringLiteral("Najemnik")).toInt());
+    Neprirazeni out;
+    cNeprirazenePlatby platby;
+    if (platci.isEmpty() || !platby.Nacti(Connection))
+        return out;
+    out.Platci = platby.Vyber(QSet<int>(platci.cbegin(), platci.cend()));
+    for (auto it = platci.cbegin(); it != platci.cend(); ++it)
+        if (platby.Obsahuje(it.value()))
+            out.Predpisy.insert(it.key());
+    return out;
+}
+
+QString cSestavyZkracenyVypis::Otazka(const QList<cNeprirazenePlatby::Platce>& Platci)
+{
+    // A box of a few lines: the first payers by name, the rest counted.
+    QString text = cNeprirazenePlatby::Upozorneni(Platci.mid(0, kZkracenyVypisJmen), QStringLiteral("ve výpisu"));
+    if (Platci.size() > kZkracenyVypisJmen) {
+        int pocet = 0;
+        vb::Currency castka;
+        for (const auto& platce : Platci.mid(kZkracenyVypisJmen)) {
+            pocet += platce.Pocet;
+            castka = castka + platce.Castka;
+        }
+        text.chop(1);
+        text += QStringLiteral("; další plátci (%1): %2 %3 Kč.")
+                    .arg(Platci.size() - kZkracenyVypisJmen)
+                    .arg(cNeprirazenePlatby::PocetPlateb(pocet), vb::Format(QVariant::fromValue(castka), QStringLiteral("Standard")));
+    }
+    return text + QStringLiteral("\n\nVynechat tyto plátce z výpisu ?\n(Ano: výpis bez nich, Ne: výpis i pro ně)");
+}
+
+cSestavyZkracenyVypis::Vyber cSestavyZkracenyVypis::Bez(const Vyber& Jednotky, const QSet<int>& Predpisy)
+{
+    Vyber out;
+    for (const Volba& volba : Jednotky)
+        if (!Predpisy.contains(volba.Predpis))
+            out.append(volba);
+    return out;
 }
 
 QList<cSestavyMesicniPredpisUhrad> cSestavyZkracenyVypis::Radky(const Vyber& Jednotky, const QString& Obdobi,

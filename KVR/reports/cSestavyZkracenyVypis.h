@@ -5,14 +5,18 @@
 // prescription keeps a row of its tenant, which the letter says has none. Every table is read
 // once and sorted out by unit; the report table is emptied and filled in one transaction.
 #include "KVR/reports/cSestavyMesicniPredpisUhrad.h"
+#include "KVRZaklad/payments/cNeprirazenePlatby.h"
 
 #include "platform/core/reports/ReportParameters.h"
 
 #include <QDate>
 #include <QList>
+#include <QSet>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
+class cConnection;
 class cDAODBServices;
 
 class cSestavyZkracenyVypis {
@@ -37,6 +41,18 @@ public:
     // payers in it), or, without one, the unit alone when a rent record is valid at the month's
     // end; a unit with neither is left out.
     Vyber VyberJednotky(const QList<int>& Jednotky, const QString& Obdobi) const;
+    // The payers the chosen rows ask to pay (a prescription with an amount still due) who have
+    // payments without a unit, which the statement cannot count; and those prescriptions.
+    struct Neprirazeni {
+        QList<cNeprirazenePlatby::Platce> Platci;
+        QSet<int> Predpisy;
+    };
+    Neprirazeni NeprirazenePlatby(const Vyber& Jednotky, const QString& Obdobi,
+                                  const std::shared_ptr<cConnection>& Connection) const;
+    // The question before the statement: who they are, and whether to leave them out.
+    static QString Otazka(const QList<cNeprirazenePlatby::Platce>& Platci);
+    // The rows without those prescriptions.
+    static Vyber Bez(const Vyber& Jednotky, const QSet<int>& Predpisy);
     // A row per chosen unit and prescription; `Krok` after each.
     QList<cSestavyMesicniPredpisUhrad> Radky(const Vyber& Jednotky, const QString& Obdobi, const QString& Pronajimatel,
                                              const std::function<void()>& Krok = {}) const;

@@ -1,6 +1,7 @@
 #include "ReportFixture.h"
 
 #include "KVR/reports/SestavySchema.h"
+#include "platform/core/currency/Currency.h"
 #include "platform/core/jet/TableDefs.h"
 #include "platform/testsupport/TestHome.h"
 
@@ -18,7 +19,8 @@ const char* const kTables[] = {
     "CREATE TABLE DruhySluzeb (ID COUNTER PRIMARY KEY, Use BIT, Kod TEXT(4), Nazev TEXT(50), Poznamka MEMO, "
     "IDKey TEXT(32), Pouziti LONG, Vyuctovani LONG)",
     "CREATE TABLE Predpisy (ID COUNTER PRIMARY KEY, Pasport LONG, Obdobi TEXT(6), Najemnik LONG, "
-    "DatumTvorby DATETIME, Celkem CURRENCY, VS TEXT(10), Splatno DATETIME, KUhrade CURRENCY, BankovniUcet LONG)",
+    "DatumTvorby DATETIME, Celkem CURRENCY, VS TEXT(10), Splatno DATETIME, KUhrade CURRENCY, BankovniUcet LONG, "
+    "TypPredpisu LONG)",
     "CREATE TABLE BankovniUcty (ID COUNTER PRIMARY KEY, Ucet TEXT(17), SmerovyKod TEXT(4), NazevUctu TEXT(50), "
     "NazevBanky TEXT(50))",
     "CREATE TABLE PredpisyPolozky (ID COUNTER PRIMARY KEY, Predpis LONG, Popis TEXT(100), Poradi LONG, "
@@ -80,6 +82,32 @@ void ReportFixture::makeDataFile()
         "VALUES (5, 100, 1, 12, #12/15/2026#, '202612', 'P-0005', 3500, '1201')",
     });
     db->commitTrans();
+}
+
+// Korunní 12 in 12/2026 with fourteen services: four flats of 2 975,00 each, six items of a
+// flat ending in fifty hellers, at places that differ from flat to flat.
+void ReportFixture::fourteenServices()
+{
+    data({"DELETE FROM PredpisyPolozky WHERE Predpis IN (100, 101)",
+          "INSERT INTO Pasporty (ID, [Level], ParentID, Caption, PasportType) VALUES (14, 5, 11, 'Byt 4', 2)",
+          "INSERT INTO Pasporty (ID, [Level], ParentID, Caption, PasportType) VALUES (15, 5, 11, 'Byt 5', 2)",
+          "INSERT INTO Predpisy (ID, Pasport, Obdobi, Najemnik, Celkem) VALUES (103, 14, '202612', 1, 2975)",
+          "INSERT INTO Predpisy (ID, Pasport, Obdobi, Najemnik, Celkem) VALUES (104, 15, '202612', 2, 2975)"});
+    for (int druh = 4; druh <= 15; ++druh)
+        ASSERT_TRUE(db->execute(QStringLiteral("INSERT INTO DruhySluzeb (ID, Use, Kod, Nazev, Pouziti) VALUES (?, TRUE, ?, ?, 2)"),
+                                {druh, QStringLiteral("K%1").arg(druh), QStringLiteral("Služba %1").arg(druh)}, jet::Dialect::Dao));
+    const int predpisy[] = {100, 101, 103, 104};
+    for (int flat = 0; flat < 4; ++flat) {
+        int whole = 0;
+        for (int j = 0; j < 14; ++j) {
+            const bool half = j >= flat && j < flat + 6;
+            const QString castka = half ? QStringLiteral("100.50") : ++whole < 8 ? QStringLiteral("300") : QStringLiteral("272");
+            ASSERT_TRUE(db->execute(QStringLiteral("INSERT INTO PredpisyPolozky (Predpis, Popis, Poradi, Castka, DruhSluzby) "
+                                                   "VALUES (?, 'Služba', ?, ?, ?)"),
+                                    {predpisy[flat], j + 1, QVariant::fromValue(*vb::Currency::fromText(castka)), j + 2},
+                                    jet::Dialect::Dao));
+        }
+    }
 }
 
 void ReportFixture::TearDown()

@@ -40,6 +40,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
     void makeDataFile();
+    // Korunní 12 in 12/2026 with fourteen services whose items round differently one by one.
+    void fourteenServices();
     // Runs statements on the data file.
     void data(std::initializer_list<const char*> statements);
     // An item of the last report shown.

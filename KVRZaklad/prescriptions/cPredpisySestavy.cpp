@@ -4,6 +4,9 @@
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/jet/SqlLiteral.h"
 
+#include <algorithm>
+#include <functional>
+
 using reports::ReportParameters;
 
 namespace {
@@ -29,6 +32,21 @@ QString PredpisySestavyObdobi(const QString& column, const QString& obdobi, bool
     const QString year = obdobi.left(4);
     return QStringLiteral("(%1 >= %2 AND %1 <= %3)")
         .arg(column, jet::textLiteral(year + QStringLiteral("01")), jet::textLiteral(year + QStringLiteral("12")));
+}
+
+// Rent prescriptions: those of the monthly run (an old row without a type is one).
+QString PredpisySestavyNajem(const QString& table)
+{
+    return QStringLiteral("(%1.TypPredpisu Is Null OR %1.TypPredpisu = 1)").arg(table);
+}
+
+// The columns of the other types in the order of their types.
+void PredpisySestavyTypy(QList<qint32>& sloupce, QList<qint32> typy)
+{
+    std::sort(typy.begin(), typy.end(), std::greater<>());
+    for (const qint32 typ : typy)
+        if (!sloupce.contains(typ))
+            sloupce.append(typ);
 }
 
 void PredpisySestavySluzby(ReportParameters& items, const QList<qint32>& sluzby)
@@ -69,21 +87,56 @@ QList<cPredpisySestavy::Polozka> cPredpisySestavy::Roky(const QList<Polozka>& Ob
     return list;
 }
 
+qint32 cPredpisySestavy::Sloupec(const QVariant& TypPredpisu, const QVariant& DruhSluzby)
+{
+    if (TypPredpisu.isNull() || TypPredpisu.toInt() == 1)
+        return DruhSluzby.isNull() ? 0 : DruhSluzby.toInt();
+    const int typ = TypPredpisu.toInt();
+    return typ >= 2 && typ <= 6 ? -typ : -7;
+}
+
+QString cPredpisySestavy::NazevTypu(qint32 Sloupec)
+{
+    switch (Sloupec) {
+    case -2: return QStringLiteral("Počáteční stav");
+    case -3: return QStringLiteral("Vyúčtování");
+    case -4: return QStringLiteral("Pohledávka");
+    case -5: return QStringLiteral("Penále");
+    case -6: return QStringLiteral("Pokuta");
+    default: return QStringLiteral("Ostatní");
+    }
+}
+
 QList<qint32> cPredpisySestavy::SluzbyVypisu(const std::shared_ptr<cConnection>& Connection, const QString& Obdobi,
                                              bool Rok)
 {
-    QList<qint32> sluzby;
+    QList<qint32> sluzby, typy;
     PredpisySestavyRows(Connection,
-                        QStringLiteral("SELECT DISTINCT PredpisyPolozky.Poradi, PredpisyPolozky.DruhSluzby FROM Predpisy "
-                                       "INNER JOIN PredpisyPolozky ON Predpisy.ID = PredpisyPolozky.Predpis WHERE %1 "
-                                       "ORDER BY PredpisyPolozky.Poradi, PredpisyPolozky.DruhSluzby;")
+                        QStringLiteral("SELECT DISTINCT PredpisyPolozky.Poradi, PredpisyPolozky.DruhSluzby, "
+                                       "Predpisy.TypPredpisu FROM Predpisy INNER JOIN PredpisyPolozky ON Predpisy.ID = "
+                                       "PredpisyPolozky.Predpis WHERE %1 ORDER BY PredpisyPolozky.Poradi, "
+                                       "PredpisyPolozky.DruhSluzby;")
                             .arg(PredpisySestavyObdobi(QStringLiteral("Predpisy.Obdobi"), Obdobi, Rok)),
                         [&](cADODBRecordset& rs) {
-                            const qint32 druh = EntityRows::Long(rs, QStringLiteral("DruhSluzby"));
-                            if (!sluzby.contains(druh))
-                                sluzby.append(druh);
+                            const qint32 sloupec = Sloupec(EntityRows::ColumnValue(rs, QStringLiteral("TypPredpisu")),
+                                                           EntityRows::ColumnValue(rs, QStringLiteral("DruhSluzby")));
+                            QList<qint32>& kam = sloupec < 0 ? typy : sluzby;
+                            if (!kam.contains(sloupec))
+                                kam.append(sloupec);
                         });
+    PredpisySestavyTypy(sluzby, typy);
     return sluzby;
+}
+
+QSet<qint32> cPredpisySestavy::PlatciKUhrade(const std::shared_ptr<cConnection>& Connection, const QString& Obdobi, bool Rok)
+{
+    QSet<qint32> platci;
+    PredpisySestavyRows(Connection,
+                        QStringLiteral("SELECT DISTINCT Predpisy.Najemnik FROM Predpisy WHERE %1 AND (Predpisy.KUhrade > 0) "
+                                       "AND (Predpisy.Najemnik <> 0);")
+                            .arg(PredpisySestavyObdobi(QStringLiteral("Predpisy.Obdobi"), Obdobi, Rok)),
+                        [&](cADODBRecordset& rs) { platci.insert(EntityRows::Long(rs, QStringLiteral("Najemnik"))); });
+    return platci;
 }
 
 ReportParameters cPredpisySestavy::ParametryVypisu(const QString& Obdobi, const QList<qint32>& Sluzby)
@@ -134,15 +187,18 @@ QList<cPredpisySestavy::Polozka> cPredpisySestavy::SluzbyDomu(const std::shared_
                                                              const QString& Obdobi, qint32 DumID)
 {
     QList<Polozka> list;
+    const QString obdobi = PredpisySestavyObdobi(QStringLiteral("sqlPredpisyArchiv.Obdobi"), Obdobi, false);
+    const QString najem = PredpisySestavyNajem(QStringLiteral("sqlPredpisyArchiv"));
     PredpisySestavyRows(
         Connection,
         QStringLiteral("SELECT DISTINCT PredpisyPolozky.DruhSluzby, DruhySluzeb.Kod, DruhySluzeb.Nazev FROM "
                        "(sqlPredpisyArchiv INNER JOIN PredpisyPolozky ON sqlPredpisyArchiv.ID = PredpisyPolozky.Predpis) "
                        "LEFT JOIN DruhySluzeb ON DruhySluzeb.ID = PredpisyPolozky.DruhSluzby WHERE %1 AND "
-                       "(sqlPredpisyArchiv.DumID = %2) AND (PredpisyPolozky.DruhSluzby Is Not Null) ORDER BY "
+                       "(sqlPredpisyArchiv.DumID = %2) AND %3 AND (PredpisyPolozky.DruhSluzby Is Not Null) ORDER BY "
                        "DruhySluzeb.Kod;")
-            .arg(PredpisySestavyObdobi(QStringLiteral("sqlPredpisyArchiv.Obdobi"), Obdobi, false))
-            .arg(DumID),
+            .arg(obdobi)
+            .arg(DumID)
+            .arg(najem),
         [&](cADODBRecordset& rs) {
             const qint32 druh = EntityRows::Long(rs, QStringLiteral("DruhSluzby"));
             const QString text = druh == 0 ? QStringLiteral("Základní (regulované) nájemné")
@@ -150,6 +206,21 @@ QList<cPredpisySestavy::Polozka> cPredpisySestavy::SluzbyDomu(const std::shared_
                                                  + EntityRows::Text(rs, QStringLiteral("Nazev"));
             list.append({text, druh});
         });
+    QList<qint32> typy;
+    PredpisySestavyRows(Connection,
+                        QStringLiteral("SELECT DISTINCT sqlPredpisyArchiv.TypPredpisu FROM sqlPredpisyArchiv INNER JOIN "
+                                       "PredpisyPolozky ON sqlPredpisyArchiv.ID = PredpisyPolozky.Predpis WHERE %1 AND "
+                                       "(sqlPredpisyArchiv.DumID = %2) AND NOT %3;")
+                            .arg(obdobi)
+                            .arg(DumID)
+                            .arg(najem),
+                        [&](cADODBRecordset& rs) {
+                            typy.append(Sloupec(EntityRows::ColumnValue(rs, QStringLiteral("TypPredpisu")), QVariant()));
+                        });
+    QList<qint32> sloupce;
+    PredpisySestavyTypy(sloupce, typy);
+    for (const qint32 sloupec : sloupce)
+        list.append({NazevTypu(sloupec), sloupec});
     return list;
 }
 

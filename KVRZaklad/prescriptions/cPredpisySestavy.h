@@ -6,7 +6,9 @@
 #include "platform/core/reports/ReportParameters.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
+#include <QVariant>
 #include <memory>
 #include <utility>
 
@@ -24,9 +26,19 @@ public:
     // The years of those periods, newest first, each once ("2024", 2024).
     static QList<Polozka> Roky(const QList<Polozka>& Obdobi);
 
-    // The service kinds of the items of the period (or of its calendar year) by their order in
-    // the prescriptions, each once at its first place; 0 for items without a kind.
+    // The column of an item in the rent tables: on a rent prescription (a row without a type is
+    // one) its kind of service, 0 without one (base rent); on any other prescription its type as a
+    // negative number (-2 opening balance .. -6 fine, -7 the rest), so a closing's result is no rent.
+    static qint32 Sloupec(const QVariant& TypPredpisu, const QVariant& DruhSluzby);
+    // The name of a column of another type of prescription ("Vyúčtování").
+    static QString NazevTypu(qint32 Sloupec);
+
+    // The columns of the items of the period (or of its calendar year): the kinds of service by
+    // their order in the rent prescriptions, each once at its first place (0 for items without a
+    // kind), then the other types of prescription.
     static QList<qint32> SluzbyVypisu(const std::shared_ptr<cConnection>& Connection, const QString& Obdobi, bool Rok);
+    // The payers still asked to pay on the prescriptions of the period (or of its calendar year).
+    static QSet<qint32> PlatciKUhrade(const std::shared_ptr<cConnection>& Connection, const QString& Obdobi, bool Rok);
     // "Obdobi=..;Sluzby=n;SL1=..;": the listing of a period (or of a year: its four digits).
     static reports::ReportParameters ParametryVypisu(const QString& Obdobi, const QList<qint32>& Sluzby);
     // The rent table of one house: "Obdobi=..;DumID=..;Sluzby=n;SL1=..;".
@@ -38,8 +50,9 @@ public:
 
     // The houses with prescriptions of the period, by full name: (full name, house ID).
     static QList<Polozka> DomyObdobi(const std::shared_ptr<cConnection>& Connection, const QString& Obdobi);
-    // The service kinds of a house's prescriptions of the period, by code: (text, kind ID), base
-    // rent as "Základní (regulované) nájemné" with 0.
+    // The service kinds of a house's rent prescriptions of the period, by code: (text, kind ID),
+    // base rent as "Základní (regulované) nájemné" with 0; then its other types of prescription
+    // by their names and columns.
     static QList<Polozka> SluzbyDomu(const std::shared_ptr<cConnection>& Connection, const QString& Obdobi, qint32 DumID);
 
     // The message after deleting the prescriptions of a period.

@@ -9,6 +9,7 @@
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/currency/Currency.h"
 #include "platform/core/jet/recordset/Recordset.h"
+#include "platform/core/reports/ReportFormat.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/testsupport/TestHome.h"
 
@@ -193,16 +194,31 @@ TEST_F(ReportFigures, MeterOverviewsPrintTheUnitPriceTheStatementPrints)
     }
 }
 
-TEST_F(ReportFigures, WholeCrownTablesTotalThePrintedRowsAndNameTheRent)
+TEST_F(ReportFigures, WholeCrownTablesTotalTheStoredAmountsAndNameTheRent)
 {
     const auto connection = agenda->DataDBConnection();
     const QString obdobi = QString::number(cPredpisySestavy::Obdobi(connection).front().second);
-    const QList<qint32> sluzby = cPredpisySestavy::SluzbyVypisu(connection, obdobi, false);
     for (const Sestava number : {Sestava::PredpisyVypisObdobi, Sestava::PredpisyVypisObdobiRok}) {
-        const auto& doc = print(number,
-                                cPredpisySestavy::ParametryVypisu(
-                                    number == Sestava::PredpisyVypisObdobiRok ? obdobi.left(4) : obdobi, sluzby));
+        const bool rok = number == Sestava::PredpisyVypisObdobiRok;
+        const QList<qint32> sluzby = cPredpisySestavy::SluzbyVypisu(connection, obdobi, rok);
+        const auto& doc = print(number, cPredpisySestavy::ParametryVypisu(rok ? obdobi.left(4) : obdobi, sluzby));
         ASSERT_EQ(doc.pageCount(), 1);
+        // The stored items by house and by column.
+        QMap<QString, vb::Currency> domy;
+        QMap<qint32, vb::Currency> sloupce;
+        vb::Currency celkem;
+        const QString kdy = rok ? QStringLiteral("Left(p.Obdobi, 4) = '%1'").arg(obdobi.left(4)) : QStringLiteral("p.Obdobi = '%1'").arg(obdobi);
+        for (const QVariantList& v : rows(QStringLiteral(
+                 "SELECT d.Caption, p.TypPredpisu, i.DruhSluzby, i.Castka FROM (((Predpisy AS p INNER JOIN Pasporty AS u "
+                 "ON p.Pasport = u.ID) INNER JOIN Pasporty AS f ON u.ParentID = f.ID) INNER JOIN Pasporty AS d ON "
+                 "f.ParentID = d.ID) INNER JOIN PredpisyPolozky AS i ON i.Predpis = p.ID WHERE %1").arg(kdy))) {
+            const vb::Currency castka = vb::CCur(v[3]);
+            domy[v[0].toString()] = domy.value(v[0].toString()) + castka;
+            const qint32 sloupec = cPredpisySestavy::Sloupec(v[1], v[2]);
+            sloupce[sloupec] = sloupce.value(sloupec) + castka;
+            celkem = celkem + castka;
+        }
+        const auto shown = [](const vb::Currency& value) { return amount(reports::ReportFormat::text(QVariant::fromValue(value), QStringLiteral("#,##0"))); };
         const QList<QStringList> page = lines(doc, 0);
         int captions = -1, totalLine = -1;
         for (int l = 0; l < page.size(); ++l) {
@@ -216,27 +232,21 @@ TEST_F(ReportFigures, WholeCrownTablesTotalThePrintedRowsAndNameTheRent)
         EXPECT_EQ(page[captions].value(1), QStringLiteral("Nájem"));
         for (const QString& caption : page[captions])
             EXPECT_FALSE(caption.startsWith(QStringLiteral("SL"))) << caption.toStdString();
-        // Each column's total is the sum of the amounts printed above it, and each row's
-        // total the sum of its amounts.
+        // Each house's row and the total are the stored amounts they name, rounded once.
+        int houses = 0;
+        for (int l = captions + 1; l < totalLine; ++l)
+            if (domy.contains(page[l].value(0))) {
+                ++houses;
+                EXPECT_EQ(amount(page[l].last()), shown(domy.value(page[l].value(0)))) << int(number) << " " << page[l].join('|').toStdString();
+            }
+        EXPECT_EQ(houses, domy.size()) << int(number);
         const QStringList total = page[totalLine];
-        for (int c = 1; c < total.size(); ++c) {
-            vb::Currency sum;
-            for (int l = captions + 1; l < totalLine; ++l)
-                if (page[l].size() == total.size())
-                    sum = sum + amount(page[l][c]);
-            EXPECT_EQ(sum, amount(total[c])) << int(number) << " column " << c;
-        }
-        for (int l = captions + 1; l <= totalLine; ++l) {
-            if (page[l].size() != total.size())
-                continue;
-            vb::Currency sum;
-            for (int c = 1; c + 1 < page[l].size(); ++c)
-                sum = sum + amount(page[l][c]);
-            EXPECT_EQ(sum, amount(page[l].last())) << int(number) << " line " << page[l].join('|').toStdString();
-        }
-        const QString subtitle = number == Sestava::PredpisyVypisObdobiRok
-            ? QStringLiteral("Rok %1, částky v celých Kč").arg(obdobi.left(4))
-            : QStringLiteral("Období %1/%2, částky v celých Kč").arg(obdobi.mid(4), obdobi.left(4));
+        ASSERT_EQ(total.size(), sluzby.size() + 2) << total.join('|').toStdString();
+        for (int c = 0; c < sluzby.size(); ++c)
+            EXPECT_EQ(amount(total[c + 1]), shown(sloupce.value(sluzby[c]))) << int(number) << " column " << sluzby[c];
+        EXPECT_EQ(amount(total.last()), shown(celkem)) << int(number);
+        const QString subtitle = rok ? QStringLiteral("Rok %1, částky v celých Kč").arg(obdobi.left(4))
+                                     : QStringLiteral("Období %1/%2, částky v celých Kč").arg(obdobi.mid(4), obdobi.left(4));
         EXPECT_TRUE(all(doc).contains(subtitle)) << subtitle.toStdString();
     }
 }

@@ -247,6 +247,77 @@ TEST_F(ZkracenyVypis, TheWindowTicksABuildingFillsTheTableAndPreviewsReport6)
     EXPECT_GT(QFile(pdf).size(), 1000);
 }
 
+TEST_F(ZkracenyVypis, PayersAskedToPayWhosePaymentsHaveNoUnitAreNamedFirstAndMayBeLeftOut)
+{
+    // On 18.12.2026 Marek, Veselá and Jelínková of Nádražní paid December with their symbols,
+    // the payments without a unit yet.
+    const auto predpis = [&](const char* vs) {
+        return scalar(QStringLiteral("SELECT ID FROM Predpisy WHERE Obdobi = '202612' AND VS = ?"), {QString::fromLatin1(vs)}).toInt();
+    };
+    const QSet<int> jejich{predpis("001003"), predpis("001006"), predpis("001014")};
+    ASSERT_EQ(jejich.size(), 3);
+    const QString otazka = QStringLiteral(
+        "Platby s plátcem, ale bez jednotky nejsou ve výpisu započteny (přiřaďte je v seznamu plateb): "
+        "Jelínková Markéta: 1 platba 8\u00A0623,00 Kč; Marek Jaroslav: 1 platba 9\u00A0392,00 Kč; "
+        "Veselá Anna: 1 platba 7\u00A0493,00 Kč.\n\nVynechat tyto plátce z výpisu ?\n(Ano: výpis bez nich, Ne: výpis i pro ně)");
+    const auto radky = [&] {
+        QSet<int> out;
+        const auto rs = agenda->Sestavy().SestavyDB().OpenRecordset(QStringLiteral("SELECT PredpisID FROM MesicniPredpisUhrad;"), 4);
+        for (; rs && !rs->isEOF(); rs->MoveNext())
+            out.insert(rs->value(0).toInt());
+        return out;
+    };
+    struct Case {
+        const char* name;
+        prompt::Answer answer;
+        bool printed;    // a statement previewed
+        bool theirs;     // their letters in it
+    };
+    const Case cases[] = {
+        {"left out", prompt::Answer::Yes, true, false},
+        {"kept", prompt::Answer::No, true, true},
+        {"stopped", prompt::Answer::Cancel, false, true},
+    };
+    Okno([&](frmSestavyZkracenyVypis* d) {
+        QTreeWidgetItem* dum = nullptr;
+        for (QTreeWidgetItemIterator it(d->tvwDomy()); *it && !dum; ++it)
+            if ((*it)->text(0).startsWith(QStringLiteral("Sídliště")))
+                dum = *it;   // the group of Nádražní
+        ASSERT_TRUE(dum);
+        dum->setCheckState(0, Qt::Checked);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            kvrtest::prompt().clear();
+            kvrtest::prompt().answer(c.answer);
+            const size_t before = output->documents.size();
+            d->cmdReport()->click();
+            ASSERT_EQ(kvrtest::prompt().shown().size(), 1u) << kvrtest::prompt().texts().join(u'|').toStdString();
+            const auto& asked = kvrtest::prompt().shown().front();
+            EXPECT_EQ(asked.text, otazka);
+            EXPECT_EQ(asked.title, QStringLiteral("Zkrácený rozpis plateb"));
+            EXPECT_EQ(asked.buttons, prompt::Buttons::YesNoCancel);
+            EXPECT_EQ(output->documents.size(), before + (c.printed ? 1 : 0));
+            const QSet<int> shown = radky();
+            EXPECT_EQ(QSet<int>(jejich).subtract(shown).isEmpty(), c.theirs);
+            EXPECT_EQ(QSet<int>(jejich).intersects(shown), c.theirs);
+            EXPECT_GT(shown.size(), 10) << "the building's other units stay";
+        }
+        d->cmdStorno()->click();
+    });
+}
+
+TEST(ZkracenyVypisOtazka, NamesTenPayersAndCountsTheRest)
+{
+    QList<cNeprirazenePlatby::Platce> platci;
+    for (int i = 1; i <= 12; ++i)
+        platci.append({i, QStringLiteral("Plátce %1").arg(i, 2, 10, QLatin1Char('0')), i == 12 ? 2 : 1, vb::Currency(10 * i)});
+    const QString otazka = cSestavyZkracenyVypis::Otazka(platci);
+    EXPECT_TRUE(otazka.contains(QStringLiteral("Plátce 10: 1 platba 100,00 Kč; další plátci (2): 3 platby 230,00 Kč.\n\n")))
+        << otazka.toStdString();
+    EXPECT_FALSE(otazka.contains(QStringLiteral("Plátce 11")));
+    EXPECT_TRUE(cSestavyZkracenyVypis::Otazka(platci.mid(0, 10)).contains(QStringLiteral("Plátce 10: 1 platba 100,00 Kč.\n\n")));
+}
+
 namespace {
 
 void ZkracenyVypisZaskrtniVse(QTreeWidget* tree)
@@ -297,6 +368,8 @@ TEST_F(ZkracenyVypis, TheMonthListOffersTheMonthsOfStoredRentPrescriptionsAndAkt
         EXPECT_EQ(months->currentIndex(), 0);
 
         ZkracenyVypisZaskrtniVse(d->tvwDomy());
+        // The newest month names the payers whose payments have no unit yet: kept in it.
+        kvrtest::prompt().answer(prompt::Answer::No);
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
             d->optObdobi(c.option)->click();
@@ -310,7 +383,9 @@ TEST_F(ZkracenyVypis, TheMonthListOffersTheMonthsOfStoredRentPrescriptionsAndAkt
         }
         d->cmdStorno()->click();
     });
-    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{});
+    ASSERT_EQ(kvrtest::prompt().texts().size(), 1) << kvrtest::prompt().texts().join(u'|').toStdString();
+    EXPECT_TRUE(kvrtest::prompt().texts().first().startsWith(QStringLiteral("Platby s plátcem, ale bez jednotky nejsou ve výpisu")));
+    EXPECT_EQ(kvrtest::prompt().unexpected(), 0);
     ASSERT_EQ(output->documents.size(), size_t(cases.size()));
     // The statement of the newest month: Z1 has none stored, and its letter says so.
     const reports::ReportDocument& aktualni = output->documents.front();

@@ -18,6 +18,7 @@
 #include "KVR/testsupport/TestTexts.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/registry/Keys.h"
+#include "platform/core/vb/VbConvert.h"
 #include "platform/core/registry/Store.h"
 #include "platform/testsupport/TestFiles.h"
 #include "platform/testsupport/TestHome.h"
@@ -164,8 +165,9 @@ TEST_F(PrescriptionReports, EveryItemOpensItsReportWithThePeriodAndTheFilter)
         {"Soupis předpisů podle nájemce za objekty", "PredpisyCelkovySoupisNajemce", QString(), true},
         {"Tabulka předepsaného nájemného za období", "PredpisyVypisObdobi", QStringLiteral("Obdobi=%1;Sluzby=9;SL1=").arg(obdobi),
          false},
+        // The year holds the closing's results too: a column of their own after the kinds.
         {"Tabulka předepsaného nájemného za kalendářní rok", "PredpisyVypisObdobiRok",
-         QStringLiteral("Obdobi=%1;Sluzby=9;SL1=").arg(rok), false},
+         QStringLiteral("Obdobi=%1;Sluzby=10;SL1=").arg(rok), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
@@ -274,7 +276,9 @@ TEST_F(PrescriptionReports, PeriodListingsOfFourteenKindsTakeTheWideDesigns)
     ASSERT_EQ(output->documents.size(), 2u);
     EXPECT_EQ(output->documents[0].Name, QStringLiteral("PredpisyVypisObdobi27"));
     EXPECT_EQ(output->documents[1].Name, QStringLiteral("PredpisyVypisObdobiRok27"));
-    EXPECT_TRUE(callerItems().contains(QStringLiteral("Sluzby=14;")));
+    // The year's fourteen kinds, then the closing's results of April in a column of their own.
+    EXPECT_TRUE(callerItems().contains(QStringLiteral("Sluzby=15;"))) << callerItems().toStdString();
+    EXPECT_TRUE(callerItems().contains(QStringLiteral("SL15=-3;"))) << callerItems().toStdString();
     // The five kinds added head their columns by name ("Služba 0" .. "Služba 4", on one line or two).
     const QStringList shownTexts = texts(output->documents[0]);
     EXPECT_EQ(std::count_if(shownTexts.begin(), shownTexts.end(), [](const QString& t) { return t.startsWith(QStringLiteral("Služba")); }),
@@ -350,6 +354,43 @@ TEST_F(PrescriptionReports, SummariesWindowTakesTypedPeriodsAndWarnsWithoutClosi
         w->cmdClose()->click();
     });
     choose(archiv, "Souhrnné přehledy předpisů za domy");
+}
+
+TEST_F(PrescriptionReports, TheSummariesNameThePayersAskedToPayWhosePaymentsHaveNoUnit)
+{
+    // On 18.12.2026 Marek, Veselá and Jelínková paid with their symbols, the payments without a
+    // unit; Svoboda's 300,00 too, but his December is paid.
+    const QString obdobi = newest();
+    ASSERT_EQ(obdobi, QStringLiteral("202612"));
+    EXPECT_EQ(vb::CCur(scalar(QStringLiteral("SELECT Sum(KUhrade) FROM Predpisy WHERE Obdobi = '202612' AND VS IN "
+                                             "('001003', '001006', '001014')"))),
+              vb::Currency(24708))
+        << "what the summary counts as due of theirs";
+    const QString named = QStringLiteral(
+        "Platby s plátcem, ale bez jednotky nejsou v přehledu započteny (přiřaďte je v seznamu plateb): "
+        "Jelínková Markéta: 1 platba 8\u00A0623,00 Kč; Marek Jaroslav: 1 platba 9\u00A0392,00 Kč; "
+        "Veselá Anna: 1 platba 7\u00A0493,00 Kč.");
+    frmPredpisyArchiv* archiv = openArchive();
+    ASSERT_TRUE(archiv);
+    bool shownWindow = false;
+    systemdbtest::WhenModal<frmPredpisySouhrny>([&](frmPredpisySouhrny* w) {
+        shownWindow = true;
+        EXPECT_EQ(w->lblNeprirazene()->text(), named);
+        EXPECT_TRUE(w->lblNeprirazene()->isVisibleTo(w));
+        // November: only Veselá still owes; September: nobody of them.
+        w->cboObdobi()->setCurrentIndex(w->cboObdobi()->findData(202611));
+        EXPECT_EQ(w->lblNeprirazene()->text(), QStringLiteral("Platby s plátcem, ale bez jednotky nejsou v přehledu započteny "
+                                                              "(přiřaďte je v seznamu plateb): Veselá Anna: 1 platba 7\u00A0493,00 Kč."));
+        w->cboObdobi()->setCurrentIndex(w->cboObdobi()->findData(202609));
+        EXPECT_FALSE(w->lblNeprirazene()->isVisibleTo(w)) << w->lblNeprirazene()->text().toStdString();
+        // The year holds December.
+        w->optZobrazeni(1)->setChecked(true);
+        EXPECT_EQ(w->lblNeprirazene()->text(), named);
+        EXPECT_TRUE(w->lblNeprirazene()->isVisibleTo(w));
+        w->cmdClose()->click();
+    });
+    choose(archiv, "Souhrnné přehledy předpisů za domy");
+    EXPECT_TRUE(shownWindow);
 }
 
 TEST_F(PrescriptionReports, RentListingReordersKindsAndPrintsEveryHouseInTurn)

@@ -1,6 +1,8 @@
 #include "KVR/reports/SestavySchema.h"
 #include "KVR/testsupport/ReportFixture.h"
+#include "platform/core/currency/Currency.h"
 #include "platform/core/jet/TableDefs.h"
+#include "platform/core/reports/ReportFormat.h"
 #include "platform/core/reports/ReportLayout.h"
 #include "platform/core/reports/ReportLibrary.h"
 #include "platform/testsupport/TestHome.h"
@@ -207,6 +209,61 @@ TEST_F(ReportFixture, ThePeriodsSummaryShowsAnEmptyUnitsMonthApartFromWhatIsOwed
               (QStringList{"02/2027", "Slezská 5", "1", "800,00", "0,00", "800,00", "0,00"}));
     EXPECT_EQ(doc.lineOf(QStringLiteral("Celkem")),
               (QStringList{"Celkem", "3", "13\u00A0848,00", "2\u00A0500,00", "1\u00A0800,00", "9\u00A0548,00"}));
+}
+
+TEST_F(ReportFixture, TheTablesOfPrescribedRentTotalTheStoredAmountsRoundedOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(fourteenServices());
+    QString sluzby = QStringLiteral("Sluzby=14;");
+    for (int i = 1; i <= 14; ++i)
+        sluzby += QStringLiteral("SL%1=%2;").arg(i).arg(i + 1);
+    // The one-house table in whole crowns: each row the prescription, the house their sum.
+    service->Show(Sestava::PredpisyVypisObjektu, Zobrazeni::Nahled, items(QStringLiteral("Obdobi=202612;DumID=10;") + sluzby));
+    ASSERT_EQ(output->documents.size(), 1u) << kvrtest::prompt().texts().join('|').toStdString();
+    EXPECT_EQ(last().Name, QStringLiteral("PredpisyVypisObjektu24"));
+    for (const char* byt : {"Byt 1", "Byt 2", "Byt 4", "Byt 5"})
+        EXPECT_EQ(last().lineOf(QString::fromLatin1(byt)).last(), QStringLiteral("2\u00A0975")) << byt;
+    // Each service's sum is its items' stored amounts, rounded once.
+    const QStringList dum = last().lineOf(QStringLiteral("Celkem za dům"));
+    ASSERT_EQ(dum.size(), 16) << dum.join(u'|').toStdString();
+    for (int druh = 2; druh <= 15; ++druh) {
+        auto sum = db->query(QStringLiteral("SELECT Sum(Castka) FROM PredpisyPolozky WHERE DruhSluzby = %1 AND Predpis <> 102").arg(druh));
+        ASSERT_TRUE(sum && sum->next());
+        EXPECT_EQ(dum.value(druh - 1), reports::ReportFormat::text(sum->value(0), QStringLiteral("#,##0"))) << druh;
+    }
+    EXPECT_EQ(dum.last(), QStringLiteral("11\u00A0900")) << dum.join(u'|').toStdString();
+
+    // The table of the period: the house's row is its prescriptions' sum.
+    service->Show(Sestava::PredpisyVypisObdobi, Zobrazeni::Nahled, items(QStringLiteral("Obdobi=202612;") + sluzby));
+    ASSERT_EQ(output->documents.size(), 2u) << kvrtest::prompt().texts().join('|').toStdString();
+    EXPECT_EQ(last().lineOf(QStringLiteral("Korunní 12")).last(), QStringLiteral("11\u00A0900"));
+}
+
+TEST_F(ReportFixture, AClosingsResultsPrintInAColumnOfTheirOwnSoThatRentIsRent)
+{
+    // Byt 1's base rent of 2026 and the result of its closing of 2025, both items without a kind.
+    data({"INSERT INTO Predpisy (ID, Pasport, Obdobi, Najemnik, Celkem, TypPredpisu) VALUES (110, 12, '202601', 1, 573756, 1)",
+          "INSERT INTO PredpisyPolozky (Predpis, Popis, Poradi, Castka, DruhSluzby) VALUES (110, 'Nájemné', 1, 573756, 0)",
+          "INSERT INTO Predpisy (ID, Pasport, Obdobi, Najemnik, Celkem, TypPredpisu) VALUES (111, 12, '202604', 1, 53606.9, 3)",
+          "INSERT INTO PredpisyPolozky (Predpis, Popis, Poradi, Castka, DruhSluzby) "
+          "VALUES (111, 'Výsledek vyúčtování služeb', 1, 53606.9, 0)"});
+    service->Show(Sestava::PredpisyVypisObdobiRok, Zobrazeni::Nahled, items(QStringLiteral("Obdobi=2026;Sluzby=3;SL1=0;SL2=2;SL3=-3;")));
+    ASSERT_EQ(output->documents.size(), 1u) << kvrtest::prompt().texts().join('|').toStdString();
+    EXPECT_EQ(last().lineOf(QStringLiteral("Dům")), (QStringList{"Dům", "Nájem", "Teplá voda", "Vyúčtování", "Celkem"}));
+    const QString tepla = reports::ReportFormat::text(QVariant::fromValue(*vb::Currency::fromText(QStringLiteral("2200.5"))),
+                                                      QStringLiteral("#,##0"));
+    EXPECT_EQ(last().lineOf(QStringLiteral("Korunní 12")),
+              (QStringList{"Korunní 12", "573\u00A0756", tepla, "53\u00A0607", "629\u00A0563"}));
+
+    // The one-house table of April: the result under its kind, not as rent.
+    service->Show(Sestava::PredpisyVypisObjektu, Zobrazeni::Nahled, items(QStringLiteral("Obdobi=202604;DumID=10;Sluzby=2;SL1=0;SL2=-3;")));
+    ASSERT_EQ(output->documents.size(), 2u) << kvrtest::prompt().texts().join('|').toStdString();
+    EXPECT_EQ(last().lineOf(QStringLiteral("Objekt")), (QStringList{"Objekt", "Nájemce", "Nájem", "Vyúčtování", "Celkem"}));
+    const QStringList byt = last().lineOf(QStringLiteral("Byt 1"));
+    ASSERT_EQ(byt.size(), 4) << byt.join(u'|').toStdString();
+    EXPECT_EQ(byt.last(), QStringLiteral("53\u00A0606,90"));
+    const QStringList texts = last().texts(0);
+    EXPECT_LT(texts.indexOf(QStringLiteral("Vyúčtování")), texts.indexOf(QStringLiteral("53\u00A0606,90")));
 }
 
 TEST_F(ReportFixture, ABuildingWithoutPrescriptionsStillPrintsItsHeading)

@@ -87,6 +87,34 @@ TEST_F(PredpisySestavyTest, HousesAndKindsOfTheRentListing)
     EXPECT_TRUE(cPredpisySestavy::SluzbyDomu(connection, QStringLiteral("202403"), ids.dum2).isEmpty());
 }
 
+TEST_F(PredpisySestavyTest, OtherTypesOfPrescriptionTakeColumnsOfTheirOwnAfterTheKinds)
+{
+    const int voda = Druh("Y3", "Studená voda");
+    // Base rent and water; a closing's result, a fine and a copy fee (no type), items without a kind.
+    Predpis(ids.byt1, "202604", {0, voda});
+    Predpis(ids.byt1, "202604", {0}, 3);
+    Predpis(ids.byt1, "202604", {0}, 6);
+    Predpis(ids.byt1, "202604", {QVariant()}, 0);
+    Predpis(ids.byt1, "202605", {0}, 5);
+    EXPECT_EQ(cPredpisySestavy::SluzbyVypisu(connection, QStringLiteral("202604"), false), (QList<qint32>{0, voda, -3, -6, -7}));
+    EXPECT_EQ(cPredpisySestavy::SluzbyVypisu(connection, QStringLiteral("202604"), true), (QList<qint32>{0, voda, -3, -5, -6, -7}));
+    EXPECT_EQ(cPredpisySestavy::SluzbyDomu(connection, QStringLiteral("202604"), ids.dum1),
+              (QList<cPredpisySestavy::Polozka>{{QStringLiteral("Základní (regulované) nájemné"), 0},
+                                                {QStringLiteral("Y3 Studená voda"), voda},
+                                                {QStringLiteral("Vyúčtování"), -3},
+                                                {QStringLiteral("Pokuta"), -6},
+                                                {QStringLiteral("Ostatní"), -7}}));
+    const struct {
+        QVariant typ, druh;
+        qint32 sloupec;
+    } cases[] = {{1, voda, voda}, {1, QVariant(), 0}, {QVariant(), 4, 4}, {2, 0, -2}, {3, voda, -3}, {4, 0, -4},
+                 {5, 0, -5},      {6, 0, -6},         {7, 0, -7},         {0, 0, -7}};
+    for (const auto& c : cases)
+        EXPECT_EQ(cPredpisySestavy::Sloupec(c.typ, c.druh), c.sloupec) << c.typ.toString().toStdString();
+    EXPECT_EQ(cPredpisySestavy::NazevTypu(-2), QStringLiteral("Počáteční stav"));
+    EXPECT_EQ(cPredpisySestavy::NazevTypu(-4), QStringLiteral("Pohledávka"));
+}
+
 TEST(PredpisySestavy, TextsOfThePeriodTools)
 {
     const std::pair<int, const char*> zpravy[] = {{0, "Nebyl odstraněn žádný záznam !"},

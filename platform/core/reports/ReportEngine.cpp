@@ -2,7 +2,6 @@
 
 #include "platform/core/currency/Currency.h"
 #include "platform/core/reports/ReportLayout.h"
-#include "platform/core/reports/ReportFormat.h"
 #include "platform/core/reports/ReportQuery.h"
 #include "platform/core/reports/ReportTextWidth.h"
 
@@ -145,8 +144,6 @@ bool ReportEngine::crosstab(ReportDefinition* definition, const ReportParameters
             target[c] = QVariant::fromValue(before + amount);
         }
     }
-    if (!x.total.isEmpty())
-        printedRowTotals(*definition, shown, totalColumn, &folded);
     *rows = folded;
     return true;
 }
@@ -177,29 +174,6 @@ QString ReportEngine::namedCaption(ReportDefinition& definition, jet::Database& 
     definition.Legend = definition.Legend.isEmpty() ? QStringLiteral("Vysvětlivky: ") + entry
                                                     : definition.Legend + QStringLiteral(", ") + entry;
     return code;
-}
-
-// In whole crowns a row's total is the sum of its printed amounts, as the column sums are.
-void ReportEngine::printedRowTotals(const ReportDefinition& definition, int services, int totalColumn,
-                                    ReportRows* rows)
-{
-    const QString& format = definition.Cross.format;
-    if (!ReportFormat::wholeUnits(format))
-        return;
-    const int first = totalColumn - services;
-    for (QVariantList& row : rows->Rows) {
-        vb::Currency total;
-        bool any = false;
-        for (int c = first; c < totalColumn; ++c) {
-            if (!row[c].isValid())
-                continue;
-            const auto printed = vb::Currency::fromText(ReportFormat::text(row[c], format));
-            total = total + (printed ? *printed : row[c].value<vb::Currency>());
-            any = true;
-        }
-        if (any)
-            row[totalColumn] = QVariant::fromValue(total);
-    }
 }
 
 } // namespace reports

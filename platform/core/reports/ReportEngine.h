@@ -27,7 +27,6 @@ private:
     static bool crosstab(ReportDefinition* definition, const ReportParameters& parameters, jet::Database& db,
                          ReportRows* rows, QString* error);
     static QString namedCaption(ReportDefinition& definition, jet::Database& db, const QVariant& id, const QString& code);
-    static void printedRowTotals(const ReportDefinition& definition, int services, int totalColumn, ReportRows* rows);
 };
 
 } // namespace reports

@@ -85,11 +85,6 @@ QString ReportFormat::expand(const QString& pattern, const Lookup& lookup)
     return shown;
 }
 
-bool ReportFormat::wholeUnits(const QString& format)
-{
-    return !format.isEmpty() && !format.contains(u'.');
-}
-
 QString ReportFormat::periodText(const QVariant& value)
 {
     const QString period = value.toString().trimmed();

@@ -15,8 +15,6 @@ public:
     static QString periodText(const QVariant& value);
     // A count (months, person-months, persons): "12", "444", a part as "5,5".
     static QString countText(const QVariant& value);
-    // A format that prints amounts in whole units, so a sum must add them as printed.
-    static bool wholeUnits(const QString& format);
     // "{Name}" replaced by the formatted value the lookup gives (empty when it gives Null);
     // "{Name:format}" formatted so.
     static QString expand(const QString& pattern, const Lookup& lookup);

@@ -186,20 +186,11 @@ void ReportLayout::ensureRoomForSum(double height)
         newPage();
 }
 
-QVariant ReportLayout::printedValue(const ReportDefinition::Column& column, const QVariant& value)
-{
-    // A whole-crown column: its sums add the amounts as they stand on the page.
-    if (!ReportFormat::wholeUnits(column.format) || value.typeId() != qMetaTypeId<vb::Currency>())
-        return value;
-    const auto printed = vb::Currency::fromText(ReportFormat::text(value, column.format));
-    return printed ? QVariant::fromValue(*printed) : value;
-}
-
 QVariant ReportLayout::summedValue(const ReportDefinition::Column& column, const Lookup& row)
 {
     if (!column.unsummed.isEmpty() && row(column.unsummed).toBool())
         return QVariant();
-    return printedValue(column, row(column.field));
+    return row(column.field);
 }
 
 void ReportLayout::legend()

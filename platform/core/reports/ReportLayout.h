@@ -49,9 +49,8 @@ private:
     // Where a cell's text starts within its column, and how wide it may be.
     static double cellInset(const QList<ReportDefinition::Column>& columns, int c);
     static double cellWidth(const QList<ReportDefinition::Column>& columns, const QList<double>& xs, int c);
-    // The value a summed column adds: the amount as printed when the column's format rounds it.
-    static QVariant printedValue(const ReportDefinition::Column& column, const QVariant& value);
-    // What a row adds to the column's sums: nothing on a subtotal line.
+    // What a row adds to the column's sums: its amount as stored (a sum in whole crowns is
+    // rounded once, where it is printed); nothing on a subtotal line.
     static QVariant summedValue(const ReportDefinition::Column& column, const Lookup& row);
     // The texts under the table: the legend of service codes, the design's legend and note.
     void legend();

@@ -166,7 +166,7 @@ TEST_F(ReportEngineTest, CrosstabFoldsServicesIntoParameterColumns)
     EXPECT_EQ(error, QStringLiteral("Počet služeb \"dva\" není číslo."));
 }
 
-TEST_F(ReportEngineTest, WholeCrownServiceColumnsAddUpAsPrintedAndNameTheirServices)
+TEST_F(ReportEngineTest, WholeCrownServiceColumnsSumTheStoredAmountsAndNameTheirServices)
 {
     exec("CREATE TABLE Nazvy (ID LONG, Nazev TEXT(40))");
     exec("INSERT INTO Nazvy VALUES (7, 'Teplo')");
@@ -188,8 +188,9 @@ TEST_F(ReportEngineTest, WholeCrownServiceColumnsAddUpAsPrintedAndNameTheirServi
     EXPECT_EQ(doc.lineOf(QStringLiteral("Teplo")), (QStringList{"Najemce", "Teplo", "VODA", "Celkem"}));
     EXPECT_TRUE(doc.texts(0).contains(QStringLiteral("Vysvětlivky: VODA = Vodné a stočné za společné prostory")))
         << doc.texts(0).join(u'|').toStdString();
-    EXPECT_EQ(doc.lineOf(QStringLiteral("Novák")), (QStringList{"Novák", "963", "963", "1\u00A0926"}));
-    EXPECT_EQ(doc.lineOf(QStringLiteral("Součet")), (QStringList{"Součet", "1\u00A0926", "963", "2\u00A0889"}));
+    // Each amount and each sum rounded once, where it is printed: 962,50 + 962,50 is 1 925.
+    EXPECT_EQ(doc.lineOf(QStringLiteral("Novák")), (QStringList{"Novák", "963", "963", "1\u00A0925"}));
+    EXPECT_EQ(doc.lineOf(QStringLiteral("Součet")), (QStringList{"Součet", "1\u00A0925", "963", "2\u00A0888"}));
 }
 
 TEST_F(ReportEngineTest, PeriodsPrintAsMonthAndYear)

@@ -187,7 +187,7 @@ TEST(ReportLayout, ATextTooWideForItsColumnWrapsAndItsRowGrows)
     EXPECT_GT(nextTop - firstTop, 2 * 4.6 - 0.01);   // the row grew by its lines
 }
 
-TEST(ReportLayout, AWholeCrownTotalIsTheSumOfThePrintedRows)
+TEST(ReportLayout, AWholeCrownTotalIsTheSumOfTheStoredAmountsRoundedOnce)
 {
     const auto d = layoutNavrh(
         "[report]\ntitle = Tabulka\nquery = SELECT 1\ntotal = Celkem\n"
@@ -199,7 +199,7 @@ TEST(ReportLayout, AWholeCrownTotalIsTheSumOfThePrintedRows)
     rows.Rows << QVariantList{"A", layoutCastka("962.50"), layoutCastka("962.50")} << QVariantList{"B", layoutCastka("962.50"), layoutCastka("962.50")};
     const auto doc = layoutDoc(d, rows);
     EXPECT_EQ(doc.lineOf(QStringLiteral("A")), (QStringList{"A", "963", "962,50"}));
-    EXPECT_EQ(doc.lineOf(QStringLiteral("Celkem")), (QStringList{"Celkem", "1\u00A0926", "1 925,00"}));
+    EXPECT_EQ(doc.lineOf(QStringLiteral("Celkem")), (QStringList{"Celkem", "1\u00A0925", "1 925,00"}));
 }
 
 TEST(ReportLayout, TextWidthsBreakBetweenWordsAndWithinAWordTooLong)
