@@ -40,6 +40,7 @@ if(KVR_BUILD_TESTS)
   # A sanitizer build is never shipped (nor hardened): its package is not checked.
   if(NOT KVR_SANITIZE)
     add_test(NAME kvr_package COMMAND bash ${CMAKE_SOURCE_DIR}/tools/package/check_package.sh ${CMAKE_BINARY_DIR})
+    set_tests_properties(kvr_package PROPERTIES SKIP_RETURN_CODE 77)
   endif()
   add_test(NAME kvr_build_version COMMAND bash ${CMAKE_SOURCE_DIR}/tools/package/check_version.sh ${CMAKE_SOURCE_DIR})
 endif()

@@ -80,7 +80,7 @@ cSestavyZkracenyVypis::Vyber cSestavyZkracenyVypis::VyberJednotky(const QList<in
         m_DataDB, QStringLiteral("SELECT Pasport, PlatiOd FROM Najemne WHERE PlatiOd <= ? ORDER BY Pasport, PlatiOd DESC;"),
         QStringLiteral("Pasport"), QStringLiteral("PlatiOd"), [](int, const QVariant&) { return true; }, {KonecObdobi(Obdobi)});
     const auto predpisy = SestavyCteni::Podle(
-        SestavyCteni::Cti(m_DataDB, QStringLiteral("SELECT ID, Pasport FROM Predpisy WHERE Obdobi = ? AND %1 ORDER BY Pasport, ID;")
+        SestavyCteni::Cti(m_DataDB, QStringLiteral("SELECT ID, Pasport, Najemnik FROM Predpisy WHERE Obdobi = ? AND %1 ORDER BY Pasport, ID;")
                                         .arg(kZkracenyVypisNajem), {Obdobi}),
         QStringLiteral("Pasport"));
     Vyber vyber;
@@ -88,8 +88,10 @@ cSestavyZkracenyVypis::Vyber cSestavyZkracenyVypis::VyberJednotky(const QList<in
         const auto najem = najmy.constFind(id);
         const QDate od = najem == najmy.constEnd() ? QDate() : najem->value(QStringLiteral("PlatiOd")).toDate();
         const QList<SestavyCteni::Radek> mesic = predpisy.value(id);
+        // A month the unit stood empty has a prescription without a payer: nobody gets a letter for it.
         for (const auto& predpis : mesic)
-            vyber.append({id, predpis.value(QStringLiteral("ID")).toInt(), od});
+            if (predpis.value(QStringLiteral("Najemnik")).toInt() != 0)
+                vyber.append({id, predpis.value(QStringLiteral("ID")).toInt(), od});
         if (mesic.isEmpty() && od.isValid())
             vyber.append({id, 0, od});
     }

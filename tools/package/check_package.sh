@@ -12,6 +12,13 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/kvr-package.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 fail() { echo "package: $*" >&2; exit 1; }
 
+# A shallow clone makes no package (its version would be older than any installed): nothing to
+# check there, which the test reports as skipped rather than failed.
+if grep -q "KVR_PACKAGE_REFUSED" "$build/generated/KvrPackageVersion.cmake" 2>/dev/null; then
+  echo "package: not checked, the tree is a shallow clone (git fetch --unshallow makes it whole)"
+  exit 77
+fi
+
 (cd "$build" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log" >&2; fail "cpack failed"; }
 deb=$(ls "$work"/out/kaveron_*.deb)
 root="$work/root"

@@ -84,14 +84,17 @@ TEST_F(ZkracenyVypis, RowsTakeTheMonthsRentPrescriptionsWithTheirPayersAndTheRen
     const int noRent = unit(true, QStringLiteral("Z5"), QString());
     const int later = unit(true, QStringLiteral("Z6"), QString());
     rent(later, QDate(1990, 8, 1));
+    const int empty = unit(true, QStringLiteral("Z7"), QStringLiteral("7007"));
+    rent(empty, QDate(1990, 1, 1));
+    insert(QStringLiteral("Predpisy"), predpis, {empty, 0, july, QStringLiteral("7007"), QVariant(), 1});
 
     cSestavyZkracenyVypis vypis(*db, agenda->Sestavy().SestavyDB());
-    const auto vyber = vypis.VyberJednotky({twoRents, bezPredpisu, space, noRent, later}, july);
+    const auto vyber = vypis.VyberJednotky({twoRents, bezPredpisu, space, noRent, later, empty}, july);
     EXPECT_EQ(vyber, (cSestavyZkracenyVypis::Vyber{{twoRents, novakuv, QDate(1990, 3, 1)},
                                                    {twoRents, firmy, QDate(1990, 3, 1)},
                                                    {bezPredpisu, 0, QDate(1990, 1, 1)},
                                                    {space, prostoru, QDate(1990, 1, 1)}}))
-        << "units without a prescription or a rent record in the month are left out";
+        << "units without a prescription or a rent record in the month, and a month the unit stood empty, are left out";
     const auto rows = vypis.Radky(vyber, july, QStringLiteral("Správa"));
     ASSERT_EQ(rows.size(), 4);
 
