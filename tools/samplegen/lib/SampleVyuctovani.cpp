@@ -100,18 +100,18 @@ struct VyuctovaniVybaveni {
     std::shared_ptr<cVybaveniBytu> Vybaveni;
 };
 
-QHash<int, VyuctovaniVybaveni> VyuctovaniVybaveniBytu(const SampleContext& context)
+bool VyuctovaniVybaveniBytu(const SampleContext& context, QHash<int, VyuctovaniVybaveni>& podleBytu)
 {
-    QHash<int, VyuctovaniVybaveni> podleBytu;
     for (const VyuctovaniRadek& r : VyuctovaniRadky(context, QStringLiteral("SELECT Najemne.Pasport, NajemneSlozky.Poradi FROM Najemne "
                                                                             "INNER JOIN NajemneSlozky ON NajemneSlozky.Najemne = "
                                                                             "Najemne.ID WHERE NajemneSlozky.VybaveniBytu = True;"))) {
         const int pasport = vb::CLng(r.Hodnota(QStringLiteral("Pasport")));
         auto vybaveni = ZaJednotku<cVybaveniBytu>(context, pasport);
-        vybaveni->LoadData(0);
+        if (!vybaveni->LoadData(0))
+            return false;
         podleBytu.insert(pasport, {vb::CLng(r.Hodnota(QStringLiteral("Poradi"))), vybaveni});
     }
-    return podleBytu;
+    return true;
 }
 
 // The previous year's prescriptions: this year's, month by month, with their lines, the
@@ -120,7 +120,9 @@ QHash<int, VyuctovaniVybaveni> VyuctovaniVybaveniBytu(const SampleContext& conte
 bool VyuctovaniPredpisy(SampleContext& context, const Jednotka& byt, int byvaly, QList<std::shared_ptr<cPredpisyItem>>& nove)
 {
     const int rok = context.Size.Rok;
-    const QHash<int, VyuctovaniVybaveni> vybaveni = VyuctovaniVybaveniBytu(context);
+    QHash<int, VyuctovaniVybaveni> vybaveni;
+    if (!VyuctovaniVybaveniBytu(context, vybaveni))
+        return false;
     QHash<int, QList<VyuctovaniRadek>> radky;
     for (const VyuctovaniRadek& r : VyuctovaniRadky(
              context, QStringLiteral("SELECT PredpisyPolozky.* FROM PredpisyPolozky INNER JOIN Predpisy ON "
