@@ -9,6 +9,7 @@
 #include "KVR/app/AppSetup.h"
 #include "KVR/app/frmMain.h"
 #include "KVR/inspections/modRevize.h"
+#include "KVR/meters/MeridlaOdectySestava.h"
 #include "KVR/meters/frmMeridlaVDome.h"
 #include "KVR/meters/modMeridla.h"
 #include "KVR/outputs/frmPrehledyPlateb.h"
@@ -26,6 +27,7 @@
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRVystupy/settlement/VyuctovaniUpravy.h"
 #include "KVRZaklad/core/cFiltrJmena.h"
+#include "KVRZaklad/costs/cMeridlaProtokolyPrehled.h"
 #include "KVRZaklad/prescriptions/cPredpisyArchivFiltr.h"
 #include "KVRZaklad/prescriptions/cPredpisySestavy.h"
 #include "KVRdata/access/cDAODBServices.h"
@@ -293,6 +295,11 @@ private:
 
     void meters()
     {
+        // The reading sheets of every batch, filled as the protocols window fills them.
+        cMeridlaProtokolyPrehled davky;
+        davky.setConnection(m_Agenda.DataDBConnection());
+        if (davky.NactiDleObjektu())
+            MeridlaOdectySestava::VytvorDataSestavy(m_Agenda.Sestavy().SestavyDB(), davky.Items(), m_Agenda.DataDBConnection());
         showText(Sestava::MeridlaProtokolAktualni, QString());
         showText(Sestava::MeridlaProtokolyPosledni, QString());
         print(Sestava::MeridlaVDomePrehled, [&] {

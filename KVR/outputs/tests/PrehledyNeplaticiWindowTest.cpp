@@ -585,7 +585,7 @@ TEST_F(PrehledyNeplaticiWindow, PaymentsByServiceCountAPaymentForItsOwnPrescript
             byt = item;
     }
     ASSERT_TRUE(byt);
-    EXPECT_EQ(byt->Zaplaceno(), vb::CCur(QStringLiteral("9038")));
+    EXPECT_EQ(byt->Zaplaceno(), vb::CCur(QStringLiteral("9382.6")));
     // Nothing is paid twice: the rows together hold no more than the payments of those days.
     const vb::Currency platby = vb::CCur(scalar(QStringLiteral(
         "SELECT Sum(Castka) FROM PrijatePlatby WHERE Datum Between #04/01/2026# And #04/30/2026# AND Obdobi = '202604' "

@@ -7,6 +7,7 @@
 #include "KVRZaklad/costs/enmMeridla.h"
 #include "KVRZaklad/costs/cMeridlaItem.h"
 #include "KVRdata/access/cConnection.h"
+#include "platform/core/vb/VbConvert.h"
 #include "tools/samplegen/lib/SampleContext.h"
 
 #include <functional>
@@ -17,10 +18,52 @@ namespace {
 
 using UpravaMeridla = std::function<void(cMeridlaItem&)>;
 
-// A meter fitted at the start of the earlier year, read every half year since; uprav changes
-// the meter's fields before it is stored.
+struct Odecet {
+    QDate Datum;
+    float Stav;
+};
+
+float NaDesetiny(float stav)
+{
+    return float(qRound(stav * 10)) / 10.0f;
+}
+
+// The readings of every half year of both years, from the initial state.
+QList<Odecet> Pulrocne(SampleContext& context, float pocatek, float pulrocne)
+{
+    QList<Odecet> odecty;
+    float stav = pocatek;
+    for (int rok = context.Size.Rok - 1; rok <= context.Size.Rok; ++rok) {
+        for (const QDate& datum : {QDate(rok, 6, 30), QDate(rok, 12, 31)}) {
+            stav += pulrocne * float(context.Random.Between(80, 120)) / 100.0f;
+            odecty.append({datum, NaDesetiny(stav)});
+        }
+    }
+    return odecty;
+}
+
+// A meter removed on the day is read on it for the last time: its state then lies between
+// the readings around the day by the days passed. What is left in odecty comes after it.
+QList<Odecet> DoDemontaze(QList<Odecet>& odecty, const QDate& demontaz, Odecet predchozi)
+{
+    QList<Odecet> dosud;
+    while (!odecty.isEmpty() && odecty.front().Datum <= demontaz) {
+        predchozi = odecty.takeFirst();
+        dosud.append(predchozi);
+    }
+    if (!odecty.isEmpty() && predchozi.Datum < demontaz) {
+        const Odecet& dalsi = odecty.front();
+        const double podil = double(predchozi.Datum.daysTo(demontaz)) / double(predchozi.Datum.daysTo(dalsi.Datum));
+        dosud.append({demontaz, NaDesetiny(predchozi.Stav + float(double(dalsi.Stav - predchozi.Stav) * podil))});
+    }
+    return dosud;
+}
+
+// A meter fitted at the start of the earlier year, read every half year since, and on the day
+// of its removal for the last time; uprav changes the meter's fields before it is stored. A
+// removed meter's last reading and the readings it did not get go to nahrada, for its successor.
 bool UlozMeridlo(SampleContext& context, int pasport, int urceni, const QString& popis, const QString& jednotka,
-                 float pocatek, float pulrocne, const UpravaMeridla& uprav = {})
+                 float pocatek, float pulrocne, const UpravaMeridla& uprav = {}, QList<Odecet>* nahrada = nullptr)
 {
     cMeridla meridla;
     meridla.setConnection(context.Connection);
@@ -54,15 +97,20 @@ bool UlozMeridlo(SampleContext& context, int pasport, int urceni, const QString&
         hodnoty->setConnection(context.Connection);
         hodnoty->setMeridlo(meridlo->ID());
     }
-    float stav = pocatek;
-    for (int rok = context.Size.Rok - 1; rok <= context.Size.Rok; ++rok) {
-        for (const QDate& datum : {QDate(rok, 6, 30), QDate(rok, 12, 31)}) {
-            stav += pulrocne * float(context.Random.Between(80, 120)) / 100.0f;
-            auto odecet = hodnoty->CreateItem();
-            odecet->setHodnota(float(qRound(stav * 10)) / 10.0f);
-            odecet->setOdecet(datum);
-            hodnoty->Add(odecet, odecet->Key());
+    QList<Odecet> odecty = Pulrocne(context, pocatek, pulrocne);
+    if (vb::IsDate(meridlo->Demontaz())) {
+        QList<Odecet> dosud = DoDemontaze(odecty, vb::CDate(meridlo->Demontaz()).date(), {context.Od(), pocatek});
+        if (nahrada) {
+            *nahrada = odecty;
+            nahrada->prepend(dosud.isEmpty() ? Odecet{context.Od(), pocatek} : dosud.last());
         }
+        odecty = dosud;
+    }
+    for (const Odecet& o : odecty) {
+        auto odecet = hodnoty->CreateItem();
+        odecet->setHodnota(o.Stav);
+        odecet->setOdecet(o.Datum);
+        hodnoty->Add(odecet, odecet->Key());
     }
     return Uloz(context, *hodnoty);
 }
@@ -74,8 +122,14 @@ QDate VymenaVodomeru(const SampleContext& context)
     return QDate(context.Size.Rok - 1, 9, 30);
 }
 
-bool UlozNahradu(SampleContext& context, int pasport)
+// The successor measures from its initial state what the flat used after the change: the
+// readings its predecessor would have had after its last one, less that last state.
+bool UlozNahradu(SampleContext& context, int pasport, QList<Odecet> odecty)
 {
+    if (odecty.isEmpty())
+        return false;
+    const float posledni = odecty.takeFirst().Stav;
+    constexpr float kPocatek = 1;
     cMeridla meridla;
     meridla.setConnection(context.Connection);
     auto meridlo = meridla.CreateItem();
@@ -86,9 +140,20 @@ bool UlozNahradu(SampleContext& context, int pasport)
     meridlo->setRokOvereni(context.Size.Rok - 1);
     meridlo->setDobaPlatnosti(6);
     meridlo->setMerna_jednotka(QStringLiteral("m³"));
-    meridlo->setPocatecniStav(1);
-    meridlo->setKonecnyStav(1);
-    return meridla.CreateNewRecord(meridlo, pasport, kvrMeridlaUrceni_StudenaVoda);
+    meridlo->setPocatecniStav(kPocatek);
+    meridlo->setKonecnyStav(kPocatek);
+    if (!meridla.CreateNewRecord(meridlo, pasport, kvrMeridlaUrceni_StudenaVoda))
+        return false;
+    const auto hodnoty = meridlo->Hodnoty();
+    hodnoty->setConnection(context.Connection);
+    hodnoty->setMeridlo(meridlo->ID());
+    for (const Odecet& o : odecty) {
+        auto odecet = hodnoty->CreateItem();
+        odecet->setHodnota(NaDesetiny(kPocatek + o.Stav - posledni));
+        odecet->setOdecet(o.Datum);
+        hodnoty->Add(odecet, odecet->Key());
+    }
+    return Uloz(context, *hodnoty);
 }
 
 bool UlozVodomery(SampleContext& context, const Jednotka& jednotka, bool vymena)
@@ -96,11 +161,14 @@ bool UlozVodomery(SampleContext& context, const Jednotka& jednotka, bool vymena)
     const float osob = float(jednotka.Osob);
     const QDate demontaz = VymenaVodomeru(context);
     const UpravaMeridla odstraneny = [demontaz](cMeridlaItem& m) { m.setDemontaz(demontaz); };
-    return UlozMeridlo(context, jednotka.Pasport, kvrMeridlaUrceni_StudenaVoda, QStringLiteral("Vodoměr SV koupelna"),
-                       QStringLiteral("m³"), float(context.Random.Between(50, 400)), 9 * osob,
-                       vymena ? odstraneny : UpravaMeridla())
-        && (!vymena || UlozNahradu(context, jednotka.Pasport))
-        && UlozMeridlo(context, jednotka.Pasport, kvrMeridlaUrceni_TeplaVoda, QStringLiteral("Vodoměr TV koupelna"),
+    const float pocatek = float(context.Random.Between(50, 400));
+    QList<Odecet> poVymene;
+    if (!UlozMeridlo(context, jednotka.Pasport, kvrMeridlaUrceni_StudenaVoda, QStringLiteral("Vodoměr SV koupelna"),
+                     QStringLiteral("m³"), pocatek, 9 * osob, vymena ? odstraneny : UpravaMeridla(), &poVymene))
+        return false;
+    if (vymena && !UlozNahradu(context, jednotka.Pasport, poVymene))
+        return false;
+    return UlozMeridlo(context, jednotka.Pasport, kvrMeridlaUrceni_TeplaVoda, QStringLiteral("Vodoměr TV koupelna"),
                        QStringLiteral("m³"), float(context.Random.Between(20, 200)), 5 * osob);
 }
 

@@ -34,6 +34,8 @@ bool PredpisyJednotky(SampleContext& context, Jednotka& jednotka, QList<std::sha
             jednotka.Najemne->VytvorPredpis(Obdobi(context.Size.Rok, mesic), jednotka.VS, context.Najemnici.get());
         if (!predpis)
             return false;
+        // Each month's run is made on the month's first day, before its payments come.
+        predpis->setDatumTvorby(QDate(context.Size.Rok, mesic, 1));
         predpis->setSplatno(QDate(context.Size.Rok, mesic, 15));
         predpis->setPopis(QStringLiteral("Nájemné a zálohy za %1/%2").arg(mesic).arg(context.Size.Rok));
         predpis->setVystavil(QStringLiteral("Ukázka"));

@@ -4,12 +4,47 @@
 #include "KVRZaklad/costs/cMeridlaHodnoty.h"
 #include "KVRZaklad/costs/cMeridlaProtokoly.h"
 #include "KVRZaklad/costs/cMeridlaProtokolyPrehled.h"
+#include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/vb/VbConvert.h"
 #include "tools/samplegen/lib/SampleContext.h"
 
 #include <QDate>
 
 namespace samplegen {
+
+namespace {
+
+// What a meter shows on the day, read between its stored readings around it by the days
+// passed, so that a later reading never lies below it; past its last reading, as typed (jinak).
+float StavKeDni(const SampleContext& context, int meridlo, const QDate& den, float jinak)
+{
+    cADODBRecordset rs;
+    rs.setMainConnection(context.Connection);
+    rs.OpenRecordset(QStringLiteral("SELECT Odecet, Hodnota FROM MeridlaHodnoty WHERE Meridlo = %1 AND Protokol Is Null "
+                                    "ORDER BY Odecet;")
+                         .arg(meridlo),
+                     adoOpenForwardOnly, adoLockReadOnly);
+    QDate predDnem, poDni;
+    float predtim = 0, potom = 0;
+    for (; rs.State() == adoStateOpen && !rs.isEOF() && !poDni.isValid(); rs.MoveNext()) {
+        const QDate datum = vb::CDate(rs.Fields()->Item(QStringLiteral("Odecet")).Value()).date();
+        const float hodnota = vb::CSng(rs.Fields()->Item(QStringLiteral("Hodnota")).Value());
+        if (datum <= den) {
+            predDnem = datum;
+            predtim = hodnota;
+        } else {
+            poDni = datum;
+            potom = hodnota;
+        }
+    }
+    rs.CloseMe();
+    if (!poDni.isValid() || !predDnem.isValid())
+        return jinak;
+    const double podil = double(predDnem.daysTo(den)) / double(predDnem.daysTo(poDni));
+    return float(qRound((predtim + double(potom - predtim) * podil) * 10)) / 10.0f;
+}
+
+} // namespace
 
 bool VytvorOdectoveProtokoly(SampleContext& context)
 {
@@ -46,7 +81,7 @@ bool VytvorOdectoveProtokoly(SampleContext& context)
             const auto meter = protocol->Meridla()->FindItem(reading->Meridlo());
             const bool odmontovany = meter && vb::IsDate(meter->Demontaz()) && vb::CDate(meter->Demontaz()).date() < den;
             if (!odmontovany)
-                reading->setHodnota(reading->Predchozi() + spotreba);
+                reading->setHodnota(StavKeDni(context, reading->Meridlo(), den, reading->Predchozi() + spotreba));
         }
     }
     for (const auto& held : protokoly.Items()) {

@@ -8,6 +8,7 @@
 #include "KVRZaklad/rent/enmDruhSluzbyVyuctovani.h"
 #include "KVRZaklad/rent/enmNajemneSlevyUrceni.h"
 #include "KVRZaklad/rent/enmPouzitDruhuSluzby.h"
+#include "KVRZaklad/units/cVybaveniBytu.h"
 #include "KVRdata/access/cConnection.h"
 #include "platform/core/vb/VbRound.h"
 #include "tools/samplegen/lib/SampleContext.h"
@@ -90,7 +91,34 @@ bool UlozZakladni(SampleContext& context, Jednotka& jednotka)
     return Uloz(context, *jednotka.Zakladni);
 }
 
-bool UlozNajemne(SampleContext& context, Jednotka& jednotka)
+// Some flats of the first buildings carry the equipment component: every seventh from the fourth.
+constexpr int kVybaveniKazdy = 7;
+constexpr int kVybaveniPrvni = 3;
+constexpr int kVybaveniBytu = 70;
+
+bool SeSlozkouVybaveni(int byt)
+{
+    return byt < kVybaveniBytu && byt % kVybaveniKazdy == kVybaveniPrvni;
+}
+
+// The component charges the flat's equipment rent of each month, which the base rent reckons
+// from the flat's equipment, wired as the unit's record wires it.
+bool PridejSlozkuVybaveni(SampleContext& context, Jednotka& jednotka, cNajemneSlozky& slozky, int poradi)
+{
+    const auto vybaveni = ZaJednotku<cVybaveniBytu>(context, jednotka.Pasport);
+    if (!vybaveni->LoadData(0))
+        return false;
+    jednotka.Zakladni->setVybaveniBytu(vybaveni);
+    auto slozka = slozky.CreateItem(QStringLiteral("111"));
+    slozka->setPoradi(poradi);
+    slozka->setNazev(QStringLiteral("Vybavení bytu"));
+    slozka->setVybaveniBytu(true);
+    slozka->setMena(QStringLiteral("CZK"));
+    slozky.Add(slozka, slozka->Key());
+    return true;
+}
+
+bool UlozNajemne(SampleContext& context, Jednotka& jednotka, int byt)
 {
     // Wired as the unit's record wires it for the prescription of a month.
     jednotka.Najemne = ZaJednotku<cNajemne>(context, jednotka.Pasport);
@@ -121,6 +149,9 @@ bool UlozNajemne(SampleContext& context, Jednotka& jednotka)
         slozka->setCastka(Mesicne(s, jednotka));
         slozky->Add(slozka, slozka->Key());
     }
+    if (jednotka.Byt && jednotka.Zakladni && SeSlozkouVybaveni(byt)
+        && !PridejSlozkuVybaveni(context, jednotka, *slozky, ++poradi))
+        return false;
     return Uloz(context, *slozky);
 }
 
@@ -173,11 +204,13 @@ bool VytvorDruhySluzeb(SampleContext& context)
 
 bool VytvorNajemne(SampleContext& context)
 {
+    int byt = 0;
     for (Jednotka& jednotka : context.Jednotky) {
         if (jednotka.Byt && !UlozZakladni(context, jednotka))
             return false;
-        if (!UlozNajemne(context, jednotka))
+        if (!UlozNajemne(context, jednotka, byt))
             return false;
+        byt += jednotka.Byt ? 1 : 0;
     }
     return true;
 }

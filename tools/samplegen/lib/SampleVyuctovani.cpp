@@ -14,6 +14,7 @@
 #include "KVRZaklad/prescriptions/cPredpisy.h"
 #include "KVRZaklad/prescriptions/cPredpisyPolozky.h"
 #include "KVRZaklad/rent/enmDruhSluzbyVyuctovani.h"
+#include "KVRZaklad/units/cVybaveniBytu.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"
 #include "platform/core/vb/VbConvert.h"
@@ -92,11 +93,36 @@ int VyuctovaniZmenaNajemce(const SampleContext& context, const Jednotka& byt)
     return najmy.SaveData() ? byvaly : 0;
 }
 
-// The previous year's prescriptions: this year's, month by month, with their lines; the first
-// flat's first half-year in the former tenant's name.
+// The equipment a flat's rent charges, by the flat, and the order of its rent's equipment
+// component, which its prescription lines carry.
+struct VyuctovaniVybaveni {
+    int Poradi = 0;
+    std::shared_ptr<cVybaveniBytu> Vybaveni;
+};
+
+bool VyuctovaniVybaveniBytu(const SampleContext& context, QHash<int, VyuctovaniVybaveni>& podleBytu)
+{
+    for (const VyuctovaniRadek& r : VyuctovaniRadky(context, QStringLiteral("SELECT Najemne.Pasport, NajemneSlozky.Poradi FROM Najemne "
+                                                                            "INNER JOIN NajemneSlozky ON NajemneSlozky.Najemne = "
+                                                                            "Najemne.ID WHERE NajemneSlozky.VybaveniBytu = True;"))) {
+        const int pasport = vb::CLng(r.Hodnota(QStringLiteral("Pasport")));
+        auto vybaveni = ZaJednotku<cVybaveniBytu>(context, pasport);
+        if (!vybaveni->LoadData(0))
+            return false;
+        podleBytu.insert(pasport, {vb::CLng(r.Hodnota(QStringLiteral("Poradi"))), vybaveni});
+    }
+    return true;
+}
+
+// The previous year's prescriptions: this year's, month by month, with their lines, the
+// equipment charged at its rent of the month; the first flat's first half-year in the former
+// tenant's name.
 bool VyuctovaniPredpisy(SampleContext& context, const Jednotka& byt, int byvaly, QList<std::shared_ptr<cPredpisyItem>>& nove)
 {
     const int rok = context.Size.Rok;
+    QHash<int, VyuctovaniVybaveni> vybaveni;
+    if (!VyuctovaniVybaveniBytu(context, vybaveni))
+        return false;
     QHash<int, QList<VyuctovaniRadek>> radky;
     for (const VyuctovaniRadek& r : VyuctovaniRadky(
              context, QStringLiteral("SELECT PredpisyPolozky.* FROM PredpisyPolozky INNER JOIN Predpisy ON "
@@ -121,7 +147,6 @@ bool VyuctovaniPredpisy(SampleContext& context, const Jednotka& byt, int byvaly,
         predpis->setDatumTvorby(VyuctovaniRokPred(predpis->DatumTvorby()));
         predpis->setSplatno(VyuctovaniRokPred(predpis->Splatno()));
         predpis->setPopis(predpis->Popis().replace(QString::number(rok), QString::number(rok - 1)));
-        predpis->setKUhrade(predpis->Celkem());
         predpis->setUpominka(0);
         if (predpis->Pasport() == byt.Pasport && mesic <= 6 && byvaly != 0)
             predpis->setNajemnik(byvaly);
@@ -132,8 +157,13 @@ bool VyuctovaniPredpisy(SampleContext& context, const Jednotka& byt, int byvaly,
                     && nazev != QLatin1String("Uhrada"))
                     radek->SetValue(nazev, hodnota);
             }
+            if (const auto v = vybaveni.constFind(predpis->Pasport());
+                v != vybaveni.cend() && vb::CLng(l.Hodnota(QStringLiteral("Poradi"))) == v->Poradi)
+                radek->setCastka(v->Vybaveni->GetValid(predpis->Obdobi(), true));
             predpis->Polozky()->Add(radek, radek->Key());
         }
+        predpis->setCelkem(predpis->Polozky()->Soucet());
+        predpis->setKUhrade(predpis->Celkem());
         nove << predpis;
     }
     return predpisy.UlozPredpisy(nove);

@@ -9,6 +9,8 @@
 #include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/payments/cPrijatePlatbySipo.h"
 #include "KVRZaklad/persons/cDokumentySoubory.h"
+#include "KVRZaklad/units/cVybaveniBytu.h"
+#include "KVRdata/access/cConnection.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/currency/Currency.h"
 #include "platform/core/jet/Database.h"
@@ -564,6 +566,101 @@ TEST_F(SampleAgendaTest, SettlementRowsMakeEachUnitsShareAndCarryEachTenantsAdva
         former += Count(*db, QStringLiteral("Najemce WHERE Najemnik = %1 AND PlatiDo Is Not Null").arg(t[2].toInt())) > 0 ? 1 : 0;
     }
     EXPECT_GT(former, 0);
+}
+
+// A flat whose rent has the equipment component pays its equipment in every month's rent: the
+// line takes the month's equipment rent as the record sheet reckons it (byt č. 4 of Květinová
+// 1032: 409,60 of its 13 072,60 in December), and the total counts it.
+TEST_F(SampleAgendaTest, EveryRentPrescriptionChargesTheEquipmentItsRentNames)
+{
+    const auto flats = Rows(*db, QStringLiteral("SELECT DISTINCT N.Pasport FROM Najemne N INNER JOIN NajemneSlozky S ON "
+                                                "S.Najemne = N.ID WHERE S.VybaveniBytu = True"));
+    ASSERT_GE(flats.size(), 5);
+    auto connection = std::make_shared<cConnection>();
+    ASSERT_TRUE(connection->setFileName(path));
+    for (const QVariantList& flat : flats) {
+        const int pasport = flat[0].toInt();
+        cVybaveniBytu vybaveni;
+        vybaveni.setConnection(connection);
+        vybaveni.setPasport(pasport);
+        ASSERT_TRUE(vybaveni.LoadData(0));
+        const auto months = Rows(*db, QStringLiteral("SELECT P.ID, P.Obdobi, P.Celkem, (SELECT Sum(I.Castka) FROM PredpisyPolozky I "
+                                                     "WHERE I.Predpis = P.ID AND I.Popis = 'Vybavení bytu') FROM Predpisy P "
+                                                     "WHERE P.Pasport = %1 AND P.TypPredpisu = 1")
+                                          .arg(pasport));
+        ASSERT_EQ(months.size(), 24) << "unit " << pasport;
+        for (const QVariantList& m : months) {
+            const vb::Currency najemne = vybaveni.GetValid(m[1].toString(), true);
+            EXPECT_GT(najemne, vb::Currency()) << "unit " << pasport;
+            EXPECT_EQ(Money(m[3]), najemne) << "unit " << pasport << ", " << m[1].toString().toStdString();
+        }
+    }
+    EXPECT_EQ(Count(*db, QStringLiteral("Predpisy P INNER JOIN PredpisyPolozky I ON I.Predpis = P.ID WHERE P.Obdobi = '202612' "
+                                        "AND P.Celkem = 13072.6 AND I.Popis = 'Vybavení bytu' AND I.Castka = 409.6")),
+              1);
+    connection->CloseConnection();
+}
+
+// A removed meter is read for the last time on its removal day, and its successor, fitted that
+// day at its initial state, takes the later readings: the first flat's cold water 61,4 on
+// 30.6.2025, 65,6 at the change on 30.9.2025, then 1,0 to 5,1 on the new meter. A reading
+// protocol lists the removed meter at that last reading.
+TEST_F(SampleAgendaTest, NoMeterIsReadAfterItsRemoval)
+{
+    const auto removed = Rows(*db, QStringLiteral("SELECT ID, Pasport, Urceni, Demontaz FROM Meridla WHERE Demontaz Is Not Null"));
+    ASSERT_EQ(removed.size(), 1);
+    for (const QVariantList& m : removed) {
+        const QString id = m[0].toString();
+        const QString den = m[3].toDate().toString(QStringLiteral("MM/dd/yyyy"));
+        const auto last = Rows(*db, QStringLiteral("SELECT Hodnota FROM MeridlaHodnoty WHERE Meridlo = %1 AND Odecet = #%2#").arg(id, den));
+        ASSERT_EQ(last.size(), 1);
+        for (const QVariantList& later : Rows(*db, QStringLiteral("SELECT Odecet, Protokol, Hodnota FROM MeridlaHodnoty WHERE "
+                                                                  "Meridlo = %1 AND Odecet > #%2#").arg(id, den))) {
+            EXPECT_FALSE(later[1].isNull()) << later[0].toDate().toString().toStdString();
+            EXPECT_NEAR(later[2].toDouble(), last[0][0].toDouble(), 0.001);
+        }
+        const auto successor = Rows(*db, QStringLiteral("SELECT M.ID, (SELECT Count(*) FROM MeridlaHodnoty H WHERE H.Meridlo = M.ID "
+                                                        "AND H.Odecet > M.Montaz AND H.Protokol Is Null) FROM Meridla M WHERE "
+                                                        "M.Pasport = %1 AND M.Urceni = %2 AND M.Montaz = #%3#")
+                                             .arg(m[1].toString(), m[2].toString(), den));
+        ASSERT_EQ(successor.size(), 1);
+        EXPECT_EQ(successor[0][1].toInt(), 3);
+    }
+    const auto first = Rows(*db, QStringLiteral("SELECT H.Odecet, H.Hodnota FROM MeridlaHodnoty H INNER JOIN Meridla M ON "
+                                                "M.ID = H.Meridlo WHERE M.Pasport = %1 AND M.Urceni = 1 AND H.Protokol Is Null "
+                                                "AND H.Odecet Between #6/30/2025# And #12/31/2025# ORDER BY H.Odecet, M.ID")
+                                     .arg(removed[0][1].toInt()));
+    ASSERT_EQ(first.size(), 4);
+    const double expected[] = {61.4, 65.6, 1.0, 5.1};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(first[i][1].toDouble(), expected[i], 0.001) << i;
+}
+
+// A meter's state only grows: the protocol's reading of January lies between the readings of
+// December and of June.
+TEST_F(SampleAgendaTest, NoMeterReadingFallsBelowAnEarlierOne)
+{
+    const auto readings = Rows(*db, QStringLiteral("SELECT H.Meridlo, H.Odecet, H.Hodnota FROM MeridlaHodnoty H INNER JOIN "
+                                                   "Meridla M ON M.ID = H.Meridlo WHERE M.MetodaOdectu = 1 ORDER BY H.Meridlo, "
+                                                   "H.Odecet, H.ID"));
+    ASSERT_GT(readings.size(), 100);
+    EXPECT_GT(Count(*db, QStringLiteral("MeridlaHodnoty WHERE Protokol Is Not Null")), 20);
+    for (int i = 1; i < readings.size(); ++i) {
+        if (readings[i][0] == readings[i - 1][0]) {
+            EXPECT_GE(readings[i][2].toDouble(), readings[i - 1][2].toDouble())
+                << "meter " << readings[i][0].toInt() << " on " << readings[i][1].toDate().toString().toStdString();
+        }
+    }
+}
+
+// Each month's rent prescriptions are made in their month, before the payments that pay them.
+TEST_F(SampleAgendaTest, RentPrescriptionsAreMadeInTheirMonthBeforeTheirPayments)
+{
+    for (const QVariantList& p : Rows(*db, QStringLiteral("SELECT ID, Obdobi, DatumTvorby FROM Predpisy WHERE TypPredpisu = 1")))
+        EXPECT_EQ(p[2].toDate().toString(QStringLiteral("yyyyMM")), p[1].toString()) << "prescription " << p[0].toInt();
+    EXPECT_EQ(Count(*db, QStringLiteral("(PredpisyPlatby L INNER JOIN Predpisy P ON P.ID = L.Predpis) INNER JOIN PrijatePlatby "
+                                        "B ON B.ID = L.Platba WHERE B.Datum < P.DatumTvorby")),
+              0);
 }
 
 TEST_F(SampleAgendaTest, IsTheSameEveryRun)
