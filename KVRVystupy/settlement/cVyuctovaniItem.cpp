@@ -149,7 +149,7 @@ QString cVyuctovaniItem::MetodaCaption() const
     case 8: return QStringLiteral("podle plochy");
     case 16: return QStringLiteral("teplá voda dle Vyhl. 372/2001 Sb.");
     case 64: return QStringLiteral("fixní měsíční částka");
-    case 128: return QStringLiteral("rovnomerné rozdělení");
+    case 128: return QStringLiteral("rovnoměrné rozdělení");
     default: return QString();
     }
 }

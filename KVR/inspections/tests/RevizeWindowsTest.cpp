@@ -413,7 +413,7 @@ TEST_F(RevizeWindows, BadInputIsRefusedWithItsMessageAndNothingTypedIsLost)
     ASSERT_TRUE(card);
     kvrtest::prompt().clear();
     card->cmdOK()->click();
-    EXPECT_EQ(shown(), QStringList{QStringLiteral("Musí být uveden název zeřízení!")});
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("Musí být uveden název zařízení!")});
     card->txtNazev()->setText(QStringLiteral("Hydrant"));
     card->txtPoznamka()->setPlainText(QStringLiteral("u vchodu"));
     // A type that no entry holds keeps the focus in the box.

@@ -443,7 +443,7 @@ TEST_F(SettlementWindows, TheListDeletesAnUnlockedSettlementWithItsRecordsAndFin
     standOn(list, settlement(8, true));
     window->RunMenuCommand(QStringLiteral("mnuTableDelete"));
     list->HotkeyF8();
-    EXPECT_EQ(shown().value(0), QStringLiteral("Vyúčtování je uzamčené a nelze ho odsranit !"));
+    EXPECT_EQ(shown().value(0), QStringLiteral("Vyúčtování je uzamčené a nelze ho odstranit !"));
     const int id = settlement(128, false);
     standOn(list, id);
     kvrtest::prompt().answer(prompt::Answer::No);
