@@ -218,7 +218,7 @@ TEST_F(RevizeWindows, EveryDeviceRowNamesItsHouseAndUnit)
     for (list->rsADO()->MoveFirst(); !rows->isEOF(); rows->MoveNext()) {
         const QString objekt = rows->value(QStringLiteral("Objekt")).toString();
         EXPECT_FALSE(objekt.isEmpty()) << rows->value(QStringLiteral("Nazev")).toString().toStdString();
-        if (rows->value(QStringLiteral("Nazev")).toString() != QStringLiteral("Plynový kotel Junkers"))
+        if (rows->value(QStringLiteral("Nazev")).toString() != QStringLiteral("Plynový kotel nástěnný"))
             continue;
         ++kotle;
         EXPECT_TRUE(objekt.contains(QStringLiteral(" / "))) << objekt.toStdString();
