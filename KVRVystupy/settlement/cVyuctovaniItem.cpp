@@ -2,6 +2,7 @@
 
 #include "KVRVystupy/core/modVystupy.h"
 #include "KVRVystupy/settlement/SettlementColumns.h"
+#include "KVRVystupy/settlement/SettlementDecimal.h"
 #include "KVRVystupy/settlement/cVyuctovaniOsoby.h"
 #include "KVRVystupy/settlement/cVyuctovaniPolozky.h"
 #include "KVRVystupy/settlement/cVyuctovaniPomery.h"
@@ -137,6 +138,14 @@ QString cVyuctovaniItem::Key() const
     if (m_Key.isEmpty())
         m_Key = ID() != 0 ? QStringLiteral("ID") + QString::number(ID()) : cSettlementItem::Key();
     return m_Key;
+}
+
+std::optional<vb::Currency> cVyuctovaniItem::CenaPlochy() const
+{
+    const float plocha = Polozky() ? Polozky()->SumMereno() : 0.0f;
+    if (plocha == 0.0f)
+        return std::nullopt;
+    return SettlementDecimal::Share(SettlementDecimal::of(Naklady()), SettlementDecimal::of(plocha), 4);
 }
 
 QString cVyuctovaniItem::MetodaCaption() const
