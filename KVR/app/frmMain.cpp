@@ -164,7 +164,7 @@ bool frmMain::Load()
     delete m_MultiForms;
     m_MultiForms = new cMultiForms(this);
     restorePosition();
-    m_Panels[QStringLiteral("verze")]->setText(AppVersion::VersionText());
+    m_Panels[QStringLiteral("verze")]->setText(AppVersion::BuildVersionText());
 
     if (m_Session && !m_Session->AttachSystemDB(*m_KVRAppl, this)) {
         busy.reset();

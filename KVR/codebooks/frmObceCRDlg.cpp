@@ -83,11 +83,11 @@ frmObceCRDlg::frmObceCRDlg(IMainWindow& Main, QWidget* parent) : CodeBookCard(kO
     CardFields::FilterKeys(this, true);
     setNameBox(m_Nazev);
     m_Posty.reset(new Lookup{m_Posta, QStringLiteral("Posty"), QStringLiteral("SELECT DodaciPosty.* FROM DodaciPosty ORDER BY Nazev;"),
-                             QStringLiteral("Nazev"), QStringLiteral("Musí být vzolena dodací pošta z evidence !"),
+                             QStringLiteral("Nazev"), QStringLiteral("Musí být zvolena dodací pošta z evidence !"),
                              QStringLiteral("PostaID"), nullptr});
     m_Okresy.reset(new Lookup{m_Okres, QStringLiteral("OkresniMesta"),
                               QStringLiteral("SELECT OkresniMesta.* FROM OkresniMesta ORDER BY Okres;"),
-                              QStringLiteral("Okres"), QStringLiteral("Musí být vzolena okres z evidence !"),
+                              QStringLiteral("Okres"), QStringLiteral("Musí být zvolen okres z evidence !"),
                               QStringLiteral("OkresID"), nullptr});
 }
 

@@ -12,6 +12,7 @@
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/costs/cNaklady.h"
 #include "KVRZaklad/costs/cNakladyPolozky.h"
+#include "KVRZaklad/costs/ZuctovaciObdobi.h"
 #include "KVRZaklad/rent/cDruhySluzeb.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cDAODBServices.h"
@@ -365,13 +366,13 @@ void frmNakladyDlg::DatumRule()
         return;
     const QDate datum = vystaveno.toDate();
     if (m_ObdobiOd[0]->Text().isEmpty()) {
-        // The twelve months that end with the month before the issue.
-        const QDate konec = datum.addDays(-datum.day());
-        const QDate zacatek = konec.addMonths(-11);
-        m_ObdobiDo[0]->setText(QString::number(konec.year()));
-        m_ObdobiDo[1]->setText(QString::number(konec.month()));
-        m_ObdobiOd[0]->setText(QString::number(zacatek.year()));
-        m_ObdobiOd[1]->setText(QString::number(zacatek.month()));
+        const auto [od, az] = ZuctovaciObdobi::Navrh(datum);
+        const auto vypln = [](ucTextBox* const* boxes, const QString& obdobi) {
+            boxes[0]->setText(obdobi.left(4));
+            boxes[1]->setText(obdobi.mid(4));
+        };
+        vypln(m_ObdobiOd, od);
+        vypln(m_ObdobiDo, az);
     }
     if (m_Datum[1]->Value().isNull())
         m_Datum[1]->setValue(datum.addDays(14));
@@ -654,7 +655,7 @@ void frmNakladyDlg::cmdItemDelete_Click()
         modUtils::WriteLog(QStringLiteral("KVR.frmNakladyDlg.cmdItemDelete_Click: 91 - Není vybrána položka."), true, 48);
         return;
     }
-    if (prompt::msgBox(QStringLiteral("Odstranit aktuání záznam z položek nákladové faktury ?"), prompt::Buttons::YesNo,
+    if (prompt::msgBox(QStringLiteral("Odstranit aktuální záznam z položek nákladové faktury ?"), prompt::Buttons::YesNo,
                        prompt::Icon::Question, QStringLiteral("Nákladové položky"), 2)
         == prompt::Answer::Yes)
         m_Polozky->MarkDeleted(row->data(0, Qt::UserRole).toString());

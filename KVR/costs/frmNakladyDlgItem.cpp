@@ -178,7 +178,7 @@ void frmNakladyDlgItem::cmdFind_Click()
         }
         const auto text = prompt::service().inputBox(
             QStringLiteral("Zadejte jméno hledaného uživatele bytu nebo nebytového prostoru\r\n\r\n"
-                           "Vyhledá se pouze autální uživatel bytu nebo nebytového prostoru"),
+                           "Vyhledá se pouze aktuální uživatel bytu nebo nebytového prostoru"),
             QStringLiteral("Hledej"), QString());
         m_Hledany = text.value_or(QString());
         if (!m_Hledany.isEmpty())

@@ -478,7 +478,7 @@ QWidget* frmMoznosti::PageDouble()
     layout->addWidget(m_Double.Join);
     layout->addWidget(frame);
     layout->addWidget(m_Double.List, 1);
-    layout->addWidget(Note(QStringLiteral("Klikněte pravým tlačítem na letopočet a vyberte funkci z nabídky."), page));
+    layout->addWidget(Note(QStringLiteral("Klikněte pravým tlačítkem na letopočet a vyberte funkci z nabídky."), page));
     return page;
 }
 

@@ -467,7 +467,7 @@ void frmPripojeniDat::CreateNewKVRData()
             }
         }
         const QVariant note = dialog.Poznamka().isEmpty() ? QVariant() : QVariant(dialog.Poznamka());
-        if (!addEntry(name.isEmpty() ? QStringLiteral("bezejména") : name, file, note))
+        if (!addEntry(name.isEmpty() ? QStringLiteral("bez jména") : name, file, note))
             datafiles::Raise(m_Host.DAOSystemDB()->LastError(), m_Host.DAOSystemDB()->ErrorDescription());
         LoadData(file);
         return true;

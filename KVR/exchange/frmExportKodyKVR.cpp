@@ -199,7 +199,7 @@ bool frmExportKodyKVR::OpenRecordsZelor(QString& Chyba)
     m_Zelor = open ? KodyDatabase(connection) : nullptr;
     if (m_Zelor)
         return true;
-    Append(Chyba, QStringLiteral("Databáze účetnictví nepodporuje propojení natextové kódy KVR."));
+    Append(Chyba, QStringLiteral("Databáze účetnictví nepodporuje propojení na textové kódy KVR."));
     return false;
 }
 

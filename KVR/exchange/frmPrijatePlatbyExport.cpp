@@ -184,7 +184,7 @@ QStringList frmPrijatePlatbyExport::Obdobi()
 void frmPrijatePlatbyExport::cmdExport_Click()
 {
     if (m_Ucet->currentIndex() < 0)
-        return Odmitni(QStringLiteral("Musí být zvolen účetz účtové osnovy !"), m_Ucet);
+        return Odmitni(QStringLiteral("Musí být zvolen účet z účtové osnovy !"), m_Ucet);
     if (!m_Prihlaseni->Zkontroluj() || !Potvrzeno(QStringLiteral("Exportovat přijaté platby SIPO do účetnictví ?")))
         return;
     Spust([this] { Exportuj(); });

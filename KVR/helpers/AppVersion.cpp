@@ -32,9 +32,14 @@ QString DateText()
 
 } // namespace
 
+QString BuildVersionText()
+{
+    return QStringLiteral("Verze %1.%2.%3").arg(Major()).arg(Minor()).arg(Revision());
+}
+
 QString FullVersionText()
 {
-    return QStringLiteral("Verze %1.%2.%3 z %4").arg(Major()).arg(Minor()).arg(Revision()).arg(DateText());
+    return QStringLiteral("%1 z %2").arg(BuildVersionText(), DateText());
 }
 
 QString BuildText()

@@ -15,6 +15,8 @@ QDate BuildDate();
 QString Commit();
 // "Verze 1.2"
 QString VersionText();
+// "Verze 1.2.345", the build, as the status bar names it
+QString BuildVersionText();
 // "Verze 1.2.345 z 28.12.2026"
 QString FullVersionText();
 // "Build 345 z 28.12.2026"

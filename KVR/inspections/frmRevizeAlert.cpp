@@ -10,6 +10,7 @@
 #include "KVR/shell/cLocalMenus.h"
 #include "KVR/windowparts/ListWindowParts.h"
 #include "KVR/windowparts/cReadOnlyCard.h"
+#include "KVR/windowparts/cStartPlacement.h"
 #include "KVRVystupy/inspections/cRevize.h"
 #include "KVRZaklad/passports/LOCAL_MENU_ITEMS.h"
 #include "platform/core/prompt/Prompt.h"
@@ -111,11 +112,11 @@ void frmRevizeAlert::showEvent(QShowEvent* event)
     auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
     if (!sub)
         return;
-    const QRect area = m_Main.MdiArea()->viewport()->rect();
-    // Wide enough for the device, its house and unit and the dates, within the workspace.
-    const QSize size(qMin(twips::toPixels(13500), area.width()), qMin(twips::toPixels(5550), area.height()));
-    sub->resize(size);
-    sub->move(qMax(0, (area.width() - size.width()) / 2), qMax(0, (area.height() - size.height()) / 3));
+    cStartPlacement::Keep(*sub, *m_Main.MdiArea(), [](const QRect& area) {
+        // Wide enough for the device, its house and unit and the dates, within the workspace.
+        const QSize size(qMin(twips::toPixels(13500), area.width()), qMin(twips::toPixels(5550), area.height()));
+        return QRect(QPoint(qMax(0, (area.width() - size.width()) / 2), qMax(0, (area.height() - size.height()) / 3)), size);
+    });
 }
 
 void frmRevizeAlert::setRevize(std::shared_ptr<cRevize> value)

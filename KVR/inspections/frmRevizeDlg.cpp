@@ -546,7 +546,7 @@ bool frmRevizeDlg::Checks()
         return false;
     };
     if (m_Nazev->Text().isEmpty())
-        return refuse(QStringLiteral("Musí být uveden název zeřízení!"), m_Nazev);
+        return refuse(QStringLiteral("Musí být uveden název zařízení!"), m_Nazev);
     if (m_Typ->currentIndex() < 0 || m_Typ->currentText() != m_Typ->itemText(m_Typ->currentIndex()))
         return refuse(QStringLiteral("Musí být zvolen typ zařízení!"), m_Typ);
     bool numeric = false;

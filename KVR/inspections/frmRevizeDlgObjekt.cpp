@@ -89,7 +89,7 @@ void frmRevizeDlgObjekt::FindItem()
     if (!next) {
         const auto text = prompt::service().inputBox(
             QStringLiteral("Zadejte jméno hledaného uživatele bytu nebo nebytového prostoru\r\n\r\n"
-                           "Vyhledá se pouze autální uživatel bytu nebo nebytového prostoru"),
+                           "Vyhledá se pouze aktuální uživatel bytu nebo nebytového prostoru"),
             QStringLiteral("Hledej"), QString());
         if (!text || text->isEmpty())
             return;

@@ -226,7 +226,7 @@ void frmRevizeTypy::cmdRemove_Click()
     const cBusyCursor busy;
     if (!m_Typy->DeleteRecord(row->data(0, Qt::UserRole).toString()))
         prompt::msgBox(QStringLiteral("Typ zařízení nelze odstranit!"), prompt::Buttons::Ok, prompt::Icon::Exclamation,
-                       QStringLiteral("Typy zažízení"));
+                       QStringLiteral("Typy zařízení"));
 }
 
 void frmRevizeTypy::cmdImport_Click(const QString& Path)

@@ -1,6 +1,7 @@
 #pragma once
 // What the reading-protocol windows show and propose: numbers as "#0.0", the settlement period
 // proposed from a reading date, and a cell's text read as a number.
+#include "KVRZaklad/costs/ZuctovaciObdobi.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbFormat.h"
 
@@ -15,17 +16,10 @@ inline QString Cislo(float value)
     return vb::Format(QVariant(value), QStringLiteral("#0.0"));
 }
 
-inline QString ObdobiMesice(const QDate& date)
-{
-    return QStringLiteral("%1%2").arg(date.year(), 4, 10, QChar(u'0')).arg(date.month(), 2, 10, QChar(u'0'));
-}
-
-// The period proposed for a reading date, in the wizard and in the editor alike: the twelve
-// months ending with the reading month (od, do), so a reading on 31.12. covers its own year.
+// The period proposed for a reading date, in the wizard and in the editor alike.
 inline QPair<QString, QString> ObdobiNavrh(const QDate& Datum)
 {
-    const QDate konec(Datum.year(), Datum.month(), 1);
-    return {ObdobiMesice(konec.addMonths(-11)), ObdobiMesice(konec)};
+    return ZuctovaciObdobi::Navrh(Datum);
 }
 
 // Periods compare as numbers: YYYYMM.

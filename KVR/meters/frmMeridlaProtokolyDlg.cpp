@@ -494,7 +494,7 @@ void frmMeridlaProtokolyDlg::Aplikuj(int Row, int Column)
     case colOdecet:
         reading->setHodnota(MeridlaProtokolyTexty::CisloBunky(value));
         if (reading->Rozdil() <= 0)
-            prompt::msgBox(QStringLiteral("UPOZORNĚNÍ! Odečtená hodnota je nižší, než poslendí odečet !"), prompt::Buttons::Ok,
+            prompt::msgBox(QStringLiteral("UPOZORNĚNÍ! Odečtená hodnota je nižší, než poslední odečet !"), prompt::Buttons::Ok,
                            prompt::Icon::Exclamation, QStringLiteral("Upozornění"));
         break;
     case colNezjisteno:

@@ -219,7 +219,7 @@ void frmPrehledyPlatebNeplatici::FindItem()
     if (TreeControl())
         cPrehledStrom::Najdi(*TreeControl(), m_Hledany,
                              QStringLiteral("Zadejte jméno hledaného uživatele bytu nebo nebytového prostoru\r\n\r\n"
-                                            "Vyhledá se pouze autální uživatel bytu nebo nebytového prostoru"));
+                                            "Vyhledá se pouze aktuální uživatel bytu nebo nebytového prostoru"));
 }
 
 std::optional<int> frmPrehledyPlatebNeplatici::MainFormAction(const QString& Action)

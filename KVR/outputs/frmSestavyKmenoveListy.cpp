@@ -70,7 +70,7 @@ frmSestavyKmenoveListy::frmSestavyKmenoveListy(IMainWindow& Main, cAgenda& Agend
             return;
         cPrehledStrom::Najdi(*TreeControl(), m_Hledany,
                              QStringLiteral("Zadejte jméno hledaného uživatele bytu nebo nebytového prostoru\r\n\r\n"
-                                            "Vyhledá se pouze autální uživatel bytu nebo nebytového prostoru"));
+                                            "Vyhledá se pouze aktuální uživatel bytu nebo nebytového prostoru"));
         m_Find->setText(m_Hledany.isEmpty() ? QStringLiteral("&Hledej") : QStringLiteral("Najdi &další"));
     });
 }

@@ -86,7 +86,7 @@ frmSestavyZkracenyVypis::frmSestavyZkracenyVypis(IMainWindow& Main, cAgenda& Age
             return;
         cPrehledStrom::Najdi(*m_TreeControl, m_Hledany,
                              QStringLiteral("Zadejte jméno hledaného uživatele bytu nebo nebytového prostoru\r\n\r\n"
-                                            "Vyhledá se pouze autální uživatel bytu nebo nebytového prostoru"));
+                                            "Vyhledá se pouze aktuální uživatel bytu nebo nebytového prostoru"));
         m_Find->setText(m_Hledany.isEmpty() ? QStringLiteral("&Hledej") : QStringLiteral("Najdi &další"));
     });
 }

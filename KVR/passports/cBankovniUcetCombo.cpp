@@ -27,7 +27,7 @@ cBankovniUcetCombo::cBankovniUcetCombo(QComboBox* Combo, std::function<QString()
     auto* check = LeaveCheck::Attach(
         m_Combo, [this] { return Validate(); },
         [this] {
-            prompt::msgBox(QStringLiteral("Musí být zvolen existijící bankovní účet !"), prompt::Buttons::Ok,
+            prompt::msgBox(QStringLiteral("Musí být zvolen existující bankovní účet !"), prompt::Buttons::Ok,
                            prompt::Icon::Exclamation, m_Title());
         });
     connect(check, &LeaveCheck::Entered, this, [this] { m_Tag.clear(); });

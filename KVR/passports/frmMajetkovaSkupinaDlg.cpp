@@ -116,7 +116,7 @@ bool frmMajetkovaSkupinaDlg::Checks()
     if (m_Objekt->Text().size() < 2)
         return Refuse(m_Objekt, QStringLiteral("Musí být zadáno číslo objektu na 2 místa !"), kSkupinaTitle);
     if (!PlatiOd().isValid())
-        return Refuse(txtDatum(0), QStringLiteral("Musí být zdanáno platné počáteční datum přidělení majetkové skupiny !"),
+        return Refuse(txtDatum(0), QStringLiteral("Musí být zadáno platné počáteční datum přidělení majetkové skupiny !"),
                       kSkupinaTitle);
     return true;
 }

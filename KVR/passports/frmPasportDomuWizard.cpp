@@ -232,7 +232,7 @@ QWidget* frmPasportDomuWizard::Page2()
     auto* numbers = new QGridLayout;
     numbers->addWidget(new QLabel(QStringLiteral("Počet podlaží:"), page), 0, 0);
     numbers->addWidget(m_PocetPater, 0, 1);
-    numbers->addWidget(new QLabel(QStringLiteral("z toho podzenmích:"), page), 1, 0);
+    numbers->addWidget(new QLabel(QStringLiteral("z toho podzemních:"), page), 1, 0);
     numbers->addWidget(m_Sklepy, 1, 1);
     numbers->addWidget(new QLabel(QStringLiteral("počet bytů na podlaží:"), page), 2, 0);
     numbers->addWidget(m_PocetBytu, 2, 1);
@@ -511,7 +511,7 @@ void frmPasportDomuWizard::VytvorPodlazi()
     if (!sklepy)
         return;
     const auto byty =
-        number(m_PocetBytu, kMaxBytu, QStringLiteral("V poli počtu bytů na patro není uvedena číslená hodnota !"));
+        number(m_PocetBytu, kMaxBytu, QStringLiteral("V poli počtu bytů na patro není uvedena číselná hodnota !"));
     if (!byty)
         return;
     if (const auto dum = GetHouse(m_Domy->currentData().toInt()))

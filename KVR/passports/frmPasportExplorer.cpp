@@ -114,7 +114,7 @@ void frmPasportExplorer::Form_Load()
     datafiles::Trap(QStringLiteral("KVR.frmPasportExplorer.Form_Load"), false, [this] {
         m_Model->setConnection(m_Agenda.DataDBConnection());
         m_Model->LoadTreeData();
-        QTreeWidgetItem* root = Nodes::Make(kRoot, QStringLiteral("Název správy KVR"), QStringLiteral("HouseClose"),
+        QTreeWidgetItem* root = Nodes::Make(kRoot, QStringLiteral("Název správy Kaveron"), QStringLiteral("HouseClose"),
                                             QStringLiteral("HouseOpen"), m_TreeImages.get());
         Nodes::MarkLoaded(root);
         root->setFlags(root->flags() & ~Qt::ItemIsEditable);

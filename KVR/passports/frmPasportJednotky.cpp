@@ -371,7 +371,7 @@ void frmPasportJednotky::OtevriHistorii(modPasportJednotky::enmEditor Editor)
 void frmPasportJednotky::ObecnaHodnota(QTreeWidgetItem* Row)
 {
     const modPasportKarta::Titulky texty{
-        Titulek(), m_Byt ? Titulek() : QStringLiteral("Pasport nebytového prosotoru"), Zdroj("ZadejObecnouHodnotu")};
+        Titulek(), m_Byt ? Titulek() : QStringLiteral("Pasport nebytového prostoru"), Zdroj("ZadejObecnouHodnotu")};
     if (modPasportKarta::ZadejObecnouHodnotu(this, *m_Pasport, m_Tag + u'\\' + Row->data(0, Qt::UserRole).toString(), Row,
                                              texty))
         m_Changed = true;

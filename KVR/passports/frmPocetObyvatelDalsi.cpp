@@ -145,7 +145,7 @@ bool frmPocetObyvatelDalsi::cboUrceni_Validate()
 bool frmPocetObyvatelDalsi::Checks()
 {
     if (!Chosen())
-        return Refuse(m_Urceni, QStringLiteral("Musí být zvlený druh položky !"), windowTitle());
+        return Refuse(m_Urceni, QStringLiteral("Musí být zvolen druh položky !"), windowTitle());
     return true;
 }
 

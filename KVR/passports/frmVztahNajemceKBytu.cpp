@@ -20,7 +20,7 @@ cUnitRecordWindow::Member VztahMember()
                      {QStringLiteral("Poznámka"), QString(), 4000, false}},
                     4095, 7695, true};
     member.RemoveQuestion = QStringLiteral("Odstranit aktuální záznam ?");
-    member.RemoveTitle = QStringLiteral("Vztah nájemnce k bytu");
+    member.RemoveTitle = QStringLiteral("Vztah nájemce k bytu");
     member.RemoveHelp = false;
     member.SelectsNew = true;
     return member;
@@ -30,7 +30,7 @@ cUnitRecordWindow::Member VztahMember()
 
 frmVztahNajemceKBytu::frmVztahNajemceKBytu(IMainWindow& Main, QWidget* parent) : cUnitRecordWindow(Main, VztahMember(), parent)
 {
-    setWindowTitle(QStringLiteral("Vztah nájemce k byu"));
+    setWindowTitle(QStringLiteral("Vztah nájemce k bytu"));
     setFocusProxy(cmdClose());
 }
 

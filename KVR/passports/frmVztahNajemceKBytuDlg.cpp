@@ -18,7 +18,7 @@
 
 namespace {
 
-const QString kVztahTitle = QStringLiteral("Vztah nájmnce k bytu");
+const QString kVztahTitle = QStringLiteral("Vztah nájemce k bytu");
 
 bool VztahOwnsShare(int code)
 {
@@ -50,7 +50,7 @@ frmVztahNajemceKBytuDlg::frmVztahNajemceKBytuDlg(QWidget* parent)
     ShareRule();
 
     auto* layout = new QGridLayout(this);
-    auto* label = new QLabel(QStringLiteral("Vztah nájemnce k bytu:"), this);
+    auto* label = new QLabel(QStringLiteral("Vztah nájemce k bytu:"), this);
     label->setBuddy(m_Vztah);
     layout->addWidget(label, 0, 0);
     layout->addWidget(m_Vztah, 0, 1, 1, 2);

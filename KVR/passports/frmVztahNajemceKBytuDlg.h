@@ -1,5 +1,5 @@
 #pragma once
-// One title on which a unit is held ("Vztah nájmnce k bytu"): its kind, the share of an owner
+// One title on which a unit is held ("Vztah nájemce k bytu"): its kind, the share of an owner
 // or co-owner (the share box is open only for those two), the validity and a note.
 #include "KVR/passports/cUnitRecordDialog.h"
 

@@ -146,10 +146,10 @@ void frmPrijatePlatby::BuildToolbar()
                 {"", ""},
                 {"FIND", "Hledej záznam"},
                 {"SORTASC", "Seřadit vzestupně"},
-                {"SORTDESC", "Seřadit sestuponě"},
+                {"SORTDESC", "Seřadit sestupně"},
                 {"SORTDEL", "Zruší uživatelské řazení"},
                 {"", ""},
-                {"FILTER", "Zapnutí / vypnití filtrace"},
+                {"FILTER", "Zapnutí / vypnutí filtrace"},
                 {"FILTEREDIT", "Nastavení výběrových podmínek"},
                 {"FILTERSELECT", "Výběr podle aktivní položky"},
                 {"", ""},
@@ -160,7 +160,7 @@ void frmPrijatePlatby::BuildToolbar()
                 {"POHODA", "Export plateb SIPO do účetnictví Pohoda"},
                 {"EXCEL", "Export do formátu Excel"},
                 {"", ""},
-                {"SUMA", "Součat přijatých plateb"}});
+                {"SUMA", "Součet přijatých plateb"}});
     QAction* separator = Toolbar()->addSeparator();
     separator->setObjectName(QStringLiteral("POTVRZENO_SEP"));
     AddButtons({{"IMPORT_DATA", "Export a import nových záznamů"}});

@@ -124,7 +124,7 @@ int frmPrijatePlatbyImport::ImportujSoubor()
     const QString path = m_File->text();
     if (m_PrijatePlatby->PocetDokladuSIPO(cPrijatePlatbySipo::Doklad(path)) >= 1
         && prompt::msgBox(QStringLiteral("V archivu přijatých plateb se vyskytují záznamy ze souboru, který chcete importovat !"
-                                         "\r\n\r\nPokračováním může dojít ke vzniku duplicitích záznamů o přijatých platbách !"
+                                         "\r\n\r\nPokračováním může dojít ke vzniku duplicitních záznamů o přijatých platbách !"
                                          "\r\n\r\nPokračovat ?"),
                           prompt::Buttons::YesNo, prompt::Icon::Question, QStringLiteral("Duplicita záznamů SIPO 2000"), 2)
                != prompt::Answer::Yes) {

@@ -114,7 +114,7 @@ frmDokumenty::frmDokumenty(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     const struct {
         const char* Caption;
         const char* ToolTip;
-    } tabs[] = {{"Texty", "Textové dokumenty"}, {"Tabulky", "Tabolkové dokumenty"},
+    } tabs[] = {{"Texty", "Textové dokumenty"}, {"Tabulky", "Tabulkové dokumenty"},
                 {"Obrázky", "Grafické dokumenty"}, {"Vzory", "Vzory dokumentů"}};
     for (const auto& tab : tabs) {
         const int index = m_Tabs->addTab(QString::fromUtf8(tab.Caption));
@@ -452,7 +452,7 @@ void frmDokumenty::VlozDokument(const QString& Path)
             copy = target;
             item->setFileName(target);
         } else {
-            const auto answer = prompt::msgBox(QStringLiteral("Sour nelze překopírovat do určeného adresáře!\n\n"
+            const auto answer = prompt::msgBox(QStringLiteral("Soubor nelze překopírovat do určeného adresáře!\n\n"
                                                               "Připojit se stávajícím umístěním?"),
                                                prompt::Buttons::YesNo, prompt::Icon::Question, kDokumentyTitle, 2);
             if (answer != prompt::Answer::Yes)

@@ -155,7 +155,7 @@ void frmDokumentyDlg::cmdOpen_Click()
     if (!m_Item)
         return;
     if (!modDokumenty::OtevriSeZpravou(m_FileName->Text(),
-                                       QStringLiteral("Nebyla nalezena aplikace, která otevírá vzolený dokument !")))
+                                       QStringLiteral("Nebyla nalezena aplikace, která otevírá zvolený dokument !")))
         return;
     m_Item->setLastUseDate(QDateTime::currentDateTime());
     m_LastUse->setText(vb::DateFormat::generalDate(m_Item->LastUseDate()));

@@ -555,7 +555,7 @@ void frmNajemniciDlg::NavrhniClenskeCislo()
         modUtils::WriteLog(QStringLiteral("KVR.frmNajemniciDlg.DataSource(PropertySet)-převod čl.čísla: 13 - Type mismatch (%1)")
                                .arg(navrh->Chybne),
                            false, 48);
-        Warning(QStringLiteral("Nelze přidělit nové členské číslo !"), QStringLiteral("Členové drzžstev"));
+        Warning(QStringLiteral("Nelze přidělit nové členské číslo !"), QStringLiteral("Členové družstev"));
         return;
     }
     m_ClenskeCislo->setText(*navrh->Cislo);

@@ -3,6 +3,7 @@
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cUser.h"
 #include "KVR/shell/IMainWindow.h"
+#include "KVR/windowparts/cStartPlacement.h"
 #include "KVRZaklad/persons/cUkoly.h"
 #include "platform/core/vb/DateFormat.h"
 #include "platform/core/vb/VbConvert.h"
@@ -128,8 +129,11 @@ frmUkolyStartup* frmUkolyStartup::OpenWhenDue(IMainWindow& Main, int UserID)
     QMdiSubWindow* sub = Main.MdiArea()->addSubWindow(
         window, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    const QSize size(twips::toPixels(6900), twips::toPixels(3555));
-    sub->setGeometry(Main.MdiArea()->viewport()->width() - size.width(), 0, size.width(), size.height());
     window->show();
+    // In the top right corner of the workspace.
+    cStartPlacement::Keep(*sub, *Main.MdiArea(), [](const QRect& area) {
+        const QSize size(twips::toPixels(6900), twips::toPixels(3555));
+        return QRect(QPoint(qMax(0, area.width() - size.width()), 0), size);
+    });
     return window;
 }

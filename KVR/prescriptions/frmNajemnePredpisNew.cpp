@@ -70,7 +70,7 @@ frmNajemnePredpisNew::~frmNajemnePredpisNew()
 void frmNajemnePredpisNew::BuildLayout()
 {
     m_Mesic->setObjectName(QStringLiteral("cboMesic"));
-    m_Mesic->setToolTip(QStringLiteral("kelendářní měsíce"));
+    m_Mesic->setToolTip(QStringLiteral("kalendářní měsíce"));
     m_Rok->setObjectName(QStringLiteral("cboRok"));
     m_Vystaveno->setObjectName(QStringLiteral("txtVystaveno"));
     m_Splatno->setObjectName(QStringLiteral("txtSplatno"));
@@ -313,7 +313,7 @@ void frmNajemnePredpisNew::cmdFind_Click()
     }
     const auto text = prompt::service().inputBox(
         QStringLiteral("Zadejte jméno hledaného uživatele bytu nebo nebytového prostoru\r\n\r\n"
-                       "Vyhledá se pouze autální uživatel bytu nebo nebytového prostoru"),
+                       "Vyhledá se pouze aktuální uživatel bytu nebo nebytového prostoru"),
         QStringLiteral("Hledej"), QString());
     m_HledanyUzivatel = text.value_or(QString());
     if (!m_HledanyUzivatel.isEmpty())

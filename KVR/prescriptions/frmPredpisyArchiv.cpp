@@ -154,7 +154,7 @@ void frmPredpisyArchiv::BuildToolbar()
                 {"ZELOR", "Export předpisů do systému ZELOR"},
                 {"POHODA", "Export předpisů do účetnictví POHODA"},
                 {"DOUBLE", "Export předpisů do účetnictví DOUBLE 9.x"},
-                {"EXCEL", "Export do tabuky Excel"},
+                {"EXCEL", "Export do tabulky Excel"},
                 {"", ""},
                 {"SUMA", "Součet předepsaného nájemného dle výběru"},
                 {"DELETE", "Odstranění záznamu"},
@@ -543,7 +543,7 @@ QString frmPredpisyArchiv::ArchivFilterPopis() const
 void frmPredpisyArchiv::ZobrazSipo(int KodZmeny)
 {
     if (m_Agenda.NastaveniText(QStringLiteral("SIPO")).isEmpty()) {
-        prompt::msgBox(QStringLiteral("Není definová spojové číslo organizace !"), prompt::Buttons::Ok, prompt::Icon::Exclamation,
+        prompt::msgBox(QStringLiteral("Není definováno spojové číslo organizace !"), prompt::Buttons::Ok, prompt::Icon::Exclamation,
                        QStringLiteral("SIPO"));
         return;
     }
@@ -561,7 +561,7 @@ void frmPredpisyArchiv::VyhledejDuplicity()
     // The duplicates are marked in the file.
     if (cReadOnlyCard::Refuses(m_Main))
         return;
-    if (prompt::msgBox(QStringLiteral("Vyhledat duplcitní záznamy předpisů ?"), prompt::Buttons::YesNo, prompt::Icon::Question,
+    if (prompt::msgBox(QStringLiteral("Vyhledat duplicitní záznamy předpisů ?"), prompt::Buttons::YesNo, prompt::Icon::Question,
                        kArchivTitulek)
         != prompt::Answer::Yes)
         return;

@@ -49,7 +49,7 @@ frmPredpisyArchivTabulka::frmPredpisyArchivTabulka(cAgenda& Agenda, QWidget* par
     m_PrintAll->setObjectName(QStringLiteral("cmdPrintAll"));
     m_Storno->setObjectName(QStringLiteral("cmdStorno"));
     m_Timer->setObjectName(QStringLiteral("tmPrint"));
-    m_PrintAll->setToolTip(QStringLiteral("Postupně vytiskne všechny předpisy na výchozí tisknárnu"));
+    m_PrintAll->setToolTip(QStringLiteral("Postupně vytiskne všechny předpisy na výchozí tiskárnu"));
     m_Report->setDefault(true);
     m_Report->setEnabled(false);
     m_PrintAll->setEnabled(false);

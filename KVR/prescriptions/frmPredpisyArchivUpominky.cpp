@@ -264,7 +264,7 @@ QGroupBox* frmPredpisyArchivUpominky::Krok4()
     m_TextSave = new QToolButton(step);
     m_TextSave->setObjectName(QStringLiteral("cmdUpominkaTextSave"));
     m_TextSave->setIcon(ToolButtonIcon(QStringLiteral("SAVE"), style()));
-    m_TextSave->setToolTip(QStringLiteral("Uložit text upomínky pro přísští použití"));
+    m_TextSave->setToolTip(QStringLiteral("Uložit text upomínky pro příští použití"));
     auto* textRow = new QHBoxLayout;
     textRow->addWidget(new QLabel(QStringLiteral("Text upomínky:"), step));
     textRow->addStretch();

@@ -143,7 +143,7 @@ QWidget* frmPredpisyArchivUser::BuildPredpis()
     auto* doklad = new QGroupBox(QStringLiteral("Doklad"), page);
     doklad->setObjectName(QStringLiteral("fraDoklad"));
     m_txtDoklad = UserText(doklad, "txtDoklad", "Číslo dokladu", 10);
-    m_txtVS = UserText(doklad, "txtVS", "Vyriabilní symbol", 10);
+    m_txtVS = UserText(doklad, "txtVS", "Variabilní symbol", 10);
     m_txtVystaveno = UserDatum(doklad, "txtVystaveno", "Datum vystavení dokladu");
     m_cmdVystaveno = new QPushButton(QStringLiteral("..."), doklad);
     m_cmdVystaveno->setObjectName(QStringLiteral("cmdVystaveno"));
@@ -379,7 +379,7 @@ bool frmPredpisyArchivUser::Validate()
     if (!m_cboNajemnik->currentText().isEmpty() && m_Pickers->NajemceID().isNull())
         return Refuse(QStringLiteral("Musí být zvolen platný nájemník !"), QStringLiteral("Integrita dat"), m_cboNajemnik);
     if (m_utxObdobi->Obdobi().isEmpty())
-        return Refuse(QStringLiteral("Musí být uvedeno zúčtovací obodbí !"), kUserKontrola, m_utxObdobi);
+        return Refuse(QStringLiteral("Musí být uvedeno zúčtovací období !"), kUserKontrola, m_utxObdobi);
     if (!UserCastkaZTextu(m_txtCelkem->Text()))
         return Refuse(QStringLiteral("Musí být uvedena celková částka !"), kUserKontrola, m_txtCelkem);
     return true;

@@ -163,7 +163,7 @@ bool frmPredpisySouhrny::cboObdobi_Validate()
     }
     m_Obdobi->setFocus();
     m_Checking = true;   // the box takes the focus: no second check meanwhile
-    SouhrnVarovani(QStringLiteral("Musí být vybráno platné zúčtovací obsobí !"));
+    SouhrnVarovani(QStringLiteral("Musí být vybráno platné zúčtovací období !"));
     m_Checking = false;
     return false;
 }

@@ -126,7 +126,7 @@ bool frmNajemneDefinice::EditPolozka(const std::shared_ptr<cNajemnePolozkaItem>&
 void frmNajemneDefinice::cmdOK_Click()
 {
     if (m_lvwPolozky->topLevelItemCount() == 0) {
-        prompt::msgBox(QStringLiteral("Předpis musí obsahovat alepoň jednu položku !"), prompt::Buttons::Ok,
+        prompt::msgBox(QStringLiteral("Předpis musí obsahovat alespoň jednu položku !"), prompt::Buttons::Ok,
                        prompt::Icon::Exclamation, QStringLiteral("Chyba"));
         return;
     }

@@ -179,7 +179,7 @@ void frmNajemneZakladniDlg::BuildMenus()
     };
     m_mnuSlevy = new QMenu(QStringLiteral("Slevy"), this);
     m_mnuSlevy->setObjectName(QStringLiteral("mnuSlevy"));
-    polozka(m_mnuSlevy, "mnuSlevyLoad", "Načíst z evidene", [this] { NactiSlevy(); });
+    polozka(m_mnuSlevy, "mnuSlevyLoad", "Načíst z evidence", [this] { NactiSlevy(); });
     m_mnuSlevy->addSeparator();
     polozka(m_mnuSlevy, "mnuSlevyOpen", "Otevřít definici", [this] { mnuSlevyOpen_Click(); });
     m_mnuMistnosti = new QMenu(QStringLiteral("Místnosti"), this);
@@ -366,7 +366,7 @@ void frmNajemneZakladniDlg::Fill(cEntityItem& Item)
 bool frmNajemneZakladniDlg::Checks()
 {
     if (m_Najemne->Text().isEmpty())
-        return Refuse(m_Najemne, QStringLiteral("Musí být uvedena celková výša základního (regulovaného) nájemného !"),
+        return Refuse(m_Najemne, QStringLiteral("Musí být uvedena celková výše základního (regulovaného) nájemného !"),
                       QStringLiteral("Nájemné"));
     return CheckPlatiOd(QStringLiteral("Druh nájmu"));
 }

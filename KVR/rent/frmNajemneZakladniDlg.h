@@ -42,7 +42,7 @@ public:
     QMenu* mnuSlevy() const { return m_mnuSlevy; }
     QMenu* mnuMistnosti() const { return m_mnuMistnosti; }
 
-    // "Načíst z evidene": the percentages in force in the month of the start date.
+    // "Načíst z evidence": the percentages in force in the month of the start date.
     void NactiSlevy();
     // "Načíst aktuální podlahovou plochu": the rooms' floor areas summed again.
     void NactiPodlahovouPlochu();

@@ -112,7 +112,7 @@ frmZmenyHodnot::frmZmenyHodnot(IMainWindow& main, cAgenda& agenda)
     ZmenyHodnotAt(m_txtCastka, 1620, 1110, 1455, 315);
     m_cmdAktualizovat = new QPushButton(QStringLiteral("&Aktualizovat"), this);
     m_cmdAktualizovat->setObjectName(QStringLiteral("cmdAktualizovat"));
-    m_cmdAktualizovat->setToolTip(QStringLiteral("Provede aktualizaci zaseb podle zadaných hodnot"));
+    m_cmdAktualizovat->setToolTip(QStringLiteral("Provede aktualizaci záloh podle zadaných hodnot"));
     m_cmdAktualizovat->setEnabled(false);
     m_cmdAktualizovat->setAutoDefault(false);
     ZmenyHodnotAt(m_cmdAktualizovat, 4800, 4920, 1215, 375);

@@ -55,8 +55,8 @@ frmZmenyHodnotMsg::frmZmenyHodnotMsg(QWidget* parent) : QDialog(parent)
     };
     m_cmdOpravit = button("cmdOpravit", "&Opravit", "Opravit předpis nájemného", 840);
     m_cmdOpravitVse = button("cmdOpravitVse", "Opravit &vše", "Opravit všechny podobné předpisy", 2160);
-    m_cmdNeopravovat = button("cmdNeopravovat", "&Neopravovat", "Naopravovat aktuáloní předpis", 3480);
-    m_cmdPrerusit = button("cmdPrerusit", "&Přerušit", "Přerušt proces aktualizace hodnot", 4800);
+    m_cmdNeopravovat = button("cmdNeopravovat", "&Neopravovat", "Neopravovat aktuální předpis", 3480);
+    m_cmdPrerusit = button("cmdPrerusit", "&Přerušit", "Přerušit proces aktualizace hodnot", 4800);
     m_cmdNapoveda = button("cmdNapoveda", "Nápově&da", nullptr, 6120);
     m_cmdOpravit->setDefault(true);
     setFixedSize(twips::toPixels(8190) + extraWidth, twips::toPixels(2865) + extraHeight);

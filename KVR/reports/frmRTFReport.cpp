@@ -93,9 +93,9 @@ frmRTFReport::frmRTFReport(QWidget* parent) : QWidget(parent)
         b->setFont(f);
     }
     m_Toolbar->addSeparator();
-    for (const auto& [key, text, tip] : {std::tuple{"ALIGNLEFT", "Vlevo", "Zarovnání do leva"},
+    for (const auto& [key, text, tip] : {std::tuple{"ALIGNLEFT", "Vlevo", "Zarovnání doleva"},
                                          {"ALIGNCENTER", "Na střed", "Zarovnání na střed"},
-                                         {"ALIGNRIGHT", "Vpravo", "Zarovnání do prava"}})
+                                         {"ALIGNRIGHT", "Vpravo", "Zarovnání doprava"}})
         addButton(QString::fromLatin1(key), QString::fromUtf8(text), QString::fromUtf8(tip))->setCheckable(true);
     m_Toolbar->addSeparator();
     addButton(QStringLiteral("PROPERTY"), QStringLiteral("Vlastnosti"), QStringLiteral("Vlastnosti textu"));

@@ -151,7 +151,7 @@ int cAgendaDataCorrections::PoradovaCislaDefinicAPredpisu()
 int cAgendaDataCorrections::PriraditDruhySluzeb()
 {
     const QString title = QStringLiteral("Druhy služeb");
-    if (!MayRun(QStringLiteral("Provést aktualizaci přířazení druhů použití plateb v definici nájemného podle definice "
+    if (!MayRun(QStringLiteral("Provést aktualizaci přiřazení druhů použití plateb v definici nájemného podle definice "
                                "druhu použití plateb z nastavení druhů služeb ?\r\n\r\n"
                                "Podrobnější informace k aktualizaci a významu kódu použití najdete v nápovědě."),
                 title))

@@ -34,7 +34,7 @@
 namespace {
 
 const QString kUdrzba = QStringLiteral("Údržba databáze");
-const QString kArchivace = QStringLiteral("Archivace");
+const QString kObnova = QStringLiteral("Obnova databáze");
 const QString kZaloha = QStringLiteral("Záloha");
 const QString kZalohaSlozka = QStringLiteral("ZalohaSlozka");
 
@@ -362,7 +362,7 @@ bool cAgendaTools::PotvrdPrepsani(const QString& existing, const QString& extrac
 bool cAgendaTools::replaceAgendaFile(datafiles::cDataFileArchive& archive, const QString& extracted, const QString& destination)
 {
     const auto refused = [](const QString& text) {
-        prompt::msgBox(text, prompt::Buttons::Ok, prompt::Icon::Exclamation, kArchivace);
+        prompt::msgBox(text, prompt::Buttons::Ok, prompt::Icon::Exclamation, kObnova);
         return false;
     };
     const QString aside = destination + QStringLiteral(".pred_obnovou");
@@ -397,7 +397,8 @@ bool cAgendaTools::ObnovaDatabaze(QString archivePath, QString target)
     if (archivePath.isEmpty()) {
         prompt::FileDialog dialog;
         dialog.title = QStringLiteral("Záložní soubory - obnova");
-        dialog.directory = home::programFolder();
+        // Where the last backup went: the backups are kept outside the program folder.
+        dialog.directory = ZalohaSlozka();
         dialog.filter = QStringLiteral("Záložní soubory (*.zip);;Všechny soubory (*)");
         archivePath = prompt::service().openFileName(dialog);
         if (archivePath.isEmpty())
@@ -415,7 +416,7 @@ bool cAgendaTools::ObnovaDatabaze(QString archivePath, QString target)
         extracted = archive.Extract(archivePath, folder);
     }
     if (extracted.isEmpty()) {
-        prompt::msgBox(archive.LastError(), prompt::Buttons::Ok, prompt::Icon::Exclamation, kArchivace);
+        prompt::msgBox(archive.LastError(), prompt::Buttons::Ok, prompt::Icon::Exclamation, kObnova);
         return false;
     }
     const QString archived = QFileInfo(extracted).fileName();
@@ -450,10 +451,10 @@ bool cAgendaTools::ObnovaDatabaze(QString archivePath, QString target)
     if (!replaced) {
         QFile::remove(extracted);
         if (!ownFile)
-            prompt::msgBox(QStringLiteral("Obnova neúspěšná !"), prompt::Buttons::Ok, prompt::Icon::Exclamation, kArchivace);
+            prompt::msgBox(QStringLiteral("Obnova neúspěšná !"), prompt::Buttons::Ok, prompt::Icon::Exclamation, kObnova);
         return false;
     }
     prompt::msgBox(ObnovenoText(destination, target, targetNamed), prompt::Buttons::Ok, prompt::Icon::Information,
-                   kArchivace);
+                   kObnova);
     return true;
 }

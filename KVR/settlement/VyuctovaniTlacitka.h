@@ -18,7 +18,7 @@ void Pridej(Add&& add)
                                                   {"PRINT", "Tisk"},
                                                   {"", ""},
                                                   {"FIND", "Vyhledávání"},
-                                                  {"SORTASC", "Vzestupnbé setřídění"},
+                                                  {"SORTASC", "Vzestupné setřídění"},
                                                   {"SORTDESC", "Sestupné setřídění"},
                                                   {"SORTDEL", "Zruš setřídění"},
                                                   {"", ""},
@@ -26,7 +26,7 @@ void Pridej(Add&& add)
                                                   {"FILTEREDIT", "Nastavení výběrových podmínek"},
                                                   {"FILTERSELECT", "Výběr podle aktuálního pole"},
                                                   {"", ""},
-                                                  {"DELETE", "Ostranění zpracovaného vyúčtování"},
+                                                  {"DELETE", "Odstranění zpracovaného vyúčtování"},
                                                   {"", ""},
                                                   {"HELP", "Zobrazení nápovědy"}});
 }

@@ -43,7 +43,7 @@ struct OknoTlacitko {
 const OknoTlacitko kOknoTlacitka[] = {
     {"SAVE", "SAVE", "Uložení vyúčtování"},
     {"PRINT", "PRINT", "Tisk vyúčtování"},
-    {"CALC", "CALC_RED", "Vypočet vyúčtování"},
+    {"CALC", "CALC_RED", "Výpočet vyúčtování"},
 };
 
 // The computing button: a small red calculator.

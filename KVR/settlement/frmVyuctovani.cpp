@@ -249,7 +249,7 @@ void frmVyuctovani::DeleteCurrent()
         return;
     const QVariant lock = CurrentValue(QStringLiteral("Lock"));
     if (!vb::isNullOrEmpty(lock) && vb::CBool(lock)) {
-        prompt::msgBox(QStringLiteral("Vyúčtování je uzamčené a nelze ho odsranit !"), prompt::Buttons::Ok,
+        prompt::msgBox(QStringLiteral("Vyúčtování je uzamčené a nelze ho odstranit !"), prompt::Buttons::Ok,
                        prompt::Icon::Exclamation, QStringLiteral("Vyúčtování"));
         return;
     }
@@ -261,7 +261,7 @@ void frmVyuctovani::DeleteCurrent()
     const int id = vb::CLng(vb::Nz(CurrentValue(QStringLiteral("ID")), 0));
     const VyuctovaniUpravy::Odstraneni result = VyuctovaniUpravy::Odstran(m_Agenda.DataDBConnection(), id);
     if (result == VyuctovaniUpravy::Odstraneni::Zamceno) {
-        prompt::msgBox(QStringLiteral("Vyúčtování je uzamčené a nelze ho odsranit !"), prompt::Buttons::Ok,
+        prompt::msgBox(QStringLiteral("Vyúčtování je uzamčené a nelze ho odstranit !"), prompt::Buttons::Ok,
                        prompt::Icon::Exclamation, QStringLiteral("Vyúčtování"));
         return;
     }

@@ -50,6 +50,12 @@ QString DetailCastka(vb::Currency value)
     return vb::Format(QVariant::fromValue(value), QStringLiteral("Standard"));
 }
 
+// A price to four places, as the floor-area method computes it: "77,1605".
+QString DetailCena(vb::Currency value)
+{
+    return vb::Format(QVariant::fromValue(value), QStringLiteral("#,##0.00##"));
+}
+
 QString DetailCislo(const QVariant& value)
 {
     return vb::isNullOrEmpty(value) ? QString() : vb::CStr(value);
@@ -418,17 +424,16 @@ void frmVyuctovaniDetail::PrevezmiNaklady()
     if (!Vyuctovani() || Zamceno())
         return;
     const QString text = m_Naklady->Text();
-    if (vb::IsNumeric(text)) {
-        Vyuctovani()->setNaklady(vb::CCur(text));
-    } else {
-        m_Naklady->setText(QStringLiteral("0"));
-        Vyuctovani()->setNaklady(vb::Currency());
-    }
+    Vyuctovani()->setNaklady(vb::IsNumeric(text) ? vb::CCur(text) : vb::Currency());
+    // What was taken, written as the program writes amounts.
+    if (const QString taken = DetailCastka(Vyuctovani()->Naklady()); taken != text)
+        m_Naklady->setText(taken);
 }
 
 void frmVyuctovaniDetail::PrevezmiNaJednotku()
 {
-    if (!Vyuctovani() || Zamceno())
+    // A price the method computes is shown, never taken back as typed.
+    if (!Vyuctovani() || Zamceno() || !m_NaJednotku->isEnabled())
         return;
     if (!vb::IsNumeric(m_NaJednotku->Text()))
         m_NaJednotku->setText(QStringLiteral("0"));
@@ -487,8 +492,21 @@ void frmVyuctovaniDetail::ShowSummary()
     vb::Currency zaplaceno;
     float mereno = 0;
     h->Polozky()->SumHodnoty(predepsano, naklady, zaplaceno, mereno);
+    UkazCenuPlochy();
     m_Grid->Soucty(h->Polozky()->Count(), {vb::CStr(mereno), m_NaJednotku->Text(), DetailCastka(naklady),
                                            DetailCastka(predepsano), DetailCastka(predepsano - naklady)});
+}
+
+// The floor-area method's price of a m², shown where its box stands; showing it changes nothing.
+void frmVyuctovaniDetail::UkazCenuPlochy()
+{
+    const cVyuctovaniItem* h = Vyuctovani();
+    if (h->Metoda() != kvrDruhSluzbyVyuctovani_Plocha)
+        return;
+    const bool changed = ValuesChanged();
+    const std::optional<vb::Currency> cena = h->CenaPlochy();
+    m_NaJednotku->setText(cena ? DetailCena(*cena) : QString());
+    setValuesChanged(changed);
 }
 
 void frmVyuctovaniDetail::Calculate()

@@ -70,6 +70,7 @@ private:
     void PrevezmiOznaceni();
     void PrevezmiNaklady();
     void PrevezmiNaJednotku();
+    void UkazCenuPlochy();
     void PomerKliknut(QTreeWidgetItem* Row);
     void KoeficientEnter();
     void ObnovPomery();

@@ -2,11 +2,8 @@
 
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cAgendaData.h"
-#include "KVR/session/cUser.h"
 #include "KVR/settlement/frmVyuctovaniZaverkaInfo.h"
 #include "KVR/settlement/frmVyuctovaniZaverkaPredpisy.h"
-#include "KVR/shell/IMainWindow.h"
-#include "KVR/shell/cKVRApplication.h"
 #include "KVR/windowparts/ListWindowParts.h"
 #include "KVR/windowparts/ToolButtonIcons.h"
 #include "KVRVystupy/settlement/ZaverkaNova.h"
@@ -186,16 +183,13 @@ void frmVyuctovaniZaverka::SetPredpisy(const QString& Caption, const QString& Ta
 }
 
 void frmVyuctovaniZaverka::VytvorZaverku(int Pasport, const QList<int>& VyuctovaniPrime,
-                                         const QList<int>& VyuctovaniSpolecne)
+                                         const QList<int>& VyuctovaniSpolecne, const QString& Zpracoval)
 {
     const cBusyCursor busy;
     m_ZaverkaItem = std::make_shared<cVyuctovaniZaverkaItem>();
     m_ZaverkaItem->Polozky().setConnection(m_Zaverky->Connection());
     m_ZaverkaItem->setPasport(Pasport);
-    QString jmeno;
-    if (auto* main = dynamic_cast<IMainWindow*>(parentWidget()); main && main->KVRAppl().CurrentUser())
-        jmeno = main->KVRAppl().CurrentUser()->FullName();
-    m_ZaverkaItem->setZpracoval(jmeno);
+    m_ZaverkaItem->setZpracoval(Zpracoval);
     m_ZaverkaItem->setDatumZpracovani(QDate::currentDate());
     cVyuctovani& vyuctovani = m_ZaverkaItem->Vyuctovani();
     vyuctovani.setConnection(m_Zaverky->Connection());

@@ -21,7 +21,9 @@ public:
     // The RowGUID of the closing created here; empty when none (or cancelled again).
     QString NewKey() const { return m_NewKey; }
     // A new closing of the building over the settlements given.
-    void VytvorZaverku(int Pasport, const QList<int>& VyuctovaniPrime, const QList<int>& VyuctovaniSpolecne);
+    // Zpracoval: the full name of the user who makes it.
+    void VytvorZaverku(int Pasport, const QList<int>& VyuctovaniPrime, const QList<int>& VyuctovaniSpolecne,
+                       const QString& Zpracoval);
     // The stored closing of that ID; false (said) when there is none.
     bool NactiHodnoty(int ZaverkaID);
     std::shared_ptr<cVyuctovaniZaverkaItem> ZaverkaItem() const { return m_ZaverkaItem; }

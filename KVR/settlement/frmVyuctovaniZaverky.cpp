@@ -4,6 +4,7 @@
 
 #include "KVR/reports/frmReportSelect.h"
 #include "KVR/session/cAgenda.h"
+#include "KVR/session/cUser.h"
 #include "KVR/settlement/VyuctovaniTlacitka.h"
 #include "KVR/settlement/frmVyuctovaniZaverka.h"
 #include "KVR/settlement/frmVyuctovaniZaverkaNew.h"
@@ -115,7 +116,8 @@ void frmVyuctovaniZaverky::NewRecord()
     if (dum == 0)
         return;
     frmVyuctovaniZaverka okno(m_Agenda, m_Main.Window());
-    okno.VytvorZaverku(dum, prime, spolecne);
+    const cUser* user = m_Main.CurrentUser();
+    okno.VytvorZaverku(dum, prime, spolecne, user ? user->FullName() : QString());
     okno.exec();
     RequeryData(okno.NewKey());
 }

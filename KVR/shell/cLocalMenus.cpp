@@ -48,7 +48,7 @@ const QList<cLocalMenus::Popup>& cLocalMenus::Popups()
         {"mnuLocalMajSkupina", "frmMajetkovaSkupina", cmd::frmMajetkovaSkupina, {act("&Setřídit", LMI_MAJETKOVASKUPINA_SORT)}},
         {"mnuLocalPrirazeniPlatebPredpisy", "frmPrirazeniPlatebPredpisy", cmd::frmPrirazeniPlatebPredpisy,
          {act("Zobrazit přijatou platbu", LMI_PrirazeniPlatebPredpisy_Platba)}},
-        {"mnuLocalNajemnikDlgObjekt", "frmNajemniciDlg", "", {act("Otevří pasport objektu", LMI_NajemniciDlg_Objekt_Open)}},
+        {"mnuLocalNajemnikDlgObjekt", "frmNajemniciDlg", "", {act("Otevři pasport objektu", LMI_NajemniciDlg_Objekt_Open)}},
         {"mnuLocalPredpisyArchiv", "frmPredpisyArchivUser", "",
          {act("Otevřít", LMI_PredpisyArchivUser_Open), sep(), act("Odstranit", LMI_PredpisyArchivUser_Delete)}},
         {"mnuLocalPrijatePlatbyDlg", "frmPrijatePlatbyDlg", "",

@@ -106,7 +106,7 @@ bool frmDodavatelDlg::dcboAdresa_Validate()
             return true;
         }
     }
-    prompt::msgBox(QStringLiteral("Musí být vzolena adresa z evidence !"), prompt::Buttons::Ok, prompt::Icon::Exclamation,
+    prompt::msgBox(QStringLiteral("Musí být zvolena adresa z evidence !"), prompt::Buttons::Ok, prompt::Icon::Exclamation,
                    QStringLiteral("Dodavatel"));
     return false;
 }

@@ -35,6 +35,12 @@ QAbstractButton* CornerButton(QTableView* grid)
     return grid ? grid->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
+// The stored layouts give dates a two-digit day and month; the program writes them d.m.yyyy.
+QString ShownFormat(const QString& stored)
+{
+    return stored.compare(u"dd\\.mm\\.yyyy", Qt::CaseInsensitive) == 0 ? QStringLiteral("Short Date") : stored;
+}
+
 } // namespace
 
 cDataGrid::cDataGrid(QObject* parent)
@@ -140,7 +146,7 @@ void cDataGrid::SetWidth(int position, float twips)
 void cDataGrid::SetupColumn(int position, const cDataGridCol& col)
 {
     QScopedValueRollback<bool> laying(m_Laying, true);
-    m_Columns->InsertColumn(position, {col.DataField(), col.ColCaption(), col.ColAllign(), col.ColFormat()});
+    m_Columns->InsertColumn(position, {col.DataField(), col.ColCaption(), col.ColAllign(), ShownFormat(col.ColFormat())});
     if (m_Grid)
         m_Grid->horizontalHeader()->setSectionResizeMode(position, QHeaderView::Interactive);
     SetWidth(position, col.ColWidth());

@@ -400,7 +400,7 @@ void ucObdobi::ValidateMesic()
             return;
         }
         if (m_Rok->text().trimmed().isEmpty()) {
-            Warn(QStringLiteral("Musí být uveden rok !"), QStringLiteral("Zúčtovací obodbí"));
+            Warn(QStringLiteral("Musí být uveden rok !"), QStringLiteral("Zúčtovací období"));
             Refocus(m_Rok);
             return;
         }

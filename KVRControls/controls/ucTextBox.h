@@ -22,7 +22,7 @@ class ucTextBox : public ucEditControl {
     Q_PROPERTY(bool Required READ Required WRITE setRequired)
     Q_PROPERTY(bool OwnLocalMenu READ OwnLocalMenu WRITE setOwnLocalMenu)
     // What a design environment shows of the members.
-    Q_CLASSINFO("Locked", "Vrací/nastavuje příznak, zda je zobrazená dohnota chráněna proti přepsání")
+    Q_CLASSINFO("Locked", "Vrací/nastavuje příznak, zda je zobrazená hodnota chráněna proti přepsání")
     Q_CLASSINFO("MaxLength", "Vrací/nastavuje maximální počet znaků, které lze zadat")
     Q_CLASSINFO("PasswordChar", "Vrací/nastavuje zástupný znak, který je zobrazován místo znaků zadaných")
     Q_CLASSINFO("SelLength", "Vrací/nastavuje počet vybraných znaků")

@@ -2,6 +2,7 @@
 
 #include "KVRVystupy/core/modVystupy.h"
 #include "KVRVystupy/settlement/SettlementColumns.h"
+#include "KVRVystupy/settlement/SettlementDecimal.h"
 #include "KVRVystupy/settlement/cVyuctovaniOsoby.h"
 #include "KVRVystupy/settlement/cVyuctovaniPolozky.h"
 #include "KVRVystupy/settlement/cVyuctovaniPomery.h"
@@ -139,6 +140,14 @@ QString cVyuctovaniItem::Key() const
     return m_Key;
 }
 
+std::optional<vb::Currency> cVyuctovaniItem::CenaPlochy() const
+{
+    const float plocha = Polozky() ? Polozky()->SumMereno() : 0.0f;
+    if (plocha == 0.0f)
+        return std::nullopt;
+    return SettlementDecimal::Share(SettlementDecimal::of(Naklady()), SettlementDecimal::of(plocha), 4);
+}
+
 QString cVyuctovaniItem::MetodaCaption() const
 {
     switch (Metoda()) {
@@ -149,7 +158,7 @@ QString cVyuctovaniItem::MetodaCaption() const
     case 8: return QStringLiteral("podle plochy");
     case 16: return QStringLiteral("teplá voda dle Vyhl. 372/2001 Sb.");
     case 64: return QStringLiteral("fixní měsíční částka");
-    case 128: return QStringLiteral("rovnomerné rozdělení");
+    case 128: return QStringLiteral("rovnoměrné rozdělení");
     default: return QString();
     }
 }

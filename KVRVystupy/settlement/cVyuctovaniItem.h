@@ -91,6 +91,9 @@ public:
     void setNaklady(vb::Currency value) { Set(Col::Naklady, QVariant::fromValue(value)); }
     vb::Currency NaJednotku() const { return Amount(Col::NaJednotku); }
     void setNaJednotku(vb::Currency value) { Set(Col::NaJednotku, QVariant::fromValue(value)); }
+    // The price of a m² by the floor area: the cost by the items' area to four places, as the
+    // statements print it; none without items or an area.
+    std::optional<vb::Currency> CenaPlochy() const;
     // A number, or no value (Empty when never set, Null when stored empty).
     QVariant Mereno() const { return Value(Col::Mereno); }
     void setMereno(const QVariant& value) { Set(Col::Mereno, value); }

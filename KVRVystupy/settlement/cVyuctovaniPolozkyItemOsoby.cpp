@@ -453,10 +453,7 @@ std::optional<vb::Currency> cVyuctovaniPolozkyItem::CenaPlochy(const cVyuctovani
 {
     if (!NaJednotku().isZero())
         return NaJednotku();
-    const float plocha = Vyuctovani.Polozky()->SumMereno();
-    if (plocha == 0.0f)
-        return std::nullopt;
-    return RozdelDec::Share(RozdelDec::of(Vyuctovani.Naklady()), RozdelDec::of(plocha), 4);
+    return Vyuctovani.CenaPlochy();
 }
 
 std::unique_ptr<cVyuctovaniOsoby>

@@ -20,6 +20,7 @@ namespace {
 // Tables that tell a data file of this system, and its system database.
 const QStringList kDataFileTables{QStringLiteral("ParametryKVR"), QStringLiteral("Pasporty")};
 const QStringList kSystemTables{QStringLiteral("Uzivatele"), QStringLiteral("SeznamKVR")};
+const QString kNeniDatovySoubor = QStringLiteral("Soubor není datovým souborem programu Kaveron.");
 
 int indexOf(const QList<jet::SourceTable>& tables, const QString& name)
 {
@@ -99,7 +100,7 @@ bool cDataFileConversion::readRevision(jet::TableSource& source, const QList<jet
     const int name = columnOf(settings, QStringLiteral("ValueName"));
     const int value = columnOf(settings, QStringLiteral("ValueLong"));
     if (name < 0 || value < 0)
-        return refuse(jet::err::NotADatabase, QStringLiteral("Soubor není datovým souborem programu KVR."), error);
+        return refuse(jet::err::NotADatabase, kNeniDatovySoubor, error);
     // A file that has never stored its revision is older than the first step.
     m_Report.revisionBefore = 0;
     const bool read = source.readRows(settings.name, [&](const QVariantList& row) {
@@ -136,7 +137,7 @@ bool cDataFileConversion::Check(jet::TableSource& source, jet::Error* error)
             return refuse(jet::err::NotADatabase,
                           QStringLiteral("Soubor je systémovou databází předchozí verze programu, ne datovým souborem."),
                           error);
-        return refuse(jet::err::NotADatabase, QStringLiteral("Soubor není datovým souborem programu KVR."), error);
+        return refuse(jet::err::NotADatabase, kNeniDatovySoubor, error);
     }
     if (!readRevision(source, tables, error))
         return false;

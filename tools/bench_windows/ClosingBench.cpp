@@ -56,7 +56,7 @@ void MeasureClosings(frmMain& main, const std::function<void(const char*, const 
                                            "(SELECT ParentID FROM Pasporty WHERE ID = %1));")
                                 .arg(dum));
     frmVyuctovaniZaverka okno(*main.Agenda(), &main);
-    okno.VytvorZaverku(dum, {}, ids);
+    okno.VytvorZaverku(dum, {}, ids, QStringLiteral("Ukázka"));
     okno.show();
     cVyuctovaniZaverka zaverky;
     zaverky.setConnection(connection);

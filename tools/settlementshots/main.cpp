@@ -140,7 +140,7 @@ void SettlementShotsZaverky(frmMain& main, const QString& out)
     dialog.cmdPolozky_Click();
     shots::save(dialog, out + QStringLiteral("/frmVyuctovaniZaverkaNew.png"));
     frmVyuctovaniZaverka okno(*main.Agenda(), &main);
-    okno.VytvorZaverku(dialog.DumID(), dialog.VyuctovaniPrime(), dialog.VyuctovaniSpolecne());
+    okno.VytvorZaverku(dialog.DumID(), dialog.VyuctovaniPrime(), dialog.VyuctovaniSpolecne(), QStringLiteral("Ukázka"));
     shots::save(okno, out + QStringLiteral("/frmVyuctovaniZaverka_nova.png"));
     cVyuctovaniZaverka zaverky;
     zaverky.setConnection(main.Agenda()->DataDBConnection());

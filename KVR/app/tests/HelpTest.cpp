@@ -3,7 +3,9 @@
 #include "KVR/app/frmMain.h"
 #include "KVR/app/frmWelcomeWiz.h"
 #include "KVR/costs/modNaklady.h"
+#include "KVR/datafiles/frmLogin.h"
 #include "KVR/datafiles/frmPripojeniDat.h"
+#include "KVR/helpers/modResourceUtil.h"
 #include "KVR/meters/modMeridla.h"
 #include "KVR/passports/frmPasportDomuWizard.h"
 #include "KVR/payments/modPlatby.h"
@@ -221,6 +223,31 @@ TEST(HelpPages, PagesNameWhatTheProgramOffers)
         found << page.Stranka;
     ASSERT_FALSE(found.isEmpty());
     EXPECT_EQ(found.first(), "instalace-stanice.html");
+}
+
+TEST(HelpPages, TheFirstPageNamesTheStartWindowsByTheirTitles)
+{
+    const QString prvni = modNapoveda::Text(QStringLiteral("prvni-spusteni.html"));
+    const frmWelcomeWiz wizard;
+    const frmLogin login(nullptr);
+    for (const QString& title : {wizard.windowTitle(), login.windowTitle()})
+        EXPECT_TRUE(prvni.contains(QStringLiteral("<b>%1</b>").arg(title))) << title.toStdString();
+    EXPECT_FALSE(prvni.contains(QStringLiteral("programu KVR")));
+}
+
+// Misspellings once met in the pages and the program's texts; none comes back.
+TEST(HelpPages, PagesAndTextsSpellWhatTheyName)
+{
+    QStringList texts;
+    for (const QString& page : modNapoveda::Stranky())
+        texts << modNapoveda::Text(page);
+    for (const int id : {101, 201, 4119, 4124, 4127, 4128})
+        texts << modResourceUtil::LoadResString(id);
+    for (const char* wrong : {"tabuky", "natextové", "obdobi:", "Vypočet", "evideci", "správované", "mino byt",
+                              "užiavtelů", "všecny", "sournných", "nájemnců"}) {
+        for (const QString& text : texts)
+            EXPECT_FALSE(text.contains(QString::fromUtf8(wrong))) << wrong;
+    }
 }
 
 class HelpWindows : public prescriptiontest::PrescriptionWindows {

@@ -2,6 +2,7 @@
 #include "KVR/app/IMainWindowSession.h"
 #include "KVR/app/MainMenuTable.h"
 #include "KVR/app/frmMain.h"
+#include "KVR/helpers/AppVersion.h"
 #include "KVR/helpers/RestoredGeometry.h"
 #include "KVR/datafiles/frmPripojeniDat.h"
 #include "KVR/datafiles/frmPripojeniDatFirst.h"
@@ -174,7 +175,9 @@ TEST_F(MainWindow, MenusFollowTheOpenDataFile)
 {
     ASSERT_TRUE(window->Load());
     EXPECT_EQ(window->StatusPanel("user"), "Jana Nováková");
-    EXPECT_EQ(window->StatusPanel("verze").left(6), "Verze ");
+    // The build, as the about box gives it.
+    EXPECT_EQ(window->StatusPanel("verze"),
+              QStringLiteral("Verze %1.%2.%3").arg(AppVersion::Major()).arg(AppVersion::Minor()).arg(AppVersion::Revision()));
     for (const char* menu : {"mnuEvidence", "mnuNajemne", "mnuVystupy", "mnuMeridla", "mnuVydaje", "mnuSpravaNew",
                              "mnuSpravaOpen", "mnuSpravaExport", "mnuToolsOptions", "mnuToolsDataInfo",
                              "mnuToolsZmeny", "mnuToolsUpdate"})

@@ -80,7 +80,7 @@ TEST(StartWindows, VersionTextsComeFromTheBuild)
     EXPECT_EQ(about.VersionText(), QStringLiteral("Verze %1.%2 z %3").arg(version).arg(AppVersion::Revision()).arg(date));
     EXPECT_EQ(about.windowTitle(), "O aplikaci Kaveron");
     EXPECT_FALSE(about.cmdSystemInfo()->isVisibleTo(&about));
-    EXPECT_TRUE(about.Description().startsWith("Program vede evideci pasportů domů"));
+    EXPECT_TRUE(about.Description().startsWith("Program vede evidenci pasportů domů"));
 }
 
 TEST(StartWindows, AKeyClosesTheSplash)

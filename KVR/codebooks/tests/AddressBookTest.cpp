@@ -425,7 +425,7 @@ TEST_F(AddressBooks, MunicipalityCardCompletesItsCombosAndWritesThroughTheJoin)
     // A typed beginning that no post office has: the warning, and the focus stays.
     card->dcboPosta()->setEditText(QStringLiteral("O'Hara"));
     EXPECT_FALSE(card->Validate(card->dcboPosta()));
-    EXPECT_EQ(kvrtest::prompt().texts().last(), QStringLiteral("Musí být vzolena dodací pošta z evidence !"));
+    EXPECT_EQ(kvrtest::prompt().texts().last(), QStringLiteral("Musí být zvolena dodací pošta z evidence !"));
     EXPECT_EQ(LastTitle(), QStringLiteral("Obce ČR"));
     EXPECT_TRUE(frmObceCRDlg::BoundValue(card->dcboPosta()).isNull());
     // Typed beginnings complete to the first name in order, letter case aside.

@@ -430,7 +430,7 @@ TEST(DataFileRegister, AJetFileThatIsNoDataFileIsNotAttached)
     kvrtest::prompt().answer(prompt::Answer::Yes);
     window.ToolbarAction(QStringLiteral("JOIN"))->trigger();
     EXPECT_EQ(Rows(host), 0);
-    EXPECT_EQ(kvrtest::prompt().texts().filter(QStringLiteral("není datovým souborem programu KVR")).size(), 1);
+    EXPECT_EQ(kvrtest::prompt().texts().filter(QStringLiteral("Soubor není datovým souborem programu Kaveron.")).size(), 1);
     // Refused before the clerk is asked to convert it.
     EXPECT_TRUE(kvrtest::prompt().texts().filter(QStringLiteral("Převést soubor ?")).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(ConvertedPath()));

@@ -254,7 +254,7 @@ TEST_F(CiSoftZelorExport, PassportCodesWithoutTheZelorTableChangeNothingThere)
     const QStringList texts = kvrtest::prompt().texts();
     ASSERT_EQ(texts.size(), 3);
     EXPECT_TRUE(texts[1].contains(QStringLiteral("(KVRdata.cADODBRecordset.OpenRecordset, chyba ")));
-    EXPECT_EQ(texts[2], QStringLiteral("Databáze účetnictví nepodporuje propojení natextové kódy KVR."));
+    EXPECT_EQ(texts[2], QStringLiteral("Databáze účetnictví nepodporuje propojení na textové kódy KVR."));
     // The local codes are rebuilt all the same; the Zelor connection is given up.
     EXPECT_GT(codes(kvrtest::path(QStringLiteral("Ukazka.mdb"))).size(), 10);
     EXPECT_EQ(agenda->ZelorData().MembersCount(), 0);

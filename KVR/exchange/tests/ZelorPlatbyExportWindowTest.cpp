@@ -134,7 +134,7 @@ TEST_F(ZelorPlatbyExportWindow, ExportChecksAccountUserAndPassword)
         QString message;
     };
     const QList<Case> cases{
-        {"no account", false, 1, QStringLiteral("Jaro2026"), QStringLiteral("Musí být zvolen účetz účtové osnovy !")},
+        {"no account", false, 1, QStringLiteral("Jaro2026"), QStringLiteral("Musí být zvolen účet z účtové osnovy !")},
         {"no user", true, -1, QString(), QStringLiteral("Musí být zvolen uživatel, který export provádí !")},
         {"wrong password", true, 1, QStringLiteral("jaro"), QStringLiteral("Zadané heslo je chybné !")},
     };

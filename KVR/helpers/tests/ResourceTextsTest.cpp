@@ -18,7 +18,7 @@ TEST(ResourceTexts, KindTextsByCode)
     } cases[] = {
         {KlozetText, 7, "Splachovací"},
         {KoupelnaText, 7, "Vlastní v bytě s klozetem"},
-        {KoupelnaText, 2, "Vlastní mino byt (stejné podlaží)"},
+        {KoupelnaText, 2, "Vlastní mimo byt (stejné podlaží)"},
         {KlozetText, 5, "Společný (stejné podlaží)"},
         {VytapeniText, 1, "Ústřední"},
         {VytapeniText, 8, "Etážové (tekutá paliva)"},

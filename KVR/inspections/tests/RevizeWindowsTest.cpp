@@ -36,6 +36,7 @@
 #include "platform/testsupport/TestFiles.h"
 #include "platform/testsupport/TestHome.h"
 #include "platform/widgets/reports/ReportPainter.h"
+#include "platform/widgets/twips/Twips.h"
 
 #include <QSet>
 #include <QApplication>
@@ -52,6 +53,8 @@
 #include <QTest>
 #include <QTemporaryDir>
 #include <QTableView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -218,7 +221,7 @@ TEST_F(RevizeWindows, EveryDeviceRowNamesItsHouseAndUnit)
     for (list->rsADO()->MoveFirst(); !rows->isEOF(); rows->MoveNext()) {
         const QString objekt = rows->value(QStringLiteral("Objekt")).toString();
         EXPECT_FALSE(objekt.isEmpty()) << rows->value(QStringLiteral("Nazev")).toString().toStdString();
-        if (rows->value(QStringLiteral("Nazev")).toString() != QStringLiteral("Plynový kotel Junkers"))
+        if (rows->value(QStringLiteral("Nazev")).toString() != QStringLiteral("Plynový kotel nástěnný"))
             continue;
         ++kotle;
         EXPECT_TRUE(objekt.contains(QStringLiteral(" / "))) << objekt.toStdString();
@@ -413,7 +416,7 @@ TEST_F(RevizeWindows, BadInputIsRefusedWithItsMessageAndNothingTypedIsLost)
     ASSERT_TRUE(card);
     kvrtest::prompt().clear();
     card->cmdOK()->click();
-    EXPECT_EQ(shown(), QStringList{QStringLiteral("Musí být uveden název zeřízení!")});
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("Musí být uveden název zařízení!")});
     card->txtNazev()->setText(QStringLiteral("Hydrant"));
     card->txtPoznamka()->setPlainText(QStringLiteral("u vchodu"));
     // A type that no entry holds keeps the focus in the box.
@@ -471,6 +474,39 @@ TEST_F(RevizeWindows, BadInputIsRefusedWithItsMessageAndNothingTypedIsLost)
     EXPECT_EQ(count(), before);
     EXPECT_EQ(card->txtNazev()->Text(), taken);
     EXPECT_EQ(card->txtPoznamka()->toPlainText(), QStringLiteral("u vchodu"));
+}
+
+// At start-up the alert opens while the main window is still coming up small: it stays in front
+// and is placed again as the workspace grows, until the clerk presses a key.
+TEST_F(RevizeWindows, AtStartUpTheAlertComesForwardAndFollowsTheWorkspaceAsItGrows)
+{
+    window->resize(400, 300);
+    window->show();
+    QApplication::processEvents();
+    window->RevizeRychlyPrehled(true);
+    auto* alert = qobject_cast<frmRevizeAlert*>(window->ActiveChild());
+    ASSERT_TRUE(alert);
+    QMdiArea* area = window->MdiArea();
+    QMdiSubWindow* sub = area->activeSubWindow();
+    ASSERT_EQ(sub->widget(), alert);
+    EXPECT_EQ(area->subWindowList(QMdiArea::StackingOrder).last(), sub);
+    const auto centred = [&] {
+        const QRect room = area->viewport()->rect();
+        return sub->width() == qMin(twips::toPixels(13500), room.width())
+            && sub->x() == qMax(0, (room.width() - sub->width()) / 2);
+    };
+    EXPECT_TRUE(centred());
+    window->resize(1000, 700);
+    QApplication::processEvents();
+    EXPECT_EQ(sub->width(), twips::toPixels(13500));
+    EXPECT_TRUE(centred()) << sub->x() << " in " << area->viewport()->width();
+    // Once the clerk has pressed a key the window stays where it is.
+    QTest::keyClick(alert, Qt::Key_Shift);
+    QApplication::processEvents();
+    const QRect kept = sub->geometry();
+    window->resize(1020, 720);
+    QApplication::processEvents();
+    EXPECT_EQ(sub->geometry(), kept);
 }
 
 TEST_F(RevizeWindows, AlertShowsTheThreeGroupsStoresRemindersAndPrintsAGroup)

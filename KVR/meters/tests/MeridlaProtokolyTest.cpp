@@ -291,7 +291,7 @@ TEST_F(MeridlaProtokoly, TheEditorTakesReadingsWarnsAndMakesAMissingMeter)
         typeCell(dlg, 0, Col::colOdecet, QStringLiteral("x10"));
         EXPECT_EQ(grid->item(0, Col::colOdecet)->text(), QStringLiteral("10"));
         EXPECT_EQ(kvrtest::prompt().texts(),
-                  QStringList{"UPOZORNĚNÍ! Odečtená hodnota je nižší, než poslendí odečet !"});
+                  QStringList{"UPOZORNĚNÍ! Odečtená hodnota je nižší, než poslední odečet !"});
         typeCell(dlg, 0, Col::colOdecet, QStringLiteral("12,5"));
         typeCell(dlg, 0, Col::colPoznamka, QStringLiteral("ok"));
 

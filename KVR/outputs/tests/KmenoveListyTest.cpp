@@ -349,7 +349,7 @@ TEST_F(KmenoveListy, TheSearchStepsThroughTenantsAndEscClosesTheCalendarFirst)
     EXPECT_EQ(w->cmdFind()->text(), QStringLiteral("Najdi &další"));
     ASSERT_TRUE(w->tvwDomy()->currentItem());
     const QString otazka = QStringLiteral("Zadejte jméno hledaného uživatele bytu nebo nebytového prostoru\r\n\r\n"
-                                          "Vyhledá se pouze autální uživatel bytu nebo nebytového prostoru");
+                                          "Vyhledá se pouze aktuální uživatel bytu nebo nebytového prostoru");
     EXPECT_EQ(kvrtest::prompt().texts(), QStringList{otazka});
     // Further presses ask nothing until no further unit is found.
     for (int i = 0; i < 20 && w->cmdFind()->text() != QStringLiteral("&Hledej"); ++i)

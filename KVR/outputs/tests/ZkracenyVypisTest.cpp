@@ -438,7 +438,7 @@ TEST_F(ZkracenyVypis, TheTenantSearchStepsThroughTheTenanciesAndSaysWhenNoneOrNo
     tenancy(z1, tenant, QDate(1991, 1, 1));
     tenancy(z2, tenant, QDate(1990, 1, 1));
     const QString otazka = QStringLiteral("Zadejte jméno hledaného uživatele bytu nebo nebytového prostoru\r\n\r\n"
-                                          "Vyhledá se pouze autální uživatel bytu nebo nebytového prostoru");
+                                          "Vyhledá se pouze aktuální uživatel bytu nebo nebytového prostoru");
     const QString hledej = QStringLiteral("&Hledej");
     const QString dalsi = QStringLiteral("Najdi &další");
     struct Step {

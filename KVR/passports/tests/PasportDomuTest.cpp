@@ -480,7 +480,7 @@ TEST_F(PasportDomu, BankAccountIsTypedAndRefusedWhenUnknown)
     systemdbtest::TypeText(combo->lineEdit(), "xyz");
     QTest::mouseClick(nazev, Qt::LeftButton);
     EXPECT_TRUE(combo->hasFocus() || combo->isAncestorOf(QApplication::focusWidget()));
-    EXPECT_EQ(shown().last(), "Musí být zvolen existijící bankovní účet !");
+    EXPECT_EQ(shown().last(), "Musí být zvolen existující bankovní účet !");
     combo->lineEdit()->clear();
     systemdbtest::TypeText(combo->lineEdit(), "a");
     combo->lineEdit()->clear();

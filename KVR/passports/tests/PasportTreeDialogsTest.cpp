@@ -155,7 +155,7 @@ TEST_F(PasportExplorer, ShowsTheHierarchyByCaptionAndRenames)
     ASSERT_TRUE(w);
     EXPECT_TRUE(window->ToolButton("PRINT")->isEnabled());
     QTreeWidgetItem* root = w->tvwPasport()->topLevelItem(0);
-    EXPECT_EQ(root->text(0), "Název správy KVR");
+    EXPECT_EQ(root->text(0), "Název správy Kaveron");
     EXPECT_TRUE(root->isExpanded());
     EXPECT_EQ(children(root), (QStringList{"Blok Jih", "Dům Lipová 1", "Garáž"}));
     QTreeWidgetItem* dum = find(*w, "Dům Lipová 1");
@@ -188,7 +188,7 @@ TEST_F(PasportExplorer, ShowsTheHierarchyByCaptionAndRenames)
     EXPECT_EQ(garaz->text(0), "Garáž U lesa");
     EXPECT_EQ(scalar(QStringLiteral("SELECT Caption FROM Pasporty WHERE ID = %1").arg(id["Garáž"])).toString(), "Garáž U lesa");
     w->tvwPasport_AfterLabelEdit(root, "Jiný název");
-    EXPECT_EQ(root->text(0), "Název správy KVR");
+    EXPECT_EQ(root->text(0), "Název správy Kaveron");
     // The list keeps the name it showed.
     EXPECT_EQ(w->lvwPasport()->item(2)->text(), "Garáž");
     w->parentWidget()->close();

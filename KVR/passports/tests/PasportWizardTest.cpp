@@ -133,7 +133,7 @@ TEST_F(PasportWizard, SingleHouseWithItsPlanReachesTheOpenTree)
         plan(w, "4", "x", "3");
         EXPECT_EQ(shown(), QStringList{"V poli počtu sklepních prostor není číselná hodnota !"});
         plan(w, "4", "1", "-3");
-        EXPECT_EQ(shown().last(), QStringLiteral("V poli počtu bytů na patro není uvedena číslená hodnota !"));
+        EXPECT_EQ(shown().last(), QStringLiteral("V poli počtu bytů na patro není uvedena číselná hodnota !"));
         EXPECT_EQ(w.lvwStep3()->topLevelItemCount(), 0);
         plan(w, "4", "1", "3");
         EXPECT_EQ(rows(w.lvwStep3()),

@@ -272,7 +272,7 @@ TEST_F(Residents, FurtherPersonsOfferKindsInUseAndFindTheBeginningAsTyped)
     EXPECT_EQ(d.cboUrceni()->currentText(), "");
     EXPECT_EQ(d.txtPocetOsob()->Text(), "2,0");
     ResidentsPress(&d, "cmdOK");
-    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{"Musí být zvlený druh položky !"});
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{"Musí být zvolen druh položky !"});
     EXPECT_EQ(kvrtest::prompt().shown().back().title, "Další osoby pro vyúčtování");
     EXPECT_EQ(row->DruhSluzby(), druh["04"]);
 

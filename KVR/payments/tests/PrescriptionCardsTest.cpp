@@ -448,7 +448,7 @@ TEST_F(HandMadeCards, OkChecksTheFieldsInOrderOnTheFirstTabAndLosesNothingTyped)
              card->cboNajemnik()->setEditText(QStringLiteral("Nikdo Neznámý"));
          }},
         {"Musí být zvolen platný nájemník !", "Integrita dat", [&] { card->cboNajemnik()->setEditText(QString()); }},
-        {"Musí být uvedeno zúčtovací obodbí !", "Kontrola dat", [&] { card->utxObdobi()->setObdobi(QStringLiteral("202602")); }},
+        {"Musí být uvedeno zúčtovací období !", "Kontrola dat", [&] { card->utxObdobi()->setObdobi(QStringLiteral("202602")); }},
         {"Musí být uvedena celková částka !", "Kontrola dat", [&] { card->txtCelkem()->setText(QStringLiteral("312")); }},
     };
     for (const auto& krok : kroky) {

@@ -151,7 +151,7 @@ TEST_F(DocumentsWindow, MenuAndToolbarOpenOneWindowWithTabsAndButtonStates)
 
     ASSERT_EQ(w->tsDokumenty()->count(), 4);
     EXPECT_EQ(w->tsDokumenty()->tabText(1), "Tabulky");
-    EXPECT_EQ(w->tsDokumenty()->tabToolTip(1), "Tabolkové dokumenty");
+    EXPECT_EQ(w->tsDokumenty()->tabToolTip(1), "Tabulkové dokumenty");
     EXPECT_EQ(entries(w), (QStringList{"Oznámení o odstávce teplé vody", "Smlouva o údržbě zeleně"}));
     EXPECT_EQ(frmDokumenty::IconKey(entry(w, "Smlouva o údržbě zeleně")), "FILEDOCBREAK");
     EXPECT_EQ(frmDokumenty::IconKey(entry(w, "Oznámení o odstávce teplé vody")).left(8), "FileExt_");
@@ -216,7 +216,7 @@ TEST_F(DocumentsWindow, InsertThroughTheFileDialogCopiesOrKeepsTheFile)
     w->VlozDokument(QString());
     EXPECT_EQ(kvrtest::readFile(copy), "obsah");
     EXPECT_EQ(row("FileName", "Druhá smlouva").toString(), second);
-    EXPECT_TRUE(kvrtest::prompt().texts().last().startsWith("Sour nelze překopírovat do určeného adresáře!"));
+    EXPECT_TRUE(kvrtest::prompt().texts().last().startsWith("Soubor nelze překopírovat do určeného adresáře!"));
 
     // Without storage folders the choice is not offered; a cancelled dialog stores nothing.
     setStorage(false);

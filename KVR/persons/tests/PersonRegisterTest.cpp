@@ -557,7 +557,7 @@ TEST_F(PersonRegisterWindow, UnitsTabShowsEndedTenancyAndOpensTheUnitThroughTheT
     const int unit = scalar(QStringLiteral("SELECT Pasport FROM Najemce WHERE Najemnik = ?"), {former}).toInt();
     EXPECT_EQ(line->data(0, Qt::UserRole).toString(), QStringLiteral("ID=%1;").arg(unit));
     card->lvwObjekty()->setCurrentItem(line);
-    window->LocalMenus().Choose(QStringLiteral("mnuLocalNajemnikDlgObjekt"), QStringLiteral("Otevří pasport objektu"));
+    window->LocalMenus().Choose(QStringLiteral("mnuLocalNajemnikDlgObjekt"), QStringLiteral("Otevři pasport objektu"));
     frmPasportsTree* tree = nullptr;
     for (QMdiSubWindow* sub : window->MdiArea()->subWindowList())
         tree = tree ? tree : qobject_cast<frmPasportsTree*>(sub->widget());

@@ -324,7 +324,7 @@ TEST_F(PrescriptionReports, SummariesWindowTakesTypedPeriodsAndWarnsWithoutClosi
         kvrtest::prompt().clear();
         type(rok + QStringLiteral("/") + QString::number(mesic.toInt() % 10));
         w->cmdNahled()->click();
-        EXPECT_EQ(shown(), QStringList{QStringLiteral("Musí být vybráno platné zúčtovací obsobí !")});
+        EXPECT_EQ(shown(), QStringList{QStringLiteral("Musí být vybráno platné zúčtovací období !")});
         EXPECT_TRUE(output->documents.empty());
         EXPECT_TRUE(w->isVisible());
 
@@ -494,7 +494,7 @@ TEST_F(PrescriptionReports, DuplicateSearchMarksBothRentPrescriptionsOfAUnitAndP
     }
     kvrtest::prompt().answer(prompt::Answer::Yes);
     duplicity->trigger();
-    EXPECT_EQ(shown(), (QStringList{QStringLiteral("Vyhledat duplcitní záznamy předpisů ?"),
+    EXPECT_EQ(shown(), (QStringList{QStringLiteral("Vyhledat duplicitní záznamy předpisů ?"),
                                     QStringLiteral("Nebyl nalezen žádný duplicitní záznam.")}));
     EXPECT_FALSE(archiv->FilterActive());
 
@@ -620,7 +620,7 @@ TEST_F(PrescriptionReports, WithoutPrescriptionsThePeriodItemsRefuseAndTheTenant
     agenda->DataProperties()->setValue(QStringLiteral("SIPO"), QString());
     archiv->ToolButton(QStringLiteral("SIPO"))->trigger();
     EXPECT_EQ(shown(), (QStringList{QStringLiteral("Vyberte jednu ze speciálních funkcí"),
-                                    QStringLiteral("Není definová spojové číslo organizace !")}));
+                                    QStringLiteral("Není definováno spojové číslo organizace !")}));
 }
 
 } // namespace

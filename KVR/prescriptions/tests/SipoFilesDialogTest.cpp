@@ -130,7 +130,7 @@ TEST_F(SipoFilesDialog, EachCommandOpensItsKindWithTheDefaultPaths)
     kvrtest::prompt().clear();
     setProperty("SIPO", QString());
     openArchive()->ToolButton(QStringLiteral("SIPO"))->menu()->findChild<QAction*>(QStringLiteral("UPDATE"))->trigger();
-    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{QStringLiteral("Není definová spojové číslo organizace !")});
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{QStringLiteral("Není definováno spojové číslo organizace !")});
 }
 
 TEST_F(SipoFilesDialog, PathsFollowTheChosenFolderAndAnEmptyPathAsksForOne)

@@ -367,7 +367,7 @@ TEST_F(BaseRent, TheChainFollowsWhatTheClerkTypesAndOkChecksInOrder)
     BaseRentOK(d.get());
     ASSERT_EQ(kvrtest::prompt().shown().size(), 2u);
     EXPECT_EQ(kvrtest::prompt().shown()[0].text,
-              QStringLiteral("Musí být uvedena celková výša základního (regulovaného) nájemného !"));
+              QStringLiteral("Musí být uvedena celková výše základního (regulovaného) nájemného !"));
     EXPECT_EQ(kvrtest::prompt().shown()[0].title, QStringLiteral("Nájemné"));
     EXPECT_EQ(kvrtest::prompt().shown()[1].text, QStringLiteral("Musí být zadáni počáteční datum platnosti záznamu !"));
     EXPECT_EQ(kvrtest::prompt().shown()[1].title, QStringLiteral("Druh nájmu"));

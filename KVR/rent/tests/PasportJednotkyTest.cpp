@@ -570,7 +570,7 @@ TEST_F(PasportJednotky, GenericEntryByTypeWithTheCardsTitles)
     kvrtest::prompt().clear();
     kvrtest::prompt().input(QStringLiteral("abc"));
     activate(prostor, "PLOCHA");
-    EXPECT_EQ(kvrtest::prompt().shown().front().title, "Pasport nebytového prosotoru");
+    EXPECT_EQ(kvrtest::prompt().shown().front().title, "Pasport nebytového prostoru");
     EXPECT_EQ(kvrtest::prompt().shown().front().text, "Zadejte číselnou hodnotu pro\r\nPlocha výlohy [m2]:");
     EXPECT_EQ(shown().last(), "Zadaná hodnota nemá platný formát !");
     EXPECT_FALSE(prostor->Changed());

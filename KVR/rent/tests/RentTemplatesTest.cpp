@@ -152,7 +152,7 @@ TEST_F(RentTemplates, TheMenuKeepsTemplatesWithTheirRows)
         WhenModal<frmNajemneDefinice>([](frmNajemneDefinice* e) {
             EXPECT_EQ(e->windowTitle(), "Šablona předpisu -  Byt standard");
             e->cmdOK()->click();
-            EXPECT_EQ(kvrtest::prompt().texts().last(), "Předpis musí obsahovat alepoň jednu položku !");
+            EXPECT_EQ(kvrtest::prompt().texts().last(), "Předpis musí obsahovat alespoň jednu položku !");
             EXPECT_TRUE(e->isVisible());
             TemplateAdd(e->cmdAdd(), "Nájem", "500");
             TemplateAdd(e->cmdAdd(), "Voda", "200");

@@ -162,7 +162,7 @@ std::vector<FamilyCase> Family(int eva, int skupina1)
          }},
         {cmd::frmVztahNajemceKBytu, "PASBYTVZTAH", "VztahNajemce", {"Vztah k bytu", "Vl. podíl", "Platí od", "Platí do", "Poznámka"},
          {"spoluvlastník", "33,50", "1.3.2021 ", " ", "podíl SVJ"}, true, true, true, "Odstranit aktuální záznam ?",
-         "Vztah nájemnce k bytu", 0, "", 2055, true,
+         "Vztah nájemce k bytu", 0, "", 2055, true,
          [](IPasportHistorie& w, auto connection, int pasport) {
              auto c = UnitCollection<cVztahNajemceKBytu>(connection, pasport);
              w.setVztahNajemce(c);
@@ -680,7 +680,7 @@ TEST_F(UnitRecords, RelationDialogOpensTheShareForOwnersAndWantsAStart)
     ClickOK(&d);
     EXPECT_EQ(kvrtest::prompt().texts(),
               (QStringList{"Musí být zadána platná číselná hodnota !", "Musí být zadáni počáteční datum platnosti záznamu !"}));
-    EXPECT_EQ(kvrtest::prompt().shown()[1].title, "Vztah nájmnce k bytu");
+    EXPECT_EQ(kvrtest::prompt().shown()[1].title, "Vztah nájemce k bytu");
     d.txtDatum(0)->setText(QStringLiteral("1.1.2020"));
     ClickOK(&d);
     EXPECT_EQ(d.CloseStyle(), 1);
@@ -738,7 +738,7 @@ TEST_F(UnitRecords, PropertyGroupDialogPadsTheNumbersAndComposesTheCode)
     EXPECT_EQ(kvrtest::prompt().texts(),
               (QStringList{"Musí být zvolena hlavní majetková skupina !", "Číslo domu musí být dlouhé 3 znaky !",
                            "Musí být zadáno číslo objektu na 2 místa !",
-                           "Musí být zdanáno platné počáteční datum přidělení majetkové skupiny !"}));
+                           "Musí být zadáno platné počáteční datum přidělení majetkové skupiny !"}));
     EXPECT_EQ(kvrtest::prompt().shown()[0].title, "Majetková skupina");
 
     // Leaving a short number pads it and keeps the focus once; a click on OK is swallowed.

@@ -582,11 +582,16 @@ TEST(DataFileArchive, BackupThenRestoreOverTheOpenAgendaBringsBackTheContent)
     ASSERT_TRUE(agenda.DAODataDB()->Execute(
         QStringLiteral("UPDATE ParametryKVR SET ValueString = 'Po záloze' WHERE ValueName = 'NazevKVR'")));
     kvrtest::prompt().clear();
+    // The restore looks for the archive where the last backup went, and titles its word so.
+    kvrtest::prompt().file(zip);
     kvrtest::prompt().answer(prompt::Answer::Yes);   // overwrite the existing file
-    ASSERT_TRUE(agenda.Tools().ObnovaDatabaze(zip));
-    EXPECT_EQ(kvrtest::prompt().texts().size(), 2);
-    EXPECT_TRUE(kvrtest::prompt().texts().value(0).startsWith(QStringLiteral("Přepsat stávající soubor záložním souborem ?")));
-    EXPECT_EQ(kvrtest::prompt().texts().value(1), QStringLiteral("Obnova databáze úspěšně ukončena !"));
+    ASSERT_TRUE(agenda.Tools().ObnovaDatabaze());
+    ASSERT_EQ(kvrtest::prompt().fileDialogs().size(), 1U);
+    EXPECT_EQ(QDir(kvrtest::prompt().fileDialogs().back().directory).absolutePath(), QDir(jinde.path()).absolutePath());
+    EXPECT_EQ(kvrtest::prompt().texts().size(), 3);
+    EXPECT_TRUE(kvrtest::prompt().texts().value(1).startsWith(QStringLiteral("Přepsat stávající soubor záložním souborem ?")));
+    EXPECT_EQ(kvrtest::prompt().texts().value(2), QStringLiteral("Obnova databáze úspěšně ukončena !"));
+    EXPECT_EQ(kvrtest::prompt().shown().at(2).title, QStringLiteral("Obnova databáze"));
 
     EXPECT_EQ(agenda.DataDBName(), path);
     EXPECT_EQ(agenda.NazevKVR(), QStringLiteral("Před zálohou"));

@@ -106,7 +106,7 @@ TEST_F(DataCorrections, UseCodesCopiedOnceAndNoLeavesAllAlone)
     kvrtest::prompt().answer(prompt::Answer::No);
     EXPECT_EQ(tools.PriraditDruhySluzeb(), -1);
     EXPECT_EQ(kvrtest::prompt().texts().value(0),
-              QStringLiteral("Provést aktualizaci přířazení druhů použití plateb v definici nájemného podle definice "
+              QStringLiteral("Provést aktualizaci přiřazení druhů použití plateb v definici nájemného podle definice "
                              "druhu použití plateb z nastavení druhů služeb ?\r\n\r\n"
                              "Podrobnější informace k aktualizaci a významu kódu použití najdete v nápovědě."));
     EXPECT_EQ(column(QStringLiteral("NajemneSlozky"), QStringLiteral("Pouziti")), QStringLiteral("0,5,7"));

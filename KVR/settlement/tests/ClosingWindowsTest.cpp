@@ -89,14 +89,14 @@ protected:
         return out;
     }
     // A new closing of the open building over its own settlements, in the window.
-    std::unique_ptr<frmVyuctovaniZaverka> newClosing()
+    std::unique_ptr<frmVyuctovaniZaverka> newClosing(QWidget* parent = nullptr)
     {
         const int dum = openBuilding();
         QList<int> ids;
         for (const auto& polozka : ZaverkaNova::Prime(agenda->DataDBConnection(), dum))
             ids << polozka.ID;
-        auto okno = std::make_unique<frmVyuctovaniZaverka>(*agenda, window.get());
-        okno->VytvorZaverku(dum, ids, {});
+        auto okno = std::make_unique<frmVyuctovaniZaverka>(*agenda, parent ? parent : window.get());
+        okno->VytvorZaverku(dum, ids, {}, QStringLiteral("Jana Nováková"));
         return okno;
     }
     static QString tag(const QPushButton* button) { return button->property("Tag").toString(); }
@@ -277,6 +277,14 @@ TEST_F(ClosingWindows, EverySettledServiceShowsItsPeriod)
         seen.insert(text);
     }
     EXPECT_EQ(seen.size(), vyuctovani.Count());
+}
+
+// The closing is made by the user the window is given, whatever window it opens over.
+TEST_F(ClosingWindows, ANewClosingIsMadeByTheUserItIsGiven)
+{
+    QWidget jinde;
+    auto okno = newClosing(&jinde);
+    EXPECT_EQ(okno->ZaverkaItem()->Zpracoval(), QStringLiteral("Jana Nováková"));
 }
 
 TEST_F(ClosingWindows, AClosingIsBuiltItsPrescriptionsNumberedRemovedAndTheClosingCancelledAndBuiltAgain)

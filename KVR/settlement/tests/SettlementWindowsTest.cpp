@@ -118,6 +118,12 @@ TEST_F(SettlementWindows, ANewSettlementByFloorAreaIsComputedEditedSavedReopened
         detail->ToolButton(QStringLiteral("CALC"))->trigger();
         EXPECT_EQ(shown().size(), 2) << shown().join(u'|').toStdString();
         EXPECT_EQ(h->Naklady(), vb::Currency::fromUnits(120000));
+        // The cost as amounts are written, and the price of a m² the method computed.
+        EXPECT_EQ(detail->txtNaklady()->Text(), QStringLiteral("120\u00A0000,00"));
+        ASSERT_TRUE(h->CenaPlochy());
+        EXPECT_FALSE(h->CenaPlochy()->isZero());
+        EXPECT_EQ(detail->txtNaJednotku()->Text(), vb::Format(QVariant::fromValue(*h->CenaPlochy()), QStringLiteral("#,##0.00##")));
+        EXPECT_TRUE(h->NaJednotku().isZero());
         const auto first = h->Polozky()->Item(1);
         EXPECT_FALSE(first->Naklady().isZero());
         // 12,5 m² typed into the first unit: its cost is the price times 12.5, unrounded.
@@ -443,7 +449,7 @@ TEST_F(SettlementWindows, TheListDeletesAnUnlockedSettlementWithItsRecordsAndFin
     standOn(list, settlement(8, true));
     window->RunMenuCommand(QStringLiteral("mnuTableDelete"));
     list->HotkeyF8();
-    EXPECT_EQ(shown().value(0), QStringLiteral("Vyúčtování je uzamčené a nelze ho odsranit !"));
+    EXPECT_EQ(shown().value(0), QStringLiteral("Vyúčtování je uzamčené a nelze ho odstranit !"));
     const int id = settlement(128, false);
     standOn(list, id);
     kvrtest::prompt().answer(prompt::Answer::No);

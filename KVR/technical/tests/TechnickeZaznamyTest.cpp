@@ -586,7 +586,7 @@ TEST_F(Technicke, SuppliersAreChosenByTheLiteralBeginningOfTheirName)
             EXPECT_EQ(d->dcboAdresa_Validate(), c.chosen.isValid()) << c.typed;
             EXPECT_EQ(d->AdresaID(), c.chosen) << c.typed;
             if (!c.chosen.isValid()) {
-                EXPECT_EQ(kvrtest::prompt().texts(), QStringList{"Musí být vzolena adresa z evidence !"});
+                EXPECT_EQ(kvrtest::prompt().texts(), QStringList{"Musí být zvolena adresa z evidence !"});
             }
         }
         combo->setCurrentIndex(-1);

@@ -98,7 +98,8 @@ TEST_F(DataGridBinderTest, LayoutFollowsTheUsersSet)
     EXPECT_EQ(view->model()->rowCount(), 3);
     // Heading, field, alignment and number format of each column.
     const QAbstractItemModel* model = view->model();
-    EXPECT_EQ(model->index(0, 0).data().toString(), QStringLiteral("15.01.2026"));
+    // A date stored with a two-digit day and month is written as everywhere else.
+    EXPECT_EQ(model->index(0, 0).data().toString(), QStringLiteral("15.1.2026"));
     EXPECT_EQ(model->index(0, 1).data().toString(), QStringLiteral("1\u00A0250,50"));
     EXPECT_EQ(model->index(2, 2).data().toString(), QStringLiteral("Plyn"));
     EXPECT_EQ(model->index(0, 0).data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignHorizontal_Mask,

@@ -185,7 +185,7 @@ TEST_F(ObdobiForm, MonthWithoutYearSendsBackToTheYear)
     settle();
     EXPECT_EQ(focused(), obdobi->txtRok());
     EXPECT_EQ(kvrtest::prompt().texts(), QStringList({kNoYearMessage}));
-    EXPECT_EQ(kvrtest::prompt().shown()[0].title, QStringLiteral("Zúčtovací obodbí"));
+    EXPECT_EQ(kvrtest::prompt().shown()[0].title, QStringLiteral("Zúčtovací období"));
     EXPECT_EQ(afterUpdates, 0);
 }
 

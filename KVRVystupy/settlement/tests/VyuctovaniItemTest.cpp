@@ -79,7 +79,7 @@ TEST_F(VyuctovaniItemTest, CaptionsOfMethodsAndMeterKinds)
         {0, QStringLiteral("neurčeno")}, {1, QStringLiteral("podle počtu osob")},
         {2, QStringLiteral("podle měřidel s poměrem")}, {4, QStringLiteral("podle měřidel přímo")},
         {8, QStringLiteral("podle plochy")}, {16, QStringLiteral("teplá voda dle Vyhl. 372/2001 Sb.")},
-        {32, QString()}, {64, QStringLiteral("fixní měsíční částka")}, {128, QStringLiteral("rovnomerné rozdělení")},
+        {32, QString()}, {64, QStringLiteral("fixní měsíční částka")}, {128, QStringLiteral("rovnoměrné rozdělení")},
     };
     cVyuctovaniItem header;
     for (const auto& [metoda, caption] : metody) {

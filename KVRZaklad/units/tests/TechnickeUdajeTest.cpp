@@ -16,7 +16,7 @@ using namespace passporttest;
 
 namespace {
 
-const QString kKoupelny = QStringLiteral("K0=8;K1=Vlastní v bytě;K2=Vlastní mino byt (stejné podlaží);K3=Mimo byt (stejné podlaží);"
+const QString kKoupelny = QStringLiteral("K0=8;K1=Vlastní v bytě;K2=Vlastní mimo byt (stejné podlaží);K3=Mimo byt (stejné podlaží);"
                                          "K4=Mimo byt (jiné podlaží);K5=Společná (stejné podlaží);K6=Společná (jiné podlaží);"
                                          "K7=Vlastní v bytě s klozetem;K8=Společná s klozetem;");
 
@@ -40,7 +40,7 @@ TEST(TechnickeUdaje, KindsOfTheItemStringAndTheirCodes)
         {8, "Společná s klozetem"},
         {9, "nenalezen"},
         {-1, "nenalezen"},
-        {QStringLiteral("2"), "Vlastní mino byt (stejné podlaží)"},
+        {QStringLiteral("2"), "Vlastní mimo byt (stejné podlaží)"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(DruhText(kKoupelny, c.code), QString::fromUtf8(c.text)) << c.code.toString().toStdString();

@@ -157,7 +157,7 @@ bool VytvorRevize(SampleContext& context)
         const bool kotel = context.Size.Hromadne ? i % 13 != 0 : jednotka.Cislo % 3 == 0;
         if (!jednotka.Byt || !kotel)
             continue;
-        const Zarizeni z{"Plynový kotel", "Plynový kotel Junkers", "kuchyň", "Jan Doležal", jednotka.Pasport,
+        const Zarizeni z{"Plynový kotel", "Plynový kotel nástěnný", "kuchyň", "Jan Doležal", jednotka.Pasport,
                          Den(dnes.addMonths(i % 14).addDays(-15))};
         if (!UlozZarizeni(context, revize, z, typy.value(QString::fromUtf8(z.Typ)), firma))
             return false;

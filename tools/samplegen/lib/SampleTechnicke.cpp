@@ -20,7 +20,7 @@ struct DodavatelskaFirma {
 
 const DodavatelskaFirma kDodavatelskeFirmy[] = {
     {"Vodárny a kanalizace a.s.", "Pražská 12", "602 00", "Brno", 1},
-    {"Teplárny Brno a.s.", "Okružní 25", "638 00", "Brno", 2},
+    {"Teplárna Horní Lhota a.s.", "Za Humny 25", "638 00", "Brno", 2},
     {"Energie pro domy s.r.o.", "Vídeňská 4", "639 00", "Brno", 3},
 };
 

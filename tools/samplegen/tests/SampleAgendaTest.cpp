@@ -14,6 +14,7 @@
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/currency/Currency.h"
 #include "platform/core/jet/Database.h"
+#include "platform/core/jet/Schema.h"
 #include "platform/core/jet/Statement.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/testsupport/TestHome.h"
@@ -23,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -469,6 +471,29 @@ TEST_F(SampleAgendaTest, HoldsNoPathOfTheFolderItWasMadeIn)
                 << sql << ": " << qPrintable(value);
         }
     }
+}
+
+// A sample shown to an office names no real maker, product or supplier: every text of every table
+// checked against a short list of those a housing administration meets.
+TEST_F(SampleAgendaTest, NamesNoRealMakerOrSupplier)
+{
+    static const QRegularExpression makers(
+        QStringLiteral("\\b(Junkers|Vaillant|Buderus|Viessmann|Protherm|Bosch|Baxi|Immergas|Ariston|Dakon|Thermona|"
+                       "Geminox|Otis|Schindler|Kone|Thyssen|Siemens|Danfoss|Grundfos|Honeywell|Techem|Ista|Itron|"
+                       "Elster|Kamstrup|Zenner|Brunata|Minol|Teplárny Brno)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    int texts = 0;
+    for (const QString& table : db->schema().tableNames()) {
+        for (const QVariantList& row : Rows(*db, QStringLiteral("SELECT * FROM [%1]").arg(table))) {
+            for (const QVariant& value : row) {
+                if (value.typeId() != QMetaType::QString)
+                    continue;
+                ++texts;
+                EXPECT_FALSE(makers.match(value.toString()).hasMatch()) << qPrintable(table) << ": " << qPrintable(value.toString());
+            }
+        }
+    }
+    EXPECT_GT(texts, 1000);
 }
 
 // The agenda and its documents folder copied elsewhere, as the installation and the program
