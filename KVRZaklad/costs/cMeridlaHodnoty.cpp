@@ -163,6 +163,8 @@ float cMeridlaHodnoty::HodnotaObdobi(const QString& ObdobiOd, const QString& Obd
 // A month starts at the last reading of an earlier month. A whole period starts at its last
 // reading up to and including its first month: the reading that opens the period (taken in
 // its first month) is its start, so the months before that reading belong to the year before.
+// A meter fitted within the period or month starts at its initial reading, not at 0: the
+// register stood at its initial state when it was fitted.
 float cMeridlaHodnoty::Kumulovane(const QString& ObdobiOd, const QString& ObdobiDo, bool& BylOdecet,
                                   const QString& ObdobiPolozky, float& start, float& end) const
 {
@@ -172,7 +174,8 @@ float cMeridlaHodnoty::Kumulovane(const QString& ObdobiOd, const QString& Obdobi
     for (const ItemPtr& held : Items()) {
         const TypedPtr item = Typed(held);
         const QString obdobi = item->OdecetObdobi();
-        if (month ? obdobi < first : obdobi <= first)
+        const bool osazen = item->PrvniHodnota() && obdobi <= last;
+        if (osazen || (month ? obdobi < first : obdobi <= first))
             start = item->Hodnota();
         if (obdobi <= last)
             end = item->Hodnota();

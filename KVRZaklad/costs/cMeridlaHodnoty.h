@@ -46,7 +46,8 @@ public:
     // Stores the proposed initial reading, if any; false when that fails.
     bool UlozNavrh();
     // Consumption of the periods ObdobiOd..ObdobiDo, or of the month ObdobiPolozky when given;
-    // BylOdecet tells whether a reading falls in it. Never below 0.
+    // BylOdecet tells whether a reading falls in it. Never below 0. A meter fitted within them
+    // counts from its initial reading.
     float HodnotaObdobi(const QString& ObdobiOd, const QString& ObdobiDo, bool& BylOdecet,
                         const QString& ObdobiPolozky = QString());
     float Obdobi_Pocatecni_stav() const { return m_ObdobiPocatecni; }

@@ -96,6 +96,19 @@ protected:
                     .arg(o.left(4), o.mid(4), o, NewGuidString(false)));
     }
 
+    // A meter fitted on 30 September at its initial state: its initial reading.
+    void Osazeni(int meridlo, float stav)
+    {
+        Execute(QStringLiteral("UPDATE Meridla SET Montaz = #2026-09-30#, PocatecniStav = %1 WHERE ID = %2;")
+                    .arg(double(stav))
+                    .arg(meridlo));
+        Execute(QStringLiteral("INSERT INTO MeridlaHodnoty (Meridlo, Hodnota, Odecet, OdecetObdobi, PrvniHodnota, RowGUID) "
+                               "VALUES (%1, %2, #2026-09-30#, '202609', TRUE, '%3');")
+                    .arg(meridlo)
+                    .arg(double(stav))
+                    .arg(NewGuidString(false)));
+    }
+
     // The whole-period reading of a meter read per period.
     void OdecetZaObdobi(int meridlo, float hodnota)
     {
@@ -344,6 +357,36 @@ TEST_F(VyuctovaniServiceTest, MetersMonthByMonthOnATenantChangeAndAPerPeriodMete
     EXPECT_EQ(Unit(22)->Podlahova_plocha(), 50.25f);
     EXPECT_EQ(header.Podlahova_plocha(), 153.05f);
     EXPECT_EQ(Month(22, 1)->Pocet_osob(), 3.0f);
+}
+
+// Flat 22's cold-water meter is replaced on 30 September: the old one read 61,4 when the
+// second tenant came (June) and 65,6 at its removal; the new one was fitted at 1,0 and read 5,1
+// in December. The second tenant used 4,2 + 4,1 = 8,3 m³, the flat 10,4 + 8,3 = 18,7 m³.
+TEST_F(VyuctovaniServiceTest, AMeterFittedInThePeriodCountsFromItsInitialState)
+{
+    for (int m = 1; m <= 12; ++m)
+        Predpis(100 + m, 22, qPrintable(QStringLiteral("2026%1").arg(m, 2, 10, QLatin1Char('0'))), 1, "300");
+    Meridlo(1, 22, 1, "m3");
+    Odecet(1, "202512", 51);
+    Odecet(1, "202605", 61.4f);
+    Odecet(1, "202609", 65.6f);
+    Execute(QStringLiteral("UPDATE Meridla SET Demontaz = #2026-09-30#, KonecnyStav = 65.6 WHERE ID = 1;"));
+    Meridlo(2, 22, 1, "m3");
+    Osazeni(2, 1);
+    Odecet(2, "202612", 5.1f);
+    ASSERT_TRUE(Create(2));
+    const auto byt = Unit(22);
+    EXPECT_NEAR(byt->Mnozstvi_vody(), 18.7, 0.001);
+    EXPECT_NEAR(Month(22, 9)->Mnozstvi_vody(), 4.2, 0.001) << "the old meter's last months, nothing of the new one's";
+    EXPECT_NEAR(Month(22, 12)->Mnozstvi_vody(), 4.1, 0.001);
+    header.setMerne_naklady_voda(Kc("30"));
+    ASSERT_TRUE(header.Service().VypocetVyuctovaniMeridlaPomer());
+    const auto osoby = byt->RozdelOsoby_Meridla(1);
+    ASSERT_EQ(osoby->Count(), 2);
+    const auto druhy = cVyuctovaniOsoby::Typed(osoby->Items().at(1));
+    EXPECT_EQ(druhy->Najemce(), 502);
+    EXPECT_NEAR(druhy->Mnozstvi_vody(), 8.3, 0.001);
+    EXPECT_NEAR(cVyuctovaniOsoby::Typed(osoby->Items().at(0))->Mnozstvi_vody(), 10.4, 0.001);
 }
 
 TEST_F(VyuctovaniServiceTest, HotWaterDefaultsAndAverages)

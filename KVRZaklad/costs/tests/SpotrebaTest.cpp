@@ -57,6 +57,9 @@ const QString Y12 = QStringLiteral("202612");
 // Initial 100 read on 20 Dec 2025, 150 on 20 Jun 2026, 180 on 20 Dec 2026.
 const std::vector<Reading> Year{{QDate(2025, 12, 20), 100, true}, {QDate(2026, 6, 20), 150}, {QDate(2026, 12, 20), 180}};
 
+// A meter fitted on 30 Sep 2026 at its initial state 1,0, read 5,1 on 31 Dec 2026.
+const std::vector<Reading> Osazeny{{QDate(2026, 9, 30), 1, true}, {QDate(2026, 12, 31), 5.1f}};
+
 INSTANTIATE_TEST_SUITE_P(
     Kumulovane, SpotrebaTest,
     ::testing::Values(
@@ -79,6 +82,11 @@ INSTANTIATE_TEST_SUITE_P(
              true, 0.5f, 12.84567f},
         Case{"NoReadingInThePeriod", {{QDate(2025, 12, 20), 100, true}}, Y0, Y12, QString(), 0, false, 100, 100},
         Case{"NoReadingBefore", {{QDate(2026, 5, 20), 40}}, Y0, Y12, QString(), 40, true, 0, 40},
+        // Fitted on 30 September at 1,0: it counts from its initial state, in the year and in
+        // the month it was fitted, not from 0.
+        Case{"FittedInThePeriod", Osazeny, Y0, Y12, QString(), 4.1f, true, 1, 5.1f},
+        Case{"MonthItWasFitted", Osazeny, Y0, Y12, QStringLiteral("202609"), 0, true, 1, 1},
+        Case{"MonthAfterItWasFitted", Osazeny, Y0, Y12, QStringLiteral("202612"), 4.1f, true, 1, 5.1f},
         Case{"NoReadings", {}, Y0, Y12, QString(), 0, false, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -340,6 +340,9 @@ TEST_F(SampleAgendaTest, EachClosingResultIsItsSettlementsBalance)
 
 // Cold water is settled by the cold-water meters: the first flat's tenant who left in June used
 // what her cold meter measured from January to June (51,0 to 61,4: 10,4 m³), not her hot water.
+// Her successor used the old meter's last months and the new meter from its initial state:
+// 65,6 - 61,4 + 5,1 - 1,0 = 8,3 m³, at the building's price of a m³ (its cost over what its
+// flats measured).
 TEST_F(SampleAgendaTest, ColdWaterIsSettledByTheColdWaterMeters)
 {
     EXPECT_EQ(Count(*db, QStringLiteral("Vyuctovani WHERE Metoda = 2 AND TypMeridla <> 1")), 0);
@@ -353,6 +356,16 @@ TEST_F(SampleAgendaTest, ColdWaterIsSettledByTheColdWaterMeters)
     ASSERT_EQ(rows.size(), 1);
     EXPECT_NEAR(rows[0][0].toDouble(), 10.4, 0.001);
     EXPECT_NEAR(rows[0][1].toDouble(), 10.4, 0.001);
+    const auto dalsi = Rows(*db, QStringLiteral(
+        "SELECT O.Mnozstvi_vody, O.Naklady_voda, V.Naklady, V.Pomerove_namery, V.Merne_naklady_voda FROM VyuctovaniOsoby O "
+        "INNER JOIN Vyuctovani V ON V.ID = O.Vyuctovani WHERE V.Metoda = 2 AND O.ObdobiOd = '202507' AND O.Pasport IN "
+        "(SELECT Pasport FROM Meridla WHERE Demontaz Is Not Null)"));
+    ASSERT_EQ(dalsi.size(), 1);
+    EXPECT_NEAR(dalsi[0][0].toDouble(), 8.3, 0.001);
+    EXPECT_NEAR(dalsi[0][3].toDouble(), 673.8, 0.001);
+    const double cena = Money(dalsi[0][2]).toDouble() / dalsi[0][3].toDouble();
+    EXPECT_NEAR(dalsi[0][4].toDouble(), cena, 0.0001);
+    EXPECT_NEAR(Money(dalsi[0][1]).toDouble(), 8.3 * cena, 0.05);
 }
 
 // A closing counts the payments stored when it is made: every payment of the sample comes before
