@@ -1,6 +1,7 @@
 #include "KVR/reports/SestavySchema.h"
 
 #include "platform/core/jet/Database.h"
+#include "platform/core/jet/Schema.h"
 #include "platform/core/jet/TableDefs.h"
 
 #include <QFileInfo>
@@ -47,6 +48,33 @@ const std::pair<const char*, const char*> kAddedColumns[] = {
     {"Kmen", "VybaveniMimoPredpis TEXT(255)"},
 };
 
+// Saved queries the designs share, so that a rule they all print stands in one place. A file made
+// with an older text gets the current one.
+const std::pair<const char*, const char*> kQueries[] = {
+    // How each settled tenant's overpayment goes back: a tenant with no tenancy of the unit running
+    // past the period's end (the closing's, for a settlement in one) makes no further payments,
+    // so nothing can be set against them.
+    {"VyuctovaniPreplatky",
+     "SELECT o.ID, IIf((SELECT Count(t.ID) FROM Najemce AS t WHERE t.Pasport = o.Pasport AND t.Najemnik = o.Najemce "
+     "AND (t.PlatiDo Is Null OR Format(t.PlatiDo, 'yyyymm') > Nz((SELECT Max(z.ObdobiDo) FROM VyuctovaniZaverka AS z "
+     "INNER JOIN VyuctovaniZaverkaVyuctovani AS zv ON zv.Zaverka = z.ID WHERE zv.Vyuctovani = o.Vyuctovani), v.ObdobiDo))) = 0, "
+     "'Přeplatek vám vrátíme.', 'Přeplatek vám vrátíme nebo započteme proti dalším platbám.') AS Vraceni "
+     "FROM VyuctovaniOsoby AS o INNER JOIN Vyuctovani AS v ON v.ID = o.Vyuctovani"},
+};
+
+bool EnsureQueries(jet::Database& db)
+{
+    for (const auto& [name, text] : kQueries) {
+        const QString query = QString::fromLatin1(name), sql = QString::fromUtf8(text);
+        const jet::QueryInfo* stored = db.schema().query(query);
+        if (!stored && !db.schema().createQuery({query, sql}))
+            return false;
+        if (stored && stored->sql != sql && !db.schema().setQuerySql(query, sql))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 QStringList SestavySchema::ReportTables()
@@ -90,5 +118,5 @@ bool SestavySchema::Ensure(const QString& path)
         if (!db->execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(QString::fromLatin1(table), definition)))
             return false;
     }
-    return true;
+    return EnsureQueries(*db);
 }

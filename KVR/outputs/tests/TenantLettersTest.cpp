@@ -745,7 +745,7 @@ TEST_F(TenantLetters, TheHotWaterAndMeterStatementsShowTheBuildingsFiguresAndGoO
 TEST_F(TenantLetters, TheHotWaterAndMeterStatementsOfAClosingLeaveThePaymentToTheClosingsStatement)
 {
     // Each settlement printed as the closing holds it, then once more taken out of the closing.
-    int closed = 0, owing = 0, owed = 0;
+    int closed = 0, owing = 0, owed = 0, returned = 0;
     for (const Sestava sestava : {Sestava::VyuctovaniTUV, Sestava::VyuctovaniMeridla}) {
         SCOPED_TRACE(int(sestava));
         const int vyuctovani =
@@ -761,7 +761,8 @@ TEST_F(TenantLetters, TheHotWaterAndMeterStatementsOfAClosingLeaveThePaymentToTh
             }
             const QString sql = QStringLiteral(
                 "SELECT o.Naklady, o.Predepsano, z.ObdobiOd, z.ObdobiDo, (SELECT Max(q.VS) FROM Predpisy AS q "
-                "WHERE q.Pasport = o.Pasport AND q.Najemnik = o.Najemce) FROM (VyuctovaniOsoby AS o "
+                "WHERE q.Pasport = o.Pasport AND q.Najemnik = o.Najemce), (SELECT Count(t.ID) FROM Najemce AS t WHERE t.Pasport = "
+                "o.Pasport AND t.Najemnik = o.Najemce AND (t.PlatiDo Is Null OR t.PlatiDo > #12/31/2025#)) FROM (VyuctovaniOsoby AS o "
                 "LEFT JOIN VyuctovaniZaverkaVyuctovani AS zv ON zv.Vyuctovani = o.Vyuctovani) "
                 "LEFT JOIN VyuctovaniZaverka AS z ON z.ID = zv.Zaverka WHERE o.Vyuctovani = %1 "
                 "AND (o.Naklady <> 0 OR o.Predepsano <> 0) ORDER BY o.Poradi, o.ID");
@@ -788,9 +789,14 @@ TEST_F(TenantLetters, TheHotWaterAndMeterStatementsOfAClosingLeaveThePaymentToTh
                                                   .arg(row.value(4).toString())))
                         << text.toStdString();
                 }
-                EXPECT_EQ(text.contains(QStringLiteral("Přeplatek vám vrátíme nebo započteme proti dalším platbám.")), rozdil < -0.005)
+                // A former tenant makes no further payments to set an overpayment against.
+                const bool byvaly = row.value(5).toInt() == 0;
+                EXPECT_EQ(text.contains(QStringLiteral("Přeplatek vám vrátíme nebo započteme proti dalším platbám.")),
+                          rozdil < -0.005 && !byvaly)
                     << text.toStdString();
+                EXPECT_EQ(text.contains(QStringLiteral("Přeplatek vám vrátíme.")), rozdil < -0.005 && byvaly) << text.toStdString();
                 owed += rozdil < -0.005 ? 1 : 0;
+                returned += rozdil < -0.005 && byvaly ? 1 : 0;
                 EXPECT_EQ(text.contains(QStringLiteral("Není co doplácet ani vracet.")), std::abs(rozdil) <= 0.005) << text.toStdString();
             });
             EXPECT_GT(count, 3);
@@ -799,6 +805,7 @@ TEST_F(TenantLetters, TheHotWaterAndMeterStatementsOfAClosingLeaveThePaymentToTh
     EXPECT_GT(closed, 6);
     EXPECT_GE(owing, 1);
     EXPECT_GE(owed, 1);
+    EXPECT_GE(returned, 1);
 }
 
 TEST_F(TenantLetters, TheAbbreviatedStatementOfASpaceNamesItsKindAndNoFlatFields)

@@ -1,0 +1,55 @@
+// The hot-water and meter statements of a settlement outside a closing tell how an overpayment
+// goes back: a tenant who left within the period makes no further payments, so it is returned;
+// a present tenant's may also be set against further payments.
+#include "KVR/reports/ReportService.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/testsupport/UnitReportFixture.h"
+
+namespace {
+
+class SettlementLetterOverpayment : public persontest::UnitReportFixture {};
+
+TEST_F(SettlementLetterOverpayment, AFormerTenantIsReturnedItAPresentTenantMayHaveItSetAgainstFurtherPayments)
+{
+    const int dum = scalar(QStringLiteral("SELECT Min(ID) FROM Pasporty WHERE PasportType = 1;")).toInt();
+    const int druh = scalar(QStringLiteral("SELECT Min(ID) FROM DruhySluzeb;")).toInt();
+    const int odesly = person(1, QStringLiteral("Odešlá"), QStringLiteral("9101"), QString(), QString());
+    const int zustal = person(1, QStringLiteral("Zůstal"), QStringLiteral("9102"), QString(), QString());
+    const int prvni = unit(true, QStringLiteral("91"), QStringLiteral("9101"));
+    const int druhy = unit(true, QStringLiteral("92"), QStringLiteral("9102"));
+    insert(QStringLiteral("Najemce"), QStringLiteral("Pasport, Najemnik, PlatiOd, PlatiDo"),
+           {prvni, odesly, QDate(2024, 1, 1), QDate(2025, 6, 30)});
+    insert(QStringLiteral("Najemce"), QStringLiteral("Pasport, Najemnik, PlatiOd"), {druhy, zustal, QDate(2024, 1, 1)});
+    for (const Sestava sestava : {Sestava::VyuctovaniTUV, Sestava::VyuctovaniMeridla}) {
+        SCOPED_TRACE(int(sestava));
+        const int vyuctovani =
+            insert(QStringLiteral("Vyuctovani"), QStringLiteral("Pasport, DruhSluzby, Metoda, ObdobiOd, ObdobiDo, Naklady"),
+                   {dum, druh, sestava == Sestava::VyuctovaniTUV ? 16 : 2, QStringLiteral("202501"), QStringLiteral("202512"), 3000});
+        // Both overpaid: 1 200 of advances against 1 000 of costs, 3 000 against 2 000.
+        insert(QStringLiteral("VyuctovaniOsoby"),
+               QStringLiteral("Vyuctovani, Pasport, Najemce, ObdobiOd, ObdobiDo, Naklady, Predepsano, Poradi"),
+               {vyuctovani, prvni, odesly, QStringLiteral("202501"), QStringLiteral("202506"), 1000, 1200, 1});
+        insert(QStringLiteral("VyuctovaniOsoby"),
+               QStringLiteral("Vyuctovani, Pasport, Najemce, ObdobiOd, ObdobiDo, Naklady, Predepsano, Poradi"),
+               {vyuctovani, druhy, zustal, QStringLiteral("202501"), QStringLiteral("202512"), 2000, 3000, 2});
+        output->documents.clear();
+        reports::ReportParameters parameters;
+        parameters.set(QStringLiteral("Vyuctovani"), QString::number(vyuctovani));
+        agenda->Sestavy().Show(sestava, Zobrazeni::Nahled, parameters);
+        ASSERT_EQ(output->documents.size(), 1U) << kvrtest::prompt().texts().join(u'|').toStdString();
+        const auto& document = output->documents.back();
+        ASSERT_EQ(document.pageCount(), 2);
+        const struct {
+            const char* najemce;
+            const char* vraceni;
+        } letters[] = {{"Jan Odešlá", "Přeplatek vám vrátíme."},
+                       {"Jan Zůstal", "Přeplatek vám vrátíme nebo započteme proti dalším platbám."}};
+        for (int page = 0; page < 2; ++page) {
+            const QStringList texts = document.texts(page);
+            EXPECT_TRUE(texts.contains(QString::fromUtf8(letters[page].najemce))) << texts.join(u'|').toStdString();
+            EXPECT_TRUE(texts.contains(QString::fromUtf8(letters[page].vraceni))) << texts.join(u'|').toStdString();
+        }
+    }
+}
+
+} // namespace
