@@ -336,8 +336,9 @@ void cPrehledGrid::Kopiruj()
 
 QStringList cPrehledGrid::Bunky(const cPrehledRadek& Item)
 {
+    // An empty unit's prescription is nobody's to pay: no difference, as in the totals.
     return {Item.Jednotka(), Item.Najemce(), Standard(Item.Predepsano()), Standard(Item.Zaplaceno()),
-            Standard(Item.Rozdil())};
+            Item.Neobsazeno() ? QString() : Standard(Item.Rozdil())};
 }
 
 QString cPrehledGrid::Standard(const vb::Currency& Value)

@@ -108,13 +108,16 @@ void frmPrehledyPlateb::TiskniSestavu(cAgenda& Agenda, const QList<std::shared_p
                        prompt::Icon::Exclamation, QStringLiteral("Tisk"));
         return;
     }
+    // An empty unit's row shows what it was prescribed and paid, but no difference: nobody owes it.
     QList<SestavyTabulky::Platba> rows;
     for (const auto& item : Rows)
         rows.append({QString(), QString(), item->Oznaceni(), item->Najemce(), QVariant::fromValue(item->Predepsano()),
-                     QVariant::fromValue(item->Zaplaceno()), QVariant::fromValue(item->Rozdil())});
+                     QVariant::fromValue(item->Zaplaceno()), item->Neobsazeno() ? QVariant() : QVariant::fromValue(item->Rozdil())});
+    reports::ReportParameters parameters = Parameters;
+    parameters.set(QStringLiteral("Neobsazeno"), cPrehledyPlateb::NeobsazenoText(Rows));
     Agenda.Sestavy().setTableFiller(Sestava::PrehledyPlateb, [rows](cDAODBServices& db, reports::ReportParameters&) {
         SestavyTabulky::FillPrehledyPlateb(db, 1, rows);
         return true;
     });
-    Agenda.Sestavy().Show(Sestava::PrehledyPlateb, ViewType, Parameters);
+    Agenda.Sestavy().Show(Sestava::PrehledyPlateb, ViewType, parameters);
 }

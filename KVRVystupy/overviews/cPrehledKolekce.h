@@ -1,6 +1,7 @@
 #pragma once
 // The rows of an overview in the order they were added, under their keys, with the totals of
-// what was prescribed, paid and left over the rows added since the last clearing, and the
+// what was prescribed, paid and left (by tenants: not of a unit that stood empty) over the rows
+// added since the last clearing, and the
 // events a window draws its grid from (raised at once, on the caller's thread).
 #include "KVRZaklad/core/KeyedCollection.h"
 #include "KVRZaklad/core/entity/EntityEvent.h"
@@ -19,7 +20,9 @@ public:
         m_Items.Add(Item, Key);
         m_Predepsano += Item->Predepsano();
         m_Zaplaceno += Item->Zaplaceno();
-        m_Rozdil += Item->Rozdil();
+        // What is left is owed by tenants: an empty unit's prescription is nobody's.
+        if (!Item->Neobsazeno())
+            m_Rozdil += Item->Rozdil();
         NewRecord.Raise(Item);
     }
     void Clear()

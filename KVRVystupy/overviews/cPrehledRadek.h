@@ -27,6 +27,10 @@ public:
     void setNajemce(const QString& value) { m_Najemce = value; }
     int NajemceID() const { return m_NajemceID; }
     void setNajemceID(int value) { m_NajemceID = value; }
+    // A unit that stood empty is prescribed without a payer: nobody owes its prescription.
+    bool Neobsazeno() const { return m_NajemceID == 0; }
+    // What an overview names such a row's tenant.
+    static inline const QString kNeobsazeno = QStringLiteral("neobsazeno");
     vb::Currency Predepsano() const { return m_Predepsano; }
     void setPredepsano(vb::Currency value) { m_Predepsano = value; }
     vb::Currency Zaplaceno() const { return m_Zaplaceno; }

@@ -112,9 +112,9 @@ void cPrehledyNeplatici::PridejRadek(const std::shared_ptr<cPrehledyNeplaticiIte
 {
     Ocisluj(*Radek);
     Radek->setPasportKey(PasportKey);
-    if (Radek->NajemceID() == 0) {
+    if (Radek->Neobsazeno()) {
         if (vb::Currency() < Radek->Rozdil()) {
-            Radek->setNajemce(QStringLiteral("neobsazeno"));
+            Radek->setNajemce(cPrehledRadek::kNeobsazeno);
             m_Neobsazene.append(Radek);
         }
         return;

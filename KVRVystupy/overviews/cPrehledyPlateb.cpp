@@ -5,6 +5,7 @@
 #include "KVRZaklad/core/entity/EntityRows.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/jet/SqlLiteral.h"
+#include "platform/core/vb/VbFormat.h"
 
 void cPrehledyPlateb::VytvodDataPrehledu(int DumID, int BlokID, const QDate& ObdobiOd, const QDate& ObdobiDo)
 {
@@ -68,7 +69,7 @@ void cPrehledyPlateb::Vytvor()
         auto row = NovyRadek();
         row->Pasport = EntityRows::Long(rs, QStringLiteral("Pasport"));
         row->setNajemceID(EntityRows::Long(rs, QStringLiteral("Najemnik")));
-        row->setNajemce(EntityRows::Text(rs, QStringLiteral("Nazev")));
+        row->setNajemce(row->Neobsazeno() ? cPrehledRadek::kNeobsazeno : EntityRows::Text(rs, QStringLiteral("Nazev")));
         row->setOznaceni(EntityRows::Text(rs, QStringLiteral("Objekt")));
         row->setPredepsano(cPrehledyPlatby::Castka(rs, QStringLiteral("Celkem")));
         row->setKUhrade(cPrehledyPlatby::Castka(rs, QStringLiteral("KUhrade")));
@@ -77,4 +78,23 @@ void cPrehledyPlateb::Vytvor()
         EntityRows::MoveNext(rs);
     }
     rs.CloseMe();
+}
+
+vb::Currency cPrehledyPlateb::Neobsazeno(const QList<Ptr>& Rows)
+{
+    vb::Currency celkem;
+    for (const Ptr& row : Rows)
+        if (row->Neobsazeno())
+            celkem += row->Rozdil();
+    return celkem;
+}
+
+QString cPrehledyPlateb::NeobsazenoText(const QList<Ptr>& Rows)
+{
+    const vb::Currency zbyva = Neobsazeno(Rows);
+    if (zbyva == vb::Currency())
+        return QString();
+    return QStringLiteral("Neobsazeno: předpisy jednotek v měsících bez nájemce nikdo nehradí; jejich rozdíl %1 Kč není "
+                          "ve sloupci Rozdíl ani v jeho součtu.")
+        .arg(vb::Format(QVariant::fromValue(zbyva), QStringLiteral("Standard")));
 }

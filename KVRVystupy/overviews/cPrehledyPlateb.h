@@ -30,6 +30,12 @@ public:
     // ends the build: the rows made before it stay, DataLoad is not raised.
     void VytvodDataPrehledu(int DumID, int BlokID, const QDate& ObdobiOd, const QDate& ObdobiDo);
 
+    // What is left of the rows' prescriptions of units that stood empty (no payer): nobody owes
+    // it, so a print leaves it out of the difference and says so under the table (empty text
+    // when nothing is left of them).
+    static vb::Currency Neobsazeno(const QList<Ptr>& Rows);
+    static QString NeobsazenoText(const QList<Ptr>& Rows);
+
 private:
     QString Podminky() const;
     void Vytvor();

@@ -255,6 +255,9 @@ bool cPrehledyPlatebSluzby::NactiPlatbyPasportu(const QString& Key)
                     Add(row, row->Key());
                 najemce = p.Najemnik;
                 novy(najemce);
+                // Prescribed without a payer: the unit stood empty that month.
+                if (row->Neobsazeno())
+                    row->setNajemce(cPrehledRadek::kNeobsazeno);
             }
             row->setPredepsano(row->Predepsano() + p.Celkem);
             row->setZaplaceno(row->Zaplaceno() + m_Uhrazeno.value(p.ID));

@@ -37,6 +37,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidgetItemIterator>
@@ -423,6 +424,59 @@ TEST_F(PrehledyNeplaticiWindow, PaymentsOverviewOfTheFileAndOfABuildingPrints)
     EXPECT_TRUE(w->ReportPreview());
     ASSERT_FALSE(output->documents.empty());
     EXPECT_EQ(output->documents.back().Name, QStringLiteral("PrehledyPlateb"));
+}
+
+// A flat stood empty in March 2026: its rent prescription has no payer. The payments overview
+// names its row "neobsazeno" in the window and the print, and neither counts what is left of
+// it in the difference: the print says how much that is under the table.
+TEST_F(PrehledyNeplaticiWindow, PaymentsOverviewNamesAnEmptyUnitsMonthAndLeavesItOutOfTheDifference)
+{
+    const int byt = scalar(QStringLiteral("SELECT Min(ID) FROM Pasporty WHERE PasportType = 2;")).toInt();
+    insert(QStringLiteral("Predpisy"), QStringLiteral("Pasport, Obdobi, Najemnik, Celkem, KUhrade, TypPredpisu, Splatno"),
+           {byt, QStringLiteral("202603"), 0, 9548, 9548, 1, QDate(2026, 3, 15)});
+    window->RunMenuCommand(QStringLiteral("mnuVystupyPrehledPlatebCelkovy"));
+    auto* w = qobject_cast<frmPrehledyPlateb*>(window->ActiveChild());
+    ASSERT_TRUE(w);
+    w->txtDatum(0)->setValue(QDate(2026, 3, 1));
+    w->txtDatum(1)->setValue(QDate(2026, 3, 31));
+    w->cmdCreate()->click();
+    const cPrehledyPlateb& prehled = w->PrehledPlateb();
+    std::shared_ptr<cPrehledyPlatebItem> prazdny;
+    vb::Currency predepsano, zaplaceno, rozdil;
+    for (const auto& row : prehled) {
+        if (row->NajemceID() == 0)
+            prazdny = row;
+        else
+            rozdil += row->Rozdil();
+        predepsano += row->Predepsano();
+        zaplaceno += row->Zaplaceno();
+    }
+    ASSERT_TRUE(prazdny);
+    EXPECT_EQ(prazdny->Predepsano(), vb::CCur(QStringLiteral("9548")));
+    EXPECT_EQ(prehled.Rozdil(), rozdil);
+    const int radek = prazdny->GridRow();
+    EXPECT_EQ(w->fgPrehled()->item(radek, 2)->text(), QStringLiteral("neobsazeno"));
+    EXPECT_EQ(w->fgPrehled()->item(radek, 5)->text(), QString());
+    const int last = w->fgPrehled()->rowCount() - 1;
+    EXPECT_EQ(w->fgPrehled()->item(last, 5)->text(), cPrehledGrid::Standard(rozdil));
+
+    EXPECT_TRUE(w->ReportPreview());
+    ASSERT_FALSE(output->documents.empty());
+    const auto& doc = output->documents.back();
+    EXPECT_EQ(doc.Name, QStringLiteral("PrehledyPlateb"));
+    const QStringList line = doc.lineOf(QStringLiteral("neobsazeno"));
+    EXPECT_TRUE(line.contains(QStringLiteral("9\u00A0548,00"))) << line.join(u'|').toStdString();
+    EXPECT_EQ(line.filter(QRegularExpression(QStringLiteral("\\d,\\d\\d$"))).size(), 2) << line.join(u'|').toStdString();
+    const QStringList celkem = doc.lineOf(QStringLiteral("Celkem"));
+    ASSERT_FALSE(celkem.isEmpty());
+    EXPECT_EQ(celkem.last(), cPrehledGrid::Standard(rozdil)) << celkem.join(u'|').toStdString();
+    EXPECT_TRUE(celkem.contains(cPrehledGrid::Standard(predepsano))) << celkem.join(u'|').toStdString();
+    QString texty;
+    for (const auto& page : doc.Pages)
+        for (const auto& item : page.items)
+            texty += item.text + u' ';
+    EXPECT_TRUE(texty.contains(QStringLiteral("jejich rozdíl 9\u00A0548,00 Kč není ve sloupci Rozdíl ani v jeho součtu")))
+        << texty.toStdString();
 }
 
 // The period boxes take a month as typed either way round, or a six-digit period, and span its

@@ -114,6 +114,32 @@ TEST_F(PrehledyPlatebTest, PaymentsOverviewCountsThePrescribedMonthsAndThePaidDa
     EXPECT_EQ(prehled.Rozdil(), vb::Currency());
 }
 
+// February 2026 flat 2 stood empty: its prescription has no payer. The overview names the row
+// "neobsazeno" and keeps what is left of it out of what is left to pay, which the tenants owe.
+TEST_F(PrehledyPlatebTest, AnEmptyUnitsMonthIsNamedApartAndLeftOutOfWhatIsLeft)
+{
+    Predpis(byt2, "202602", 0, "9548");
+    cPrehledyPlateb prehled;
+    prehled.setConnection(connection);
+    prehled.VytvodDataPrehledu(0, 0, QDate(2026, 1, 15), QDate(2026, 3, 31));
+    QStringList rows = Radky(prehled);
+    std::sort(rows.begin(), rows.end());
+    EXPECT_EQ(rows, (QStringList{"Byt 1 Dvořák Petr 1200 0", "Byt 1 Novák Jan 2000 1000", "Byt 2 neobsazeno 9548 0",
+                                 "Byt 2 Černý Karel 500 600", "Byt 3 - 700 0"}));
+    // 13 948 prescribed, 1 600 paid: 12 348 left, of which 9 548 nobody's and 2 800 the tenants'.
+    EXPECT_EQ(prehled.Predepsano(), Kc("13948"));
+    EXPECT_EQ(prehled.Zaplaceno(), Kc("1600"));
+    EXPECT_EQ(prehled.Rozdil(), Kc("2800"));
+    EXPECT_EQ(cPrehledyPlateb::Neobsazeno(prehled.Items()), Kc("9548"));
+    EXPECT_EQ(cPrehledyPlateb::NeobsazenoText(prehled.Items()),
+              QStringLiteral("Neobsazeno: předpisy jednotek v měsících bez nájemce nikdo nehradí; jejich rozdíl 9\u00A0548,00 Kč "
+                             "není ve sloupci Rozdíl ani v jeho součtu."));
+    // Without an empty month there is nothing to say.
+    Execute(QStringLiteral("DELETE FROM Predpisy WHERE Najemnik = 0;"));
+    prehled.VytvodDataPrehledu(0, 0, QDate(2026, 1, 15), QDate(2026, 3, 31));
+    EXPECT_TRUE(cPrehledyPlateb::NeobsazenoText(prehled.Items()).isEmpty());
+}
+
 class PrehledyNeplaticiTest : public PrehledyPlatebTest {
 protected:
     void SetUp() override
@@ -354,12 +380,12 @@ TEST_F(PrehledyPlatebSluzbyTest, RunsOfOneTenantWithTheirPayments)
     };
     const Case cases[] = {
         {"whole tree, a unit with two tenants, a unit with a tenant-less month", Id(dum), QDate(2026, 1, 15), QDate(2026, 3, 31),
-         {"Byt 1 Novák Jan 2000 650", "Byt 1 Dvořák Petr 1200 300", "Byt 2 Černý Karel 500 0", "Byt 2 - 300 0"}},
+         {"Byt 1 Novák Jan 2000 650", "Byt 1 Dvořák Petr 1200 300", "Byt 2 Černý Karel 500 0", "Byt 2 neobsazeno 300 0"}},
         // The span now holds the two payments of January left out above.
         {"A, B and A again", Id(byt1), QDate(2026, 1, 1), QDate(2026, 5, 31),
          {"Byt 1 Novák Jan 2000 2650", "Byt 1 Dvořák Petr 1200 300", "Byt 1 Novák Jan 1000 0"}},
         {"a tenant the register lost, then none", Id(blok), QDate(2026, 1, 1), QDate(2026, 2, 28),
-         {"Byt 3 - 700 0", "Byt 3 - 100 0"}},
+         {"Byt 3 - 700 0", "Byt 3 neobsazeno 100 0"}},
         {"no prescription in the months", Id(dum), QDate(2027, 1, 1), QDate(2027, 1, 31), {"Byt 1 - 0 0", "Byt 2 - 0 0"}},
     };
     for (const Case& c : cases) {
