@@ -1,6 +1,7 @@
 #include "KVR/reports/SestavySchema.h"
 #include "KVR/testsupport/ReportFixture.h"
 #include "platform/core/currency/Currency.h"
+#include "platform/core/jet/Schema.h"
 #include "platform/core/jet/TableDefs.h"
 #include "platform/core/reports/ReportFormat.h"
 #include "platform/core/reports/ReportLayout.h"
@@ -424,6 +425,30 @@ TEST(SestavySchemaKmen, AReportFileMadeBeforeThePersonsColumnGainsItAndKeepsItsR
     const auto q = db->query(QStringLiteral("SELECT Count(*) FROM Kmen WHERE Osoby = 4"));
     ASSERT_TRUE(q && q->next());
     EXPECT_EQ(q->value(0).toInt(), 1);
+}
+
+// The statements read how an overpayment goes back from a saved query of the report file: a file
+// made with another text of it, or without it, gets the one the designs now need.
+TEST(SestavySchemaDotazy, AReportFileGetsTheSavedQueriesOfTheDesignsInTheirCurrentText)
+{
+    const QString path = kvrtest::path(QStringLiteral("dotazy-sestavy.mdb"));
+    ASSERT_TRUE(SestavySchema::Ensure(path));
+    QString current;
+    {
+        const auto db = jet::Database::open(path);
+        ASSERT_TRUE(db);
+        const jet::QueryInfo* query = db->schema().query(QStringLiteral("VyuctovaniPreplatky"));
+        ASSERT_TRUE(query);
+        current = query->sql;
+        EXPECT_TRUE(current.contains(QStringLiteral("'Přeplatek vám vrátíme.'")));
+        ASSERT_TRUE(db->schema().setQuerySql(QStringLiteral("VyuctovaniPreplatky"), QStringLiteral("SELECT 1 AS ID")));
+    }
+    ASSERT_TRUE(SestavySchema::Ensure(path));
+    const auto db = jet::Database::open(path);
+    ASSERT_TRUE(db);
+    const jet::QueryInfo* query = db->schema().query(QStringLiteral("VyuctovaniPreplatky"));
+    ASSERT_TRUE(query);
+    EXPECT_EQ(query->sql, current);
 }
 
 TEST_F(ReportFixture, EachRequestShowsWithTheParametersItWasGiven)
