@@ -18,8 +18,10 @@ public:
     QTableWidget* fgPrehled() const { return m_fgPrehled; }
     QFrame* pcMove() const { return m_pcMove; }
 
-    // Puts the split back: the tree 2775 twips wide, the grid 2880 twips from the left.
+    // Puts the split back: the tree as wide as its names (never under 2775 twips, never over
+    // half the window), the grid 105 twips right of it.
     Q_INVOKABLE void ResetSize();
+    int DefaultTreeWidth() const;
     // The splitter dragged to a left edge (pixels); refused within 360 twips of the left or
     // 480 twips of the right edge.
     void MoveSplitter(int Left);

@@ -175,6 +175,8 @@ TEST_F(CostsWindows, NewInvoiceWithTwoItemsIsSavedReopenedAndDeleted)
     dlg->dcboDodavatel()->setCurrentIndex(0);
     dlg->txtNaklady()->setText(QStringLiteral("1000"));
     emit dlg->txtNaklady()->AfterUpdate();
+    // The total taken is written as amounts are, as the settlement writes its cost.
+    EXPECT_EQ(dlg->txtNaklady()->Text(), QStringLiteral("1\u00A0000,00"));
     EXPECT_EQ(dlg->txtRozdily()->text(), QStringLiteral("0,00 / 1 000,00"));
     // The two amounts are named beside them: what the items hold, what is left to divide.
     auto* rozdily = dlg->findChild<QLabel*>(QStringLiteral("lblRozdily"));
@@ -220,6 +222,7 @@ TEST_F(CostsWindows, NewInvoiceWithTwoItemsIsSavedReopenedAndDeleted)
     ASSERT_TRUE(dlg);
     ASSERT_EQ(dlg->lvwPolozky()->topLevelItemCount(), 2);
     EXPECT_EQ(dlg->lvwPolozky()->topLevelItem(1)->text(2), QStringLiteral("500,00"));
+    EXPECT_EQ(dlg->txtNaklady()->Text(), QStringLiteral("1\u00A0000,00"));
     EXPECT_EQ(dlg->txtRozdily()->text(), QStringLiteral("1 100,00 / -100,00"));
     // Deleting an item and saving leaves the other.
     dlg->lvwPolozky()->setCurrentItem(dlg->lvwPolozky()->topLevelItem(1));
