@@ -31,6 +31,9 @@ frmHlasovani::frmHlasovani(IMainWindow* main) : QWidget(nullptr), m_Main(main)
     m_fgPrehled->setGeometry(twips::toPixels(2880), 0, twips::toPixels(8000), twips::toPixels(3000));
     resize(twips::toPixels(11000), twips::toPixels(5000));
     Form_Load();
+    // The window is wider by what the tree's names take over its design: the grid keeps its room.
+    m_Size = QSize(twips::toPixels(11000) + m_tvwSkupiny->width() - twips::toPixels(2775), twips::toPixels(5000));
+    resize(m_Size);
 }
 
 void frmHlasovani::Form_Load()
@@ -112,5 +115,5 @@ void frmHlasovani::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (!event->spontaneous())
-        PlaceFrame(this, QSize(twips::toPixels(11000), twips::toPixels(5000)), false);
+        PlaceFrame(this, m_Size, false);
 }

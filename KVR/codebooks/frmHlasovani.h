@@ -1,6 +1,7 @@
 #pragma once
 // The owners' voting window: a tree of voting groups and a grid of votes with a movable
 // splitter between them. It shows only its built-in sample group and an empty grid.
+#include <QSize>
 #include <QWidget>
 
 class QFrame;
@@ -38,4 +39,5 @@ private:
     QTableWidget* m_fgPrehled;
     cSplitBar* m_Split;
     QFrame* m_pcMove;
+    QSize m_Size;
 };

@@ -620,6 +620,9 @@ TEST_F(CodeBooks, TheVotingWindowShowsItsSampleAndResetsItsSplit)
     QTest::qWait(10);
     EXPECT_TRUE(fit::CutTextCheck::ViewTexts(*w->tvwSkupiny()).isEmpty());
     EXPECT_FALSE(w->tvwSkupiny()->horizontalScrollBar()->isVisible());
+    // The window grew by as much, so the grid beside it keeps its columns in sight.
+    EXPECT_EQ(w->width(), (11000 - 2775) / 15 + tree);
+    EXPECT_FALSE(w->fgPrehled()->horizontalScrollBar()->isVisible());
     w->MoveSplitter(10);   // within 360 twips of the left edge: refused
     EXPECT_EQ(w->pcMove()->x(), tree);
     w->MoveSplitter(w->width() - 10);   // within 480 twips of the right edge: refused

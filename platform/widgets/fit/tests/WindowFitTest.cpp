@@ -611,3 +611,20 @@ TEST(WindowFitTest, ACheckBoxAndAnIconTakeTheirMarginsInTheCell)
         EXPECT_EQ(cutsOfKind(fit::CutTextCheck::Texts(tree), QStringLiteral("cell")), 1);
     }
 }
+
+// A clerk widening a column squeezes the stretched last one: it is widened again to its values.
+TEST(WindowFitTest, AStretchedColumnThatAWidenedColumnSqueezesIsWidenedAgain)
+{
+    fit::WindowFit::Install();
+    QTreeWidget tree;
+    tree.setRootIsDecorated(false);
+    tree.setHeaderLabels({QStringLiteral("Objekt"), QStringLiteral("Popis")});
+    new QTreeWidgetItem(&tree, {QStringLiteral("Nádražní 731/1"), QStringLiteral("Oprava střechy a okapů")});
+    tree.resize(400, 200);
+    tree.show();
+    QTest::qWait(20);
+    ASSERT_TRUE(fit::CutTextCheck::Texts(tree).isEmpty());
+    tree.header()->resizeSection(0, 360);
+    QTest::qWait(20);
+    EXPECT_TRUE(fit::CutTextCheck::Texts(tree).isEmpty());
+}
