@@ -5,6 +5,7 @@
 #include "KVR/helpers/modUtils.h"
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/windowparts/cSplitBar.h"
+#include "platform/widgets/fit/ColumnFit.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QFrame>
@@ -30,6 +31,9 @@ frmHlasovani::frmHlasovani(IMainWindow* main) : QWidget(nullptr), m_Main(main)
     m_fgPrehled->setGeometry(twips::toPixels(2880), 0, twips::toPixels(8000), twips::toPixels(3000));
     resize(twips::toPixels(11000), twips::toPixels(5000));
     Form_Load();
+    // The window is wider by what the tree's names take over its design: the grid keeps its room.
+    m_Size = QSize(twips::toPixels(11000) + m_tvwSkupiny->width() - twips::toPixels(2775), twips::toPixels(5000));
+    resize(m_Size);
 }
 
 void frmHlasovani::Form_Load()
@@ -41,7 +45,6 @@ void frmHlasovani::Form_Load()
         const QIcon votes = style()->standardIcon(QStyle::SP_FileDialogDetailedView);
         const QIcon result = style()->standardIcon(QStyle::SP_DialogApplyButton);
         m_fgPrehled->move(m_fgPrehled->x(), m_tvwSkupiny->y());
-        m_Split->Place();
         const auto node = [](QTreeWidgetItem* parent, const char* text, const char* key, const QIcon& icon) {
             auto* item = new QTreeWidgetItem(parent, {QString::fromUtf8(text)});
             item->setData(0, Qt::UserRole, QString::fromLatin1(key));
@@ -56,6 +59,8 @@ void frmHlasovani::Form_Load()
         auto* vysledky = node(sample, "Výsledky hlasování", "SAMPLEREC", votes);
         node(vysledky, "Navýšení fondu oprav na 600,- Kč", "", result);
         m_tvwSkupiny->expandAll();
+        m_Split->Place();
+        ResetSize();
         // "|<Označení|<Nájemce|^A N O|^N E|^Nehlasoval"
         m_fgPrehled->setColumnCount(6);
         m_fgPrehled->setHorizontalHeaderLabels({QString(), QStringLiteral("Označení"), QStringLiteral("Nájemce"),
@@ -89,11 +94,19 @@ void frmHlasovani::MoveSplitter(int Left)
     m_Split->Move(Left);
 }
 
+int frmHlasovani::DefaultTreeWidth() const
+{
+    // The designed 2775 twips cut the longest name behind a horizontal scroll bar.
+    return fit::ColumnFit::PaneWidth(*m_tvwSkupiny, twips::toPixels(2775), width() / 2);
+}
+
 void frmHlasovani::ResetSize()
 {
-    m_tvwSkupiny->resize(twips::toPixels(2775), m_tvwSkupiny->height());
-    m_fgPrehled->move(twips::toPixels(2880), m_fgPrehled->y());
-    m_fgPrehled->resize(width() - twips::toPixels(2880), m_fgPrehled->height());
+    const int tree = DefaultTreeWidth();
+    const int grid = tree + twips::toPixels(2880 - 2775);
+    m_tvwSkupiny->resize(tree, m_tvwSkupiny->height());
+    m_fgPrehled->move(grid, m_fgPrehled->y());
+    m_fgPrehled->resize(width() - grid, m_fgPrehled->height());
     m_pcMove->move(m_tvwSkupiny->width(), m_pcMove->y());
     m_pcMove->resize(m_fgPrehled->x() - m_pcMove->x(), m_pcMove->height());
 }
@@ -102,5 +115,5 @@ void frmHlasovani::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (!event->spontaneous())
-        PlaceFrame(this, QSize(twips::toPixels(11000), twips::toPixels(5000)), false);
+        PlaceFrame(this, m_Size, false);
 }

@@ -21,6 +21,7 @@
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
 #include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbFormat.h"
 #include "platform/core/vb/VbVariant.h"
 #include "platform/widgets/color/OleColor.h"
 #include "platform/widgets/twips/Twips.h"
@@ -66,6 +67,12 @@ QString NakladyDlgPenize(vb::Currency Value)
 std::optional<vb::Currency> NakladyDlgCastka(const QString& Text)
 {
     return Text.trimmed().isEmpty() ? std::nullopt : vb::Currency::fromText(Text);
+}
+
+// The total as the program writes amounts in a box: "120 000,00".
+QString NakladyDlgCelkem(vb::Currency Value)
+{
+    return vb::Format(QVariant::fromValue(Value), QStringLiteral("Standard"));
 }
 
 ucTextBox* NakladyDlgObdobiBox(QWidget* Parent, const QString& Name, int MaxLength)
@@ -129,8 +136,13 @@ frmNakladyDlg::frmNakladyDlg(IMainWindow& Main, cAgenda& Agenda, QWidget* parent
     for (ucDateBox* box : m_Datum)
         connect(box, &ucEditControl::AfterUpdate, this, [this] { DatumRule(); });
     connect(m_Naklady_, &ucEditControl::AfterUpdate, this, [this] {
-        if (NakladyDlgCastka(m_Naklady_->Text()))
-            VypoctiRozdily();
+        const std::optional<vb::Currency> celkem = NakladyDlgCastka(m_Naklady_->Text());
+        if (!celkem)
+            return;
+        // What was taken, written as the program writes amounts.
+        if (const QString taken = NakladyDlgCelkem(*celkem); taken != m_Naklady_->Text())
+            m_Naklady_->setText(taken);
+        VypoctiRozdily();
     });
     // "Výchozí rozměry" while the editor is active; other children set it themselves.
     connect(m_Main.MdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
@@ -345,7 +357,7 @@ void frmNakladyDlg::FillHeader()
                                m_Doklad->DatumOperace()};
     for (int i = 0; i < 4; ++i)
         m_Datum[i]->setValue(datumy[i]);
-    m_Naklady_->setText(NakladyDlgPenize(m_Doklad->Celkem()));
+    m_Naklady_->setText(NakladyDlgCelkem(m_Doklad->Celkem()));
     m_VS->setText(m_Doklad->VS());
     m_Popis->setText(m_Doklad->Popis());
     m_Poznamka->setText(m_Doklad->Poznamka());
@@ -408,7 +420,7 @@ bool frmNakladyDlg::CheckFields()
     if (!CheckObdobi(m_ObdobiOd[0], m_ObdobiOd[1]) || !CheckObdobi(m_ObdobiDo[0], m_ObdobiDo[1]))
         return false;
     if (!NakladyDlgCastka(m_Naklady_->Text()))
-        m_Naklady_->setText(QStringLiteral("0"));
+        m_Naklady_->setText(NakladyDlgCelkem(vb::Currency()));
     return true;
 }
 

@@ -79,6 +79,7 @@ void CostShotEditors(frmMain& main, frmNaklady& list, const QString& out)
     emit dlg->txtDatum(0)->AfterUpdate();
     dlg->txtPopis()->setText(QString::fromUtf8("Oprava střechy"));
     dlg->txtNaklady()->setText(QStringLiteral("1000"));
+    emit dlg->txtNaklady()->AfterUpdate();
     dlg->dcboDodavatel()->setCurrentIndex(1);
     const auto lines = dlg->Doklad()->Polozky();
     for (const int castka : {600, 500}) {

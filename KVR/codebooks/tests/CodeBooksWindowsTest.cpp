@@ -25,6 +25,7 @@
 #include "KVRZaklad/units/cRegiony.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/testsupport/TestHome.h"
+#include "platform/widgets/fit/CutTextCheck.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,6 +36,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -610,18 +612,29 @@ TEST_F(CodeBooks, TheVotingWindowShowsItsSampleAndResetsItsSplit)
     EXPECT_EQ(w->fgPrehled()->columnCount(), 6);
     EXPECT_EQ(w->fgPrehled()->rowCount(), 0);
     EXPECT_EQ(w->fgPrehled()->horizontalHeaderItem(3)->text(), QStringLiteral("A N O"));
+    // The split leaves the tree its names whole, with no scroll bar under them.
+    const int tree = w->DefaultTreeWidth();
+    EXPECT_GT(tree, 2775 / 15);
+    EXPECT_LE(tree, w->width() / 2);
+    EXPECT_EQ(w->tvwSkupiny()->width(), tree);
+    QTest::qWait(10);
+    EXPECT_TRUE(fit::CutTextCheck::ViewTexts(*w->tvwSkupiny()).isEmpty());
+    EXPECT_FALSE(w->tvwSkupiny()->horizontalScrollBar()->isVisible());
+    // The window grew by as much, so the grid beside it keeps its columns in sight.
+    EXPECT_EQ(w->width(), (11000 - 2775) / 15 + tree);
+    EXPECT_FALSE(w->fgPrehled()->horizontalScrollBar()->isVisible());
     w->MoveSplitter(10);   // within 360 twips of the left edge: refused
-    EXPECT_EQ(w->pcMove()->x(), 2775 / 15);
+    EXPECT_EQ(w->pcMove()->x(), tree);
     w->MoveSplitter(w->width() - 10);   // within 480 twips of the right edge: refused
-    EXPECT_EQ(w->pcMove()->x(), 2775 / 15);
+    EXPECT_EQ(w->pcMove()->x(), tree);
     const int middle = w->width() / 2;
     ASSERT_GT(middle, 24);
     w->MoveSplitter(middle);
     EXPECT_EQ(w->pcMove()->x(), middle);
     window->LocalMenus().Choose(QStringLiteral("mnuLocalHlasovaniMove"), QStringLiteral("Výchozí rozměry"));
-    EXPECT_EQ(w->tvwSkupiny()->width(), 2775 / 15);
-    EXPECT_EQ(w->fgPrehled()->x(), 2880 / 15);
-    EXPECT_EQ(w->pcMove()->x(), 2775 / 15);
+    EXPECT_EQ(w->tvwSkupiny()->width(), tree);
+    EXPECT_EQ(w->fgPrehled()->x(), tree + (2880 - 2775) / 15);
+    EXPECT_EQ(w->pcMove()->x(), tree);
 }
 
 } // namespace pasporttest

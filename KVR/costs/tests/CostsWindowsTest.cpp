@@ -28,16 +28,21 @@
 #include "platform/testsupport/ScriptedPrompt.h"
 #include "platform/widgets/color/OleColor.h"
 #include "platform/widgets/reports/ReportPainter.h"
+#include "platform/widgets/fit/ColumnFit.h"
+#include "platform/widgets/fit/CutTextCheck.h"
+#include "platform/widgets/fit/WindowFit.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QTableView>
 #include <QTreeWidget>
 
@@ -175,6 +180,8 @@ TEST_F(CostsWindows, NewInvoiceWithTwoItemsIsSavedReopenedAndDeleted)
     dlg->dcboDodavatel()->setCurrentIndex(0);
     dlg->txtNaklady()->setText(QStringLiteral("1000"));
     emit dlg->txtNaklady()->AfterUpdate();
+    // The total taken is written as amounts are, as the settlement writes its cost.
+    EXPECT_EQ(dlg->txtNaklady()->Text(), QStringLiteral("1\u00A0000,00"));
     EXPECT_EQ(dlg->txtRozdily()->text(), QStringLiteral("0,00 / 1 000,00"));
     // The two amounts are named beside them: what the items hold, what is left to divide.
     auto* rozdily = dlg->findChild<QLabel*>(QStringLiteral("lblRozdily"));
@@ -220,6 +227,7 @@ TEST_F(CostsWindows, NewInvoiceWithTwoItemsIsSavedReopenedAndDeleted)
     ASSERT_TRUE(dlg);
     ASSERT_EQ(dlg->lvwPolozky()->topLevelItemCount(), 2);
     EXPECT_EQ(dlg->lvwPolozky()->topLevelItem(1)->text(2), QStringLiteral("500,00"));
+    EXPECT_EQ(dlg->txtNaklady()->Text(), QStringLiteral("1\u00A0000,00"));
     EXPECT_EQ(dlg->txtRozdily()->text(), QStringLiteral("1 100,00 / -100,00"));
     // Deleting an item and saving leaves the other.
     dlg->lvwPolozky()->setCurrentItem(dlg->lvwPolozky()->topLevelItem(1));
@@ -319,6 +327,37 @@ TEST_F(CostsWindows, OnAFileThatCanOnlyBeReadAnInvoiceOpensForReadingAndNothingI
     EXPECT_EQ(shown(), QStringList{readOnly});
     EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM DataGrids WHERE GridName='frmNaklady' AND User=1")).toInt(),
               0);
+}
+
+// The clerk widens the item's place: the description in the stretched last column, squeezed by
+// it, is given its room again and shown whole.
+TEST_F(CostsWindows, AWidenedColumnOfTheItemsLeavesTheDescriptionWhole)
+{
+    fit::WindowFit::Install();
+    const int id = scalar(QStringLiteral("SELECT TOP 1 Naklady FROM NakladyPolozky ORDER BY Naklady")).toInt();
+    ASSERT_NE(id, 0);
+    frmNaklady* list = openList();
+    ASSERT_TRUE(list);
+    list->rsADO()->MoveFirst();
+    list->rsADO()->Find(QStringLiteral("(ID)=%1").arg(id), 0, 1);
+    list->HotKeyF3();
+    frmNakladyDlg* dlg = editor(QStringLiteral("Naklady%1").arg(id));
+    ASSERT_TRUE(dlg);
+    QTreeWidget* items = dlg->lvwPolozky();
+    ASSERT_GT(items->topLevelItemCount(), 0);
+    window->show();
+    QTest::qWait(20);
+    ASSERT_TRUE(items->isVisible());
+    ASSERT_TRUE(fit::CutTextCheck::ViewTexts(*items).isEmpty());
+    const int popis = items->header()->count() - 1;
+    ASSERT_TRUE(items->header()->stretchLastSection());
+    // Dragged so far that the description has 40 pixels left.
+    const QHeaderView* header = items->header();
+    items->header()->resizeSection(1, items->viewport()->width() - header->sectionSize(0) - header->sectionSize(2) - 40);
+    ASSERT_LT(header->sectionSize(popis), fit::ColumnFit::Need(*items, popis)) << header->sectionSize(popis);
+    QTest::qWait(20);
+    for (const fit::CutText& cut : fit::CutTextCheck::ViewTexts(*items))
+        ADD_FAILURE() << cut.Kind.toStdString() << " " << cut.Text.toStdString() << " " << cut.Need << " > " << cut.Have;
 }
 
 TEST_F(CostsWindows, AnEditorLeftOpenAfterTheListClosedStillSaves)

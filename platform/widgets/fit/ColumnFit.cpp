@@ -134,24 +134,34 @@ void ColumnFit::Fit(QAbstractItemView& view)
     QHeaderView* header = TextRoom::Columns(view);
     if (!header || !view.model())
         return;
-    int last = -1;
-    for (int visual = header->count() - 1; visual >= 0 && last < 0; --visual)
-        if (!header->isSectionHidden(header->logicalIndex(visual)))
-            last = header->logicalIndex(visual);
+    for (int column = 0; column < header->count(); ++column)
+        Widen(view, column);
+}
+
+int ColumnFit::LastColumn(const QHeaderView& header)
+{
+    for (int visual = header.count() - 1; visual >= 0; --visual)
+        if (!header.isSectionHidden(header.logicalIndex(visual)))
+            return header.logicalIndex(visual);
+    return -1;
+}
+
+void ColumnFit::Widen(QAbstractItemView& view, int column)
+{
+    QHeaderView* header = TextRoom::Columns(view);
+    if (!header || !view.model() || column < 0 || column >= header->count())
+        return;
     const QVariant givesWay = view.property(GivesWay);
-    for (int column = 0; column < header->count(); ++column) {
-        // A hidden or zero-width column is a key the grid keeps out of sight.
-        if (header->isSectionHidden(column) || header->sectionSize(column) == 0
-            || header->sectionResizeMode(column) != QHeaderView::Interactive
-            || (givesWay.isValid() && givesWay.toInt() == column))
-            continue;
-        const int need = Need(view, column);
-        if (need <= header->sectionSize(column))
-            continue;
-        if (column == last && header->stretchLastSection())
-            header->setStretchLastSection(false);
-        header->resizeSection(column, need);
-    }
+    // A hidden or zero-width column is a key the grid keeps out of sight.
+    if (header->isSectionHidden(column) || header->sectionSize(column) == 0
+        || header->sectionResizeMode(column) != QHeaderView::Interactive || (givesWay.isValid() && givesWay.toInt() == column))
+        return;
+    const int need = Need(view, column);
+    if (need <= header->sectionSize(column))
+        return;
+    if (column == LastColumn(*header) && header->stretchLastSection())
+        header->setStretchLastSection(false);
+    header->resizeSection(column, need);
 }
 
 } // namespace fit

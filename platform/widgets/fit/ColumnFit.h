@@ -5,6 +5,7 @@
 #include <functional>
 
 class QAbstractItemView;
+class QHeaderView;
 class QTreeView;
 
 namespace fit {
@@ -20,6 +21,10 @@ public:
 
     // Widens the view's interactive columns that need it.
     static void Fit(QAbstractItemView& view);
+    // Widens the one column when it needs it.
+    static void Widen(QAbstractItemView& view, int column);
+    // The last column shown, the one a header stretches; -1 when none is.
+    static int LastColumn(const QHeaderView& header);
     // The width the column needs for its caption and the measured rows' values.
     static int Need(const QAbstractItemView& view, int column);
     // The width a one-column pane (a tree of buildings) needs to show its names whole: the

@@ -62,14 +62,16 @@ int TextRoom::CellNeed(const QAbstractItemView& view, const QModelIndex& index, 
     const QString text = CellText(view, index);
     const QVariant font = index.data(Qt::FontRole);
     const QStyle* style = view.style();
+    // The style keeps this margin at either side of the text, of the icon and of the check box.
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
     int need = text.isEmpty() ? 0 : cellTextWidth(view, font, text, widths) + 2 * margin;
     if (index.data(Qt::DecorationRole).isValid()) {
-        const QSize icon = view.iconSize().isValid() ? view.iconSize() : QSize(16, 16);
-        need += icon.width() + 4;
+        const int icon = view.iconSize().isValid() ? view.iconSize().width()
+                                                   : style->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &view);
+        need += icon + 2 * margin;
     }
     if (index.data(Qt::CheckStateRole).isValid())
-        need += style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &view) + 4;
+        need += style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &view) + 2 * margin;
     return need;
 }
 

@@ -25,6 +25,8 @@ namespace {
 
 const char* const kWatchedModel = "kvrFitModel";
 const char* const kFitPending = "kvrFitPending";
+const char* const kLastPending = "kvrFitLastPending";
+const char* const kWatchedHeader = "kvrFitHeader";
 
 const char* const kWatchedBox = "kvrFitBox";
 
@@ -205,6 +207,30 @@ void WindowFit::watch(QAbstractItemView& view)
     // A branch unfolded shows rows no model signal announces.
     if (auto* tree = qobject_cast<QTreeView*>(&view))
         connect(tree, &QTreeView::expanded, &view, refit);
+    if (QHeaderView* header = TextRoom::Columns(view); header && !header->property(kWatchedHeader).toBool()) {
+        header->setProperty(kWatchedHeader, true);
+        connect(header, &QHeaderView::sectionResized, &view, [pointer, header](int column, int before, int after) {
+            if (after > before && header->stretchLastSection() && column != ColumnFit::LastColumn(*header))
+                widenLastLater(pointer);
+        });
+    }
+}
+
+void WindowFit::widenLastLater(const QPointer<QWidget>& view)
+{
+    // A column the clerk widens squeezes the stretched last one; once the drag rests, it gets its
+    // values' room back.
+    if (!view || view->property(kLastPending).toBool())
+        return;
+    view->setProperty(kLastPending, true);
+    QTimer::singleShot(0, view, [view] {
+        auto* live = qobject_cast<QAbstractItemView*>(view.data());
+        if (!live)
+            return;
+        live->setProperty(kLastPending, false);
+        if (const QHeaderView* header = TextRoom::Columns(*live))
+            ColumnFit::Widen(*live, ColumnFit::LastColumn(*header));
+    });
 }
 
 bool WindowFit::eventFilter(QObject* watched, QEvent* event)

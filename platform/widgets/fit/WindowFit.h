@@ -4,6 +4,7 @@
 // available screen (a child window inside the main window's document area), made no larger than
 // that room and never smaller than a usable size. One filter watches the whole application.
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 
@@ -34,6 +35,7 @@ private:
     explicit WindowFit(QObject* parent) : QObject(parent) { }
     void watch(QAbstractItemView& view);
     static void fitLater(QAbstractItemView& view);
+    static void widenLastLater(const QPointer<QWidget>& view);
     static void refitNarrowed(QWidget& viewport, const QResizeEvent& resize);
 };
 

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QStyle>
+#include <QStyledItemDelegate>
+#include <QStyleOptionViewItem>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
@@ -550,4 +552,79 @@ TEST(WindowFitTest, AListMadeOnlyLowerIsNotMeasuredAgainButANarrowerStretchedOne
     view.resize(150, 250);
     QTest::qWait(20);
     EXPECT_EQ(asked.m_Asked, 0);
+}
+
+namespace {
+
+// A delegate that hands out the options it draws a cell with.
+struct OptionsDelegate : QStyledItemDelegate {
+    using QStyledItemDelegate::QStyledItemDelegate;
+    using QStyledItemDelegate::initStyleOption;
+};
+
+// How much wider the room is that the style leaves the cell's text than the text as drawn.
+qreal styleRoomLeft(const QAbstractItemView& view, const QModelIndex& index)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(view.viewport());
+    option.rect = view.visualRect(index);
+    option.decorationSize = QSize(16, 16);
+    option.widget = &view;
+    static_cast<OptionsDelegate*>(view.itemDelegateForIndex(index))->initStyleOption(&option, index);
+    const QRect text = view.style()->subElementRect(QStyle::SE_ItemViewItemText, &option, &view);
+    const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
+    return text.width() - 2 * margin - QFontMetricsF(option.font).horizontalAdvance(option.text);
+}
+
+} // namespace
+
+// A cell's check box and icon keep the style's margin at either side, as its text does: a column
+// fitted to such a cell shows its text whole where the style draws it, and the check finds the
+// cut of a column a pixel narrower.
+TEST(WindowFitTest, ACheckBoxAndAnIconTakeTheirMarginsInTheCell)
+{
+    struct Case {
+        bool check;
+        bool icon;
+    };
+    for (const Case& c : {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
+        SCOPED_TRACE(testing::Message() << c.check << c.icon);
+        QTreeWidget tree;
+        tree.setItemDelegate(new OptionsDelegate(&tree));
+        tree.setRootIsDecorated(false);
+        tree.setHeaderLabels({QStringLiteral("N"), QStringLiteral("K")});
+        auto* row = new QTreeWidgetItem(&tree, {QStringLiteral("Navýšení fondu oprav na 600,- Kč"), QStringLiteral("1")});
+        if (c.check)
+            row->setCheckState(0, Qt::Checked);
+        if (c.icon)
+            row->setIcon(0, tree.style()->standardIcon(QStyle::SP_DirIcon));
+        tree.resize(600, 200);
+        tree.show();
+        QTest::qWait(10);
+        const QModelIndex cell = tree.model()->index(0, 0);
+        const int need = fit::ColumnFit::Need(tree, 0);
+        tree.header()->resizeSection(0, need);
+        EXPECT_GE(styleRoomLeft(tree, cell), 0);
+        EXPECT_EQ(cutsOfKind(fit::CutTextCheck::Texts(tree), QStringLiteral("cell")), 0);
+        tree.header()->resizeSection(0, need - 1);
+        EXPECT_LT(styleRoomLeft(tree, cell), 0);
+        EXPECT_EQ(cutsOfKind(fit::CutTextCheck::Texts(tree), QStringLiteral("cell")), 1);
+    }
+}
+
+// A clerk widening a column squeezes the stretched last one: it is widened again to its values.
+TEST(WindowFitTest, AStretchedColumnThatAWidenedColumnSqueezesIsWidenedAgain)
+{
+    fit::WindowFit::Install();
+    QTreeWidget tree;
+    tree.setRootIsDecorated(false);
+    tree.setHeaderLabels({QStringLiteral("Objekt"), QStringLiteral("Popis")});
+    new QTreeWidgetItem(&tree, {QStringLiteral("Nádražní 731/1"), QStringLiteral("Oprava střechy a okapů")});
+    tree.resize(400, 200);
+    tree.show();
+    QTest::qWait(20);
+    ASSERT_TRUE(fit::CutTextCheck::Texts(tree).isEmpty());
+    tree.header()->resizeSection(0, 360);
+    QTest::qWait(20);
+    EXPECT_TRUE(fit::CutTextCheck::Texts(tree).isEmpty());
 }
