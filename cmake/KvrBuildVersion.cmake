@@ -8,10 +8,13 @@
 # the tree has uncommitted changes or no history, so that such a build too installs over the one
 # before.
 # Inputs: SOURCE_DIR, OUTPUT_DIR, MAJOR, MINOR, NEWS (the changes as the office reads them, see
-# kvr_read_news), METAINFO_IN (the AppStream template, its releases written in place of
-# @KVR_RELEASES@). Writes KvrBuildVersion.h, KvrPackageVersion.cmake, the changelog with
+# kvr_read_news), CONTACT (who signs the changelog, Name <address>), METAINFO_IN (the AppStream
+# template, its releases written in place of @KVR_RELEASES@). Writes KvrBuildVersion.h, KvrPackageVersion.cmake, the changelog with
 # changelog.gz and the metainfo file named as the template without ".in".
 cmake_minimum_required(VERSION 3.25)
+if(NOT CONTACT)
+  set(CONTACT "Kaveron <podpora@kaveron.invalid>")
+endif()
 set(revision 0)
 set(commit "")
 set(changed 0)
@@ -263,7 +266,7 @@ foreach(entry RANGE ${last_entry})
     endforeach()
     string(APPEND changelog "${line}\n")
   endforeach()
-  string(APPEND changelog "\n -- Kaveron <podpora@kaveron.invalid>  ${entry_stamp_${entry}}\n")
+  string(APPEND changelog "\n -- ${CONTACT}  ${entry_stamp_${entry}}\n")
 endforeach()
 kvr_restore_list_characters(changelog)
 kvr_write_if_changed(${OUTPUT_DIR}/changelog "${changelog}")
