@@ -1,17 +1,20 @@
 # Run at every build (cmake -P): the build's own version from the tree it is built from. The
 # revision is the number of commits, so every build of a later tree is newer; the date is that of
-# the last commit. Without git (a tree copied without its history) the revision is 0 and the date
-# today's. A shallow clone has only its last commits, so their number says nothing: its revision
-# is 0 too, the build says so, and no package is made from it (KvrCPackVersion.cmake), whose
-# version would be older than every build an office has installed. The program's header is
+# the last commit. Without git (a tree copied without its history, a `git archive` export) the
+# revision is 0 and the date today's. A shallow clone has only its last commits, so their number
+# says nothing: its revision is 0 too. Either build says so, and no package is made from it
+# (KvrCPackVersion.cmake), whose version would be older than every build an office has installed. The program's header is
 # rewritten only when the version changes. The package's version gets the time of the build when
 # the tree has uncommitted changes or no history, so that such a build too installs over the one
 # before.
 # Inputs: SOURCE_DIR, OUTPUT_DIR, MAJOR, MINOR, NEWS (the changes as the office reads them, see
-# kvr_read_news), METAINFO_IN (the AppStream template, its releases written in place of
-# @KVR_RELEASES@). Writes KvrBuildVersion.h, KvrPackageVersion.cmake, the changelog with
+# kvr_read_news), CONTACT (who signs the changelog, Name <address>), METAINFO_IN (the AppStream
+# template, its releases written in place of @KVR_RELEASES@). Writes KvrBuildVersion.h, KvrPackageVersion.cmake, the changelog with
 # changelog.gz and the metainfo file named as the template without ".in".
 cmake_minimum_required(VERSION 3.25)
+if(NOT CONTACT)
+  set(CONTACT "Kaveron <podpora@kaveron.invalid>")
+endif()
 set(revision 0)
 set(commit "")
 set(changed 0)
@@ -51,6 +54,11 @@ endif()
 if(NOT revision MATCHES "^[0-9]+$")
   set(revision 0)
 endif()
+if(NOT commit)
+  message(WARNING "The tree has no git history (a copy or a git archive export): the build's revision is "
+    "unknown and the build is 0.1.0, older than every build installed. No package is made from it; "
+    "build from a clone with its whole history.")
+endif()
 
 set(version ${MAJOR}.${MINOR}.${revision})
 set(package_version ${version})
@@ -81,13 +89,17 @@ set(package_file "set(CPACK_PACKAGE_VERSION \"${package_version}\")\n")
 if(shallow)
   string(APPEND package_file "set(KVR_PACKAGE_REFUSED \"the tree is a shallow clone: its version ${version} would be older "
     "than every build installed (fetch its history: git fetch --unshallow)\")\n")
+elseif(NOT commit)
+  string(APPEND package_file "set(KVR_PACKAGE_REFUSED \"the tree has no git history: its version ${version} would be older "
+    "than every build installed (build from a clone with its whole history, not a copy or a git archive export)\")\n")
 endif()
 kvr_write_if_changed(${OUTPUT_DIR}/KvrPackageVersion.cmake "${package_file}")
 
 # The news file: sections newest first, each headed by the day its changes landed (YYYY-MM-DD
 # alone on a line) and holding items that start with "* ", continued on lines indented by
 # spaces; lines starting with "#" and blank lines are skipped. Each section becomes a list of
-# items in news_<n> (n from 0, the newest), its day in news_day_<n>, their number in news_count.
+# items in news_<n> (n from 0, the newest), its day in news_day_<n>, their number in news_count;
+# the lines of the file each item stands on in news_lines_<n> ("first-last", as the items).
 # Semicolons and brackets, which CMake's lists take for their own, travel as @S@, @L@ and @R@.
 function(kvr_restore_list_characters name)
   string(REPLACE "@S@" ";" text "${${name}}")
@@ -104,7 +116,9 @@ macro(kvr_read_news path)
     string(REPLACE "]" "@R@" news_text "${news_text}")
     string(REPLACE "\n" ";" news_lines "${news_text}")
     set(news_section -1)
+    set(news_number 0)
     foreach(news_line IN LISTS news_lines)
+      math(EXPR news_number "${news_number} + 1")
       if(news_line MATCHES "^#" OR news_line MATCHES "^[ \t]*$")
         continue()
       elseif(news_line MATCHES "^([0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9])[ \t]*$")
@@ -114,11 +128,16 @@ macro(kvr_read_news path)
         math(EXPR news_section "${news_section} + 1")
         set(news_day_${news_section} ${CMAKE_MATCH_1})
         set(news_${news_section} "")
+        set(news_lines_${news_section} "")
       elseif(news_section GREATER_EQUAL 0 AND news_line MATCHES "^\\* +(.*)$")
         list(APPEND news_${news_section} "${CMAKE_MATCH_1}")
+        list(APPEND news_lines_${news_section} "${news_number}-${news_number}")
       elseif(news_section GREATER_EQUAL 0 AND news_line MATCHES "^[ \t]+(.*)$" AND news_${news_section})
         list(POP_BACK news_${news_section} news_item)
         list(APPEND news_${news_section} "${news_item} ${CMAKE_MATCH_1}")
+        list(POP_BACK news_lines_${news_section} news_span)
+        string(REGEX REPLACE "-.*" "-${news_number}" news_span "${news_span}")
+        list(APPEND news_lines_${news_section} "${news_span}")
       else()
         message(FATAL_ERROR "${path}: a line neither a day, an item nor its continuation: ${news_line}")
       endif()
@@ -127,41 +146,89 @@ macro(kvr_read_news path)
   endif()
 endmacro()
 
-# The entries of the changelog, newest first: this build's with the newest section's changes,
-# then each older section as the last build before the next section's day (when that build is
-# older than the entry above it; else its changes join that entry). A change written on a day may
-# land days later, so a section is given the latest build it can be in: a station is told a
-# change twice rather than never. Only a tree with its whole history knows the builds of earlier
-# days. Each entry: entry_version_<n>, entry_stamp_<n>, entry_date_<n>,
-# entry_items_<n>; their number in entry_count.
+# The entries of the changelog, newest first: each item of the news is given to the build that
+# brought it, the commit of the main line (first parents) that last changed its lines, so that a
+# station is told of it once, upgrading from a build without it. Items of this build's commit or
+# not yet committed are this build's entry; each older build that brought items has an entry with
+# its own version (its commit's count) and date. Only a tree with its whole history knows the
+# builds before it; without it this build's entry holds the newest day's news. Each entry:
+# entry_version_<n>, entry_stamp_<n>, entry_date_<n>, entry_items_<n>; their number in entry_count.
 kvr_read_news("${NEWS}")
 set(entry_count 1)
 set(entry_version_0 ${package_version})
 set(entry_stamp_0 ${stamp})
 set(entry_date_0 ${date})
 set(entry_items_0 "")
-set(entry_revision ${revision})
-if(news_count GREATER 0)
-  set(entry_items_0 "${news_0}")
+set(blame "")
+if(commit AND NOT shallow AND news_count GREATER 0)
+  kvr_git(blame blame --first-parent --porcelain -- "${NEWS}")
 endif()
-if(commit AND NOT shallow AND news_count GREATER 1)
+if(NOT blame)
+  if(news_count GREATER 0)
+    set(entry_items_0 "${news_0}")
+  endif()
+else()
+  # The porcelain's header of each line: "<commit> <line before> <line now> [<lines>]".
+  foreach(character ";" "[" "]")
+    string(REPLACE "${character}" "_" blame "${blame}")
+  endforeach()
+  string(REPLACE "\n" ";" blame "${blame}")
+  foreach(blame_line IN LISTS blame)
+    if(blame_line MATCHES "^([0-9a-f]+) [0-9]+ ([0-9]+)( [0-9]+)?$")
+      set(line_commit_${CMAKE_MATCH_2} ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+  set(brought_revisions "")
   math(EXPR last_section "${news_count} - 1")
-  foreach(section RANGE 1 ${last_section})
-    math(EXPR newer "${section} - 1")
-    set(until "${news_day_${newer}} 00:00:00 +0000")
-    kvr_git(day_revision rev-list --count --before=${until} HEAD)
-    kvr_git(day_head log -1 --before=${until} --format=%cd%n%cD --date=format:%Y-%m-%d)
-    math(EXPR entry "${entry_count} - 1")
-    if(NOT day_revision MATCHES "^[1-9][0-9]*$" OR NOT day_head MATCHES "^([0-9-]+)\n(.+)$"
-       OR day_revision GREATER_EQUAL entry_revision)
-      list(APPEND entry_items_${entry} ${news_${section}})
+  foreach(section RANGE ${last_section})
+    list(LENGTH news_${section} items)
+    if(items EQUAL 0)
       continue()
     endif()
-    set(entry_version_${entry_count} ${MAJOR}.${MINOR}.${day_revision})
+    math(EXPR last_item "${items} - 1")
+    foreach(item RANGE ${last_item})
+      list(GET news_${section} ${item} text)
+      list(GET news_lines_${section} ${item} span)
+      string(REGEX MATCH "^([0-9]+)-([0-9]+)$" span "${span}")
+      set(item_revision -1)
+      foreach(line RANGE ${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
+        set(line_commit "${line_commit_${line}}")
+        if(NOT line_commit OR line_commit MATCHES "^0+$")
+          set(line_revision ${revision})
+        else()
+          if(NOT DEFINED commit_revision_${line_commit})
+            kvr_git(commit_revision_${line_commit} rev-list --count ${line_commit})
+          endif()
+          set(line_revision "${commit_revision_${line_commit}}")
+        endif()
+        if(line_revision MATCHES "^[0-9]+$" AND line_revision GREATER item_revision)
+          set(item_revision ${line_revision})
+          set(item_commit ${line_commit})
+        endif()
+      endforeach()
+      if(item_revision LESS 1 OR item_revision GREATER_EQUAL revision)
+        list(APPEND entry_items_0 "${text}")
+      else()
+        if(NOT DEFINED brought_${item_revision})
+          list(APPEND brought_revisions ${item_revision})
+          set(brought_commit_${item_revision} ${item_commit})
+          set(brought_${item_revision} "")
+        endif()
+        list(APPEND brought_${item_revision} "${text}")
+      endif()
+    endforeach()
+  endforeach()
+  list(SORT brought_revisions COMPARE NATURAL ORDER DESCENDING)
+  foreach(brought IN LISTS brought_revisions)
+    kvr_git(brought_head log -1 --format=%cd%n%cD --date=format:%Y-%m-%d ${brought_commit_${brought}})
+    if(NOT brought_head MATCHES "^([0-9-]+)\n(.+)$")
+      list(APPEND entry_items_0 ${brought_${brought}})
+      continue()
+    endif()
+    set(entry_version_${entry_count} ${MAJOR}.${MINOR}.${brought})
     set(entry_date_${entry_count} ${CMAKE_MATCH_1})
     set(entry_stamp_${entry_count} ${CMAKE_MATCH_2})
-    set(entry_items_${entry_count} "${news_${section}}")
-    set(entry_revision ${day_revision})
+    set(entry_items_${entry_count} "${brought_${brought}}")
     math(EXPR entry_count "${entry_count} + 1")
   endforeach()
 endif()
@@ -181,6 +248,9 @@ foreach(entry RANGE ${last_entry})
   endif()
   string(APPEND changelog "kaveron (${entry_version_${entry}}) unstable; urgency=medium\n\n")
   foreach(change IN LISTS entry_items_${entry})
+    # An amount's groups of digits stay on one line.
+    string(REGEX REPLACE "([0-9]) ([0-9][0-9][0-9])" "\\1 \\2" change "${change}")
+    string(REGEX REPLACE "([0-9]) ([0-9][0-9][0-9])" "\\1 \\2" change "${change}")
     string(REGEX REPLACE "[ \t]+" ";" words "${change}")
     set(line "  *")
     foreach(word IN LISTS words)
@@ -196,7 +266,7 @@ foreach(entry RANGE ${last_entry})
     endforeach()
     string(APPEND changelog "${line}\n")
   endforeach()
-  string(APPEND changelog "\n -- Kaveron <podpora@kaveron.invalid>  ${entry_stamp_${entry}}\n")
+  string(APPEND changelog "\n -- ${CONTACT}  ${entry_stamp_${entry}}\n")
 endforeach()
 kvr_restore_list_characters(changelog)
 kvr_write_if_changed(${OUTPUT_DIR}/changelog "${changelog}")

@@ -62,7 +62,8 @@ install(DIRECTORY ${KVR_ICON_DIR} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 
 # The program's terms and those of what the package carries, and the changelog the build writes
 # from the tree's history (see KvrBuildVersion.cmake).
-install(FILES ${CMAKE_SOURCE_DIR}/resources/package/copyright ${KVR_CHANGELOG}
+configure_file(${CMAKE_SOURCE_DIR}/resources/package/copyright ${CMAKE_BINARY_DIR}/generated/copyright @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/generated/copyright ${KVR_CHANGELOG}
   DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kaveron)
 
 # The manual page of kvr.

@@ -4,7 +4,7 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kaveron)
 set(CPACK_PACKAGE_VENDOR "Kaveron")
-set(CPACK_PACKAGE_CONTACT "Kaveron <podpora@kaveron.invalid>")
+set(CPACK_PACKAGE_CONTACT "${KVR_CONTACT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Správa domů a bytů pro družstva, SVJ a pronajímatele")
 set(CPACK_PACKAGE_DESCRIPTION "Kaveron vede správu bytových domů pro bytová družstva, společenství
 vlastníků jednotek a pronajímatele.
@@ -28,7 +28,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR}/lib)
 # The window system's plug-in, Qt's Czech texts, the fixed-pitch font of the text reports and the
 # hand-over of mail and documents to the desktop's programs.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-liberation, xdg-utils")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hicolor-icon-theme")
+# Qt's Wayland plug-in lets the program run on a Wayland desktop itself, not through XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hicolor-icon-theme, qt6-wayland")
 # The version is the build's (written at every build, read when cpack runs) and the package is
 # made again without the ldconfig calls CPack adds.
 set(CPACK_KVR_VERSION_FILE ${KVR_PACKAGE_VERSION_FILE})
@@ -42,5 +43,6 @@ if(KVR_BUILD_TESTS)
     add_test(NAME kvr_package COMMAND bash ${CMAKE_SOURCE_DIR}/tools/package/check_package.sh ${CMAKE_BINARY_DIR})
     set_tests_properties(kvr_package PROPERTIES SKIP_RETURN_CODE 77)
   endif()
+  add_test(NAME kvr_unreachable_display COMMAND bash ${CMAKE_SOURCE_DIR}/tools/package/check_display.sh $<TARGET_FILE:kvr>)
   add_test(NAME kvr_build_version COMMAND bash ${CMAKE_SOURCE_DIR}/tools/package/check_version.sh ${CMAKE_SOURCE_DIR})
 endif()

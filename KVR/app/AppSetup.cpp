@@ -93,6 +93,8 @@ void SetUp()
 {
     QApplication::setApplicationName(AppVersion::Title());
     QApplication::setWindowIcon(HouseIcon::Icon());
+    // Ties the windows to the menu's entry (its icon and name) on a Wayland desktop.
+    QGuiApplication::setDesktopFileName(QStringLiteral("cz.kaveron.Kaveron"));
     QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
     LoadQtTranslation();
     prompt::setService(std::make_shared<prompt::QtPrompt>());

@@ -107,6 +107,28 @@ cCommandLine::Reply cCommandLine::Answer(const QStringList& arguments, const QPr
     return {};
 }
 
+QString cCommandLine::UnreachableDisplay(const QStringList& arguments, const QProcessEnvironment& environment)
+{
+    QStringList named;
+    if (const QString display = QtOption(arguments, QStringLiteral("display")); !display.isEmpty())
+        named << QStringLiteral("-display %1").arg(display);
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const QString name = QString::fromLatin1(variable);
+        if (const QString value = environment.value(name); !value.isEmpty())
+            named << QStringLiteral("%1=%2").arg(name, value);
+    }
+    QString platform = QtOption(arguments, QStringLiteral("platform"));
+    if (platform.isEmpty())
+        platform = environment.value(QStringLiteral("QT_QPA_PLATFORM"));
+    if (!platform.isEmpty())
+        named << QStringLiteral("platforma %1").arg(platform);
+    const QString which = named.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(named.join(QStringLiteral(", ")));
+    return QStringLiteral("kvr: Grafické prostředí, které je nastaveno%1, nelze zastihnout: program se k němu "
+                          "nepřipojil (neběží, nebo k němu nemáte přístup). Spusťte program na pracovní ploše: z "
+                          "nabídky Kancelář nebo z terminálu na ploše.\n")
+        .arg(which);
+}
+
 QString cCommandLine::HelpText()
 {
     return QStringLiteral("Použití: kvr [--help | --version]\n"

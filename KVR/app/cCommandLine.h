@@ -17,6 +17,9 @@ public:
     // The reply to the arguments (without the program's name) in the environment given.
     static Reply Answer(const QStringList& arguments, const QProcessEnvironment& environment);
     static QString HelpText();
+    // What to say when the graphical session the arguments and the environment name cannot be
+    // reached (no server there, or no right to it).
+    static QString UnreachableDisplay(const QStringList& arguments, const QProcessEnvironment& environment);
     // Prints the reply (an error's to standard error); the exit code when the program is then to
     // end, -1 when it is to start.
     static int Answered(int argc, char** argv);

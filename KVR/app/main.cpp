@@ -2,6 +2,7 @@
 #include "KVR/app/AllWindows.h"
 #include "KVR/app/AppSetup.h"
 #include "KVR/app/cCommandLine.h"
+#include "KVR/app/cDisplayGuard.h"
 #include "KVR/app/cFontWarmUp.h"
 #include "KVR/app/cProgramFolderInstall.h"
 #include "KVR/app/cStartupSession.h"
@@ -19,7 +20,9 @@ int main(int argc, char** argv)
         return exitCode;
     platform::HeapGrowth::use();
     cFontWarmUp fonts;
+    cDisplayGuard display(argc, argv);
     QApplication app(argc, argv);
+    display.Reached();
     AppSetup::SetUp();
     cProgramFolderInstall::Install();
     AllWindows::Register();

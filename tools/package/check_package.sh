@@ -74,10 +74,17 @@ release=$(grep -m1 -o '<release [^>]*>' "$root/usr/share/metainfo/$app.metainfo.
 zcat "$root/usr/share/doc/kaveron/changelog.gz" >"$work/changelog"
 [ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = "$version" ] || fail "the changelog's entry is not $version"
 
+# One support contact everywhere the package names one (an office may build with its own).
+maintainer=$(dpkg-deb -f "$deb" Maintainer)
+grep -qxF "Upstream-Contact: $maintainer" "$root/usr/share/doc/kaveron/copyright" || fail "the copyright's contact is not $maintainer"
+[ "$(dpkg-parsechangelog -l "$work/changelog" -S Maintainer)" = "$maintainer" ] || fail "the changelog is not signed by $maintainer"
+
 depends=$(dpkg-deb -f "$deb" Depends)
 for d in libqt6widgets6 libsqlite3-0 libmdb3 qt6-qpa-plugins fonts-liberation xdg-utils; do
   grep -q "$d" <<<"$depends" || fail "Depends lacks $d: $depends"
 done
+
+grep -q "qt6-wayland" <<<"$(dpkg-deb -f "$deb" Recommends)" || fail "Recommends lacks qt6-wayland: $(dpkg-deb -f "$deb" Recommends)"
 
 for program in usr/bin/kvr usr/lib/kaveron/kvr-jetread; do
   if env -u LD_LIBRARY_PATH ldd "$root/$program" | grep -q "not found"; then
@@ -109,6 +116,8 @@ answer=$(no_display 2>&1); rc=$?
 set -e
 [ "$rc" -eq 1 ] && grep -q "grafické prostředí" <<<"$answer" || fail "kvr without a display ends with $rc: $answer"
 [ ! -e "$work/no-home" ] || fail "kvr without a display made a program folder"
+# A session named that cannot be reached is said in Czech too.
+bash "$(dirname "$0")/check_display.sh" "$root/usr/bin/kvr" >/dev/null || fail "the unpacked kvr with a session it cannot reach"
 
 # Installed over a station's older build (the first packages were all 0.1), it replaces it.
 older="$work/older"

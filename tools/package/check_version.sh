@@ -2,9 +2,10 @@
 # Checks the build's version as read from a tree (cmake/KvrBuildVersion.cmake) on scratch trees:
 # the revision counts the commits and rises with each, uncommitted changes and a tree without
 # history give a package version that still installs over the one before, the header is not
-# rewritten while the version stays, the changelog holds the tree's news (this build's entry
-# first, each older day's as the build before the next day) and the AppStream releases the same
-# versions and days, and a shallow clone is marked and refused a package.
+# rewritten while the version stays, the changelog holds the tree's news (each item once, in the
+# entry of the build whose commit brought it, this build's first) and the AppStream releases the
+# same versions and days, and a shallow clone and a tree without history are marked and refused
+# a package.
 # Usage: check_version.sh SOURCE_FOLDER
 set -euo pipefail
 source=$(cd "$1" && pwd)
@@ -16,9 +17,10 @@ fail() { echo "version: $*" >&2; exit 1; }
 tree="$work/tree"
 mkdir -p "$tree"
 git -C "$tree" init -q
+# commit MESSAGE DAY [FILE]: a line added to FILE (default file) with the news staged.
 commit() {
-  echo "$1" >>"$tree/file"
-  git -C "$tree" add file
+  echo "$1" >>"$tree/${3:-file}"
+  git -C "$tree" add "${3:-file}"
   GIT_COMMITTER_DATE="$2 12:00:00 +0000" git -C "$tree" -c user.name=Test -c user.email=test@example.invalid \
     commit -q -m "$1" --date "$2 12:00:00 +0000"
 }
@@ -83,12 +85,38 @@ changed=$(package)
 dpkg --compare-versions "$changed" gt "$clean" || fail "$changed is not above $clean"
 git -C "$tree" checkout -q file
 
-# The next commit is above both, its entry the newest news still (a change without news).
+# The next commit is above both; without news of its own its entry says only which build it is,
+# and the news stays with the build that brought it.
 commit "Třetí změna" 2026-12-03
 read_version "$tree"
 dpkg --compare-versions "$(package)" gt "$changed" || fail "$(package) is not above $changed"
-[ "$(entries | tr '\n' ' ')" = "0.1.3 0.1.1 " ] || fail "changelog's versions after a change without news: $(entries | tr '\n' ' ')"
+[ "$(entries | tr '\n' ' ')" = "0.1.3 0.1.2 0.1.1 " ] || fail "changelog's versions after a change without news: $(entries | tr '\n' ' ')"
 [ "$(releases | head -1)" = "0.1.3 2026-12-03" ] || fail "AppStream release $(releases | head -1)"
+dpkg-parsechangelog -l "$work/out/changelog" -c 1 -S Changes | grep -q "Druhá položka" && fail "an older build's news in this build's entry"
+[ "$(dpkg-parsechangelog -l "$work/out/changelog" --all -S Changes | grep -c "Druhá položka")" = 1 ] || fail "an item in two entries"
+
+# A branch whose commits are dated before the main line's, merged later: its news is the merge's
+# build (the first version that had it), dated by the merge, not by the day it was written; an
+# item added later to an older day's section is the build that added it.
+git -C "$tree" checkout -q -b branch HEAD~1
+news "2026-12-02
+* Větev: platba nového nájemníka.
+* Předpis nájemného ukáže i zálohy; s [hranatými] závorkami a středníkem
+  na dalším řádku, jehož slova se zalomí až za sedmdesáti osmi znaky, jak je
+  čtenář pozná: „žluťoučký kůň“ & spol.
+* Druhá položka.
+2026-11-30
+* Sestava dlužníků řadí nájemníky podle jména."
+commit "Větev" 2026-12-02 branchfile
+git -C "$tree" checkout -q -
+GIT_COMMITTER_DATE="2026-12-05 12:00:00 +0000" git -C "$tree" -c user.name=Test -c user.email=test@example.invalid \
+  merge -q --no-ff -m "Sloučení" branch
+commit "Čtvrtá změna" 2026-12-06
+read_version "$tree"
+[ "$(entries | tr '\n' ' ')" = "0.1.6 0.1.5 0.1.2 0.1.1 " ] || fail "changelog's versions after a merge: $(entries | tr '\n' ' ')"
+[ "$(releases | sed -n 2p)" = "0.1.5 2026-12-05" ] || fail "the merge's release: $(releases | sed -n 2p)"
+dpkg-parsechangelog -l "$work/out/changelog" -o 1 -c 1 -S Changes | grep -q "Větev: platba" || fail "the branch's news is not the merge's"
+dpkg-parsechangelog -l "$work/out/changelog" -o 1 -c 1 -S Changes | grep -q "Druhá položka" && fail "the merge's entry repeats an older build's news"
 
 # A shallow clone: its revision unknown (0), marked as a changed tree, said, and no package made.
 git clone -q --depth 1 "file://$tree" "$work/shallow"
@@ -103,13 +131,27 @@ read_version "$tree"
 cmake -DCPACK_KVR_VERSION_FILE="$work/out/KvrPackageVersion.cmake" -P "$source/cmake/KvrCPackVersion.cmake" \
   || fail "the full tree's package refused"
 
-# A copy without history: revision 0, today's date, a valid version.
+# A tree without history (a git archive export): revision 0, today's date, said, and like the
+# shallow clone refused a package, whose version would sort below every build installed.
 mkdir "$work/copy"
-cp "$tree/file" "$work/copy/"
+git -C "$tree" archive HEAD | tar -x -C "$work/copy"
 read_version "$work/copy"
 [ "$(define KVR_VERSION_REVISION)" = 0 ] || fail "revision $(define KVR_VERSION_REVISION) without history"
 [ "$(define KVR_BUILD_DATE)" = "\"$(date -u +%F)\"" ] || fail "date $(define KVR_BUILD_DATE) without history"
 [ "$(define KVR_BUILD_COMMIT)" = '""' ] || fail "a commit without history"
 [[ "$(package)" =~ ^0\.1\.0\+[0-9]{14}$ ]] || fail "package version $(package) without history"
 dpkg-parsechangelog -l "$work/out/changelog" -S Version >/dev/null || fail "changelog without history"
+grep -q "no git history" "$work/warnings" || fail "the build says nothing of a tree without history"
+cmake -DCPACK_KVR_VERSION_FILE="$work/out/KvrPackageVersion.cmake" -P "$source/cmake/KvrCPackVersion.cmake" >"$work/cpack.log" 2>&1 \
+  && fail "a package version read from a tree without history"
+grep -q "No package is made: the tree has no git history" "$work/cpack.log" || fail "the refusal says: $(cat "$work/cpack.log")"
+# Amounts are never broken between their groups of digits, wherever the line is wrapped.
+amounts=""
+for n in 1 2 3 4 5 6 7 8 9; do amounts+=" částka ${n}0 000,00 a 1 25$n 000,00,"; done
+news "2026-12-07
+* Částky zůstanou celé:$amounts konec."
+commit "Částky" 2026-12-07
+read_version "$tree"
+grep -Eq '^ +[0-9]{3}[ ,]' "$work/out/changelog" && fail "an amount broken across lines: $(grep -E -B1 '^ +[0-9]{3}[ ,]' "$work/out/changelog")"
+grep -q "1 259 000,00" "$work/out/changelog" || fail "an amount's digits not kept together"
 echo "version: all checks passed"

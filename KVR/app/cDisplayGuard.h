@@ -1,0 +1,25 @@
+#pragma once
+// Qt ends the program with its own English text and a core dump when the graphical session it is
+// told of (DISPLAY, WAYLAND_DISPLAY, -display) cannot be reached. While the application object is
+// made, the guard takes that end over: it says in Czech which session could not be reached and
+// ends with 1, as a start without any session does. What Qt says meanwhile is held back and
+// passed on once the session is reached.
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+class cDisplayGuard {
+public:
+    cDisplayGuard(int argc, char** argv);
+    ~cDisplayGuard();
+    cDisplayGuard(const cDisplayGuard&) = delete;
+    cDisplayGuard& operator=(const cDisplayGuard&) = delete;
+    // The session was reached: Qt's messages go their usual way again.
+    void Reached();
+
+private:
+    static void Handler(QtMsgType type, const QMessageLogContext& context, const QString& message);
+
+    QtMessageHandler m_Previous = nullptr;
+    bool m_Active = false;
+};
