@@ -120,9 +120,9 @@ TEST_F(SettlementWindows, ANewSettlementByFloorAreaIsComputedEditedSavedReopened
         EXPECT_EQ(h->Naklady(), vb::Currency::fromUnits(120000));
         // The cost as amounts are written, and the price of a m² the method computed.
         EXPECT_EQ(detail->txtNaklady()->Text(), QStringLiteral("120\u00A0000,00"));
-        ASSERT_TRUE(h->CenaPlochy());
-        EXPECT_FALSE(h->CenaPlochy()->isZero());
-        EXPECT_EQ(detail->txtNaJednotku()->Text(), vb::Format(QVariant::fromValue(*h->CenaPlochy()), QStringLiteral("#,##0.00##")));
+        ASSERT_TRUE(h->CenaMerneJednotky());
+        EXPECT_FALSE(h->CenaMerneJednotky()->isZero());
+        EXPECT_EQ(detail->txtNaJednotku()->Text(), vb::Format(QVariant::fromValue(*h->CenaMerneJednotky()), QStringLiteral("#,##0.00##")));
         EXPECT_TRUE(h->NaJednotku().isZero());
         const auto first = h->Polozky()->Item(1);
         EXPECT_FALSE(first->Naklady().isZero());

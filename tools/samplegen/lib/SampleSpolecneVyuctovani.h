@@ -1,7 +1,8 @@
 #pragma once
-// The settlement made for the group of the sample's first two buildings: the lighting of the
-// common spaces of the previous year split evenly over the group's units, stored and left
-// open, so that a new closing of either building offers it as a common settlement.
+// The settlement made for the group of the sample's first two buildings: the upkeep of the
+// estate's greenery of the previous year, invoiced to the estate and split evenly over its
+// units, a kind the buildings' own settlements do not settle; stored and left open, so that a
+// new closing of either building offers it as a common settlement.
 namespace samplegen {
 
 struct SampleContext;
