@@ -10,6 +10,7 @@
 #include "KVRVystupy/settlement/cVyuctovaniZaverka.h"
 #include "KVRVystupy/settlement/cVyuctovaniZaverkaPolozky.h"
 #include "KVRVystupy/testsupport/SettlementFixture.h"
+#include "platform/testsupport/TestHome.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
 #include "KVRZaklad/prescriptions/cPredpisyItem.h"
 #include "KVRdata/access/cADODBRecordset.h"
@@ -878,4 +879,35 @@ TEST_F(ZaverkaTest, ResultPrescriptionsAndTheirLinksAreStoredAllOrNothing)
                     QStringLiteral("Predpis IN (SELECT ID FROM Predpisy WHERE TypPredpisu=3)")),
               4);
     EXPECT_EQ(ZaverkaPredpisy::NavrhDokladu(connection), QStringLiteral("12/03"));
+}
+
+// A closing pays a unit's advances of a month back once: a settlement whose service, months and
+// units another settles too is not closed, with either of them; the message names the other and
+// the units, nothing is stored or locked. What overlaps nothing closes.
+TEST_F(ZaverkaTest, ASettlementThatAnotherSettlesTooIsNotClosed)
+{
+    const auto voda = Voda();
+    const auto znovu = Vyuctovani(0, 1, {{24, {{503, 12, "20", "25"}}}, {31, {{505, 12, "1", "1"}}}});
+    const auto vytah = Vytah();
+    for (const auto& [item, oznaceni] : {std::pair{voda, "Vodné"}, std::pair{znovu, "Vodné podruhé"}})
+        Execute(QStringLiteral("UPDATE Vyuctovani SET Oznaceni = '%1' WHERE ID = %2;").arg(QString::fromUtf8(oznaceni)).arg(item->ID()));
+    zaverky.setConnection(connection);
+    struct Case {
+        QList<std::shared_ptr<cVyuctovaniItem>> vyuctovani;
+        const char* jine;
+    };
+    for (const Case& c : {Case{{voda, znovu}, "„Vodné podruhé“"}, Case{{voda, vytah}, "„Vodné podruhé“"},
+                          Case{{znovu}, "„Vodné“"}}) {
+        SCOPED_TRACE(c.jine);
+        kvrtest::prompt().clear();
+        EXPECT_FALSE(zaverky.VytvorZaverku(Nova(c.vyuctovani)));
+        ASSERT_EQ(Shown().size(), 1);
+        for (const char* part : {c.jine, "u jednotek Dům – Byt 3; Jiný dům – Byt 9.", "Závěrka nebyla vytvořena."})
+            EXPECT_TRUE(Shown().first().contains(QString::fromUtf8(part))) << Shown().first().toStdString() << " / " << part;
+        EXPECT_EQ(Count(QStringLiteral("VyuctovaniZaverka")) + Count(QStringLiteral("VyuctovaniZaverkaPolozky")), 0);
+        EXPECT_EQ(Count(QStringLiteral("Vyuctovani"), QStringLiteral("Lock=TRUE")), 0);
+    }
+    kvrtest::prompt().clear();
+    EXPECT_TRUE(zaverky.VytvorZaverku(Nova({vytah})));
+    EXPECT_TRUE(Shown().isEmpty()) << Shown().join(u'|').toStdString();
 }
