@@ -125,6 +125,9 @@ QString Zprava(const std::shared_ptr<cConnection>& Connection, const cVyuctovani
 
 bool Overit(const std::shared_ptr<cConnection>& Connection, const cVyuctovaniItem& Vyuctovani, const QString& Zaver)
 {
+    // Computed in memory only: nothing stored to meet.
+    if (!Connection)
+        return true;
     QString zprava;
     const bool precteno = modVystupy::Trap(QStringLiteral("VyuctovaniPrekryvy.Overit"), false, [&] {
         const QList<Prekryv> prekryvy = Najdi(Connection, Vyuctovani);

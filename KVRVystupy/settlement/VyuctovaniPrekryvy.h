@@ -30,7 +30,8 @@ QList<Prekryv> Najdi(const std::shared_ptr<cConnection>& Connection, const cVyuc
 // What the clerk is told: which settlement settles which of the units already, then Zaver.
 QString Zprava(const std::shared_ptr<cConnection>& Connection, const cVyuctovaniItem& Vyuctovani, const QList<Prekryv>& Prekryvy, const QString& Zaver);
 // True when the settlement settles nothing that another does; else says so (with Zaver) and
-// returns false. A failed read is reported and counts as an overlap.
+// returns false. A failed read is reported and counts as an overlap; without a connection
+// nothing is stored that could overlap.
 bool Overit(const std::shared_ptr<cConnection>& Connection, const cVyuctovaniItem& Vyuctovani, const QString& Zaver);
 
 } // namespace VyuctovaniPrekryvy

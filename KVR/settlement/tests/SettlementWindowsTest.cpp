@@ -239,6 +239,37 @@ TEST_F(SettlementWindows, PersonsFixedAmountAndEvenSplitLayOutComputeAndPrintThe
            });
 }
 
+// By persons the price of a person and month is the cost by the person-months: shown once
+// computed, and again when the saved settlement is opened.
+TEST_F(SettlementWindows, ASettlementByPersonsShowsThePriceOfAPersonComputedSavedAndReopened)
+{
+    frmVyuctovani* list = openList();
+    ASSERT_TRUE(list);
+    const int id = settlement(1, false);
+    QString cena;
+    open(list, id, [&](frmVyuctovaniDetail* detail) {
+        VyuctovaniType(detail->txtNaklady(), QStringLiteral("24000"));
+        detail->ToolButton(QStringLiteral("CALC"))->trigger();
+        cVyuctovaniItem* h = detail->Vyuctovani();
+        ASSERT_TRUE(h->CenaMerneJednotky());
+        float osoby = 0;
+        for (const auto& entry : h->Polozky()->Items())
+            osoby += cVyuctovaniPolozky::Typed(entry)->Mereno().toFloat();
+        ASSERT_GT(osoby, 0.0f);
+        EXPECT_NEAR(h->CenaMerneJednotky()->toDouble(), 24000.0 / double(osoby), 0.0001);
+        cena = vb::Format(QVariant::fromValue(*h->CenaMerneJednotky()), QStringLiteral("#,##0.00##"));
+        EXPECT_EQ(detail->txtNaJednotku()->Text(), cena);
+        EXPECT_FALSE(detail->txtNaJednotku()->isEnabled());
+        detail->ToolButton(QStringLiteral("SAVE"))->trigger();
+        EXPECT_FALSE(detail->ValuesChanged());
+    });
+    ASSERT_FALSE(cena.isEmpty());
+    open(list, id, [&](frmVyuctovaniDetail* detail) {
+        EXPECT_EQ(detail->txtNaJednotku()->Text(), cena);
+        EXPECT_FALSE(detail->ValuesChanged());
+    });
+}
+
 TEST_F(SettlementWindows, PerTenantRowsThatCannotBeWrittenStopThePrintWithTheReason)
 {
     frmVyuctovani* list = openList();

@@ -76,6 +76,17 @@ protected:
                     .arg(QLatin1String(castka)));
     }
 
+    // Flats 22 and 24 prescribed the service's advance every month of 2026 and 2027.
+    void Zalohy(int druhSluzby)
+    {
+        int id = 900;
+        for (int pasport : {22, 24}) {
+            for (int mesic = 0; mesic < 24; ++mesic)
+                Predpis(++id, pasport, QStringLiteral("%1%2").arg(2026 + mesic / 12).arg(mesic % 12 + 1, 2, 10, QLatin1Char('0')).toLatin1().constData(),
+                        druhSluzby, "100");
+        }
+    }
+
     void Meridlo(int id, int pasport, int metoda, const char* jednotka)
     {
         Execute(QStringLiteral("INSERT INTO Meridla (ID, Pasport, Urceni, MetodaOdectu, VyrobniCislo, Popis, Merna_jednotka, "
@@ -512,12 +523,13 @@ TEST_F(VyuctovaniServiceTest, TheFirstSettlementStoredIsNotedAndTheOnesStoredBef
     EXPECT_EQ(Scalar(pravidla).toInt(), built->ID());
     EXPECT_EQ(SettlementStore::PrvniVyuctovaniPravidel(connection), built->ID());
     EXPECT_EQ(built->PravidlaRozdeleni(), kvrPravidlaRozdeleni_Soucasne);
-    // Stored again, and another one: the note stays.
+    // Stored again, and another one (of another service: one service's advances of a month are
+    // settled once): the note stays.
     ASSERT_TRUE(SettlementStore::UlozVyuctovani(hlavicky, built));
     auto next = std::make_shared<cVyuctovaniItem>();
     next->setConnection(connection);
     next->setPasport(10);
-    next->setDruhSluzby(1);
+    next->setDruhSluzby(2);
     next->setObdobiOd(QStringLiteral("202601"));
     next->setObdobiDo(QStringLiteral("202612"));
     ASSERT_TRUE(next->Service().CreateStructures());
@@ -584,22 +596,22 @@ TEST_F(VyuctovaniServiceTest, AFailedStoreLeavesNothingStoredAndEverythingNew)
 
 namespace {
 
-// A settlement of the passport by the even split, built and computed; stored when asked.
-std::shared_ptr<cVyuctovaniItem> Rovnomerne(const std::shared_ptr<cConnection>& connection, int pasport, int sluzba,
+// A settlement of the passport by persons, built and computed; stored when asked.
+std::shared_ptr<cVyuctovaniItem> PodleOsob(const std::shared_ptr<cConnection>& connection, int pasport, int sluzba,
                                             const char* od, const char* doKdy, bool ulozit)
 {
     auto item = std::make_shared<cVyuctovaniItem>();
     item->setConnection(connection);
     item->setPasport(pasport);
     item->setDruhSluzby(sluzba);
-    item->setMetoda(kvrDruhSluzbyVyuctovani_Rovnomerne);
+    item->setMetoda(kvrDruhSluzbyVyuctovani_Osoby);
     item->setObdobiOd(QLatin1String(od));
     item->setObdobiDo(QLatin1String(doKdy));
     item->setOznaceni(QStringLiteral("Vodné %1").arg(QLatin1String(od)));
     if (!item->Service().CreateStructures())
         return nullptr;
     item->setNaklady(Kc("1200"));
-    if (!item->Service().VypocetVyuctovaniRovnomerne())
+    if (!item->Service().VypocetVyuctovaniOsoby())
         return nullptr;
     cVyuctovani store;
     store.setConnection(connection);
@@ -615,10 +627,11 @@ std::shared_ptr<cVyuctovaniItem> Rovnomerne(const std::shared_ptr<cConnection>& 
 // and the units both hold, each with its building.
 TEST_F(VyuctovaniServiceTest, ASettlementOverTheMonthsAndUnitsOfAStoredOneOfTheServiceIsNotMade)
 {
-    Execute(QStringLiteral("INSERT INTO DruhySluzeb (ID, Kod, Nazev) VALUES (1, '01', 'Vodné a stočné');"));
+    Execute(QStringLiteral("UPDATE DruhySluzeb SET Nazev = 'Vodné a stočné' WHERE ID = 1;"));
     Execute(QStringLiteral("INSERT INTO Pasporty (ID, Level, ParentID, Caption, PasportType) VALUES (40, 2, NULL, 'Sídliště', 0);"));
     Execute(QStringLiteral("UPDATE Pasporty SET ParentID = 40 WHERE ID IN (10, 30);"));
-    ASSERT_TRUE(Rovnomerne(connection, 10, 1, "202601", "202612", true));
+    Zalohy(1);
+    ASSERT_TRUE(PodleOsob(connection, 10, 1, "202601", "202612", true));
     struct Case {
         int pasport;
         int sluzba;
@@ -636,7 +649,7 @@ TEST_F(VyuctovaniServiceTest, ASettlementOverTheMonthsAndUnitsOfAStoredOneOfTheS
         druhe.setConnection(connection);
         druhe.setPasport(c.pasport);
         druhe.setDruhSluzby(c.sluzba);
-        druhe.setMetoda(kvrDruhSluzbyVyuctovani_Rovnomerne);
+        druhe.setMetoda(kvrDruhSluzbyVyuctovani_Osoby);
         druhe.setObdobiOd(QLatin1String(c.od));
         druhe.setObdobiDo(QLatin1String(c.doKdy));
         druhe.setOznaceni(QStringLiteral("Druhé"));
@@ -657,17 +670,23 @@ TEST_F(VyuctovaniServiceTest, ASettlementOverTheMonthsAndUnitsOfAStoredOneOfTheS
 // computed: its costs stay as they were.
 TEST_F(VyuctovaniServiceTest, ASettlementOverlappingOneStoredSinceItWasMadeIsNotComputed)
 {
-    auto prvni = Rovnomerne(connection, 10, 1, "202601", "202612", false);
-    ASSERT_TRUE(prvni);
-    ASSERT_TRUE(Rovnomerne(connection, 10, 1, "202607", "202706", true));
+    Zalohy(1);
+    auto prvni = PodleOsob(connection, 10, 1, "202601", "202612", false);
+    ASSERT_TRUE(prvni) << Shown().join(u'|').toStdString();
+    ASSERT_TRUE(PodleOsob(connection, 10, 1, "202607", "202706", true));
+    const auto soucet = [&] {
+        vb::Currency naklady;
+        for (const auto& entry : prvni->Polozky()->Items())
+            naklady += cVyuctovaniPolozky::Typed(entry)->Naklady();
+        return naklady;
+    };
+    const vb::Currency predtim = soucet();
+    EXPECT_FALSE(predtim.isZero());
     kvrtest::prompt().clear();
     prvni->setNaklady(Kc("2400"));
-    EXPECT_FALSE(prvni->Service().VypocetVyuctovaniRovnomerne());
+    EXPECT_FALSE(prvni->Service().VypocetVyuctovaniOsoby());
     ASSERT_EQ(Shown().size(), 1);
     EXPECT_TRUE(Shown().first().contains(QStringLiteral("„Vodné 202607“"))) << Shown().first().toStdString();
     EXPECT_TRUE(Shown().first().contains(QStringLiteral("Výpočet nebyl proveden.")));
-    vb::Currency naklady;
-    for (const auto& entry : prvni->Polozky()->Items())
-        naklady += cVyuctovaniPolozky::Typed(entry)->Naklady();
-    EXPECT_EQ(naklady, Kc("1200"));
+    EXPECT_EQ(soucet(), predtim);
 }

@@ -10,12 +10,12 @@
 #include "KVRVystupy/settlement/cVyuctovaniZaverka.h"
 #include "KVRVystupy/settlement/cVyuctovaniZaverkaPolozky.h"
 #include "KVRVystupy/testsupport/SettlementFixture.h"
-#include "platform/testsupport/TestHome.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
 #include "KVRZaklad/prescriptions/cPredpisyItem.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vberror/VbError.h"
+#include "platform/testsupport/TestHome.h"
 
 #include <tuple>
 
@@ -422,9 +422,11 @@ TEST_F(ZaverkaTest, ATenantsCostIsTheirBaseTimesThePriceRoundedOnce)
          {"501 686,3 535,7 268,7 1372,6 467,9", "502 686,3 397,1 199,2 1372,6 467,9", "503 1604,7 1136 569,7 1604,7 569,7"},
          {"501 686,4 535,7 268,6 1372,7 467,8", "502 686,4 397,1 199,2 1372,7 467,8", "503 1604,7 1136 569,7 1604,7 569,7"}},
     };
+    // Each case settles a service of its own: a unit's advances of a month are settled once.
+    int sluzba = 10;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto created = Vyuctovani(c.metoda, 1, {{22, {{501, 6, "0", "100"}, {502, 6, "0", "100"}}}, {24, {{503, 12, "0", "100"}}}});
+        const auto created = Vyuctovani(c.metoda, ++sluzba, {{22, {{501, 6, "0", "100"}, {502, 6, "0", "100"}}}, {24, {{503, 12, "0", "100"}}}});
         EXPECT_EQ(Spocteno(created->ID(), c.spocti, c.sloupce), c.nyni);
         Execute(QStringLiteral("UPDATE ParametryKVR SET ValueLong = %1 WHERE ValueName = 'VYUCTOVANIPRAVIDLA2';").arg(created->ID() + 1));
         EXPECT_EQ(Spocteno(created->ID(), c.spocti, c.sloupce), c.drive);
