@@ -160,30 +160,6 @@ bool UlozNajemne(SampleContext& context, Jednotka& jednotka, int byt)
 // Kinds the administrator no longer charges: kept in the code book, out of use.
 const char* const kNepouzivaneSluzby[][2] = {{"81", "Kabelová televize"}, {"82", "Úklid garáží"}, {"83", "Společná anténa"}};
 
-namespace {
-
-// The estate's own kind: its cost is settled over the estate's units once a year, no advances
-// are charged on it.
-const char* const kSluzbaSidliste[2] = {"09", "Údržba zeleně sídliště"};
-
-// A kind in use, added to the code book.
-std::shared_ptr<cDruhySluzebItem> NovyDruh(cDruhySluzeb& druhy, const QString& kod, const QString& nazev, int pouziti,
-                                           int vyuctovani, int typPlochy)
-{
-    auto item = std::make_shared<cDruhySluzebItem>();
-    item->setUse(true);
-    item->setKod(kod);
-    item->setNazev(nazev);
-    item->setNazevShort(nazev.left(20));
-    item->setPouziti(pouziti);
-    item->setVyuctovani(vyuctovani);
-    item->setTyp_plochy(typPlochy);
-    druhy.Add(item, item->Key());
-    return item;
-}
-
-} // namespace
-
 bool VytvorDruhySluzeb(SampleContext& context)
 {
     cDruhySluzeb druhy;
@@ -199,11 +175,17 @@ bool VytvorDruhySluzeb(SampleContext& context)
         const QString kod = QString::fromLatin1(s.Kod);
         if (podleKodu.contains(kod))
             continue;
-        podleKodu.insert(kod, NovyDruh(druhy, kod, QString::fromUtf8(s.Nazev), s.Pouziti, s.Vyuctovani, s.ZaPlochu ? 2 : 1));
+        auto item = std::make_shared<cDruhySluzebItem>();
+        item->setUse(true);
+        item->setKod(kod);
+        item->setNazev(QString::fromUtf8(s.Nazev));
+        item->setNazevShort(QString::fromUtf8(s.Nazev).left(20));
+        item->setPouziti(s.Pouziti);
+        item->setVyuctovani(s.Vyuctovani);
+        item->setTyp_plochy(s.ZaPlochu ? 2 : 1);
+        druhy.Add(item, item->Key());
+        podleKodu.insert(kod, item);
     }
-    if (const QString kod = QString::fromLatin1(kSluzbaSidliste[0]); !podleKodu.contains(kod))
-        podleKodu.insert(kod, NovyDruh(druhy, kod, QString::fromUtf8(kSluzbaSidliste[1]), kvrDruhSluzby_Zaloha,
-                                       kvrDruhSluzbyVyuctovani_Rovnomerne, 1));
     for (const auto& [kod, nazev] : kNepouzivaneSluzby) {
         if (podleKodu.contains(QString::fromLatin1(kod)))
             continue;
