@@ -184,10 +184,11 @@ TEST_F(ReportFigures, TheOverviewByTenantNamesTheHouseInEveryHeadingAndKeepsEach
 // by the unit of each settlement, never by the unit's caption.
 TEST_F(ReportFigures, AnEstateSettlementNamesEachUnitWithItsHouseAndTheOverviewGroupsByTheUnit)
 {
-    const QList<QVariantList> estate = rows(QStringLiteral("SELECT v.ID FROM Vyuctovani AS v INNER JOIN Pasporty AS d ON "
-                                                           "v.Pasport = d.ID WHERE d.Level = 2"));
+    const QList<QVariantList> estate = rows(QStringLiteral("SELECT v.ID, d.Caption, v.ObdobiOd, v.ObdobiDo FROM Vyuctovani AS v "
+                                                           "INNER JOIN Pasporty AS d ON v.Pasport = d.ID WHERE d.Level = 2"));
     ASSERT_EQ(estate.size(), 1);
     const int id = estate.first().first().toInt();
+    const auto obdobi = [](const QVariant& value) { return value.toString().mid(4) + u'/' + value.toString().left(4); };
     QStringList names;
     QSet<QString> houses;
     for (const QVariantList& v : rows(QStringLiteral(
@@ -211,7 +212,8 @@ TEST_F(ReportFigures, AnEstateSettlementNamesEachUnitWithItsHouseAndTheOverviewG
     const QList<QVariantList> units = rows(QStringLiteral("SELECT DISTINCT v.Pasport, p.Pasport FROM VyuctovaniPolozky AS p "
                                                           "INNER JOIN Vyuctovani AS v ON p.Vyuctovani = v.ID"));
     EXPECT_EQ(texts.count(QStringLiteral("Celkem za objekt")), units.size());
-    const QString heading = QStringLiteral("Sídliště Na Výsluní, období 01/2025 – 12/2025 – ");
+    const QString heading = estate.first()[1].toString() + QStringLiteral(", období ") + obdobi(estate.first()[2])
+        + QStringLiteral(" – ") + obdobi(estate.first()[3]) + QStringLiteral(" – ");
     for (const QString& name : std::as_const(names))
         EXPECT_EQ(texts.count(heading + name), 1) << name.toStdString();
 }
