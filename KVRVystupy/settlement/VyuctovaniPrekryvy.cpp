@@ -112,15 +112,14 @@ QString Zprava(const std::shared_ptr<cConnection>& Connection, const cVyuctovani
     const QHash<int, QString> nazvy = VyuctovaniJednotky::Nazvy(Connection, jednotky, true);
     QStringList jine;
     for (const Prekryv& prekryv : Prekryvy)
-        jine << QStringLiteral("vyúčtování „%1“ (%2; %3) u jednotek %4")
+        jine << QStringLiteral("vyúčtování „%1“ (%2; %3) je již vyúčtovává u jednotek %4")
                     .arg(prekryv.Oznaceni, prekryv.Objekt,
                          VyuctovaniUpravy::ObdobiText(prekryv.ObdobiOd) + QStringLiteral(" – ")
                              + VyuctovaniUpravy::ObdobiText(prekryv.ObdobiDo),
                          PrekryvJednotky(nazvy, prekryv.Jednotky));
-    return QStringLiteral("Zálohy služby „%1“ za tytéž měsíce týchž jednotek, jaké vyúčtovává „%2“, již vyúčtovává %3. "
+    return QStringLiteral("Vyúčtování „%1“ by podruhé vyúčtovalo zálohy služby „%2“ za tytéž měsíce: %3. "
                           "Zálohy jedné jednotky za jeden měsíc nelze vyúčtovat dvakrát. %4")
-        .arg(PrekryvSluzba(Connection, Vyuctovani.DruhSluzby()), Vyuctovani.Oznaceni(),
-             jine.join(QStringLiteral(", a ")), Zaver);
+        .arg(Vyuctovani.Oznaceni(), PrekryvSluzba(Connection, Vyuctovani.DruhSluzby()), jine.join(QStringLiteral(", a ")), Zaver);
 }
 
 bool Overit(const std::shared_ptr<cConnection>& Connection, const cVyuctovaniItem& Vyuctovani, const QString& Zaver)
