@@ -8,6 +8,7 @@
 #include "KVR/shell/cProgressBar.h"
 #include "KVR/windowparts/ToolButtonIcons.h"
 #include "KVR/windowparts/cReadOnlyCard.h"
+#include "KVRVystupy/settlement/VyuctovaniJednotky.h"
 #include "KVRVystupy/settlement/VyuctovaniUpravy.h"
 #include "KVRVystupy/settlement/cVyuctovaniItem.h"
 #include "KVRVystupy/settlement/cVyuctovaniPolozky.h"
@@ -33,6 +34,9 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// The level of a building in the passport tree.
+constexpr int kOknoUroven_Dum = 3;
 
 struct OknoTlacitko {
     const char* Key;
@@ -206,7 +210,16 @@ QString cVyuctovaniOkno::PopisJednotky(const cVyuctovaniPolozkyItem& Item) const
         pasport->setNajemceCaption(m_Agenda.Najemnici()->FindName(pasport->Najemce()));
         najemce = vb::CStr(vb::Nz(pasport->NajemceCaption(), QString()));
     }
-    const QString caption = vb::CStr(vb::Nz(pasport->Caption(), QString()));
+    QString caption = vb::CStr(vb::Nz(pasport->Caption(), QString()));
+    // A group's settlement holds units of several buildings: each is named with its building.
+    const auto settled = m_Vyuctovani->Service().Pasporty().Item(QStringLiteral("ID%1").arg(m_Vyuctovani->Pasport()));
+    if (settled && settled->Pasport()->Level() < kOknoUroven_Dum) {
+        auto dum = node->Parent();
+        while (dum && dum->Pasport()->Level() > kOknoUroven_Dum)
+            dum = dum->Parent();
+        if (dum && dum->Pasport()->Level() == kOknoUroven_Dum)
+            caption = VyuctovaniJednotky::SDomem(vb::CStr(vb::Nz(dum->Pasport()->Caption(), QString())), caption);
+    }
     return najemce.isEmpty() ? caption : caption + QStringLiteral(" (") + najemce + u')';
 }
 

@@ -492,19 +492,20 @@ void frmVyuctovaniDetail::ShowSummary()
     vb::Currency zaplaceno;
     float mereno = 0;
     h->Polozky()->SumHodnoty(predepsano, naklady, zaplaceno, mereno);
-    UkazCenuPlochy();
+    UkazCenu();
     m_Grid->Soucty(h->Polozky()->Count(), {vb::CStr(mereno), m_NaJednotku->Text(), DetailCastka(naklady),
                                            DetailCastka(predepsano), DetailCastka(predepsano - naklady)});
 }
 
-// The floor-area method's price of a m², shown where its box stands; showing it changes nothing.
-void frmVyuctovaniDetail::UkazCenuPlochy()
+// The price of a m² by the floor area, of a person and month by persons, shown where its box
+// stands; showing it changes nothing.
+void frmVyuctovaniDetail::UkazCenu()
 {
     const cVyuctovaniItem* h = Vyuctovani();
-    if (h->Metoda() != kvrDruhSluzbyVyuctovani_Plocha)
+    if (h->Metoda() != kvrDruhSluzbyVyuctovani_Plocha && h->Metoda() != kvrDruhSluzbyVyuctovani_Osoby)
         return;
     const bool changed = ValuesChanged();
-    const std::optional<vb::Currency> cena = h->CenaPlochy();
+    const std::optional<vb::Currency> cena = h->CenaMerneJednotky();
     m_NaJednotku->setText(cena ? DetailCena(*cena) : QString());
     setValuesChanged(changed);
 }

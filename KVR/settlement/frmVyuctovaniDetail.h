@@ -70,7 +70,7 @@ private:
     void PrevezmiOznaceni();
     void PrevezmiNaklady();
     void PrevezmiNaJednotku();
-    void UkazCenuPlochy();
+    void UkazCenu();
     void PomerKliknut(QTreeWidgetItem* Row);
     void KoeficientEnter();
     void ObnovPomery();

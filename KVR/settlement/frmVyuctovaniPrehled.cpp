@@ -9,6 +9,7 @@
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/windowparts/ListWindowParts.h"
 #include "KVR/windowparts/ToolButtonIcons.h"
+#include "KVRVystupy/settlement/VyuctovaniJednotky.h"
 #include "KVRVystupy/settlement/VyuctovaniUpravy.h"
 #include "KVRVystupy/settlement/cVyuctovani.h"
 #include "KVRVystupy/settlement/cVyuctovaniItem.h"
@@ -271,11 +272,15 @@ void frmVyuctovaniPrehled::SeznamPolozek(QTreeWidgetItem* Vyuctovani)
     const auto item = Polozky(PrehledKey(Vyuctovani));
     if (!item)
         return;
-    cAgendaDataCorrections nazvy(m_Agenda.DAODataDB(), nullptr);
+    // Units of several buildings (a group's settlement) are named with their buildings.
+    QList<int> jednotky;
+    for (const auto& entry : item->Polozky()->Items())
+        jednotky << cVyuctovaniPolozky::Typed(entry)->Pasport();
+    const QHash<int, QString> nazvy = VyuctovaniJednotky::Nazvy(m_Agenda.DataDBConnection(), jednotky);
     vb::Currency soucty[3];
     for (const auto& entry : item->Polozky()->Items()) {
         const auto polozka = cVyuctovaniPolozky::Typed(entry);
-        polozka->setPasportCaption(nazvy.PasportName(polozka->Pasport(), false));
+        polozka->setPasportCaption(nazvy.value(polozka->Pasport()));
         const vb::Currency hodnoty[3] = {polozka->Predepsano(), polozka->Naklady(), polozka->RozdilPredepsanoNaklady()};
         QStringList values{polozka->PasportCaption()};
         for (int j = 0; j < 3; ++j) {

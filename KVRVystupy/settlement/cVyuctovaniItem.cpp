@@ -140,7 +140,7 @@ QString cVyuctovaniItem::Key() const
     return m_Key;
 }
 
-std::optional<vb::Currency> cVyuctovaniItem::CenaPlochy() const
+std::optional<vb::Currency> cVyuctovaniItem::CenaMerneJednotky() const
 {
     const float plocha = Polozky() ? Polozky()->SumMereno() : 0.0f;
     if (plocha == 0.0f)

@@ -91,9 +91,10 @@ public:
     void setNaklady(vb::Currency value) { Set(Col::Naklady, QVariant::fromValue(value)); }
     vb::Currency NaJednotku() const { return Amount(Col::NaJednotku); }
     void setNaJednotku(vb::Currency value) { Set(Col::NaJednotku, QVariant::fromValue(value)); }
-    // The price of a m² by the floor area: the cost by the items' area to four places, as the
-    // statements print it; none without items or an area.
-    std::optional<vb::Currency> CenaPlochy() const;
+    // The price of the measure's unit (a m² by the floor area, a person and month by persons):
+    // the cost by the items' measure to four places, as the statements print it; none without
+    // items or a measure.
+    std::optional<vb::Currency> CenaMerneJednotky() const;
     // A number, or no value (Empty when never set, Null when stored empty).
     QVariant Mereno() const { return Value(Col::Mereno); }
     void setMereno(const QVariant& value) { Set(Col::Mereno, value); }

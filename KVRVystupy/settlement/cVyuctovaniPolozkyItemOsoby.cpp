@@ -453,7 +453,7 @@ std::optional<vb::Currency> cVyuctovaniPolozkyItem::CenaPlochy(const cVyuctovani
 {
     if (!NaJednotku().isZero())
         return NaJednotku();
-    return Vyuctovani.CenaPlochy();
+    return Vyuctovani.CenaMerneJednotky();
 }
 
 std::unique_ptr<cVyuctovaniOsoby>

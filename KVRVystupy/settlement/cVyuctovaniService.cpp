@@ -3,6 +3,7 @@
 #include "KVRVystupy/core/modVystupy.h"
 #include "KVRVystupy/settlement/SettlementDecimal.h"
 #include "KVRVystupy/settlement/SettlementRows.h"
+#include "KVRVystupy/settlement/VyuctovaniPrekryvy.h"
 #include "KVRVystupy/settlement/cVyuctovaniItem.h"
 #include "KVRVystupy/settlement/cVyuctovaniPolozky.h"
 #include "KVRVystupy/settlement/cVyuctovaniPolozkyObdobi.h"
@@ -189,7 +190,7 @@ bool cVyuctovaniService::CreateStructures()
         return Build();
     });
     m_Prubeh.reset();
-    return built;
+    return built && VyuctovaniPrekryvy::Overit(m_Connection, *m_Vyuctovani, QStringLiteral("Vyúčtování nebylo vytvořeno."));
 }
 
 bool cVyuctovaniService::Build()

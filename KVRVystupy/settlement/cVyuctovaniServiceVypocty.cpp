@@ -5,6 +5,7 @@
 
 #include "KVRVystupy/core/modVystupy.h"
 #include "KVRVystupy/settlement/SettlementDecimal.h"
+#include "KVRVystupy/settlement/VyuctovaniPrekryvy.h"
 #include "KVRVystupy/settlement/cVyuctovaniItem.h"
 #include "KVRVystupy/settlement/cVyuctovaniPolozky.h"
 #include "KVRVystupy/settlement/cVyuctovaniPolozkyObdobi.h"
@@ -112,7 +113,8 @@ void VypoctyMeridla(cVyuctovaniPolozkyItem& Item, Dec mereno, vb::Currency Cena,
 template <class Body>
 bool cVyuctovaniService::Vypocet(const char* name, Body&& body)
 {
-    if (!m_Vyuctovani || !m_Vyuctovani->Polozky())
+    if (!m_Vyuctovani || !m_Vyuctovani->Polozky()
+        || !VyuctovaniPrekryvy::Overit(m_Connection, *m_Vyuctovani, QStringLiteral("Výpočet nebyl proveden.")))
         return false;
     return modVystupy::Trap(QStringLiteral("cVyuctovaniService.") + QLatin1String(name), false, std::forward<Body>(body));
 }

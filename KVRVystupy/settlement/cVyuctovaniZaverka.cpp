@@ -3,6 +3,7 @@
 #include "KVRVystupy/core/modVystupy.h"
 #include "KVRVystupy/settlement/SettlementRows.h"
 #include "KVRVystupy/settlement/SettlementTransaction.h"
+#include "KVRVystupy/settlement/VyuctovaniPrekryvy.h"
 #include "KVRVystupy/settlement/cVyuctovani.h"
 #include "KVRVystupy/settlement/cVyuctovaniOsoby.h"
 #include "KVRVystupy/settlement/cVyuctovaniPolozky.h"
@@ -203,6 +204,11 @@ bool cVyuctovaniZaverka::VytvorZaverku(const std::shared_ptr<cVyuctovaniZaverkaI
     if (!ZaverkaItem)
         return false;
     cVyuctovaniZaverkaItem& zaverka = *ZaverkaItem;
+    // A unit's advances of a month are paid back once: no settlement that another settles too.
+    for (const auto& vyuctovani : zaverka.Vyuctovani().Items()) {
+        if (!VyuctovaniPrekryvy::Overit(Connection(), *vyuctovani, QStringLiteral("Závěrka nebyla vytvořena.")))
+            return false;
+    }
     QList<std::pair<std::shared_ptr<cVyuctovaniItem>, bool>> zamky;
     return modVystupy::Trap(QStringLiteral("cVyuctovaniZaverka.VytvorZaverku"), false, [&] {
         const auto connection = Connection();

@@ -206,6 +206,10 @@ int main(int argc, char** argv)
     }
     SettlementShotsStored(main, *list, SettlementShotsID(main, QStringLiteral("Metoda=1 AND Nz([Lock], False)=False")),
                           out + QStringLiteral("/frmVyuctovaniDetail_osoby.png"), true);
+    // A group's settlement: units of two buildings, each named with its building.
+    SettlementShotsStored(main, *list,
+                          SettlementShotsID(main, QStringLiteral("Pasport IN (SELECT ID FROM Pasporty WHERE Level=2)")),
+                          out + QStringLiteral("/frmVyuctovaniDetail_skupina.png"), false);
     SettlementShotsStored(main, *list, SettlementShotsID(main, QStringLiteral("Metoda=8 AND [Lock]=True")),
                           out + QStringLiteral("/frmVyuctovaniDetail_zamceno.png"), true);
     SettlementShotsStored(main, *list, SettlementShotsID(main, QStringLiteral("Metoda=16 AND Nz([Lock], False)=False")),

@@ -179,6 +179,45 @@ TEST_F(ReportFigures, TheOverviewByTenantNamesTheHouseInEveryHeadingAndKeepsEach
     EXPECT_EQ(order.size(), houses.size());
 }
 
+// The sample's estate settlement holds units of two houses, each with its "byt č. 01": its
+// overviews name every unit with its house, and the overview of the settlements groups the rows
+// by the unit of each settlement, never by the unit's caption.
+TEST_F(ReportFigures, AnEstateSettlementNamesEachUnitWithItsHouseAndTheOverviewGroupsByTheUnit)
+{
+    const QList<QVariantList> estate = rows(QStringLiteral("SELECT v.ID, d.Caption, v.ObdobiOd, v.ObdobiDo FROM Vyuctovani AS v "
+                                                           "INNER JOIN Pasporty AS d ON v.Pasport = d.ID WHERE d.Level = 2"));
+    ASSERT_EQ(estate.size(), 1);
+    const int id = estate.first().first().toInt();
+    const auto obdobi = [](const QVariant& value) { return value.toString().mid(4) + u'/' + value.toString().left(4); };
+    QStringList names;
+    QSet<QString> houses;
+    for (const QVariantList& v : rows(QStringLiteral(
+             "SELECT IIf(f.Level = 3, f.Caption, h.Caption), u.Caption FROM ((VyuctovaniPolozky AS p INNER JOIN Pasporty AS u "
+             "ON p.Pasport = u.ID) INNER JOIN Pasporty AS f ON u.ParentID = f.ID) LEFT JOIN Pasporty AS h ON f.ParentID = h.ID "
+             "WHERE p.Vyuctovani = %1 ORDER BY p.Poradi").arg(id))) {
+        names << v[0].toString() + QStringLiteral(" – ") + v[1].toString();
+        houses.insert(v[0].toString());
+    }
+    EXPECT_EQ(houses.size(), 2);
+    EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size());
+    for (const Sestava cislo : {Sestava::VyuctovaniPrehled, Sestava::VyuctovaniRovnomerneCelkem}) {
+        const QStringList texts = all(print(cislo, settlement(id)));
+        for (const QString& name : std::as_const(names))
+            EXPECT_EQ(texts.count(name), 1) << int(cislo) << " " << name.toStdString();
+    }
+    // One group of the overview for each unit of each settlement, each ending with its footer.
+    reports::ReportParameters p;
+    p.set(QStringLiteral("Filter"), QString());
+    const QStringList texts = all(print(Sestava::VyuctovaniSouhrnObjekty, p));
+    const QList<QVariantList> units = rows(QStringLiteral("SELECT DISTINCT v.Pasport, p.Pasport FROM VyuctovaniPolozky AS p "
+                                                          "INNER JOIN Vyuctovani AS v ON p.Vyuctovani = v.ID"));
+    EXPECT_EQ(texts.count(QStringLiteral("Celkem za objekt")), units.size());
+    const QString heading = estate.first()[1].toString() + QStringLiteral(", období ") + obdobi(estate.first()[2])
+        + QStringLiteral(" – ") + obdobi(estate.first()[3]) + QStringLiteral(" – ");
+    for (const QString& name : std::as_const(names))
+        EXPECT_EQ(texts.count(heading + name), 1) << name.toStdString();
+}
+
 TEST_F(ReportFigures, MeterOverviewsPrintTheUnitPriceTheStatementPrints)
 {
     const auto meters = rows(QStringLiteral("SELECT ID, Merne_naklady_voda FROM Vyuctovani WHERE Metoda = 2"));

@@ -805,3 +805,46 @@ TEST_F(ClosingWindows, TheClosingsListPrintsTheLettersResultBesideTheBalanceAndH
         << page.toStdString();
     ReportOutput::install(nullptr);
 }
+
+// The overview lists a group's settlement's units each with its building, a building's own by
+// their captions.
+TEST_F(ClosingWindows, TheOverviewNamesTheUnitsOfAGroupsSettlementWithTheirBuildings)
+{
+    window->RunMenuCommand(QStringLiteral("mnuVystupyPrehledVyuctovani"));
+    frmVyuctovaniPrehled* prehled = modVyuctovani::Prehled(*window);
+    ASSERT_TRUE(prehled);
+    const auto id = [&](int level) {
+        return scalar(QStringLiteral("SELECT Min(ID) FROM Vyuctovani WHERE Pasport IN (SELECT ID FROM Pasporty WHERE Level=%1)")
+                          .arg(level))
+            .toInt();
+    };
+    struct Case {
+        int vyuctovani;
+        QStringList names;
+    };
+    for (const Case& c : {Case{id(2), {QStringLiteral("Nádražní 731/1, Stará Huť – byt č. 01"),
+                                       QStringLiteral("Květinová 228/2, Nové Dvory – byt č. 01")}},
+                          Case{id(3), {QStringLiteral("byt č. 01")}}}) {
+        QTreeWidgetItem* uzel = nullptr;
+        QTreeWidget* tree = prehled->tvwPrehled();
+        for (int i = 0; i < tree->topLevelItemCount() && !uzel; ++i) {
+            for (int j = 0; j < tree->topLevelItem(i)->childCount() && !uzel; ++j) {
+                QTreeWidgetItem* obdobi = tree->topLevelItem(i)->child(j);
+                for (int k = 0; k < obdobi->childCount() && !uzel; ++k) {
+                    const auto item = prehled->Vyuctovani().Item(obdobi->child(k)->data(0, Qt::UserRole).toString());
+                    if (item && item->ID() == c.vyuctovani)
+                        uzel = obdobi->child(k);
+                }
+            }
+        }
+        ASSERT_TRUE(uzel) << c.vyuctovani;
+        tree->setCurrentItem(uzel);
+        prehled->UzelKliknut(uzel);
+        QStringList texts;
+        for (int i = 0; i < prehled->lvwPrehled()->topLevelItemCount(); ++i)
+            texts << prehled->lvwPrehled()->topLevelItem(i)->text(0);
+        EXPECT_EQ(QSet<QString>(texts.begin(), texts.end()).size(), texts.size()) << texts.join(u'|').toStdString();
+        for (const QString& name : c.names)
+            EXPECT_TRUE(texts.contains(name)) << name.toStdString() << " / " << texts.join(u'|').toStdString();
+    }
+}

@@ -120,9 +120,9 @@ TEST_F(SettlementWindows, ANewSettlementByFloorAreaIsComputedEditedSavedReopened
         EXPECT_EQ(h->Naklady(), vb::Currency::fromUnits(120000));
         // The cost as amounts are written, and the price of a m² the method computed.
         EXPECT_EQ(detail->txtNaklady()->Text(), QStringLiteral("120\u00A0000,00"));
-        ASSERT_TRUE(h->CenaPlochy());
-        EXPECT_FALSE(h->CenaPlochy()->isZero());
-        EXPECT_EQ(detail->txtNaJednotku()->Text(), vb::Format(QVariant::fromValue(*h->CenaPlochy()), QStringLiteral("#,##0.00##")));
+        ASSERT_TRUE(h->CenaMerneJednotky());
+        EXPECT_FALSE(h->CenaMerneJednotky()->isZero());
+        EXPECT_EQ(detail->txtNaJednotku()->Text(), vb::Format(QVariant::fromValue(*h->CenaMerneJednotky()), QStringLiteral("#,##0.00##")));
         EXPECT_TRUE(h->NaJednotku().isZero());
         const auto first = h->Polozky()->Item(1);
         EXPECT_FALSE(first->Naklady().isZero());
@@ -237,6 +237,37 @@ TEST_F(SettlementWindows, PersonsFixedAmountAndEvenSplitLayOutComputeAndPrintThe
                print(detail, 0, QStringLiteral("VyuctovaniPrehled_FixniCastka"));
                print(detail, 1, QStringLiteral("VyuctovaniPrehledOsoby_FixniCastka"));
            });
+}
+
+// By persons the price of a person and month is the cost by the person-months: shown once
+// computed, and again when the saved settlement is opened.
+TEST_F(SettlementWindows, ASettlementByPersonsShowsThePriceOfAPersonComputedSavedAndReopened)
+{
+    frmVyuctovani* list = openList();
+    ASSERT_TRUE(list);
+    const int id = settlement(1, false);
+    QString cena;
+    open(list, id, [&](frmVyuctovaniDetail* detail) {
+        VyuctovaniType(detail->txtNaklady(), QStringLiteral("24000"));
+        detail->ToolButton(QStringLiteral("CALC"))->trigger();
+        cVyuctovaniItem* h = detail->Vyuctovani();
+        ASSERT_TRUE(h->CenaMerneJednotky());
+        float osoby = 0;
+        for (const auto& entry : h->Polozky()->Items())
+            osoby += cVyuctovaniPolozky::Typed(entry)->Mereno().toFloat();
+        ASSERT_GT(osoby, 0.0f);
+        EXPECT_NEAR(h->CenaMerneJednotky()->toDouble(), 24000.0 / double(osoby), 0.0001);
+        cena = vb::Format(QVariant::fromValue(*h->CenaMerneJednotky()), QStringLiteral("#,##0.00##"));
+        EXPECT_EQ(detail->txtNaJednotku()->Text(), cena);
+        EXPECT_FALSE(detail->txtNaJednotku()->isEnabled());
+        detail->ToolButton(QStringLiteral("SAVE"))->trigger();
+        EXPECT_FALSE(detail->ValuesChanged());
+    });
+    ASSERT_FALSE(cena.isEmpty());
+    open(list, id, [&](frmVyuctovaniDetail* detail) {
+        EXPECT_EQ(detail->txtNaJednotku()->Text(), cena);
+        EXPECT_FALSE(detail->ValuesChanged());
+    });
 }
 
 TEST_F(SettlementWindows, PerTenantRowsThatCannotBeWrittenStopThePrintWithTheReason)

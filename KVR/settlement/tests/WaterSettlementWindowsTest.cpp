@@ -335,16 +335,18 @@ TEST_F(WaterSettlementWindows, NewSettlementsByMetersOfBothMethodsOpenInTheMeter
 {
     frmVyuctovani* list = openList();
     ASSERT_TRUE(list);
+    // Each of a kind of its own: a kind's advances of a month are settled once.
     const struct {
         const char* Metoda;
         int Kod;
-    } cases[] = {{"podle měřidel s poměrem", 2}, {"podle měřidel přímo", 4}};
+        const char* Sluzba;
+    } cases[] = {{"podle měřidel s poměrem", 2, "Studená voda a stočné"}, {"podle měřidel přímo", 4, "Ohřev teplé vody"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Metoda);
         const QString metoda = QString::fromUtf8(c.Metoda);
         const auto pocet = [&] { return scalar(QStringLiteral("SELECT Count(*) FROM Vyuctovani WHERE Metoda=%1").arg(c.Kod)).toInt(); };
         const int pred = pocet();
-        create<frmVyuctovaniMeridla>(list, QStringLiteral("Studená voda a stočné"), metoda, [&](frmVyuctovaniMeridla* okno) {
+        create<frmVyuctovaniMeridla>(list, QString::fromUtf8(c.Sluzba), metoda, [&](frmVyuctovaniMeridla* okno) {
             cVyuctovaniItem* h = okno->Vyuctovani();
             EXPECT_EQ(h->Metoda(), c.Kod);
             EXPECT_EQ(okno->txtMetoda()->Text(), metoda);

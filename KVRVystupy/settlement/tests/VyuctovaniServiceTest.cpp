@@ -8,6 +8,7 @@
 #include "KVRVystupy/settlement/cVyuctovaniPomery.h"
 #include "KVRVystupy/settlement/cVyuctovaniService.h"
 #include "KVRVystupy/testsupport/SettlementFixture.h"
+#include "KVRZaklad/rent/enmDruhSluzbyVyuctovani.h"
 #include "platform/core/guid/modGUID.h"
 #include "platform/testsupport/TestHome.h"
 
@@ -73,6 +74,17 @@ protected:
                     .arg(id)
                     .arg(druhSluzby)
                     .arg(QLatin1String(castka)));
+    }
+
+    // Flats 22 and 24 prescribed the service's advance every month of 2026 and 2027.
+    void Zalohy(int druhSluzby)
+    {
+        int id = 900;
+        for (int pasport : {22, 24}) {
+            for (int mesic = 0; mesic < 24; ++mesic)
+                Predpis(++id, pasport, QStringLiteral("%1%2").arg(2026 + mesic / 12).arg(mesic % 12 + 1, 2, 10, QLatin1Char('0')).toLatin1().constData(),
+                        druhSluzby, "100");
+        }
     }
 
     void Meridlo(int id, int pasport, int metoda, const char* jednotka)
@@ -511,12 +523,13 @@ TEST_F(VyuctovaniServiceTest, TheFirstSettlementStoredIsNotedAndTheOnesStoredBef
     EXPECT_EQ(Scalar(pravidla).toInt(), built->ID());
     EXPECT_EQ(SettlementStore::PrvniVyuctovaniPravidel(connection), built->ID());
     EXPECT_EQ(built->PravidlaRozdeleni(), kvrPravidlaRozdeleni_Soucasne);
-    // Stored again, and another one: the note stays.
+    // Stored again, and another one (of another service: one service's advances of a month are
+    // settled once): the note stays.
     ASSERT_TRUE(SettlementStore::UlozVyuctovani(hlavicky, built));
     auto next = std::make_shared<cVyuctovaniItem>();
     next->setConnection(connection);
     next->setPasport(10);
-    next->setDruhSluzby(1);
+    next->setDruhSluzby(2);
     next->setObdobiOd(QStringLiteral("202601"));
     next->setObdobiDo(QStringLiteral("202612"));
     ASSERT_TRUE(next->Service().CreateStructures());
@@ -579,4 +592,101 @@ TEST_F(VyuctovaniServiceTest, AFailedStoreLeavesNothingStoredAndEverythingNew)
     built->Polozky()->FindPasport(24)->Meridla().Item(1)->setObdobi(QString());
     ASSERT_TRUE(SettlementStore::UlozVyuctovani(vyuctovani, built));
     EXPECT_EQ(Count(QStringLiteral("VyuctovaniPolozkyObdobi")), 48);
+}
+
+namespace {
+
+// A settlement of the passport by persons, built and computed; stored when asked.
+std::shared_ptr<cVyuctovaniItem> PodleOsob(const std::shared_ptr<cConnection>& connection, int pasport, int sluzba,
+                                            const char* od, const char* doKdy, bool ulozit)
+{
+    auto item = std::make_shared<cVyuctovaniItem>();
+    item->setConnection(connection);
+    item->setPasport(pasport);
+    item->setDruhSluzby(sluzba);
+    item->setMetoda(kvrDruhSluzbyVyuctovani_Osoby);
+    item->setObdobiOd(QLatin1String(od));
+    item->setObdobiDo(QLatin1String(doKdy));
+    item->setOznaceni(QStringLiteral("Vodné %1").arg(QLatin1String(od)));
+    if (!item->Service().CreateStructures())
+        return nullptr;
+    item->setNaklady(Kc("1200"));
+    if (!item->Service().VypocetVyuctovaniOsoby())
+        return nullptr;
+    cVyuctovani store;
+    store.setConnection(connection);
+    if (ulozit && !SettlementStore::UlozVyuctovani(store, item))
+        return nullptr;
+    return item;
+}
+
+} // namespace
+
+// A unit's advances of a service for a month are settled once: a settlement of the service whose
+// months and units meet a stored one's is not made, and the message names the stored settlement
+// and the units both hold, each with its building.
+TEST_F(VyuctovaniServiceTest, ASettlementOverTheMonthsAndUnitsOfAStoredOneOfTheServiceIsNotMade)
+{
+    Execute(QStringLiteral("UPDATE DruhySluzeb SET Nazev = 'Vodné a stočné' WHERE ID = 1;"));
+    Execute(QStringLiteral("INSERT INTO Pasporty (ID, Level, ParentID, Caption, PasportType) VALUES (40, 2, NULL, 'Sídliště', 0);"));
+    Execute(QStringLiteral("UPDATE Pasporty SET ParentID = 40 WHERE ID IN (10, 30);"));
+    Zalohy(1);
+    ASSERT_TRUE(PodleOsob(connection, 10, 1, "202601", "202612", true));
+    struct Case {
+        int pasport;
+        int sluzba;
+        const char* od;
+        const char* doKdy;
+        bool refused;
+    };
+    for (const Case& c : {Case{10, 1, "202601", "202612", true}, Case{10, 1, "202606", "202606", true},
+                          Case{10, 1, "202612", "202703", true}, Case{40, 1, "202601", "202612", true},
+                          Case{10, 1, "202701", "202712", false}, Case{10, 1, "202501", "202512", false},
+                          Case{10, 2, "202601", "202612", false}, Case{30, 1, "202601", "202612", false}}) {
+        SCOPED_TRACE(testing::Message() << c.pasport << ' ' << c.sluzba << ' ' << c.od << '-' << c.doKdy);
+        kvrtest::prompt().clear();
+        cVyuctovaniItem druhe;
+        druhe.setConnection(connection);
+        druhe.setPasport(c.pasport);
+        druhe.setDruhSluzby(c.sluzba);
+        druhe.setMetoda(kvrDruhSluzbyVyuctovani_Osoby);
+        druhe.setObdobiOd(QLatin1String(c.od));
+        druhe.setObdobiDo(QLatin1String(c.doKdy));
+        druhe.setOznaceni(QStringLiteral("Druhé"));
+        EXPECT_EQ(druhe.Service().CreateStructures(), !c.refused);
+        if (!c.refused) {
+            EXPECT_TRUE(Shown().isEmpty()) << Shown().join(u'|').toStdString();
+            continue;
+        }
+        ASSERT_EQ(Shown().size(), 1);
+        const QString text = Shown().first();
+        for (const char* part : {"„Vodné a stočné“", "„Druhé“", "„Vodné 202601“ (Dům; 2026 / 01 – 2026 / 12)",
+                                 "Dům – Byt 2; Dům – Byt 3; Dům – Byt 1; Dům – Prostor", "Vyúčtování nebylo vytvořeno."})
+            EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << text.toStdString() << " / " << part;
+    }
+}
+
+// A settlement built before an overlapping one was stored (a file of an earlier version) is not
+// computed: its costs stay as they were.
+TEST_F(VyuctovaniServiceTest, ASettlementOverlappingOneStoredSinceItWasMadeIsNotComputed)
+{
+    Zalohy(1);
+    auto prvni = PodleOsob(connection, 10, 1, "202601", "202612", false);
+    ASSERT_TRUE(prvni) << Shown().join(u'|').toStdString();
+    ASSERT_TRUE(PodleOsob(connection, 10, 1, "202607", "202706", true));
+    const auto soucet = [&] {
+        vb::Currency naklady;
+        for (const auto& entry : prvni->Polozky()->Items())
+            naklady += cVyuctovaniPolozky::Typed(entry)->Naklady();
+        return naklady;
+    };
+    const vb::Currency predtim = soucet();
+    EXPECT_FALSE(predtim.isZero());
+    kvrtest::prompt().clear();
+    prvni->setNaklady(Kc("2400"));
+    EXPECT_FALSE(prvni->Service().VypocetVyuctovaniOsoby());
+    ASSERT_EQ(Shown().size(), 1);
+    EXPECT_TRUE(Shown().first().contains(QStringLiteral("„Vodné 202607“"))) << Shown().first().toStdString();
+    EXPECT_TRUE(Shown().first().contains(QStringLiteral("Výpočet nebyl proveden.")));
+    EXPECT_EQ(soucet(), predtim);
 }

@@ -15,6 +15,7 @@
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vberror/VbError.h"
+#include "platform/testsupport/TestHome.h"
 
 #include <tuple>
 
@@ -421,9 +422,11 @@ TEST_F(ZaverkaTest, ATenantsCostIsTheirBaseTimesThePriceRoundedOnce)
          {"501 686,3 535,7 268,7 1372,6 467,9", "502 686,3 397,1 199,2 1372,6 467,9", "503 1604,7 1136 569,7 1604,7 569,7"},
          {"501 686,4 535,7 268,6 1372,7 467,8", "502 686,4 397,1 199,2 1372,7 467,8", "503 1604,7 1136 569,7 1604,7 569,7"}},
     };
+    // Each case settles a service of its own: a unit's advances of a month are settled once.
+    int sluzba = 10;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto created = Vyuctovani(c.metoda, 1, {{22, {{501, 6, "0", "100"}, {502, 6, "0", "100"}}}, {24, {{503, 12, "0", "100"}}}});
+        const auto created = Vyuctovani(c.metoda, ++sluzba, {{22, {{501, 6, "0", "100"}, {502, 6, "0", "100"}}}, {24, {{503, 12, "0", "100"}}}});
         EXPECT_EQ(Spocteno(created->ID(), c.spocti, c.sloupce), c.nyni);
         Execute(QStringLiteral("UPDATE ParametryKVR SET ValueLong = %1 WHERE ValueName = 'VYUCTOVANIPRAVIDLA2';").arg(created->ID() + 1));
         EXPECT_EQ(Spocteno(created->ID(), c.spocti, c.sloupce), c.drive);
@@ -878,4 +881,35 @@ TEST_F(ZaverkaTest, ResultPrescriptionsAndTheirLinksAreStoredAllOrNothing)
                     QStringLiteral("Predpis IN (SELECT ID FROM Predpisy WHERE TypPredpisu=3)")),
               4);
     EXPECT_EQ(ZaverkaPredpisy::NavrhDokladu(connection), QStringLiteral("12/03"));
+}
+
+// A closing pays a unit's advances of a month back once: a settlement whose service, months and
+// units another settles too is not closed, with either of them; the message names the other and
+// the units, nothing is stored or locked. What overlaps nothing closes.
+TEST_F(ZaverkaTest, ASettlementThatAnotherSettlesTooIsNotClosed)
+{
+    const auto voda = Voda();
+    const auto znovu = Vyuctovani(0, 1, {{24, {{503, 12, "20", "25"}}}, {31, {{505, 12, "1", "1"}}}});
+    const auto vytah = Vytah();
+    for (const auto& [item, oznaceni] : {std::pair{voda, "Vodné"}, std::pair{znovu, "Vodné podruhé"}})
+        Execute(QStringLiteral("UPDATE Vyuctovani SET Oznaceni = '%1' WHERE ID = %2;").arg(QString::fromUtf8(oznaceni)).arg(item->ID()));
+    zaverky.setConnection(connection);
+    struct Case {
+        QList<std::shared_ptr<cVyuctovaniItem>> vyuctovani;
+        const char* jine;
+    };
+    for (const Case& c : {Case{{voda, znovu}, "„Vodné podruhé“"}, Case{{voda, vytah}, "„Vodné podruhé“"},
+                          Case{{znovu}, "„Vodné“"}}) {
+        SCOPED_TRACE(c.jine);
+        kvrtest::prompt().clear();
+        EXPECT_FALSE(zaverky.VytvorZaverku(Nova(c.vyuctovani)));
+        ASSERT_EQ(Shown().size(), 1);
+        for (const char* part : {c.jine, "u jednotek Dům – Byt 3; Jiný dům – Byt 9.", "Závěrka nebyla vytvořena."})
+            EXPECT_TRUE(Shown().first().contains(QString::fromUtf8(part))) << Shown().first().toStdString() << " / " << part;
+        EXPECT_EQ(Count(QStringLiteral("VyuctovaniZaverka")) + Count(QStringLiteral("VyuctovaniZaverkaPolozky")), 0);
+        EXPECT_EQ(Count(QStringLiteral("Vyuctovani"), QStringLiteral("Lock=TRUE")), 0);
+    }
+    kvrtest::prompt().clear();
+    EXPECT_TRUE(zaverky.VytvorZaverku(Nova({vytah})));
+    EXPECT_TRUE(Shown().isEmpty()) << Shown().join(u'|').toStdString();
 }

@@ -10,19 +10,9 @@ namespace samplegen {
 
 namespace {
 
-struct DodavatelskaFirma {
-    const char* Nazev;
-    const char* Ulice;
-    const char* PSC;
-    const char* Mesto;
-    int TypDodavky;   // 1 water, 2 heat, 3 electricity
-};
-
-const DodavatelskaFirma kDodavatelskeFirmy[] = {
-    {"Vodárny a kanalizace a.s.", "Pražská 12", "602 00", "Brno", 1},
-    {"Teplárna Horní Lhota a.s.", "Za Humny 25", "638 00", "Brno", 2},
-    {"Energie pro domy s.r.o.", "Vídeňská 4", "639 00", "Brno", 3},
-};
+// The building's suppliers of water, heat and electricity (delivery types 1, 2, 3): the address
+// book's firms that invoice them, by the code of the service invoiced.
+const std::pair<int, const char*> kDodavkySluzeb[] = {{1, "03"}, {2, "01"}, {3, "05"}};
 
 class TechnickeRows {
 public:
@@ -30,11 +20,6 @@ public:
     bool Insert(const QString& sql, const QVariantList& values)
     {
         return m_Database.execute(sql, values, jet::Dialect::Dao);
-    }
-    int LastID(const QString& table)
-    {
-        const auto rows = m_Database.query(QStringLiteral("SELECT Max(ID) FROM ") + table);
-        return rows && rows->next() ? rows->value(0).toInt() : 0;
     }
 
 private:
@@ -50,12 +35,9 @@ bool VytvorTechnickeUdaje(SampleContext& context)
         return false;
     TechnickeRows rows(*database);
     QList<QPair<int, int>> firmy;   // (delivery type, address ID)
-    for (const DodavatelskaFirma& firma : kDodavatelskeFirmy) {
-        if (!rows.Insert(QStringLiteral("INSERT INTO Adresar (Nazev, Ulice, PSC, Mesto, Stat) VALUES (?, ?, ?, ?, ?)"),
-                         {QString::fromUtf8(firma.Nazev), QString::fromUtf8(firma.Ulice), QString::fromUtf8(firma.PSC),
-                          QString::fromUtf8(firma.Mesto), QStringLiteral("Česká republika")}))
-            return false;
-        firmy << qMakePair(firma.TypDodavky, rows.LastID(QStringLiteral("Adresar")));
+    for (const auto& [typ, sluzba] : kDodavkySluzeb) {
+        if (const int adresa = context.Dodavatele.value(QString::fromLatin1(sluzba)); adresa > 0)
+            firmy << qMakePair(typ, adresa);
     }
     const QDate od = context.Od();
     for (int i = 0; i < context.Domy.size(); ++i) {

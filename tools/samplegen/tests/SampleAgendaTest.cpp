@@ -179,8 +179,14 @@ TEST_F(SampleAgendaTest, HoldsACooperativeOfThreeBuildings)
         // closed (their settlements linked and locked) with the prescriptions of their results.
         {"Predpisy WHERE Obdobi LIKE '2025%'", 516, 516},
         {"PrijatePlatby WHERE Obdobi LIKE '2025%'", 505, 515},
-        // Six of each building and the group's common one.
-        {"Vyuctovani WHERE ObdobiOd = '202501' AND ObdobiDo = '202512'", 19, 19},
+        // Six of each building; the group's common one settles this year's first half.
+        {"Vyuctovani WHERE ObdobiOd = '202501' AND ObdobiDo = '202512'", 18, 18},
+        {"Vyuctovani INNER JOIN Pasporty ON Vyuctovani.Pasport = Pasporty.ID WHERE Pasporty.Level = 2 AND "
+         "Vyuctovani.ObdobiOd = '202601' AND Vyuctovani.ObdobiDo = '202606'", 1, 1},
+        // No unit's advance of a service for a month is settled twice.
+        {"((VyuctovaniPolozky AS A INNER JOIN Vyuctovani AS VA ON A.Vyuctovani = VA.ID) INNER JOIN (VyuctovaniPolozky AS B "
+         "INNER JOIN Vyuctovani AS VB ON B.Vyuctovani = VB.ID) ON A.Pasport = B.Pasport) WHERE VA.ID < VB.ID AND "
+         "VA.DruhSluzby = VB.DruhSluzby AND CLng(VA.ObdobiOd) <= CLng(VB.ObdobiDo) AND CLng(VB.ObdobiOd) <= CLng(VA.ObdobiDo)", 0, 0},
         {"Vyuctovani WHERE Lock = TRUE", 12, 12},
         {"VyuctovaniZaverka", 2, 2},
         {"VyuctovaniZaverkaVyuctovani", 12, 12},
@@ -203,6 +209,8 @@ TEST_F(SampleAgendaTest, HoldsACooperativeOfThreeBuildings)
         {"Vytahy WHERE TypVytahu=2", 2, 2},
         {"Duvernik WHERE Jmeno Is Not Null", 3, 3},
         {"Dodavatele WHERE Adresa IN (SELECT ID FROM Adresar)", 9, 9},
+        // Each firm once in the address book.
+        {"(SELECT Nazev FROM Adresar GROUP BY Nazev HAVING Count(*) > 1)", 0, 0},
         {"(SELECT DISTINCT TypDodavky FROM Dodavatele)", 3, 3},
         {"Koupelna", 38, 42},
         {"Klozet", 38, 42},
@@ -213,6 +221,30 @@ TEST_F(SampleAgendaTest, HoldsACooperativeOfThreeBuildings)
         EXPECT_GE(count, c.min) << c.from;
         EXPECT_LE(count, c.max) << c.from;
     }
+}
+
+// The group's settlement shares what its buildings were invoiced for the service over its
+// months, among the units of both buildings.
+TEST_F(SampleAgendaTest, TheGroupsSettlementSharesWhatItsBuildingsWereInvoiced)
+{
+    const auto spolecne = Rows(*db, QStringLiteral("SELECT V.ID, V.Naklady, V.DruhSluzby, V.ObdobiOd, V.ObdobiDo, V.Pasport FROM "
+                                                   "Vyuctovani V INNER JOIN Pasporty G ON V.Pasport = G.ID WHERE G.Level = 2"));
+    ASSERT_EQ(spolecne.size(), 1);
+    const QVariantList& v = spolecne.first();
+    const auto faktury = Rows(*db, QStringLiteral("SELECT Sum(I.Castka) FROM (NakladyPolozky I INNER JOIN Naklady N ON I.Naklady = "
+                                                  "N.ID) INNER JOIN Pasporty D ON I.Pasport = D.ID WHERE D.ParentID = %1 AND "
+                                                  "I.DruhSluzby = %2 AND N.ObdobiOd = '%3' AND N.ObdobiDo = '%4'")
+                                       .arg(v[5].toInt())
+                                       .arg(v[2].toInt())
+                                       .arg(v[3].toString(), v[4].toString()));
+    ASSERT_EQ(faktury.size(), 1);
+    EXPECT_FALSE(Money(v[1]).isZero());
+    EXPECT_EQ(Money(v[1]), Money(faktury[0][0]));
+    EXPECT_EQ(Count(*db, QStringLiteral("(SELECT DISTINCT D.ParentID FROM (VyuctovaniPolozky P INNER JOIN Pasporty U ON "
+                                        "P.Pasport = U.ID) INNER JOIN Pasporty D ON U.ParentID = D.ID WHERE P.Vyuctovani = %1 "
+                                        "AND D.Level = 4)")
+                                 .arg(v[0].toInt())),
+              2);
 }
 
 TEST_F(SampleAgendaTest, BuildingsPointToTheirRegionsAndFlatsHaveTypes)
