@@ -56,8 +56,9 @@ struct ArchivTyp {
     int Code;
 };
 
+// The first entry takes every type: it says so, as the list may hold one month only.
 const ArchivTyp kArchivTypy[] = {
-    {"< zobrazit vše >", -1}, {"Nájemné", 1}, {"Počáteční stavy", 2}, {"Vyúčtování", 3},
+    {"< všechny typy >", -1}, {"Nájemné", 1}, {"Počáteční stavy", 2}, {"Vyúčtování", 3},
     {"Pohledávky", 4},        {"Penále", 5},  {"Pokuty", 6},          {"Ostatní", 0},
 };
 
