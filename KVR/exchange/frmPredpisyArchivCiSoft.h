@@ -4,7 +4,7 @@
 // and sort order before it shows the window modally. The account holder's address and the
 // purpose typed here serve this opening only.
 #include "KVR/prescriptions/IPredpisyExport.h"
-#include "KVRZaklad/prescriptions/cNeobsazeneMesice.h"
+#include "KVRZaklad/core/cNeobsazeneMesice.h"
 
 #include <QDialog>
 #include <QVariant>

@@ -6,7 +6,7 @@
 // once and sorted out by unit; the report table is emptied and filled in one transaction.
 #include "KVR/reports/cSestavyMesicniPredpisUhrad.h"
 #include "KVRZaklad/payments/cNeprirazenePlatby.h"
-#include "KVRZaklad/prescriptions/cNeobsazeneMesice.h"
+#include "KVRZaklad/core/cNeobsazeneMesice.h"
 
 #include "platform/core/reports/ReportParameters.h"
 

@@ -2,7 +2,7 @@
 // The postal-order file of the program "Složenky ČiSoft": one line per prescription still to be
 // paid, 20 fields separated by "|", CR LF after every line, bytes in code page 1250; with the
 // Latin 2 setting the 34 Czech letters take their code page 852 codes.
-#include "KVRZaklad/prescriptions/cNeobsazeneMesice.h"
+#include "KVRZaklad/core/cNeobsazeneMesice.h"
 
 #include <QList>
 #include <QString>

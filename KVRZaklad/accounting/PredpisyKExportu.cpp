@@ -1,7 +1,7 @@
 #include "KVRZaklad/accounting/PredpisyKExportu.h"
 
 #include "KVRZaklad/core/entity/EntityCheck.h"
-#include "KVRZaklad/prescriptions/cNeobsazeneMesice.h"
+#include "KVRZaklad/core/cNeobsazeneMesice.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/JetValue.h"
 #include "platform/core/jet/Statement.h"

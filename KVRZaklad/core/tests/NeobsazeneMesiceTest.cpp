@@ -1,6 +1,6 @@
 // The note on the empty units' months an export or a letter leaves out: one paragraph a period
 // in the order of the periods, the units in the order given, a long list cut short and counted.
-#include "KVRZaklad/prescriptions/cNeobsazeneMesice.h"
+#include "KVRZaklad/core/cNeobsazeneMesice.h"
 
 #include <gtest/gtest.h>
 

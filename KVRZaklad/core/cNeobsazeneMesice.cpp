@@ -1,4 +1,4 @@
-#include "KVRZaklad/prescriptions/cNeobsazeneMesice.h"
+#include "KVRZaklad/core/cNeobsazeneMesice.h"
 
 #include "platform/core/vb/VbFormat.h"
 
