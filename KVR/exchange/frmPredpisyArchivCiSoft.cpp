@@ -160,8 +160,9 @@ void frmPredpisyArchivCiSoft::cmdExport_Click()
                            true, kvrlog::ComponentLog::kHandlerStyle);
         return;
     }
-    prompt::msgBox(QStringLiteral("Export dat byl ukončen !"), prompt::Buttons::Ok, prompt::Icon::Information,
-                   QStringLiteral("Složeny"));
+    prompt::msgBox(cNeobsazeneMesice::Ukonceni(QStringLiteral("Export dat byl ukončen !"),
+                                               cNeobsazeneMesice::Text(m_Neobsazene, cNeobsazeneMesice::Neexportovany())),
+                   prompt::Buttons::Ok, prompt::Icon::Information, QStringLiteral("Složeny"));
     m_Close->setFocus();
 }
 
@@ -184,7 +185,8 @@ std::optional<QString> frmPredpisyArchivCiSoft::Zapis(const QString& Path)
         return std::nullopt;
     if (!m_Order.isEmpty() && !rows.setSort(m_Order))
         return QStringLiteral("%1 - %2").arg(rows.CallError().number).arg(rows.CallError().description);
-    if (!cSlozenkyCiSoft::Zapis(Path, *rows.innerRecordset(), nastaveni, &chyba))
+    m_Neobsazene.clear();
+    if (!cSlozenkyCiSoft::Zapis(Path, *rows.innerRecordset(), nastaveni, &chyba, &m_Neobsazene))
         return QStringLiteral("%1 - %2").arg(kCiSoftFileError).arg(chyba);
     return QString();
 }

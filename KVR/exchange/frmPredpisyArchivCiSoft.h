@@ -4,6 +4,7 @@
 // and sort order before it shows the window modally. The account holder's address and the
 // purpose typed here serve this opening only.
 #include "KVR/prescriptions/IPredpisyExport.h"
+#include "KVRZaklad/core/cNeobsazeneMesice.h"
 
 #include <QDialog>
 #include <QVariant>
@@ -54,6 +55,8 @@ private:
     cAgenda& m_Agenda;
     QVariant m_Filter;
     QString m_Order;
+    // The empty units' months the last file left out.
+    QList<cNeobsazeneMesice::Predpis> m_Neobsazene;
     std::unique_ptr<cSideLogo> m_Logo;
     QLabel* m_Pic;
     QLineEdit* m_Adresa[4];

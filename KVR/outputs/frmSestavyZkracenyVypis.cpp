@@ -146,14 +146,17 @@ bool frmSestavyZkracenyVypis::Vytvor(bool Zeptat)
     const QString obdobi = Obdobi();
     cSestavyZkracenyVypis::Vyber vyber;
     cSestavyZkracenyVypis::Neprirazeni neprirazeni;
+    QList<cNeobsazeneMesice::Predpis> neobsazene;
+    m_Vynechane.clear();
     const bool chosen = modUtils::Log().Frame(QStringLiteral("frmSestavyZkracenyVypis.VytvoritSestavu"), [&] {
         const cBusyCursor busy;
-        vyber = vypis.VyberJednotky(Jednotky(), obdobi);
+        vyber = vypis.VyberJednotky(Jednotky(), obdobi, &neobsazene);
         if (Zeptat)
             neprirazeni = vypis.NeprirazenePlatby(vyber, obdobi, m_Agenda.DataDBConnection());
     });
     if (!chosen)
         return false;
+    m_Vynechane = cNeobsazeneMesice::Text(neobsazene, cNeobsazeneMesice::MimoVypis());
     if (!neprirazeni.Platci.isEmpty()) {
         const prompt::Answer answer = prompt::msgBox(cSestavyZkracenyVypis::Otazka(neprirazeni.Platci),
                                                      prompt::Buttons::YesNoCancel, prompt::Icon::Question, windowTitle());
@@ -182,6 +185,8 @@ void frmSestavyZkracenyVypis::cmdReport_Click()
 {
     if (!Vytvor(true))
         return;
+    if (!m_Vynechane.isEmpty())
+        prompt::msgBox(m_Vynechane, prompt::Buttons::Ok, prompt::Icon::Information, windowTitle());
     m_Storno->setText(QStringLiteral("Zavří&t"));
     m_Storno->setDefault(true);
     m_Agenda.Sestavy().Show(Sestava::MesicniPredpisUhrad, Zobrazeni::Nahled,

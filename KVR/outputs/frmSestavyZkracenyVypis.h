@@ -51,4 +51,6 @@ private:
     QPushButton* m_Report;
     QPushButton* m_Storno;
     QString m_Hledany;
+    // The note naming the empty units' months the last statement left out.
+    QString m_Vynechane;
 };

@@ -143,9 +143,7 @@ void frmNajemnePredpisNew::Form_Load()
     const QDate vychozi = beh.Navrh(QDate::currentDate());
     for (int rok : cNovePredpisy::Roky(qMin(modStartup::YearBegin(), vychozi.year()), QDate::currentDate()))
         m_Rok->addItem(QString::number(rok), rok);
-    m_Mesic->setCurrentIndex(vychozi.month() - 1);
-    m_Rok->setCurrentIndex(m_Rok->findData(vychozi.year()));
-    NastavDatumy();
+    NastavObdobi(vychozi);
     m_Prubeh->hide();
     m_Count->hide();
 
@@ -175,6 +173,13 @@ void frmNajemnePredpisNew::Form_Load()
                                               m_Ucet->currentIndex() >= 0 ? m_Ucet->currentText() : QString());
     });
     resize(sizeHint());
+}
+
+void frmNajemnePredpisNew::NastavObdobi(const QDate& Obdobi)
+{
+    m_Mesic->setCurrentIndex(Obdobi.month() - 1);
+    m_Rok->setCurrentIndex(m_Rok->findData(Obdobi.year()));
+    NastavDatumy();
 }
 
 QString frmNajemnePredpisNew::Obdobi() const
@@ -216,11 +221,14 @@ bool frmNajemnePredpisNew::cmdCreate_Click()
     if (prompt::msgBox(question, prompt::Buttons::YesNo, prompt::Icon::Question, QStringLiteral("Nové předpisy"), 2)
         != prompt::Answer::Yes)
         return false;
-    const int before = [this] {
+    // The run moves the window on to the next month: the counts are of the month asked for.
+    const QString obdobi = Obdobi();
+    const auto pocet = [this, &obdobi] {
         cPredpisy predpisy;
         predpisy.setConnection(m_Agenda.DataDBConnection());
-        return predpisy.CountRecord(Obdobi());
-    }();
+        return predpisy.CountRecord(obdobi);
+    };
+    const int before = pocet();
     if (before > 0) {
         const auto answer = prompt::msgBox(QStringLiteral("Archiv předpisů již obsahuje předpisy pro zvolené období !\r\n\r\n"
                                                           "Pokračováním může dojít k duplicitě záznamů v předpisech nájemného ! "
@@ -232,9 +240,7 @@ bool frmNajemnePredpisNew::cmdCreate_Click()
     }
     if (!VytvorPredpisy(before))
         return false;
-    cPredpisy predpisy;
-    predpisy.setConnection(m_Agenda.DataDBConnection());
-    return predpisy.CountRecord(Obdobi()) > before;
+    return pocet() > before;
 }
 
 void frmNajemnePredpisNew::SetRunning(bool Running)
@@ -293,12 +299,13 @@ bool frmNajemnePredpisNew::VytvorPredpisy(int Existujici)
     SetRunning(false);
     if (ok) {
         prompt::msgBox(beh.Zprava(), prompt::Buttons::Ok, prompt::Icon::Information, QStringLiteral("Tvorba předpisů"));
+        // Left open, the window proposes the next month to make.
+        NastavObdobi(beh.Navrh(QDate::currentDate()));
         return true;
     }
     if (!chyba.isEmpty()) {
         modUtils::WriteLog(QStringLiteral("KVR.frmNajemnePredpisNew.VytvorPredpisy: 5 - %1").arg(chyba), false, 0);
-        prompt::msgBox(chyba + QStringLiteral("\r\n\r\nŽádný předpis období nebyl uložen."), prompt::Buttons::Ok,
-                       prompt::Icon::Exclamation, QStringLiteral("Chyba"));
+        prompt::msgBox(beh.Zprava(), prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Chyba"));
     }
     return false;
 }

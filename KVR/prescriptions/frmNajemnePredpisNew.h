@@ -7,6 +7,7 @@
 // quick action.
 #include "platform/widgets/cursor/cBusyCursor.h"
 
+#include <QDate>
 #include <QDialog>
 #include <memory>
 #include <optional>
@@ -56,6 +57,8 @@ private:
     void BuildLayout();
     void Form_Load();
     void NastavDatumy();
+    // The period's month and year chosen, with its dates.
+    void NastavObdobi(const QDate& Obdobi);
     // Existujici: the prescriptions of the period the clerk was told of before the run. False
     // when nothing was stored (said).
     bool VytvorPredpisy(int Existujici);

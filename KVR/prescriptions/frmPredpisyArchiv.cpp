@@ -56,8 +56,9 @@ struct ArchivTyp {
     int Code;
 };
 
+// The first entry takes every type: it says so, as the list may hold one month only.
 const ArchivTyp kArchivTypy[] = {
-    {"< zobrazit vše >", -1}, {"Nájemné", 1}, {"Počáteční stavy", 2}, {"Vyúčtování", 3},
+    {"< všechny typy >", -1}, {"Nájemné", 1}, {"Počáteční stavy", 2}, {"Vyúčtování", 3},
     {"Pohledávky", 4},        {"Penále", 5},  {"Pokuty", 6},          {"Ostatní", 0},
 };
 
@@ -194,9 +195,9 @@ void frmPredpisyArchiv::Form_Load()
     using C = DataGridColumnModel::Column;
     AddColumn(C{QStringLiteral("Obdobi"), QStringLiteral("Období"), kvrGridColAllign_Left, QStringLiteral("####\\ \\/\\ ##")}, 1005);
     AddColumn(C{QStringLiteral("Nazev"), QStringLiteral("Nájemce"), kvrGridColAllign_Left, {}}, 2505);
-    AddColumn(C{QStringLiteral("Celkem"), QStringLiteral("Částka"), kvrGridColAllign_Right, QStringLiteral("# ##0.00")}, 1005);
-    AddColumn(C{QStringLiteral("JizUhrazeno"), QStringLiteral("Úhrada"), kvrGridColAllign_Right, QStringLiteral("# ##0.00")}, 1005);
-    AddColumn(C{QStringLiteral("KUhrade"), QStringLiteral("K úhradě"), kvrGridColAllign_Right, QStringLiteral("# ##0.00")}, 1005);
+    AddColumn(C{QStringLiteral("Celkem"), QStringLiteral("Částka"), kvrGridColAllign_Right, QStringLiteral("#,##0.00")}, 1005);
+    AddColumn(C{QStringLiteral("JizUhrazeno"), QStringLiteral("Úhrada"), kvrGridColAllign_Right, QStringLiteral("#,##0.00")}, 1005);
+    AddColumn(C{QStringLiteral("KUhrade"), QStringLiteral("K úhradě"), kvrGridColAllign_Right, QStringLiteral("#,##0.00")}, 1005);
     AddColumn(C{QStringLiteral("VS"), QStringLiteral("VS"), kvrGridColAllign_Left, {}}, 1005);
     AddColumn(C{QStringLiteral("Dum"), QStringLiteral("Dům"), kvrGridColAllign_Left, {}}, 1515);
     AddColumn(C{QStringLiteral("Objekt"), QStringLiteral("Objekt"), kvrGridColAllign_Left, {}}, 3000);

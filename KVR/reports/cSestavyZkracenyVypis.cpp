@@ -5,7 +5,9 @@
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/log/CurrentError.h"
+#include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbFormat.h"
+#include "platform/core/vb/VbVariant.h"
 
 namespace {
 
@@ -74,13 +76,14 @@ QStringList cSestavyZkracenyVypis::Obdobi(cDAODBServices& DataDB)
     return out;
 }
 
-cSestavyZkracenyVypis::Vyber cSestavyZkracenyVypis::VyberJednotky(const QList<int>& Jednotky, const QString& Obdobi) const
+cSestavyZkracenyVypis::Vyber cSestavyZkracenyVypis::VyberJednotky(const QList<int>& Jednotky, const QString& Obdobi,
+                                                                   QList<cNeobsazeneMesice::Predpis>* Neobsazene) const
 {
     const auto najmy = SestavyCteni::Prvni(
         m_DataDB, QStringLiteral("SELECT Pasport, PlatiOd FROM Najemne WHERE PlatiOd <= ? ORDER BY Pasport, PlatiOd DESC;"),
         QStringLiteral("Pasport"), QStringLiteral("PlatiOd"), [](int, const QVariant&) { return true; }, {KonecObdobi(Obdobi)});
     const auto predpisy = SestavyCteni::Podle(
-        SestavyCteni::Cti(m_DataDB, QStringLiteral("SELECT ID, Pasport, Najemnik FROM Predpisy WHERE Obdobi = ? AND %1 ORDER BY Pasport, ID;")
+        SestavyCteni::Cti(m_DataDB, QStringLiteral("SELECT ID, Pasport, Najemnik, Celkem FROM Predpisy WHERE Obdobi = ? AND %1 ORDER BY Pasport, ID;")
                                         .arg(kZkracenyVypisNajem), {Obdobi}),
         QStringLiteral("Pasport"));
     Vyber vyber;
@@ -89,13 +92,27 @@ cSestavyZkracenyVypis::Vyber cSestavyZkracenyVypis::VyberJednotky(const QList<in
         const QDate od = najem == najmy.constEnd() ? QDate() : najem->value(QStringLiteral("PlatiOd")).toDate();
         const QList<SestavyCteni::Radek> mesic = predpisy.value(id);
         // A month the unit stood empty has a prescription without a payer: nobody gets a letter for it.
-        for (const auto& predpis : mesic)
+        for (const auto& predpis : mesic) {
             if (predpis.value(QStringLiteral("Najemnik")).toInt() != 0)
                 vyber.append({id, predpis.value(QStringLiteral("ID")).toInt(), od});
+            else if (Neobsazene)
+                *Neobsazene << Neobsazeny(predpis, Obdobi);
+        }
         if (mesic.isEmpty() && od.isValid())
             vyber.append({id, 0, od});
     }
     return vyber;
+}
+
+cNeobsazeneMesice::Predpis cSestavyZkracenyVypis::Neobsazeny(const SestavyCteni::Radek& Predpis, const QString& Obdobi) const
+{
+    const int pasport = Predpis.value(QStringLiteral("Pasport")).toInt();
+    const auto jednotka = SestavyCteni::Cti(m_DataDB, QStringLiteral("SELECT Dum, Objekt FROM sqlPasporFullPath WHERE ID = ?;"), {pasport});
+    const SestavyCteni::Radek* nazev = jednotka.isEmpty() ? nullptr : &jednotka.first();
+    return {Obdobi,
+            cNeobsazeneMesice::Jednotka(SestavyCteni::Text(nazev, QStringLiteral("Dum")), SestavyCteni::Text(nazev, QStringLiteral("Objekt")),
+                                        pasport),
+            Predpis.value(QStringLiteral("ID")).toInt(), vb::CCur(vb::Nz(Predpis.value(QStringLiteral("Celkem")), 0))};
 }
 
 cSestavyZkracenyVypis::Neprirazeni cSestavyZkracenyVypis::NeprirazenePlatby(const Vyber& Jednotky, const QString& Obdobi,

@@ -6,6 +6,7 @@
 // once and sorted out by unit; the report table is emptied and filled in one transaction.
 #include "KVR/reports/cSestavyMesicniPredpisUhrad.h"
 #include "KVRZaklad/payments/cNeprirazenePlatby.h"
+#include "KVRZaklad/core/cNeobsazeneMesice.h"
 
 #include "platform/core/reports/ReportParameters.h"
 
@@ -13,6 +14,7 @@
 #include <QList>
 #include <QSet>
 #include <QStringList>
+#include <QVariantMap>
 #include <functional>
 #include <memory>
 
@@ -39,8 +41,10 @@ public:
     static QStringList Obdobi(cDAODBServices& DataDB);
     // The units in the order given: each rent prescription of the month (a unit can have two
     // payers in it), or, without one, the unit alone when a rent record is valid at the month's
-    // end; a unit with neither is left out.
-    Vyber VyberJednotky(const QList<int>& Jednotky, const QString& Obdobi) const;
+    // end; a unit with neither is left out. The prescription of a month the unit stood empty
+    // (without a payer) is left out too, and Neobsazene gets it with the unit's name.
+    Vyber VyberJednotky(const QList<int>& Jednotky, const QString& Obdobi,
+                        QList<cNeobsazeneMesice::Predpis>* Neobsazene = nullptr) const;
     // The payers the chosen rows ask to pay (a prescription with an amount still due) who have
     // payments without a unit, which the statement cannot count; and those prescriptions.
     struct Neprirazeni {
@@ -62,6 +66,9 @@ public:
     void Zapis(const QList<cSestavyMesicniPredpisUhrad>& Radky) const;
 
 private:
+    // A prescription row (ID, Pasport, Celkem) of an empty month with its unit's name.
+    cNeobsazeneMesice::Predpis Neobsazeny(const QVariantMap& Predpis, const QString& Obdobi) const;
+
     cDAODBServices& m_DataDB;
     cDAODBServices& m_SestavyDB;
 };

@@ -21,6 +21,24 @@ vb::Currency SlozenkyCastka(const QVariant& value)
     return vb::isNullOrEmpty(value) ? vb::Currency() : vb::CCur(value);
 }
 
+int SlozenkyCislo(const QVariant& value)
+{
+    return vb::CLng(vb::Nz(value, 0));
+}
+
+bool SlozenkyBezPlatce(const cSlozenkyCiSoft::Sloupec& pole)
+{
+    return SlozenkyCislo(pole(QStringLiteral("Najemnik"))) == 0;
+}
+
+// A row left out for its empty month, with what is left to pay of it.
+cNeobsazeneMesice::Predpis SlozenkyNeobsazeny(const cSlozenkyCiSoft::Sloupec& pole)
+{
+    const auto text = [&pole](const char* name) { return SlozenkySetting(pole(QString::fromLatin1(name))); };
+    return {text("Obdobi"), cNeobsazeneMesice::Jednotka(text("Dum"), text("Objekt"), SlozenkyCislo(pole(QStringLiteral("Pasport")))),
+            SlozenkyCislo(pole(QStringLiteral("ID"))), SlozenkyCastka(pole(QStringLiteral("KUhrade")))};
+}
+
 } // namespace
 
 QString cSlozenkyCiSoft::Dotaz(const QVariant& Filter, QString* Chyba)
@@ -70,8 +88,12 @@ QString cSlozenkyCiSoft::Castka(const vb::Currency& Value)
 bool cSlozenkyCiSoft::Zahrnout(const Sloupec& Pole)
 {
     // A month the unit stood empty has no payer: nobody gets a postal order for it.
-    return SlozenkyCastka(Pole(QStringLiteral("KUhrade"))) > vb::Currency()
-        && vb::CLng(vb::Nz(Pole(QStringLiteral("Najemnik")), 0)) != 0;
+    return SlozenkyCastka(Pole(QStringLiteral("KUhrade"))) > vb::Currency() && !SlozenkyBezPlatce(Pole);
+}
+
+bool cSlozenkyCiSoft::Neobsazeny(const Sloupec& Pole)
+{
+    return SlozenkyCastka(Pole(QStringLiteral("KUhrade"))) > vb::Currency() && SlozenkyBezPlatce(Pole);
 }
 
 QString cSlozenkyCiSoft::Radek(const Sloupec& Pole, const Nastaveni& Nastaveni)
@@ -107,7 +129,8 @@ QString cSlozenkyCiSoft::Radek(const Sloupec& Pole, const Nastaveni& Nastaveni)
     return fields.join(u'|');
 }
 
-bool cSlozenkyCiSoft::Zapis(const QString& Path, const jet::Recordset& Rows, const Nastaveni& Nastaveni, QString* Chyba)
+bool cSlozenkyCiSoft::Zapis(const QString& Path, const jet::Recordset& Rows, const Nastaveni& Nastaveni, QString* Chyba,
+                            QList<cNeobsazeneMesice::Predpis>* Neobsazene)
 {
     // Column positions are looked up once; a missing column reads as Null.
     QHash<QString, int> columns;
@@ -126,6 +149,8 @@ bool cSlozenkyCiSoft::Zapis(const QString& Path, const jet::Recordset& Rows, con
         };
         if (Zahrnout(pole))
             bytes += cNajemniciAdresar::Bajty(Radek(pole, Nastaveni), Nastaveni.Latin2);
+        else if (Neobsazene && Neobsazeny(pole))
+            *Neobsazene << SlozenkyNeobsazeny(pole);
     }
     return cNajemniciAdresar::Uloz(Path, bytes, Chyba);
 }

@@ -2,6 +2,9 @@
 // The postal-order file of the program "Složenky ČiSoft": one line per prescription still to be
 // paid, 20 fields separated by "|", CR LF after every line, bytes in code page 1250; with the
 // Latin 2 setting the 34 Czech letters take their code page 852 codes.
+#include "KVRZaklad/core/cNeobsazeneMesice.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -45,9 +48,13 @@ public:
     static QString Castka(const vb::Currency& Value);
     // Only rows with something left to pay and a payer to pay it go into the file.
     static bool Zahrnout(const Sloupec& Pole);
+    // Something left to pay of a month the unit stood empty: nobody to send the order to.
+    static bool Neobsazeny(const Sloupec& Pole);
     // A line's text without its end.
     static QString Radek(const Sloupec& Pole, const Nastaveni& Nastaveni);
     // The rows of the view in its order (filter and sort). The file is written beside the old
     // one and takes its place only when complete; false with the reason when it could not be.
-    static bool Zapis(const QString& Path, const jet::Recordset& Rows, const Nastaveni& Nastaveni, QString* Chyba);
+    // Neobsazene gets the rows left out as Neobsazeny, with what is left to pay of each.
+    static bool Zapis(const QString& Path, const jet::Recordset& Rows, const Nastaveni& Nastaveni, QString* Chyba,
+                      QList<cNeobsazeneMesice::Predpis>* Neobsazene = nullptr);
 };

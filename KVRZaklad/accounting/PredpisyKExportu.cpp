@@ -1,12 +1,12 @@
 #include "KVRZaklad/accounting/PredpisyKExportu.h"
 
 #include "KVRZaklad/core/entity/EntityCheck.h"
+#include "KVRZaklad/core/cNeobsazeneMesice.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/JetValue.h"
 #include "platform/core/jet/Statement.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
-#include "platform/core/vb/VbFormat.h"
 #include "platform/core/vb/VbVariant.h"
 
 #include <QByteArray>
@@ -85,34 +85,26 @@ QList<PredpisyKExportu::Predpis> PredpisyKExportu::Neobsazene(QList<Predpis>& Pr
 
 QString PredpisyKExportu::Vynechane(jet::Database& Data, const QList<Predpis>& Neobsazene, const QString& Obdobi)
 {
-    if (Neobsazene.isEmpty())
-        return QString();
-    QStringList radky;
+    QList<cNeobsazeneMesice::Predpis> vynechane;
     for (const Predpis& predpis : Neobsazene) {
         auto rows = Data.query(QStringLiteral("SELECT Dum, Objekt FROM sqlPasporFullPath WHERE ID = ?"), jet::Dialect::Ado,
                                {predpis.Pasport});
         EntityCheck::Require(rows != nullptr, Data.lastError());
-        QString jednotka = QStringLiteral("jednotka ID %1").arg(vb::CLng(vb::Nz(predpis.Pasport, 0)));
+        QString dum, objekt;
         if (rows->next()) {
-            const QString dum = rows->value(0).toString();
-            const QString objekt = rows->value(1).toString();
-            jednotka = dum.isEmpty() ? objekt : dum + QStringLiteral(" / ") + objekt;
+            dum = rows->value(0).toString();
+            objekt = rows->value(1).toString();
         }
         EntityCheck::Require(rows->error().number == 0, rows->error());
-        radky << QStringLiteral("%1: předpis %2, %3 Kč")
-                     .arg(jednotka)
-                     .arg(predpis.ID)
-                     .arg(vb::Format(QVariant::fromValue(vb::CCur(vb::Nz(predpis.Celkem, 0))), QStringLiteral("Standard")));
+        vynechane << cNeobsazeneMesice::Predpis{Obdobi, cNeobsazeneMesice::Jednotka(dum, objekt, vb::CLng(vb::Nz(predpis.Pasport, 0))),
+                                                predpis.ID, vb::CCur(vb::Nz(predpis.Celkem, 0))};
     }
-    return QStringLiteral("Tyto jednotky byly v období %1/%2 neobsazené. Jejich předpisy nemají plátce, a proto nebyly "
-                          "exportovány:\n\n")
-               .arg(Obdobi.left(4), Obdobi.mid(4, 2))
-        + radky.join(QLatin1Char('\n'));
+    return cNeobsazeneMesice::Text(vynechane, cNeobsazeneMesice::Neexportovany());
 }
 
 QString PredpisyKExportu::Ukonceni(const QString& Zprava, const QString& Vynechane)
 {
-    return Vynechane.isEmpty() ? Zprava : Zprava + QStringLiteral("\n\n") + Vynechane;
+    return cNeobsazeneMesice::Ukonceni(Zprava, Vynechane);
 }
 
 QString PredpisyKExportu::Nelze(jet::Database& Data, const QList<Predpis>& Predpisy, const QString& Obdobi)

@@ -129,7 +129,8 @@ private:
     void Otevri();
     void ZacniBeh();
     void Platba(int row);
-    bool Propoj(jet::Recordset& platba, int najemnikID);
+    // The prescription of a payment not linked yet; 0 when none is taken.
+    int Propoj(jet::Recordset& platba, int najemnikID);
     int Firma(int najemnik);
     void PridejFirmu(jet::Recordset& osoba, int najemnik);
     void Zauctuj(jet::Recordset& platba, const QVariant& castka);
@@ -155,6 +156,8 @@ private:
     QString m_VS, m_UcetPohledavky;
     QVariant m_Stredisko, m_Zakazka;
     int m_OsobaRow = -1, m_PredpisRow = -1, m_FirmaID = 0;
+    // The link found for the payment in hand, written only with its posting.
+    int m_NovyPredpis = 0;
 };
 
 std::shared_ptr<cADODBRecordset> cPrijatePlatbyExport::Run::OpenKVR(const QString& member, const QString& sql,
@@ -264,14 +267,14 @@ void cPrijatePlatbyExport::Run::BezPredpisu(int platbaID)
           true);
 }
 
-bool cPrijatePlatbyExport::Run::Propoj(jet::Recordset& platba, int najemnikID)
+int cPrijatePlatbyExport::Run::Propoj(jet::Recordset& platba, int najemnikID)
 {
     const int platbaID = PlatbyExportLong(PlatbyExportRead(platba, QStringLiteral("ID")));
     // A payment without a payer matches no prescription: those without one are an empty unit's.
     const QList<int> kandidati = najemnikID != 0 ? m_PredpisyPlatce.value(najemnikID) : QList<int>();
     if (kandidati.isEmpty()) {
         BezPredpisu(platbaID);
-        return false;
+        return 0;
     }
     int predpisID = 0;
     jet::Recordset& predpisy = *m_Predpisy->innerRecordset();
@@ -288,12 +291,10 @@ bool cPrijatePlatbyExport::Run::Propoj(jet::Recordset& platba, int najemnikID)
             vybrany = m_Owner.m_Dotazy->VyberPredpis(Info(platba), seznam, m_Pasporty);
         emit m_Owner.ProcessWindowRefres();
         if (!vybrany)
-            return false;
+            return 0;
         predpisID = *vybrany;
     }
-    PlatbyExportWrite(platba, QStringLiteral("PredpisID"), predpisID);
-    PlatbyExportSave(platba);
-    return true;
+    return predpisID;
 }
 
 void cPrijatePlatbyExport::Run::PridejFirmu(jet::Recordset& osoby, int najemnik)
@@ -363,6 +364,7 @@ void cPrijatePlatbyExport::Run::Platba(int row)
     m_OsobaRow = -1;
     m_PredpisRow = -1;
     m_FirmaID = 0;
+    m_NovyPredpis = 0;
 
     jet::Recordset& platba = *m_Platby->innerRecordset();
     if (!platba.setCurrentIndex(row))
@@ -371,12 +373,12 @@ void cPrijatePlatbyExport::Run::Platba(int row)
     const int najemnikID = PlatbyExportLong(PlatbyExportRead(platba, QStringLiteral("NajemnikID")));
     m_OsobaRow = m_OsobyIndex.value(QString::number(najemnikID), -1);
 
-    bool nalezen = PlatbyExportLong(PlatbyExportRead(platba, QStringLiteral("PredpisID"))) != 0;
-    if (!nalezen)
-        nalezen = Propoj(platba, najemnikID);
-    if (!nalezen)
+    int predpisID = PlatbyExportLong(PlatbyExportRead(platba, QStringLiteral("PredpisID")));
+    if (predpisID == 0)
+        predpisID = m_NovyPredpis = Propoj(platba, najemnikID);
+    if (predpisID == 0)
         return;
-    m_PredpisRow = m_PredpisyIndex.value(QString::number(PlatbyExportLong(PlatbyExportRead(platba, QStringLiteral("PredpisID")))), -1);
+    m_PredpisRow = m_PredpisyIndex.value(QString::number(predpisID), -1);
     if (m_PredpisRow < 0) {
         Chyba(platbaID, 2, QStringLiteral("Předpis nájemného nenalezen. Platba nebude exportována !"), true);
         return;
@@ -434,6 +436,9 @@ void cPrijatePlatbyExport::Run::Platba(int row)
     m_PlatbaZelor = m_BehZelor && m_DAODB->BeginTrans();
     m_PlatbaKVR = m_BehKVR && m_Owner.m_ConnectionKVR->BeginTrans();
     Zauctuj(platba, PlatbyExportRead(platba, QStringLiteral("Castka")));
+    // A new link goes with the posting: a payment left out keeps what it had.
+    if (m_NovyPredpis != 0)
+        PlatbyExportWrite(platba, QStringLiteral("PredpisID"), m_NovyPredpis);
     PlatbyExportWrite(platba, QStringLiteral("ExportZelor"), true);
     PlatbyExportWrite(platba, QStringLiteral("VS"), m_VS);
     PlatbyExportSave(platba);

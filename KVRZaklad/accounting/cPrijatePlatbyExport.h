@@ -6,7 +6,8 @@
 // invoice paid off has its receivable posted.
 //
 // One run is one transaction in each database; every payment is a savepoint in both, so its
-// Zelor writes and its mark in the data file stand or fall together. A statement that Zelor
+// Zelor writes and its mark and link in the data file stand or fall together: a payment left
+// out keeps what it had. A statement that Zelor
 // refuses rolls the payment back and ends the run; the payments before it stay posted.
 #include "KVRZaklad/accounting/IPrijatePlatbyExportDotazy.h"
 

@@ -10,6 +10,7 @@
 #include "platform/core/jet/Statement.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/stringitems/modStringItems.h"
+#include "platform/core/vb/VbFormat.h"
 #include "platform/core/vberror/VbError.h"
 
 #include <QDateTime>
@@ -77,10 +78,19 @@ struct cPrijatePlatbyExportPohoda::Beh {
 
     Beh(cPrijatePlatbyExportPohoda& Owner, jet::Database& Agenda) : Export(Owner), Data(Agenda) {}
 
+    // The prescription a payment is tied to; Pasport set when the tie is new and takes the
+    // unit too. Written with the posting only.
+    struct Vazba {
+        int Predpis = 0;
+        bool Nova = false;
+        std::optional<int> Pasport;
+    };
+
     void NactiPohodu(jet::Database& Db);
     void ExportujPlatbu(const PlatbaExportRow& Platba);
-    std::optional<int> PredpisPlatby(const PlatbaExportRow& Platba, const pohoda::Platce* Platce);
-    void Zauctuj(const PlatbaExportRow& Platba, const pohoda::Firma& Firma, const PlatbaExportFaktura& Faktura, const QString& VS);
+    std::optional<Vazba> PredpisPlatby(const PlatbaExportRow& Platba, const pohoda::Platce& Platce);
+    void Zauctuj(const PlatbaExportRow& Platba, const Vazba& Predpis, const pohoda::Firma& Firma, const PlatbaExportFaktura& Faktura,
+                 const QString& VS);
     pohoda::Sloupce Doklad(const Zapis& Z) const;
     pohoda::Sloupce Denik(const Zapis& Z, int DokladID) const;
     static pohoda::Sloupce Uhrada(const Zapis& Z, int DokladID);
@@ -106,11 +116,20 @@ cPrijatePlatbyExportPohoda::~cPrijatePlatbyExportPohoda() = default;
 
 void cPrijatePlatbyExportPohoda::ExportujPlatby()
 {
+    m_BezPlatce.clear();
     const bool ran = pohoda::Log().Frame(QStringLiteral("cPrijatePlatbyExportPohoda.ExportujPlatby"), [this] { Exportuj(); },
                                          modMain::ErrObject().get());
     if (ran)
-        prompt::msgBox(QStringLiteral("Export přijatých plateb SIPO ukončen !"), prompt::Buttons::Ok, prompt::Icon::Information,
-                       QStringLiteral("Export"));
+        prompt::msgBox(Ukonceni(m_BezPlatce), prompt::Buttons::Ok, prompt::Icon::Information, QStringLiteral("Export"));
+}
+
+QString cPrijatePlatbyExportPohoda::Ukonceni(const QStringList& BezPlatce)
+{
+    const QString konec = QStringLiteral("Export přijatých plateb SIPO ukončen !");
+    if (BezPlatce.isEmpty())
+        return konec;
+    return konec + QStringLiteral("\n\nTyto platby nemají plátce v evidenci osob, a proto nebyly exportovány:\n\n")
+        + BezPlatce.join(QLatin1Char('\n')) + QStringLiteral("\n\nDoplňte jejich plátce a export opakujte.");
 }
 
 void cPrijatePlatbyExportPohoda::Problem(int PlatbaID, int ErrNo, const QString& Text, bool Box)
@@ -220,19 +239,26 @@ void cPrijatePlatbyExportPohoda::Beh::NactiPohodu(jet::Database& Db)
     PlatbaExportEnd(*rows);
 }
 
-// The payment's prescription, then the invoice of its variable symbol; a payment without
-// either is told and left for the next run.
+// The payment's payer, its prescription, then the invoice of its variable symbol; a payment
+// without any of them is told and left for the next run as it was. Without a payer it is never
+// tied to the prescription of a month its unit stood empty, which has none either.
 void cPrijatePlatbyExportPohoda::Beh::ExportujPlatbu(const PlatbaExportRow& Platba)
 {
     const pohoda::Platce* platce = Platci.Najdi(Platba.NajemnikID);
-    const std::optional<int> predpisID = PredpisPlatby(Platba, platce);
-    const auto index = predpisID ? PredpisPodleID.constFind(*predpisID) : PredpisPodleID.constEnd();
+    if (!platce) {
+        Export.m_BezPlatce << QStringLiteral("platba %1 ze dne %2: %3 Kč")
+                                  .arg(Platba.ID)
+                                  .arg(vb::Format(Platba.Datum, QStringLiteral("Short Date")),
+                                       vb::Format(QVariant::fromValue(PlatbaExportKc(Platba.Castka)), QStringLiteral("Standard")));
+        Export.Problem(Platba.ID, kBezPlatce, QStringLiteral("Plátce platby není v evidenci osob. Platba nebude exportována !"), false);
+        return;
+    }
+    const std::optional<Vazba> predpis = PredpisPlatby(Platba, *platce);
+    const auto index = predpis ? PredpisPodleID.constFind(predpis->Predpis) : PredpisPodleID.constEnd();
     if (index == PredpisPodleID.constEnd()) {
         Export.Problem(Platba.ID, kPredpisNenalezen, QStringLiteral("Předpis nájemného nenalezen. Platba nebude exportována !"), true);
         return;
     }
-    if (!platce)
-        throw vb::VbError(3021, QStringLiteral("Plátce (ID %1) platby %2 není v evidenci osob.").arg(Platba.NajemnikID).arg(Platba.ID));
     const pohoda::Firma firma = Adresar.Zajisti(*Pohoda, *platce);
     Adresar.Potvrd();
     const QString vs = Predpisy.at(*index).VS.toString();
@@ -242,15 +268,16 @@ void cPrijatePlatbyExportPohoda::Beh::ExportujPlatbu(const PlatbaExportRow& Plat
     if (faktura == Faktury.constEnd())
         Export.Problem(Platba.ID, kFakturaNenalezena, QStringLiteral("Nebyl nalezen předpis v účetnictví !"), false);
     else
-        Zauctuj(Platba, firma, *faktura, vs);
+        Zauctuj(Platba, *predpis, firma, *faktura, vs);
 }
 
 // The payment's own prescription; without one, the only prescription of its tenant in the
-// month or the clerk's choice among several, written to the payment. Nullopt: none.
-std::optional<int> cPrijatePlatbyExportPohoda::Beh::PredpisPlatby(const PlatbaExportRow& Platba, const pohoda::Platce* Platce)
+// month or the clerk's choice among several. Nullopt: none.
+std::optional<cPrijatePlatbyExportPohoda::Beh::Vazba> cPrijatePlatbyExportPohoda::Beh::PredpisPlatby(const PlatbaExportRow& Platba,
+                                                                                                   const pohoda::Platce& Platce)
 {
     if (Platba.PredpisID != 0)
-        return Platba.PredpisID;
+        return Vazba{Platba.PredpisID, false, std::nullopt};
     QList<Kandidat> kandidati;
     for (const PlatbaExportPredpis& p : std::as_const(Predpisy))
         if (p.Najemnik == Platba.NajemnikID)
@@ -261,23 +288,20 @@ std::optional<int> cPrijatePlatbyExportPohoda::Beh::PredpisPlatby(const PlatbaEx
                        true);
         return std::nullopt;
     }
-    if (kandidati.size() == 1) {
-        pohoda::Proved(Data, QStringLiteral("UPDATE PrijatePlatby SET PredpisID = ?, PasportID = ? WHERE ID = ?;"),
-                       {kandidati.first().ID, kandidati.first().Pasport, Platba.ID});
-        return kandidati.first().ID;
-    }
-    const Vyber vyber{Platce ? Platce->Nazev() : QString(), Platba.Datum, Export.m_Obdobi, Platba.Castka, kandidati};
+    if (kandidati.size() == 1)
+        return Vazba{kandidati.first().ID, true, kandidati.first().Pasport};
+    const Vyber vyber{Platce.Nazev(), Platba.Datum, Export.m_Obdobi, Platba.Castka, kandidati};
     const std::optional<int> chosen = Export.VyberPredpis ? Export.VyberPredpis(vyber) : std::nullopt;
-    if (chosen)
-        pohoda::Proved(Data, QStringLiteral("UPDATE PrijatePlatby SET PredpisID = ? WHERE ID = ?;"), {*chosen, Platba.ID});
     if (Export.ProcessWindowRefres)
         Export.ProcessWindowRefres();
-    return chosen;
+    if (!chosen)
+        return std::nullopt;
+    return Vazba{*chosen, true, std::nullopt};
 }
 
 // The internal document, its journal row and the settlement of the invoice, with the
-// payment's flag: all of them stay, or none.
-void cPrijatePlatbyExportPohoda::Beh::Zauctuj(const PlatbaExportRow& Platba, const pohoda::Firma& Firma,
+// payment's flag and tie: all of them stay, or none.
+void cPrijatePlatbyExportPohoda::Beh::Zauctuj(const PlatbaExportRow& Platba, const Vazba& Predpis, const pohoda::Firma& Firma,
                                               const PlatbaExportFaktura& Faktura, const QString& VS)
 {
     pohoda::Zaznam zaznam(Data, *Pohoda);
@@ -295,7 +319,12 @@ void cPrijatePlatbyExportPohoda::Beh::Zauctuj(const PlatbaExportRow& Platba, con
     const vb::Currency uhrazeno = Uhrazeno.value(Faktura.ID) + PlatbaExportKc(Platba.Castka);
     pohoda::Proved(*Pohoda, QStringLiteral("UPDATE FA SET KcLikv = ?, KcU = ?, DatLikv = ? WHERE ID = ?;"),
                    {QVariant::fromValue(Faktura.KcCelkem - uhrazeno), QVariant::fromValue(uhrazeno), z.Datum, Faktura.ID});
-    // The flag goes with the document: both stay or neither.
+    // The flag and a new tie go with the document: they stay or none of them.
+    if (Predpis.Nova && Predpis.Pasport)
+        pohoda::Proved(Data, QStringLiteral("UPDATE PrijatePlatby SET PredpisID = ?, PasportID = ? WHERE ID = ?;"),
+                       {Predpis.Predpis, *Predpis.Pasport, Platba.ID});
+    else if (Predpis.Nova)
+        pohoda::Proved(Data, QStringLiteral("UPDATE PrijatePlatby SET PredpisID = ? WHERE ID = ?;"), {Predpis.Predpis, Platba.ID});
     pohoda::Proved(Data, QStringLiteral("UPDATE PrijatePlatby SET ExportZelor = True, VS = ? WHERE ID = ?;"),
                    {Platba.VS.isEmpty() ? VS : Platba.VS, Platba.ID});
     zaznam.Potvrd();

@@ -3,7 +3,8 @@
 // its tenant in that month (by itself with one candidate, by the clerk's choice with more),
 // then recorded against the invoice of that prescription (same contract, same variable symbol)
 // as an internal document (pINT) with its journal row (pUD) and a settlement (Uhrady); the
-// invoice's paid and remaining amounts follow. The payment is then flagged as exported.
+// invoice's paid and remaining amounts follow. The payment is then flagged as exported and its
+// new tie written; a payment left out keeps what it had.
 //
 // One transaction per run on each file with a savepoint per payment: a payment is posted and
 // flagged together or not at all, and the payments before an error stay posted and flagged.
@@ -11,6 +12,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 #include <memory>
@@ -35,7 +37,7 @@ public:
         QList<Kandidat> Predpisy;
     };
     // The problems that keep a payment from being posted.
-    enum Problem { kBezPredpisu = 1, kPredpisNenalezen = 2, kFakturaNenalezena = 4 };
+    enum Problem { kBezPredpisu = 1, kPredpisNenalezen = 2, kFakturaNenalezena = 4, kBezPlatce = 5 };
 
     cPrijatePlatbyExportPohoda();
     ~cPrijatePlatbyExportPohoda();
@@ -60,12 +62,17 @@ public:
     // The clerk's choice among several prescriptions; nullopt skips the payment.
     std::function<std::optional<int>(const Vyber&)> VyberPredpis;
 
+    // Posts the month's payments; a payment whose payer is not in the register of persons (a
+    // SIPO line whose number no person holds) is left out as it was and named in the closing
+    // message.
     void ExportujPlatby();
 
 private:
     struct Beh;
     void Exportuj();
     void Problem(int PlatbaID, int ErrNo, const QString& Text, bool Box);
+    // The closing message naming the payments left out for want of a payer.
+    static QString Ukonceni(const QStringList& BezPlatce);
 
     std::shared_ptr<cConnection> m_ConnectionKVR;
     std::shared_ptr<cConnection> m_ConnectionPohoda;
@@ -75,4 +82,5 @@ private:
     int m_Predkontace = 0;
     QVariant m_Datum;
     bool m_DatumUhrady = false;
+    QStringList m_BezPlatce;
 };

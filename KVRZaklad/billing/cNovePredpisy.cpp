@@ -91,6 +91,10 @@ QString NovePredpisyJednotka(const QHash<int, const cPasport*>& uzly, const cPas
 
 QString cNovePredpisy::Zprava() const
 {
+    if (m_Odmitnuto) {
+        const QString nic = QStringLiteral("Žádný předpis období nebyl uložen.");
+        return m_Duvod.isEmpty() ? nic : m_Duvod + QStringLiteral("\r\n\r\n") + nic;
+    }
     QString text = QStringLiteral("Tvorba předpisů nájemného byla úspěšně ukončena. %1 %2.")
                        .arg(CeskyPocet::Tvar(m_Ulozeno, QStringLiteral("Vytvořen"), QStringLiteral("Vytvořeny"),
                                              QStringLiteral("Vytvořeno")),
@@ -163,11 +167,22 @@ bool cNovePredpisy::Vytvor(const cPasporty& Pasporty, const std::function<bool(c
 {
     m_Ulozeno = 0;
     m_BezNajemce.clear();
-    QList<std::shared_ptr<cPredpisyItem>> predpisy;
-    if (!Vyrob(Pasporty, Vybran, Data, Krok, predpisy, Chyba)) {
+    m_Duvod.clear();
+    m_Odmitnuto = !Proved(Pasporty, Vybran, Data, Krok, &m_Duvod);
+    // Nothing stored: no unit was prescribed, without a tenant neither.
+    if (m_Odmitnuto)
         m_BezNajemce.clear();
+    if (Chyba)
+        *Chyba = m_Duvod;
+    return !m_Odmitnuto;
+}
+
+bool cNovePredpisy::Proved(const cPasporty& Pasporty, const std::function<bool(const cPasport&)>& Vybran,
+                           const Udaje& Data, const std::function<void(int Hotovo)>& Krok, QString* Chyba)
+{
+    QList<std::shared_ptr<cPredpisyItem>> predpisy;
+    if (!Vyrob(Pasporty, Vybran, Data, Krok, predpisy, Chyba))
         return false;
-    }
     // The month is counted again under the write lock: a run of the same month at another
     // workstation either has stored before this count or waits until this run has.
     cWriteScope zapis(m_Connection);

@@ -59,10 +59,14 @@ public:
     // The units the last run prescribed without a tenant (they stood empty the whole month), by
     // name: the clerk removes those prescriptions where the office keeps no such months.
     const QStringList& BezNajemce() const { return m_BezNajemce; }
-    // The run's closing message: what was stored, and the units prescribed without a tenant.
+    // The run's closing message: what was stored, and the units prescribed without a tenant;
+    // after a run that stored nothing, only why.
     QString Zprava() const;
 
 private:
+    // Vytvor's work; Chyba gets the reason of a refusal.
+    bool Proved(const cPasporty& Pasporty, const std::function<bool(const cPasport&)>& Vybran, const Udaje& Data,
+                const std::function<void(int Hotovo)>& Krok, QString* Chyba);
     // The prescriptions of the run, unsaved; false when a unit's cannot be made.
     bool Vyrob(const cPasporty& Pasporty, const std::function<bool(const cPasport&)>& Vybran, const Udaje& Data,
                const std::function<void(int Hotovo)>& Krok, QList<std::shared_ptr<cPredpisyItem>>& Predpisy,
@@ -72,4 +76,7 @@ private:
     cNajemnici* m_Najemnici = nullptr;
     int m_Ulozeno = 0;
     QStringList m_BezNajemce;
+    // The last run stored nothing, for this reason (empty when the storing reported it).
+    bool m_Odmitnuto = false;
+    QString m_Duvod;
 };

@@ -186,6 +186,32 @@ TEST_F(CiSoftZelorExport, PostalOrderFileOfTheArchiveSelection)
     EXPECT_EQ(symbols.size(), distinct);
 }
 
+// A month a unit stood empty has no payer to send an order to: the file leaves it out and the
+// closing message names the unit with what is left to pay.
+TEST_F(CiSoftZelorExport, PostalOrdersNameTheEmptyUnitsMonthTheyLeaveOut)
+{
+    const QString obdobi = scalar(QStringLiteral("SELECT Max(Obdobi) FROM sqlSlozenkyCiSoft WHERE KUhrade > 0")).toString();
+    const int id = scalar(QStringLiteral("SELECT Min(ID) FROM sqlSlozenkyCiSoft WHERE Obdobi = ? AND KUhrade > 0"), {obdobi}).toInt();
+    ASSERT_GT(id, 0);
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET Najemnik = 0, Celkem = 9548, KUhrade = 9548 WHERE ID = ?;"), {id}));
+    const QString jednotka = scalar(QStringLiteral("SELECT Dum & ' / ' & Objekt FROM sqlPredpisyArchiv WHERE ID = ?"), {id}).toString();
+    const int zbyva = scalar(QStringLiteral("SELECT Count(*) FROM sqlSlozenkyCiSoft WHERE Obdobi = ? AND KUhrade > 0"), {obdobi}).toInt() - 1;
+    frmPredpisyArchiv* archiv = openArchive();
+    ASSERT_TRUE(archiv);
+    ASSERT_TRUE(archiv->rsADO()->setFilter(QStringLiteral("Obdobi = '%1'").arg(obdobi)));
+    const QString path = kvrtest::path(QStringLiteral("Slozenky.txt"));
+    kvrtest::prompt().file(path);
+    withCiSoft(archiv, [](frmPredpisyArchivCiSoft* dialog) { dialog->cmdExport()->click(); });
+
+    EXPECT_EQ(kvrtest::prompt().texts().value(1),
+              QStringLiteral("Export dat byl ukončen !\n\nTyto jednotky byly v období %1/%2 neobsazené. Jejich předpisy nemají "
+                             "plátce, a proto nebyly exportovány:\n\n%3: předpis %4, 9\u00a0548,00 Kč")
+                  .arg(obdobi.left(4), obdobi.mid(4), jednotka)
+                  .arg(id));
+    const QString text = codepage::CodePage::windows1250().toUnicode(kvrtest::readFile(path));
+    EXPECT_EQ(text.count(QStringLiteral("\r\n")), zbyva);
+}
+
 TEST_F(CiSoftZelorExport, PostalOrderCancelAndFailure)
 {
     frmPredpisyArchiv* archiv = openArchive();

@@ -188,7 +188,11 @@ TEST_F(PohodaExportDialogs, TransferOfTheSampleMonthPostsItsSipoPaymentsAndShows
 
     const QStringList texts = kvrtest::prompt().texts();
     ASSERT_GE(texts.size(), 3);
-    EXPECT_TRUE(texts.contains(QStringLiteral("Export přijatých plateb SIPO ukončen !")));
+    // The closing message names the payments left out for want of a payer.
+    const QString konec = texts.value(texts.size() - 2);
+    EXPECT_TRUE(konec.startsWith(QStringLiteral("Export přijatých plateb SIPO ukončen !\n\nTyto platby nemají plátce v evidenci osob")))
+        << konec.toStdString();
+    EXPECT_EQ(konec.count(QStringLiteral("\nplatba ")), bezPlatce) << konec.toStdString();
     EXPECT_TRUE(texts.last().startsWith(QStringLiteral("Platby, které nebyly exportovány:")));
     EXPECT_EQ(kvrtest::prompt().shown().back().title, QStringLiteral("Export"));
     EXPECT_GE(bezPlatce, 1);

@@ -250,6 +250,43 @@ TEST_F(ZkracenyVypis, TheWindowTicksABuildingFillsTheTableAndPreviewsReport6)
     EXPECT_GT(QFile(pdf).size(), 1000);
 }
 
+// A month a unit of the ticked building stood empty gets no letter: before the preview the
+// clerk is told which unit is not in the statement.
+TEST_F(ZkracenyVypis, TheEmptyUnitsMonthLeftOutIsNamedBeforeThePreview)
+{
+    const QString obdobi = scalar(QStringLiteral("SELECT Max(Obdobi) FROM Predpisy WHERE TypPredpisu = 1")).toString();
+    int id = 0;
+    QString jednotka;
+    Okno([&](frmSestavyZkracenyVypis* d) {
+        QTreeWidgetItem* dum = nullptr;
+        for (QTreeWidgetItemIterator it(d->tvwDomy()); *it && !dum; ++it)
+            if ((*it)->text(0).startsWith(QStringLiteral("Květinová")))
+                dum = *it;
+        ASSERT_TRUE(dum);
+        // A month of a unit of the building stood empty.
+        id = scalar(QStringLiteral("SELECT Min(ID) FROM sqlPredpisyArchiv WHERE Obdobi = ? AND TypPredpisu = 1 AND Dum = ?"),
+                    {obdobi, dum->text(0)}).toInt();
+        ASSERT_GT(id, 0);
+        ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET Najemnik = 0, Celkem = 9548 WHERE ID = ?;"), {id}));
+        jednotka = scalar(QStringLiteral("SELECT Dum & ' / ' & Objekt FROM sqlPredpisyArchiv WHERE ID = ?"), {id}).toString();
+        dum->setCheckState(0, Qt::Checked);
+        d->cmdReport()->click();
+    });
+
+    ASSERT_EQ(kvrtest::prompt().shown().size(), 1u) << kvrtest::prompt().texts().join(u'|').toStdString();
+    EXPECT_EQ(kvrtest::prompt().texts().first(),
+              QStringLiteral("Tyto jednotky byly v období %1/%2 neobsazené. Jejich předpisy nemají plátce, a proto nejsou ve "
+                             "výpisu:\n\n%3: předpis %4, 9\u00a0548,00 Kč")
+                  .arg(obdobi.left(4), obdobi.mid(4), jednotka)
+                  .arg(id));
+    EXPECT_EQ(kvrtest::prompt().shown().front().icon, prompt::Icon::Information);
+    ASSERT_EQ(output->documents.size(), 1U);
+    const auto rs = agenda->Sestavy().SestavyDB().OpenRecordset(
+        QStringLiteral("SELECT Count(*) FROM MesicniPredpisUhrad WHERE PredpisID = %1;").arg(id), 4);
+    ASSERT_TRUE(rs);
+    EXPECT_EQ(rs->value(0).toInt(), 0);
+}
+
 TEST_F(ZkracenyVypis, PayersAskedToPayWhosePaymentsHaveNoUnitAreNamedFirstAndMayBeLeftOut)
 {
     // On 18.12.2026 Marek, Veselá and Jelínková of Nádražní paid December with their symbols,

@@ -754,8 +754,8 @@ TEST_F(LinkRemoval, TheOpenArchiveShowsTheNewAmountsOnTheCardsRowItsFilterAndOrd
         const vb::Currency due = money(QStringLiteral("SELECT KUhrade FROM Predpisy WHERE ID = ?"), {id});
         ASSERT_GT(due, before);
         EXPECT_EQ(archiv->CurrentValue(QStringLiteral("ID")).toInt(), id);
-        EXPECT_EQ(gridText(archiv, kKUhradeColumn), vb::Format(QVariant::fromValue(due), QStringLiteral("# ##0.00")));
-        EXPECT_EQ(gridText(archiv, kUhradaColumn), vb::Format(QVariant::fromValue(celkem - due), QStringLiteral("# ##0.00")));
+        EXPECT_EQ(gridText(archiv, kKUhradeColumn), vb::Format(QVariant::fromValue(due), QStringLiteral("#,##0.00")));
+        EXPECT_EQ(gridText(archiv, kUhradaColumn), vb::Format(QVariant::fromValue(celkem - due), QStringLiteral("#,##0.00")));
         EXPECT_EQ(archiv->rsADO()->Filter(), filter);
         EXPECT_EQ(archiv->rsADO()->RecordCount(), listed);
         EXPECT_TRUE(archiv->FilterActive());

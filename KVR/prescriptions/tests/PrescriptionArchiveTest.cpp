@@ -156,6 +156,10 @@ TEST_F(PrescriptionArchive, CreatesThePrescriptionsOfCheckedBuildingsThenOfAllAn
         kvrtest::prompt().answer(prompt::Answer::Yes);
         EXPECT_TRUE(w->cmdCreate_Click());
         EXPECT_EQ(shown().value(0), QString::fromUtf8("Vytvořit nové předpisy pro období: únor 2027 ?"));
+        // Left open, the window proposes the next month to make, with its dates.
+        EXPECT_EQ(w->Obdobi(), QStringLiteral("202703"));
+        EXPECT_EQ(w->txtVystaveno()->Value().toDate(), QDate(2027, 3, 1));
+        EXPECT_EQ(w->txtSplatno()->Value().toDate(), QDate(2027, 3, 15));
     });
     const int zDomu = count(obdobi);
     EXPECT_GT(zDomu, 5);
@@ -197,6 +201,8 @@ TEST_F(PrescriptionArchive, CreatesThePrescriptionsOfCheckedBuildingsThenOfAllAn
 
     // The archive shows them.
     frmPredpisyArchiv* archiv = openArchive();
+    ASSERT_TRUE(archiv);
+    EXPECT_EQ(archiv->cboTypPredpisu()->currentText(), QStringLiteral("< všechny typy >"));
     ASSERT_TRUE(archiv);
     archiv->setObdobiStart(202703);
     EXPECT_EQ(rows(archiv), vse);
@@ -312,6 +318,37 @@ TEST_F(PrescriptionArchive, StartDialogNarrowsToAYearOrAPeriodOrShowsAll)
     EXPECT_EQ(registry::Store::instance().getLong(registry::configKey(), QStringLiteral("PredpisFilterStartSelect"), 1), 0);
     // Already open: brought forward without the dialog.
     EXPECT_EQ(openArchive(), modPredpisy::Archiv(*window));
+}
+
+// A month chosen at the start: the type box does not say that everything is shown, and an
+// amount below zero reads as everywhere else in the program.
+TEST_F(PrescriptionArchive, OneMonthListedReadsAsSuchWithItsAmountsBelowZero)
+{
+    const int id = scalar(QStringLiteral("SELECT Min(ID) FROM Predpisy WHERE Obdobi='202603'")).toInt();
+    ASSERT_GT(id, 0);
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET Celkem = -637, KUhrade = -1637 WHERE ID = ?;"), {id}));
+    registry::Store::instance().setDword(registry::configKey(), QStringLiteral("PredpisFilterStartSelect"), 1);
+    systemdbtest::WhenModal<frmPredpisyArchivStart>([](frmPredpisyArchivStart* start) {
+        const auto found = start->lstVyber()->findItems(QStringLiteral("2026 / 03"), Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        start->lstVyber()->setCurrentItem(found.first());
+        start->cmdOK()->click();
+    });
+    frmPredpisyArchiv* archiv = openArchive();
+    ASSERT_TRUE(archiv);
+    ASSERT_EQ(rows(archiv), count(QStringLiteral("Obdobi='202603'")));
+    EXPECT_NE(archiv->cboTypPredpisu()->currentText(), QStringLiteral("< zobrazit vše >"));
+    EXPECT_EQ(archiv->cboTypPredpisu()->currentText(), QStringLiteral("< všechny typy >"));
+    const auto rs = archiv->rsADO()->innerRecordset();
+    int row = -1;
+    for (int i = 0; i < rs->viewCount() && row < 0; ++i)
+        if (rs->value(i, rs->fieldIndex(QStringLiteral("ID"))).toInt() == id)
+            row = i;
+    ASSERT_GE(row, 0);
+    const auto text = [&](int column) { return archiv->Grid()->model()->index(row, column).data().toString(); };
+    EXPECT_EQ(text(2), QStringLiteral("-637,00"));
+    EXPECT_EQ(text(3), QStringLiteral("1\u00a0000,00"));
+    EXPECT_EQ(text(4), QStringLiteral("-1\u00a0637,00"));
 }
 
 TEST_F(PrescriptionArchive, FilterDialogJoinsConditionsWithAndOrOr)

@@ -163,9 +163,48 @@ TEST_F(PohodaPaymentPosting, SkippedPickerTiedElsewhereAndUnknownSymbolPostNothi
                                      QStringLiteral("ID=4;ErrNo=2;Desc=") + kNenalezen + QStringLiteral(";")}));
     EXPECT_EQ(Pohoda("SELECT Count(*) FROM pINT;"), (QList<QStringList>{{"0"}}));
     EXPECT_EQ(Data("SELECT Count(*) FROM PrijatePlatby WHERE ExportZelor = True;"), (QList<QStringList>{{"0"}}));
+    // Nothing is tied to a payment left out: the one of an unknown symbol had its only candidate.
+    EXPECT_EQ(Data("SELECT ID, PredpisID, PasportID FROM PrijatePlatby ORDER BY ID;"),
+              (QList<QStringList>{{"1", "5", "-"}, {"2", "-", "-"}, {"3", "-", "-"}, {"4", "-", "-"}}));
 }
 
-TEST_F(PohodaPaymentPosting, AnErrorEndsTheRunKeepsTheTiesAndLeavesTheConnectionUsable)
+// A SIPO line whose number no person holds has no payer, and neither has the prescription of a
+// month its unit stood empty: the payment is not tied to it, is left out as it was and named at
+// the end, and the payments after it are posted. So is one whose payer left the register.
+TEST_F(PohodaPaymentPosting, APaymentWithoutAPayerIsLeftOutAndNamedWhileTheRestIsPosted)
+{
+    DataSql("INSERT INTO Predpisy (Pasport, Obdobi, Najemnik, Celkem, Export, VS, TypPredpisu, KUhrade) "
+            "VALUES (14, '200403', 0, ?, False, '999', 1, ?);",
+            {QVariant::fromValue(vb::Currency(1500)), QVariant::fromValue(vb::Currency(1500))});
+    Payment(0, 1500, QDate(2004, 3, 1));
+    Payment(99, 250, QDate(2004, 3, 2));
+
+    Post();
+
+    EXPECT_EQ(m_Errors.mid(0, 2),
+              QStringList({QStringLiteral("ID=5;ErrNo=5;Desc=Plátce platby není v evidenci osob. Platba nebude exportována !;"),
+                           QStringLiteral("ID=6;ErrNo=5;Desc=Plátce platby není v evidenci osob. Platba nebude exportována !;")}));
+    EXPECT_EQ(kvrtest::prompt().texts(),
+              QStringList({kBezPredpisu, kNenalezen,
+                           kKonecPlateb + QStringLiteral("\n\nTyto platby nemají plátce v evidenci osob, a proto nebyly exportovány:\n\n"
+                                                         "platba 5 ze dne 1.3.2004: 1\u00a0500,00 Kč\n"
+                                                         "platba 6 ze dne 2.3.2004: 250,00 Kč\n\n"
+                                                         "Doplňte jejich plátce a export opakujte.")}))
+        << kvrtest::prompt().texts().join(u'|').toStdString();
+    EXPECT_EQ(Pohoda("SELECT Sum(KcCelkem), Count(*) FROM pINT;"), (QList<QStringList>{{"8500", "3"}}));
+    EXPECT_EQ(Data("SELECT ID, PredpisID, PasportID, ExportZelor, VS FROM PrijatePlatby WHERE ID >= 4 ORDER BY ID;"),
+              (QList<QStringList>{{"4", "-", "-", "false", "-"}, {"5", "-", "-", "false", "-"}, {"6", "-", "-", "false", "-"}}));
+    EXPECT_EQ(Data("SELECT Count(*) FROM PrijatePlatby WHERE ExportZelor = True;"), (QList<QStringList>{{"3"}}));
+
+    // The next run of the new ones meets the same two and posts nothing twice.
+    kvrtest::prompt().clear();
+    Post();
+    EXPECT_EQ(Pohoda("SELECT Count(*) FROM pINT;"), (QList<QStringList>{{"3"}}));
+    EXPECT_TRUE(kvrtest::prompt().texts().last().contains(QStringLiteral("platba 5 ze dne 1.3.2004")))
+        << kvrtest::prompt().texts().join(u'|').toStdString();
+}
+
+TEST_F(PohodaPaymentPosting, AnErrorEndsTheRunWritesNothingOntoThePaymentAndLeavesTheConnectionUsable)
 {
     Post(QVariant(), true, 77);
 
@@ -173,7 +212,8 @@ TEST_F(PohodaPaymentPosting, AnErrorEndsTheRunKeepsTheTiesAndLeavesTheConnection
     EXPECT_EQ(kvrtest::prompt().shown().back().title, QStringLiteral("Chyba"));
     EXPECT_TRUE(kvrtest::prompt().shown().back().text.contains(QStringLiteral("(KVR.cPrijatePlatbyExportPohoda.ExportujPlatby, chyba ")));
     EXPECT_EQ(Pohoda("SELECT Count(*) FROM pINT;"), (QList<QStringList>{{"0"}}));
-    EXPECT_EQ(Data("SELECT ID, PredpisID, ExportZelor FROM PrijatePlatby WHERE ID = 1;"), (QList<QStringList>{{"1", "2", "false"}}));
+    EXPECT_EQ(Data("SELECT ID, PredpisID, PasportID, ExportZelor FROM PrijatePlatby WHERE ID = 1;"),
+              (QList<QStringList>{{"1", "-", "-", "false"}}));
     EXPECT_EQ(PohodaDb().transactionDepth(), 0);
     EXPECT_EQ(DataDb().transactionDepth(), 0);
 

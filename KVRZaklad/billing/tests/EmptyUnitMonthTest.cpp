@@ -9,6 +9,7 @@
 #include "KVRZaklad/persons/cNajemnici.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace personstest;
 using passporttest::InsertDetail;
@@ -34,8 +35,9 @@ protected:
                     {{QStringLiteral("Najemnik"), ids.dvorak}});
     }
 
-    // The run of the period over the flat's building, as the run's window hands it over.
-    cNovePredpisy& Run(const QString& obdobi)
+    // The run of the period over the flat's building, as the run's window hands it over; with
+    // `existujici`, the prescriptions of the period the clerk knew of when he started it.
+    bool Vytvor(const QString& obdobi, std::optional<int> existujici, QString& chyba)
     {
         cPasporty pasporty;
         pasporty.setConnection(connection);
@@ -52,9 +54,13 @@ protected:
         beh.setNajemnici(&najemnici);
         cNovePredpisy::Udaje udaje;
         udaje.Obdobi = obdobi;
-        udaje.Existujici = Rows(QStringLiteral("Predpisy"), QStringLiteral("Obdobi = '%1'").arg(obdobi));
+        udaje.Existujici = existujici ? *existujici : Rows(QStringLiteral("Predpisy"), QStringLiteral("Obdobi = '%1'").arg(obdobi));
+        return beh.Vytvor(pasporty, nullptr, udaje, nullptr, &chyba);
+    }
+    cNovePredpisy& Run(const QString& obdobi)
+    {
         QString chyba;
-        EXPECT_TRUE(beh.Vytvor(pasporty, nullptr, udaje, nullptr, &chyba)) << chyba.toStdString();
+        EXPECT_TRUE(Vytvor(obdobi, std::nullopt, chyba)) << chyba.toStdString();
         return beh;
     }
 
@@ -79,4 +85,26 @@ TEST_F(EmptyUnitMonth, TheMonthWithoutATenantIsStoredWithoutAPayerAndNamedInTheR
                              "Bez nájemce (jednotka byla celý měsíc neobsazená) byly předepsány:\r\nDům Lipová 1 / Byt 1\r\n\r\n"
                              "Tyto předpisy nemají plátce: nikomu se neupomínají ani neexportují. Pokud neobsazené měsíce "
                              "nevedete, předpisy v archivu odstraňte."));
+}
+
+// A repeat run of the empty month refused because the month was stored meanwhile: the message
+// says only why nothing was made, and names no unit as prescribed.
+TEST_F(EmptyUnitMonth, ARefusedRepeatRunSaysOnlyWhyNothingWasMade)
+{
+    Run(QStringLiteral("202702"));
+    ASSERT_EQ(beh.BezNajemce().size(), 1);
+
+    QString chyba;
+    EXPECT_FALSE(Vytvor(QStringLiteral("202702"), 0, chyba));
+    const QString duvod = QStringLiteral("Archiv předpisů již obsahuje předpisy pro zvolené období !\r\n\r\n"
+                                         "Mezitím je vytvořila jiná pracovní stanice.");
+    EXPECT_EQ(chyba, duvod);
+    EXPECT_EQ(beh.Ulozeno(), 0);
+    EXPECT_TRUE(beh.BezNajemce().isEmpty());
+    EXPECT_EQ(beh.Zprava(), duvod + QStringLiteral("\r\n\r\nŽádný předpis období nebyl uložen."));
+    EXPECT_EQ(Rows(QStringLiteral("Predpisy"), QStringLiteral("Obdobi = '202702'")), 1);
+
+    // The next run that stores says what it made again.
+    Run(QStringLiteral("202703"));
+    EXPECT_TRUE(beh.Zprava().startsWith(QStringLiteral("Tvorba předpisů nájemného byla úspěšně ukončena. Vytvořen 1 předpis.")));
 }

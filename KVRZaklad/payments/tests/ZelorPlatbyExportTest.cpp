@@ -331,7 +331,7 @@ TEST_F(ZelorPlatbyExportTest, SymbolAndAccountAreAskedForWhereTheyAreMissing)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         NovyPripad();
-        InsertPredpis(ids.novak, M, 1000, 1000, c.vs);
+        const int predpis = InsertPredpis(ids.novak, M, 1000, 1000, c.vs);
         const int firma = InsertFirma(ids.novak, QStringLiteral("Novák Jan"));
         if (c.radek)
             InsertPohledavkaRadek(firma, c.vs, 1);
@@ -353,8 +353,11 @@ TEST_F(ZelorPlatbyExportTest, SymbolAndAccountAreAskedForWhereTheyAreMissing)
             EXPECT_EQ(kvrtest::prompt().texts(), QStringList{QStringLiteral("Export přijatých plateb SIPO ukončen !")});
             EXPECT_EQ(ZelorCount(QStringLiteral("ID")), 0);
             EXPECT_EQ(Platba(platba, QStringLiteral("ExportZelor")), QStringLiteral("False"));
+            // Left out as it was: the prescription found for it is not written onto it.
+            EXPECT_EQ(Platba(platba, QStringLiteral("PredpisID")), QStringLiteral("-"));
         } else {
             EXPECT_TRUE(errors.isEmpty());
+            EXPECT_EQ(Platba(platba, QStringLiteral("PredpisID")), QString::number(predpis));
             EXPECT_EQ(Platba(platba, QStringLiteral("VS")), c.postedVs);
             EXPECT_EQ(ZelorRows(QStringLiteral("SELECT VS, Ucet, Stredisko FROM IDPolozky WHERE PoradiDoklad=2;")),
                       QStringList{QStringLiteral("%1|%2|%3").arg(c.postedVs, c.postedUcet, c.radek ? QStringLiteral("1") : QStringLiteral("-"))});
@@ -493,8 +496,9 @@ TEST_F(ZelorPlatbyExportTest, RefusedStatementRollsThePaymentBackAndEndsTheRun)
     EXPECT_EQ(Platba(prvni, QStringLiteral("ExportZelor")), QStringLiteral("True"));
     EXPECT_EQ(Platba(druha, QStringLiteral("ExportZelor")), QStringLiteral("False"));
     EXPECT_EQ(Platba(druha, QStringLiteral("VS")), QStringLiteral("-"));
-    // The link made before the posting stays.
-    EXPECT_NE(Platba(druha, QStringLiteral("PredpisID")), QStringLiteral("-"));
+    // The link goes with the posting: the payment rolled back keeps none.
+    EXPECT_EQ(Platba(druha, QStringLiteral("PredpisID")), QStringLiteral("-"));
+    EXPECT_NE(Platba(prvni, QStringLiteral("PredpisID")), QStringLiteral("-"));
     EXPECT_EQ(Platba(treti, QStringLiteral("ExportZelor")), QStringLiteral("False"));
     // The series number of the rolled-back payment is not used up.
     EXPECT_EQ(ZelorScalar(QStringLiteral("SELECT Doklad FROM DokladoveRady WHERE ID=?;"), {kRadaPlatby}).toInt(), 1);
