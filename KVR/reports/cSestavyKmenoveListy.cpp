@@ -272,10 +272,12 @@ cSestavyKmenoveListy::Sestava cSestavyKmenoveListy::Sestav(const QList<int>& Pas
                     const QVariant pouziti = s.value(QStringLiteral("Pouziti"));
                     (!pouziti.isNull() && pouziti.toInt() < 2 ? prima : zaloha) += KmenSlozka(s, osoby);
                 }
+                // What is no advance is paid directly, the rent and the charged equipment too, as the
+                // prescription's items count it: the two sums add up to the total.
+                prima += najem + (vybaveniVNajmu ? zaVybaveni : vb::Currency());
                 k.insert(QStringLiteral("Platba_prima"), QVariant::fromValue(prima));
                 k.insert(QStringLiteral("Platba_zaloha"), QVariant::fromValue(zaloha));
-                k.insert(QStringLiteral("Platba_celkem"),
-                         QVariant::fromValue(najem + (vybaveniVNajmu ? zaVybaveni : vb::Currency()) + prima + zaloha));
+                k.insert(QStringLiteral("Platba_celkem"), QVariant::fromValue(prima + zaloha));
                 // Listed but not charged: the sheet says why its total lacks it.
                 if (!vybaveniVNajmu && zaVybaveni != vb::Currency())
                     k.insert(QStringLiteral("VybaveniMimoPredpis"),

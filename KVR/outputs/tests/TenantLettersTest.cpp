@@ -364,30 +364,38 @@ TEST_F(TenantLetters, TheClosingsStatementIsALetterPerTenantWithTheResultAndHowI
     EXPECT_TRUE(kvrtest::prompt().texts().isEmpty()) << kvrtest::prompt().texts().join(u'|').toStdString();
 }
 
-TEST_F(TenantLetters, AFormerTenantsOverpaymentIsReturnedAndOnlyAPresentTenantsIsSetAgainstFurtherPayments)
+TEST_F(TenantLetters, AnOverpaymentIsReturnedToTheAccountOnRecordAndOnlyAPersonWithoutOneIsAskedForIt)
 {
     // The sample's first flat changed tenants in June: Růžičková's overpayment of 1 095,20 goes back to her.
+    const QString zeptat = QStringLiteral("Přeplatek vám vrátíme: sdělte nám prosím číslo účtu, na který jej máme poslat.");
     const int zaverka = firstClosing();
     const QList<TenantLetter> letters = closingLetters(zaverka);
     const auto rows = db->OpenRecordset(
-        QStringLiteral("SELECT zp.Najemce, zp.Naklady, zp.Zalohy, (SELECT Count(t.ID) FROM Najemce AS t WHERE t.Pasport = zp.Pasport "
-                       "AND t.Najemnik = zp.Najemce AND (t.PlatiDo Is Null OR t.PlatiDo > #12/31/2025#)) FROM VyuctovaniZaverkaPolozky "
-                       "AS zp WHERE zp.Zaverka = %1 AND zp.Naklady < zp.Zalohy ORDER BY zp.ID").arg(zaverka), 4);
+        QStringLiteral("SELECT zp.Najemce, zp.Naklady, zp.Zalohy, n.Ucet, n.SmerovyKod FROM VyuctovaniZaverkaPolozky AS zp "
+                       "INNER JOIN Najemnici AS n ON n.ID = zp.Najemce WHERE zp.Zaverka = %1 AND zp.Naklady < zp.Zalohy "
+                       "ORDER BY zp.ID").arg(zaverka), 4);
     ASSERT_TRUE(rows);
-    int former = 0, present = 0;
+    int withAccount = 0, without = 0;
     for (; !rows->isEOF(); rows->MoveNext()) {
         const QString nazev = adresat(rows->value(0).toInt()).nazev;
         const TenantLetter* letter = closingLetter(letters, nazev, rows->value(1).toDouble(), rows->value(2).toDouble());
         ASSERT_TRUE(letter) << nazev.toStdString();
-        const bool byvaly = rows->value(3).toInt() == 0;
-        (byvaly ? former : present) += 1;
+        const QString ucet = rows->value(3).toString();
         const QStringList texts = letter->texts();
-        EXPECT_EQ(texts.contains(QStringLiteral("Přeplatek vám vrátíme.")), byvaly) << nazev.toStdString() << "\n" << letter->shown();
-        EXPECT_EQ(texts.contains(QStringLiteral("Přeplatek vám vrátíme nebo započteme proti dalším platbám.")), !byvaly)
-            << nazev.toStdString() << "\n" << letter->shown();
+        // Nothing sets an overpayment against later payments: no letter says it may be.
+        EXPECT_FALSE(texts.join(u' ').contains(QStringLiteral("započteme"))) << letter->shown();
+        if (ucet.isEmpty()) {
+            ++without;
+            EXPECT_TRUE(texts.contains(zeptat)) << nazev.toStdString() << "\n" << letter->shown();
+        } else {
+            ++withAccount;
+            const QString vraceni = QStringLiteral("Přeplatek vám vrátíme na váš účet %1/%2").arg(ucet, rows->value(4).toString());
+            EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const QString& t) { return t.startsWith(vraceni); }))
+                << nazev.toStdString() << "\n" << letter->shown();
+            EXPECT_FALSE(texts.contains(zeptat)) << nazev.toStdString();
+        }
     }
-    EXPECT_EQ(former, 1);
-    EXPECT_GE(present, 1);
+    EXPECT_GE(withAccount + without, 2);
 }
 
 TEST_F(TenantLetters, AReminderIsALetterWithTheUnpaidPrescriptionsTheTotalAndTheAccount)
@@ -761,8 +769,8 @@ TEST_F(TenantLetters, TheHotWaterAndMeterStatementsOfAClosingLeaveThePaymentToTh
             }
             const QString sql = QStringLiteral(
                 "SELECT o.Naklady, o.Predepsano, z.ObdobiOd, z.ObdobiDo, (SELECT Max(q.VS) FROM Predpisy AS q "
-                "WHERE q.Pasport = o.Pasport AND q.Najemnik = o.Najemce), (SELECT Count(t.ID) FROM Najemce AS t WHERE t.Pasport = "
-                "o.Pasport AND t.Najemnik = o.Najemce AND (t.PlatiDo Is Null OR t.PlatiDo > #12/31/2025#)) FROM (VyuctovaniOsoby AS o "
+                "WHERE q.Pasport = o.Pasport AND q.Najemnik = o.Najemce), (SELECT n.Ucet FROM Najemnici AS n WHERE n.ID = o.Najemce) "
+                "FROM (VyuctovaniOsoby AS o "
                 "LEFT JOIN VyuctovaniZaverkaVyuctovani AS zv ON zv.Vyuctovani = o.Vyuctovani) "
                 "LEFT JOIN VyuctovaniZaverka AS z ON z.ID = zv.Zaverka WHERE o.Vyuctovani = %1 "
                 "AND (o.Naklady <> 0 OR o.Predepsano <> 0) ORDER BY o.Poradi, o.ID");
@@ -789,14 +797,16 @@ TEST_F(TenantLetters, TheHotWaterAndMeterStatementsOfAClosingLeaveThePaymentToTh
                                                   .arg(row.value(4).toString())))
                         << text.toStdString();
                 }
-                // A former tenant makes no further payments to set an overpayment against.
-                const bool byvaly = row.value(5).toInt() == 0;
-                EXPECT_EQ(text.contains(QStringLiteral("Přeplatek vám vrátíme nebo započteme proti dalším platbám.")),
-                          rozdil < -0.005 && !byvaly)
+                // An overpayment goes back to the account on record; a person without one is asked for it.
+                const QString ucet = row.value(5).toString();
+                EXPECT_EQ(text.contains(QStringLiteral("Přeplatek vám vrátíme na váš účet %1/").arg(ucet)), rozdil < -0.005 && !ucet.isEmpty())
                     << text.toStdString();
-                EXPECT_EQ(text.contains(QStringLiteral("Přeplatek vám vrátíme.")), rozdil < -0.005 && byvaly) << text.toStdString();
+                EXPECT_EQ(text.contains(QStringLiteral("Přeplatek vám vrátíme: sdělte nám prosím číslo účtu")),
+                          rozdil < -0.005 && ucet.isEmpty())
+                    << text.toStdString();
+                EXPECT_FALSE(text.contains(QStringLiteral("započteme"))) << text.toStdString();
                 owed += rozdil < -0.005 ? 1 : 0;
-                returned += rozdil < -0.005 && byvaly ? 1 : 0;
+                returned += rozdil < -0.005 && !ucet.isEmpty() ? 1 : 0;
                 EXPECT_EQ(text.contains(QStringLiteral("Není co doplácet ani vracet.")), std::abs(rozdil) <= 0.005) << text.toStdString();
             });
             EXPECT_GT(count, 3);
