@@ -175,8 +175,8 @@ TEST_F(ReportFixture, TheWideTableSaysOnEveryPageThatItsSumsAreRoundedOnce)
     for (int page = 0; page < doc.pageCount(); ++page) {
         const QString texts = doc.texts(page).join(u' ');
         EXPECT_TRUE(texts.contains(QStringLiteral("Období 12/2026, částky v celých Kč"))) << page << texts.toStdString();
-        EXPECT_TRUE(texts.contains(QStringLiteral("zaokrouhleny až nakonec, proto se od součtu vytištěných částek mohou o několik "
-                                                  "korun lišit")))
+        EXPECT_TRUE(texts.contains(QStringLiteral("součty jsou sečteny z přesných částek a od součtu vytištěných se mohou o "
+                                                  "několik korun lišit")))
             << page << " " << texts.toStdString();
     }
 }
