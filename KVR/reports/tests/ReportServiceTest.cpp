@@ -458,7 +458,7 @@ TEST(SestavySchemaDotazy, AReportFileGetsTheSavedQueriesOfTheDesignsInTheirCurre
         const jet::QueryInfo* query = db->schema().query(QStringLiteral("VyuctovaniPreplatky"));
         ASSERT_TRUE(query);
         current = query->sql;
-        EXPECT_TRUE(current.contains(QStringLiteral("'Přeplatek vám vrátíme.'")));
+        EXPECT_TRUE(current.contains(QStringLiteral("'Přeplatek vám vrátíme na váš účet '")));
         ASSERT_TRUE(db->schema().setQuerySql(QStringLiteral("VyuctovaniPreplatky"), QStringLiteral("SELECT 1 AS ID")));
     }
     ASSERT_TRUE(SestavySchema::Ensure(path));
