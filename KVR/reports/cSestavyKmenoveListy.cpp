@@ -269,8 +269,10 @@ cSestavyKmenoveListy::Sestava cSestavyKmenoveListy::Sestav(const QList<int>& Pas
                     vybaveniVNajmu = vybaveniVNajmu || vybaveni.toBool();
                     if (vybaveni.isNull() || vybaveni.toBool())
                         continue;
+                    // Only an advance is settled; a component of no use set charges the month's
+                    // item "neurčeno", paid directly.
                     const QVariant pouziti = s.value(QStringLiteral("Pouziti"));
-                    (!pouziti.isNull() && pouziti.toInt() < 2 ? prima : zaloha) += KmenSlozka(s, osoby);
+                    (!pouziti.isNull() && pouziti.toInt() == 2 ? zaloha : prima) += KmenSlozka(s, osoby);
                 }
                 // What is no advance is paid directly, the rent and the charged equipment too, as the
                 // prescription's items count it: the two sums add up to the total.

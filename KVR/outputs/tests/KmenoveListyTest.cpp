@@ -122,11 +122,11 @@ TEST_F(KmenoveListy, RowsAndMarksFollowTheDay)
     const QVariant none;
     const QList<Case> cases{
         // The flat has no equipment: its base rent's stored 200 for equipment is not charged.
-        // What is no advance is paid directly: the rent 1 000 with the components of use 1 and 0.
+        // What is no advance is paid directly: the rent 1 000 with the components of use 1, 0 and none.
         {"the later tenancy; the flat's symbol; sums by use, equipment left out", a,
          {QStringLiteral("Novák Jan ") + nl + QStringLiteral("Polní 7") + nl + QStringLiteral("11000 Praha"),
           QStringLiteral("7001"), QStringLiteral("800101/1234"), QDateTime(jaro.startOfDay()), QStringLiteral("II. kategorie"),
-          modResourceUtil::KlozetText(1), 1000.0, 1000.0, 3, 1110.0, 350.0, 1460.0, QStringLiteral("K1"), QStringLiteral("Praha")}},
+          modResourceUtil::KlozetText(1), 1000.0, 1000.0, 3, 1160.0, 300.0, 1460.0, QStringLiteral("K1"), QStringLiteral("Praha")}},
         {"a legal entity gives its symbol; no base rent counts 0; unknown category", b,
          {QStringLiteral("Stavby s.r.o.") + nl + QStringLiteral("Polní 7") + nl + QStringLiteral("11000 Praha"),
           QStringLiteral("8002"), QStringLiteral("12345678"), QDateTime(loni.startOfDay()), QStringLiteral("nezjištěna"), none,
