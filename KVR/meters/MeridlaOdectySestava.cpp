@@ -32,6 +32,7 @@ void ZapisTyp(const cMeridlaProtokolyItem& Protokol, int Urceni, cDAODBServices&
         line.Urceni = meter->Urceni();
         line.Popis = meter->Popis();
         line.Montaz = meter->Montaz();
+        line.Demontaz = meter->Demontaz();
         line.VyrobniCislo = meter->VyrobniCislo();
         line.RokOvereni = meter->RokOvereni();
         line.Predchozi = reading->Predchozi();

@@ -10,6 +10,7 @@ public:
     qint32 Urceni = 0;
     QString Popis;
     QVariant Montaz;   // a date or Null
+    QVariant Demontaz;   // a date or Null: the meter was removed
     QString VyrobniCislo;
     qint32 RokOvereni = 0;
     float Predchozi = 0;

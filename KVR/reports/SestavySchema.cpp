@@ -29,7 +29,7 @@ const std::pair<const char*, const char*> kTables[] = {
      "PlatiOd DATETIME)"},
     {"MeridlaOdecty",
      "CREATE TABLE MeridlaOdecty (ID COUNTER PRIMARY KEY, Protokol LONG, Urceni LONG, Popis TEXT(255), "
-     "Montaz DATETIME, VyrobniCislo TEXT(50), RokOvereni LONG, Predchozi SINGLE, Hodnota SINGLE, Nezjisteno BIT)"},
+     "Montaz DATETIME, Demontaz DATETIME, VyrobniCislo TEXT(50), RokOvereni LONG, Predchozi SINGLE, Hodnota SINGLE, Nezjisteno BIT)"},
     {"Kmen",
      "CREATE TABLE Kmen (ID COUNTER PRIMARY KEY, Pasport LONG, Pronajimatel MEMO, Obec TEXT(100), Ulice TEXT(100), "
      "CisloBytu TEXT(20), CisloPopisne TEXT(20), Podlazi TEXT(20), VS TEXT(20), Najemce MEMO, RodneCislo TEXT(20), "
@@ -46,20 +46,20 @@ const std::pair<const char*, const char*> kAddedColumns[] = {
     {"Kmen", "Osoby DOUBLE"},
     {"Kmen", "NajemVybaveni CURRENCY"},
     {"Kmen", "VybaveniMimoPredpis TEXT(255)"},
+    {"MeridlaOdecty", "Demontaz DATETIME"},
 };
 
 // Saved queries the designs share, so that a rule they all print stands in one place. A file made
 // with an older text gets the current one.
 const std::pair<const char*, const char*> kQueries[] = {
-    // How each settled tenant's overpayment goes back: a tenant with no tenancy of the unit running
-    // past the period's end (the closing's, for a settlement in one) makes no further payments,
-    // so nothing can be set against them.
+    // How each settled tenant's overpayment goes back. Nothing sets it against further payments:
+    // the closing's result prescription keeps it as a negative amount due, which a payment out
+    // to the tenant settles; so it is returned, to the person's account where one is on record.
     {"VyuctovaniPreplatky",
-     "SELECT o.ID, IIf((SELECT Count(t.ID) FROM Najemce AS t WHERE t.Pasport = o.Pasport AND t.Najemnik = o.Najemce "
-     "AND (t.PlatiDo Is Null OR Format(t.PlatiDo, 'yyyymm') > Nz((SELECT Max(z.ObdobiDo) FROM VyuctovaniZaverka AS z "
-     "INNER JOIN VyuctovaniZaverkaVyuctovani AS zv ON zv.Zaverka = z.ID WHERE zv.Vyuctovani = o.Vyuctovani), v.ObdobiDo))) = 0, "
-     "'Přeplatek vám vrátíme.', 'Přeplatek vám vrátíme nebo započteme proti dalším platbám.') AS Vraceni "
-     "FROM VyuctovaniOsoby AS o INNER JOIN Vyuctovani AS v ON v.ID = o.Vyuctovani"},
+     "SELECT o.ID, IIf(Nz(n.Ucet, '') = '', 'Přeplatek vám vrátíme: sdělte nám prosím číslo účtu, na který jej máme poslat.', "
+     "'Přeplatek vám vrátíme na váš účet ' & n.Ucet & IIf(Nz(n.SmerovyKod, '') = '', '', '/' & n.SmerovyKod) "
+     "& IIf(Nz(n.NazevBanky, '') = '', '', ' (' & n.NazevBanky & ')') & '.') AS Vraceni "
+     "FROM VyuctovaniOsoby AS o LEFT JOIN Najemnici AS n ON n.ID = o.Najemce"},
 };
 
 bool EnsureQueries(jet::Database& db)

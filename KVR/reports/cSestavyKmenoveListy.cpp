@@ -269,13 +269,17 @@ cSestavyKmenoveListy::Sestava cSestavyKmenoveListy::Sestav(const QList<int>& Pas
                     vybaveniVNajmu = vybaveniVNajmu || vybaveni.toBool();
                     if (vybaveni.isNull() || vybaveni.toBool())
                         continue;
+                    // Only an advance is settled; a component of no use set charges the month's
+                    // item "neurčeno", paid directly.
                     const QVariant pouziti = s.value(QStringLiteral("Pouziti"));
-                    (!pouziti.isNull() && pouziti.toInt() < 2 ? prima : zaloha) += KmenSlozka(s, osoby);
+                    (!pouziti.isNull() && pouziti.toInt() == 2 ? zaloha : prima) += KmenSlozka(s, osoby);
                 }
+                // What is no advance is paid directly, the rent and the charged equipment too, as the
+                // prescription's items count it: the two sums add up to the total.
+                prima += najem + (vybaveniVNajmu ? zaVybaveni : vb::Currency());
                 k.insert(QStringLiteral("Platba_prima"), QVariant::fromValue(prima));
                 k.insert(QStringLiteral("Platba_zaloha"), QVariant::fromValue(zaloha));
-                k.insert(QStringLiteral("Platba_celkem"),
-                         QVariant::fromValue(najem + (vybaveniVNajmu ? zaVybaveni : vb::Currency()) + prima + zaloha));
+                k.insert(QStringLiteral("Platba_celkem"), QVariant::fromValue(prima + zaloha));
                 // Listed but not charged: the sheet says why its total lacks it.
                 if (!vybaveniVNajmu && zaVybaveni != vb::Currency())
                     k.insert(QStringLiteral("VybaveniMimoPredpis"),

@@ -512,20 +512,21 @@ TEST(MeridlaOdectyItem, TheInsertStatementQuotesItsValues)
     blank.Protokol = 57;
     blank.Urceni = 1;
     EXPECT_EQ(blank.CreateInsertSQL(),
-              QStringLiteral("INSERT INTO MeridlaOdecty (Protokol, Urceni, Popis, Montaz, VyrobniCislo, RokOvereni, Predchozi, "
-                             "Hodnota, Nezjisteno) VALUES (57, 1, NULL, NULL, NULL, 0, 0, 0, FALSE);"));
+              QStringLiteral("INSERT INTO MeridlaOdecty (Protokol, Urceni, Popis, Montaz, Demontaz, VyrobniCislo, RokOvereni, "
+                             "Predchozi, Hodnota, Nezjisteno) VALUES (57, 1, NULL, NULL, NULL, NULL, 0, 0, 0, FALSE);"));
     cMeridlaOdectyItem line;
     line.Protokol = 3;
     line.Urceni = 2;
     line.Popis = QStringLiteral("Pan O'Brien");
     line.Montaz = QDate(2002, 3, 15);
+    line.Demontaz = QDate(2003, 9, 30);
     line.VyrobniCislo = QStringLiteral("A-1");
     line.RokOvereni = 2005;
     line.Predchozi = 10;
     line.Hodnota = 12.5f;
     line.Nezjisteno = true;
     EXPECT_EQ(line.CreateInsertSQL().section(QStringLiteral("VALUES "), 1),
-              QStringLiteral("(3, 2, 'Pan O''Brien', #03/15/2002#, 'A-1', 2005, 10, 12.5, TRUE);"));
+              QStringLiteral("(3, 2, 'Pan O''Brien', #03/15/2002#, #09/30/2003#, 'A-1', 2005, 10, 12.5, TRUE);"));
 }
 
 TEST(MeridlaProtokolyTexty, OnePeriodIsProposedForAReadingDateAndAReversedOneIsTold)
@@ -554,7 +555,8 @@ TEST(MeridlaProtokolyTexty, OnePeriodIsProposedForAReadingDateAndAReversedOneIsT
 
 TEST_F(MeridlaProtokoly, TheSheetsFillTheirTableAndPrint)
 {
-    meter("Byt 1", 1, "Chodba", "2001-01-01", nullptr, "SV-2");
+    // Removed within the period: the sheet says so.
+    meter("Byt 1", 1, "Chodba", "2001-01-01", "2003-09-30", "SV-2");
     frmMeridlaProtokoly* w = open();
     ASSERT_TRUE(w);
     createBatch(w, true);
@@ -588,6 +590,8 @@ TEST_F(MeridlaProtokoly, TheSheetsFillTheirTableAndPrint)
     const QString all = texts.join(u'\n');
     for (const char* expected : {"Dům Lipová 1", "Byt 1", "1. patro", "Kuchyně", "SV-1", "31.12.2003", "01/2003"})
         EXPECT_TRUE(all.contains(QString::fromUtf8(expected))) << expected << "\n" << all.toStdString();
+    EXPECT_TRUE(texts.join(u' ').replace(QChar(0xA0), u' ').contains(QStringLiteral("Chodba (odebráno 30.9.2003)")))
+        << all.toStdString();
     // Each sheet: the captions whole, and who read and who was there sign under the meters.
     for (int page = 0; page < report.pageCount(); ++page) {
         const QStringList onPage = report.texts(page);

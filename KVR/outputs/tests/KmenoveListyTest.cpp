@@ -13,6 +13,7 @@
 #include "KVR/windowparts/cPasportTree.h"
 #include "KVR/windowparts/cRevizeKalendar.h"
 #include "KVRControls/controls/ucDateBox.h"
+#include "KVRZaklad/prescriptions/cPredpisySestavy.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/currency/Currency.h"
 #include "platform/core/jet/recordset/Recordset.h"
@@ -121,10 +122,11 @@ TEST_F(KmenoveListy, RowsAndMarksFollowTheDay)
     const QVariant none;
     const QList<Case> cases{
         // The flat has no equipment: its base rent's stored 200 for equipment is not charged.
+        // What is no advance is paid directly: the rent 1 000 with the components of use 1, 0 and none.
         {"the later tenancy; the flat's symbol; sums by use, equipment left out", a,
          {QStringLiteral("Novák Jan ") + nl + QStringLiteral("Polní 7") + nl + QStringLiteral("11000 Praha"),
           QStringLiteral("7001"), QStringLiteral("800101/1234"), QDateTime(jaro.startOfDay()), QStringLiteral("II. kategorie"),
-          modResourceUtil::KlozetText(1), 1000.0, 1000.0, 3, 110.0, 350.0, 1460.0, QStringLiteral("K1"), QStringLiteral("Praha")}},
+          modResourceUtil::KlozetText(1), 1000.0, 1000.0, 3, 1160.0, 300.0, 1460.0, QStringLiteral("K1"), QStringLiteral("Praha")}},
         {"a legal entity gives its symbol; no base rent counts 0; unknown category", b,
          {QStringLiteral("Stavby s.r.o.") + nl + QStringLiteral("Polní 7") + nl + QStringLiteral("11000 Praha"),
           QStringLiteral("8002"), QStringLiteral("12345678"), QDateTime(loni.startOfDay()), QStringLiteral("nezjištěna"), none,
@@ -370,6 +372,64 @@ TEST_F(KmenoveListy, TheSearchStepsThroughTenantsAndEscClosesTheCalendarFirst)
     QTest::keyClick(w, Qt::Key_Escape);
     QCoreApplication::processEvents();
     EXPECT_TRUE(zustal.isNull() || !zustal->isVisible());
+}
+
+// The sheet and the list of direct and advance sums split a flat's month alike, and every row of
+// the list adds up: an item that is no advance (the rent, the equipment's component of use
+// "neurčeno") is paid directly.
+TEST_F(KmenoveListy, TheSheetAndTheDirectAndAdvanceListSplitAFlatWithEquipmentAlikeAndEachRowAddsUp)
+{
+    const QString obdobi = scalar(QStringLiteral("SELECT Max(Obdobi) FROM Predpisy WHERE TypPredpisu = 1;")).toString();
+    ASSERT_EQ(obdobi.size(), 6);
+    const QDate den = QDate(obdobi.left(4).toInt(), obdobi.mid(4).toInt(), 1).addMonths(1).addDays(-1);
+    // The sample's flats whose rent has the equipment's component, with their tenant of the month.
+    const auto rs = db->OpenRecordset(
+        QStringLiteral("SELECT DISTINCT p.Pasport, n.Prijmeni & ' ' & n.Jmeno FROM ((Predpisy AS p INNER JOIN Najemnici AS n "
+                       "ON n.ID = p.Najemnik) INNER JOIN Najemne AS r ON r.Pasport = p.Pasport) INNER JOIN NajemneSlozky AS s "
+                       "ON s.Najemne = r.ID WHERE p.Obdobi = '%1' AND p.TypPredpisu = 1 AND s.VybaveniBytu = True AND "
+                       "s.Pouziti = 0 ORDER BY p.Pasport").arg(obdobi), 4);
+    ASSERT_TRUE(rs);
+    QList<int> byty;
+    QStringList jmena;
+    for (; !rs->isEOF(); rs->MoveNext()) {
+        byty << rs->value(0).toInt();
+        jmena << rs->value(1).toString();
+    }
+    ASSERT_FALSE(byty.isEmpty());
+    cSestavyKmenoveListy listy(*db, agenda->Sestavy().SestavyDB(), agenda->DataDBConnection());
+    ASSERT_NO_THROW(listy.Zapis(listy.Sestav(byty, den, QStringLiteral("Správa"), {})));
+
+    agenda->Sestavy().Show(Sestava::PredpisyPrimeZalohy, Zobrazeni::Nahled, cPredpisySestavy::ParametryVyberu(obdobi, QString()));
+    ASSERT_FALSE(output->documents.empty()) << kvrtest::prompt().texts().join(u'|').toStdString();
+    const reports::ReportDocument& list = output->documents.back();
+    const auto amount = [](QString text) { return vb::Currency::fromText(text.remove(QChar(0xA0)).remove(u' ')); };
+    // Every row, every house's sum and the total: direct plus advances is the total.
+    int rows = 0;
+    for (const auto& page : list.Pages) {
+        QMap<int, QStringList> lines;
+        for (const auto& item : page.items)
+            if (item.kind == reports::PageItem::Kind::Text)
+                lines[qRound(item.rect.top() * 10)] << item.text;
+        for (const QStringList& line : std::as_const(lines)) {
+            const auto celkem = amount(line.value(line.size() - 1)), zalohy = amount(line.value(line.size() - 2)),
+                       prime = amount(line.value(line.size() - 3));
+            if (line.size() < 4 || !celkem || !zalohy || !prime)
+                continue;
+            ++rows;
+            EXPECT_EQ(*prime + *zalohy, *celkem) << line.join(u'|').toStdString();
+        }
+    }
+    EXPECT_GT(rows, 40);
+    for (int i = 0; i < byty.size(); ++i) {
+        SCOPED_TRACE(jmena[i].toStdString());
+        const QStringList row = list.lineOf(jmena[i]);
+        ASSERT_GE(row.size(), 5) << row.join(u'|').toStdString();
+        const QVariantList kmen = kmenRow(byty[i], {"Platba_prima", "Platba_zaloha", "Platba_celkem"});
+        ASSERT_EQ(kmen.size(), 3);
+        EXPECT_EQ(amount(row[2]), vb::CCur(kmen[0])) << row.join(u'|').toStdString();
+        EXPECT_EQ(amount(row[3]), vb::CCur(kmen[1])) << row.join(u'|').toStdString();
+        EXPECT_EQ(vb::CCur(kmen[0]) + vb::CCur(kmen[1]), vb::CCur(kmen[2]));
+    }
 }
 
 } // namespace persontest

@@ -367,24 +367,42 @@ TEST_F(ReportFigures, ListsSayTheirHouseTheirFilterAndTheirVariant)
     EXPECT_TRUE(heading.contains(osoba[2].toString())) << heading.toStdString();
 }
 
-TEST_F(ReportFigures, AUnitOfTwoTenantsCountsItsAreaOnce)
+TEST_F(ReportFigures, EachTenantOfAUnitPrintsTheAreaHeIsChargedAndTheUnitCountsOnce)
 {
-    // A settlement by area whose unit had two tenants in the year.
+    // A settlement by area whose unit had two tenants in the year: 71 m² for half a year each
+    // charges each of them 35,5 m².
     const QVariantList v = rows(QStringLiteral(
-        "SELECT TOP 1 o.Vyuctovani FROM VyuctovaniOsoby AS o INNER JOIN Vyuctovani AS v ON o.Vyuctovani = v.ID "
+        "SELECT TOP 1 o.Vyuctovani, o.Pasport FROM VyuctovaniOsoby AS o INNER JOIN Vyuctovani AS v ON o.Vyuctovani = v.ID "
         "WHERE v.Metoda = 8 GROUP BY o.Vyuctovani, o.Pasport HAVING Count(*) > 1")).value(0);
     ASSERT_FALSE(v.isEmpty());
     const int id = v[0].toInt();
-    // Each unit's area once, however many consumers it had.
+    const auto& doc = print(Sestava::VyuctovaniPlochaSpotrebitele, settlement(id));
+    const auto months = [](const QString& od, const QString& az) {
+        return (az.left(4).toInt() - od.left(4).toInt()) * 12 + az.mid(4).toInt() - od.mid(4).toInt() + 1;
+    };
+    // Each unit's area once, however many consumers it had; each consumer's share of it on his row.
     vb::Currency plocha;
     QSet<int> units;
-    for (const QVariantList& o : rows(QStringLiteral("SELECT Pasport, Mereno FROM VyuctovaniOsoby WHERE Vyuctovani = %1 ORDER BY ID").arg(id)))
+    int shared = 0;
+    for (const QVariantList& o : rows(QStringLiteral(
+             "SELECT o.Pasport, o.Mereno, o.ObdobiOd, o.ObdobiDo, v.ObdobiOd, v.ObdobiDo, n.Prijmeni & ' ' & n.Jmeno "
+             "FROM (VyuctovaniOsoby AS o INNER JOIN Vyuctovani AS v ON v.ID = o.Vyuctovani) LEFT JOIN Najemnici AS n "
+             "ON n.ID = o.Najemce WHERE o.Vyuctovani = %1 ORDER BY o.ID").arg(id))) {
         if (!units.contains(o[0].toInt())) {
             units.insert(o[0].toInt());
             plocha = plocha + vb::CCur(o[1]);
         }
-    const QStringList total =
-        print(Sestava::VyuctovaniPlochaSpotrebitele, settlement(id)).lineOf(QStringLiteral("Rozúčtováno celkem"));
+        if (o[0].toInt() != v[1].toInt())
+            continue;
+        ++shared;
+        const double podil = o[1].toDouble() * months(o[2].toString(), o[3].toString()) / months(o[4].toString(), o[5].toString());
+        const QStringList line = doc.lineOf(o[6].toString());
+        ASSERT_GE(line.size(), 4) << o[6].toString().toStdString();
+        EXPECT_EQ(amount(line[3]), vb::Currency::fromDouble(podil)) << line.join('|').toStdString();
+        EXPECT_LT(podil, o[1].toDouble()) << "part of the year";
+    }
+    EXPECT_GE(shared, 2);
+    const QStringList total = doc.lineOf(QStringLiteral("Rozúčtováno celkem"));
     ASSERT_GE(total.size(), 2);
     EXPECT_EQ(amount(total[1]), plocha) << total.join('|').toStdString();
 }

@@ -1,6 +1,6 @@
 // The hot-water and meter statements of a settlement outside a closing tell how an overpayment
-// goes back: a tenant who left within the period makes no further payments, so it is returned;
-// a present tenant's may also be set against further payments.
+// goes back: it is returned, present tenant or former alike, to the account the person has on
+// record; only a person without one is asked for it.
 #include "KVR/reports/ReportService.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/testsupport/UnitReportFixture.h"
@@ -9,12 +9,15 @@ namespace {
 
 class SettlementLetterOverpayment : public persontest::UnitReportFixture {};
 
-TEST_F(SettlementLetterOverpayment, AFormerTenantIsReturnedItAPresentTenantMayHaveItSetAgainstFurtherPayments)
+TEST_F(SettlementLetterOverpayment, ItIsReturnedToTheAccountOnRecordAndOnlyAPersonWithoutOneIsAskedForIt)
 {
     const int dum = scalar(QStringLiteral("SELECT Min(ID) FROM Pasporty WHERE PasportType = 1;")).toInt();
     const int druh = scalar(QStringLiteral("SELECT Min(ID) FROM DruhySluzeb;")).toInt();
     const int odesly = person(1, QStringLiteral("Odešlá"), QStringLiteral("9101"), QString(), QString());
     const int zustal = person(1, QStringLiteral("Zůstal"), QStringLiteral("9102"), QString(), QString());
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Najemnici SET Ucet = '19-2000145399', SmerovyKod = '0800', "
+                                       "NazevBanky = 'Česká spořitelna' WHERE ID = ?;"),
+                        {odesly}));
     const int prvni = unit(true, QStringLiteral("91"), QStringLiteral("9101"));
     const int druhy = unit(true, QStringLiteral("92"), QStringLiteral("9102"));
     insert(QStringLiteral("Najemce"), QStringLiteral("Pasport, Najemnik, PlatiOd, PlatiDo"),
@@ -42,8 +45,8 @@ TEST_F(SettlementLetterOverpayment, AFormerTenantIsReturnedItAPresentTenantMayHa
         const struct {
             const char* najemce;
             const char* vraceni;
-        } letters[] = {{"Jan Odešlá", "Přeplatek vám vrátíme."},
-                       {"Jan Zůstal", "Přeplatek vám vrátíme nebo započteme proti dalším platbám."}};
+        } letters[] = {{"Jan Odešlá", "Přeplatek vám vrátíme na váš účet 19-2000145399/0800 (Česká spořitelna)."},
+                       {"Jan Zůstal", "Přeplatek vám vrátíme: sdělte nám prosím číslo účtu, na který jej máme poslat."}};
         for (int page = 0; page < 2; ++page) {
             const QStringList texts = document.texts(page);
             EXPECT_TRUE(texts.contains(QString::fromUtf8(letters[page].najemce))) << texts.join(u'|').toStdString();

@@ -5,6 +5,7 @@
 #include "KVR/outputs/frmSestavyZkracenyVypis.h"
 #include "KVR/reports/ReportService.h"
 #include "KVR/session/cAgenda.h"
+#include "KVR/session/cPropertyFields.h"
 #include "KVR/testsupport/UnitReportFixture.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/recordset/Recordset.h"
@@ -364,30 +365,38 @@ TEST_F(TenantLetters, TheClosingsStatementIsALetterPerTenantWithTheResultAndHowI
     EXPECT_TRUE(kvrtest::prompt().texts().isEmpty()) << kvrtest::prompt().texts().join(u'|').toStdString();
 }
 
-TEST_F(TenantLetters, AFormerTenantsOverpaymentIsReturnedAndOnlyAPresentTenantsIsSetAgainstFurtherPayments)
+TEST_F(TenantLetters, AnOverpaymentIsReturnedToTheAccountOnRecordAndOnlyAPersonWithoutOneIsAskedForIt)
 {
     // The sample's first flat changed tenants in June: Růžičková's overpayment of 1 095,20 goes back to her.
+    const QString zeptat = QStringLiteral("Přeplatek vám vrátíme: sdělte nám prosím číslo účtu, na který jej máme poslat.");
     const int zaverka = firstClosing();
     const QList<TenantLetter> letters = closingLetters(zaverka);
     const auto rows = db->OpenRecordset(
-        QStringLiteral("SELECT zp.Najemce, zp.Naklady, zp.Zalohy, (SELECT Count(t.ID) FROM Najemce AS t WHERE t.Pasport = zp.Pasport "
-                       "AND t.Najemnik = zp.Najemce AND (t.PlatiDo Is Null OR t.PlatiDo > #12/31/2025#)) FROM VyuctovaniZaverkaPolozky "
-                       "AS zp WHERE zp.Zaverka = %1 AND zp.Naklady < zp.Zalohy ORDER BY zp.ID").arg(zaverka), 4);
+        QStringLiteral("SELECT zp.Najemce, zp.Naklady, zp.Zalohy, n.Ucet, n.SmerovyKod FROM VyuctovaniZaverkaPolozky AS zp "
+                       "INNER JOIN Najemnici AS n ON n.ID = zp.Najemce WHERE zp.Zaverka = %1 AND zp.Naklady < zp.Zalohy "
+                       "ORDER BY zp.ID").arg(zaverka), 4);
     ASSERT_TRUE(rows);
-    int former = 0, present = 0;
+    int withAccount = 0, without = 0;
     for (; !rows->isEOF(); rows->MoveNext()) {
         const QString nazev = adresat(rows->value(0).toInt()).nazev;
         const TenantLetter* letter = closingLetter(letters, nazev, rows->value(1).toDouble(), rows->value(2).toDouble());
         ASSERT_TRUE(letter) << nazev.toStdString();
-        const bool byvaly = rows->value(3).toInt() == 0;
-        (byvaly ? former : present) += 1;
+        const QString ucet = rows->value(3).toString();
         const QStringList texts = letter->texts();
-        EXPECT_EQ(texts.contains(QStringLiteral("Přeplatek vám vrátíme.")), byvaly) << nazev.toStdString() << "\n" << letter->shown();
-        EXPECT_EQ(texts.contains(QStringLiteral("Přeplatek vám vrátíme nebo započteme proti dalším platbám.")), !byvaly)
-            << nazev.toStdString() << "\n" << letter->shown();
+        // Nothing sets an overpayment against later payments: no letter says it may be.
+        EXPECT_FALSE(texts.join(u' ').contains(QStringLiteral("započteme"))) << letter->shown();
+        if (ucet.isEmpty()) {
+            ++without;
+            EXPECT_TRUE(texts.contains(zeptat)) << nazev.toStdString() << "\n" << letter->shown();
+        } else {
+            ++withAccount;
+            const QString vraceni = QStringLiteral("Přeplatek vám vrátíme na váš účet %1/%2").arg(ucet, rows->value(4).toString());
+            EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const QString& t) { return t.startsWith(vraceni); }))
+                << nazev.toStdString() << "\n" << letter->shown();
+            EXPECT_FALSE(texts.contains(zeptat)) << nazev.toStdString();
+        }
     }
-    EXPECT_EQ(former, 1);
-    EXPECT_GE(present, 1);
+    EXPECT_GE(withAccount + without, 2);
 }
 
 TEST_F(TenantLetters, AReminderIsALetterWithTheUnpaidPrescriptionsTheTotalAndTheAccount)
@@ -469,6 +478,58 @@ TEST_F(TenantLetters, AReminderIsALetterWithTheUnpaidPrescriptionsTheTotalAndThe
     EXPECT_GE(count, 2);
     EXPECT_GE(minimum, 1);
     EXPECT_EQ(letters.size(), count);
+}
+
+TEST_F(TenantLetters, AReminderPrintsThePaymentsAPartlyPaidLinesPenaltyIsReckonedFrom)
+{
+    // Králová's 08/2024 of 4 200,00: 1 500,00 paid on 20.1.2025, 142 days late, so the penalty is
+    // 1 ‰ of 2 700,00 × 851 days and of 1 500,00 × 142 days: 2 510,70, which the letter lets her redo.
+    const auto lines = db->OpenRecordset(
+        QStringLiteral("SELECT r.ReportKey, s.Upominka, p.Obdobi, p.Splatno, s.KUhrade, s.Penale, r.DatumZpracovani, p.ID "
+                       "FROM (UpominkyPredpisy AS s INNER JOIN Predpisy AS p ON s.Predpis = p.ID) INNER JOIN Upominky AS r "
+                       "ON r.ID = s.Upominka WHERE s.Uhrazeno > 0 AND s.Penale > 0 AND EXISTS (SELECT pp.ID FROM PredpisyPlatby AS pp "
+                       "INNER JOIN PrijatePlatby AS x ON x.ID = pp.Platba WHERE pp.Predpis = p.ID AND x.Datum > p.Splatno) "
+                       "ORDER BY s.ID"), 4);
+    ASSERT_TRUE(lines);
+    int checked = 0;
+    for (; !lines->isEOF(); lines->MoveNext()) {
+        const QList<TenantLetter> letters =
+            print(Sestava::PredpisyUpominky, QStringLiteral("Filter"), QStringLiteral("((ReportKey)='%1')").arg(lines->value(0).toString()));
+        const int upominka = lines->value(1).toInt();
+        const int poradi = scalar(QStringLiteral("SELECT Count(*) FROM Upominky WHERE ReportKey = ? AND ID <= ?"),
+                                  {lines->value(0), upominka}).toInt();
+        ASSERT_GE(letters.size(), poradi);
+        const TenantLetter& letter = letters[poradi - 1];
+        const QDate splatno = lines->value(3).toDate(), vystaveno = lines->value(6).toDate();
+        const QString obdobi = LetterObdobi(lines->value(2).toString());
+        // The amount-days: what is still due from the due date to the reminder's day, each payment
+        // after the due date from the due date to its own day.
+        qint64 halerDny = std::llround(lines->value(4).toDouble() * 100) * splatno.daysTo(vystaveno);
+        const auto payments = db->OpenRecordset(
+            QStringLiteral("SELECT x.Datum, pp.Uhrada FROM PredpisyPlatby AS pp INNER JOIN PrijatePlatby AS x ON x.ID = pp.Platba "
+                           "WHERE pp.Predpis = %1 ORDER BY x.Datum").arg(lines->value(7).toInt()), 4);
+        ASSERT_TRUE(payments);
+        for (; !payments->isEOF(); payments->MoveNext()) {
+            const QDate dne = payments->value(0).toDate();
+            const QStringList row{obdobi, dne.toString(QStringLiteral("d.M.yyyy")), LetterKc(payments->value(1).toDouble()),
+                                  QString::number(splatno.daysTo(dne))};
+            // A payment by the due date was in time: not listed, not reckoned.
+            EXPECT_EQ(letter.hasLine(row), dne > splatno && dne <= vystaveno) << letter.shown() << "\n" << row.join(u'|').toStdString();
+            if (dne > splatno && dne <= vystaveno)
+                halerDny += std::llround(payments->value(1).toDouble() * 100) * splatno.daysTo(dne);
+        }
+        EXPECT_TRUE(letter.texts().contains(QStringLiteral("Platby po splatnosti: do dne platby se penále počítá i z jejich částky")))
+            << letter.shown();
+        qint64 desetiny = halerDny / 10000;
+        const qint64 zbytek = halerDny % 10000;
+        if (zbytek > 5000 || (zbytek == 5000 && desetiny % 2 != 0))
+            ++desetiny;
+        const qint64 dni = splatno.daysTo(vystaveno);
+        EXPECT_NEAR(lines->value(5).toDouble(), std::max(double(desetiny) / 10.0, 25.0 * double(dni / 30 + 1)), 0.001)
+            << letter.shown();
+        ++checked;
+    }
+    EXPECT_GE(checked, 1);
 }
 
 TEST_F(TenantLetters, AReminderIsHeadedByWhatItListsAndChargesNoPenaltyOnAPenalty)
@@ -691,6 +752,82 @@ TEST_F(TenantLetters, APartYearTenantsAreaPricesAndHotWaterPartsMultiplyOutOnThe
     }));
 }
 
+TEST_F(TenantLetters, EveryLetterHeadGivesTheAdministratorsAddressWithItsPostcode)
+{
+    cPropertyFields* nastaveni = agenda->DataProperties();
+    ASSERT_TRUE(nastaveni);
+    const auto udaj = [&](const char* name) { return nastaveni->ReadValue(QString::fromLatin1(name)).value_or(QVariant()).toString(); };
+    ASSERT_FALSE(udaj("PSC").isEmpty());
+    const QString adresa = QStringLiteral("%1, %2 %3").arg(udaj("Ulice"), udaj("PSC"), udaj("Mesto"));
+    const struct {
+        Sestava sestava;
+        const char* parametr;
+        QString sql;
+    } cases[] = {
+        {Sestava::VyuctovaniProSpotrebitele, "Zaverka", QStringLiteral("SELECT Min(ID) FROM VyuctovaniZaverka")},
+        {Sestava::VyuctovaniTUV, "Vyuctovani", QStringLiteral("SELECT Min(ID) FROM Vyuctovani WHERE Metoda = 16")},
+        {Sestava::VyuctovaniMeridla, "Vyuctovani", QStringLiteral("SELECT Min(ID) FROM Vyuctovani WHERE Metoda = 2")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.sestava));
+        const QList<TenantLetter> letters = print(c.sestava, QString::fromLatin1(c.parametr), scalar(c.sql).toString());
+        ASSERT_FALSE(letters.isEmpty());
+        for (const TenantLetter& letter : letters) {
+            const QStringList texts = letter.texts();
+            EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const QString& t) { return t.contains(adresa); }))
+                << adresa.toStdString() << "\n" << letter.shown();
+        }
+    }
+}
+
+TEST_F(TenantLetters, TheHotWaterAndMeterStatementsPrintEachMeterWithItsNumberAndTheReadingsItsConsumptionComesFrom)
+{
+    // Svoboda's 8,3 m³ of the sample's cold water: 4,2 on the meter removed on 30.9.2025, 4,1 on its successor.
+    int replaced = 0;
+    for (const int metoda : {16, 2}) {
+        SCOPED_TRACE(metoda);
+        const Sestava sestava = metoda == 16 ? Sestava::VyuctovaniTUV : Sestava::VyuctovaniMeridla;
+        const int vyuctovani = scalar(QStringLiteral("SELECT Min(ID) FROM Vyuctovani WHERE Metoda = %1").arg(metoda)).toInt();
+        const QString sql = QStringLiteral("SELECT o.ID, o.Pasport, %2 FROM VyuctovaniOsoby AS o WHERE o.Vyuctovani = %1 "
+                                           "AND (o.Naklady <> 0 OR o.Predepsano <> 0) ORDER BY o.Poradi, o.ID")
+                                .arg(QStringLiteral("%1"), metoda == 16 ? QStringLiteral("o.Mnozstvi_vody") : QStringLiteral("o.Mereno"));
+        const int count = eachLetter(sestava, vyuctovani, sql, [&](const TenantLetter& letter, auto& row) {
+            const auto meters = db->OpenRecordset(
+                QStringLiteral("SELECT m.Popis, m.Vyrobni_cislo, Min(m.Pocatecni_stav), Max(m.Konecny_stav), Sum(m.Spotreba), "
+                               "(SELECT Max(d.Demontaz) FROM Meridla AS d WHERE d.Pasport = %2 AND d.VyrobniCislo = m.Vyrobni_cislo) "
+                               "FROM VyuctovaniMeridla AS m WHERE m.Osoba = %1 GROUP BY m.Popis, m.Vyrobni_cislo")
+                    .arg(row.value(0).toInt())
+                    .arg(row.value(1).toInt()),
+                4);
+            ASSERT_TRUE(meters);
+            double spotreba = 0;
+            int printed = 0;
+            for (; !meters->isEOF(); meters->MoveNext(), ++printed) {
+                const QDate odebrano = meters->value(5).toDate();
+                const QString popis = meters->value(0).toString()
+                                      + (odebrano.isValid() ? QStringLiteral(" (odebráno %1)").arg(odebrano.toString(QStringLiteral("d.M.yyyy")))
+                                                            : QString());
+                const QStringList line{popis, meters->value(1).toString(), LetterNumber(meters->value(2).toDouble(), 3, 1),
+                                       LetterNumber(meters->value(3).toDouble(), 3, 1), LetterNumber(meters->value(4).toDouble(), 3, 1)};
+                EXPECT_TRUE(letter.hasRow(line, 0)) << letter.shown() << "\n" << line.join(u'|').toStdString();
+                // The readings give the consumption.
+                EXPECT_NEAR(meters->value(3).toDouble() - meters->value(2).toDouble(), meters->value(4).toDouble(), 0.001)
+                    << line.join(u'|').toStdString();
+                spotreba += meters->value(4).toDouble();
+                replaced += odebrano.isValid() && metoda == 2 ? 1 : 0;
+            }
+            // The meters give the consumption the letter charges.
+            EXPECT_GT(printed, 0) << letter.shown();
+            EXPECT_NEAR(spotreba, row.value(2).toDouble(), 0.05) << letter.shown();
+            EXPECT_TRUE(letter.texts().contains(metoda == 16 ? QStringLiteral("Vodoměry teplé vody, z nichž je vaše spotřeba")
+                                                             : QStringLiteral("Měřidla, z nichž je vaše spotřeba")))
+                << letter.shown();
+        });
+        EXPECT_GT(count, 3);
+    }
+    EXPECT_GE(replaced, 2) << "the removed meter on the letters of the tenants before and after its replacement";
+}
+
 TEST_F(TenantLetters, TheHotWaterAndMeterStatementsShowTheBuildingsFiguresAndGoOnlyToUnitsWithAShare)
 {
     struct Case {
@@ -761,8 +898,8 @@ TEST_F(TenantLetters, TheHotWaterAndMeterStatementsOfAClosingLeaveThePaymentToTh
             }
             const QString sql = QStringLiteral(
                 "SELECT o.Naklady, o.Predepsano, z.ObdobiOd, z.ObdobiDo, (SELECT Max(q.VS) FROM Predpisy AS q "
-                "WHERE q.Pasport = o.Pasport AND q.Najemnik = o.Najemce), (SELECT Count(t.ID) FROM Najemce AS t WHERE t.Pasport = "
-                "o.Pasport AND t.Najemnik = o.Najemce AND (t.PlatiDo Is Null OR t.PlatiDo > #12/31/2025#)) FROM (VyuctovaniOsoby AS o "
+                "WHERE q.Pasport = o.Pasport AND q.Najemnik = o.Najemce), (SELECT n.Ucet FROM Najemnici AS n WHERE n.ID = o.Najemce) "
+                "FROM (VyuctovaniOsoby AS o "
                 "LEFT JOIN VyuctovaniZaverkaVyuctovani AS zv ON zv.Vyuctovani = o.Vyuctovani) "
                 "LEFT JOIN VyuctovaniZaverka AS z ON z.ID = zv.Zaverka WHERE o.Vyuctovani = %1 "
                 "AND (o.Naklady <> 0 OR o.Predepsano <> 0) ORDER BY o.Poradi, o.ID");
@@ -789,14 +926,16 @@ TEST_F(TenantLetters, TheHotWaterAndMeterStatementsOfAClosingLeaveThePaymentToTh
                                                   .arg(row.value(4).toString())))
                         << text.toStdString();
                 }
-                // A former tenant makes no further payments to set an overpayment against.
-                const bool byvaly = row.value(5).toInt() == 0;
-                EXPECT_EQ(text.contains(QStringLiteral("Přeplatek vám vrátíme nebo započteme proti dalším platbám.")),
-                          rozdil < -0.005 && !byvaly)
+                // An overpayment goes back to the account on record; a person without one is asked for it.
+                const QString ucet = row.value(5).toString();
+                EXPECT_EQ(text.contains(QStringLiteral("Přeplatek vám vrátíme na váš účet %1/").arg(ucet)), rozdil < -0.005 && !ucet.isEmpty())
                     << text.toStdString();
-                EXPECT_EQ(text.contains(QStringLiteral("Přeplatek vám vrátíme.")), rozdil < -0.005 && byvaly) << text.toStdString();
+                EXPECT_EQ(text.contains(QStringLiteral("Přeplatek vám vrátíme: sdělte nám prosím číslo účtu")),
+                          rozdil < -0.005 && ucet.isEmpty())
+                    << text.toStdString();
+                EXPECT_FALSE(text.contains(QStringLiteral("započteme"))) << text.toStdString();
                 owed += rozdil < -0.005 ? 1 : 0;
-                returned += rozdil < -0.005 && byvaly ? 1 : 0;
+                returned += rozdil < -0.005 && !ucet.isEmpty() ? 1 : 0;
                 EXPECT_EQ(text.contains(QStringLiteral("Není co doplácet ani vracet.")), std::abs(rozdil) <= 0.005) << text.toStdString();
             });
             EXPECT_GT(count, 3);

@@ -512,7 +512,14 @@ TEST_F(RemindersWindows, CreatedRemindersListShowsTheRunsNewestFirstAndPreviewsT
             ASSERT_EQ(output->documents.size(), size_t(run + 1));
             EXPECT_EQ(output->documents.back().Name, QStringLiteral("PredpisyUpominky"));
             EXPECT_EQ(output->views.back(), Zobrazeni::Nahled);
-            EXPECT_EQ(output->documents.back().Pages.size(), reminders);
+            // A letter a reminder, each numbered from its own first page.
+            int letters = 0;
+            for (int page = 0; page < output->documents.back().pageCount(); ++page) {
+                const QStringList onPage = output->documents.back().texts(page);
+                letters += int(std::any_of(onPage.begin(), onPage.end(),
+                                           [](const QString& t) { return t.startsWith(QStringLiteral("Strana 1 z ")); }));
+            }
+            EXPECT_EQ(letters, reminders);
             // The list names the payer surname first, the letter's address first name first.
             const QString payer = list->lvwUpominky()->topLevelItem(0)->text(0);
             const QString addressed = payer.section(u' ', 1) + u' ' + payer.section(u' ', 0, 0);

@@ -163,6 +163,24 @@ TEST_F(ReportFixture, PrescriptionTableHasAColumnPerServiceAndAPagePerBuilding)
     EXPECT_EQ(output->documents.back().pageCount(), 1);
 }
 
+// The wide form in whole crowns: a page read alone says its sums may differ from its printed figures.
+TEST_F(ReportFixture, TheWideTableSaysOnEveryPageThatItsSumsAreRoundedOnce)
+{
+    service->Show(Sestava::PredpisyVypisObjektu, Zobrazeni::Nahled,
+                  items(QStringLiteral("Obdobi=202612;DumID=0;Sluzby=20;SL1=3;SL2=2;")));
+    ASSERT_EQ(output->documents.size(), 1u) << kvrtest::prompt().texts().join('|').toStdString();
+    const auto& doc = last();
+    ASSERT_EQ(doc.Name, QStringLiteral("PredpisyVypisObjektu24"));
+    ASSERT_EQ(doc.pageCount(), 2);
+    for (int page = 0; page < doc.pageCount(); ++page) {
+        const QString texts = doc.texts(page).join(u' ');
+        EXPECT_TRUE(texts.contains(QStringLiteral("Období 12/2026, částky v celých Kč"))) << page << texts.toStdString();
+        EXPECT_TRUE(texts.contains(QStringLiteral("součty jsou sečteny z přesných částek a od součtu vytištěných se mohou o "
+                                                  "několik korun lišit")))
+            << page << " " << texts.toStdString();
+    }
+}
+
 TEST_F(ReportFixture, TheTableOfOneHouseTakesTheFormItsCaptionsAndFiguresFit)
 {
     // Nine services: small amounts fit a portrait page; the same nine with amounts of millions
@@ -440,7 +458,7 @@ TEST(SestavySchemaDotazy, AReportFileGetsTheSavedQueriesOfTheDesignsInTheirCurre
         const jet::QueryInfo* query = db->schema().query(QStringLiteral("VyuctovaniPreplatky"));
         ASSERT_TRUE(query);
         current = query->sql;
-        EXPECT_TRUE(current.contains(QStringLiteral("'Přeplatek vám vrátíme.'")));
+        EXPECT_TRUE(current.contains(QStringLiteral("'Přeplatek vám vrátíme na váš účet '")));
         ASSERT_TRUE(db->schema().setQuerySql(QStringLiteral("VyuctovaniPreplatky"), QStringLiteral("SELECT 1 AS ID")));
     }
     ASSERT_TRUE(SestavySchema::Ensure(path));

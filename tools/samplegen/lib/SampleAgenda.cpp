@@ -178,7 +178,7 @@ bool Pojmenuj(const QString& file, const QString& slozkaDokumentu)
 }
 
 // The administrator's two accounts, to which the prescriptions ask to be paid, and the own
-// account of the first building (its repair fund).
+// account of the first building (its repair fund), named after it once it is built.
 bool UcetSpravce(const std::shared_ptr<cConnection>& connection)
 {
     cBankovniUcty ucty;
@@ -192,7 +192,7 @@ bool UcetSpravce(const std::shared_ptr<cConnection>& connection)
     } kUcty[] = {
         {"2400123455", "Provozní účet", "Fio banka, a.s."},
         {"2900456782", "Účet nájemného", "Fio banka, a.s."},
-        {"2700889903", "Fond oprav domu Lipová", "Fio banka, a.s."},
+        {"2700889903", "Fond oprav domu", "Fio banka, a.s."},
     };
     for (const auto& u : kUcty) {
         const auto ucet = ucty.CreateItem();

@@ -172,13 +172,20 @@ bool NastavSpravuDomu(SampleContext& context)
     ucty.setConnection(context.Connection);
     if (!ucty.LoadData() || ucty.Count() == 0)
         return false;
-    // Only the first building pays to an account of its own; the others to the account the
-    // clerk chooses when the prescriptions are made.
-    int ucet = 0;
+    // Only the first building pays to an account of its own, which bears its name; the others to
+    // the account the clerk chooses when the prescriptions are made.
+    std::shared_ptr<cBankovniUctyItem> vlastni;
     for (const auto& item : ucty) {
         if (static_cast<const cBankovniUctyItem&>(*item).Ucet() == QLatin1String("2700889903"))
-            ucet = item->ID();
+            vlastni = std::static_pointer_cast<cBankovniUctyItem>(item);
     }
+    if (!vlastni || context.Domy.isEmpty())
+        return false;
+    const Dum& prvniDum = context.Domy.front();
+    vlastni->setNazevUctu(QStringLiteral("Fond oprav domu %1 %2").arg(prvniDum.Ulice, prvniDum.CisloPopisne).trimmed());
+    if (!ucty.SaveData(vlastni->Key()))
+        return false;
+    const int ucet = vlastni->ID();
     bool prvni = true;
     for (const Dum& dum : context.Domy) {
         cPasport pasport;

@@ -117,6 +117,19 @@ TEST_F(SampleAgendaTest, OpensAsTheSampleAgendaWithNothingLeftBeside)
     EXPECT_EQ(QDir(folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Ukazka.mdb")});
 }
 
+// A building paying to an account of its own: the account bears the building's name, so that its
+// letters ask payment into the fund of the house they are about.
+TEST_F(SampleAgendaTest, AHousesOwnAccountBearsItsName)
+{
+    const auto domy = Rows(*db, QStringLiteral("SELECT d.Caption, b.NazevUctu FROM Pasporty AS d INNER JOIN BankovniUcty AS b "
+                                               "ON b.ID = d.BankovniUcet WHERE d.PasportType = 1"));
+    ASSERT_FALSE(domy.isEmpty());
+    for (const QVariantList& dum : domy) {
+        const QString ulice = dum[0].toString().section(u'/', 0, 0);
+        EXPECT_EQ(dum[1].toString(), QStringLiteral("Fond oprav domu ") + ulice) << dum[0].toString().toStdString();
+    }
+}
+
 TEST_F(SampleAgendaTest, HoldsAPaidPaymentsFileOfTheMonthAfterItsPayments)
 {
     const QString sipo = folder->filePath(QStringLiteral("SIPO/ZA274512.001"));
