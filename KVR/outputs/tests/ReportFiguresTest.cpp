@@ -402,7 +402,11 @@ TEST_F(ReportFigures, TheSummariesAddTheStoredAmountsAndKeepWhatIsOwedBackApart)
     const qint32 obdobi = cPredpisySestavy::Obdobi(connection).front().second;
     const QString mesic = QString::number(obdobi);
     const QString rok = mesic.left(4);
-    const QVariant halere = scalar(QStringLiteral("SELECT Min(ID) FROM Predpisy WHERE Obdobi = ? AND KUhrade > 0 AND Najemnik > 0"), {mesic});
+    // In the first house printed, so that whole-crown houses follow it.
+    const QVariant halere = scalar(QStringLiteral(
+        "SELECT TOP 1 p.ID FROM ((Predpisy AS p INNER JOIN Pasporty AS u ON p.Pasport = u.ID) INNER JOIN Pasporty AS f "
+        "ON u.ParentID = f.ID) INNER JOIN Pasporty AS d ON f.ParentID = d.ID WHERE p.Obdobi = ? AND p.KUhrade > 0 "
+        "AND p.Najemnik > 0 ORDER BY d.Caption, p.ID"), {mesic});
     ASSERT_TRUE(halere.isValid());
     ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET Celkem = Celkem + 0.5, KUhrade = KUhrade + 0.5 WHERE ID = ?"), {halere}));
     ASSERT_GT(scalar(QStringLiteral("SELECT Count(*) FROM Predpisy WHERE Left(Obdobi, 4) = ? AND KUhrade < 0 AND Najemnik > 0"), {rok})
