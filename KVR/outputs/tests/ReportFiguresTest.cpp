@@ -418,7 +418,7 @@ TEST_F(ReportFigures, TheSummariesAddTheStoredAmountsAndKeepWhatIsOwedBackApart)
         std::function<QString(const QString&, const QString&)> key;
     } cases[] = {
         {Sestava::PredpisySouhrnObdobi, false, [&](const QString& o, const QString& dum) { return dum.isEmpty() ? QString() : period(o) + u'|' + dum; }},
-        {Sestava::PredpisySouhrnRok, true, [](const QString& o, const QString& dum) { return dum.isEmpty() ? QString() : o.left(4) + u'|' + dum; }},
+        {Sestava::PredpisySouhrnRok, true, [](const QString&, const QString& dum) { return dum; }},
         {Sestava::PredpisySouhrnRokMesice, true, [&](const QString& o, const QString& dum) { return period(o) + u'|' + dum; }},
     };
     cNeprirazenePlatby neprirazene;
@@ -439,24 +439,20 @@ TEST_F(ReportFigures, TheSummariesAddTheStoredAmountsAndKeepWhatIsOwedBackApart)
                     continue;
                 }
                 QString key;
-                qsizetype at = 0;
                 if (line.contains(QStringLiteral("Předepsáno")))
                     continue;
                 if (first == QStringLiteral("Celkem")) {
                     key = QString();
                 } else if (first == QStringLiteral("Celkem za období")) {
                     key = heading + u'|';
-                } else if (line.size() == 8 && c.number != Sestava::PredpisySouhrnRokMesice) {
-                    key = line[0] + u'|' + line[1];
-                    at = 1;
-                } else if (line.size() == 7 && c.number == Sestava::PredpisySouhrnRokMesice) {
-                    key = heading + u'|' + line[0];
+                } else if (line.size() == 7) {
+                    key = c.number == Sestava::PredpisySouhrnRok ? line[0] : heading + u'|' + line[0];
                 } else {
                     continue;
                 }
                 ASSERT_TRUE(expected.contains(key)) << key.toStdString() << ": " << line.join('|').toStdString();
                 QList<vb::Currency> printed;
-                for (const QString& figure : line.mid(at + 1))
+                for (const QString& figure : line.mid(1))
                     printed << amount(figure);
                 EXPECT_EQ(printed, expected.value(key).figures()) << key.toStdString() << ": " << line.join('|').toStdString();
                 ASSERT_EQ(printed.size(), 6);
@@ -464,6 +460,9 @@ TEST_F(ReportFigures, TheSummariesAddTheStoredAmountsAndKeepWhatIsOwedBackApart)
                 seen.insert(key);
             }
         EXPECT_EQ(seen.size(), expected.size());
+        if (c.number == Sestava::PredpisySouhrnRok) {
+            EXPECT_GE(doc.pageOf(QStringLiteral("Rok ") + rok), 0);
+        }
         const QString texts = all(doc).join(u' ');
         EXPECT_TRUE(texts.contains(QStringLiteral("Předepsáno = Uhrazeno + K úhradě − Přeplatky + Neobsazeno."))) << texts.toStdString();
         EXPECT_TRUE(texts.contains(QStringLiteral("nejsou v částce K úhradě.")));

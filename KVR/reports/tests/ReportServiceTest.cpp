@@ -204,12 +204,13 @@ TEST_F(ReportFixture, ThePeriodsSummaryShowsAnEmptyUnitsMonthAndWhatIsOwedBackAp
     service->Show(Sestava::PredpisySouhrnObdobi, Zobrazeni::Nahled, items(QStringLiteral("Filter=Obdobi='202702';")));
     ASSERT_EQ(output->documents.size(), 1u) << kvrtest::prompt().texts().join('|').toStdString();
     const auto& doc = last();
-    EXPECT_EQ(doc.lineOf(QStringLiteral("Období")),
-              (QStringList{"Období", "Dům", "Předpisů", "Předepsáno", "Uhrazeno", "K úhradě", "Přeplatky", "Neobsazeno"}));
+    EXPECT_EQ(doc.lineOf(QStringLiteral("Dům")),
+              (QStringList{"Dům", "Předpisů", "Předepsáno", "Uhrazeno", "K úhradě", "Přeplatky", "Neobsazeno"}));
+    EXPECT_GE(doc.pageOf(QStringLiteral("Období 02/2027")), 0);
     EXPECT_EQ(doc.lineOf(QStringLiteral("Korunní 12")),
-              (QStringList{"02/2027", "Korunní 12", "3", "12\u00A0548,00", "2\u00A0500,00", "1\u00A0000,00", "500,00", "9\u00A0548,00"}));
+              (QStringList{"Korunní 12", "3", "12\u00A0548,00", "2\u00A0500,00", "1\u00A0000,00", "500,00", "9\u00A0548,00"}));
     EXPECT_EQ(doc.lineOf(QStringLiteral("Slezská 5")),
-              (QStringList{"02/2027", "Slezská 5", "1", "800,00", "0,00", "800,00", "0,00", "0,00"}));
+              (QStringList{"Slezská 5", "1", "800,00", "0,00", "800,00", "0,00", "0,00"}));
     EXPECT_EQ(doc.lineOf(QStringLiteral("Celkem")),
               (QStringList{"Celkem", "4", "13\u00A0348,00", "2\u00A0500,00", "1\u00A0800,00", "500,00", "9\u00A0548,00"}));
 }
