@@ -1,6 +1,7 @@
 #include "platform/core/reports/ReportSums.h"
 
 #include "platform/core/currency/Currency.h"
+#include "platform/core/vb/VbVariant.h"
 
 #include <algorithm>
 
@@ -18,19 +19,7 @@ SumKind sumKind(const QVariant& value)
         return SumKind::None;
     if (value.typeId() == qMetaTypeId<vb::Currency>())
         return SumKind::Money;
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-        return SumKind::Whole;
-    default:
-        return SumKind::Floating;
-    }
+    return vb::isWholeNumber(value) ? SumKind::Whole : SumKind::Floating;
 }
 
 vb::Currency asCurrency(const QVariant& value, SumKind kind)

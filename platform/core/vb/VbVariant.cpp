@@ -111,10 +111,9 @@ bool isNullOrEmpty(const QVariant& v)
     return isNull(v) || isEmpty(v);
 }
 
-bool isNumericValue(const QVariant& v)
+bool isWholeNumber(const QVariant& v)
 {
     switch (v.typeId()) {
-    case QMetaType::Bool:
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
@@ -126,11 +125,21 @@ bool isNumericValue(const QVariant& v)
     case QMetaType::Char:
     case QMetaType::Long:
     case QMetaType::ULong:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isNumericValue(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Bool:
     case QMetaType::Float:
     case QMetaType::Double:
         return true;
     default:
-        return v.metaType() == QMetaType::fromType<Currency>() || isEmpty(v);
+        return isWholeNumber(v) || v.metaType() == QMetaType::fromType<Currency>() || isEmpty(v);
     }
 }
 
