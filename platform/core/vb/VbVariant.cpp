@@ -49,6 +49,15 @@ void registerCurrency()
         }
     });
     converter<int, Currency>([](const int& n, Currency& out) { out = Currency(n); return true; });
+    // A whole-crown sum of a query comes as a 64-bit number.
+    converter<qlonglong, Currency>([](const qlonglong& n, Currency& out) {
+        try {
+            out = Currency::fromUnits(n);
+            return true;
+        } catch (const VbError&) {
+            return false;
+        }
+    });
     converter<QString, Currency>([](const QString& s, Currency& out) {
         const auto c = Currency::fromText(s);
         if (c)

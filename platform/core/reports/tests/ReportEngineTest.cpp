@@ -283,3 +283,24 @@ TEST_F(ReportEngineTest, EachLetterHasItsOwnPagesWithTheAddressInTheEnvelopeWind
             EXPECT_TRUE(item.bold);
         }
 }
+
+TEST_F(ReportEngineTest, ACrossTableTakesWholeCrownSumsOfAnExpressionAsTheyCome)
+{
+    // Sum(IIf(…)) of whole-crown amounts comes as a whole number, with haléře as a double.
+    payment("A", "Novák", "2500", 7);
+    payment("A", "Novák", "10.25", 9);
+    payment("A", "Dvořák", "800", 9);
+    auto d = design(QStringLiteral(
+        "[report]\ntitle = T\nquery = SELECT Najemce, Druh, Sum(IIf(Pouzito, Castka, 0)) AS Castka FROM Platby "
+        "GROUP BY Najemce, Druh ORDER BY Najemce DESC\ntotal = Součet\n"
+        "[column Najemce]\n[crosstab]\nrow = Najemce\nkey = Druh\nvalue = Castka\nprefix = SL\ncount = Sluzby\nlimit = 12\n"
+        "caption = SELECT Kod FROM Druhy WHERE ID = {ID}\nformat = #,##0.00\nwidth = 14\ntotal = Celkem\n"));
+    ReportParameters p;
+    p.set(QStringLiteral("Sluzby"), QStringLiteral("2"));
+    p.set(QStringLiteral("SL1"), QStringLiteral("7"));
+    p.set(QStringLiteral("SL2"), QStringLiteral("9"));
+    const auto doc = build(d, p);
+    EXPECT_EQ(doc.lineOf(QStringLiteral("Novák")), (QStringList{"Novák", "2\u00A0500,00", "10,25", "2\u00A0510,25"}));
+    EXPECT_EQ(doc.lineOf(QStringLiteral("Dvořák")), (QStringList{"Dvořák", "800,00", "800,00"}));
+    EXPECT_EQ(doc.lineOf(QStringLiteral("Součet")), (QStringList{"Součet", "2\u00A0500,00", "810,25", "3\u00A0310,25"}));
+}
