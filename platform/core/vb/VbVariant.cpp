@@ -27,6 +27,20 @@ void emptyConverter(To zero)
     converter<EmptyTag, To>([zero](const EmptyTag&, To& out) { out = zero; return true; });
 }
 
+// An amount made of a number; none where the number is out of its range.
+template<typename From>
+void currencyFrom(Currency (*make)(From))
+{
+    converter<From, Currency>([make](const From& value, Currency& out) {
+        try {
+            out = make(value);
+            return true;
+        } catch (const VbError&) {
+            return false;
+        }
+    });
+}
+
 void registerCurrency()
 {
     converter<Currency, double>([](const Currency& c, double& out) { out = c.toDouble(); return true; });
@@ -40,24 +54,10 @@ void registerCurrency()
         out = int(v);
         return v == out;
     });
-    converter<double, Currency>([](const double& d, Currency& out) {
-        try {
-            out = Currency::fromDouble(d);
-            return true;
-        } catch (const VbError&) {
-            return false;
-        }
-    });
+    currencyFrom<double>(&Currency::fromDouble);
     converter<int, Currency>([](const int& n, Currency& out) { out = Currency(n); return true; });
     // A whole-crown sum of a query comes as a 64-bit number.
-    converter<qlonglong, Currency>([](const qlonglong& n, Currency& out) {
-        try {
-            out = Currency::fromUnits(n);
-            return true;
-        } catch (const VbError&) {
-            return false;
-        }
-    });
+    currencyFrom<qlonglong>(&Currency::fromUnits);
     converter<QString, Currency>([](const QString& s, Currency& out) {
         const auto c = Currency::fromText(s);
         if (c)
