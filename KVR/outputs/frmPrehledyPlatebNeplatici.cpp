@@ -147,10 +147,7 @@ QWidget* frmPrehledyPlatebNeplatici::BuildOverview()
 
 void frmPrehledyPlatebNeplatici::ZobrazNeprirazene()
 {
-    QStringList texty{cNeprirazenePlatby::Upozorneni(m_Prehled->NeprirazenePlatby(), QStringLiteral("v přehledu")),
-                      m_Prehled->NeobsazeneText()};
-    texty.removeAll(QString());
-    m_Neprirazene->Zobraz(texty.join(u'\n'));
+    m_Neprirazene->Zobraz(m_Prehled->Upozorneni());
 }
 
 void frmPrehledyPlatebNeplatici::Connect()
@@ -248,7 +245,7 @@ void frmPrehledyPlatebNeplatici::Tiskni(Zobrazeni View)
                                       });
     reports::ReportParameters parameters;
     parameters.set(QStringLiteral("ObdobiDatum"), m_Prehled->ObdobiDatum());
-    parameters.set(QStringLiteral("Neobsazeno"), m_Prehled->NeobsazeneText());
+    parameters.set(QStringLiteral("Upozorneni"), m_Prehled->Upozorneni());
     parameters.set(QStringLiteral("Hranice"), QVariant::fromValue(m_Prehled->Nedoplatky() == kvrNeplaticiNedoplatky_Vsechny
                                                                       ? vb::Currency()
                                                                       : m_Prehled->NedoplatkyHranice()));

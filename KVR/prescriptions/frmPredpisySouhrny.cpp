@@ -101,13 +101,16 @@ QLabel* frmPredpisySouhrny::lblNeprirazene() const
 
 void frmPredpisySouhrny::ZobrazNeprirazene()
 {
+    m_Neprirazene->Zobraz(Neprirazene());
+}
+
+QString frmPredpisySouhrny::Neprirazene() const
+{
     const bool rok = Volba() != 0;
     const QComboBox* list = rok ? m_Rok : m_Obdobi;
-    QList<cNeprirazenePlatby::Platce> platci;
-    if (list->currentIndex() >= 0)
-        platci = m_Platby.Vyber(cPredpisySestavy::PlatciKUhrade(m_Agenda.DataDBConnection(),
-                                                                QString::number(list->currentData().toInt()), rok));
-    m_Neprirazene->Zobraz(cNeprirazenePlatby::Upozorneni(platci, QStringLiteral("v přehledu")));
+    if (list->currentIndex() < 0)
+        return QString();
+    return m_Platby.VPrehledu(m_Agenda.DataDBConnection(), QString::number(list->currentData().toInt()), rok);
 }
 
 void frmPredpisySouhrny::LoadData()
@@ -171,7 +174,7 @@ bool frmPredpisySouhrny::cboObdobi_Validate()
 void frmPredpisySouhrny::ShowReport(bool Preview)
 {
     const int volba = Volba();
-    QString filter;
+    qint32 hodnota = 0;
     if (volba == 0) {
         if (!cboObdobi_Validate())
             return;
@@ -180,17 +183,16 @@ void frmPredpisySouhrny::ShowReport(bool Preview)
             m_Obdobi->setFocus();
             return;
         }
-        filter = cPredpisySestavy::FiltrSouhrnu(false, m_Obdobi->currentData().toInt());
+        hodnota = m_Obdobi->currentData().toInt();
     } else {
         if (m_Rok->currentIndex() < 0) {
             SouhrnVarovani(QStringLiteral("Vyberte, prosím, kalendářní rok, pro který chcete sestavu zobrazit !"));
             m_Rok->setFocus();
             return;
         }
-        filter = cPredpisySestavy::FiltrSouhrnu(true, m_Rok->currentData().toInt());
+        hodnota = m_Rok->currentData().toInt();
     }
-    reports::ReportParameters items;
-    items.set(QStringLiteral("Filter"), filter);
+    const reports::ReportParameters items = cPredpisySestavy::ParametrySouhrnu(volba != 0, hodnota, Neprirazene());
     m_Agenda.Sestavy().Show(kSouhrnVolby[volba].Druh, Preview ? Zobrazeni::Nahled : Zobrazeni::Tisk, items);
 }
 

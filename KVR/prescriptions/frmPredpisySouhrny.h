@@ -2,7 +2,8 @@
 // "Souhrnné přehledy předpisů za domy": one of three summaries of prescriptions and payments
 // per building (a period, a year, a year by months), previewed or printed; the window stays
 // open for the next one. Under the choice it names the payers still asked to pay in the period
-// (or year) whose payments have no unit yet, which the summaries cannot count as paid.
+// (or year) whose payments have no unit yet, which the summaries cannot count as paid; the
+// printed summary names them under its table.
 #include "KVRZaklad/payments/cNeprirazenePlatby.h"
 
 #include <QDialog>
@@ -38,6 +39,8 @@ private:
     bool cboObdobi_Validate();
     void ShowReport(bool Preview);
     void ZobrazNeprirazene();
+    // The notice of the payers asked to pay whose payments have no unit (shown and printed).
+    QString Neprirazene() const;
     int Volba() const;
 
     cAgenda& m_Agenda;

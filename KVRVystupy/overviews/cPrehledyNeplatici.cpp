@@ -148,3 +148,10 @@ QString cPrehledyNeplatici::NeobsazeneText() const
         + radky.join(QStringLiteral("; "))
         + (m_Neobsazene.size() > 1 ? QStringLiteral("; celkem %1 Kč").arg(vb::Format(QVariant::fromValue(celkem), QStringLiteral("Standard"))) : QString()) + u'.';
 }
+
+QString cPrehledyNeplatici::Upozorneni() const
+{
+    QStringList texty{cNeprirazenePlatby::Upozorneni(m_Neprirazene, QStringLiteral("v přehledu")), NeobsazeneText()};
+    texty.removeAll(QString());
+    return texty.join(u'\n');
+}

@@ -48,6 +48,9 @@ public:
     const QList<std::shared_ptr<cPrehledyNeplaticiItem>>& Neobsazene() const { return m_Neobsazene; }
     // Neobsazene in the clerk's words, under the debtors; empty when there is none.
     QString NeobsazeneText() const;
+    // What the overview leaves out, under its table in the window and on the print: the
+    // debtors' payments without a unit, then the empty units; empty for none.
+    QString Upozorneni() const;
 
     // 0 at the end of every build.
     EntityEvent<short> MousePointer;

@@ -3,6 +3,7 @@
 #include "KVRZaklad/core/CeskyPocet.h"
 #include "KVRZaklad/core/entity/EntityRows.h"
 #include "KVRZaklad/core/modMain.h"
+#include "KVRZaklad/prescriptions/cPredpisySestavy.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/jet/SqlLiteral.h"
 #include "platform/core/vb/VbConvert.h"
@@ -75,4 +76,11 @@ QString cNeprirazenePlatby::Upozorneni(const QList<Platce>& Platci, const QStrin
         return QString();
     return QStringLiteral("Platby s plátcem, ale bez jednotky nejsou %1 započteny (přiřaďte je v seznamu plateb): %2.")
         .arg(Kde, Seznam(Platci));
+}
+
+QString cNeprirazenePlatby::VPrehledu(const std::shared_ptr<cConnection>& Connection, const QString& Obdobi, bool Rok) const
+{
+    if (m_Platci.isEmpty())
+        return QString();
+    return Upozorneni(Vyber(cPredpisySestavy::PlatciKUhrade(Connection, Obdobi, Rok)), QStringLiteral("v přehledu"));
 }

@@ -35,6 +35,9 @@ public:
     static QString PocetPlateb(int Pocet);
     // The notice of a list that leaves them out ("v přehledu", "v upomínkách"); empty for none.
     static QString Upozorneni(const QList<Platce>& Platci, const QString& Kde);
+    // The notice of the summaries of a period (Rok: of a year): the payers still asked to pay
+    // in it whose payments have no unit, which the summaries cannot count as paid.
+    QString VPrehledu(const std::shared_ptr<cConnection>& Connection, const QString& Obdobi, bool Rok) const;
 
 private:
     QList<Platce> m_Platci;

@@ -250,3 +250,12 @@ QString cPredpisySestavy::FiltrSouhrnu(bool Rok, qint32 Hodnota)
     return QStringLiteral("%1=%2").arg(Rok ? QStringLiteral("ObdobiRok") : QStringLiteral("Obdobi"),
                                         jet::textLiteral(QString::number(Hodnota)));
 }
+
+ReportParameters cPredpisySestavy::ParametrySouhrnu(bool Rok, qint32 Hodnota, const QString& Neprirazene)
+{
+    ReportParameters items;
+    items.set(QStringLiteral("Filter"), FiltrSouhrnu(Rok, Hodnota));
+    if (!Neprirazene.isEmpty())
+        items.set(QStringLiteral("Neprirazene"), Neprirazene);
+    return items;
+}

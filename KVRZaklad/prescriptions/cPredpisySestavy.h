@@ -63,4 +63,7 @@ public:
     static QString NormalizujObdobi(const QString& Text);
     // The summaries' filter: "Obdobi='202403'" for a period, "ObdobiRok='2024'" for a year.
     static QString FiltrSouhrnu(bool Rok, qint32 Hodnota);
+    // A summary's items: its filter and the notice printed under its table (of the payments
+    // that it cannot count, see cNeprirazenePlatby::VPrehledu).
+    static reports::ReportParameters ParametrySouhrnu(bool Rok, qint32 Hodnota, const QString& Neprirazene);
 };

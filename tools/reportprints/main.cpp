@@ -29,6 +29,7 @@
 #include "KVRZaklad/core/cFiltrJmena.h"
 #include "KVRZaklad/costs/cMeridlaProtokolyPrehled.h"
 #include "KVRZaklad/prescriptions/cPredpisyArchivFiltr.h"
+#include "KVRZaklad/payments/cNeprirazenePlatby.h"
 #include "KVRZaklad/prescriptions/cPredpisySestavy.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/SqlLiteral.h"
@@ -228,12 +229,16 @@ private:
                 sluzby << id;
             show(Sestava::PredpisyVypisObjektu, cPredpisySestavy::ParametryTabulky(newest, domy[d].second, sluzby));
         }
-        reports::ReportParameters souhrn;
-        souhrn.set(QStringLiteral("Filter"), cPredpisySestavy::FiltrSouhrnu(false, obdobi.front().second));
-        show(Sestava::PredpisySouhrnObdobi, souhrn);
-        souhrn.set(QStringLiteral("Filter"), cPredpisySestavy::FiltrSouhrnu(true, obdobi.front().second / 100));
-        show(Sestava::PredpisySouhrnRok, souhrn);
-        show(Sestava::PredpisySouhrnRokMesice, souhrn);
+        cNeprirazenePlatby neprirazene;
+        neprirazene.Nacti(connection);
+        const auto souhrn = [&](Sestava sestava, bool rok) {
+            const qint32 hodnota = rok ? obdobi.front().second / 100 : obdobi.front().second;
+            show(sestava, cPredpisySestavy::ParametrySouhrnu(
+                              rok, hodnota, neprirazene.VPrehledu(connection, QString::number(hodnota), rok)));
+        };
+        souhrn(Sestava::PredpisySouhrnObdobi, false);
+        souhrn(Sestava::PredpisySouhrnRok, true);
+        souhrn(Sestava::PredpisySouhrnRokMesice, true);
         const QString key = first(QStringLiteral("SELECT TOP 1 ReportKey FROM Upominky ORDER BY ID DESC")).toString();
         reports::ReportParameters upominky;
         upominky.set(QStringLiteral("Filter"), QStringLiteral("((ReportKey)=%1)").arg(jet::textLiteral(key)));

@@ -123,6 +123,38 @@ TEST_F(PrehledyNeplaticiWindow, DebtorsWithPaymentsWithoutAUnitAreNamedUnderTheG
     EXPECT_TRUE(nalezen);
 }
 
+// The print names under its table the debtors whose payments have no unit, as the window does
+// (on the sample the three who paid on 18.12.2026 with their symbols), and each house with its
+// group stands on one line.
+TEST_F(PrehledyNeplaticiWindow, ThePrintNamesTheDebtorsPaymentsWithoutAUnitAndKeepsEachHouseOnALine)
+{
+    auto* w = open();
+    ASSERT_TRUE(w);
+    w->cmdCreate()->click();
+    const QString notice = w->lblNeprirazene()->text();
+    EXPECT_TRUE(notice.startsWith(QStringLiteral("Platby s plátcem, ale bez jednotky nejsou v přehledu započteny"))) << notice.toStdString();
+    for (const QString& payer : {QStringLiteral("Jelínková Markéta: 1 platba 8\u00A0623,00 Kč"),
+                                 QStringLiteral("Marek Jaroslav: 1 platba 9\u00A0392,00 Kč"),
+                                 QStringLiteral("Veselá Anna: 1 platba 7\u00A0493,00 Kč")})
+        EXPECT_TRUE(notice.contains(payer)) << payer.toStdString();
+    ASSERT_TRUE(w->ReportPreview());
+    ASSERT_FALSE(output->documents.empty());
+    const auto& doc = output->documents.back();
+    QString texty;
+    for (const auto& page : doc.Pages)
+        for (const auto& item : page.items)
+            texty += item.text + u' ';
+    for (const QString& paragraph : notice.split(u'\n'))
+        EXPECT_TRUE(texty.contains(paragraph)) << paragraph.toStdString();
+    int skupiny = 0;
+    for (const auto& item : w->PrehledyNeplatici()) {
+        const QString dum = item->Blok().isEmpty() ? item->Dum() : item->Blok() + QStringLiteral(" / ") + item->Dum();
+        skupiny += item->Blok().isEmpty() ? 0 : 1;
+        EXPECT_GE(doc.pageOf(dum), 0) << dum.toStdString();
+    }
+    EXPECT_GT(skupiny, 0);
+}
+
 // Many debtors with payments without a unit: the notice keeps to a few lines and scrolls, the
 // grid keeps its room, and every payer is still named.
 TEST_F(PrehledyNeplaticiWindow, ALongNoticeOfPaymentsWithoutAUnitLeavesTheGridInView)

@@ -5,6 +5,7 @@
 #include "KVR/session/cAgenda.h"
 #include "KVR/testsupport/PrescriptionWindowsFixture.h"
 #include "KVRVystupy/settlement/VyuctovaniUpravy.h"
+#include "KVRZaklad/payments/cNeprirazenePlatby.h"
 #include "KVRZaklad/prescriptions/cPredpisySestavy.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/currency/Currency.h"
@@ -13,9 +14,11 @@
 #include "platform/core/vb/VbConvert.h"
 #include "platform/testsupport/TestHome.h"
 
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -67,6 +70,38 @@ protected:
         reports::ReportParameters p;
         p.set(QStringLiteral("Vyuctovani"), QString::number(id));
         return p;
+    }
+
+    // The summaries' figures of one row: count, prescribed, paid, due, owed back, empty units.
+    struct Souhrn {
+        vb::Currency Pocet, Predepsano, Uhrazeno, KUhrade, Preplatky, Neobsazeno;
+        void pridej(const QVariant& najemnik, const vb::Currency& celkem, const vb::Currency& zbyva)
+        {
+            Pocet += 1;
+            Predepsano += celkem;
+            Uhrazeno += celkem - zbyva;
+            if (najemnik.toInt() == 0)
+                Neobsazeno += zbyva;
+            else if (zbyva > vb::Currency())
+                KUhrade += zbyva;
+            else
+                Preplatky -= zbyva;
+        }
+        QList<vb::Currency> figures() const { return {Pocet, Predepsano, Uhrazeno, KUhrade, Preplatky, Neobsazeno}; }
+    };
+
+    // The stored prescriptions of a period (or a year) summed by the key `by` gives each: the
+    // period, the year or "" with the house's caption.
+    QMap<QString, Souhrn> souhrny(const QString& where, const std::function<QString(const QString&, const QString&)>& by) const
+    {
+        QMap<QString, Souhrn> out;
+        for (const QVariantList& v : rows(QStringLiteral(
+                 "SELECT p.Obdobi, d.Caption, Nz(p.Najemnik, 0), p.Celkem, p.KUhrade FROM ((Predpisy AS p INNER JOIN "
+                 "Pasporty AS u ON p.Pasport = u.ID) INNER JOIN Pasporty AS f ON u.ParentID = f.ID) INNER JOIN Pasporty AS d "
+                 "ON f.ParentID = d.ID WHERE %1").arg(where)))
+            for (const QString& key : QSet<QString>{by(v[0].toString(), v[1].toString()), by(v[0].toString(), QString()), QString()})
+                out[key].pridej(v[2], vb::CCur(v[3]), vb::CCur(v[4]));
+        return out;
     }
 };
 
@@ -412,4 +447,142 @@ TEST_F(ReportFigures, InspectionCardsTakeAPageADevice)
     const int devices = scalar(QStringLiteral("SELECT Count(*) FROM Revize")).toInt();
     const auto& cards = print(Sestava::RevizeKarta, {});
     EXPECT_EQ(cards.pageCount(), devices);
+}
+
+// The summaries by house (39, 40, 41): each row, each period's footer and the total are the
+// stored prescriptions they name, whole-crown houses beside a house with haléře; what is owed back
+// (an overpayment, the credit of a closing) stands apart from what is owed, so that every row reads
+// Předepsáno = Uhrazeno + K úhradě − Přeplatky + Neobsazeno.
+TEST_F(ReportFigures, TheSummariesAddTheStoredAmountsAndKeepWhatIsOwedBackApart)
+{
+    const auto connection = agenda->DataDBConnection();
+    const qint32 obdobi = cPredpisySestavy::Obdobi(connection).front().second;
+    const QString mesic = QString::number(obdobi);
+    const QString rok = mesic.left(4);
+    // In the first house printed, so that whole-crown houses follow it.
+    const QVariant halere = scalar(QStringLiteral(
+        "SELECT TOP 1 p.ID FROM ((Predpisy AS p INNER JOIN Pasporty AS u ON p.Pasport = u.ID) INNER JOIN Pasporty AS f "
+        "ON u.ParentID = f.ID) INNER JOIN Pasporty AS d ON f.ParentID = d.ID WHERE p.Obdobi = ? AND p.KUhrade > 0 "
+        "AND p.Najemnik > 0 ORDER BY d.Caption, p.ID"), {mesic});
+    ASSERT_TRUE(halere.isValid());
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET Celkem = Celkem + 0.5, KUhrade = KUhrade + 0.5 WHERE ID = ?"), {halere}));
+    ASSERT_GT(scalar(QStringLiteral("SELECT Count(*) FROM Predpisy WHERE Left(Obdobi, 4) = ? AND KUhrade < 0 AND Najemnik > 0"), {rok})
+                  .toInt(), 0) << "the year holds an overpayment";
+    const auto period = [](const QString& o) { return o.mid(4) + u'/' + o.left(4); };
+    const struct {
+        Sestava number;
+        bool rok;
+        std::function<QString(const QString&, const QString&)> key;
+    } cases[] = {
+        {Sestava::PredpisySouhrnObdobi, false, [&](const QString& o, const QString& dum) { return dum.isEmpty() ? QString() : period(o) + u'|' + dum; }},
+        {Sestava::PredpisySouhrnRok, true, [](const QString&, const QString& dum) { return dum; }},
+        {Sestava::PredpisySouhrnRokMesice, true, [&](const QString& o, const QString& dum) { return period(o) + u'|' + dum; }},
+    };
+    cNeprirazenePlatby neprirazene;
+    ASSERT_TRUE(neprirazene.Nacti(connection));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.number));
+        const QString kdy = c.rok ? rok : mesic;
+        const QMap<QString, Souhrn> expected =
+            souhrny(c.rok ? QStringLiteral("Left(p.Obdobi, 4) = '%1'").arg(rok) : QStringLiteral("p.Obdobi = '%1'").arg(mesic), c.key);
+        const auto& doc = print(c.number, cPredpisySestavy::ParametrySouhrnu(c.rok, kdy.toInt(), neprirazene.VPrehledu(connection, kdy, c.rok)));
+        QSet<QString> seen;
+        QString heading;   // the period a row of 41 stands under
+        for (int p = 0; p < doc.pageCount(); ++p)
+            for (const QStringList& line : lines(doc, p)) {
+                const QString first = line.value(0);
+                if (first.startsWith(QStringLiteral("Období ")) && line.size() == 1) {
+                    heading = first.mid(7).section(u' ', 0, 0);
+                    continue;
+                }
+                QString key;
+                if (line.contains(QStringLiteral("Předepsáno")))
+                    continue;
+                if (first == QStringLiteral("Celkem")) {
+                    key = QString();
+                } else if (first == QStringLiteral("Celkem za období")) {
+                    key = heading + u'|';
+                } else if (line.size() == 7) {
+                    key = c.number == Sestava::PredpisySouhrnRok ? line[0] : heading + u'|' + line[0];
+                } else {
+                    continue;
+                }
+                ASSERT_TRUE(expected.contains(key)) << key.toStdString() << ": " << line.join('|').toStdString();
+                QList<vb::Currency> printed;
+                for (const QString& figure : line.mid(1))
+                    printed << amount(figure);
+                EXPECT_EQ(printed, expected.value(key).figures()) << key.toStdString() << ": " << line.join('|').toStdString();
+                ASSERT_EQ(printed.size(), 6);
+                EXPECT_EQ(printed[1], printed[2] + printed[3] - printed[4] + printed[5]) << line.join('|').toStdString();
+                seen.insert(key);
+            }
+        EXPECT_EQ(seen.size(), expected.size());
+        if (c.number == Sestava::PredpisySouhrnRok) {
+            EXPECT_GE(doc.pageOf(QStringLiteral("Rok ") + rok), 0);
+        }
+        const QString texts = all(doc).join(u' ');
+        EXPECT_TRUE(texts.contains(QStringLiteral("Předepsáno = Uhrazeno + K úhradě − Přeplatky + Neobsazeno."))) << texts.toStdString();
+        EXPECT_TRUE(texts.contains(QStringLiteral("nejsou v částce K úhradě.")));
+        EXPECT_FALSE(texts.contains(QStringLiteral("za rok"))) << texts.toStdString();
+    }
+}
+
+// The prescriptions' lists (01 by houses, 25 by tenants): "K úhradě" is what is still owed and
+// "Přeplatky" what is owed back, each summed apart; every row reads Předpis = Uhrazeno + K úhradě − Přeplatky.
+TEST_F(ReportFigures, ThePrescriptionListsSumWhatIsOwedAndWhatIsOwedBackApart)
+{
+    const auto connection = agenda->DataDBConnection();
+    const QString rok = QString::number(cPredpisySestavy::Obdobi(connection).front().second / 100);
+    const QString preplaceno =
+        scalar(QStringLiteral("SELECT Max(Obdobi) FROM Predpisy WHERE Left(Obdobi, 4) = ? AND KUhrade < 0"), {rok}).toString();
+    ASSERT_FALSE(preplaceno.isEmpty()) << "a month with an overpayment";
+    const struct {
+        Sestava number;
+        QString obdobi;
+        QString footer;
+    } cases[] = {
+        {Sestava::PredpisyCelkovySoupis, preplaceno, QStringLiteral("Celkem za dům")},
+        {Sestava::PredpisyCelkovySoupisNajemce, QString(), QStringLiteral("Celkem za nájemce")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.number));
+        Souhrn stored;
+        for (const QVariantList& v : rows(QStringLiteral("SELECT 1, Celkem, KUhrade FROM Predpisy%1")
+                                              .arg(c.obdobi.isEmpty() ? QString() : QStringLiteral(" WHERE Obdobi = '%1'").arg(c.obdobi))))
+            stored.pridej(v[0], vb::CCur(v[1]), vb::CCur(v[2]));
+        const auto& doc = print(c.number, cPredpisySestavy::ParametryVyberu(c.obdobi, QString()));
+        int captions = 0, footers = 0;
+        QList<vb::Currency> total;
+        for (int p = 0; p < doc.pageCount(); ++p) {
+            const QList<QStringList> page = lines(doc, p);
+            for (const QStringList& line : page) {
+                if (line.contains(QStringLiteral("Předpis"))) {
+                    ++captions;
+                    EXPECT_EQ(line.mid(line.indexOf(QStringLiteral("Předpis"))),
+                              (QStringList{"Předpis", "Uhrazeno", "K úhradě", "Přeplatky"}));
+                    continue;
+                }
+                // A row's figures: the last four texts.
+                if (line.size() < 5)
+                    continue;
+                QList<vb::Currency> f;
+                for (const QString& t : line.mid(line.size() - 4))
+                    if (const auto value = vb::Currency::fromText(QString(t).remove(u'\u00A0').remove(u' ')))
+                        f << *value;
+                if (f.size() != 4)
+                    continue;
+                EXPECT_GE(f[2], vb::Currency()) << line.join('|').toStdString();
+                EXPECT_GE(f[3], vb::Currency()) << line.join('|').toStdString();
+                EXPECT_EQ(f[0], f[1] + f[2] - f[3]) << line.join('|').toStdString();
+                if (line.first().startsWith(c.footer))
+                    ++footers;
+                if (line.first() == QStringLiteral("Celkem"))
+                    total = f;
+            }
+        }
+        EXPECT_GT(captions, 0);
+        EXPECT_GT(footers, 0);
+        EXPECT_EQ(total, (QList<vb::Currency>{stored.Predepsano, stored.Uhrazeno, stored.KUhrade, stored.Preplatky}));
+        EXPECT_GT(stored.Preplatky, vb::Currency());
+    }
 }

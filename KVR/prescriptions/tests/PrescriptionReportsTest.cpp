@@ -311,7 +311,9 @@ TEST_F(PrescriptionReports, SummariesWindowTakesTypedPeriodsAndWarnsWithoutClosi
             w->cmdNahled()->click();
             ASSERT_EQ(output->documents.size(), 1u) << shown().join(u'|').toStdString();
             EXPECT_EQ(output->documents.back().Name, QStringLiteral("PredpisySouhrnnyPrehled_1"));
-            EXPECT_EQ(callerItems(), QStringLiteral("Filter=Obdobi='%1';").arg(obdobi));
+            // The filter first; the notice of payments without a unit follows.
+            EXPECT_TRUE(callerItems().startsWith(QStringLiteral("Filter=Obdobi='%1';").arg(obdobi))) << callerItems().toStdString();
+            EXPECT_EQ(output->documents.back().Parameters.text(QStringLiteral("Filter")), QStringLiteral("Obdobi='%1'").arg(obdobi));
             EXPECT_EQ(w->cboObdobi()->currentData().toInt(), obdobi.toInt());
             output->documents.clear();
         }
@@ -337,7 +339,8 @@ TEST_F(PrescriptionReports, SummariesWindowTakesTypedPeriodsAndWarnsWithoutClosi
         ASSERT_EQ(output->documents.size(), 2u);
         EXPECT_EQ(output->documents[0].Name, QStringLiteral("PredpisySouhrnnyPrehled_3"));
         EXPECT_EQ(output->documents[1].Name, QStringLiteral("PredpisySouhrnnyPrehled_2"));
-        EXPECT_EQ(callerItems(), QStringLiteral("Filter=ObdobiRok='%1';").arg(rok));
+        EXPECT_TRUE(callerItems().startsWith(QStringLiteral("Filter=ObdobiRok='%1';").arg(rok))) << callerItems().toStdString();
+        EXPECT_EQ(output->documents.back().Parameters.text(QStringLiteral("Filter")), QStringLiteral("ObdobiRok='%1'").arg(rok));
         for (const auto& document : output->documents)
             writePdf(document);
 
@@ -373,20 +376,31 @@ TEST_F(PrescriptionReports, TheSummariesNameThePayersAskedToPayWhosePaymentsHave
     frmPredpisyArchiv* archiv = openArchive();
     ASSERT_TRUE(archiv);
     bool shownWindow = false;
+    // The printed summary names them under its table as the window does.
+    const auto printed = [this](frmPredpisySouhrny* w) {
+        output->documents.clear();
+        w->cmdNahled()->click();
+        return output->documents.empty() ? QString() : texts(output->documents.back()).join(u' ');
+    };
     systemdbtest::WhenModal<frmPredpisySouhrny>([&](frmPredpisySouhrny* w) {
         shownWindow = true;
         EXPECT_EQ(w->lblNeprirazene()->text(), named);
         EXPECT_TRUE(w->lblNeprirazene()->isVisibleTo(w));
+        EXPECT_TRUE(printed(w).contains(named)) << printed(w).toStdString();
         // November: only Veselá still owes; September: nobody of them.
         w->cboObdobi()->setCurrentIndex(w->cboObdobi()->findData(202611));
         EXPECT_EQ(w->lblNeprirazene()->text(), QStringLiteral("Platby s plátcem, ale bez jednotky nejsou v přehledu započteny "
                                                               "(přiřaďte je v seznamu plateb): Veselá Anna: 1 platba 7\u00A0493,00 Kč."));
         w->cboObdobi()->setCurrentIndex(w->cboObdobi()->findData(202609));
         EXPECT_FALSE(w->lblNeprirazene()->isVisibleTo(w)) << w->lblNeprirazene()->text().toStdString();
+        EXPECT_FALSE(printed(w).contains(QStringLiteral("bez jednotky")));
         // The year holds December.
-        w->optZobrazeni(1)->setChecked(true);
-        EXPECT_EQ(w->lblNeprirazene()->text(), named);
-        EXPECT_TRUE(w->lblNeprirazene()->isVisibleTo(w));
+        for (const int volba : {1, 2}) {
+            w->optZobrazeni(volba)->setChecked(true);
+            EXPECT_EQ(w->lblNeprirazene()->text(), named);
+            EXPECT_TRUE(w->lblNeprirazene()->isVisibleTo(w));
+            EXPECT_TRUE(printed(w).contains(named)) << volba;
+        }
         w->cmdClose()->click();
     });
     choose(archiv, "Souhrnné přehledy předpisů za domy");

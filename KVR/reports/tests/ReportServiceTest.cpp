@@ -211,23 +211,26 @@ TEST_F(ReportFixture, TheTableOfOneHouseTakesTheFormItsCaptionsAndFiguresFit)
 }
 
 // February 2027 flat 2 stood empty: its rent prescription has no payer. The period's summary
-// (39) keeps it out of what is owed and shows it apart, so that K úhradě is the tenants' debt.
-TEST_F(ReportFixture, ThePeriodsSummaryShowsAnEmptyUnitsMonthApartFromWhatIsOwed)
+// (39) keeps it out of what is owed and shows it apart, so that K úhradě is the tenants' debt; a
+// tenant's credit (owed back) stands under Přeplatky and is not netted against another's debt.
+TEST_F(ReportFixture, ThePeriodsSummaryShowsAnEmptyUnitsMonthAndWhatIsOwedBackApartFromWhatIsOwed)
 {
     data({"INSERT INTO Predpisy (ID, Pasport, Obdobi, Najemnik, Celkem, KUhrade) VALUES (200, 12, '202702', 1, 3500, 1000)",
           "INSERT INTO Predpisy (ID, Pasport, Obdobi, Najemnik, Celkem, KUhrade) VALUES (201, 13, '202702', 0, 9548, 9548)",
-          "INSERT INTO Predpisy (ID, Pasport, Obdobi, Najemnik, Celkem, KUhrade) VALUES (202, 22, '202702', 3, 800, 800)"});
+          "INSERT INTO Predpisy (ID, Pasport, Obdobi, Najemnik, Celkem, KUhrade) VALUES (202, 22, '202702', 3, 800, 800)",
+          "INSERT INTO Predpisy (ID, Pasport, Obdobi, Najemnik, Celkem, KUhrade) VALUES (203, 12, '202702', 1, -500, -500)"});
     service->Show(Sestava::PredpisySouhrnObdobi, Zobrazeni::Nahled, items(QStringLiteral("Filter=Obdobi='202702';")));
     ASSERT_EQ(output->documents.size(), 1u) << kvrtest::prompt().texts().join('|').toStdString();
     const auto& doc = last();
-    EXPECT_EQ(doc.lineOf(QStringLiteral("Období")),
-              (QStringList{"Období", "Dům", "Předpisů", "Předepsáno", "Uhrazeno", "K úhradě", "Neobsazeno"}));
+    EXPECT_EQ(doc.lineOf(QStringLiteral("Dům")),
+              (QStringList{"Dům", "Předpisů", "Předepsáno", "Uhrazeno", "K úhradě", "Přeplatky", "Neobsazeno"}));
+    EXPECT_GE(doc.pageOf(QStringLiteral("Období 02/2027")), 0);
     EXPECT_EQ(doc.lineOf(QStringLiteral("Korunní 12")),
-              (QStringList{"02/2027", "Korunní 12", "2", "13\u00A0048,00", "2\u00A0500,00", "1\u00A0000,00", "9\u00A0548,00"}));
+              (QStringList{"Korunní 12", "3", "12\u00A0548,00", "2\u00A0500,00", "1\u00A0000,00", "500,00", "9\u00A0548,00"}));
     EXPECT_EQ(doc.lineOf(QStringLiteral("Slezská 5")),
-              (QStringList{"02/2027", "Slezská 5", "1", "800,00", "0,00", "800,00", "0,00"}));
+              (QStringList{"Slezská 5", "1", "800,00", "0,00", "800,00", "0,00", "0,00"}));
     EXPECT_EQ(doc.lineOf(QStringLiteral("Celkem")),
-              (QStringList{"Celkem", "3", "13\u00A0848,00", "2\u00A0500,00", "1\u00A0800,00", "9\u00A0548,00"}));
+              (QStringList{"Celkem", "4", "13\u00A0348,00", "2\u00A0500,00", "1\u00A0800,00", "500,00", "9\u00A0548,00"}));
 }
 
 TEST_F(ReportFixture, TheTablesOfPrescribedRentTotalTheStoredAmountsRoundedOnce)

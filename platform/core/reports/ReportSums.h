@@ -1,6 +1,8 @@
 #pragma once
-// Running sums of a group or of the whole report: amounts as Currency (never double),
-// other numbers as double.
+// Running sums of a group or of the whole report: amounts as Currency (never double), whole
+// numbers as integers, other numbers as double. A sum that meets values of several types takes
+// the widest of them (an amount over a whole number, a whole number over a double) and adds each
+// value exactly.
 #include <QHash>
 #include <QString>
 #include <QVariant>

@@ -27,6 +27,20 @@ void emptyConverter(To zero)
     converter<EmptyTag, To>([zero](const EmptyTag&, To& out) { out = zero; return true; });
 }
 
+// An amount made of a number; none where the number is out of its range.
+template<typename From>
+void currencyFrom(Currency (*make)(From))
+{
+    converter<From, Currency>([make](const From& value, Currency& out) {
+        try {
+            out = make(value);
+            return true;
+        } catch (const VbError&) {
+            return false;
+        }
+    });
+}
+
 void registerCurrency()
 {
     converter<Currency, double>([](const Currency& c, double& out) { out = c.toDouble(); return true; });
@@ -40,15 +54,10 @@ void registerCurrency()
         out = int(v);
         return v == out;
     });
-    converter<double, Currency>([](const double& d, Currency& out) {
-        try {
-            out = Currency::fromDouble(d);
-            return true;
-        } catch (const VbError&) {
-            return false;
-        }
-    });
+    currencyFrom<double>(&Currency::fromDouble);
     converter<int, Currency>([](const int& n, Currency& out) { out = Currency(n); return true; });
+    // A whole-crown sum of a query comes as a 64-bit number.
+    currencyFrom<qlonglong>(&Currency::fromUnits);
     converter<QString, Currency>([](const QString& s, Currency& out) {
         const auto c = Currency::fromText(s);
         if (c)
@@ -111,10 +120,9 @@ bool isNullOrEmpty(const QVariant& v)
     return isNull(v) || isEmpty(v);
 }
 
-bool isNumericValue(const QVariant& v)
+bool isWholeNumber(const QVariant& v)
 {
     switch (v.typeId()) {
-    case QMetaType::Bool:
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
@@ -126,11 +134,21 @@ bool isNumericValue(const QVariant& v)
     case QMetaType::Char:
     case QMetaType::Long:
     case QMetaType::ULong:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isNumericValue(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Bool:
     case QMetaType::Float:
     case QMetaType::Double:
         return true;
     default:
-        return v.metaType() == QMetaType::fromType<Currency>() || isEmpty(v);
+        return isWholeNumber(v) || v.metaType() == QMetaType::fromType<Currency>() || isEmpty(v);
     }
 }
 

@@ -20,6 +20,8 @@ bool isNullOrEmpty(const QVariant& v);
 // A Date in VB's sense: a date or a date and time.
 bool isDateValue(const QVariant& v);
 
+// A whole number of any width (not Boolean, not Currency).
+bool isWholeNumber(const QVariant& v);
 // Numbers in VB's sense: integers, Single, Double, Currency, Boolean (Empty counts as 0 too).
 bool isNumericValue(const QVariant& v);
 

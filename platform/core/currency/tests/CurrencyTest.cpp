@@ -127,6 +127,8 @@ TEST(Currency, LivesInQVariantWithConversions)
     EXPECT_EQ(v.toString(), "1234,5");
     EXPECT_TRUE(v == QVariant::fromValue(cur("1234.50")));
     EXPECT_EQ(QVariant(2.25).value<Currency>(), cur("2.25"));
+    EXPECT_EQ(QVariant(qlonglong(24708)).value<Currency>(), cur("24708"));
+    EXPECT_EQ(QVariant(qlonglong(1) << 62).value<Currency>(), Currency()) << "out of range: no value";
     EXPECT_EQ(QVariant(QStringLiteral("1 000,5")).value<Currency>(), cur("1000.5"));
     QVariant text = QVariant::fromValue(cur("7.5"));
     EXPECT_TRUE(text.convert(QMetaType::fromType<QString>()));

@@ -42,6 +42,24 @@ protected:
         return doc;
     }
 
+    // The services of the payments over `query` as a cross table by tenant; `more` adds to its section.
+    ReportDefinition crossTable(const char* query, const char* more = "")
+    {
+        return design(QStringLiteral("[report]\ntitle = T\nquery = %1\ntotal = Součet\n[column Najemce]\n[crosstab]\nrow = Najemce\n"
+                                     "key = Druh\nvalue = Castka\nprefix = SL\ncount = Sluzby\nlimit = 12\n"
+                                     "caption = SELECT Kod FROM Druhy WHERE ID = {ID}\n%2total = Celkem\n")
+                          .arg(QString::fromUtf8(query), QString::fromUtf8(more)));
+    }
+    // A cross table's two service columns.
+    static ReportParameters services(const char* first, const char* second)
+    {
+        ReportParameters p;
+        p.set(QStringLiteral("Sluzby"), QStringLiteral("2"));
+        p.set(QStringLiteral("SL1"), QString::fromLatin1(first));
+        p.set(QStringLiteral("SL2"), QString::fromLatin1(second));
+        return p;
+    }
+
     std::shared_ptr<jet::Database> db;
     QString error;
 };
@@ -147,14 +165,8 @@ TEST_F(ReportEngineTest, CrosstabFoldsServicesIntoParameterColumns)
     payment("A", "Novák", "100", 7);
     payment("A", "Novák", "50", 9);
     payment("A", "Dvořák", "30", 9);
-    auto d = design(QStringLiteral(
-        "[report]\ntitle = T\nquery = SELECT Najemce, Druh, Castka FROM Platby ORDER BY Najemce DESC\ntotal = Součet\n"
-        "[column Najemce]\n[crosstab]\nrow = Najemce\nkey = Druh\nvalue = Castka\nprefix = SL\ncount = Sluzby\nlimit = 12\n"
-        "caption = SELECT Kod FROM Druhy WHERE ID = {ID}\ntotal = Celkem\n"));
-    ReportParameters p;
-    p.set(QStringLiteral("Sluzby"), QStringLiteral("2"));
-    p.set(QStringLiteral("SL1"), QStringLiteral("9"));
-    p.set(QStringLiteral("SL2"), QStringLiteral("7"));
+    auto d = crossTable("SELECT Najemce, Druh, Castka FROM Platby ORDER BY Najemce DESC");
+    ReportParameters p = services("9", "7");
     auto doc = build(d, p);
     EXPECT_EQ(doc.lineOf(QStringLiteral("VODA")), (QStringList{"Najemce", "VODA", "TEPL", "Celkem"}));
     EXPECT_EQ(doc.lineOf(QStringLiteral("Novák")), (QStringList{"Novák", "50,00", "100,00", "150,00"}));
@@ -282,4 +294,19 @@ TEST_F(ReportEngineTest, EachLetterHasItsOwnPagesWithTheAddressInTheEnvelopeWind
         if (item.text == QStringLiteral("Konec dopisu Bílá")) {
             EXPECT_TRUE(item.bold);
         }
+}
+
+TEST_F(ReportEngineTest, ACrossTableTakesWholeCrownSumsOfAnExpressionAsTheyCome)
+{
+    // Sum(IIf(…)) of whole-crown amounts comes as a whole number, with haléře as a double.
+    payment("A", "Novák", "2500", 7);
+    payment("A", "Novák", "10.25", 9);
+    payment("A", "Dvořák", "800", 9);
+    const auto doc = build(crossTable("SELECT Najemce, Druh, Sum(IIf(Pouzito, Castka, 0)) AS Castka FROM Platby "
+                                      "GROUP BY Najemce, Druh ORDER BY Najemce DESC",
+                                      "format = #,##0.00\n"),
+                           services("7", "9"));
+    EXPECT_EQ(doc.lineOf(QStringLiteral("Novák")), (QStringList{"Novák", "2\u00A0500,00", "10,25", "2\u00A0510,25"}));
+    EXPECT_EQ(doc.lineOf(QStringLiteral("Dvořák")), (QStringList{"Dvořák", "800,00", "800,00"}));
+    EXPECT_EQ(doc.lineOf(QStringLiteral("Součet")), (QStringList{"Součet", "2\u00A0500,00", "810,25", "3\u00A0310,25"}));
 }

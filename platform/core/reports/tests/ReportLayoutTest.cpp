@@ -202,6 +202,44 @@ TEST(ReportLayout, AWholeCrownTotalIsTheSumOfTheStoredAmountsRoundedOnce)
     EXPECT_EQ(doc.lineOf(QStringLiteral("Celkem")), (QStringList{"Celkem", "1\u00A0925", "1 925,00"}));
 }
 
+TEST(ReportLayout, GroupFootersAndTheTotalAddEveryValueExactlyWhateverItsType)
+{
+    // A column of Sum(IIf(…)) comes as a whole number on whole-crown rows, else as an amount or a double.
+    const auto d = layoutNavrh("[report]\ntitle = Tabulka\nquery = SELECT 1\ntotal = Celkem\n[group Dum]\nfooter = Za dům {Dum}\n"
+                               "[column Dum]\ncaption = Dům\nwidth = 40\n"
+                               "[column Castka]\ncaption = Částka\nalign = right\nformat = #,##0.00\nsum = yes\n");
+    const QVariant castka = layoutCastka("10.25");
+    struct Case {
+        const char* name;
+        QVariantList values;   // the rows of house A; house B has one row of 100
+        const char* house;
+        const char* total;
+    };
+    const Case cases[] = {
+        {"whole, then an amount", {qlonglong(5), castka}, "15,25", "115,25"},
+        {"an amount, then whole", {castka, qlonglong(5)}, "15,25", "115,25"},
+        {"int, then an amount", {5, castka}, "15,25", "115,25"},
+        {"whole, then a double", {qlonglong(5), 10.25}, "15,25", "115,25"},
+        {"a double, then whole", {10.25, qlonglong(5)}, "15,25", "115,25"},
+        {"a double, an amount, whole", {0.5, castka, qlonglong(5)}, "15,75", "115,75"},
+        {"an amount, a double", {castka, 0.3}, "10,55", "110,55"},
+        {"Null left out", {QVariant(), qlonglong(5), QVariant()}, "5,00", "105,00"},
+        {"whole only", {qlonglong(5), 7}, "12,00", "112,00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReportRows rows;
+        rows.Columns = {"Dum", "Castka"};
+        for (const QVariant& v : c.values)
+            rows.Rows << QVariantList{"A", v};
+        rows.Rows << QVariantList{"B", qlonglong(100)};
+        const auto doc = layoutDoc(d, rows);
+        EXPECT_EQ(doc.lineOf(QStringLiteral("Za dům A")), (QStringList{"Za dům A", QString::fromUtf8(c.house)}));
+        EXPECT_EQ(doc.lineOf(QStringLiteral("Za dům B")), (QStringList{"Za dům B", "100,00"}));
+        EXPECT_EQ(doc.lineOf(QStringLiteral("Celkem")), (QStringList{"Celkem", QString::fromUtf8(c.total)}));
+    }
+}
+
 TEST(ReportLayout, TextWidthsBreakBetweenWordsAndWithinAWordTooLong)
 {
     const double w = ReportTextWidth::of(QStringLiteral("Nájemné"), 9, false);
