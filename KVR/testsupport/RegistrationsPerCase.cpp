@@ -1,5 +1,5 @@
 // The command registry, the building card's sources, the region picker, the export window and the
-// report automation's file, parameters and design folders are one for the whole program, and the cases set what they need: each case
+// report automation's file, parameters and design folders and the windows' fitting are one for the whole program, and the cases set what they need: each case
 // starts from what the program started with, so a case that wants one missing does not find what
 // a case before it set.
 #include "KVR/passports/cPasportDomuSluzby.h"
@@ -7,6 +7,7 @@
 #include "KVRVystupy/outputs/cVystupyExport.h"
 #include "KVRZaklad/units/cRegiony.h"
 #include "platform/core/reports/ReportLibrary.h"
+#include "platform/widgets/fit/WindowFit.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,7 @@ public:
         reports::ReportLibrary::setFolders(m_ReportFolders);
         cRegiony::setPickerFactory(nullptr);
         cVystupyExport::setWindowRunner(nullptr);
+        fit::WindowFit::Remove();
     }
 
 private:

@@ -116,13 +116,28 @@ bool stretchesColumns(const QAbstractItemView& view)
 
 } // namespace
 
-void WindowFit::Install()
+namespace {
+
+QPointer<WindowFit>& InstalledWindowFit()
 {
     static QPointer<WindowFit> installed;
+    return installed;
+}
+
+} // namespace
+
+void WindowFit::Install()
+{
+    QPointer<WindowFit>& installed = InstalledWindowFit();
     if (installed || !qApp)
         return;
     installed = new WindowFit(qApp);
     qApp->installEventFilter(installed);
+}
+
+void WindowFit::Remove()
+{
+    delete InstalledWindowFit().data();
 }
 
 QRect WindowFit::Room(const QWidget& window)

@@ -23,6 +23,8 @@ public:
 
     // Starts watching the application's windows; once is enough.
     static void Install();
+    // Stops watching them (a test case that installed it leaves the next one as the program found it).
+    static void Remove();
     // The area the window must keep inside: the screen's available area or the document area.
     static QRect Room(const QWidget& window);
     // Moves the window inside its room; a window larger than the room is made as large as it.
