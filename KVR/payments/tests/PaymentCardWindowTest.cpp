@@ -56,6 +56,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QUuid>
 
 namespace {
 
@@ -510,21 +511,23 @@ TEST_F(PaymentCardWindow, ANewTenantsPaymentUnderTheUnitsSymbolIsHersAndTheForme
     ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET KUhrade = 0 WHERE Pasport = ? AND Obdobi > '202610'"), {byt}));
     const int rijen = scalar(QStringLiteral("SELECT ID FROM Predpisy WHERE Pasport = ? AND Obdobi = '202610' AND KUhrade > 0"), {byt}).toInt();
     ASSERT_NE(rijen, 0);
-    ASSERT_TRUE(execute(QStringLiteral("INSERT INTO Predpisy (Pasport, Obdobi, Najemnik, Celkem, KUhrade, VS, TypPredpisu) "
-                                       "VALUES (?, '202701', ?, 6993, 6993, '001006', 1)"),
-                        {byt, ruzickova}));
+    // Her January as the monthly run makes it: October's with her as the payer.
+    ASSERT_TRUE(execute(QStringLiteral("INSERT INTO Predpisy (Pasport, Obdobi, Najemnik, DatumTvorby, Celkem, Mena, VS, "
+                                       "TypPredpisu, KUhrade, Splatno, BankovniUcet, RowGUID) SELECT Pasport, '202701', ?, "
+                                       "DatumTvorby, Celkem, Mena, VS, TypPredpisu, Celkem, Splatno, BankovniUcet, ? FROM "
+                                       "Predpisy WHERE ID = ?"),
+                        {ruzickova, QUuid::createUuid().toString(QUuid::Id128).toUpper(), rijen}));
     const int leden = scalar(QStringLiteral("SELECT Max(ID) FROM Predpisy")).toInt();
     const QString nazevVesele = scalar(QStringLiteral("SELECT Nazev FROM sqlNajemnici WHERE ID = ?"), {vesela}).toString();
     const QString nazevRuzickove = scalar(QStringLiteral("SELECT Nazev FROM sqlNajemnici WHERE ID = ?"), {ruzickova}).toString();
 
     frmPrijatePlatbyDlg* c = newCardOn(QDate(2027, 1, 25), QStringLiteral("001006"));
-    ASSERT_TRUE(c);
     EXPECT_EQ(c->cboNajemnik()->currentText(), nazevRuzickove);
     EXPECT_EQ(c->cboObjekt()->currentData().toInt(), byt);
     EXPECT_FALSE(c->lblPredchozi()->isHidden());
     const QString upozorneni = c->lblPredchozi()->text();
-    EXPECT_TRUE(upozorneni.contains(nazevVesele + QStringLiteral(": 1 předpis (10/2026), celkem 6"))) << upozorneni.toStdString();
-    EXPECT_TRUE(upozorneni.contains(QStringLiteral("993,00 Kč"))) << upozorneni.toStdString();
+    EXPECT_TRUE(upozorneni.contains(nazevVesele + QStringLiteral(": 1 předpis (10/2026), celkem 6\u00a0993,00 Kč")))
+        << upozorneni.toStdString();
     // Both stay to choose from; the former tenant's goes with her as the payer.
     c->tsPlatba()->setCurrentIndex(1);
     QTreeWidget* list = c->lvwPredpisy();

@@ -119,7 +119,7 @@ TEST_F(TenantChangeTest, TheNewTenantsPaymentIsHersAndPaysHerMonthNotTheFormerTe
     EXPECT_EQ(platce.Predchozi.front()->ID(), rijen);
     const QString upozorneni = cPrijatePlatby::UpozorneniPredchozi(QStringLiteral("001006"), platce);
     EXPECT_TRUE(upozorneni.contains(platce.Predchozi.front()->Nazev())) << upozorneni.toStdString();
-    EXPECT_TRUE(upozorneni.contains(QStringLiteral("1 předpis (10/2026), celkem 6 993,00 Kč"))) << upozorneni.toStdString();
+    EXPECT_TRUE(upozorneni.contains(QStringLiteral("1 předpis (10/2026), celkem 6\u00a0993,00 Kč"))) << upozorneni.toStdString();
     EXPECT_EQ(predpisy.Count(), 2) << "the clerk may still choose the former tenant's";
 
     Zaplat(platce, 6993);
