@@ -553,9 +553,7 @@ void frmPrijatePlatbyDlg::VyhledejNajemce()
     const cBusyCursor busy;
     const cPrijatePlatby::Platce platce =
         m_PrijatePlatby->VyhledejPlatce(*m_Predpisy, m_txtVS->Text(), m_txtDatum->Value().toDate());
-    const QString predchozi = cPrijatePlatby::UpozorneniPredchozi(m_txtVS->Text(), platce);
-    m_lblPredchozi->setText(predchozi);
-    m_lblPredchozi->setVisible(!predchozi.isEmpty());
+    UkazPredchozi(cPrijatePlatby::UpozorneniPredchozi(m_txtVS->Text(), platce));
     UkazPreplatky(m_txtVS->Text(), 0, 0);
     if (platce.DumID != 0) {
         m_Pickers->setDumID(platce.DumID);
@@ -578,6 +576,23 @@ void frmPrijatePlatbyDlg::NavrhniPlatbu()
 {
     if (m_Item && m_Item->NewRecord() && m_txtDoklad->Text().trimmed().isEmpty())
         m_txtDoklad->setText(m_PrijatePlatby->DalsiDoklad());
+}
+
+void frmPrijatePlatbyDlg::UkazPredchozi(const QString& Text)
+{
+    m_lblPredchozi->setText(Text);
+    m_lblPredchozi->setVisible(!Text.isEmpty());
+    m_lblPredchozi->setMinimumHeight(0);
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (Text.isEmpty() || !sub)
+        return;
+    // Its lines of its own: the card grows by them rather than squeeze the fields above.
+    layout()->activate();
+    const int lines = m_lblPredchozi->heightForWidth(m_lblPredchozi->width());
+    const int more = lines - m_lblPredchozi->height();
+    m_lblPredchozi->setMinimumHeight(lines);
+    if (more > 0)
+        sub->resize(sub->width(), qMin(sub->height() + more, m_Main.MdiArea()->viewport()->height() - sub->y()));
 }
 
 void frmPrijatePlatbyDlg::UkazPreplatky(const QString& VS, int Pasport, int Najemnik)
@@ -719,6 +734,8 @@ void frmPrijatePlatbyDlg::ShowRow(QTreeWidgetItem* Row, const cPredpisyItem& Pre
     QFont font = m_lvwPredpisy->font();
     font.setBold(zvyraznit);
     for (int column = 0; column < 7; ++column) {
+        // A list by symbol or unit may hold another tenant's prescription of the same month.
+        Row->setToolTip(column, Predpis.Nazev());
         Row->setFont(column, font);
         Row->setForeground(column, zvyraznit ? QBrush(QColor(255, 0, 0)) : m_lvwPredpisy->palette().text());
     }

@@ -75,6 +75,8 @@ public:
     void NavrhniPlatbu();
     // The payer's unpaid prescriptions by symbol, unit and payer.
     void NactiPredpisy();
+    // The notice of what other tenants owe under the symbol; none for an empty text.
+    void UkazPredchozi(const QString& Text);
     // The overpaid prescriptions and credits of the same symbol, unit and payer, apart.
     void UkazPreplatky(const QString& VS, int Pasport, int Najemnik);
     // The unlock, after the question.

@@ -182,13 +182,13 @@ QString cPrijatePlatby::UpozorneniPredchozi(const QString& VS, const Platce& Pla
                                                 QStringLiteral("předpisů"))
             + QStringLiteral(" (") + obdobi.join(QStringLiteral(", ")) + u')';
         casti << (platci.size() == 1 ? QStringLiteral("%1: %2").arg(predpisy.front()->Nazev(), pocet)
-                                     : QStringLiteral("%1: %2 %3").arg(predpisy.front()->Nazev(), pocet, PlatceCastka(dluh)));
+                                     : QStringLiteral("%1 %2 %3").arg(predpisy.front()->Nazev(), pocet, PlatceCastka(dluh)));
     }
-    return QStringLiteral("Pod var. symbolem %1 jsou neuhrazené i předpisy %2 %3, celkem %4. Platba je navržena "
-                          "nájemníkovi, který jednotku užívá ke dni platby; předpis jiného nájemníka uhradí, jen "
-                          "když jej vyberete v seznamu předpisů.")
-        .arg(VS, platci.size() == 1 ? QStringLiteral("jiného nájemníka") : QStringLiteral("jiných nájemníků:"),
-             casti.join(QStringLiteral("; ")), PlatceCastka(celkem));
+    return QStringLiteral("Navržen je nájemník jednotky ke dni platby. Pod var. symbolem %1 dluží i %2%3 celkem %4; "
+                          "uhradí se, jen když je vyberete na záložce Nájemné.")
+        .arg(VS, platci.size() == 1 ? QString() : QStringLiteral("jiní nájemníci: "),
+             casti.join(QStringLiteral("; ")) + (platci.size() == 1 ? QStringLiteral(",") : QStringLiteral(";")),
+             PlatceCastka(celkem));
 }
 
 QString cPrijatePlatby::PreplatkyText(const QList<PredpisPtr>& Preplatky)

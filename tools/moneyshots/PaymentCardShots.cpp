@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <QUuid>
 
 namespace {
 
@@ -117,6 +118,8 @@ void PaymentCardTenantChangeShots(frmMain& main, const QString& out)
 {
     prompt::setService(std::make_shared<CardShotsPrompt>());
     main.MdiArea()->closeAllSubWindows();
+    // The office's screen: the card with its notice as a clerk sees it there.
+    main.setGeometry(0, 0, 1024, 768);
     main.RunMenuCommand(QStringLiteral("mnuNajemnePlatby"));
     frmPrijatePlatby* platby = modPlatby::Platby(main);
     if (!platby)
@@ -147,16 +150,19 @@ void PaymentCardTenantChangeShots(frmMain& main, const QString& out)
                  {today.addDays(-20), pasport, former}, jet::Dialect::Ado);
     data.execute(QStringLiteral("INSERT INTO Najemce (Pasport, Najemnik, PlatiOd) VALUES (?, ?, ?);"),
                  {pasport, tenant, today.addDays(-10)}, jet::Dialect::Ado);
-    data.execute(QStringLiteral("INSERT INTO Predpisy (Pasport, Obdobi, Najemnik, Celkem, KUhrade, VS, TypPredpisu) "
-                                "VALUES (?, ?, ?, ?, ?, ?, 1);"),
-                 {pasport, today.toString(QStringLiteral("yyyyMM")), tenant, celkem, celkem, vs}, jet::Dialect::Ado);
+    const auto prescribe = [&](const QString& obdobi, const QVariant& najemnik, const QVariant& castka, int typ) {
+        data.execute(QStringLiteral("INSERT INTO Predpisy (Pasport, Obdobi, Najemnik, DatumTvorby, Celkem, KUhrade, VS, "
+                                    "TypPredpisu, RowGUID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?);"),
+                     {pasport, obdobi, najemnik, today, castka, castka, vs, typ,
+                      QUuid::createUuid().toString(QUuid::Id128).toUpper()},
+                     jet::Dialect::Ado);
+    };
+    prescribe(today.toString(QStringLiteral("yyyyMM")), tenant, celkem, 1);
     // An overpaid month of the former tenant and a credit, which no payment pays.
     data.execute(QStringLiteral("UPDATE Predpisy SET KUhrade = -500 WHERE ID = (SELECT Min(ID) FROM Predpisy WHERE Pasport = ? "
                                 "AND VS = ? AND KUhrade = 0);"),
                  {pasport, vs}, jet::Dialect::Ado);
-    data.execute(QStringLiteral("INSERT INTO Predpisy (Pasport, Obdobi, Najemnik, Celkem, KUhrade, VS, TypPredpisu) "
-                                "VALUES (?, ?, ?, -142, -142, ?, 3);"),
-                 {pasport, today.addMonths(-2).toString(QStringLiteral("yyyyMM")), former, vs}, jet::Dialect::Ado);
+    prescribe(today.addMonths(-2).toString(QStringLiteral("yyyyMM")), former, -142, 3);
     platby->HotKeyF5();
     auto* card = qobject_cast<frmPrijatePlatbyDlg*>(main.MultiForms().Item(QStringLiteral("IncomCashNew")));
     if (!card)

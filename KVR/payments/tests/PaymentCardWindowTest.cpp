@@ -532,6 +532,7 @@ TEST_F(PaymentCardWindow, ANewTenantsPaymentUnderTheUnitsSymbolIsHersAndTheForme
     c->tsPlatba()->setCurrentIndex(1);
     QTreeWidget* list = c->lvwPredpisy();
     ASSERT_EQ(list->topLevelItemCount(), 2);
+    EXPECT_EQ(list->topLevelItem(rowOfPeriod(list, QStringLiteral("2026 / 10")))->toolTip(0), nazevVesele);
     click(list, rowOfPeriod(list, QStringLiteral("2026 / 10")));
     EXPECT_EQ(c->cboNajemnik()->currentText(), nazevVesele);
     click(list, rowOfPeriod(list, QStringLiteral("2027 / 01")));
