@@ -102,7 +102,7 @@ public:
     // symbol: the others' prescriptions and their sum; empty when there are none.
     static QString UpozorneniPredchozi(const QString& VS, const Platce& Platce);
     // The overpaid prescriptions and credits that a payment's card lists apart ("05/2024 Novák
-    // Jan −500,00 Kč; …"); empty for none.
+    // Jan -500,00 Kč; …"); empty for none.
     static QString PreplatkyText(const QList<PredpisPtr>& Preplatky);
     // The document number after the latest stored payment's; "1" when none is stored.
     QString DalsiDoklad() const;

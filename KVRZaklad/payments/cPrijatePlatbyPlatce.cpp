@@ -43,6 +43,39 @@ QString PlatceCastka(vb::Currency Castka)
     return vb::Format(QVariant::fromValue(Castka), QStringLiteral("Standard")) + QStringLiteral(" Kč");
 }
 
+// The payer chosen among the prescriptions still owed, with the building and unit of the oldest
+// of them that are theirs, else of the unit it was found by; the other payers' as Predchozi
+// when it is the unit's tenant. False when the choice leaves the lookup to go on.
+bool PlatceZPredpisu(const QList<cPrijatePlatby::PredpisPtr>& Dluzne, const cPrijatePlatby::Volba& Volba,
+                     cPrijatePlatby::Platce& Platce)
+{
+    cPrijatePlatby::PredpisPtr prvni;
+    for (const auto& predpis : Dluzne) {
+        if (PlatcePojmenovan(*predpis) && predpis->Najemnik() == Volba.Najemnik) {
+            if (!prvni)
+                prvni = predpis;
+        } else if (Volba.PodleJednotky && PlatcePojmenovan(*predpis)) {
+            Platce.Predchozi << predpis;
+        }
+    }
+    if (prvni) {
+        Platce.DumID = prvni->DumID();
+        Platce.Pasport = prvni->Pasport();
+        Platce.NajemnikID = prvni->Najemnik();
+        Platce.Nazev = prvni->Nazev();
+        return true;
+    }
+    if (Volba.Pasport == 0)
+        return false;
+    // The unit's own tenant, or nobody, but never whoever carried its symbol before.
+    const auto jednotky = std::find_if(Dluzne.cbegin(), Dluzne.cend(),
+                                       [&](const cPrijatePlatby::PredpisPtr& p) { return p->Pasport() == Volba.Pasport; });
+    Platce.DumID = (*jednotky)->DumID();
+    Platce.Pasport = Volba.Pasport;
+    Platce.NajemnikID = Volba.Najemnik;
+    return true;
+}
+
 } // namespace
 
 int cPrijatePlatby::NajemceKeDni(int Pasport, const QDate& Datum) const
@@ -100,32 +133,8 @@ cPrijatePlatby::Platce cPrijatePlatby::VyhledejPlatce(cPredpisy& Predpisy, const
         QList<PredpisPtr> dluzne;
         for (const auto& item : Predpisy)
             dluzne << cPredpisy::Typed(item);
-        const Volba volba = VyberPlatce(dluzne, Datum);
-        PredpisPtr prvni;
-        for (const PredpisPtr& predpis : std::as_const(dluzne)) {
-            if (PlatcePojmenovan(*predpis) && predpis->Najemnik() == volba.Najemnik) {
-                if (!prvni)
-                    prvni = predpis;
-            } else if (volba.PodleJednotky && PlatcePojmenovan(*predpis)) {
-                platce.Predchozi << predpis;
-            }
-        }
-        if (prvni) {
-            platce.DumID = prvni->DumID();
-            platce.Pasport = prvni->Pasport();
-            platce.NajemnikID = prvni->Najemnik();
-            platce.Nazev = prvni->Nazev();
+        if (PlatceZPredpisu(dluzne, VyberPlatce(dluzne, Datum), platce))
             return platce;
-        }
-        if (volba.Pasport != 0) {
-            // The unit's own tenant, or nobody, but never whoever carried its symbol before.
-            const auto jednotky = std::find_if(dluzne.cbegin(), dluzne.cend(),
-                                               [&](const PredpisPtr& p) { return p->Pasport() == volba.Pasport; });
-            platce.DumID = (*jednotky)->DumID();
-            platce.Pasport = volba.Pasport;
-            platce.NajemnikID = volba.Najemnik;
-            return platce;
-        }
     }
     modMain::Trap(Where(QStringLiteral("VyhledejPlatce")), false, [&] {
         jet::Database& database = BulkDatabase::Of(Connection());
