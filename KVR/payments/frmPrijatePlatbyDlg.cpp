@@ -548,8 +548,11 @@ void frmPrijatePlatbyDlg::cboObjekt_Click()
 
 void frmPrijatePlatbyDlg::VyhledejNajemce()
 {
-    if (m_txtVS->Text().isEmpty() || !m_Pickers->NajemceID().isNull() || !m_PrijatePlatby)
+    if (m_txtVS->Text().isEmpty() || !m_Pickers->NajemceID().isNull() || !m_PrijatePlatby) {
+        // A notice told of the symbol looked up before.
+        UkazPredchozi(QString());
         return;
+    }
     const cBusyCursor busy;
     const cPrijatePlatby::Platce platce =
         m_PrijatePlatby->VyhledejPlatce(*m_Predpisy, m_txtVS->Text(), m_txtDatum->Value().toDate());
@@ -761,6 +764,7 @@ QTreeWidgetItem* frmPrijatePlatbyDlg::SelectedRow() const
 void frmPrijatePlatbyDlg::Predpisy_Cleared()
 {
     m_lvwPredpisy->clear();
+    m_lblPreplatky->setVisible(false);
     SetMultiPay(false);
     m_chkMultiPay->setEnabled(false);
     SetNoSelect(true);
