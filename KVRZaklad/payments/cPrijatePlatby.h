@@ -92,9 +92,9 @@ public:
     // given, of the flat that carries it. A month without a payer names only its unit.
     Platce VyhledejPlatce(cPredpisy& Predpisy, const QString& VS, const QDate& Datum) const;
     // Of the prescriptions still owed under one symbol (period order), the payer of a payment of
-    // Datum: their only payer; where they name several, or only months without a payer, the
+    // Datum: their only payer; where they name several, or months without a payer too, the
     // tenant of their unit on Datum (PodleJednotky); with none then, the payer of the oldest, or
-    // for months without a payer their unit alone.
+    // for months without a payer alone their unit.
     Volba VyberPlatce(const QList<PredpisPtr>& Predpisy, const QDate& Datum) const;
     // Who rents the unit on the day: the tenancy begun by then and not ended before; 0 when none.
     int NajemceKeDni(int Pasport, const QDate& Datum) const;

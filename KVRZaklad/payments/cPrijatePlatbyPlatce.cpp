@@ -97,14 +97,16 @@ cPrijatePlatby::Volba cPrijatePlatby::VyberPlatce(const QList<PredpisPtr>& Predp
 {
     QList<int> platci;
     QList<int> jednotky;
+    bool prazdna = false;
     for (const PredpisPtr& predpis : Predpisy) {
         if (PlatcePojmenovan(*predpis) && !platci.contains(predpis->Najemnik()))
             platci << predpis->Najemnik();
+        prazdna = prazdna || !PlatcePojmenovan(*predpis);
         if (predpis->Pasport() != 0 && !jednotky.contains(predpis->Pasport()))
             jednotky << predpis->Pasport();
     }
     Volba volba;
-    if (platci.size() == 1) {
+    if (platci.size() == 1 && !prazdna) {
         volba.Najemnik = platci.front();
         return volba;
     }

@@ -184,6 +184,21 @@ TEST_F(TenantChangeTest, AnEmptyMonthNeverGivesThePaymentTheFormerTenant)
     EXPECT_EQ(KUhrade(brezen), vb::Currency());
 }
 
+TEST_F(TenantChangeTest, AFormerTenantsDebtBeforeAnEmptyMonthLeavesTheNewTenantHisPayment)
+{
+    Najemce(ids.dvorak, QDate(2025, 1, 1), QDate(2026, 12, 31));
+    Najemce(ids.novak, QDate(2027, 3, 1), QDate());
+    const int prosinec = InsertPredpis(ids.dvorak, QStringLiteral("202612"), 11050, 11050, QStringLiteral("001006"));
+    InsertPredpis(0, QStringLiteral("202701"), 11050, 11050, QStringLiteral("001006"));
+    const cPrijatePlatby::Platce novy = platby.VyhledejPlatce(predpisy, QStringLiteral("001006"), QDate(2027, 3, 10));
+    EXPECT_EQ(novy.NajemnikID, ids.novak);
+    EXPECT_EQ(novy.Pasport, ids.byt1);
+    ASSERT_EQ(novy.Predchozi.size(), 1);
+    EXPECT_EQ(novy.Predchozi.front()->ID(), prosinec);
+    // Paid while the unit stood empty: the former tenant's, as before.
+    EXPECT_EQ(platby.VyhledejPlatce(predpisy, QStringLiteral("001006"), QDate(2027, 1, 15)).NajemnikID, ids.dvorak);
+}
+
 TEST(PrijatePlatbyPreplatky, TheCardListsOverpaidAndCreditsApartWithTheirPeriodAndPayer)
 {
     auto preplatek = std::make_shared<cPredpisyItem>();
