@@ -5,6 +5,7 @@
 #include "KVRZaklad/payments/tests/PaymentsFixture.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
 #include "KVRZaklad/prescriptions/cPredpisyItem.h"
+#include "platform/core/jet/SqlLiteral.h"
 
 #include <QDate>
 
@@ -12,17 +13,34 @@ using paymentstest::M;
 
 namespace {
 
-class PayerLookupTest : public paymentstest::PaymentsTest {
+// The lookup over the fixture's data file; a flat's record carrying a symbol.
+class SymbolTest : public paymentstest::PaymentsTest {
 protected:
     void SetUp() override
     {
         PaymentsTest::SetUp();
         platby.setConnection(connection);
         predpisy.setConnection(connection);
-        // Byt 3 carries symbol 300: Dvořák rents it from 2025, Novák from June 2026.
-        passporttest::Execute(*connection, QStringLiteral("INSERT INTO PasportyByty (VariabilniSymbol) VALUES ('300');"));
+    }
+    void SymbolBytu(int pasport, const QString& vs)
+    {
+        passporttest::Execute(*connection,
+                              QStringLiteral("INSERT INTO PasportyByty (VariabilniSymbol) VALUES (%1);").arg(jet::textLiteral(vs)));
         const int byt = Scalar(QStringLiteral("SELECT Max(ID) FROM PasportyByty;")).toInt();
-        passporttest::Execute(*connection, QStringLiteral("UPDATE Pasporty SET PasportSource=%1 WHERE ID=%2;").arg(byt).arg(ids.byt3));
+        passporttest::Execute(*connection, QStringLiteral("UPDATE Pasporty SET PasportSource=%1 WHERE ID=%2;").arg(byt).arg(pasport));
+    }
+
+    cPrijatePlatby platby;
+    cPredpisy predpisy;
+};
+
+class PayerLookupTest : public SymbolTest {
+protected:
+    void SetUp() override
+    {
+        SymbolTest::SetUp();
+        // Byt 3 carries symbol 300: Dvořák rents it from 2025, Novák from June 2026.
+        SymbolBytu(ids.byt3, QStringLiteral("300"));
         for (const auto& [najemnik, od] : {std::pair{ids.dvorak, QDate(2025, 1, 1)}, std::pair{ids.novak, QDate(2026, 6, 1)}})
             passporttest::InsertRow(*connection, QStringLiteral("Najemce"),
                                     {{QStringLiteral("Pasport"), ids.byt3},
@@ -33,9 +51,6 @@ protected:
         InsertPredpis(ids.novak, M, 500, 500, QStringLiteral("100"));
         InsertPredpis(ids.novak, M, 500, 0, QStringLiteral("101"));
     }
-
-    cPrijatePlatby platby;
-    cPredpisy predpisy;
 };
 
 TEST_F(PayerLookupTest, SymbolIsLookedUpInTurn)
@@ -68,16 +83,12 @@ TEST_F(PayerLookupTest, SymbolIsLookedUpInTurn)
 
 // Byt 1 carries symbol 001006 from tenant to tenant, and each tenant carries it as their own:
 // Dvořák rents it until 10.1.2027, Novák from 20.1.2027.
-class TenantChangeTest : public paymentstest::PaymentsTest {
+class TenantChangeTest : public SymbolTest {
 protected:
     void SetUp() override
     {
-        PaymentsTest::SetUp();
-        platby.setConnection(connection);
-        predpisy.setConnection(connection);
-        passporttest::Execute(*connection, QStringLiteral("INSERT INTO PasportyByty (VariabilniSymbol) VALUES ('001006');"));
-        const int byt = Scalar(QStringLiteral("SELECT Max(ID) FROM PasportyByty;")).toInt();
-        passporttest::Execute(*connection, QStringLiteral("UPDATE Pasporty SET PasportSource=%1 WHERE ID=%2;").arg(byt).arg(ids.byt1));
+        SymbolTest::SetUp();
+        SymbolBytu(ids.byt1, QStringLiteral("001006"));
         passporttest::Execute(*connection, QStringLiteral("UPDATE Najemnici SET VariabilniSymbol='001006';"));
     }
     void Najemce(int najemnik, const QDate& od, const QDate& doKdy)
@@ -101,9 +112,6 @@ protected:
         EXPECT_TRUE(matching.NactiNeprirazenePlatby());
         return platba;
     }
-
-    cPrijatePlatby platby;
-    cPredpisy predpisy;
 };
 
 TEST_F(TenantChangeTest, TheNewTenantsPaymentIsHersAndPaysHerMonthNotTheFormerTenantsDebt)
