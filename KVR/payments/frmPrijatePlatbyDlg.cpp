@@ -226,6 +226,12 @@ QWidget* frmPrijatePlatbyDlg::BuildPlatba()
     lblVS->setBuddy(m_txtVS);
     vazbaForm->addRow(lblVS, vs);
     vazbaForm->addRow(m_lblNajemnik, m_cboNajemnik);
+    // What a former tenant still owes under the symbol, when the payment went to the new one.
+    m_lblPredchozi = new QLabel(vazba);
+    m_lblPredchozi->setObjectName(QStringLiteral("lblPredchozi"));
+    m_lblPredchozi->setWordWrap(true);
+    m_lblPredchozi->setVisible(false);
+    vazbaForm->addRow(m_lblPredchozi);
 
     auto* platba = new QGroupBox(QStringLiteral("&Platba"), page);
     platba->setObjectName(QStringLiteral("Frame3"));
@@ -334,6 +340,12 @@ QWidget* frmPrijatePlatbyDlg::BuildNajemne()
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(top);
     layout->addWidget(m_lvwPredpisy, 1);
+    // Overpaid prescriptions and credits: no payment pays them, so they stand apart.
+    m_lblPreplatky = new QLabel(page);
+    m_lblPreplatky->setObjectName(QStringLiteral("lblPreplatky"));
+    m_lblPreplatky->setWordWrap(true);
+    m_lblPreplatky->setVisible(false);
+    layout->addWidget(m_lblPreplatky);
     layout->addLayout(bottom);
     m_lblObdobi->setVisible(false);
     m_utxObdobi->setVisible(false);
@@ -536,11 +548,16 @@ void frmPrijatePlatbyDlg::cboObjekt_Click()
 
 void frmPrijatePlatbyDlg::VyhledejNajemce()
 {
-    if (m_txtVS->Text().isEmpty() || !m_Pickers->NajemceID().isNull() || !m_PrijatePlatby)
+    if (m_txtVS->Text().isEmpty() || !m_Pickers->NajemceID().isNull() || !m_PrijatePlatby) {
+        // A notice told of the symbol looked up before.
+        UkazPredchozi(QString());
         return;
+    }
     const cBusyCursor busy;
     const cPrijatePlatby::Platce platce =
         m_PrijatePlatby->VyhledejPlatce(*m_Predpisy, m_txtVS->Text(), m_txtDatum->Value().toDate());
+    UkazPredchozi(cPrijatePlatby::UpozorneniPredchozi(m_txtVS->Text(), platce));
+    UkazPreplatky(m_txtVS->Text(), 0, 0);
     if (platce.DumID != 0) {
         m_Pickers->setDumID(platce.DumID);
         if (m_cboDum->currentIndex() >= 0) {
@@ -556,23 +573,45 @@ void frmPrijatePlatbyDlg::VyhledejNajemce()
     NavrhniPlatbu();
 }
 
-// A new payment found by its symbol: the next document number when none is typed, and the
-// amount still due on the symbol's first open prescription while no amount is typed.
+// A new payment found by its symbol: the next document number when none is typed. The amount
+// comes from the prescription the clerk chooses, not from the oldest one.
 void frmPrijatePlatbyDlg::NavrhniPlatbu()
 {
-    if (!m_Item || !m_Item->NewRecord())
-        return;
-    if (m_txtDoklad->Text().trimmed().isEmpty())
+    if (m_Item && m_Item->NewRecord() && m_txtDoklad->Text().trimmed().isEmpty())
         m_txtDoklad->setText(m_PrijatePlatby->DalsiDoklad());
-    if (!m_CastkaTag.isEmpty() || !Castka().isZero())
+}
+
+void frmPrijatePlatbyDlg::UkazPredchozi(const QString& Text)
+{
+    m_lblPredchozi->setText(Text);
+    m_lblPredchozi->setVisible(!Text.isEmpty());
+    m_lblPredchozi->setMinimumHeight(0);
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (Text.isEmpty() || !sub)
         return;
-    for (const auto& item : *m_Predpisy) {
-        const auto predpis = cPredpisy::Typed(item);
-        if (predpis->KUhrade() > vb::Currency()) {
-            m_txtCastka->setText(KartaCastka(predpis->KUhrade()));
-            return;
-        }
-    }
+    // Its lines of its own: the card grows by them rather than squeeze the fields above.
+    layout()->activate();
+    const int lines = m_lblPredchozi->heightForWidth(m_lblPredchozi->width());
+    const int more = lines - m_lblPredchozi->height();
+    m_lblPredchozi->setMinimumHeight(lines);
+    if (more > 0)
+        sub->resize(sub->width(), qMin(sub->height() + more, m_Main.MdiArea()->viewport()->height() - sub->y()));
+}
+
+void frmPrijatePlatbyDlg::UkazPreplatky(const QString& VS, int Pasport, int Najemnik)
+{
+    cPredpisy preplatky;
+    preplatky.setConnection(m_Agenda.DataDBConnection());
+    preplatky.setEnableEvents(false);
+    QList<std::shared_ptr<cPredpisyItem>> mimo;
+    if (preplatky.NactiDluzne(VS, Pasport, Najemnik, true))
+        for (const auto& item : preplatky)
+            // The card's own stored links may have overpaid one that the list offers again.
+            if (!m_Predpisy->Item(item->Key()))
+                mimo << cPredpisy::Typed(item);
+    const QString text = cPrijatePlatby::PreplatkyText(mimo);
+    m_lblPreplatky->setText(text);
+    m_lblPreplatky->setVisible(!text.isEmpty());
 }
 
 void frmPrijatePlatbyDlg::NactiPredpisy()
@@ -585,7 +624,7 @@ void frmPrijatePlatbyDlg::NactiPredpisy()
         return;
     const cBusyCursor busy;
     m_Predpisy->setEnableEvents(!m_Unlocked);
-    m_Predpisy->NactiNeuhrazene(vs, objekt, najemnik, QString());
+    m_Predpisy->NactiDluzne(vs, objekt, najemnik);
     if (m_Unlocked) {
         // Quietly, so that the list is drawn once with the stored links' prescriptions in it.
         PridejVlastniPredpisy();
@@ -595,6 +634,7 @@ void frmPrijatePlatbyDlg::NactiPredpisy()
             AddRow(*cPredpisy::Typed(item));
         Predpisy_DataLoad();
     }
+    UkazPreplatky(vs, objekt, najemnik);
 }
 
 void frmPrijatePlatbyDlg::PridejVlastniPredpisy()
@@ -697,6 +737,8 @@ void frmPrijatePlatbyDlg::ShowRow(QTreeWidgetItem* Row, const cPredpisyItem& Pre
     QFont font = m_lvwPredpisy->font();
     font.setBold(zvyraznit);
     for (int column = 0; column < 7; ++column) {
+        // A list by symbol or unit may hold another tenant's prescription of the same month.
+        Row->setToolTip(column, Predpis.Nazev());
         Row->setFont(column, font);
         Row->setForeground(column, zvyraznit ? QBrush(QColor(255, 0, 0)) : m_lvwPredpisy->palette().text());
     }
@@ -722,6 +764,7 @@ QTreeWidgetItem* frmPrijatePlatbyDlg::SelectedRow() const
 void frmPrijatePlatbyDlg::Predpisy_Cleared()
 {
     m_lvwPredpisy->clear();
+    m_lblPreplatky->setVisible(false);
     SetMultiPay(false);
     m_chkMultiPay->setEnabled(false);
     SetNoSelect(true);
@@ -820,6 +863,10 @@ void frmPrijatePlatbyDlg::lvwPredpisy_ItemClick(QTreeWidgetItem* Row)
     if (m_CastkaTag.isEmpty() && predpis->KUhrade() > vb::Currency())
         m_txtCastka->setText(KartaCastka(predpis->KUhrade()));
     SelectUnitOf(*predpis);
+    // A list by symbol or unit may hold a former tenant's prescription: the payer goes with it.
+    const QVariant najemce = m_Pickers->NajemceID();
+    if (predpis->Najemnik() != 0 && (najemce.isNull() || najemce.toInt() != predpis->Najemnik()))
+        m_Pickers->setNajemceID(predpis->Najemnik());
     m_Predpisy->OdstranitPlatby();
     m_Predpisy->OznacPlatbu(predpis->Key(), Castka());
 }

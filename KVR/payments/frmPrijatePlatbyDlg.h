@@ -75,6 +75,10 @@ public:
     void NavrhniPlatbu();
     // The payer's unpaid prescriptions by symbol, unit and payer.
     void NactiPredpisy();
+    // The notice of what other tenants owe under the symbol; none for an empty text.
+    void UkazPredchozi(const QString& Text);
+    // The overpaid prescriptions and credits of the same symbol, unit and payer, apart.
+    void UkazPreplatky(const QString& VS, int Pasport, int Najemnik);
     // The unlock, after the question.
     void cmdUnlock_Click();
     void PovolPreplatek();
@@ -102,6 +106,8 @@ public:
     QCheckBox* chkNoSelect() const { return m_chkNoSelect; }
     QCheckBox* chkMultiPay() const { return m_chkMultiPay; }
     QLabel* lblRozdel() const { return m_lblRozdel; }
+    QLabel* lblPredchozi() const { return m_lblPredchozi; }
+    QLabel* lblPreplatky() const { return m_lblPreplatky; }
     QPushButton* cmdOK() const { return m_cmdOK; }
     QPushButton* cmdOKPrint() const { return m_cmdOKPrint; }
     QPushButton* cmdStorno() const { return m_cmdStorno; }
@@ -204,6 +210,8 @@ private:
     QCheckBox* m_chkNoSelect = nullptr;
     QCheckBox* m_chkMultiPay = nullptr;
     QLabel* m_lblRozdel = nullptr;
+    QLabel* m_lblPredchozi = nullptr;
+    QLabel* m_lblPreplatky = nullptr;
     QPushButton* m_cmdOK = nullptr;
     QPushButton* m_cmdOKPrint = nullptr;
     QPushButton* m_cmdStorno = nullptr;

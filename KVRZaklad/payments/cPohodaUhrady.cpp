@@ -40,6 +40,21 @@ QString PohodaObjekt(const cPredpisyItem& Predpis)
     return Predpis.Objekt() + QStringLiteral(" / ") + Predpis.Dum();
 }
 
+// Of the candidates by symbol owed by several payers, those of the unit's tenant on the day of
+// the payment, when the tenant owes any: a former tenant's are paid only as the clerk chooses.
+QList<cPrijatePlatby::PredpisPtr> PohodaPredpisyNajemce(const cPrijatePlatby& Platby,
+                                                       const QList<cPrijatePlatby::PredpisPtr>& Predpisy, const QDate& Datum)
+{
+    const cPrijatePlatby::Volba volba = Platby.VyberPlatce(Predpisy, Datum);
+    if (!volba.PodleJednotky)
+        return Predpisy;
+    QList<cPrijatePlatby::PredpisPtr> najemce;
+    for (const auto& predpis : Predpisy)
+        if (predpis->Najemnik() == volba.Najemnik)
+            najemce << predpis;
+    return najemce.isEmpty() ? Predpisy : najemce;
+}
+
 } // namespace
 
 cPohodaUhrady::cPohodaUhrady()
@@ -180,6 +195,7 @@ bool cPohodaUhrady::LoadData()
                     found = m_Predpisy->NactiPredpisyUhradyPohoda(0, item->VarSymH(), item->IoID());
                     for (const auto& predpis : m_Predpisy->Items())
                         predpisy << std::static_pointer_cast<cPredpisyItem>(predpis);
+                    predpisy = PohodaPredpisyNajemce(*m_PrijatePlatby, predpisy, item->DatumU());
                 }
                 if (found) {
                     Kandidati(*item, predpisy);

@@ -8,9 +8,11 @@
 #include <memory>
 
 class cPredpisy;
+class cPredpisyItem;
 
 class cPrijatePlatby : public cEntityCollection<cPrijatePlatbyItem> {
 public:
+    using PredpisPtr = std::shared_ptr<cPredpisyItem>;
     // Who pays under a variable symbol: the building and unit only when an unpaid prescription
     // named them; 0 and "" for what was not found.
     struct Platce {
@@ -18,6 +20,17 @@ public:
         int Pasport = 0;
         int NajemnikID = 0;
         QString Nazev;
+        // The unit's tenant on the payment's date was proposed: the symbol's unpaid
+        // prescriptions of the other payers (a former tenant's), in period order.
+        QList<PredpisPtr> Predchozi;
+    };
+    // The payer proposed among the unpaid prescriptions of one symbol (0: none) and the unit it
+    // was found by: as its tenant on the payment's date (PodleJednotky), or the unit alone of
+    // months without a payer.
+    struct Volba {
+        int Najemnik = 0;
+        int Pasport = 0;
+        bool PodleJednotky = false;
     };
     cPrijatePlatby();
 
@@ -74,10 +87,23 @@ public:
     // are written in one transaction. False (said) when nothing was stored; a new payment then
     // stays new and out of the collection.
     bool UlozPlatbu(const TypedPtr& Platba, bool NahraditVazby);
-    // The payer of a variable symbol: the first of its unpaid prescriptions (left loaded in
-    // Predpisy) that names one; else the person who carries the symbol; else the tenant, on
-    // Datum when given, of the flat that carries it.
+    // The payer of a variable symbol by its prescriptions still owed (left loaded in Predpisy,
+    // VyberPlatce); else the person who carries the symbol; else the tenant, on Datum when
+    // given, of the flat that carries it. A month without a payer names only its unit.
     Platce VyhledejPlatce(cPredpisy& Predpisy, const QString& VS, const QDate& Datum) const;
+    // Of the prescriptions still owed under one symbol (period order), the payer of a payment of
+    // Datum: their only payer; where they name several, or months without a payer too, the
+    // tenant of their unit on Datum (PodleJednotky); with none then, the payer of the oldest, or
+    // for months without a payer alone their unit.
+    Volba VyberPlatce(const QList<PredpisPtr>& Predpisy, const QDate& Datum) const;
+    // Who rents the unit on the day: the tenancy begun by then and not ended before; 0 when none.
+    int NajemceKeDni(int Pasport, const QDate& Datum) const;
+    // What the card tells when the proposed tenant is not the only one who owes under the
+    // symbol: the others' prescriptions and their sum; empty when there are none.
+    static QString UpozorneniPredchozi(const QString& VS, const Platce& Platce);
+    // The overpaid prescriptions and credits that a payment's card lists apart ("05/2024 Novák
+    // Jan -500,00 Kč; …"); empty for none.
+    static QString PreplatkyText(const QList<PredpisPtr>& Preplatky);
     // The document number after the latest stored payment's; "1" when none is stored.
     QString DalsiDoklad() const;
     // The number after Doklad: its last digits counted up in as many places ("BV900009" gives

@@ -51,6 +51,9 @@ public:
     // Amounts due and payment links.
     bool NactiNeuhrazene(const QString& VariabilniSymbol, int Pasport, int Najemnik, const QString& Obdobi,
                          cADODBRecordset* Recordset = nullptr, bool NoLoadDetails = false);
+    // Of those, only the ones a payment can pay (still owed, KUhrade above 0); with Preplatky
+    // only the overpaid ones and the credits (below 0).
+    bool NactiDluzne(const QString& VariabilniSymbol, int Pasport, int Najemnik, bool Preplatky = false);
     void OdstranitPlatby();
     // False (nothing changed) when no prescription is held under Key.
     bool OznacPlatbu(const QString& Key, vb::Currency Platba);
@@ -75,6 +78,8 @@ public:
     bool AktualizujBankovniUcet(int BankovniUcet, int& PocetZaznamu);
 
 private:
+    bool NactiPodleKUhrade(const QString& KUhrade, const QString& VariabilniSymbol, int Pasport, int Najemnik,
+                           const QString& Obdobi, cADODBRecordset* Recordset, bool NoLoadDetails);
     // Opens the archive query and adds each row an item reads, filling the display values.
     using Fill = void (*)(cPredpisyItem&, cADODBRecordset&);
     void LoadRowsOf(cADODBRecordset& rs, Fill fill, bool (*take)(cADODBRecordset&, const QString&) = nullptr,

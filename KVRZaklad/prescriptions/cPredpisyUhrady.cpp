@@ -81,6 +81,18 @@ void cPredpisy::LoadRowsOf(cADODBRecordset& rs, Fill fill, bool (*take)(cADODBRe
 bool cPredpisy::NactiNeuhrazene(const QString& VariabilniSymbol, int Pasport, int Najemnik, const QString& Obdobi,
                                 cADODBRecordset* Recordset, bool NoLoadDetails)
 {
+    return NactiPodleKUhrade(QStringLiteral("<> 0"), VariabilniSymbol, Pasport, Najemnik, Obdobi, Recordset, NoLoadDetails);
+}
+
+bool cPredpisy::NactiDluzne(const QString& VariabilniSymbol, int Pasport, int Najemnik, bool Preplatky)
+{
+    return NactiPodleKUhrade(Preplatky ? QStringLiteral("< 0") : QStringLiteral("> 0"), VariabilniSymbol, Pasport, Najemnik,
+                             QString(), nullptr, false);
+}
+
+bool cPredpisy::NactiPodleKUhrade(const QString& KUhrade, const QString& VariabilniSymbol, int Pasport, int Najemnik,
+                                  const QString& Obdobi, cADODBRecordset* Recordset, bool NoLoadDetails)
+{
     cADODBRecordset own;
     const bool loaded = modMain::Trap(Where(QStringLiteral("NactiNeuhrazene")), false, [&] {
         Clear();
@@ -89,14 +101,14 @@ bool cPredpisy::NactiNeuhrazene(const QString& VariabilniSymbol, int Pasport, in
             const QStringList parts = Conditions(QStringLiteral("sqlPredpisyArchiv."), VariabilniSymbol, Pasport,
                                                  Najemnik, Obdobi);
             QString sql = QStringLiteral("SELECT sqlPredpisyArchiv.* From sqlPredpisyArchiv Where "
-                                         "(((sqlPredpisyArchiv.KUhrade) <> 0)");
+                                         "(((sqlPredpisyArchiv.KUhrade) %1)").arg(KUhrade);
             for (const QString& part : parts)
                 sql += QStringLiteral(" And ") + part;
             sql += QStringLiteral(") ORDER BY sqlPredpisyArchiv.Obdobi, sqlPredpisyArchiv.Dum;");
             EntityRows::Open(own, Connection(), sql);
             rs = &own;
         } else {
-            const QStringList parts = QStringList{QStringLiteral("((KUhrade) <> 0)")}
+            const QStringList parts = QStringList{QStringLiteral("((KUhrade) %1)").arg(KUhrade)}
                 + Conditions(QString(), VariabilniSymbol, Pasport, Najemnik, Obdobi);
             EntityRows::Require(rs->setFilter(parts.join(QStringLiteral(" AND "))), *rs);
         }

@@ -10,15 +10,20 @@
 #include "KVR/windowparts/ListWindowParts.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/payments/cPrijatePlatby.h"
+#include "KVRZaklad/core/bulk/BulkDatabase.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
+#include "platform/core/jet/Database.h"
+#include "platform/core/jet/Statement.h"
 #include "platform/core/prompt/Prompt.h"
 #include "tools/shots/WidgetShot.h"
 
 #include <QCheckBox>
+#include <QDate>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <QUuid>
 
 namespace {
 
@@ -106,5 +111,68 @@ void PaymentCardShots(frmMain& main, const QString& out)
     main.MdiArea()->closeAllSubWindows();
     cCommandRegistry::instance().RunAction(cmd::mnuNajemnePrirazeniCastecne, main);
     shots::save(main, out + QStringLiteral("/frmPrirazeniPlatebCastecne.png"));
+    main.MdiArea()->closeAllSubWindows();
+}
+
+void PaymentCardTenantChangeShots(frmMain& main, const QString& out)
+{
+    prompt::setService(std::make_shared<CardShotsPrompt>());
+    main.MdiArea()->closeAllSubWindows();
+    // The office's screen: the card with its notice as a clerk sees it there.
+    main.setGeometry(0, 0, 1024, 768);
+    main.RunMenuCommand(QStringLiteral("mnuNajemnePlatby"));
+    frmPrijatePlatby* platby = modPlatby::Platby(main);
+    if (!platby)
+        return;
+    jet::Database& data = BulkDatabase::Of(platby->PrijatePlatby()->Connection());
+    // The latest month still owed by a flat's tenant under the flat's symbol.
+    auto owed = data.query(QStringLiteral("SELECT TOP 1 Predpisy.Pasport, Predpisy.Najemnik, Predpisy.VS, Predpisy.Celkem "
+                                          "FROM Predpisy INNER JOIN Najemce ON (Predpisy.Pasport = Najemce.Pasport) "
+                                          "AND (Predpisy.Najemnik = Najemce.Najemnik) WHERE Predpisy.KUhrade > 0 AND "
+                                          "Predpisy.TypPredpisu = 1 AND Predpisy.VS Is Not Null AND Najemce.PlatiDo Is Null "
+                                          "ORDER BY Predpisy.Obdobi DESC, Predpisy.ID;"),
+                           jet::Dialect::Ado, {});
+    if (!owed || !owed->next())
+        return;
+    const QVariant pasport = owed->value(0);
+    const QVariant former = owed->value(1);
+    const QVariant vs = owed->value(2);
+    const QVariant celkem = owed->value(3);
+    owed.reset();
+    auto other = data.query(QStringLiteral("SELECT TOP 1 ID FROM Najemnici WHERE ID <> ? ORDER BY ID DESC;"), jet::Dialect::Ado,
+                            {former});
+    if (!other || !other->next())
+        return;
+    const QVariant tenant = other->value(0);
+    other.reset();
+    const QDate today = QDate::currentDate();
+    data.execute(QStringLiteral("UPDATE Najemce SET PlatiDo = ? WHERE Pasport = ? AND Najemnik = ? AND PlatiDo Is Null;"),
+                 {today.addDays(-20), pasport, former}, jet::Dialect::Ado);
+    data.execute(QStringLiteral("INSERT INTO Najemce (Pasport, Najemnik, PlatiOd) VALUES (?, ?, ?);"),
+                 {pasport, tenant, today.addDays(-10)}, jet::Dialect::Ado);
+    const auto prescribe = [&](const QString& obdobi, const QVariant& najemnik, const QVariant& castka, int typ) {
+        data.execute(QStringLiteral("INSERT INTO Predpisy (Pasport, Obdobi, Najemnik, DatumTvorby, Celkem, KUhrade, VS, "
+                                    "TypPredpisu, RowGUID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?);"),
+                     {pasport, obdobi, najemnik, today, castka, castka, vs, typ,
+                      QUuid::createUuid().toString(QUuid::Id128).toUpper()},
+                     jet::Dialect::Ado);
+    };
+    prescribe(today.toString(QStringLiteral("yyyyMM")), tenant, celkem, 1);
+    // An overpaid month of the former tenant and a credit, which no payment pays.
+    data.execute(QStringLiteral("UPDATE Predpisy SET KUhrade = -500 WHERE ID = (SELECT Min(ID) FROM Predpisy WHERE Pasport = ? "
+                                "AND VS = ? AND KUhrade = 0);"),
+                 {pasport, vs}, jet::Dialect::Ado);
+    prescribe(today.addMonths(-2).toString(QStringLiteral("yyyyMM")), former, -142, 3);
+    platby->HotKeyF5();
+    auto* card = qobject_cast<frmPrijatePlatbyDlg*>(main.MultiForms().Item(QStringLiteral("IncomCashNew")));
+    if (!card)
+        return;
+    card->txtVS()->setText(vs.toString());
+    emit card->txtVS()->AfterUpdate();
+    shots::save(main, out + QStringLiteral("/frmPrijatePlatbyDlg_predchozi.png"));
+    card->tsPlatba()->setCurrentIndex(1);
+    if (card->lvwPredpisy()->topLevelItemCount() > 0)
+        CardShotsClick(card->lvwPredpisy(), card->lvwPredpisy()->topLevelItemCount() - 1);
+    shots::save(main, out + QStringLiteral("/frmPrijatePlatbyDlg_predchozi_najemne.png"));
     main.MdiArea()->closeAllSubWindows();
 }

@@ -7,3 +7,6 @@
 class frmMain;
 
 void PaymentCardShots(frmMain& main, const QString& out);
+// A unit's symbol passed to a new tenant while the former one owes, with an overpaid month and a
+// credit: the new tenant's payment card on both tabs. It changes the agenda's copy, so it comes last.
+void PaymentCardTenantChangeShots(frmMain& main, const QString& out);

@@ -264,6 +264,7 @@ int main(int argc, char** argv)
     ZelorPlatbyShots(main, out);
     PohodaShots(main, out);
     PohodaImportShots(main, out);
+    PaymentCardTenantChangeShots(main, out);
     main.MdiArea()->closeAllSubWindows();
     return 0;
 }

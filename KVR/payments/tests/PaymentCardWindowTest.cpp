@@ -56,6 +56,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QUuid>
 
 namespace {
 
@@ -109,6 +110,27 @@ protected:
         c->txtVS()->setText(vs);
         emit c->txtVS()->AfterUpdate();
         return c;
+    }
+
+    // A new payment's card dated so, with the variable symbol typed and left.
+    frmPrijatePlatbyDlg* newCardOn(const QDate& datum, const QString& vs)
+    {
+        frmPrijatePlatbyDlg* c = newCard(QString(), QStringLiteral("T9"));
+        if (!c)
+            return nullptr;
+        c->txtDatum()->setValue(datum);
+        c->txtVS()->setText(vs);
+        emit c->txtVS()->AfterUpdate();
+        return c;
+    }
+
+    // The row of the list showing the period ("2027 / 01"); -1 when none does.
+    static int rowOfPeriod(QTreeWidget* list, const QString& obdobi)
+    {
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            if (list->topLevelItem(i)->text(1) == obdobi)
+                return i;
+        return -1;
     }
 
     // The variable symbol of a sample payment that the matching left, by its document.
@@ -438,18 +460,15 @@ TEST_F(PaymentCardWindow, SplitOverTwoIsRefusedUntilWholeThenLockedUnlockedAndRe
     EXPECT_EQ(scalar(QStringLiteral("SELECT PredpisID FROM PrijatePlatby WHERE ID = ?"), {id}).toInt(), p1->ID());
 }
 
-TEST_F(PaymentCardWindow, APaymentFoundByItsSymbolProposesWhatIsDueAndTheNextDocumentAndAZeroOneIsAsked)
+TEST_F(PaymentCardWindow, APaymentFoundByItsSymbolProposesTheNextDocumentAndAZeroOneIsAsked)
 {
     const QString vs = vsOf("BV900001");
     const QString posledni = scalar(QStringLiteral("SELECT TOP 1 Doklad FROM PrijatePlatby ORDER BY ID DESC")).toString();
     frmPrijatePlatbyDlg* c = newCard(vs, QString());
     ASSERT_TRUE(c);
     EXPECT_EQ(c->txtDoklad()->Text(), cPrijatePlatby::DokladPo(posledni));
-    const vb::Currency prvni = vb::CCur(scalar(QStringLiteral("SELECT TOP 1 KUhrade FROM sqlPredpisyArchiv WHERE VS = ? "
-                                                              "AND KUhrade > 0 ORDER BY Obdobi, Dum"),
-                                               {vs}));
-    ASSERT_FALSE(prvni.isZero());
-    EXPECT_EQ(c->txtCastka()->Text(), prvni.toLocalString(2, true));
+    // The amount comes from the prescription the clerk chooses, not from the oldest one.
+    EXPECT_EQ(c->txtCastka()->Text(), QStringLiteral("0,00"));
     // A typed document number and amount stay.
     frmPrijatePlatbyDlg* druha = newCard(QString(), QStringLiteral("R7"));
     ASSERT_EQ(druha, c) << "the one new card";
@@ -474,6 +493,95 @@ TEST_F(PaymentCardWindow, APaymentFoundByItsSymbolProposesWhatIsDueAndTheNextDoc
     kvrtest::prompt().answer(prompt::Answer::Yes);
     c->cmdOK()->click();
     EXPECT_GT(lastPayment(), before);
+}
+
+// Byt č. 06 passes from Veselá (10.1.2027, October unpaid) to Růžičková (20.1.2027): her payment
+// of 25.1.2027 under the unit's symbol is hers, and the card tells of Veselá's debt.
+TEST_F(PaymentCardWindow, ANewTenantsPaymentUnderTheUnitsSymbolIsHersAndTheFormerTenantsDebtIsNamed)
+{
+    const int byt = scalar(QStringLiteral("SELECT Pasporty.ID FROM Pasporty INNER JOIN PasportyByty ON Pasporty.PasportSource "
+                                          "= PasportyByty.ID WHERE PasportyByty.VariabilniSymbol = '001006'")).toInt();
+    const int vesela = personID(QString::fromUtf8("Veselá"));
+    const int ruzickova = personID(QString::fromUtf8("Růžičková"));
+    ASSERT_TRUE(byt != 0 && vesela != 0 && ruzickova != 0);
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Najemce SET PlatiDo = ? WHERE Pasport = ? AND Najemnik = ?"),
+                        {QDate(2027, 1, 10), byt, vesela}));
+    ASSERT_TRUE(execute(QStringLiteral("INSERT INTO Najemce (Pasport, Najemnik, PlatiOd) VALUES (?, ?, ?)"),
+                        {byt, ruzickova, QDate(2027, 1, 20)}));
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET KUhrade = 0 WHERE Pasport = ? AND Obdobi > '202610'"), {byt}));
+    const int rijen = scalar(QStringLiteral("SELECT ID FROM Predpisy WHERE Pasport = ? AND Obdobi = '202610' AND KUhrade > 0"), {byt}).toInt();
+    ASSERT_NE(rijen, 0);
+    // Her January as the monthly run makes it: October's with her as the payer.
+    ASSERT_TRUE(execute(QStringLiteral("INSERT INTO Predpisy (Pasport, Obdobi, Najemnik, DatumTvorby, Celkem, Mena, VS, "
+                                       "TypPredpisu, KUhrade, Splatno, BankovniUcet, RowGUID) SELECT Pasport, '202701', ?, "
+                                       "DatumTvorby, Celkem, Mena, VS, TypPredpisu, Celkem, Splatno, BankovniUcet, ? FROM "
+                                       "Predpisy WHERE ID = ?"),
+                        {ruzickova, QUuid::createUuid().toString(QUuid::Id128).toUpper(), rijen}));
+    const int leden = scalar(QStringLiteral("SELECT Max(ID) FROM Predpisy")).toInt();
+    const QString nazevVesele = scalar(QStringLiteral("SELECT Nazev FROM sqlNajemnici WHERE ID = ?"), {vesela}).toString();
+    const QString nazevRuzickove = scalar(QStringLiteral("SELECT Nazev FROM sqlNajemnici WHERE ID = ?"), {ruzickova}).toString();
+
+    frmPrijatePlatbyDlg* c = newCardOn(QDate(2027, 1, 25), QStringLiteral("001006"));
+    EXPECT_EQ(c->cboNajemnik()->currentText(), nazevRuzickove);
+    EXPECT_EQ(c->cboObjekt()->currentData().toInt(), byt);
+    EXPECT_FALSE(c->lblPredchozi()->isHidden());
+    const QString upozorneni = c->lblPredchozi()->text();
+    EXPECT_TRUE(upozorneni.contains(nazevVesele + QStringLiteral(": 1 předpis (10/2026), celkem 6\u00a0993,00 Kč")))
+        << upozorneni.toStdString();
+    // Both stay to choose from; the former tenant's goes with her as the payer.
+    c->tsPlatba()->setCurrentIndex(1);
+    QTreeWidget* list = c->lvwPredpisy();
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    EXPECT_EQ(list->topLevelItem(rowOfPeriod(list, QStringLiteral("2026 / 10")))->toolTip(0), nazevVesele);
+    click(list, rowOfPeriod(list, QStringLiteral("2026 / 10")));
+    EXPECT_EQ(c->cboNajemnik()->currentText(), nazevVesele);
+    click(list, rowOfPeriod(list, QStringLiteral("2027 / 01")));
+    EXPECT_EQ(c->cboNajemnik()->currentText(), nazevRuzickove);
+    EXPECT_EQ(c->txtCastka()->Text(), vb::Currency::fromUnits(6993).toLocalString(2, true));
+    ASSERT_TRUE(c->SaveData());
+    const int platba = lastPayment();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT NajemnikID FROM PrijatePlatby WHERE ID = ?"), {platba}).toInt(), ruzickova);
+    EXPECT_EQ(due(leden), vb::Currency());
+    EXPECT_EQ(due(rijen), vb::Currency::fromUnits(6993));
+    c->cmdStorno()->click();
+
+    // A payment of the day before she moved in is still Veselá's, without a word.
+    c = newCardOn(QDate(2027, 1, 5), QStringLiteral("001006"));
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->cboNajemnik()->currentText(), nazevVesele);
+    EXPECT_TRUE(c->lblPredchozi()->isHidden());
+}
+
+// The list of a symbol offers what a payment can pay; the overpaid month and the credit stand
+// apart, and the amount is the chosen prescription's, not the oldest one's.
+TEST_F(PaymentCardWindow, TheSymbolsListLeavesOutOverpaidAndCreditsAndTakesTheChosenAmount)
+{
+    const int byt = scalar(QStringLiteral("SELECT Pasporty.ID FROM Pasporty INNER JOIN PasportyByty ON Pasporty.PasportSource "
+                                          "= PasportyByty.ID WHERE PasportyByty.VariabilniSymbol = '001006'")).toInt();
+    ASSERT_NE(byt, 0);
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET KUhrade = 1850 WHERE Pasport = ? AND Obdobi = '202501' AND TypPredpisu = 1"), {byt}));
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET KUhrade = -500 WHERE Pasport = ? AND Obdobi = '202508' AND TypPredpisu = 1"), {byt}));
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET KUhrade = Celkem WHERE Pasport = ? AND TypPredpisu = 3 AND Celkem < 0"), {byt}));
+    const int owed = scalar(QStringLiteral("SELECT Count(*) FROM Predpisy WHERE VS = '001006' AND KUhrade > 0")).toInt();
+    ASSERT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM Predpisy WHERE VS = '001006' AND KUhrade < 0")).toInt(), 2);
+
+    frmPrijatePlatbyDlg* c = newCardOn(QDate::currentDate(), QStringLiteral("001006"));
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->txtCastka()->Text(), QStringLiteral("0,00"));
+    c->tsPlatba()->setCurrentIndex(1);
+    QTreeWidget* list = c->lvwPredpisy();
+    ASSERT_EQ(list->topLevelItemCount(), owed);
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        EXPECT_FALSE(list->topLevelItem(i)->text(3).startsWith(u'-')) << list->topLevelItem(i)->text(1).toStdString();
+    EXPECT_FALSE(c->lblPreplatky()->isHidden());
+    const QString preplatky = c->lblPreplatky()->text();
+    EXPECT_TRUE(preplatky.contains(QStringLiteral("08/2025")) && preplatky.contains(QStringLiteral("-500,00 Kč"))) << preplatky.toStdString();
+    EXPECT_TRUE(preplatky.contains(QStringLiteral("04/2026")) && preplatky.contains(QStringLiteral("-142,00 Kč"))) << preplatky.toStdString();
+    const int prosinec = rowOfPeriod(list, QStringLiteral("2026 / 12"));
+    ASSERT_GE(prosinec, 0);
+    click(list, prosinec);
+    EXPECT_EQ(c->txtCastka()->Text(), vb::Currency::fromUnits(6993).toLocalString(2, true));
+    EXPECT_EQ(list->topLevelItem(prosinec)->text(4), vb::Currency::fromUnits(6993).toLocalString(2, true));
 }
 
 TEST_F(PaymentCardWindow, EachFailedCheckSaysWhyAndKeepsTheInput)

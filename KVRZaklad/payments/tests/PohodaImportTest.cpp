@@ -18,6 +18,7 @@
 #include <QFile>
 
 #include <functional>
+#include <tuple>
 #include <sqlite3.h>
 
 using paymentstest::Kc;
@@ -189,6 +190,35 @@ TEST_F(PohodaImportTest, ChoosingACandidateBringsItsPeriodAndState)
     EXPECT_TRUE(events.contains(QStringLiteral("Changed 77")));
     EXPECT_THROW(uhrady.PriradPredpis(vice->Key(), QStringLiteral("ID999999")), vb::VbError);
     EXPECT_THROW(uhrady.PriradPredpis(QStringLiteral("Gnone"), Key(vice, pVice1)), vb::VbError);
+}
+
+// A symbol that passed from tenant to tenant, paid without the payer's key: the candidates are
+// those of whoever rented the unit on the day of the payment; the former tenant's debt is left
+// to the clerk.
+TEST_F(PohodaImportTest, UnderASymbolOfTwoTenantsThePaymentIsTheTenantsOfItsDay)
+{
+    for (const auto& [najemnik, od, doKdy] : {std::tuple{ids.dvorak, QDate(2025, 1, 1), QVariant(QDate(2027, 1, 10))},
+                                             std::tuple{ids.novak, QDate(2027, 1, 20), QVariant()}})
+        InsertRow(QStringLiteral("Najemce"), {{QStringLiteral("Pasport"), ids.byt1},
+                                               {QStringLiteral("Najemnik"), najemnik},
+                                               {QStringLiteral("PlatiOd"), od},
+                                               {QStringLiteral("PlatiDo"), doKdy}});
+    const int rijen = Predpis(ids.dvorak, QStringLiteral("202610"), 6993, QStringLiteral("001006"), 0);
+    const int leden = Predpis(ids.novak, QStringLiteral("202701"), 6993, QStringLiteral("001006"), 0);
+    Invoice(5, QDate(2027, 1, 1), QStringLiteral("Bez adresy"), QString());
+    Payment({21, QDate(2027, 1, 25), 5, QStringLiteral("001006"), 6993, QStringLiteral("BV-21")});
+    Payment({22, QDate(2027, 1, 5), 5, QStringLiteral("001006"), 6993, QStringLiteral("BV-22")});
+    ASSERT_TRUE(uhrady.LoadData());
+    QHash<int, cPohodaUhrady::ItemPtr> byID;
+    for (const auto& item : uhrady.Items())
+        byID.insert(item->ID(), item);
+    ASSERT_TRUE(byID.value(21) && byID.value(22));
+    for (const auto& [id, predpis] : {std::pair{21, leden}, std::pair{22, rijen}}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(byID.value(id)->Stav(), kvrPohodaUhrada_OK);
+        EXPECT_EQ(byID.value(id)->PREDPIS(), predpis);
+        EXPECT_EQ(byID.value(id)->Predpisy().Count(), 1);
+    }
 }
 
 TEST_F(PohodaImportTest, WritingStoresPaymentsLinksAndAmountsDueOnce)

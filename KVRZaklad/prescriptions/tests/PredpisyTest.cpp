@@ -386,6 +386,33 @@ TEST_F(PredpisyTest, AmountsDueFollowThePaymentLinks)
     EXPECT_FALSE(predpisy.Item(1)->Dum().isEmpty());
 }
 
+// What a payment can pay is what is still owed; the overpaid and the credits come apart.
+TEST_F(PredpisyTest, NactiDluzneTakesWhatIsStillOwedAndTheOverpaidAndCreditsApart)
+{
+    const struct {
+        const char* obdobi;
+        int celkem;
+        int kUhrade;
+    } rows[] = {{"202401", 1850, 1850}, {"202405", 1000, -500}, {"202611", 500, 0}, {"202612", -142, -142}, {"202612", 6993, 6993}};
+    for (const auto& r : rows) {
+        auto predpis = NewPredpis(ids.byt1, QLatin1String(r.obdobi), {r.celkem});
+        ASSERT_TRUE(predpisy.UlozPredpis(predpis));
+        Execute(*connection, QStringLiteral("UPDATE Predpisy SET KUhrade=%1 WHERE ID=%2").arg(r.kUhrade).arg(predpis->ID()));
+    }
+    const auto held = [&] {
+        QList<vb::Currency> due;
+        for (const auto& item : predpisy)
+            due << cPredpisy::Typed(item)->KUhrade();
+        return due;
+    };
+    ASSERT_TRUE(predpisy.NactiDluzne(QString(), ids.byt1, 0));
+    EXPECT_EQ(held(), (QList<vb::Currency>{Kc(1850), Kc(6993)}));
+    ASSERT_TRUE(predpisy.NactiDluzne(QString(), ids.byt1, 0, true));
+    EXPECT_EQ(held(), (QList<vb::Currency>{Kc(-500), Kc(-142)}));
+    ASSERT_TRUE(predpisy.NactiNeuhrazene(QString(), ids.byt1, 0, QString()));
+    EXPECT_EQ(predpisy.Count(), 4) << "the matching's candidates keep every amount not settled";
+}
+
 // The held prescriptions' amounts due follow their links as they are added, overpay and go.
 TEST_F(PredpisyTest, AktualizujUhradyRecomputesTheHeldPrescriptions)
 {
