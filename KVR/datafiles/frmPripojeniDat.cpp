@@ -11,6 +11,7 @@
 #include "KVR/session/cAgendaTools.h"
 #include "KVR/storage/DataFilesLog.h"
 #include "KVR/storage/cDataFileArchive.h"
+#include "KVR/storage/cDataFileIntegrity.h"
 #include "KVR/storage/cPrevodDat.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "KVRdata/upgrades/cUmisteniDat.h"
@@ -24,6 +25,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMenu>
@@ -40,6 +42,7 @@ namespace {
 const QString kSelectAll = QStringLiteral("SELECT * FROM SeznamKVR ORDER BY Nazev;");
 constexpr int kLocationRole = Qt::UserRole;
 constexpr int kIdRole = Qt::UserRole + 1;
+constexpr int kNameRole = Qt::UserRole + 2;   // the entry's name; the text adds the file to a name shared
 
 
 QString frmPripojeniDatSource(const char* procedure)
@@ -225,10 +228,13 @@ void frmPripojeniDat::LoadData(const QString& location)
             const QString itemLocation = fields[QStringLiteral("Location")].Value().toString();
             item->setData(0, kLocationRole, itemLocation);
             item->setData(0, kIdRole, fields[QStringLiteral("ID")].Value().toInt());
+            item->setData(0, kNameRole, item->text(0));
+            item->setToolTip(0, QDir::toNativeSeparators(itemLocation));
             if (!location.isEmpty() && itemLocation.compare(location, Qt::CaseInsensitive) == 0)
                 remembered = item;
         }
         rs->Close();
+        NameTwinsByTheirFile();
         m_lvwData->clearSelection();
         if (remembered) {
             m_lvwData->setCurrentItem(remembered);
@@ -237,6 +243,19 @@ void frmPripojeniDat::LoadData(const QString& location)
         setEntryCommands(remembered != nullptr);
         return true;
     }, true);
+}
+
+// Entries of one name (a copy of an agenda attached beside it) are told apart by their file.
+void frmPripojeniDat::NameTwinsByTheirFile()
+{
+    QHash<QString, int> names;
+    for (int i = 0; i < m_lvwData->topLevelItemCount(); ++i)
+        ++names[m_lvwData->topLevelItem(i)->text(0)];
+    for (int i = 0; i < m_lvwData->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = m_lvwData->topLevelItem(i);
+        if (names.value(item->text(0)) > 1)
+            item->setText(0, QStringLiteral("%1 (%2)").arg(item->text(0), item->toolTip(0)));
+    }
 }
 
 void frmPripojeniDat::showEvent(QShowEvent* event)
@@ -363,6 +382,23 @@ QString frmPripojeniDat::NajdiPresunutySoubor(const QString& location)
     return found;
 }
 
+// The name of the entry of this file: its location in other letter case, or the same file by
+// another path (a link, a folder named twice).
+std::optional<QString> frmPripojeniDat::RegisteredName(const QString& path)
+{
+    const QString file = QFileInfo(path).canonicalFilePath();
+    const auto rs = m_Host.DAOSystemDB()->OpenRecordset(QStringLiteral("SELECT Nazev, Location FROM SeznamKVR"), 4);
+    if (!rs)
+        datafiles::Raise(m_Host.DAOSystemDB()->LastError(), m_Host.DAOSystemDB()->ErrorDescription());
+    for (; !rs->isEOF(); rs->MoveNext()) {
+        const QString location = rs->fields()[QStringLiteral("Location")].Value().toString();
+        if (location.compare(path, Qt::CaseInsensitive) == 0
+            || (!file.isEmpty() && QFileInfo(location).canonicalFilePath() == file))
+            return rs->fields()[QStringLiteral("Nazev")].Value().toString();
+    }
+    return std::nullopt;
+}
+
 bool frmPripojeniDat::addEntry(const QString& name, const QString& location, const QVariant& note)
 {
     return m_Host.DAOSystemDB()->Execute(
@@ -388,18 +424,23 @@ void frmPripojeniDat::PripojExistujici(bool ukazka)
             return;
     }
     datafiles::Trap(frmPripojeniDatSource("PripojExistujici"), false, [&] {
-        auto known = m_Host.DAOSystemDB()->OpenRecordset(
-            QStringLiteral("SELECT Nazev FROM SeznamKVR WHERE LCase(Location) = LCase(?)"), 4, {path});
-        if (known && !known->isEOF()) {
-            datafiles::Warn(QStringLiteral("Tato databáze je již připojena pod názvem \"%1\" !")
-                     .arg(known->fields()[QStringLiteral("Nazev")].Value().toString()),
-                 QStringLiteral("Připojení dat"));
+        if (const std::optional<QString> known = RegisteredName(path)) {
+            datafiles::Warn(QStringLiteral("Tato databáze je již připojena pod názvem \"%1\" !").arg(*known),
+                            QStringLiteral("Připojení dat"));
             return false;
         }
         if (cPrevodDat::JeStaraVerze(path)) {
             path = cPrevodDat::Preved(path, nullptr);
             if (path.isEmpty())
                 return false;
+        }
+        // A damaged file would read as another program's, or open to fail in the windows.
+        if (datafiles::cDataFileIntegrity::IsDamaged(path)) {
+            datafiles::LogError(frmPripojeniDatSource("PripojExistujici"), 3049, QStringLiteral("Soubor dat je poškozen: ") + path);
+            datafiles::Warn(QStringLiteral("Soubor dat \"%1\" je poškozen, proto nebyl připojen. Obnovte jej ze zálohy.")
+                                .arg(QDir::toNativeSeparators(path)),
+                            QStringLiteral("Připojení dat"));
+            return false;
         }
         // Only a data file of this system is registered: its settings table and revision.
         const std::optional<QString> name = DataFileName(path);
@@ -502,14 +543,16 @@ void frmPripojeniDat::Vlastnosti()
     if (!item)
         return;
     frmPripojeniDatProperty dialog(this);
-    dialog.setNazev(item->text(0));
+    dialog.setNazev(item->data(0, kNameRole).toString());
     dialog.setLocation(item->data(0, kLocationRole).toString());
     dialog.setPoznamka(item->text(2).isEmpty() ? QVariant() : QVariant(item->text(2)));
     dialog.exec();
     if (dialog.CloseStyle() != 1)
         return;
     item->setText(0, dialog.Nazev());
+    item->setData(0, kNameRole, dialog.Nazev());
     item->setData(0, kLocationRole, dialog.Location());
+    item->setToolTip(0, QDir::toNativeSeparators(dialog.Location()));
     item->setText(2, dialog.Poznamka().toString());
     datafiles::Trap(frmPripojeniDatSource("Vlastnosti"), false, [&] {
         return m_Host.DAOSystemDB()->Execute(
