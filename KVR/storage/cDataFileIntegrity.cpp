@@ -1,20 +1,21 @@
 #include "KVR/storage/cDataFileIntegrity.h"
 
+#include "KVR/storage/cDataFileCheck.h"
+
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/FileHeader.h"
-#include "platform/core/jet/Statement.h"
 
 namespace datafiles {
 
 bool cDataFileIntegrity::IsDamaged(jet::Database& db)
 {
-    auto check = db.queryNative(QStringLiteral("PRAGMA quick_check(1)"));
-    const bool checked = check && check->next();
-    const bool sound = checked && check->value(0).toString() == QLatin1String("ok");
-    check.reset();
-    if (!checked && db.lastError().number == jet::err::Locked)
-        return false;
-    return !sound || !jet::FileHeader(db.fileName()).sound();
+    // The header first: it costs nothing, and its damage may keep the check from reading the pages.
+    if (!jet::FileHeader(db.fileName()).sound())
+        return true;
+    cDataFileCheck check(db.fileName(), cDataFileCheck::Depth::Quick);
+    check.Start();
+    const QStringList problems = check.Problems();
+    return !problems.isEmpty() && !check.Busy();
 }
 
 bool cDataFileIntegrity::IsDamaged(const QString& path)

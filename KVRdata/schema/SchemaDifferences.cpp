@@ -2,10 +2,13 @@
 
 #include "KVRdata/access/cDAODBServices.h"
 #include "KVRdata/schema/CreateDataFile.h"
+#include "KVRdata/upgrades/cAgendaVerze.h"
+#include "platform/core/home/ShippedFiles.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/Schema.h"
 #include "platform/core/jet/Statement.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QMap>
 #include <QSet>
@@ -139,7 +142,25 @@ std::optional<SchemaShape> ReadShape(jet::Database& db, jet::Error* error)
     return shape;
 }
 
-// The program's own file of the revision, built once per revision in a scratch folder.
+// The template of new data files that the build made with this program's schema code: read in
+// a fraction of the time its schema takes to build. Nullopt when it is not there or not current.
+std::optional<SchemaShape> ShippedShape(int revision)
+{
+    const QString path = home::shareFolder() + QStringLiteral("/vzor.mdb");
+    if (revision != cAgendaVerze::CurrentRevision || !QFileInfo(path).isFile())
+        return std::nullopt;
+    const auto db = jet::Database::open(path);
+    auto marker = db ? db->queryNative(QStringLiteral("SELECT ValueLong FROM ParametryKVR WHERE UserID = 0 AND ValueName = ?"),
+                                       {QStringLiteral("Revize")})
+                     : nullptr;
+    if (!marker || !marker->next() || marker->value(0) != QVariant(qlonglong(revision)))
+        return std::nullopt;
+    marker.reset();
+    return ReadShape(*db, nullptr);
+}
+
+// The program's own file of the revision, built once per revision in a scratch folder (the
+// current one read from the shipped template where it can be).
 std::optional<SchemaShape> ProgramShape(int revision, jet::Error* error)
 {
     static QMutex guard;
@@ -147,6 +168,10 @@ std::optional<SchemaShape> ProgramShape(int revision, jet::Error* error)
     const QMutexLocker lock(&guard);
     if (const auto found = built.find(revision); found != built.end())
         return found->second;
+    if (const std::optional<SchemaShape> shipped = ShippedShape(revision)) {
+        built.emplace(revision, *shipped);
+        return shipped;
+    }
     const QTemporaryDir folder;
     if (!folder.isValid()) {
         if (error)
