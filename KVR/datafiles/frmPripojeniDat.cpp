@@ -26,6 +26,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMenu>
@@ -90,6 +91,24 @@ std::optional<QString> DataFileName(const QString& path)
     return name;
 }
 
+// The shortest ends of the paths, folder by folder, that tell them apart ("…/kopie/Byty.mdb").
+QStringList DistinctEnds(const QStringList& paths)
+{
+    QList<QStringList> parts;
+    qsizetype longest = 0;
+    for (const QString& path : paths) {
+        parts << path.split(u'/');
+        longest = std::max(longest, parts.last().size());
+    }
+    for (qsizetype kept = 1;; ++kept) {
+        QStringList ends;
+        for (const QStringList& part : parts)
+            ends << (part.size() > kept ? QStringLiteral("…/") : QString()) + part.mid(std::max<qsizetype>(0, part.size() - kept)).join(u'/');
+        if (kept >= longest || QSet<QString>(ends.begin(), ends.end()).size() == ends.size())
+            return ends;
+    }
+}
+
 } // namespace
 
 frmPripojeniDat::frmPripojeniDat(IDataFileHost& host, QWidget* parent)
@@ -104,6 +123,7 @@ frmPripojeniDat::frmPripojeniDat(IDataFileHost& host, QWidget* parent)
     m_lvwData->setObjectName(QStringLiteral("lvwData"));
     m_lvwData->setHeaderLabels({QStringLiteral("Název správy"), QStringLiteral("Poslední použití"), QStringLiteral("Poznámka")});
     m_lvwData->setRootIsDecorated(false);
+    m_lvwData->setTextElideMode(Qt::ElideMiddle);
     m_lvwData->setColumnWidth(0, 220);
     m_lvwData->setColumnWidth(1, 120);
     m_lvwData->setMinimumSize(400, 217);
@@ -245,16 +265,22 @@ void frmPripojeniDat::LoadData(const QString& location)
     }, true);
 }
 
-// Entries of one name (a copy of an agenda attached beside it) are told apart by their file.
+// Entries of one name (a copy of an agenda attached beside it) are told apart by their file: as
+// much of its path as tells them apart (the full path in the tip).
 void frmPripojeniDat::NameTwinsByTheirFile()
 {
-    QHash<QString, int> names;
+    QHash<QString, QList<QTreeWidgetItem*>> names;
     for (int i = 0; i < m_lvwData->topLevelItemCount(); ++i)
-        ++names[m_lvwData->topLevelItem(i)->text(0)];
-    for (int i = 0; i < m_lvwData->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* item = m_lvwData->topLevelItem(i);
-        if (names.value(item->text(0)) > 1)
-            item->setText(0, QStringLiteral("%1 (%2)").arg(item->text(0), item->toolTip(0)));
+        names[m_lvwData->topLevelItem(i)->text(0)] << m_lvwData->topLevelItem(i);
+    for (const QList<QTreeWidgetItem*>& twins : std::as_const(names)) {
+        if (twins.size() < 2)
+            continue;
+        QStringList files;
+        for (const QTreeWidgetItem* item : twins)
+            files << item->toolTip(0);
+        const QStringList told = DistinctEnds(files);
+        for (qsizetype i = 0; i < twins.size(); ++i)
+            twins[i]->setText(0, QStringLiteral("%1 (%2)").arg(twins[i]->text(0), told[i]));
     }
 }
 

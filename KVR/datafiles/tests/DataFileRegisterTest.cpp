@@ -576,5 +576,9 @@ TEST(DataFileRegister, ADamagedOrRegisteredFileIsNotAttachedAndTwinsAreToldByThe
     for (int i = 0; i < window.lvwData()->topLevelItemCount(); ++i)
         shown << window.lvwData()->topLevelItem(i)->text(0);
     shown.sort();
-    EXPECT_EQ(shown, (QStringList{QStringLiteral("vzor (%1)").arg(byty), QStringLiteral("vzor (%1)").arg(copy)}));
+    QStringList expected{QStringLiteral("vzor (…/%1/Byty.mdb)").arg(QFileInfo(byty).dir().dirName()),
+                         QStringLiteral("vzor (…/kopie/Byty.mdb)")};
+    expected.sort();
+    EXPECT_EQ(shown.join(u'|').toStdString(), expected.join(u'|').toStdString());
+    EXPECT_TRUE(window.lvwData()->topLevelItem(0)->toolTip(0).endsWith(QStringLiteral("/Byty.mdb")));
 }
