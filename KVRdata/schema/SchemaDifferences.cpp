@@ -18,6 +18,7 @@
 #include <algorithm>
 
 #include <map>
+#include <utility>
 
 namespace kvrdata {
 
@@ -330,15 +331,22 @@ std::optional<QList<int>> RevisionsOfTables(jet::Database& db, const QList<int>&
 
 namespace {
 
-std::optional<QStringList> MissingStatements(jet::Database& db, int revision, jet::Error* error)
+// The program's schema of the revision and the file's.
+std::optional<std::pair<SchemaShape, SchemaShape>> ReadShapes(jet::Database& db, int revision, jet::Error* error)
 {
-    const std::optional<SchemaShape> own = ProgramShape(revision, error);
+    std::optional<SchemaShape> own = ProgramShape(revision, error);
     if (!own)
         return std::nullopt;
-    const std::optional<SchemaShape> file = ReadShape(db, error);
+    std::optional<SchemaShape> file = ReadShape(db, error);
     if (!file)
         return std::nullopt;
-    return MissingStatements(*own, *file);
+    return std::pair{std::move(*own), std::move(*file)};
+}
+
+std::optional<QStringList> MissingStatements(jet::Database& db, int revision, jet::Error* error)
+{
+    const auto shapes = ReadShapes(db, revision, error);
+    return shapes ? std::optional<QStringList>(MissingStatements(shapes->first, shapes->second)) : std::nullopt;
 }
 
 } // namespace
@@ -380,13 +388,8 @@ std::optional<int> MakeMissingIndexesAndTriggers(jet::Database& db, int revision
 std::optional<QStringList> SchemaDifferences(jet::Database& db, int revision, const QStringList& addedAtOpening,
                                              jet::Error* error)
 {
-    const std::optional<SchemaShape> own = ProgramShape(revision, error);
-    if (!own)
-        return std::nullopt;
-    const std::optional<SchemaShape> file = ReadShape(db, error);
-    if (!file)
-        return std::nullopt;
-    return Compare(*own, *file, addedAtOpening);
+    const auto shapes = ReadShapes(db, revision, error);
+    return shapes ? std::optional<QStringList>(Compare(shapes->first, shapes->second, addedAtOpening)) : std::nullopt;
 }
 
 } // namespace kvrdata
