@@ -402,7 +402,7 @@ bool cAgenda::VersionChecker()
     }
     QString refusal;
     const std::optional<cDataFileSchema::Revision> found =
-        cDataFileSchema::Determine(*engine, m_DAODataDB->DatabaseName(), marker, &refusal);
+        cDataFileSchema::Determine(*engine, m_DAODataDB->DatabaseName(), marker, ReadOnlyReason().isEmpty(), &refusal);
     if (!found) {
         datafiles::LogError(source, 3049, refusal, true);
         return false;

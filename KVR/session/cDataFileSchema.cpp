@@ -97,7 +97,8 @@ QString cDataFileSchema::MarkerText(const std::optional<QVariant>& marker, const
 }
 
 std::optional<cDataFileSchema::Revision> cDataFileSchema::Determine(jet::Database& db, const QString& fileName,
-                                                                    const std::optional<QVariant>& marker, QString* refusal)
+                                                                    const std::optional<QVariant>& marker, bool writable,
+                                                                    QString* refusal)
 {
     const cBusyCursor busy;
     const std::optional<int> marked = MarkerRevision(marker);
@@ -117,8 +118,9 @@ std::optional<cDataFileSchema::Revision> cDataFileSchema::Determine(jet::Databas
         return Revision{shown->first(),
                         MarkerText(marker, fileName)
                             + QStringLiteral(". Podle tabulek a sloupců jeho databáze je to soubor revize %1: program s ním "
-                                             "tak bude pracovat a revizi %1 do něj zapíše.")
-                                  .arg(shown->first())};
+                                             "tak bude pracovat%2.")
+                                  .arg(shown->first())
+                                  .arg(writable ? QStringLiteral(" a revizi %1 do něj zapíše").arg(shown->first()) : QString())};
     // A file of the current revision that was changed is opened; the comparison then tells what differs.
     if (marked == cAgendaVerze::CurrentRevision)
         return Revision{*marked, {}};

@@ -26,10 +26,10 @@ public:
         // to be written anew.
         QString notice;
     };
-    // The revision of the file at `fileName`, whose marker names `marked` (nullopt: none that is
-    // a revision); nullopt when the file cannot be used, with `refusal` saying why.
+    // The revision of the file at `fileName` whose stored marker is `marker`; nullopt when the
+    // file cannot be used, with `refusal` saying why. `writable`: the marker can be written anew.
     static std::optional<Revision> Determine(jet::Database& db, const QString& fileName, const std::optional<QVariant>& marker,
-                                             QString* refusal);
+                                             bool writable, QString* refusal);
 
     // A file at the current revision compared with the program's schema: what differs is said,
     // and when indexes or relation triggers are missing the clerk may have them made again
