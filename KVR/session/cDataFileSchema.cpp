@@ -33,8 +33,10 @@ QList<int> KnownRevisions()
     return revisions;
 }
 
-QString Listed(const QStringList& differences)
+// A relation lacks several triggers; it is named once.
+QString Listed(QStringList differences)
 {
+    differences.removeDuplicates();
     QStringList told = differences.mid(0, kDifferencesTold);
     if (differences.size() > kDifferencesTold)
         told << QStringLiteral("a další (rozdílů je celkem %1)").arg(differences.size());
@@ -171,10 +173,14 @@ void cDataFileSchema::CheckCurrent(jet::Database& db, const QString& fileName, b
                                 : std::nullopt;
     busy.reset();
     if (!made) {
+        // Rows that a unique index would refuse came in while it was missing.
+        const QString why = error.number == jet::err::DuplicateKey
+            ? QStringLiteral("v souboru jsou záznamy se stejnou hodnotou, kterou má jedinečný index hlídat")
+            : error.description;
         datafiles::LogError(source, error.number,
-                            QStringLiteral("Chybějící indexy a spouště vztahů nelze vytvořit znovu (%1). Soubor dat zůstal, jak "
+                            QStringLiteral("Chybějící indexy a spouště vztahů nelze vytvořit znovu: %1. Soubor dat zůstal, jak "
                                            "byl; obnovte jej ze zálohy.")
-                                .arg(error.description),
+                                .arg(why),
                             true);
         return;
     }

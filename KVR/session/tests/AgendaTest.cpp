@@ -1519,3 +1519,29 @@ TEST(Agenda, ADamagedDataFileIsToldAsDamagedAndLeftAsItWas)
     cAgenda agenda;
     EXPECT_TRUE(agenda.setDAODataDB(Dao(sound)));
 }
+
+// Twins let in while a unique index was missing keep it from being made again: nothing is made,
+// the clerk is told why, and the file opens as it was.
+TEST(Agenda, IndexesThatCannotBeMadeAgainLeaveTheFileAsItWas)
+{
+    const QString path = NewDataFile(QStringLiteral("Dvojcata.mdb"));
+    RunNative(path, DropAll(path, "trigger")
+                        << QStringLiteral("DROP INDEX \"kvrix:Ukoly:RowGUID\"")
+                        << QStringLiteral("INSERT INTO Ukoly (RowGUID, Popis) VALUES ('A1', 'první'), ('A1', 'druhý')"));
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    cAgenda agenda;
+    ASSERT_TRUE(agenda.setDAODataDB(Dao(path)));
+    const QStringList texts = kvrtest::prompt().texts();
+    ASSERT_EQ(texts.size(), 2) << Told();
+    EXPECT_TRUE(texts[0].contains(QStringLiteral("chybí jedinečný index tabulky Ukoly na sloupci RowGUID"))) << Told();
+    EXPECT_TRUE(texts[0].contains(QStringLiteral("; chybí spoušť vztahu AdresarRevize; chybí spoušť vztahu ")))
+        << Told();   // a relation named once, however many of its triggers are missing
+    EXPECT_TRUE(texts[1].startsWith(QStringLiteral("Chybějící indexy a spouště vztahů nelze vytvořit znovu: v souboru jsou "
+                                                   "záznamy se stejnou hodnotou, kterou má jedinečný index hlídat. Soubor "
+                                                   "dat zůstal, jak byl; obnovte jej ze zálohy.")))
+        << Told();
+    agenda.setDAODataDB(nullptr);
+    // Not even the triggers, which could have been made, were: one transaction.
+    EXPECT_EQ(SchemaObjects(path, "trigger"), 0);
+    EXPECT_EQ(NativeCount(path, QStringLiteral("SELECT count(*) FROM Ukoly WHERE RowGUID = 'A1'")), 2);
+}
