@@ -11,6 +11,7 @@
 #include "KVR/session/cAgendaTools.h"
 #include "KVR/storage/DataFilesLog.h"
 #include "KVR/storage/cDataFileArchive.h"
+#include "KVR/storage/cDataFileIntegrity.h"
 #include "KVR/storage/cPrevodDat.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "KVRdata/upgrades/cUmisteniDat.h"
@@ -24,6 +25,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMenu>
@@ -40,6 +43,7 @@ namespace {
 const QString kSelectAll = QStringLiteral("SELECT * FROM SeznamKVR ORDER BY Nazev;");
 constexpr int kLocationRole = Qt::UserRole;
 constexpr int kIdRole = Qt::UserRole + 1;
+constexpr int kNameRole = Qt::UserRole + 2;   // the entry's name; the text adds the file to a name shared
 
 
 QString frmPripojeniDatSource(const char* procedure)
@@ -87,6 +91,24 @@ std::optional<QString> DataFileName(const QString& path)
     return name;
 }
 
+// The shortest ends of the paths, folder by folder, that tell them apart ("…/kopie/Byty.mdb").
+QStringList DistinctEnds(const QStringList& paths)
+{
+    QList<QStringList> parts;
+    qsizetype longest = 0;
+    for (const QString& path : paths) {
+        parts << path.split(u'/');
+        longest = std::max(longest, parts.last().size());
+    }
+    for (qsizetype kept = 1;; ++kept) {
+        QStringList ends;
+        for (const QStringList& part : parts)
+            ends << (part.size() > kept ? QStringLiteral("…/") : QString()) + part.mid(std::max<qsizetype>(0, part.size() - kept)).join(u'/');
+        if (kept >= longest || QSet<QString>(ends.begin(), ends.end()).size() == ends.size())
+            return ends;
+    }
+}
+
 } // namespace
 
 frmPripojeniDat::frmPripojeniDat(IDataFileHost& host, QWidget* parent)
@@ -101,6 +123,7 @@ frmPripojeniDat::frmPripojeniDat(IDataFileHost& host, QWidget* parent)
     m_lvwData->setObjectName(QStringLiteral("lvwData"));
     m_lvwData->setHeaderLabels({QStringLiteral("Název správy"), QStringLiteral("Poslední použití"), QStringLiteral("Poznámka")});
     m_lvwData->setRootIsDecorated(false);
+    m_lvwData->setTextElideMode(Qt::ElideMiddle);
     m_lvwData->setColumnWidth(0, 220);
     m_lvwData->setColumnWidth(1, 120);
     m_lvwData->setMinimumSize(400, 217);
@@ -225,10 +248,13 @@ void frmPripojeniDat::LoadData(const QString& location)
             const QString itemLocation = fields[QStringLiteral("Location")].Value().toString();
             item->setData(0, kLocationRole, itemLocation);
             item->setData(0, kIdRole, fields[QStringLiteral("ID")].Value().toInt());
+            item->setData(0, kNameRole, item->text(0));
+            item->setToolTip(0, QDir::toNativeSeparators(itemLocation));
             if (!location.isEmpty() && itemLocation.compare(location, Qt::CaseInsensitive) == 0)
                 remembered = item;
         }
         rs->Close();
+        NameTwinsByTheirFile();
         m_lvwData->clearSelection();
         if (remembered) {
             m_lvwData->setCurrentItem(remembered);
@@ -237,6 +263,25 @@ void frmPripojeniDat::LoadData(const QString& location)
         setEntryCommands(remembered != nullptr);
         return true;
     }, true);
+}
+
+// Entries of one name (a copy of an agenda attached beside it) are told apart by their file: as
+// much of its path as tells them apart (the full path in the tip).
+void frmPripojeniDat::NameTwinsByTheirFile()
+{
+    QHash<QString, QList<QTreeWidgetItem*>> names;
+    for (int i = 0; i < m_lvwData->topLevelItemCount(); ++i)
+        names[m_lvwData->topLevelItem(i)->text(0)] << m_lvwData->topLevelItem(i);
+    for (const QList<QTreeWidgetItem*>& twins : std::as_const(names)) {
+        if (twins.size() < 2)
+            continue;
+        QStringList files;
+        for (const QTreeWidgetItem* item : twins)
+            files << item->toolTip(0);
+        const QStringList told = DistinctEnds(files);
+        for (qsizetype i = 0; i < twins.size(); ++i)
+            twins[i]->setText(0, QStringLiteral("%1 (%2)").arg(twins[i]->text(0), told[i]));
+    }
 }
 
 void frmPripojeniDat::showEvent(QShowEvent* event)
@@ -363,6 +408,23 @@ QString frmPripojeniDat::NajdiPresunutySoubor(const QString& location)
     return found;
 }
 
+// The name of the entry of this file: its location in other letter case, or the same file by
+// another path (a link, a folder named twice).
+std::optional<QString> frmPripojeniDat::RegisteredName(const QString& path)
+{
+    const QString file = QFileInfo(path).canonicalFilePath();
+    const auto rs = m_Host.DAOSystemDB()->OpenRecordset(QStringLiteral("SELECT Nazev, Location FROM SeznamKVR"), 4);
+    if (!rs)
+        datafiles::Raise(m_Host.DAOSystemDB()->LastError(), m_Host.DAOSystemDB()->ErrorDescription());
+    for (; !rs->isEOF(); rs->MoveNext()) {
+        const QString location = rs->fields()[QStringLiteral("Location")].Value().toString();
+        if (location.compare(path, Qt::CaseInsensitive) == 0
+            || (!file.isEmpty() && QFileInfo(location).canonicalFilePath() == file))
+            return rs->fields()[QStringLiteral("Nazev")].Value().toString();
+    }
+    return std::nullopt;
+}
+
 bool frmPripojeniDat::addEntry(const QString& name, const QString& location, const QVariant& note)
 {
     return m_Host.DAOSystemDB()->Execute(
@@ -388,18 +450,23 @@ void frmPripojeniDat::PripojExistujici(bool ukazka)
             return;
     }
     datafiles::Trap(frmPripojeniDatSource("PripojExistujici"), false, [&] {
-        auto known = m_Host.DAOSystemDB()->OpenRecordset(
-            QStringLiteral("SELECT Nazev FROM SeznamKVR WHERE LCase(Location) = LCase(?)"), 4, {path});
-        if (known && !known->isEOF()) {
-            datafiles::Warn(QStringLiteral("Tato databáze je již připojena pod názvem \"%1\" !")
-                     .arg(known->fields()[QStringLiteral("Nazev")].Value().toString()),
-                 QStringLiteral("Připojení dat"));
+        if (const std::optional<QString> known = RegisteredName(path)) {
+            datafiles::Warn(QStringLiteral("Tato databáze je již připojena pod názvem \"%1\" !").arg(*known),
+                            QStringLiteral("Připojení dat"));
             return false;
         }
         if (cPrevodDat::JeStaraVerze(path)) {
             path = cPrevodDat::Preved(path, nullptr);
             if (path.isEmpty())
                 return false;
+        }
+        // A damaged file would read as another program's, or open to fail in the windows.
+        if (datafiles::cDataFileIntegrity::IsDamaged(path)) {
+            datafiles::LogError(frmPripojeniDatSource("PripojExistujici"), 3049, QStringLiteral("Soubor dat je poškozen: ") + path);
+            datafiles::Warn(QStringLiteral("Soubor dat \"%1\" je poškozen, proto nebyl připojen. Obnovte jej ze zálohy.")
+                                .arg(QDir::toNativeSeparators(path)),
+                            QStringLiteral("Připojení dat"));
+            return false;
         }
         // Only a data file of this system is registered: its settings table and revision.
         const std::optional<QString> name = DataFileName(path);
@@ -502,14 +569,16 @@ void frmPripojeniDat::Vlastnosti()
     if (!item)
         return;
     frmPripojeniDatProperty dialog(this);
-    dialog.setNazev(item->text(0));
+    dialog.setNazev(item->data(0, kNameRole).toString());
     dialog.setLocation(item->data(0, kLocationRole).toString());
     dialog.setPoznamka(item->text(2).isEmpty() ? QVariant() : QVariant(item->text(2)));
     dialog.exec();
     if (dialog.CloseStyle() != 1)
         return;
     item->setText(0, dialog.Nazev());
+    item->setData(0, kNameRole, dialog.Nazev());
     item->setData(0, kLocationRole, dialog.Location());
+    item->setToolTip(0, QDir::toNativeSeparators(dialog.Location()));
     item->setText(2, dialog.Poznamka().toString());
     datafiles::Trap(frmPripojeniDatSource("Vlastnosti"), false, [&] {
         return m_Host.DAOSystemDB()->Execute(

@@ -4,6 +4,7 @@
 // repairs the files.
 #include <QDialog>
 #include <QVariant>
+#include <optional>
 
 class IDataFileHost;
 class QAction;
@@ -53,6 +54,8 @@ private:
     QString currentLocation() const;
     int currentID() const;
     bool addEntry(const QString& name, const QString& location, const QVariant& note);
+    std::optional<QString> RegisteredName(const QString& path);
+    void NameTwinsByTheirFile();
     QString NajdiPresunutySoubor(const QString& location);
 
     IDataFileHost& m_Host;

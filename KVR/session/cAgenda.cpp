@@ -6,8 +6,10 @@
 #include "KVR/session/cAgendaData.h"
 #include "KVR/session/cAgendaDataCorrections.h"
 #include "KVR/session/cAgendaTools.h"
+#include "KVR/session/cDataFileSchema.h"
 #include "KVR/session/cPropertyFields.h"
 #include "KVR/storage/DataFilesLog.h"
+#include "KVR/storage/cDataFileIntegrity.h"
 #include "KVRVystupy/outputs/cVystupyExport.h"
 #include "KVRZaklad/accounting/cAccountingLink.h"
 #include "KVRZaklad/accounting/cPohodaData.h"
@@ -79,13 +81,23 @@ void WarnOfLocalLocks(const QString& path)
     prompt::msgBox(jet::SharedFileLocks::warning(path, mount), prompt::Buttons::Ok, prompt::Icon::Exclamation);
 }
 
-// Why a data file did not open: another station's write is only a moment's wait.
+// Why a data file did not open: another station's write is only a moment's wait; a file that
+// bears the engine's mark and is no database is a damaged one.
 QString OpenRefusal(const QString& file, const jet::Error& error)
 {
     if (error.number == jet::err::Locked)
         return jet::messages::openBusy(file);
     const QString refusal = QStringLiteral("Soubor nelze otevřít: ") + file;
+    if (error.number == jet::err::NotADatabase && datafiles::cDataFileIntegrity::BearsEngineMark(file))
+        return refusal + QStringLiteral(". ") + jet::messages::damaged();
     return error.description.isEmpty() ? refusal : refusal + QStringLiteral(". ") + error.description;
+}
+
+int OpenRefusalNumber(const QString& file, const jet::Error& error)
+{
+    return error.number == jet::err::NotADatabase && datafiles::cDataFileIntegrity::BearsEngineMark(file)
+        ? jet::err::Corrupt
+        : error.number;
 }
 
 } // namespace
@@ -113,8 +125,17 @@ bool cAgenda::setDAODataDB(std::shared_ptr<cDAODBServices> db)
         return true;
     if (!QFileInfo(db->DatabaseName()).isFile() || !db->OpenDatabase()) {
         const jet::Error& error = db->CallError();
-        datafiles::LogError(QStringLiteral("KVR.cAgenda.DAODataDB(PropertySet)"), error.number,
+        datafiles::LogError(QStringLiteral("KVR.cAgenda.DAODataDB(PropertySet)"), OpenRefusalNumber(db->DatabaseName(), error),
                             OpenRefusal(db->DatabaseName(), error), true);
+        return false;
+    }
+    // Checked before anything is read: a damaged file reads as another program's, or as one that
+    // can only be read.
+    if (const auto engine = db->Database(); engine && datafiles::cDataFileIntegrity::IsDamaged(*engine)) {
+        datafiles::LogError(QStringLiteral("KVR.cAgenda.DAODataDB(PropertySet)"), jet::err::Corrupt,
+                            QStringLiteral("Soubor nelze otevřít: %1. %2").arg(db->DatabaseName(), jet::messages::damaged()),
+                            true);
+        db->CloseDatabase();
         return false;
     }
     jet::TableDefs* tables = db->TableDefs();
@@ -130,6 +151,8 @@ bool cAgenda::setDAODataDB(std::shared_ptr<cDAODBServices> db)
         return false;
     }
     cAgendaDataCorrections::DoplnChybejiciTabulky(*m_DAODataDB);
+    if (const auto engine = m_DAODataDB->Database())
+        cDataFileSchema::CheckCurrent(*engine, m_DAODataDB->DatabaseName(), !ReadOnlyReason().isEmpty());
     wireServices();
     WarnOfLocalLocks(m_DAODataDB->DatabaseName());
     // Said before the clerk types anything; the cards then open for reading alone.
@@ -350,26 +373,43 @@ bool cAgenda::storeRevision(int revision)
 }
 
 // Brings the file to the current revision. A revision that cannot be read stops the opening:
-// an upgrade from the start over a newer file would damage it.
+// an upgrade from the start over a newer file would damage it. The marker is taken only where the
+// schema agrees with it or cannot tell.
 bool cAgenda::VersionChecker()
 {
     const QString source = QStringLiteral("KVR.cAgenda.VersionChecker");
-    const std::optional<QVariant> stored = DataProperties()->ReadValue(kRevize);
-    if (!stored) {
+    const auto engine = m_DAODataDB->Database();
+    if (!engine) {
         datafiles::LogError(source, 3049, QStringLiteral("Revizi datového souboru nelze přečíst."), true);
         return false;
     }
-    int revision = vb::isNull(*stored) ? -1 : stored->toInt();
+    const std::optional<QVariant> marker = cDataFileSchema::StoredMarker(*engine);
+    const std::optional<int> marked = cDataFileSchema::MarkerRevision(marker);
     // The steps of every opening would write into a file whose shape this program does not know.
-    if (revision > cAgendaVerze::CurrentRevision) {
+    if (marked > cAgendaVerze::CurrentRevision) {
         datafiles::LogError(source, 3343,
                             QStringLiteral("Datový soubor pochází z novější verze programu (revize %1, tento program "
                                            "zná revize do %2). Otevřete jej novější verzí programu.")
-                                .arg(revision)
+                                .arg(*marked)
                                 .arg(cAgendaVerze::CurrentRevision),
                             true);
         return false;
     }
+    // A marker the settings cannot hold (stored under another type) leaves the file unusable.
+    if (marked && !DataProperties()->ReadValue(kRevize)) {
+        datafiles::LogError(source, 3049, QStringLiteral("Revizi datového souboru nelze přečíst."), true);
+        return false;
+    }
+    QString refusal;
+    const std::optional<cDataFileSchema::Revision> found =
+        cDataFileSchema::Determine(*engine, m_DAODataDB->DatabaseName(), marker, ReadOnlyReason().isEmpty(), &refusal);
+    if (!found) {
+        datafiles::LogError(source, 3049, refusal, true);
+        return false;
+    }
+    int revision = found->revision;
+    if (!found->notice.isEmpty())
+        prompt::msgBox(found->notice, prompt::Buttons::Ok, prompt::Icon::Exclamation);
     // An older file is upgraded in place, and every opening completes the settings' rows: a
     // file that can only be read is left as it is, and one of an older revision cannot be used.
     if (!ReadOnlyReason().isEmpty()) {
@@ -382,7 +422,7 @@ bool cAgenda::VersionChecker()
                             true);
         return false;
     }
-    if (revision == -1 && !storeRevision(0)) {
+    if (marked != revision && !storeRevision(revision)) {
         datafiles::LogError(source, 3027, QStringLiteral("Revizi datového souboru nelze zapsat."), true);
         return false;
     }

@@ -32,8 +32,10 @@ public:
     cAgenda& operator=(const cAgenda&) = delete;
 
     std::shared_ptr<cDAODBServices> DAODataDB() const { return m_DAODataDB; }
-    // Opens the data set (false when the file cannot be used: not a data file, its revision
-    // unreadable, or its upgrade not complete); null closes it.
+    // Opens the data set (false when the file cannot be used: damaged, not a data file, its
+    // revision unreadable or told neither by its marker nor by its schema, or its upgrade not
+    // complete); null closes it. What the file lacks of the program's schema is said, and its
+    // missing indexes and relation triggers are made again on the clerk's word.
     bool setDAODataDB(std::shared_ptr<cDAODBServices> db) override;
     void Close() override;
     // Opens the same file again in this agenda after it was replaced (restore): the revision

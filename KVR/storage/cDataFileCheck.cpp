@@ -13,14 +13,18 @@ namespace datafiles {
 namespace {
 
 constexpr int kMaxWorkers = 4;
+constexpr int kWriteWaitMs = 2000;
 
 // A read-only connection with the collation the indexes are ordered by; null when it cannot open.
 sqlite3* openReader(const QString& path)
 {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
-        && jet::sql::registerJetFunctions(db) == SQLITE_OK)
+        && jet::sql::registerJetFunctions(db) == SQLITE_OK) {
+        // A commit of another station is waited out; a longer write leaves the file unjudged.
+        sqlite3_busy_timeout(db, kWriteWaitMs);
         return db;
+    }
     sqlite3_close_v2(db);
     return nullptr;
 }
@@ -30,8 +34,9 @@ QString lastError(sqlite3* db)
     return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
 }
 
-// The lines a check statement gives other than "ok", or its error.
-QStringList run(sqlite3* db, const QString& sql)
+// The lines a check statement gives other than "ok", or its error; a file held by a writer is
+// no problem of its own (`busy` set).
+QStringList run(sqlite3* db, const QString& sql, std::atomic<bool>& busy)
 {
     QStringList problems;
     sqlite3_stmt* statement = nullptr;
@@ -43,7 +48,9 @@ QStringList run(sqlite3* db, const QString& sql)
             if (line != u"ok")
                 problems << line;
         }
-    if (rc != SQLITE_DONE)
+    if ((rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED)
+        busy = true;
+    else if (rc != SQLITE_DONE)
         problems << lastError(db);
     sqlite3_finalize(statement);
     return problems;
@@ -51,7 +58,7 @@ QStringList run(sqlite3* db, const QString& sql)
 
 // The tables by the work their check takes, largest first: rows (by the highest rowid) times
 // the b-trees they are looked up in.
-QStringList tablesBySize(sqlite3* db, QStringList* problems)
+QStringList tablesBySize(sqlite3* db, QStringList* problems, std::atomic<bool>& busy)
 {
     struct Sized {
         QString name;
@@ -67,7 +74,9 @@ QStringList tablesBySize(sqlite3* db, QStringList* problems)
         while ((rc = sqlite3_step(statement)) == SQLITE_ROW)
             tables.push_back({QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))),
                               sqlite3_column_int64(statement, 1) + 1});
-    if (rc != SQLITE_DONE)
+    if ((rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED)
+        busy = true;
+    else if (rc != SQLITE_DONE)
         *problems << lastError(db);
     sqlite3_finalize(statement);
     for (Sized& table : tables) {
@@ -100,9 +109,11 @@ void cDataFileCheck::Start()
         return;
     }
     // The structure of every page once; then each table against its indexes.
-    m_Tasks << QStringLiteral("PRAGMA quick_check");
-    for (const QString& table : tablesBySize(db, &problems))
-        m_Tasks << QStringLiteral("PRAGMA integrity_check(%1)").arg(jet::textLiteral(table));
+    if (m_Depth == Depth::Full)
+        m_Tasks << QStringLiteral("PRAGMA quick_check");
+    const QString each = m_Depth == Depth::Full ? QStringLiteral("PRAGMA integrity_check(%1)") : QStringLiteral("PRAGMA quick_check(%1)");
+    for (const QString& table : tablesBySize(db, &problems, m_Busy))
+        m_Tasks << each.arg(jet::textLiteral(table));
     sqlite3_close_v2(db);
     note(problems);
     const int workers = std::clamp(QThread::idealThreadCount(), 1, std::min<int>(kMaxWorkers, int(m_Tasks.size())));
@@ -118,7 +129,7 @@ void cDataFileCheck::work()
         return;
     }
     for (qsizetype task = m_Next++; task < m_Tasks.size(); task = m_Next++)
-        note(run(db, m_Tasks[task]));
+        note(run(db, m_Tasks[task], m_Busy));
     sqlite3_close_v2(db);
 }
 

@@ -13,7 +13,11 @@ namespace datafiles {
 
 class cDataFileCheck {
 public:
-    explicit cDataFileCheck(QString path) : m_Path(std::move(path)) { }
+    // Full: as thorough as SQLite's full check. Quick: each table's pages and its indexes' pages
+    // reached and well formed (SQLite's quick check, table by table), not rows against indexes.
+    enum class Depth { Full, Quick };
+
+    explicit cDataFileCheck(QString path, Depth depth = Depth::Full) : m_Path(std::move(path)), m_Depth(depth) { }
     ~cDataFileCheck();
     cDataFileCheck(const cDataFileCheck&) = delete;
     cDataFileCheck& operator=(const cDataFileCheck&) = delete;
@@ -22,12 +26,16 @@ public:
     void Start();
     // Waits for its end: the problems found, empty for a sound file.
     QStringList Problems();
+    // After Problems: a reader met another station's write and could not look (no problem of the file).
+    bool Busy() const { return m_Busy; }
 
 private:
     void work();
     void note(const QStringList& problems);
 
     QString m_Path;
+    Depth m_Depth;
+    std::atomic<bool> m_Busy{false};
     QStringList m_Tasks;   // the statements of the check
     std::atomic<qsizetype> m_Next{0};
     std::vector<std::thread> m_Workers;

@@ -2,17 +2,23 @@
 
 #include "KVRdata/access/cDAODBServices.h"
 #include "KVRdata/schema/CreateDataFile.h"
+#include "KVRdata/upgrades/cAgendaVerze.h"
+#include "platform/core/home/ShippedFiles.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/Schema.h"
 #include "platform/core/jet/Statement.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QMap>
 #include <QSet>
 #include <QMutex>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include <map>
+#include <utility>
 
 namespace kvrdata {
 
@@ -42,6 +48,7 @@ struct SchemaIndex {
     QString table;
     QStringList columns;
     bool unique = false;
+    QString sql;   // empty for those the engine makes for a table's own keys
 
     QString key() const
     {
@@ -81,8 +88,9 @@ bool ReadColumns(jet::Database& db, SchemaTable& table)
 bool ReadIndexes(jet::Database& db, SchemaShape& shape)
 {
     auto rows = db.queryNative(QStringLiteral(
-        "SELECT m.name, l.name, l.\"unique\", i.name FROM sqlite_master m, pragma_index_list(m.name) l, "
-        "pragma_index_info(l.name) i WHERE m.type = 'table' ORDER BY m.name, l.name, i.seqno"));
+        "SELECT m.name, l.name, l.\"unique\", i.name, x.sql FROM sqlite_master m, pragma_index_list(m.name) l, "
+        "pragma_index_info(l.name) i LEFT JOIN sqlite_master x ON x.type = 'index' AND x.name = l.name "
+        "WHERE m.type = 'table' ORDER BY m.name, l.name, i.seqno"));
     if (!rows)
         return false;
     QString current;
@@ -96,7 +104,7 @@ bool ReadIndexes(jet::Database& db, SchemaShape& shape)
         if (name != current) {
             keep();
             current = name;
-            index = SchemaIndex{rows->value(0).toString(), {}, rows->value(2).toInt() != 0};
+            index = SchemaIndex{rows->value(0).toString(), {}, rows->value(2).toInt() != 0, rows->value(4).toString()};
         }
         index.columns << rows->value(3).toString();
     }
@@ -135,7 +143,25 @@ std::optional<SchemaShape> ReadShape(jet::Database& db, jet::Error* error)
     return shape;
 }
 
-// The program's own file of the revision, built once per revision in a scratch folder.
+// The template of new data files that the build made with this program's schema code: read in
+// a fraction of the time its schema takes to build. Nullopt when it is not there or not current.
+std::optional<SchemaShape> ShippedShape(int revision)
+{
+    const QString path = home::shareFolder() + QStringLiteral("/vzor.mdb");
+    if (revision != cAgendaVerze::CurrentRevision || !QFileInfo(path).isFile())
+        return std::nullopt;
+    const auto db = jet::Database::open(path);
+    auto marker = db ? db->queryNative(QStringLiteral("SELECT ValueLong FROM ParametryKVR WHERE UserID = 0 AND ValueName = ?"),
+                                       {QStringLiteral("Revize")})
+                     : nullptr;
+    if (!marker || !marker->next() || marker->value(0) != QVariant(qlonglong(revision)))
+        return std::nullopt;
+    marker.reset();
+    return ReadShape(*db, nullptr);
+}
+
+// The program's own file of the revision, built once per revision in a scratch folder (the
+// current one read from the shipped template where it can be).
 std::optional<SchemaShape> ProgramShape(int revision, jet::Error* error)
 {
     static QMutex guard;
@@ -143,6 +169,10 @@ std::optional<SchemaShape> ProgramShape(int revision, jet::Error* error)
     const QMutexLocker lock(&guard);
     if (const auto found = built.find(revision); found != built.end())
         return found->second;
+    if (const std::optional<SchemaShape> shipped = ShippedShape(revision)) {
+        built.emplace(revision, *shipped);
+        return shipped;
+    }
     const QTemporaryDir folder;
     if (!folder.isValid()) {
         if (error)
@@ -204,7 +234,7 @@ void CompareIndexes(const SchemaShape& own, const SchemaShape& file, QStringList
             differences << QStringLiteral("cizí ") + IndexName(index);
 }
 
-QStringList Compare(const SchemaShape& own, const SchemaShape& file, const QStringList& addedAtOpening)
+QStringList CompareTables(const SchemaShape& own, const SchemaShape& file, const QStringList& addedAtOpening)
 {
     QStringList differences;
     for (const SchemaTable& table : own.tables) {
@@ -217,35 +247,149 @@ QStringList Compare(const SchemaShape& own, const SchemaShape& file, const QStri
     for (const SchemaTable& table : file.tables)
         if (!own.tables.contains(table.name.toLower()))
             differences << QStringLiteral("tabulka %1 do databáze programu nepatří").arg(table.name);
+    return differences;
+}
+
+// The triggers of the file's relations that it lacks.
+QStringList MissingRelationTriggers(const SchemaShape& file)
+{
+    QSet<QString> present;
+    for (const SchemaStatement& statement : file.statements)
+        present.insert(statement.sql);
+    QStringList missing;
+    for (const QString& sql : file.relationTriggers.keys())
+        if (!present.contains(sql))
+            missing << sql;
+    return missing;
+}
+
+QStringList Compare(const SchemaShape& own, const SchemaShape& file, const QStringList& addedAtOpening)
+{
+    QStringList differences = CompareTables(own, file, addedAtOpening);
     CompareIndexes(own, file, differences);
     // A trigger is the engine's own when it is what the engine makes for one of the file's relations
     // (files upgraded from old revisions keep relations of their own).
-    QSet<QString> present;
-    for (const SchemaStatement& statement : file.statements) {
-        present.insert(statement.sql);
+    for (const SchemaStatement& statement : file.statements)
         if (statement.kind != QLatin1String("trigger") || !file.relationTriggers.contains(statement.sql))
             differences << QStringLiteral("cizí ") + StatementName(statement);
-    }
     QStringList missing;
-    for (const auto& [sql, relation] : file.relationTriggers.asKeyValueRange())
-        if (!present.contains(sql))
-            missing << QStringLiteral("chybí spoušť vztahu %1").arg(relation);
+    for (const QString& sql : MissingRelationTriggers(file))
+        missing << QStringLiteral("chybí spoušť vztahu %1").arg(file.relationTriggers.value(sql));
     missing.sort();
     return differences << missing;
 }
 
+// The index's statement made to skip a name the file holds already.
+QString UnlessNamed(QString sql, const QString& kind)
+{
+    const QString made = QStringLiteral("CREATE %1 ").arg(kind);
+    if (sql.startsWith(made, Qt::CaseInsensitive))
+        sql.insert(made.size(), QStringLiteral("IF NOT EXISTS "));
+    return sql;
+}
+
+// Whether the file has the table and every column the index orders.
+bool FileCanHold(const SchemaShape& file, const SchemaIndex& index)
+{
+    const auto table = file.tables.constFind(index.table.toLower());
+    if (table == file.tables.constEnd())
+        return false;
+    return std::all_of(index.columns.begin(), index.columns.end(),
+                       [&](const QString& column) { return table->columns.contains(column.toLower()); });
+}
+
+// What to make again: the program's indexes the file lacks, then the triggers of its relations.
+QStringList MissingStatements(const SchemaShape& own, const SchemaShape& file)
+{
+    QStringList statements;
+    for (const SchemaIndex& index : own.indexes)
+        if (!index.sql.isEmpty() && !file.indexes.contains(index.key()) && FileCanHold(file, index))
+            statements << UnlessNamed(index.sql, index.unique ? QStringLiteral("UNIQUE INDEX") : QStringLiteral("INDEX"));
+    for (const QString& sql : MissingRelationTriggers(file))
+        statements << UnlessNamed(sql, QStringLiteral("TRIGGER"));
+    return statements;
+}
+
 } // namespace
+
+std::optional<QList<int>> RevisionsOfTables(jet::Database& db, const QList<int>& among, const QStringList& addedAtOpening,
+                                            jet::Error* error)
+{
+    const std::optional<SchemaShape> file = ReadShape(db, error);
+    if (!file)
+        return std::nullopt;
+    QList<int> revisions;
+    for (const int revision : among) {
+        const std::optional<SchemaShape> own = ProgramShape(revision, error);
+        if (!own)
+            return std::nullopt;
+        if (CompareTables(*own, *file, addedAtOpening).isEmpty())
+            revisions << revision;
+    }
+    return revisions;
+}
+
+namespace {
+
+// The program's schema of the revision and the file's.
+std::optional<std::pair<SchemaShape, SchemaShape>> ReadShapes(jet::Database& db, int revision, jet::Error* error)
+{
+    std::optional<SchemaShape> own = ProgramShape(revision, error);
+    if (!own)
+        return std::nullopt;
+    std::optional<SchemaShape> file = ReadShape(db, error);
+    if (!file)
+        return std::nullopt;
+    return std::pair{std::move(*own), std::move(*file)};
+}
+
+std::optional<QStringList> MissingStatements(jet::Database& db, int revision, jet::Error* error)
+{
+    const auto shapes = ReadShapes(db, revision, error);
+    return shapes ? std::optional<QStringList>(MissingStatements(shapes->first, shapes->second)) : std::nullopt;
+}
+
+} // namespace
+
+std::optional<int> MissingIndexesAndTriggers(jet::Database& db, int revision, jet::Error* error)
+{
+    const std::optional<QStringList> statements = MissingStatements(db, revision, error);
+    return statements ? std::optional<int>(int(statements->size())) : std::nullopt;
+}
+
+std::optional<int> MakeMissingIndexesAndTriggers(jet::Database& db, int revision, jet::Error* error)
+{
+    const std::optional<QStringList> missing = MissingStatements(db, revision, error);
+    if (!missing)
+        return std::nullopt;
+    const QStringList& statements = *missing;
+    if (statements.isEmpty())
+        return 0;
+    const auto failed = [&db, error]() -> std::optional<int> {
+        if (error)
+            *error = db.lastError();
+        return std::nullopt;
+    };
+    if (!db.beginTrans())
+        return failed();
+    for (const QString& sql : statements)
+        if (!db.executeNative(sql)) {
+            const jet::Error cause = db.lastError();
+            db.rollbackTrans();
+            if (error)
+                *error = cause;
+            return std::nullopt;
+        }
+    if (!db.commitTrans())
+        return failed();
+    return int(statements.size());
+}
 
 std::optional<QStringList> SchemaDifferences(jet::Database& db, int revision, const QStringList& addedAtOpening,
                                              jet::Error* error)
 {
-    const std::optional<SchemaShape> own = ProgramShape(revision, error);
-    if (!own)
-        return std::nullopt;
-    const std::optional<SchemaShape> file = ReadShape(db, error);
-    if (!file)
-        return std::nullopt;
-    return Compare(*own, *file, addedAtOpening);
+    const auto shapes = ReadShapes(db, revision, error);
+    return shapes ? std::optional<QStringList>(Compare(shapes->first, shapes->second, addedAtOpening)) : std::nullopt;
 }
 
 } // namespace kvrdata

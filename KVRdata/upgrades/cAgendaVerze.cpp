@@ -134,6 +134,9 @@ void cAgendaVerze::Revize_Nastaveni()
 void cAgendaVerze::KontrolujUhrady()
 {
     try {
+        // A file of a revision before the payments' keys has none to fill: its step adds them.
+        if (cUpgradeSchema schema(*m_DAODataDB); !schema.hasColumn(QStringLiteral("PrijatePlatby"), QStringLiteral("RowGUID")))
+            return;
         const auto rs = openDynaset(
             *m_DAODataDB, QStringLiteral("SELECT PrijatePlatby.RowGUID FROM PrijatePlatby WHERE (((RowGUID) Is Null));"));
         for (rs->MoveFirst(); !rs->isEOF(); rs->MoveNext()) {

@@ -64,6 +64,10 @@ int main(int argc, char** argv)
                           QStringLiteral("hlavní agenda")});
     host.system->Execute(QStringLiteral("INSERT INTO SeznamKVR (Nazev, Location, LastUse, Note) VALUES (?, ?, ?, ?)"),
                          {QStringLiteral("SVJ Na Výsluní 12"), dataPath, used.addDays(-40), QVariant()});
+    // A copy of an agenda beside it: the two of one name show their files.
+    host.system->Execute(QStringLiteral("INSERT INTO SeznamKVR (Nazev, Location, LastUse, Note) VALUES (?, ?, ?, ?)"),
+                         {QStringLiteral("Bytové družstvo Lípa"), home.filePath(QStringLiteral("kopie/Lipa.mdb")), used.addDays(-2),
+                          QStringLiteral("kopie")});
 
     frmPripojeniDat window(host);
     window.LoadData(home.filePath(QStringLiteral("Lipa.mdb")));

@@ -502,3 +502,83 @@ TEST(DataFileRegister, TheSystemDatabaseOfTheWindowsVersionIsTakenOverForTheNext
     EXPECT_TRUE(kvrtest::prompt().texts().filter(QStringLiteral("kvetina")).isEmpty());
     EXPECT_TRUE(kvrtest::prompt().texts().filter(QStringLiteral("Uživatelů: 2")).size() == 1);
 }
+
+// A damaged file, or one registered already under another path, is not attached and the
+// register stays as it was; a copy of an agenda beside it is told apart by its file.
+TEST(DataFileRegister, ADamagedOrRegisteredFileIsNotAttachedAndTwinsAreToldByTheirFile)
+{
+    FakeDataFileHost host;
+    const QString byty = NewDataFile(QStringLiteral("Byty.mdb"));
+    frmPripojeniDat window(host);
+    kvrtest::prompt().file(byty);
+    window.ToolbarAction(QStringLiteral("JOIN"))->trigger();
+    ASSERT_EQ(Rows(host), 1);
+
+    const QString folder = kvrtest::path(QStringLiteral("kopie"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString link = kvrtest::path(QStringLiteral("Odkaz.mdb"));
+    ASSERT_TRUE(QFile::link(byty, link));
+    const QString damaged = folder + QStringLiteral("/Poskozeny.mdb");
+    ASSERT_TRUE(QFile::copy(byty, damaged));
+    {
+        QFile file(damaged);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.seek(file.size() / 2 / 4096 * 4096));
+        file.write(QByteArray(64 * 1024, 'K'));
+    }
+    const QString flipped = folder + QStringLiteral("/Hlavicka.mdb");
+    ASSERT_TRUE(QFile::copy(byty, flipped));
+    {
+        QFile file(flipped);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.seek(18));
+        file.write(QByteArray(1, '\x03'));
+    }
+    const QString already = QStringLiteral("Tato databáze je již připojena pod názvem \"vzor\" !");
+    const QString refused = QStringLiteral("Soubor dat \"%1\" je poškozen, proto nebyl připojen. Obnovte jej ze zálohy.");
+    const struct {
+        const char* name;
+        QString path;
+        QString told;
+    } cases[] = {
+        {"through a link", link, already},
+        {"through a folder named twice", folder + QStringLiteral("/../Byty.mdb"), already},
+        {"64 KB overwritten", damaged, refused.arg(damaged)},
+        {"its header's bits flipped", flipped, refused.arg(flipped)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray before = [&] {
+            QFile file(c.path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        kvrtest::prompt().clear();
+        kvrtest::prompt().file(c.path);
+        window.ToolbarAction(QStringLiteral("JOIN"))->trigger();
+        // After the file dialog's title, the one message.
+        EXPECT_EQ(kvrtest::prompt().texts().mid(1).join(u'|').toStdString(), c.told.toStdString());
+        EXPECT_EQ(Rows(host), 1);
+        EXPECT_EQ(window.lvwData()->topLevelItemCount(), 1);
+        QFile file(c.path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), before);
+    }
+
+    // A sound copy is attached; the two of one name show their files.
+    const QString copy = folder + QStringLiteral("/Byty.mdb");
+    ASSERT_TRUE(QFile::copy(byty, copy));
+    kvrtest::prompt().clear();
+    kvrtest::prompt().file(copy);
+    window.ToolbarAction(QStringLiteral("JOIN"))->trigger();
+    EXPECT_EQ(kvrtest::prompt().texts().size(), 1) << kvrtest::prompt().texts().join(u'|').toStdString();
+    ASSERT_EQ(Rows(host), 2);
+    QStringList shown;
+    for (int i = 0; i < window.lvwData()->topLevelItemCount(); ++i)
+        shown << window.lvwData()->topLevelItem(i)->text(0);
+    shown.sort();
+    QStringList expected{QStringLiteral("vzor (…/%1/Byty.mdb)").arg(QFileInfo(byty).dir().dirName()),
+                         QStringLiteral("vzor (…/kopie/Byty.mdb)")};
+    expected.sort();
+    EXPECT_EQ(shown.join(u'|').toStdString(), expected.join(u'|').toStdString());
+    EXPECT_TRUE(window.lvwData()->topLevelItem(0)->toolTip(0).endsWith(QStringLiteral("/Byty.mdb")));
+}

@@ -13,6 +13,7 @@
 #include "KVRdata/access/cConnection.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "KVRdata/schema/CreateDataFile.h"
+#include "KVRdata/schema/SchemaDifferences.h"
 #include "KVRdata/upgrades/cAgendaVerze.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/EngineMessages.h"
@@ -1046,8 +1047,11 @@ TEST(DataFileArchive, RepairOfADamagedFileTellsWhatWasRecoveredAndKeepsTheOrigin
     ASSERT_FALSE(jet::Database::repairDatabase(path));
     ASSERT_EQ(NativeCount(path, QStringLiteral("SELECT count(*) FROM Pokus")), 3000);   // through the index
 
+    // The damaged file does not open; the repair is run on it from the register.
     cAgenda agenda;
-    ASSERT_TRUE(agenda.setDAODataDB(Dao(path)));
+    ASSERT_FALSE(agenda.setDAODataDB(Dao(path)));
+    ASSERT_EQ(kvrtest::prompt().texts().size(), 1);
+    EXPECT_TRUE(kvrtest::prompt().texts().first().contains(jet::messages::damaged())) << kvrtest::prompt().texts().first().toStdString();
     kvrtest::prompt().clear();
     ASSERT_TRUE(agenda.Tools().RepairCompactDatabase(path, true));   // told even when asked to be quiet
 
@@ -1061,10 +1065,11 @@ TEST(DataFileArchive, RepairOfADamagedFileTellsWhatWasRecoveredAndKeepsTheOrigin
     EXPECT_EQ(NativeCount(path, QStringLiteral("SELECT count(*) FROM Pokus")), 2993);
     EXPECT_EQ(NativeCount(path, QStringLiteral("SELECT count(*) FROM Pokus NOT INDEXED")), 2993);
     EXPECT_TRUE(cDataFileArchive::IsDataFile(path));
-    EXPECT_EQ(agenda.NazevKVR(), QStringLiteral("vzor"));
 
     const QStringList texts = kvrtest::prompt().texts();
     ASSERT_EQ(texts.size(), 1);
+    ASSERT_TRUE(agenda.setDAODataDB(Dao(path)));
+    EXPECT_EQ(agenda.NazevKVR(), QStringLiteral("vzor"));
     const QLocale locale;
     const QString text = texts.front();
     EXPECT_TRUE(text.startsWith(QStringLiteral("Databáze byla poškozena a byla opravena z dat, která šla přečíst.\r\n\r\n")))
@@ -1266,4 +1271,277 @@ TEST(DataFileArchive, WhatABackupKilledHalfWayLeftGoesWithTheNextBackup)
     EXPECT_EQ(archive.LastError(), QStringLiteral("Databáze Byty.mdb v záložním souboru neodpovídá databázi programu revize %1: "
                                                   "tabulka Pokus do databáze programu nepatří. Obnova nebyla provedena.")
                                        .arg(cAgendaVerze::CurrentRevision));
+}
+
+namespace {
+
+// What the clerk was told, one box a line.
+std::string Told()
+{
+    return kvrtest::prompt().texts().join(QStringLiteral("\n|")).toStdString();
+}
+
+// Native statements run on the file, outside the program.
+void RunNative(const QString& path, const QStringList& statements)
+{
+    auto db = jet::Database::open(path);
+    ASSERT_TRUE(db);
+    for (const QString& sql : statements)
+        ASSERT_TRUE(db->executeNative(sql)) << sql.toStdString() << ": " << db->lastError().description.toStdString();
+}
+
+qint64 SchemaObjects(const QString& path, const char* type)
+{
+    return NativeCount(path, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = '%1' AND sql IS NOT NULL")
+                                 .arg(QLatin1String(type)));
+}
+
+// Statements dropping every object of the kind the program made.
+QStringList DropAll(const QString& path, const char* type)
+{
+    QStringList statements;
+    auto db = jet::Database::open(path);
+    auto rows = db ? db->queryNative(QStringLiteral("SELECT name FROM sqlite_master WHERE type = ? AND sql IS NOT NULL"),
+                                     {QLatin1String(type)})
+                   : nullptr;
+    while (rows && rows->next())
+        statements << QStringLiteral("DROP %1 \"%2\"").arg(QString::fromLatin1(type).toUpper(), rows->value(0).toString());
+    return statements;
+}
+
+QStringList Differences(const QString& path)
+{
+    auto db = jet::Database::open(path);
+    const auto found = db ? kvrdata::SchemaDifferences(*db, cAgendaVerze::CurrentRevision, {QStringLiteral("FondOprav")})
+                          : std::nullopt;
+    return found.value_or(QStringList{QStringLiteral("neověřeno")});
+}
+
+// The bytes at `offset` each turned by `mask` (`length` of them), or overwritten by `fill`.
+void Spoil(const QString& path, qint64 offset, int length, quint8 mask, const QByteArray& fill = {})
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.seek(offset));
+    QByteArray bytes = file.read(length);
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        bytes[i] = fill.isEmpty() ? char(quint8(bytes[i]) ^ mask) : fill[i % fill.size()];
+    ASSERT_TRUE(file.seek(offset));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+qint64 RootPageOffset(const QString& path, const QString& table)
+{
+    const qint64 page = NativeCount(path, QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = '%1'").arg(table));
+    return (page - 1) * NativeCount(path, QStringLiteral("PRAGMA page_size"));
+}
+
+} // namespace
+
+// A marker that is missing, no whole number, or names a revision the tables deny is never
+// upgraded from: the tables tell the revision, the clerk is told, and the marker written anew.
+TEST(Agenda, ARevisionMarkerTheSchemaDeniesIsNotUpgradedFromButTakenFromTheSchema)
+{
+    const QString current = QString::number(cAgendaVerze::CurrentRevision);
+    const struct {
+        const char* name;
+        QString change;
+        QString told;
+    } cases[] = {
+        {"3", QStringLiteral("UPDATE ParametryKVR SET ValueLong = 3 WHERE ValueName = 'Revize'"), QStringLiteral("uvádí revizi 3")},
+        {"15", QStringLiteral("UPDATE ParametryKVR SET ValueLong = 15 WHERE ValueName = 'Revize'"), QStringLiteral("uvádí revizi 15")},
+        {"-5", QStringLiteral("UPDATE ParametryKVR SET ValueLong = -5 WHERE ValueName = 'Revize'"),
+         QStringLiteral("uvádí neplatnou revizi „-5“")},
+        {"NULL", QStringLiteral("UPDATE ParametryKVR SET ValueLong = NULL WHERE ValueName = 'Revize'"),
+         QStringLiteral("neuvádí svou revizi")},
+        {"abc", QStringLiteral("UPDATE ParametryKVR SET ValueLong = 'abc' WHERE ValueName = 'Revize'"),
+         QStringLiteral("uvádí neplatnou revizi „abc“")},
+        {"2.5", QStringLiteral("UPDATE ParametryKVR SET ValueLong = 2.5 WHERE ValueName = 'Revize'"),
+         QStringLiteral("uvádí neplatnou revizi „2.5“")},
+        {"no row", QStringLiteral("DELETE FROM ParametryKVR WHERE ValueName = 'Revize'"), QStringLiteral("neuvádí svou revizi")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(kvrtest::path(QStringLiteral("Znacka.mdb")));
+        const QString path = NewDataFile(QStringLiteral("Znacka.mdb"));
+        const qint64 triggers = SchemaObjects(path, "trigger");
+        RunNative(path, {c.change});
+        kvrtest::prompt().clear();
+        cAgenda agenda;
+        ASSERT_TRUE(agenda.setDAODataDB(Dao(path)));
+        EXPECT_EQ(Told(),
+                  QStringLiteral("Soubor dat %1 %2. Podle tabulek a sloupců jeho databáze je to soubor revize %3: "
+                                             "program s ním tak bude pracovat a revizi %3 do něj zapíše.")
+                                  .arg(path, c.told, current).toStdString());
+        EXPECT_EQ(agenda.Revize(), cAgendaVerze::CurrentRevision);
+        EXPECT_EQ(Revize(*agenda.DAODataDB()).toInt(), cAgendaVerze::CurrentRevision);
+        EXPECT_EQ(Scalar(*agenda.DAODataDB(), QStringLiteral("SELECT COUNT(*) FROM ParametryKVR WHERE ValueName = 'Revize'")).toInt(), 1);
+        agenda.setDAODataDB(nullptr);
+        // Nothing of the older revisions' steps ran: no trigger more, the schema still the program's.
+        EXPECT_EQ(SchemaObjects(path, "trigger"), triggers);
+        EXPECT_EQ(Differences(path), QStringList());
+        kvrtest::prompt().clear();
+        ASSERT_TRUE(agenda.setDAODataDB(Dao(path)));
+        EXPECT_TRUE(kvrtest::prompt().texts().isEmpty()) << kvrtest::prompt().texts().join(u'\n').toStdString();
+    }
+}
+
+// Where the tables tell no revision either, the file is refused as it is.
+TEST(Agenda, ARevisionMarkerNoSchemaConfirmsIsRefusedAndTheFileLeftAsItWas)
+{
+    const struct {
+        const char* name;
+        QString marker;
+        QString told;
+    } cases[] = {
+        {"abc", QStringLiteral("'abc'"), QStringLiteral("uvádí neplatnou revizi „abc“")},
+        {"3", QStringLiteral("3"), QStringLiteral("uvádí revizi 3")},
+        {"NULL", QStringLiteral("NULL"), QStringLiteral("neuvádí svou revizi")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(kvrtest::path(QStringLiteral("Nezname.mdb")));
+        const QString path = NewDataFile(QStringLiteral("Nezname.mdb"));
+        RunNative(path, {QStringLiteral("UPDATE ParametryKVR SET ValueLong = %1 WHERE ValueName = 'Revize'").arg(c.marker),
+                         QStringLiteral("ALTER TABLE Najemnici ADD COLUMN Navic TEXT")});
+        const QByteArray before = FileBytes(path);
+        kvrtest::prompt().clear();
+        cAgenda agenda;
+        EXPECT_FALSE(agenda.setDAODataDB(Dao(path)));
+        EXPECT_TRUE(agenda.DataDBName().isEmpty());
+        EXPECT_EQ(Told(),
+                  QStringLiteral("Soubor dat %1 %2 a tabulky a sloupce jeho databáze neodpovídají žádné revizi "
+                                             "databáze programu. Soubor proto nelze otevřít ani převést na novou revizi; zůstal "
+                                             "beze změny. Obnovte jej ze zálohy.\n\n(KVR.cAgenda.VersionChecker, chyba 3049)")
+                                  .arg(path, c.told).toStdString());
+        EXPECT_EQ(FileBytes(path), before);
+    }
+}
+
+// A file without its indexes or its relation triggers is said so as it opens; on the clerk's
+// word they are made again, else the file stays without them and is said so at the next opening.
+TEST(Agenda, AFileWithoutItsIndexesOrRelationTriggersIsToldAndMadeWholeOnRequest)
+{
+    const struct {
+        const char* name;
+        const char* type;
+        QString told;
+    } cases[] = {
+        {"indexes", "index", QStringLiteral("chybí jedinečný index tabulky")},
+        {"triggers", "trigger", QStringLiteral("chybí spoušť vztahu")},
+    };
+    for (const auto& c : cases) {
+        for (const prompt::Answer answer : {prompt::Answer::No, prompt::Answer::Yes}) {
+            SCOPED_TRACE(std::string(c.name) + (answer == prompt::Answer::Yes ? " made again" : " left"));
+            QFile::remove(kvrtest::path(QStringLiteral("Bez.mdb")));
+            const QString path = NewDataFile(QStringLiteral("Bez.mdb"));
+            const qint64 made = SchemaObjects(path, c.type);
+            ASSERT_GT(made, 0);
+            RunNative(path, DropAll(path, c.type));
+            ASSERT_EQ(SchemaObjects(path, c.type), 0);
+            kvrtest::prompt().clear();
+            kvrtest::prompt().answer(answer);
+            cAgenda agenda;
+            ASSERT_TRUE(agenda.setDAODataDB(Dao(path)));
+            const auto& shown = kvrtest::prompt().shown();
+            ASSERT_FALSE(shown.empty());
+            EXPECT_EQ(shown[0].buttons, prompt::Buttons::YesNo);
+            EXPECT_TRUE(shown[0].text.startsWith(QStringLiteral("Databáze souboru dat %1 neodpovídá databázi programu: ").arg(path)))
+                << shown[0].text.toStdString();
+            EXPECT_TRUE(shown[0].text.contains(c.told)) << shown[0].text.toStdString();
+            EXPECT_TRUE(shown[0].text.endsWith(QStringLiteral("Vytvořit chybějící indexy a spouště vztahů nyní znovu?")));
+            agenda.setDAODataDB(nullptr);
+            if (answer == prompt::Answer::Yes) {
+                EXPECT_EQ(kvrtest::prompt().texts().mid(1).join(u'|'),
+                          QStringLiteral("Chybějící indexy a spouště vztahů byly vytvořeny znovu."));
+                EXPECT_EQ(SchemaObjects(path, c.type), made);
+                EXPECT_EQ(Differences(path), QStringList());
+            } else {
+                EXPECT_EQ(shown.size(), 1u);
+                EXPECT_EQ(SchemaObjects(path, c.type), 0);
+            }
+            // A relation is kept again once its triggers are back: a payment of no prescription is refused.
+            kvrtest::prompt().clear();
+            kvrtest::prompt().answer(prompt::Answer::No);
+            ASSERT_TRUE(agenda.setDAODataDB(Dao(path)));
+            EXPECT_EQ(kvrtest::prompt().shown().size(), answer == prompt::Answer::Yes ? 0u : 1u);
+        }
+    }
+}
+
+// A damaged file is said to be damaged, whatever part of it was hit, and left as it is.
+TEST(Agenda, ADamagedDataFileIsToldAsDamagedAndLeftAsItWas)
+{
+    const QString sound = NewDataFile(QStringLiteral("Zdravy.mdb"));
+    AddPokus(sound, 3000);
+    const qint64 size = QFileInfo(sound).size();
+    const qint64 pageSize = NativeCount(sound, QStringLiteral("PRAGMA page_size"));
+    const qint64 middle = size / 2 / pageSize * pageSize;
+    const qint64 settings = RootPageOffset(sound, QStringLiteral("ParametryKVR"));
+    const struct {
+        const char* name;
+        qint64 offset;
+        int length;
+        quint8 mask;
+        QByteArray fill;
+    } cases[] = {
+        {"64 KB overwritten in the middle", middle, 64 * 1024, 0, QByteArray("Kaveron")},
+        {"bits flipped in the schema's page", 112, 16, 0x5A, {}},
+        {"bits flipped in the settings' page", settings + 8, 16, 0x5A, {}},
+        {"head", 3, 1, 0x01, {}},
+        {"page size", 16, 1, 0x01, {}},
+        {"write version", 18, 1, 0x02, {}},
+        {"read version", 19, 1, 0x04, {}},
+        {"payload fraction", 21, 1, 0x01, {}},
+        {"schema format", 47, 1, 0x08, {}},
+        {"text encoding", 59, 1, 0x04, {}},
+        {"reserved zeros", 80, 1, 0x10, {}},
+    };
+    const QString path = kvrtest::path(QStringLiteral("Poskozeny.mdb"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path);
+        ASSERT_TRUE(QFile::copy(sound, path));
+        Spoil(path, c.offset, c.length, c.mask, c.fill);
+        const QByteArray before = FileBytes(path);
+        kvrtest::prompt().clear();
+        cAgenda agenda;
+        EXPECT_FALSE(agenda.setDAODataDB(Dao(path)));
+        EXPECT_TRUE(agenda.DataDBName().isEmpty());
+        EXPECT_EQ(Told(),
+                  QStringLiteral("Soubor nelze otevřít: %1. Soubor dat je poškozen. Obnovte jej ze zálohy, nebo jej "
+                                             "opravte v Údržbě databáze.\n\n(KVR.cAgenda.DAODataDB(PropertySet), chyba 3049)")
+                                  .arg(path).toStdString());
+        EXPECT_EQ(FileBytes(path), before);
+    }
+    // The file the damage was made in opens as it should.
+    kvrtest::prompt().clear();
+    cAgenda agenda;
+    EXPECT_TRUE(agenda.setDAODataDB(Dao(sound)));
+}
+
+// Twins let in while a unique index was missing keep it from being made again: nothing is made,
+// the clerk is told why, and the file opens as it was.
+TEST(Agenda, IndexesThatCannotBeMadeAgainLeaveTheFileAsItWas)
+{
+    const QString path = NewDataFile(QStringLiteral("Dvojcata.mdb"));
+    RunNative(path, DropAll(path, "trigger")
+                        << QStringLiteral("DROP INDEX \"kvrix:Ukoly:RowGUID\"")
+                        << QStringLiteral("INSERT INTO Ukoly (RowGUID, Popis) VALUES ('A1', 'první'), ('A1', 'druhý')"));
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    cAgenda agenda;
+    ASSERT_TRUE(agenda.setDAODataDB(Dao(path)));
+    const QStringList texts = kvrtest::prompt().texts();
+    ASSERT_EQ(texts.size(), 2) << Told();
+    EXPECT_TRUE(texts[0].contains(QStringLiteral("chybí jedinečný index tabulky Ukoly na sloupci RowGUID"))) << Told();
+    EXPECT_TRUE(texts[0].contains(QStringLiteral("; chybí spoušť vztahu AdresarRevize; chybí spoušť vztahu ")))
+        << Told();   // a relation named once, however many of its triggers are missing
+    EXPECT_TRUE(texts[1].startsWith(QStringLiteral("Chybějící indexy a spouště vztahů nelze vytvořit znovu: v souboru jsou "
+                                                   "záznamy se stejnou hodnotou, kterou má jedinečný index hlídat. Soubor "
+                                                   "dat zůstal, jak byl; obnovte jej ze zálohy.")))
+        << Told();
+    agenda.setDAODataDB(nullptr);
+    // Not even the triggers, which could have been made, were: one transaction.
+    EXPECT_EQ(SchemaObjects(path, "trigger"), 0);
+    EXPECT_EQ(NativeCount(path, QStringLiteral("SELECT count(*) FROM Ukoly WHERE RowGUID = 'A1'")), 2);
 }

@@ -137,3 +137,28 @@ TEST_F(SchemaDifferencesTest, ARevisionOlderThanTheSchemaIsTold)
 }
 
 } // namespace
+
+namespace {
+
+// A file of every revision as the program makes it: its tables and columns show that revision
+// alone, so a file that gives no revision of itself can be told.
+TEST_F(SchemaDifferencesTest, TheTablesOfAFileShowItsRevision)
+{
+    QList<int> all;
+    for (int revision = 0; revision <= cAgendaVerze::CurrentRevision; ++revision)
+        all << revision;
+    for (const int revision : all) {
+        SCOPED_TRACE(revision);
+        const QString path = kvrtest::path(QStringLiteral("rev%1.mdb").arg(revision));
+        jet::Error error;
+        auto built = kvrdata::BuildDataFile(path, revision, &error);
+        ASSERT_TRUE(built) << error.description.toStdString();
+        built->db->CloseDatabase();
+        ASSERT_TRUE(built->engine->commitTrans());
+        const auto shown = kvrdata::RevisionsOfTables(*built->engine, all, {}, &error);
+        ASSERT_TRUE(shown) << error.description.toStdString();
+        EXPECT_EQ(*shown, QList<int>{revision});
+    }
+}
+
+} // namespace

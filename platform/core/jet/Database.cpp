@@ -2,6 +2,7 @@
 
 #include "platform/core/jet/DdlParser.h"
 #include "platform/core/jet/EngineMessages.h"
+#include "platform/core/jet/FileHeader.h"
 #include "platform/core/jet/LengthChecks.h"
 #include "platform/core/jet/QueryDef.h"
 #include "platform/core/jet/QueryDefs.h"
@@ -228,7 +229,7 @@ static bool looksLikeDataFile(const QString& fileName)
 }
 
 // The header mark of the engine's own files.
-constexpr qint64 applicationId = 1263948365;
+constexpr qint64 applicationId = FileHeader::ownApplicationId;
 
 // A rollback journal, as a file on a shared folder needs (a journal left by a killed writer still
 // rolls its transaction back). Its file stays between writes, cut to nothing at each commit: no

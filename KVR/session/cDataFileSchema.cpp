@@ -1,0 +1,193 @@
+#include "KVR/session/cDataFileSchema.h"
+
+#include "KVR/storage/DataFilesLog.h"
+#include "KVRdata/schema/SchemaDifferences.h"
+#include "KVRdata/upgrades/cAgendaVerze.h"
+#include "platform/core/jet/Database.h"
+#include "platform/core/jet/Statement.h"
+#include "platform/core/prompt/Prompt.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
+
+#include <QDir>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// The program adds the repair fund's table itself when a file lacks it.
+const QStringList kAddedAtOpening{QStringLiteral("FondOprav")};
+// Differences told by name before the rest are counted.
+constexpr int kDifferencesTold = 5;
+
+QString Shown(const QString& fileName)
+{
+    return QDir::toNativeSeparators(fileName);
+}
+
+QList<int> KnownRevisions()
+{
+    QList<int> revisions;
+    for (int revision = 0; revision <= cAgendaVerze::CurrentRevision; ++revision)
+        revisions << revision;
+    return revisions;
+}
+
+// A relation lacks several triggers; it is named once.
+QString Listed(QStringList differences)
+{
+    differences.removeDuplicates();
+    QStringList told = differences.mid(0, kDifferencesTold);
+    if (differences.size() > kDifferencesTold)
+        told << QStringLiteral("a další (rozdílů je celkem %1)").arg(differences.size());
+    return told.join(QStringLiteral("; "));
+}
+
+QString Mismatch(const QString& fileName, const QStringList& differences)
+{
+    return QStringLiteral("Databáze souboru dat %1 neodpovídá databázi programu: %2.").arg(Shown(fileName), Listed(differences));
+}
+
+QString RevisionsText(const QList<int>& revisions)
+{
+    QStringList numbers;
+    for (const int revision : revisions)
+        numbers << QString::number(revision);
+    return numbers.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+std::optional<QVariant> cDataFileSchema::StoredMarker(jet::Database& db)
+{
+    auto row = db.queryNative(QStringLiteral("SELECT ValueLong FROM ParametryKVR WHERE UserID = 0 AND ValueName = ?"),
+                              {QStringLiteral("Revize")});
+    if (!row || !row->next())
+        return std::nullopt;
+    return row->value(0);
+}
+
+std::optional<int> cDataFileSchema::MarkerRevision(const std::optional<QVariant>& marker)
+{
+    if (!marker || marker->isNull())
+        return std::nullopt;
+    switch (marker->typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong: {
+        const qlonglong value = marker->toLongLong();
+        if (value < 0 || value > std::numeric_limits<int>::max())
+            return std::nullopt;
+        return int(value);
+    }
+    case QMetaType::Double: {
+        const double value = marker->toDouble();
+        if (value < 0 || value > std::numeric_limits<int>::max() || std::trunc(value) != value)
+            return std::nullopt;
+        return int(value);
+    }
+    default: return std::nullopt;
+    }
+}
+
+QString cDataFileSchema::MarkerText(const std::optional<QVariant>& marker, const QString& fileName)
+{
+    if (!marker || marker->isNull())
+        return QStringLiteral("Soubor dat %1 neuvádí svou revizi").arg(Shown(fileName));
+    if (const std::optional<int> revision = MarkerRevision(marker))
+        return QStringLiteral("Soubor dat %1 uvádí revizi %2").arg(Shown(fileName)).arg(*revision);
+    return QStringLiteral("Soubor dat %1 uvádí neplatnou revizi „%2“").arg(Shown(fileName), marker->toString());
+}
+
+std::optional<cDataFileSchema::Revision> cDataFileSchema::Determine(jet::Database& db, const QString& fileName,
+                                                                    const std::optional<QVariant>& marker, bool writable,
+                                                                    QString* refusal)
+{
+    const cBusyCursor busy;
+    const std::optional<int> marked = MarkerRevision(marker);
+    jet::Error error;
+    if (marked) {
+        const auto agrees = kvrdata::RevisionsOfTables(db, {*marked}, kAddedAtOpening, &error);
+        if (agrees && !agrees->isEmpty())
+            return Revision{*marked, {}};
+    }
+    // The tables tell which revision the file is of: every known revision compared.
+    const auto shown = kvrdata::RevisionsOfTables(db, KnownRevisions(), kAddedAtOpening, &error);
+    if (!shown) {
+        *refusal = QStringLiteral("Revizi souboru dat %1 nelze ověřit (%2).").arg(Shown(fileName), error.description);
+        return std::nullopt;
+    }
+    if (shown->size() == 1)
+        return Revision{shown->first(),
+                        MarkerText(marker, fileName)
+                            + QStringLiteral(". Podle tabulek a sloupců jeho databáze je to soubor revize %1: program s ním "
+                                             "tak bude pracovat%2.")
+                                  .arg(shown->first())
+                                  .arg(writable ? QStringLiteral(" a revizi %1 do něj zapíše").arg(shown->first()) : QString())};
+    // A file of the current revision that was changed is opened; the comparison then tells what differs.
+    if (marked == cAgendaVerze::CurrentRevision)
+        return Revision{*marked, {}};
+    const QString why = shown->isEmpty()
+        ? QStringLiteral("tabulky a sloupce jeho databáze neodpovídají žádné revizi databáze programu")
+        : QStringLiteral("tabulky a sloupce jeho databáze odpovídají revizím %1 a nelze z nich poznat, kterou z nich je")
+              .arg(RevisionsText(*shown));
+    *refusal = MarkerText(marker, fileName)
+        + QStringLiteral(" a %1. Soubor proto nelze otevřít ani převést na novou revizi; zůstal beze změny. Obnovte jej ze "
+                         "zálohy.")
+              .arg(why);
+    return std::nullopt;
+}
+
+void cDataFileSchema::CheckCurrent(jet::Database& db, const QString& fileName, bool readOnly)
+{
+    const QString source = QStringLiteral("KVR.cDataFileSchema.CheckCurrent");
+    std::optional<cBusyCursor> busy(std::in_place);
+    jet::Error error;
+    const auto differences = kvrdata::SchemaDifferences(db, cAgendaVerze::CurrentRevision, kAddedAtOpening, &error);
+    if (!differences) {
+        datafiles::LogError(source, error.number, error.description);
+        return;
+    }
+    if (differences->isEmpty())
+        return;
+    const std::optional<int> missing = kvrdata::MissingIndexesAndTriggers(db, cAgendaVerze::CurrentRevision, &error);
+    busy.reset();
+    if (!missing || *missing == 0) {
+        prompt::msgBox(Mismatch(fileName, *differences) + QStringLiteral(" Obnovte jej ze zálohy."), prompt::Buttons::Ok,
+                       prompt::Icon::Exclamation);
+        return;
+    }
+    if (readOnly) {
+        prompt::msgBox(Mismatch(fileName, *differences)
+                           + QStringLiteral(" Soubor lze jen číst, proto chybějící indexy a spouště vztahů nelze vytvořit znovu."),
+                       prompt::Buttons::Ok, prompt::Icon::Exclamation);
+        return;
+    }
+    const QString question = Mismatch(fileName, *differences)
+        + QStringLiteral("\n\nBez indexů a spouští vztahů program neuhlídá vazby mezi záznamy ani jejich jedinečnost. "
+                         "Vytvořit chybějící indexy a spouště vztahů nyní znovu?");
+    if (prompt::msgBox(question, prompt::Buttons::YesNo, prompt::Icon::Question) != prompt::Answer::Yes)
+        return;
+    busy.emplace();
+    const std::optional<int> made = kvrdata::MakeMissingIndexesAndTriggers(db, cAgendaVerze::CurrentRevision, &error);
+    const auto remaining = made ? kvrdata::SchemaDifferences(db, cAgendaVerze::CurrentRevision, kAddedAtOpening, &error)
+                                : std::nullopt;
+    busy.reset();
+    if (!made) {
+        // Rows that a unique index would refuse came in while it was missing.
+        const QString why = error.number == jet::err::DuplicateKey
+            ? QStringLiteral("v souboru jsou záznamy se stejnou hodnotou, kterou má jedinečný index hlídat")
+            : error.description;
+        datafiles::LogError(source, error.number,
+                            QStringLiteral("Chybějící indexy a spouště vztahů nelze vytvořit znovu: %1. Soubor dat zůstal, jak "
+                                           "byl; obnovte jej ze zálohy.")
+                                .arg(why),
+                            true);
+        return;
+    }
+    const QString done = QStringLiteral("Chybějící indexy a spouště vztahů byly vytvořeny znovu.");
+    if (remaining && !remaining->isEmpty())
+        prompt::msgBox(done + u' ' + Mismatch(fileName, *remaining) + QStringLiteral(" Obnovte jej ze zálohy."),
+                       prompt::Buttons::Ok, prompt::Icon::Exclamation);
+    else
+        prompt::msgBox(done, prompt::Buttons::Ok, prompt::Icon::Information);
+}

@@ -1,0 +1,41 @@
+#pragma once
+// What the opening learns from a data file's schema. The revision the file is of: the one its
+// marker names when its tables and columns are those of that revision, else the one they show.
+// A marker that is missing, no whole number or names a revision the tables deny is never taken
+// for a revision to upgrade from: the steps of older revisions would run over a newer schema.
+// And what the file lacks of the program's own schema, which the clerk is offered to make again.
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+namespace jet {
+class Database;
+}
+
+class cDataFileSchema {
+public:
+    // The revision marker as stored: nullopt without its row.
+    static std::optional<QVariant> StoredMarker(jet::Database& db);
+    // The marker as a revision number: a whole number (possibly above the known revisions);
+    // nullopt for Null, a text, a fraction or a negative number.
+    static std::optional<int> MarkerRevision(const std::optional<QVariant>& marker);
+
+    struct Revision {
+        int revision = -1;
+        // Set when the tables decided against the marker: said to the clerk, and the marker is
+        // to be written anew.
+        QString notice;
+    };
+    // The revision of the file at `fileName` whose stored marker is `marker`; nullopt when the
+    // file cannot be used, with `refusal` saying why. `writable`: the marker can be written anew.
+    static std::optional<Revision> Determine(jet::Database& db, const QString& fileName, const std::optional<QVariant>& marker,
+                                             bool writable, QString* refusal);
+
+    // A file at the current revision compared with the program's schema: what differs is said,
+    // and when indexes or relation triggers are missing the clerk may have them made again
+    // (not in a file that can only be read).
+    static void CheckCurrent(jet::Database& db, const QString& fileName, bool readOnly);
+
+private:
+    static QString MarkerText(const std::optional<QVariant>& marker, const QString& fileName);
+};

@@ -1,0 +1,69 @@
+#include "platform/core/jet/FileHeader.h"
+
+#include <QFile>
+
+namespace jet {
+
+namespace {
+
+const QByteArray kHead("SQLite format 3", 16);   // with its closing zero
+
+constexpr int kPageSize = 16;
+constexpr int kWriteVersion = 18;
+constexpr int kReadVersion = 19;
+constexpr int kPayloadFractions = 21;
+constexpr int kApplicationId = 68;
+constexpr int kSchemaFormat = 44;
+constexpr int kTextEncoding = 56;
+constexpr int kReservedFrom = 72;
+constexpr int kReservedTo = 92;
+
+bool inRange(quint32 value, quint32 low, quint32 high)
+{
+    return value >= low && value <= high;
+}
+
+} // namespace
+
+FileHeader::FileHeader(const QString& fileName)
+{
+    QFile file(fileName);
+    if (file.open(QIODevice::ReadOnly))
+        bytes_ = file.read(size);
+}
+
+quint32 FileHeader::number(int at, int length) const
+{
+    quint32 value = 0;
+    for (int i = 0; i < length; ++i)
+        value = (value << 8) | quint8(bytes_[at + i]);
+    return value;
+}
+
+bool FileHeader::head() const
+{
+    return bytes_.startsWith(kHead);
+}
+
+bool FileHeader::ownMark() const
+{
+    return bytes_.size() == size && (head() || number(kApplicationId, 4) == quint32(ownApplicationId));
+}
+
+bool FileHeader::sound() const
+{
+    if (bytes_.size() != size || !head())
+        return false;
+    const quint32 pageSize = number(kPageSize, 2);
+    const bool pageSizeSound = pageSize == 1 || (pageSize >= 512 && (pageSize & (pageSize - 1)) == 0);
+    const auto version = [this](int at) { return quint8(bytes_[at]) == 1 || quint8(bytes_[at]) == 2; };
+    const bool fractionsSound = quint8(bytes_[kPayloadFractions]) == 64 && quint8(bytes_[kPayloadFractions + 1]) == 32
+        && quint8(bytes_[kPayloadFractions + 2]) == 32;
+    bool reservedZero = true;
+    for (int at = kReservedFrom; at < kReservedTo; ++at)
+        reservedZero = reservedZero && bytes_[at] == 0;
+    return pageSizeSound && version(kWriteVersion) && version(kReadVersion) && fractionsSound
+        && inRange(number(kSchemaFormat, 4), 1, 4) && inRange(number(kTextEncoding, 4), 1, 3) && reservedZero;
+}
+
+} // namespace jet
