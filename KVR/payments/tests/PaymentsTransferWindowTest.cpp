@@ -266,6 +266,17 @@ TEST_F(PaymentsTransferWindow, TransferFileIsWrittenMailedAndReadBack)
     pick(list, "IMPORT_DATA");
     EXPECT_EQ(payments(), before);
     EXPECT_EQ(kvrtest::prompt().fileDialogs().size(), 1u);
+    // The clerk learns what was read: every payment of the file stored over its own.
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const qsizetype inFile = written.readAll().count("\r\n") - 1;
+    ASSERT_GT(inFile, 0);
+    const QStringList shown = kvrtest::shownTexts();
+    ASSERT_EQ(shown.size(), 1) << shown.join(u'|').toStdString();
+    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Soubor úhrad %1 byl načten.\n\nPlateb v souboru: %2\nNově uloženo: 0\n")
+                                        .arg(QDir::toNativeSeparators(path))
+                                        .arg(inFile)))
+        << shown[0].toStdString();
     EXPECT_EQ(kvrtest::prompt().unexpected(), 0);
 }
 
