@@ -116,8 +116,9 @@ std::optional<cPrijatePlatbySipo::Radek> cPrijatePlatbySipo::Rozdel(const QStrin
     radek.Castka = *kc;
     const QString datum = SipoPole(Line, 35, 10);
     radek.Datum = SipoDatum(datum);
-    // An amount of more digits than its column holds pushes the date one column on.
-    if (!radek.Datum.isValid() && SipoCastka(SipoPole(Line, 26, 10)) && SipoDatum(SipoPole(Line, 36, 10)).isValid())
+    // An amount of more digits than its column holds fills it and pushes the date one column on.
+    if (!radek.Datum.isValid() && !castka.contains(u' ') && SipoCastka(SipoPole(Line, 26, 10))
+        && SipoDatum(SipoPole(Line, 36, 10)).isValid())
         return SipoNeni(Duvod, QStringLiteral("částka \"%1\" je delší než 9 znaků, které pro ni řádek má").arg(SipoPole(Line, 26, 10).trimmed()));
     if (!radek.Datum.isValid())
         return SipoNeni(Duvod, QStringLiteral("datum úhrady \"%1\" není platné datum").arg(datum.trimmed()));

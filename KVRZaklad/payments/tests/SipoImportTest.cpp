@@ -211,7 +211,12 @@ TEST_F(SipoImportTest, ManyBadLinesAreListedAHandfulThenCounted)
 
 TEST_F(SipoImportTest, AnyLineEndIsReadAndEmptyLinesAtTheEndAreNoPayments)
 {
-    const QByteArray line = codepage::CodePage::windows1250().fromUnicode(GoodLine());
+    // Payments of one payer under fee codes 100, 101…: each line a payment of its own.
+    const auto line = [](int i) {
+        return codepage::CodePage::windows1250().fromUnicode(SipoLine(QStringLiteral("1234567890"), QStringLiteral("032026"),
+                                                                      QString::number(100 + i), QStringLiteral("100.00"),
+                                                                      QStringLiteral("15.03.2026")));
+    };
     const struct {
         const char* what;
         QByteArray end;
@@ -226,12 +231,12 @@ TEST_F(SipoImportTest, AnyLineEndIsReadAndEmptyLinesAtTheEndAreNoPayments)
     for (const auto& c : cases) {
         QByteArray bytes;
         for (int i = 0; i < 5; ++i)
-            bytes += line + c.end;
+            bytes += line(i) + c.end;
         const QString name = QStringLiteral("ZA1.%1").arg(&c - cases, 3, 10, QLatin1Char('0'));
         EXPECT_EQ(import.Importuj(platby, platci, Write(name, bytes + c.tail)), 5) << c.what << import.Chyba().toStdString();
     }
     // The last line without its end is a payment too.
-    EXPECT_EQ(import.Importuj(platby, platci, Write(QStringLiteral("ZA1.100"), line + "\n" + line)), 2);
+    EXPECT_EQ(import.Importuj(platby, platci, Write(QStringLiteral("ZA1.100"), line(0) + "\n" + line(1))), 2);
     EXPECT_EQ(Count(QStringLiteral("PrijatePlatby"), QStringLiteral("Castka = 100 AND Datum Is Not Null")), 27);
 }
 
@@ -432,7 +437,7 @@ TEST_F(SipoImportTest, FailedStoreLeavesNothingAndNothingToStoreLater)
 {
     QStringList lines;
     for (int i = 0; i < 3; ++i)
-        lines << SipoLine(QStringLiteral("1234567890"), QStringLiteral("032026"), QStringLiteral("111"), QStringLiteral("10"),
+        lines << SipoLine(QStringLiteral("1234567890"), QStringLiteral("032026"), QString::number(111 + i), QStringLiteral("10"),
                           QStringLiteral("15.03.2026"));
     const QString path = WriteLines(QStringLiteral("ZA1.003"), lines);
     // The table refuses the third row.

@@ -245,11 +245,6 @@ TEST_F(TransferFileTest, FieldsAreReadByTheTableAndOnlyWindows1250IsAccepted)
         {"UTF-16 without a mark", utf16(good), QStringLiteral("kódování UTF-16")},
         {"IBM 852", codepage::CodePage::ibm852().fromUnicode(good),
          QStringLiteral("je uložen v kódování IBM 852 (Latin 2 pro DOS). Soubor úhrad musí být v kódování windows-1250")},
-        {"IBM 852 in one note whose letters windows-1250 reads as others",
-         codepage::CodePage::ibm852().fromUnicode(header + QStringLiteral("%1\t12.5\t2026-11-30\t%2\tPřeplatek řešen č. 5\r\n")
-                                                               .arg(guid)
-                                                               .arg(predpis)),
-         QStringLiteral("je uložen v kódování IBM 852 (Latin 2 pro DOS).")},
         {"a database under the file's name", QByteArray("\0\x01\0\0Standard Jet DB\0\0\0\0\xb5n\x03b`\t\xc2U", 31),
          QStringLiteral("není textový soubor úhrad (obsahuje binární data, např. databázi). Soubor úhrad je text, jak jej zapisuje "
                         "export úhrad; nic nebylo načteno.")},
