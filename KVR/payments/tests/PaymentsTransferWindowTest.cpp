@@ -271,12 +271,13 @@ TEST_F(PaymentsTransferWindow, TransferFileIsWrittenMailedAndReadBack)
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     const qsizetype inFile = written.readAll().count("\r\n") - 1;
     ASSERT_GT(inFile, 0);
+    // The file dialog, then the count.
     const QStringList shown = kvrtest::shownTexts();
-    ASSERT_EQ(shown.size(), 1) << shown.join(u'|').toStdString();
-    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Soubor úhrad %1 byl načten.\n\nPlateb v souboru: %2\nNově uloženo: 0\n")
+    ASSERT_EQ(shown.size(), 2) << shown.join(u'|').toStdString();
+    EXPECT_TRUE(shown[1].startsWith(QStringLiteral("Soubor úhrad %1 byl načten.\n\nPlateb v souboru: %2\nNově uloženo: 0\n")
                                         .arg(QDir::toNativeSeparators(path))
                                         .arg(inFile)))
-        << shown[0].toStdString();
+        << shown[1].toStdString();
     EXPECT_EQ(kvrtest::prompt().unexpected(), 0);
 }
 
