@@ -144,11 +144,12 @@ TEST(RevizeTypySoubor, LinesAreCutAtTheirFirstThreeTabsAndRoundedTheCzechWay)
     const QString text = QStringLiteral("%1\tKotel\tPopis\t12\r\n"
                                         "\tNový typ\t\t2,5\r"
                                         "\r\n"
-                                        "%1\t%2\tDlouhý\t3,5\n")
+                                        "%1\t%2\tDlouhý\t3,5\n"
+                                        "\tKomín\t\t1200.4\r\n")
                              .arg(guid, name50);
     const auto obsah = cRevizeTypySoubor::Precti(codepage::CodePage::windows1250().fromUnicode(text));
     EXPECT_TRUE(obsah.Chyby.isEmpty()) << obsah.Chyby.Text().toStdString();
-    ASSERT_EQ(obsah.Typy.size(), 3);
+    ASSERT_EQ(obsah.Typy.size(), 4);
     EXPECT_EQ(obsah.Typy[0].RowGUID, guid);
     EXPECT_EQ(obsah.Typy[0].Lhuta, 12);
     EXPECT_TRUE(obsah.Typy[1].RowGUID.isEmpty());
@@ -156,6 +157,7 @@ TEST(RevizeTypySoubor, LinesAreCutAtTheirFirstThreeTabsAndRoundedTheCzechWay)
     EXPECT_EQ(obsah.Typy[2].Nazev, QString(50, u'x'));
     EXPECT_EQ(obsah.Typy[2].Popis, QStringLiteral("Dlouhý"));
     EXPECT_EQ(obsah.Typy[2].Lhuta, 4);
+    EXPECT_EQ(obsah.Typy[3].Lhuta, 1200);   // the longest interval, with a decimal point
 }
 
 TEST(RevizeTypySoubor, ALineThatIsNoTypeIsNamedWithWhy)
