@@ -16,6 +16,7 @@
 
 namespace {
 
+constexpr int kFileNotFound = 53;
 constexpr QChar Tab = u'\t';
 // The table's columns: a longer text, a larger number or another object type is no row of it.
 constexpr qsizetype kKlicZnaku = 32;
@@ -71,9 +72,9 @@ struct Record {
 class KonstrukceChyba {
 public:
     explicit KonstrukceChyba(const QString& path) : m_Name(QDir::toNativeSeparators(path)) { }
-    [[noreturn]] void soubor(const QString& why) const
+    [[noreturn]] void soubor(const QString& why, int number = vb::err::InvalidProcedureCall) const
     {
-        throw vb::VbError(vb::err::InvalidProcedureCall,
+        throw vb::VbError(number,
                           QStringLiteral("Číselník konstrukcí %1 nelze načíst: %2. Nahraďte soubor souborem z instalace "
                                          "programu.")
                               .arg(m_Name, why));
@@ -181,8 +182,10 @@ QList<Record> parseAll(const KonstrukceChyba& chyba, const QStringList& lines)
 QStringList readLines(const QString& path, const KonstrukceChyba& chyba)
 {
     QFile file(path);
+    if (!file.exists())
+        chyba.soubor(QStringLiteral("soubor nebyl nalezen"), kFileNotFound);
     if (!file.open(QIODevice::ReadOnly))
-        chyba.soubor(QStringLiteral("soubor nelze otevřít (%1)").arg(file.errorString()));
+        chyba.soubor(QStringLiteral("soubor nelze otevřít, chybí k němu právo čtení"));
     const QByteArray bytes = file.readAll();
     const std::optional<QString> text_ = codepage::TextFileLines::decode(bytes, codepage::CodePage::windows1250());
     if (!text_) {
