@@ -92,7 +92,7 @@ private:
     QString m_Name;
 };
 
-QString text(const KonstrukceChyba& chyba, int line, const QString& field, const QString& value, qsizetype width,
+QString textField(const KonstrukceChyba& chyba, int line, const QString& field, const QString& value, qsizetype width,
              bool required)
 {
     if (required && value.trimmed().isEmpty())
@@ -102,7 +102,7 @@ QString text(const KonstrukceChyba& chyba, int line, const QString& field, const
     return value;
 }
 
-qint16 number(const KonstrukceChyba& chyba, int line, const QString& field, const QString& value, int lowest, int highest)
+qint16 numberField(const KonstrukceChyba& chyba, int line, const QString& field, const QString& value, int lowest, int highest)
 {
     const QString digits = value.trimmed();
     bool ok = !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
@@ -112,31 +112,31 @@ qint16 number(const KonstrukceChyba& chyba, int line, const QString& field, cons
     return qint16(n);
 }
 
-Record parse(const KonstrukceChyba& chyba, int line, const QString& text_)
+Record parse(const KonstrukceChyba& chyba, int line, const QString& fields)
 {
-    if (const qsizetype control = codepage::TextFileLines::controlCharacter(text_); control >= 0)
+    if (const qsizetype control = codepage::TextFileLines::controlCharacter(fields); control >= 0)
         chyba.radek(line, QStringLiteral("obsahuje neplatný znak na pozici %1").arg(control + 1));
-    if (text_.count(Tab) < kPovinnychPoli)
+    if (fields.count(Tab) < kPovinnychPoli)
         chyba.radek(line, QStringLiteral("je zkrácený: má %1 polí oddělených tabulátorem, řádek číselníku jich má %2")
-                              .arg(text_.count(Tab) + 1)
+                              .arg(fields.count(Tab) + 1)
                               .arg(kPovinnychPoli + 1));
     qint32 start = 0;
-    qint32 tabPos = qint32(text_.indexOf(Tab) + 1);
-    const auto next = [&] { return cImportData::NextTabField(text_, start, tabPos); };
+    qint32 tabPos = qint32(fields.indexOf(Tab) + 1);
+    const auto next = [&] { return cImportData::NextTabField(fields, start, tabPos); };
     Record r;
-    r.groupKey = text(chyba, line, QStringLiteral("1 (klíč skupiny)"), next(), kKlicZnaku, true);
+    r.groupKey = textField(chyba, line, QStringLiteral("1 (klíč skupiny)"), next(), kKlicZnaku, true);
     const QString kind = next();
     static const QStringList kinds{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
     if (!kinds.contains(kind.trimmed()))
         chyba.pole(line, QStringLiteral("2 (typ objektu)"),
                    QStringLiteral("hodnotu „%1“, platí jen 1 (budovy), 2 (byty) nebo 3 (nebyty)").arg(kind));
     r.kind = qint16(kind.trimmed().toInt());
-    r.groupOrder = number(chyba, line, QStringLiteral("3 (pořadí skupiny)"), next(), 0, kNejvyssiPoradi);
-    r.groupName = text(chyba, line, QStringLiteral("4 (název skupiny)"), next(), kNazevZnaku, true);
-    r.itemKey = text(chyba, line, QStringLiteral("5 (klíč položky)"), next(), kKlicZnaku, true);
-    r.itemOrder = number(chyba, line, QStringLiteral("6 (pořadí položky)"), next(), 0, kNejvyssiPoradi);
-    r.itemName = text(chyba, line, QStringLiteral("7 (název položky)"), next(), kNazevZnaku, true);
-    r.unit = text(chyba, line, QStringLiteral("8 (jednotka)"), next(), kJednotkaZnaku, false);
+    r.groupOrder = numberField(chyba, line, QStringLiteral("3 (pořadí skupiny)"), next(), 0, kNejvyssiPoradi);
+    r.groupName = textField(chyba, line, QStringLiteral("4 (název skupiny)"), next(), kNazevZnaku, true);
+    r.itemKey = textField(chyba, line, QStringLiteral("5 (klíč položky)"), next(), kKlicZnaku, true);
+    r.itemOrder = numberField(chyba, line, QStringLiteral("6 (pořadí položky)"), next(), 0, kNejvyssiPoradi);
+    r.itemName = textField(chyba, line, QStringLiteral("7 (název položky)"), next(), kNazevZnaku, true);
+    r.unit = textField(chyba, line, QStringLiteral("8 (jednotka)"), next(), kJednotkaZnaku, false);
     r.note = next();
     return r;
 }
@@ -187,14 +187,14 @@ QStringList readLines(const QString& path, const KonstrukceChyba& chyba)
     if (!file.open(QIODevice::ReadOnly))
         chyba.soubor(QStringLiteral("soubor nelze otevřít, chybí k němu právo čtení"));
     const QByteArray bytes = file.readAll();
-    const std::optional<QString> text_ = codepage::TextFileLines::decode(bytes, codepage::CodePage::windows1250());
-    if (!text_) {
+    const std::optional<QString> text = codepage::TextFileLines::decode(bytes, codepage::CodePage::windows1250());
+    if (!text) {
         codepage::CzechTextCodePage czech;
         czech.add(bytes);
         chyba.soubor(bytes.contains('\0') ? QStringLiteral("soubor není textový")
                                            : QStringLiteral("soubor není v kódování windows-1250 ani IBM 852: ") + czech.where());
     }
-    return cImportData::recordsOf(*text_);
+    return cImportData::recordsOf(*text);
 }
 
 } // namespace
