@@ -199,11 +199,14 @@ QList<cPrijatePlatbySipo::Radek> cPrijatePlatbySipo::BezOpakovani(const QList<Ra
 {
     QList<Radek> jednou;
     jednou.reserve(Platby.size());
-    QHash<QString, int> prvni;   // the payment's fields -> its first line
+    // The payment's fields -> its first line; in UTF-8, as a file of a million lines holds them all.
+    QHash<QByteArray, int> prvni;
+    prvni.reserve(Platby.size());
     for (const Radek& radek : Platby) {
-        const QString klic = QStringList{radek.SpojoveCislo, radek.Obdobi, radek.KodSIPO, QString::number(radek.Castka.raw()),
-                                         radek.Datum.toString(Qt::ISODate)}
-                                 .join(u'\t');
+        const QByteArray klic = QStringList{radek.SpojoveCislo, radek.Obdobi, radek.KodSIPO, QString::number(radek.Castka.raw()),
+                                            QString::number(radek.Datum.toJulianDay())}
+                                    .join(u'\t')
+                                    .toUtf8();
         if (const auto pred = prvni.constFind(klic); pred != prvni.constEnd()) {
             Opakovane.Pridej(radek.Cislo, QStringLiteral("stejná platba jako na řádku %1 (spojové číslo %2, období %3/%4, kód %5, "
                                                          "%6 Kč, %7)")
