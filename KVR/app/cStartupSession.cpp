@@ -6,17 +6,30 @@
 #include "KVR/session/cUser.h"
 #include "KVR/shell/cKVRApplication.h"
 #include "KVRdata/access/cDAODBServices.h"
+#include "platform/core/jet/EngineMessages.h"
+
+#include <QFileInfo>
 
 bool cStartupSession::AttachSystemDB(cKVRApplication& app, QWidget* parent)
 {
     QString path;
+    m_SystemDBError.clear();
     const StepAside aside(m_Splash);
     if (!modFileDialog::LocateSystemDB(path, parent))
         return false;
-    auto systemDb = std::make_shared<cDAODBServices>();
-    if (!systemDb->Init(path) || !systemDb->OpenDatabase())
+    const auto refuse = [&](const QString& reason) {
+        m_SystemDBError = jet::messages::systemDatabaseUnusable(path, reason);
         return false;
-    return app.setDAOSystemDB(std::move(systemDb));
+    };
+    if (!QFileInfo(path).isReadable())
+        return refuse(QStringLiteral("soubor nelze číst (chybí k němu právo čtení)"));
+    auto systemDb = std::make_shared<cDAODBServices>();
+    if (!systemDb->Init(path) || !systemDb->OpenDatabase() || !systemDb->TableDefs())
+        return refuse(QStringLiteral("soubor nelze otevřít jako databázi, je poškozen nebo to databáze není"));
+    if (!app.setDAOSystemDB(std::move(systemDb)))
+        return refuse(QStringLiteral("soubor je databáze, ale chybí v ní tabulky uživatelů a seznamu databází (Uzivatele, "
+                                     "SeznamKVR), není to tedy systémová databáze programu"));
+    return true;
 }
 
 bool cStartupSession::Login(cKVRApplication& app, QWidget* parent)

@@ -10,6 +10,7 @@
 class cStartupSession : public IMainWindowSession {
 public:
     bool AttachSystemDB(cKVRApplication& app, QWidget* parent) override;
+    QString SystemDBError() const override { return m_SystemDBError; }
     bool Login(cKVRApplication& app, QWidget* parent) override;
     QString UserFullName() const override { return m_UserFullName; }
     // The splash window steps aside while the first-start pages, the file dialog and the login
@@ -19,4 +20,5 @@ public:
 private:
     QPointer<QWidget> m_Splash;
     QString m_UserFullName;
+    QString m_SystemDBError;
 };

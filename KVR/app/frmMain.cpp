@@ -168,8 +168,9 @@ bool frmMain::Load()
 
     if (m_Session && !m_Session->AttachSystemDB(*m_KVRAppl, this)) {
         busy.reset();
-        return endProgram(QStringLiteral("Nelze připojit systémovou databázi! Program bude ukončen !"), prompt::Icon::Critical,
-                          QStringLiteral("Databáze"));
+        const QString why = m_Session->SystemDBError();
+        return endProgram(why.isEmpty() ? QStringLiteral("Nelze připojit systémovou databázi! Program bude ukončen !") : why,
+                          prompt::Icon::Critical, QStringLiteral("Databáze"));
     }
     if (m_Session) {
         busy.reset();

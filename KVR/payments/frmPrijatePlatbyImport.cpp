@@ -160,7 +160,10 @@ int frmPrijatePlatbyImport::ImportujSoubor()
         }
     });
     progress.reset();
-    if (count >= 0)
+    if (count >= 0 && !import.Zprava().isEmpty())
+        prompt::msgBox(QStringLiteral("Import souboru byl úspěšně dokončen !\r\n\r\n") + import.Zprava(), prompt::Buttons::Ok,
+                       prompt::Icon::Exclamation, QStringLiteral("SIPO 2000"));
+    else if (count >= 0)
         prompt::msgBox(QStringLiteral("Import souboru byl úspěšně dokončen !"), prompt::Buttons::Ok,
                        prompt::Icon::Information, QStringLiteral("SIPO 2000"));
     else if (import.Odmitnut()) {

@@ -66,7 +66,10 @@ void Uhrady_Import(cAgenda&, frmPrijatePlatby& list)
     const QString path = prompt::service().openFileName(request);
     if (path.isEmpty())
         return;
-    list.PrijatePlatby()->Uhrady_Import(path);
+    PrijatePlatbyPrenos::Pocty pocty;
+    if (list.PrijatePlatby()->Uhrady_Import(path, &pocty))
+        prompt::msgBox(PrijatePlatbyPrenos::Zprava(path, pocty), prompt::Buttons::Ok, prompt::Icon::Information,
+                       QStringLiteral("Import úhrad"));
 }
 
 // Hands the file to the desktop's mail program; 0 when it took it. A program still running

@@ -41,10 +41,18 @@ constexpr int kDifferencesTold = 5;
 // The bytes that tell a data file from anything else: the engine's mark, or the Jet header of
 // the Windows version's files.
 constexpr qint64 kHeadSize = 0x15;
+// The engine's header, which tells how large its file is.
+constexpr qint64 kEngineHeader = 100;
 
 QString Megabytes(qint64 bytes)
 {
     return QString::number((bytes + (1 << 20) - 1) >> 20);
+}
+
+// "12 MB", or "40 kB" below a megabyte.
+QString SizeText(qint64 bytes)
+{
+    return bytes < (1 << 20) ? QString::number((bytes + 1023) >> 10) + QStringLiteral(" kB") : Megabytes(bytes) + QStringLiteral(" MB");
 }
 
 // The file's pages copied under one read lock, which is held for the copy only, not while the
@@ -106,6 +114,31 @@ bool HasDataFileHead(const QString& path)
     static const QByteArray engineMark("SQLite format 3", 16);   // with its closing zero
     QFile file(path);
     return (file.open(QIODevice::ReadOnly) && file.read(engineMark.size()) == engineMark) || jet::MdbFile::isJetFile(path);
+}
+
+// The size the engine's header gives its file (page size times pages); -1 when the bytes are no
+// such header or the count in it is not kept up to date.
+qint64 EngineFileSize(const QByteArray& head)
+{
+    if (head.size() < kEngineHeader || !head.startsWith(QByteArray("SQLite format 3", 16)))
+        return -1;
+    const auto word = [&head](int at) { return (quint32(uchar(head[at])) << 24) | (quint32(uchar(head[at + 1])) << 16)
+                                               | (quint32(uchar(head[at + 2])) << 8) | quint32(uchar(head[at + 3])); };
+    const quint32 page = (quint32(uchar(head[16])) << 8) | quint32(uchar(head[17]));
+    const qint64 pageSize = page == 1 ? 65536 : qint64(page);
+    const quint32 pages = word(28);
+    // The count holds only while the change counter it was written with is the file's.
+    if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0 || pages == 0 || word(92) != word(24))
+        return -1;
+    return pageSize * qint64(pages);
+}
+
+// Why the entry `name` may not be restored by its name; empty when it may.
+QString NameRefusal(const QString& name)
+{
+    if (cDataFileArchive::IsProgramFile(name) && cDataFileArchive::IsBareName(name))
+        return QStringLiteral("„%1“ je soubor programu, ne databáze agendy").arg(name);
+    return QStringLiteral("„%1“ není prostý název souboru (obsahuje složku nebo cestu mimo cílovou složku)").arg(name);
 }
 
 struct ReadCloser {
@@ -306,6 +339,7 @@ QString cDataFileArchive::Extract(const QString& archivePath, const QString& fol
     QDir().mkpath(folder);
     RemoveStaleTemporaries(folder);
     QStringList dataFiles;   // every entry named as a data file
+    QStringList refusedNames;   // of those, the ones no restore may write, with why
     QString target;          // the first one fit to be restored
     std::unique_ptr<cHeldTemporaryFile> held;
     QString partial;
@@ -321,7 +355,11 @@ QString cDataFileArchive::Extract(const QString& archivePath, const QString& fol
             continue;
         dataFiles << name;
         // Only a plain file named plainly: no folders, no "..", no links.
-        if (!target.isEmpty() || !IsBareName(name) || IsProgramFile(name))
+        if (!IsBareName(name) || IsProgramFile(name)) {
+            refusedNames << NameRefusal(name);
+            continue;
+        }
+        if (!target.isEmpty())
             continue;
         if (archive_entry_filetype(entry) != AE_IFREG) {
             foreign = true;
@@ -365,7 +403,17 @@ QString cDataFileArchive::Extract(const QString& archivePath, const QString& fol
         // An entry without a declared size stops where no data file of the archive can reach; one
         // that does not begin as a data file is not unpacked further.
         bool headRead = false;
+        bool headerRead = false;
+        // Beyond the size its header gives, an engine's file holds nothing: what follows is no
+        // part of a data file, however far it would unpack.
+        qint64 headerSize = -1;
+        const QString longer = QStringLiteral("Záložní soubor je poškozen: databáze %1 v něm má podle svého záhlaví %2, "
+                                              "záložní soubor jí však dává více dat ! Obnova nebyla provedena.");
         while (ok && (read = archive_read_data_block(zip.get(), &block, &size, &offset)) == ARCHIVE_OK) {
+            if (headerSize >= 0 && offset + qint64(size) > headerSize) {
+                fail(cDataFileArchiveSource("Extract"), longer.arg(name, SizeText(headerSize)));
+                return {};
+            }
             ok = offset + qint64(size) <= most && out.seek(offset)
                  && out.write(static_cast<const char*>(block), qint64(size)) == qint64(size);
             if (ok && !headRead && out.size() >= kHeadSize) {
@@ -376,8 +424,23 @@ QString cDataFileArchive::Extract(const QString& archivePath, const QString& fol
                     return {};
                 }
             }
+            if (ok && !headerRead && out.size() >= kEngineHeader) {
+                headerRead = true;
+                QFile head(partial);
+                headerSize = out.flush() && head.open(QIODevice::ReadOnly) ? EngineFileSize(head.read(kEngineHeader)) : -1;
+                if (headerSize >= 0 && (declared > headerSize || out.size() > headerSize)) {
+                    fail(cDataFileArchiveSource("Extract"), longer.arg(name, SizeText(headerSize)));
+                    return {};
+                }
+            }
         }
         ok = ok && read == ARCHIVE_EOF;
+    }
+    if (ok && status == ARCHIVE_EOF && target.isEmpty() && !foreign && !refusedNames.isEmpty() && dataFiles.size() == 1) {
+        fail(cDataFileArchiveSource("Extract"),
+             QStringLiteral("Záložní soubor neobsahuje databázi, kterou může obnova zapsat: %1 ! Obnova nebyla provedena.")
+                 .arg(refusedNames.join(QStringLiteral("; "))));
+        return {};
     }
     if (ok && status == ARCHIVE_EOF && (dataFiles.isEmpty() || (foreign && target.isEmpty()))) {
         fail(cDataFileArchiveSource("Extract"), noDataFile);

@@ -10,12 +10,15 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 
 #include <algorithm>
 
 namespace {
 
 constexpr int kNazevZnaku = 50;
+// No equipment waits longer for its inspection; a longer interval is a slip of the keyboard.
+constexpr int kNejdelsiLhuta = 1200;
 
 // The four fields of a line: cut at its first three TABs, the last one the rest of the line.
 QStringList RevizePole(const QString& line)
@@ -84,16 +87,26 @@ bool cRevizeTypySoubor::Rozdel(const QString& Line, Radek& Typ, QString& Duvod)
         Duvod = QStringLiteral("ID typu \"%1\" není 32 šestnáctkových číslic").arg(Typ.RowGUID);
         return false;
     }
-    Typ.Nazev = fields.at(1).left(kNazevZnaku);
+    Typ.Nazev = fields.at(1);
     if (Typ.Nazev.trimmed().isEmpty()) {
         Duvod = QStringLiteral("chybí název typu");
         return false;
     }
+    if (Typ.Nazev.size() > kNazevZnaku) {
+        Duvod = QStringLiteral("název typu má %1 znaků, pole jich pojme nejvýše %2").arg(Typ.Nazev.size()).arg(kNazevZnaku);
+        return false;
+    }
     Typ.Popis = fields.at(2);
     const QString lhuta = fields.at(3).trimmed();
-    const double months = lhuta.isEmpty() || !vb::IsNumeric(lhuta) ? 0 : vb::CDbl(lhuta);
+    // Months in digits, a part of one after a decimal comma or point; no exponent, no sign.
+    static const QRegularExpression form(QStringLiteral("^\\d{1,10}(?:[.,]\\d+)?$"));
+    const double months = form.match(lhuta).hasMatch() ? QString(lhuta).replace(u',', u'.').toDouble() : 0;
     // Rounded as the program rounds to whole months; a type is inspected at least monthly.
-    if (!(months >= 0.5 && months <= 2147483647.0) || vb::CLng(months) < 1) {
+    if (months > kNejdelsiLhuta + 0.5) {
+        Duvod = QStringLiteral("lhůta %1 měsíců je delší než %2 měsíců (%3 let)").arg(lhuta).arg(kNejdelsiLhuta).arg(kNejdelsiLhuta / 12);
+        return false;
+    }
+    if (months < 0.5 || vb::CLng(months) < 1) {
         Duvod = QStringLiteral("lhůta \"%1\" není kladný počet měsíců").arg(lhuta);
         return false;
     }
@@ -169,10 +182,11 @@ cRevizeTypySoubor::Vysledek cRevizeTypySoubor::Importuj(const QString& path, cRe
             if (!ok)
                 break;
             zapsane.insert(type->RowGUID(), type);
-            ++result.Ulozeno;
             if (Step)
                 Step();
         }
+        // A later line of one GUID rewrote the row of the first: one type stored.
+        result.Ulozeno = int(zapsane.size());
         result.Ok = ok && transaction.Commit();
     }
     // What the collection held in memory went with a rolled-back store, and a store of many

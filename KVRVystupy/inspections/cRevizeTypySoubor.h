@@ -15,9 +15,10 @@ public:
     // One line of the file as the equipment types window reads it.
     struct Radek {
         QString RowGUID;   // empty: a new type with a fresh RowGUID
-        QString Nazev;     // at most 50 characters
+        QString Nazev;     // at most 50 characters: a longer name is no type
+
         QString Popis;
-        int Lhuta = 0;     // whole months (rounded, halves to the even one), at least 1
+        int Lhuta = 0;     // whole months (rounded, halves to the even one), 1 to 1200
     };
     // What a file holds: its types, or the lines that are none. Text is false for bytes that
     // are no text file at all.
@@ -26,7 +27,7 @@ public:
         cChybneRadky Chyby;
         bool Text = true;
     };
-    // What an import did: the lines stored, or nothing and why (Chyba empty when the model
+    // What an import did: the types stored (lines of one GUID store one), or nothing and why (Chyba empty when the model
     // has reported a failed store itself).
     struct Vysledek {
         bool Ok = false;

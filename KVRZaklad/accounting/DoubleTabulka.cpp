@@ -20,8 +20,8 @@ void DoubleTabulka::Otevri(const QString& Name, const QString& Path, int CodePag
 {
     m_Name = Name;
     if (Path.isEmpty() || !m_Table.open(Path, dbf::DbfTable::OpenMode::ReadWrite))
-        throw vb::VbError(3044, QStringLiteral("Tabulku %1 účetnictví DOUBLE 9.x nelze otevřít (%2).")
-                                     .arg(Name, Path.isEmpty() ? QStringLiteral("chybí v seznamu souborů firmy")
+        throw vb::VbError(3044, QStringLiteral("Tabulku %1 účetnictví DOUBLE 9.x nelze otevřít: %2")
+                                     .arg(Name, Path.isEmpty() ? QStringLiteral("chybí v seznamu souborů firmy.")
                                                                : m_Table.errorString()));
     // Converted texts stand in the characters under which DOUBLE's bytes arrive.
     const std::optional<codepage::CodePage> page = codepage::CzechLetters::arrivalCodePage(CodePage);

@@ -24,6 +24,9 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
+#include <QStringDecoder>
+
+#include <algorithm>
 
 #include <limits>
 
@@ -88,9 +91,19 @@ QString Field(const QVariant& value, int type)
     }
 }
 
+// A file that is no transfer file, told to the clerk as it is: no engine's error.
+struct PrenosOdmitnuti {
+    QString Text;
+};
+
+[[noreturn]] void RefuseFile(const QString& text)
+{
+    throw PrenosOdmitnuti{text};
+}
+
 [[noreturn]] void Refuse(int line, const QString& why)
 {
-    throw vb::VbError(vb::err::InvalidProcedureCall, QStringLiteral("Řádek %1 souboru úhrad: %2").arg(line).arg(why));
+    RefuseFile(QStringLiteral("Řádek %1 souboru úhrad: %2").arg(line).arg(why));
 }
 
 // The engine's Currency range: a longer number or one beyond it is no amount.
@@ -143,7 +156,12 @@ QVariant Parse(const QString& field, const Column& column, int line)
         break;
     }
     case YesNo:
+        // The export writes True or False; any other word would be taken for one of them.
+        ok = field.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0
+             || field.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0;
         value = field.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0;
+        if (!ok)
+            Refuse(line, QStringLiteral("hodnota \"%1\" ve sloupci %2 není True ani False.").arg(field, column.Name));
         break;
     case Text:
     case Memo:
@@ -225,6 +243,26 @@ Header ReadHeader(const QString& text, const QList<Column>& table)
     return header;
 }
 
+// Bytes with NULs are UTF-16 text only when they read as text in one of its byte orders: a
+// database or a program holds control characters there.
+bool ReadsAsUtf16(const QByteArray& bytes)
+{
+    const bool marked = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+    const QByteArrayView body = marked ? QByteArrayView(bytes).sliced(2) : QByteArrayView(bytes);
+    for (const auto order : {QStringDecoder::Utf16LE, QStringDecoder::Utf16BE}) {
+        if (marked && (order == QStringDecoder::Utf16LE) != bytes.startsWith("\xFF\xFE"))
+            continue;
+        QStringDecoder decoder(order);
+        const QString text = decoder(body);
+        const bool control = std::any_of(text.begin(), text.end(), [](QChar c) {
+            return c.category() == QChar::Other_Control && c != u'\t' && c != u'\r' && c != u'\n';
+        });
+        if (!decoder.hasError() && !control && !text.contains(QChar::ReplacementCharacter))
+            return true;
+    }
+    return false;
+}
+
 // A file saved in Unicode or in another code page by another program would be read garbled.
 void RequireWindows1250(const QByteArray& bytes, const QString& fileName)
 {
@@ -243,11 +281,10 @@ void RequireWindows1250(const QByteArray& bytes, const QString& fileName)
             form = QStringLiteral("ISO 8859-2");
             break;
         case codepage::CzechTextCodePage::Verdict::NotCzech:
-            throw vb::VbError(vb::err::InvalidProcedureCall,
-                              QStringLiteral("Soubor %1 není v kódování windows-1250: %2. Soubor úhrad musí být "
-                                             "v kódování windows-1250, jak jej zapisuje export úhrad; nic nebylo "
-                                             "načteno.")
-                                  .arg(fileName, czech.where()));
+            RefuseFile(QStringLiteral("Soubor %1 není v kódování windows-1250: %2. Soubor úhrad musí být "
+                                      "v kódování windows-1250, jak jej zapisuje export úhrad; nic nebylo "
+                                      "načteno.")
+                           .arg(fileName, czech.where()));
         }
         break;
     }
@@ -258,13 +295,16 @@ void RequireWindows1250(const QByteArray& bytes, const QString& fileName)
         form = QStringLiteral("UTF-8 se značkou BOM");
         break;
     case codepage::UnicodeForm::Utf16:
+        if (!ReadsAsUtf16(bytes))
+            RefuseFile(QStringLiteral("Soubor %1 není textový soubor úhrad (obsahuje binární data, např. databázi). "
+                                      "Soubor úhrad je text, jak jej zapisuje export úhrad; nic nebylo načteno.")
+                           .arg(fileName));
         form = QStringLiteral("UTF-16");
         break;
     }
-    throw vb::VbError(vb::err::InvalidProcedureCall,
-                      QStringLiteral("Soubor %1 je uložen v kódování %2. Soubor úhrad musí být v kódování "
-                                     "windows-1250, jak jej zapisuje export úhrad; nic nebylo načteno.")
-                          .arg(fileName, form));
+    RefuseFile(QStringLiteral("Soubor %1 je uložen v kódování %2. Soubor úhrad musí být v kódování "
+                              "windows-1250, jak jej zapisuje export úhrad; nic nebylo načteno.")
+                   .arg(fileName, form));
 }
 
 using Row = QVariantList;
@@ -302,7 +342,25 @@ void CheckPayment(const Row& row, const QStringList& fields, const Header& heade
 struct Line {
     int Number = 0;
     Row Values;
+    QStringList Fields;
 };
+
+// The first column in which two lines of one payment differ; -1 when they are the same payment.
+int FirstDifference(const Row& first, const Row& second)
+{
+    for (int c = 0; c < first.size(); ++c)
+        if (first[c] != second[c])
+            return c;
+    return -1;
+}
+
+// Only crowns: the program keeps no other currency.
+void CheckMena(const Row& row, const QStringList& fields, const Header& header, int number)
+{
+    const int mena = IndexOf(header.Columns, QStringLiteral("Mena"));
+    if (mena >= 0 && !row[mena].isNull() && row[mena].toString() != QLatin1String("CZK"))
+        Refuse(number, QStringLiteral("měna \"%1\" není CZK; platby se vedou v korunách.").arg(fields[mena]));
+}
 
 QList<Line> ReadRows(const QStringList& lines, const Header& header)
 {
@@ -323,6 +381,7 @@ QList<Line> ReadRows(const QStringList& lines, const Header& header)
         for (int c = 0; c < fields.size(); ++c)
             row.append(Parse(fields[c], header.Columns[c], number));
         CheckPayment(row, fields, header, number);
+        CheckMena(row, fields, header, number);
         const QString key = fields[header.RowGUID].toUpper();
         if (const auto before = seen.constFind(key); before != seen.constEnd()) {
             const Line& first = rows[*before];
@@ -333,9 +392,17 @@ QList<Line> ReadRows(const QStringList& lines, const Header& header)
                                    .arg(fields[header.RowGUID])
                                    .arg(first.Number)
                                    .arg(was.toLocalString(2, true), now.toLocalString(2, true)));
+            const int column = FirstDifference(first.Values, row);
+            if (column >= 0)
+                Refuse(number, QStringLiteral("platba RowGUID %1 je už na řádku %2 s jinou hodnotou ve sloupci %3 (\"%4\", zde \"%5\").")
+                                   .arg(fields[header.RowGUID])
+                                   .arg(first.Number)
+                                   .arg(header.Columns[column].Name, first.Fields[column], fields[column]));
+            // The same payment again: stored once.
+            continue;
         }
         seen.insert(key, int(rows.size()));
-        rows.append({number, row});
+        rows.append({number, row, fields});
     }
     return rows;
 }
@@ -458,61 +525,94 @@ QString PrijatePlatbyPrenos::Export(const QString& App_Path, const QDate& Den) c
     });
 }
 
-bool PrijatePlatbyPrenos::Import(const QString& FileName) const
+bool PrijatePlatbyPrenos::Import(const QString& FileName, Pocty* Vysledek) const
 {
-    return modMain::Trap(kSource + QStringLiteral("Uhrady_Import"), false, [&] {
-        jet::Database& database = BulkDatabase::Of(m_Connection);
-        QFile file(FileName);
-        if (!file.open(QIODevice::ReadOnly))
-            throw vb::VbError(53, QStringLiteral("Soubor %1 nelze otevřít.").arg(FileName));
-        const QByteArray bytes = file.readAll();
-        RequireWindows1250(bytes, FileName);
-        const QString text = codepage::CodePage::windows1250().toUnicode(bytes);
-        if (text.isEmpty())
-            throw vb::VbError(62, QStringLiteral("Soubor %1 je prázdný.").arg(FileName));
-        const QStringList lines = text.split(kEol);
-        const Header header = ReadHeader(lines.front(), TableColumns(database));
-        const QList<Line> rows = ReadRows(lines, header);
-        CheckLinks(database, rows, header);
-
-        QStringList names;
-        QStringList sets;
-        QList<int> stored;
-        for (int c = 0; c < header.Columns.size(); ++c) {
-            const QString& name = header.Columns[c].Name;
-            if (name.compare(QStringLiteral("ID"), Qt::CaseInsensitive) == 0)
-                continue;
-            names << name;
-            sets << name + QStringLiteral(" = ?");
-            stored << c;
+    Pocty pocty;
+    const bool ok = modMain::Trap(kSource + QStringLiteral("Uhrady_Import"), false, [&] {
+        try {
+            pocty = Nacti(FileName);
+        } catch (const PrenosOdmitnuti& refused) {
+            modMain::Log().WriteLog(modMain::Log().SourceName(kSource + QStringLiteral("Uhrady_Import")) + QStringLiteral(": ")
+                                        + refused.Text,
+                                    true, kvrlog::ComponentLog::kHandlerStyle, refused.Text);
+            return false;
         }
-        const QString insert = QStringLiteral("INSERT INTO PrijatePlatby (%1) VALUES (%2);")
-                                   .arg(names.join(QStringLiteral(", ")),
-                                        QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
-        const QString update = QStringLiteral("UPDATE PrijatePlatby SET %1 WHERE RowGUID = ?;").arg(sets.join(QStringLiteral(", ")));
-        EntityTransaction transaction(m_Connection);
-        for (const Line& line : rows) {
-            const Row& row = line.Values;
-            const QString guid = row[header.RowGUID].toString();
-            auto found = database.query(
-                QStringLiteral("SELECT PrijatePlatby.ID, (SELECT Count(*) FROM PredpisyPlatby WHERE PredpisyPlatby.Platba = "
-                               "PrijatePlatby.ID) AS Vazby FROM PrijatePlatby WHERE RowGUID = ?;"),
-                jet::Dialect::Ado, {guid});
-            EntityCheck::Require(found != nullptr, database.lastError());
-            const bool exists = found->next();
-            const bool linked = exists && found->value(1).toInt() > 0;
-            found.reset();
-            if (linked)
-                continue;
-            QVariantList values;
-            for (int c : stored)
-                values << row[c];
-            if (exists)
-                values << guid;
-            EntityCheck::Require(database.execute(exists ? update : insert, values, jet::Dialect::Ado), database.lastError());
-        }
-        EntityNotifier::Oznam(m_Connection, enmZmena::Platby, 0);
-        EntityCheck::Require(transaction.Commit(), m_Connection->CallError());
         return true;
     });
+    if (Vysledek)
+        *Vysledek = ok ? pocty : Pocty();
+    return ok;
+}
+
+PrijatePlatbyPrenos::Pocty PrijatePlatbyPrenos::Nacti(const QString& FileName) const
+{
+    jet::Database& database = BulkDatabase::Of(m_Connection);
+    QFile file(FileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw vb::VbError(53, QStringLiteral("Soubor %1 nelze otevřít.").arg(FileName));
+    const QByteArray bytes = file.readAll();
+    if (bytes.isEmpty())
+        RefuseFile(QStringLiteral("Soubor %1 je prázdný.").arg(FileName));
+    RequireWindows1250(bytes, FileName);
+    const QString text = codepage::CodePage::windows1250().toUnicode(bytes);
+    const QStringList lines = text.split(kEol);
+    const Header header = ReadHeader(lines.front(), TableColumns(database));
+    const QList<Line> rows = ReadRows(lines, header);
+    CheckLinks(database, rows, header);
+
+    QStringList names;
+    QStringList sets;
+    QList<int> stored;
+    for (int c = 0; c < header.Columns.size(); ++c) {
+        const QString& name = header.Columns[c].Name;
+        if (name.compare(QStringLiteral("ID"), Qt::CaseInsensitive) == 0)
+            continue;
+        names << name;
+        sets << name + QStringLiteral(" = ?");
+        stored << c;
+    }
+    const QString insert = QStringLiteral("INSERT INTO PrijatePlatby (%1) VALUES (%2);")
+                               .arg(names.join(QStringLiteral(", ")),
+                                    QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+    const QString update = QStringLiteral("UPDATE PrijatePlatby SET %1 WHERE RowGUID = ?;").arg(sets.join(QStringLiteral(", ")));
+    Pocty pocty;
+    pocty.Precteno = int(rows.size());
+    EntityTransaction transaction(m_Connection);
+    for (const Line& line : rows) {
+        const Row& row = line.Values;
+        const QString guid = row[header.RowGUID].toString();
+        auto found = database.query(
+            QStringLiteral("SELECT PrijatePlatby.ID, (SELECT Count(*) FROM PredpisyPlatby WHERE PredpisyPlatby.Platba = "
+                           "PrijatePlatby.ID) AS Vazby FROM PrijatePlatby WHERE RowGUID = ?;"),
+            jet::Dialect::Ado, {guid});
+        EntityCheck::Require(found != nullptr, database.lastError());
+        const bool exists = found->next();
+        const bool linked = exists && found->value(1).toInt() > 0;
+        found.reset();
+        if (linked) {
+            ++pocty.Ponechano;
+            continue;
+        }
+        QVariantList values;
+        for (int c : stored)
+            values << row[c];
+        if (exists)
+            values << guid;
+        EntityCheck::Require(database.execute(exists ? update : insert, values, jet::Dialect::Ado), database.lastError());
+        ++(exists ? pocty.Prepsano : pocty.Nove);
+    }
+    EntityNotifier::Oznam(m_Connection, enmZmena::Platby, 0);
+    EntityCheck::Require(transaction.Commit(), m_Connection->CallError());
+    return pocty;
+}
+
+QString PrijatePlatbyPrenos::Zprava(const QString& FileName, const Pocty& Vysledek)
+{
+    return QStringLiteral("Soubor úhrad %1 byl načten.\n\nPlateb v souboru: %2\nNově uloženo: %3\nPřepsáno dříve uložených: %4\n"
+                          "Ponecháno beze změny (už přiřazené k předpisům): %5")
+        .arg(QDir::toNativeSeparators(FileName))
+        .arg(Vysledek.Precteno)
+        .arg(Vysledek.Nove)
+        .arg(Vysledek.Prepsano)
+        .arg(Vysledek.Ponechano);
 }

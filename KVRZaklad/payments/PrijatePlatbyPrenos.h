@@ -23,13 +23,25 @@ public:
     // type or lacking the date or amount, and a file saved in Unicode or another code page than windows-1250,
     // are refused whole, so is a line whose date or amount is missing or none a payment can
     // have (see PlatbaMeze).
-    // Payments that already have links in this data file are left as they are.
-    bool Import(const QString& FileName) const;
+    // Payments that already have links in this data file are left as they are; a payment given
+    // twice in the file is stored once, and refused when its lines differ. A refused file is told
+    // as such; a failure of the data file as the engine's error.
+    struct Pocty {
+        int Precteno = 0;    // payments in the file
+        int Nove = 0;        // stored as new
+        int Prepsano = 0;    // stored over the payment of the same RowGUID
+        int Ponechano = 0;   // left as they are: already matched here
+    };
+    bool Import(const QString& FileName, Pocty* Vysledek = nullptr) const;
+    // What a clerk reads after an import: how many payments were read and stored.
+    static QString Zprava(const QString& FileName, const Pocty& Vysledek);
 
     // The text of a field and back: Null is an empty field.
     static QString EncodeText(const QString& text);
     static QString DecodeText(const QString& field);
 
 private:
+    Pocty Nacti(const QString& FileName) const;
+
     std::shared_ptr<cConnection> m_Connection;
 };

@@ -506,7 +506,7 @@ QString cPrijatePlatby::Uhrady_Export(const QString& App_Path) const
     return PrijatePlatbyPrenos(Connection()).Export(App_Path, QDate::currentDate());
 }
 
-bool cPrijatePlatby::Uhrady_Import(const QString& FileName) const
+bool cPrijatePlatby::Uhrady_Import(const QString& FileName, PrijatePlatbyPrenos::Pocty* Vysledek) const
 {
-    return PrijatePlatbyPrenos(Connection()).Import(FileName);
+    return PrijatePlatbyPrenos(Connection()).Import(FileName, Vysledek);
 }

@@ -2,6 +2,7 @@
 // Payments received: loaded and stored through the agenda's connection, and matched
 // automatically to the prescriptions still due of their payer and period.
 #include "KVRZaklad/core/entity/cEntityCollection.h"
+#include "KVRZaklad/payments/PrijatePlatbyPrenos.h"
 #include "KVRZaklad/payments/cPrijatePlatbyItem.h"
 
 #include <QSet>
@@ -111,8 +112,8 @@ public:
     static QString DokladPo(const QString& Doklad);
     // The transfer file of the day under App_Path/Exporty; its path, or "" after a failure.
     QString Uhrady_Export(const QString& App_Path) const;
-    // Reads a transfer file all or nothing.
-    bool Uhrady_Import(const QString& FileName) const;
+    // Reads a transfer file all or nothing; Vysledek, when given, gets what was read and stored.
+    bool Uhrady_Import(const QString& FileName, PrijatePlatbyPrenos::Pocty* Vysledek = nullptr) const;
 
     EntityEvent<int> InitProgress;
     EntityEvent<> UpdateProgress;

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <algorithm>
 
@@ -115,6 +116,10 @@ std::optional<cPrijatePlatbySipo::Radek> cPrijatePlatbySipo::Rozdel(const QStrin
     radek.Castka = *kc;
     const QString datum = SipoPole(Line, 35, 10);
     radek.Datum = SipoDatum(datum);
+    // An amount of more digits than its column holds fills it and pushes the date one column on.
+    if (!radek.Datum.isValid() && !castka.contains(u' ') && SipoCastka(SipoPole(Line, 26, 10))
+        && SipoDatum(SipoPole(Line, 36, 10)).isValid())
+        return SipoNeni(Duvod, QStringLiteral("částka \"%1\" je delší než 9 znaků, které pro ni řádek má").arg(SipoPole(Line, 26, 10).trimmed()));
     if (!radek.Datum.isValid())
         return SipoNeni(Duvod, QStringLiteral("datum úhrady \"%1\" není platné datum").arg(datum.trimmed()));
     radek.Text = SipoPole(Line, 45);
@@ -133,9 +138,11 @@ cPrijatePlatbySipo::Obsah cPrijatePlatbySipo::Precti(QIODevice& Soubor, const st
 {
     Obsah obsah;
     obsah.Text = obsah.Chyby.Projdi(Soubor, [&obsah, &Radky](qsizetype i, const QString& line, QString& duvod) {
-        const auto radek = Rozdel(line, &duvod);
-        if (radek)
+        auto radek = Rozdel(line, &duvod);
+        if (radek) {
+            radek->Cislo = int(i + 1);
             obsah.Platby << *radek;
+        }
         if (Radky && (i + 1) % kRadkuNaZpravu == 0)
             Radky(int(i + 1));
         return radek.has_value();
@@ -188,6 +195,33 @@ cPrijatePlatbySipo::Platci cPrijatePlatbySipo::NactiPlatce(cADODBRecordset& Naje
     return platci;
 }
 
+QList<cPrijatePlatbySipo::Radek> cPrijatePlatbySipo::BezOpakovani(const QList<Radek>& Platby, cChybneRadky& Opakovane)
+{
+    QList<Radek> jednou;
+    jednou.reserve(Platby.size());
+    // The payment's fields -> its first line; in UTF-8, as a file of a million lines holds them all.
+    QHash<QByteArray, int> prvni;
+    prvni.reserve(Platby.size());
+    for (const Radek& radek : Platby) {
+        const QByteArray klic = QStringList{radek.SpojoveCislo, radek.Obdobi, radek.KodSIPO, QString::number(radek.Castka.raw()),
+                                            QString::number(radek.Datum.toJulianDay())}
+                                    .join(u'\t')
+                                    .toUtf8();
+        if (const auto pred = prvni.constFind(klic); pred != prvni.constEnd()) {
+            Opakovane.Pridej(radek.Cislo, QStringLiteral("stejná platba jako na řádku %1 (spojové číslo %2, období %3/%4, kód %5, "
+                                                         "%6 Kč, %7)")
+                                              .arg(*pred)
+                                              .arg(radek.SpojoveCislo, radek.Obdobi.mid(4), radek.Obdobi.left(4),
+                                                   radek.KodSIPO, radek.Castka.toLocalString(2, true),
+                                                   radek.Datum.toString(QStringLiteral("d.M.yyyy"))));
+            continue;
+        }
+        prvni.insert(klic, radek.Cislo);
+        jednou << radek;
+    }
+    return jednou;
+}
+
 void cPrijatePlatbySipo::Odmitni(const QString& Text)
 {
     m_Chyba = Text;
@@ -198,6 +232,7 @@ int cPrijatePlatbySipo::Importuj(cPrijatePlatby& Platby, const Platci& Najemnici
                                  const Prubeh& Progress)
 {
     m_Chyba.clear();
+    m_Zprava.clear();
     m_Odmitnut = false;
     const QString name = QDir::toNativeSeparators(Path);
     Obsah obsah;
@@ -241,6 +276,11 @@ int cPrijatePlatbySipo::Importuj(cPrijatePlatby& Platby, const Platci& Najemnici
         Odmitni(QStringLiteral("Soubor %1 neobsahuje žádnou platbu. Nic nebylo uloženo.").arg(name));
         return -1;
     }
+    cChybneRadky opakovane;
+    obsah.Platby = BezOpakovani(obsah.Platby, opakovane);
+    if (!opakovane.isEmpty())
+        m_Zprava = QStringLiteral("Tyto řádky souboru %1 opakují platbu předchozího řádku, platba je uložena jen jednou:\n\n%2")
+                       .arg(name, opakovane.Text());
     const int celkem = int(obsah.Platby.size());
     const QString doklad = Doklad(Path);
     QList<std::shared_ptr<cPrijatePlatbyItem>> nove;

@@ -29,6 +29,7 @@ public:
         vb::Currency Castka;
         QDate Datum;
         QString Text;           // the rest of the line from column 45
+        int Cislo = 0;          // the line's number in the file, from 1
     };
     // The payment of one line; nullopt when the line is not one, with the reason in Duvod.
     static std::optional<Radek> Rozdel(const QString& Line, QString* Duvod = nullptr);
@@ -67,14 +68,21 @@ public:
     // Reads the file into new payments of Platby and stores them in one transaction. The
     // number of payments stored, or -1: then nothing is stored, no payment of this run stays in
     // the collection, and Chyba says why (Odmitnut: the file's content is not the Post's form;
-    // a failed store has reported itself and leaves Chyba empty).
+    // a failed store has reported itself and leaves Chyba empty). A line that repeats another
+    // one's payment (connection number, period, code, amount and date) is stored once; Zprava
+    // then names those lines for the clerk.
     int Importuj(cPrijatePlatby& Platby, const Platci& Najemnici, const QString& Path, const Prubeh& Progress = {});
     QString Chyba() const { return m_Chyba; }
     bool Odmitnut() const { return m_Odmitnut; }
+    QString Zprava() const { return m_Zprava; }
+
+    // The lines that repeat a payment of an earlier line, left out, with what they repeat.
+    static QList<Radek> BezOpakovani(const QList<Radek>& Platby, cChybneRadky& Opakovane);
 
 private:
     void Odmitni(const QString& Text);
 
     QString m_Chyba;
+    QString m_Zprava;
     bool m_Odmitnut = false;
 };

@@ -2,19 +2,29 @@
 
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/codepage/CodePage.h"
+#include "platform/core/codepage/TextFileLines.h"
 #include "platform/core/home/ShippedFiles.h"
 #include "platform/core/jet/recordset/Recordset.h"
-#include "platform/core/vb/VbConvert.h"
 #include "platform/core/vberror/VbError.h"
 
+#include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 
-constexpr int FileNotFound = 53;
-constexpr int NoCurrentRecord = 3021;
+constexpr int kFileNotFound = 53;
 constexpr QChar Tab = u'\t';
+// The table's columns: a longer text, a larger number or another object type is no row of it.
+constexpr qsizetype kKlicZnaku = 32;
+constexpr qsizetype kNazevZnaku = 100;
+constexpr qsizetype kJednotkaZnaku = 20;
+constexpr int kNejvyssiPoradi = 32767;
+// The TABs that end the fields before the note; the note's own may be left out.
+constexpr int kPovinnychPoli = 8;
 
 std::shared_ptr<jet::Recordset> openTable(cDAODBServices& services)
 {
@@ -46,50 +56,145 @@ QVariant textOrNull(const QString& text)
     return text.isEmpty() ? QVariant() : QVariant(text);
 }
 
-// CInt takes Empty for 0; an empty field must fail as the text it is.
-qint16 toShort(const QString& text)
-{
-    if (text.trimmed().isEmpty())
-        throw vb::VbError(13);
-    return vb::CInt(text);
-}
-
 struct Record {
     QString groupKey;
-    qint16 kind;
-    qint16 groupOrder;
+    qint16 kind = 0;
+    qint16 groupOrder = 0;
     QString groupName;
     QString itemKey;
-    qint16 itemOrder;
+    qint16 itemOrder = 0;
     QString itemName;
     QString unit;
     QString note;
 };
 
-Record parse(const QString& line)
+// Why the code book cannot be loaded, in the clerk's words, with the file's name.
+class KonstrukceChyba {
+public:
+    explicit KonstrukceChyba(const QString& path) : m_Name(QDir::toNativeSeparators(path)) { }
+    [[noreturn]] void soubor(const QString& why, int number = vb::err::InvalidProcedureCall) const
+    {
+        throw vb::VbError(number,
+                          QStringLiteral("Číselník konstrukcí %1 nelze načíst: %2. Nahraďte soubor souborem z instalace "
+                                         "programu.")
+                              .arg(m_Name, why));
+    }
+    [[noreturn]] void radek(int line, const QString& why) const
+    {
+        soubor(QStringLiteral("řádek %1 %2").arg(line).arg(why));
+    }
+    [[noreturn]] void pole(int line, const QString& field, const QString& why) const
+    {
+        radek(line, QStringLiteral("má v poli %1 %2").arg(field, why));
+    }
+
+private:
+    QString m_Name;
+};
+
+QString textField(const KonstrukceChyba& chyba, int line, const QString& field, const QString& value, qsizetype width,
+             bool required)
 {
+    if (required && value.trimmed().isEmpty())
+        chyba.pole(line, field, QStringLiteral("prázdnou hodnotu"));
+    if (value.size() > width)
+        chyba.pole(line, field, QStringLiteral("text o %1 znacích, pole jich pojme nejvýše %2").arg(value.size()).arg(width));
+    return value;
+}
+
+qint16 numberField(const KonstrukceChyba& chyba, int line, const QString& field, const QString& value, int lowest, int highest)
+{
+    const QString digits = value.trimmed();
+    bool ok = !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    const int n = ok ? digits.toInt(&ok) : 0;
+    if (!ok || n < lowest || n > highest)
+        chyba.pole(line, field, QStringLiteral("hodnotu „%1“, platí jen celé číslo od %2 do %3").arg(value).arg(lowest).arg(highest));
+    return qint16(n);
+}
+
+Record parse(const KonstrukceChyba& chyba, int line, const QString& fields)
+{
+    if (const qsizetype control = codepage::TextFileLines::controlCharacter(fields); control >= 0)
+        chyba.radek(line, QStringLiteral("obsahuje neplatný znak na pozici %1").arg(control + 1));
+    if (fields.count(Tab) < kPovinnychPoli)
+        chyba.radek(line, QStringLiteral("je zkrácený: má %1 polí oddělených tabulátorem, řádek číselníku jich má %2")
+                              .arg(fields.count(Tab) + 1)
+                              .arg(kPovinnychPoli + 1));
     qint32 start = 0;
-    qint32 tabPos = qint32(line.indexOf(Tab) + 1);
-    const auto next = [&] { return cImportData::NextTabField(line, start, tabPos); };
+    qint32 tabPos = qint32(fields.indexOf(Tab) + 1);
+    const auto next = [&] { return cImportData::NextTabField(fields, start, tabPos); };
     Record r;
-    r.groupKey = next();
-    r.kind = toShort(next());
-    r.groupOrder = toShort(next());
-    r.groupName = next();
-    r.itemKey = next();
-    r.itemOrder = toShort(next());
-    r.itemName = next();
-    r.unit = next();
+    r.groupKey = textField(chyba, line, QStringLiteral("1 (klíč skupiny)"), next(), kKlicZnaku, true);
+    const QString kind = next();
+    static const QStringList kinds{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
+    if (!kinds.contains(kind.trimmed()))
+        chyba.pole(line, QStringLiteral("2 (typ objektu)"),
+                   QStringLiteral("hodnotu „%1“, platí jen 1 (budovy), 2 (byty) nebo 3 (nebyty)").arg(kind));
+    r.kind = qint16(kind.trimmed().toInt());
+    r.groupOrder = numberField(chyba, line, QStringLiteral("3 (pořadí skupiny)"), next(), 0, kNejvyssiPoradi);
+    r.groupName = textField(chyba, line, QStringLiteral("4 (název skupiny)"), next(), kNazevZnaku, true);
+    r.itemKey = textField(chyba, line, QStringLiteral("5 (klíč položky)"), next(), kKlicZnaku, true);
+    r.itemOrder = numberField(chyba, line, QStringLiteral("6 (pořadí položky)"), next(), 0, kNejvyssiPoradi);
+    r.itemName = textField(chyba, line, QStringLiteral("7 (název položky)"), next(), kNazevZnaku, true);
+    r.unit = textField(chyba, line, QStringLiteral("8 (jednotka)"), next(), kJednotkaZnaku, false);
     r.note = next();
     return r;
 }
 
-QByteArray readFile()
+// Every line checked before a row is stored: a key twice would break the table's unique index
+// halfway, a group's lines apart or with other values would make a group of another meaning.
+QList<Record> parseAll(const KonstrukceChyba& chyba, const QStringList& lines)
 {
-    QFile file(home::shippedFile(QStringLiteral("Konstrukce.txt")));
+    QList<Record> records;
+    QHash<QString, int> keys;     // in upper case, as the index compares them -> line
+    QHash<QString, int> groups;   // group key -> its first line
+    for (int i = 0; i < lines.size(); ++i) {
+        const int line = i + 1;
+        const Record r = parse(chyba, line, lines.at(i));
+        const bool newGroup = records.isEmpty() || records.last().groupKey != r.groupKey;
+        if (newGroup && (groups.contains(r.groupKey) || keys.contains(r.groupKey.toUpper())))
+            chyba.radek(line, QStringLiteral("má klíč skupiny „%1“, který je už na řádku %2; řádky jedné skupiny jdou za sebou")
+                                  .arg(r.groupKey)
+                                  .arg(groups.value(r.groupKey, keys.value(r.groupKey.toUpper()))));
+        if (!newGroup) {
+            const Record& first = records.at(groups.value(r.groupKey) - 1);
+            if (first.kind != r.kind || first.groupOrder != r.groupOrder || first.groupName != r.groupName)
+                chyba.radek(line, QStringLiteral("má u skupiny „%1“ jiný typ objektu, pořadí nebo název než řádek %2")
+                                      .arg(r.groupKey)
+                                      .arg(groups.value(r.groupKey)));
+        }
+        if (newGroup) {
+            groups.insert(r.groupKey, line);
+            keys.insert(r.groupKey.toUpper(), line);
+        }
+        if (const int before = keys.value(r.itemKey.toUpper()); before == line)
+            chyba.radek(line, QStringLiteral("má klíč položky „%1“ stejný jako klíč skupiny").arg(r.itemKey));
+        else if (before > 0)
+            chyba.radek(line, QStringLiteral("má klíč položky „%1“, který je už na řádku %2").arg(r.itemKey).arg(before));
+        keys.insert(r.itemKey.toUpper(), line);
+        records << r;
+    }
+    if (records.isEmpty())
+        chyba.soubor(QStringLiteral("soubor neobsahuje žádný řádek"));
+    return records;
+}
+
+QStringList readLines(const QString& path, const KonstrukceChyba& chyba)
+{
+    QFile file(path);
+    if (!file.exists())
+        chyba.soubor(QStringLiteral("soubor nebyl nalezen"), kFileNotFound);
     if (!file.open(QIODevice::ReadOnly))
-        throw vb::VbError(FileNotFound);
-    return file.readAll();
+        chyba.soubor(QStringLiteral("soubor nelze otevřít, chybí k němu právo čtení"));
+    const QByteArray bytes = file.readAll();
+    const std::optional<QString> text = codepage::TextFileLines::decode(bytes, codepage::CodePage::windows1250());
+    if (!text) {
+        codepage::CzechTextCodePage czech;
+        czech.add(bytes);
+        chyba.soubor(bytes.contains('\0') ? QStringLiteral("soubor není textový")
+                                           : QStringLiteral("soubor není v kódování windows-1250 ani IBM 852: ") + czech.where());
+    }
+    return cImportData::recordsOf(*text);
 }
 
 } // namespace
@@ -119,13 +224,14 @@ void cImportData::NactiKonstrukceTypy()
 {
     if (!m_DAODataDB)
         throw vb::VbError(91);
-    const QStringList lines = recordsOf(codepage::CodePage::windows1250().toUnicode(readFile()));
+    const QString path = home::shippedFile(QStringLiteral("Konstrukce.txt"));
+    const KonstrukceChyba chyba(path);
+    const QList<Record> records = parseAll(chyba, readLines(path, chyba));
     const auto groups = openTable(*m_DAODataDB);
     const auto items = openTable(*m_DAODataDB);
     QString lastGroup;
     QVariant groupId;
-    for (const QString& line : lines) {
-        const Record r = parse(line);
+    for (const Record& r : records) {
         if (r.groupKey != lastGroup) {
             store(*groups, {QStringLiteral("RowGUID"), QStringLiteral("Objekt_typ"), QStringLiteral("Poradi"),
                             QStringLiteral("Nazev")},
@@ -135,8 +241,6 @@ void cImportData::NactiKonstrukceTypy()
             groupId = groups->value(QStringLiteral("ID"));
             lastGroup = r.groupKey;
         }
-        if (!groupId.isValid())
-            throw vb::VbError(NoCurrentRecord, QStringLiteral("No current record."));
         store(*items, {QStringLiteral("RowGUID"), QStringLiteral("Objekt_typ"), QStringLiteral("Parent"),
                        QStringLiteral("Poradi"), QStringLiteral("Nazev"), QStringLiteral("Jednotka"),
                        QStringLiteral("Poznamka")},

@@ -1,7 +1,10 @@
 #pragma once
 // Loads the construction-type code book Konstrukce.txt (a shipped file, see ShippedFiles.h) into the table
-// KonstrukceTypy: nine TAB-ended fields a line, a group row where the group key changes and
-// an item row per line. Raises vb::VbError on a missing file, a bad number or a refused row;
+// KonstrukceTypy: nine TAB-ended fields a line (the note's TAB may be left out), a group row where
+// the group key changes and an item row per line. The file is read in windows-1250, or in what
+// it is saved in (UTF-8, IBM 852…). Every line is checked before a row is stored: a file that is
+// not the code book (empty, a value the table cannot hold, a line cut short, a key twice) raises
+// vb::VbError with the line and field in Czech; a failed store raises the engine's error, and
 // the rows stored before stay.
 #include <QString>
 #include <QStringList>

@@ -19,9 +19,11 @@
 #include "KVRdata/schema/SystemDatabase.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/registry/Store.h"
+#include "platform/testsupport/TestFiles.h"
 #include "platform/testsupport/TestHome.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -206,6 +208,44 @@ TEST(Startup, AWorkstationRefusesAFileThatIsNoSystemDatabase)
     EXPECT_EQ(cancelled.userId(), 0);
     EXPECT_EQ(configText("SystemDB"), kvrtest::path(QStringLiteral("sit.mdb")));
     EXPECT_EQ(kvrtest::prompt().texts().last(), QStringLiteral("Není přihlášen žádný uživatel !  Program bude ukončen !"));
+}
+
+// A system database found where the settings say, but damaged or another program's: the clerk
+// reads which file, what is wrong with it and what to do, and the file stays as it was.
+TEST(Startup, ASystemDatabaseThatCannotBeAttachedIsNamedWithWhyAndWhatToDo)
+{
+    const QString path = kvrtest::path(QStringLiteral("KVR.MDB"));
+    const QString other = kvrtest::path(QStringLiteral("jiny.mdb"));
+    jet::Error error;
+    ASSERT_TRUE(jet::Database::create(other, &error));
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString reason;
+    } cases[] = {
+        {"damaged", QByteArray("SQLite format 3\0") + QByteArray(4096, '\x7f'),
+         QStringLiteral("soubor nelze otevřít jako databázi, je poškozen nebo to databáze není")},
+        {"a letter", QByteArray("Vážení nájemníci, ").repeated(200),
+         QStringLiteral("soubor nelze otevřít jako databázi, je poškozen nebo to databáze není")},
+        {"another database", kvrtest::readFile(other),
+         QStringLiteral("soubor je databáze, ale chybí v ní tabulky uživatelů a seznamu databází (Uzivatele, SeznamKVR), "
+                        "není to tedy systémová databáze programu")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        kvrtest::writeFile(path, c.bytes);
+        setConfig("SystemDB", path, modAPI::REG_SZ);
+        kvrtest::prompt().clear();
+        Program program;
+        EXPECT_FALSE(program.window.Load());
+        EXPECT_EQ(kvrtest::prompt().texts(),
+                  QStringList{QStringLiteral("Systémovou databázi %1 nelze připojit: %2. Program bude ukončen. Potom nahraďte soubor jeho "
+                                             "zálohou; bez zálohy soubor přejmenujte a program při příštím spuštění vytvoří novou "
+                                             "systémovou databázi s uživatelem spravce bez hesla (uživatele, jejich práva a seznam "
+                                             "databází bude třeba zadat znovu, data agend zůstanou beze změny).")
+                                  .arg(QDir::toNativeSeparators(path), c.reason)});
+        EXPECT_EQ(kvrtest::readFile(path), c.bytes);
+    }
 }
 
 TEST(Startup, ClosingTheFirstSettingPageLocatesNothing)

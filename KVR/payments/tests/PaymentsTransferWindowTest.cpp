@@ -182,6 +182,33 @@ TEST_F(PaymentsTransferWindow, SipoFileWithABadLineIsRefusedAndTheWindowSaysSo)
     EXPECT_EQ(payments(), before);
 }
 
+// A line that repeats a payment is stored once, and the box after the import names it.
+TEST_F(PaymentsTransferWindow, ASipoLineRepeatingAPaymentIsStoredOnceAndNamed)
+{
+    frmPrijatePlatby* list = openList();
+    ASSERT_TRUE(list);
+    const int before = payments();
+    const QString path = sipoFile();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray lines = file.readAll();
+    file.close();
+    write(path, lines.left(lines.indexOf("\r\n") + 2) + lines);
+    kvrtest::prompt().file(path);
+    systemdbtest::WhenModal<frmPrijatePlatbyImport>([&](frmPrijatePlatbyImport* dialog) {
+        dialog->cmdImport()->click();
+        dialog->reject();
+    });
+    list->ToolButton(QStringLiteral("IMPORT"))->trigger();
+    EXPECT_EQ(payments(), before + 2);
+    const QString sipo = scalar(QStringLiteral("SELECT SIPO FROM Najemnici WHERE ID=?"), {payer}).toString();
+    EXPECT_EQ(kvrtest::shownTexts(),
+              (QStringList{kDialog, QStringLiteral("Import souboru byl úspěšně dokončen !\r\n\r\nTyto řádky souboru %1 opakují platbu "
+                                                   "předchozího řádku, platba je uložena jen jednou:\n\nřádek 2: stejná platba jako na "
+                                                   "řádku 1 (spojové číslo %2, období 12/2026, kód 111, 2 500,00 Kč, 15.12.2026)")
+                                        .arg(QDir::toNativeSeparators(path), sipo.leftJustified(10))}));
+}
+
 TEST_F(PaymentsTransferWindow, MissingAccompanyingFileKeepsImportDisabledAndCancelShowsNothing)
 {
     frmPrijatePlatby* list = openList();
@@ -266,6 +293,18 @@ TEST_F(PaymentsTransferWindow, TransferFileIsWrittenMailedAndReadBack)
     pick(list, "IMPORT_DATA");
     EXPECT_EQ(payments(), before);
     EXPECT_EQ(kvrtest::prompt().fileDialogs().size(), 1u);
+    // The clerk learns what was read: every payment of the file stored over its own.
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const qsizetype inFile = written.readAll().count("\r\n") - 1;
+    ASSERT_GT(inFile, 0);
+    // The file dialog, then the count.
+    const QStringList shown = kvrtest::shownTexts();
+    ASSERT_EQ(shown.size(), 2) << shown.join(u'|').toStdString();
+    EXPECT_TRUE(shown[1].startsWith(QStringLiteral("Soubor úhrad %1 byl načten.\n\nPlateb v souboru: %2\nNově uloženo: 0\n")
+                                        .arg(QDir::toNativeSeparators(path))
+                                        .arg(inFile)))
+        << shown[1].toStdString();
     EXPECT_EQ(kvrtest::prompt().unexpected(), 0);
 }
 

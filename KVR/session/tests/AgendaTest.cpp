@@ -624,7 +624,6 @@ TEST(DataFileArchive, RestoreRefusesDamagedAndUnsafeArchives)
     const QByteArray data = FileBytes(path);
     const QString extr = kvrtest::path(QStringLiteral("Extr"));
     // A sound archive whose one entry holds no data file says so, as one without any does.
-    const QString failed = QStringLiteral("Dekomprimace nebyla úspěšná !");
     const QString none = QStringLiteral("Záložní soubor neobsahuje databázi programu ! Obnova nebyla provedena.");
     const QString pohoda = kvrtest::path(QStringLiteral("Pohoda.mdb"));
     ASSERT_TRUE(kvrfixtures::WritePohodaDatabase(pohoda));
@@ -641,12 +640,26 @@ TEST(DataFileArchive, RestoreRefusesDamagedAndUnsafeArchives)
         QList<QPair<QString, QByteArray>> entries;
         QString told;
     };
+    // An entry the restore may not write by its name is named with why.
+    const auto unsafe = [](const QString& why) {
+        return QStringLiteral("Záložní soubor neobsahuje databázi, kterou může obnova zapsat: %1 ! Obnova nebyla provedena.").arg(why);
+    };
+    const auto path_ = [](const char* name) {
+        return QStringLiteral("„%1“ není prostý název souboru (obsahuje složku nebo cestu mimo cílovou složku)").arg(QLatin1String(name));
+    };
+    // A data file's head before 64 MB of zeros: refused by the size its header gives (the file's
+    // own, a few megabytes), not unpacked whole.
+    const qint64 dataSize = data.size();
     const QList<Case> cases{
-        {"parent folder", {{QStringLiteral("../x.mdb"), data}}, failed},
-        {"absolute name", {{QStringLiteral("/tmp/x.mdb"), data}}, failed},
-        {"folder inside", {{QStringLiteral("a/x.mdb"), data}}, failed},
-        {"program file", {{QStringLiteral("KVR.MDB"), data}}, failed},
-        {"template", {{QStringLiteral("vzor.mdb"), data}}, failed},
+        {"parent folder", {{QStringLiteral("../../x.mdb"), data}}, unsafe(path_("../../x.mdb"))},
+        {"absolute name", {{QStringLiteral("/tmp/x.mdb"), data}}, unsafe(path_("/tmp/x.mdb"))},
+        {"folder inside", {{QStringLiteral("a/x.mdb"), data}}, unsafe(path_("a/x.mdb"))},
+        {"program file", {{QStringLiteral("KVR.MDB"), data}}, unsafe(QStringLiteral("„KVR.MDB“ je soubor programu, ne databáze agendy"))},
+        {"template", {{QStringLiteral("vzor.mdb"), data}}, unsafe(QStringLiteral("„vzor.mdb“ je soubor programu, ne databáze agendy"))},
+        {"zeros behind a data file", {{QStringLiteral("x.mdb"), data + QByteArray(64 << 20, '\0')}},
+         QStringLiteral("Záložní soubor je poškozen: databáze x.mdb v něm má podle svého záhlaví %1 MB, záložní soubor jí však "
+                        "dává více dat ! Obnova nebyla provedena.")
+             .arg((dataSize + (1 << 20) - 1) >> 20)},
         {"cut short", {{QStringLiteral("x.mdb"), data.left(4096)}},
          QStringLiteral("Databáze x.mdb v záložním souboru je poškozena ! Obnova nebyla provedena.")},
         {"link", {{QStringLiteral("x.mdb"), QByteArray("->/etc/passwd")}}, none},
@@ -664,7 +677,7 @@ TEST(DataFileArchive, RestoreRefusesDamagedAndUnsafeArchives)
         QFile::remove(zip);
         WriteZip(zip, c.entries);
         EXPECT_TRUE(archive.Extract(zip, extr).isEmpty());
-        EXPECT_EQ(archive.LastError(), c.told);
+        EXPECT_EQ(archive.LastError(), c.told) << archive.LastError().toStdString();
         EXPECT_FALSE(QFileInfo::exists(kvrtest::path(QStringLiteral("x.mdb"))));
         EXPECT_FALSE(QFileInfo::exists(QDir(kvrtest::home()).absoluteFilePath(QStringLiteral("../x.mdb"))));
         EXPECT_TRUE(QDir(extr).entryList(QDir::Files).isEmpty());

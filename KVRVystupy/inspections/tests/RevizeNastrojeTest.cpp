@@ -140,15 +140,16 @@ TEST(RevizeTerminy, TheNewestRecordMovesTheBoxesAndTellsOnlyOfMovesForward)
 TEST(RevizeTypySoubor, LinesAreCutAtTheirFirstThreeTabsAndRoundedTheCzechWay)
 {
     const QString guid = QStringLiteral("F38B2FFC80A44F5A91C9BC701E7EA419");
-    const QString name60 = QString(60, u'x');
+    const QString name50 = QString(50, u'x');
     const QString text = QStringLiteral("%1\tKotel\tPopis\t12\r\n"
                                         "\tNový typ\t\t2,5\r"
                                         "\r\n"
-                                        "%1\t%2\tDlouhý\t3,5\n")
-                             .arg(guid, name60);
+                                        "%1\t%2\tDlouhý\t3,5\n"
+                                        "\tKomín\t\t1200.4\r\n")
+                             .arg(guid, name50);
     const auto obsah = cRevizeTypySoubor::Precti(codepage::CodePage::windows1250().fromUnicode(text));
     EXPECT_TRUE(obsah.Chyby.isEmpty()) << obsah.Chyby.Text().toStdString();
-    ASSERT_EQ(obsah.Typy.size(), 3);
+    ASSERT_EQ(obsah.Typy.size(), 4);
     EXPECT_EQ(obsah.Typy[0].RowGUID, guid);
     EXPECT_EQ(obsah.Typy[0].Lhuta, 12);
     EXPECT_TRUE(obsah.Typy[1].RowGUID.isEmpty());
@@ -156,6 +157,7 @@ TEST(RevizeTypySoubor, LinesAreCutAtTheirFirstThreeTabsAndRoundedTheCzechWay)
     EXPECT_EQ(obsah.Typy[2].Nazev, QString(50, u'x'));
     EXPECT_EQ(obsah.Typy[2].Popis, QStringLiteral("Dlouhý"));
     EXPECT_EQ(obsah.Typy[2].Lhuta, 4);
+    EXPECT_EQ(obsah.Typy[3].Lhuta, 1200);   // the longest interval, with a decimal point
 }
 
 TEST(RevizeTypySoubor, ALineThatIsNoTypeIsNamedWithWhy)
@@ -175,6 +177,10 @@ TEST(RevizeTypySoubor, ALineThatIsNoTypeIsNamedWithWhy)
         {QStringLiteral("\tKotel\t\tdvanáct"), QStringLiteral("lhůta \"dvanáct\" není kladný počet měsíců")},
         {QStringLiteral("\tKotel\t\t"), QStringLiteral("lhůta \"\" není kladný počet měsíců")},
         {QStringLiteral("\tKotel\t\t1e308"), QStringLiteral("lhůta \"1e308\" není kladný počet měsíců")},
+        {QStringLiteral("\tKotel\t\t1e3"), QStringLiteral("lhůta \"1e3\" není kladný počet měsíců")},
+        {QStringLiteral("\tKotel\t\t2000000000"), QStringLiteral("lhůta 2000000000 měsíců je delší než 1200 měsíců (100 let)")},
+        {QStringLiteral("\tKotel\t\t1201"), QStringLiteral("lhůta 1201 měsíců je delší než 1200 měsíců (100 let)")},
+        {QStringLiteral("\t%1\t\t12").arg(QString(51, u'K')), QStringLiteral("název typu má 51 znaků, pole jich pojme nejvýše 50")},
         // The fourth field is the rest of the line.
         {QStringLiteral("\tKotel\tpopis\t3\t4"), QStringLiteral("lhůta \"3\t4\" není kladný počet měsíců")},
         {QStringLiteral("\t  \tBez názvu\t12"), QStringLiteral("chybí název typu")},
@@ -218,7 +224,7 @@ TEST_F(RevizeImportTest, ImportTwiceUpdatesByGuidAndKeepsTheNote)
     int steps = 0;
     const auto first = cRevizeTypySoubor::Importuj(path, typy, [&steps] { ++steps; });
     EXPECT_TRUE(first.Ok) << first.Chyba.toStdString();
-    EXPECT_EQ(first.Ulozeno, 3);
+    EXPECT_EQ(first.Ulozeno, 2);   // the two lines of one GUID are one type
     EXPECT_EQ(steps, 3);
     EXPECT_TRUE(cRevizeTypySoubor::Importuj(path, typy).Ok);
     EXPECT_EQ(Count(QStringLiteral("RevizeTypy")), 3);

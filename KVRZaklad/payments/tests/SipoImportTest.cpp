@@ -122,7 +122,10 @@ TEST_F(SipoImportTest, LinesBecomePaymentsOfTheirPayers)
 // stored, so that the window can paint meanwhile; the counts then run as before.
 TEST_F(SipoImportTest, ALongFileIsHeardOfWhileItsLinesAreRead)
 {
-    const QString path = WriteLines(QStringLiteral("ZA12345678.002"), QStringList(10000, GoodLine()));
+    QStringList lines;
+    for (int i = 0; i < 10000; ++i)
+        lines << GoodLine(QString::number(i));
+    const QString path = WriteLines(QStringLiteral("ZA12345678.002"), lines);
     QList<int> reading;
     int counted = 0;
     int stored = 0;
@@ -169,6 +172,8 @@ TEST_F(SipoImportTest, ALineNotOfThePostsFormRefusesTheWholeFile)
         {"three decimals", bytes(GoodLine(QStringLiteral("12.345"))), QStringLiteral("částka \"12.345\" není částka v korunách")},
         {"negative amount", bytes(GoodLine(QStringLiteral("-12.00"))), QStringLiteral("částka \"-12.00\" není částka v korunách")},
         {"no amount", bytes(GoodLine(QString())), QStringLiteral("částka \"\" není částka v korunách")},
+        {"an amount of ten digits", bytes(GoodLine(QStringLiteral("1234567890"))),
+         QStringLiteral("částka \"1234567890\" je delší než 9 znaků, které pro ni řádek má")},
         {"31 February", dated("022026", "31.02.2026"), QStringLiteral("datum úhrady \"31.02.2026\" není platné datum")},
         {"zero date", dated("022026", "00.00.0000"), QStringLiteral("datum úhrady \"00.00.0000\" není platné datum")},
         {"date too late", dated("022026", "01.01.2031"), QStringLiteral("datum úhrady \"01.01.2031\" není platné datum")},
@@ -206,7 +211,12 @@ TEST_F(SipoImportTest, ManyBadLinesAreListedAHandfulThenCounted)
 
 TEST_F(SipoImportTest, AnyLineEndIsReadAndEmptyLinesAtTheEndAreNoPayments)
 {
-    const QByteArray line = codepage::CodePage::windows1250().fromUnicode(GoodLine());
+    // Payments of one payer under fee codes 100, 101…: each line a payment of its own.
+    const auto line = [](int i) {
+        return codepage::CodePage::windows1250().fromUnicode(SipoLine(QStringLiteral("1234567890"), QStringLiteral("032026"),
+                                                                      QString::number(100 + i), QStringLiteral("100.00"),
+                                                                      QStringLiteral("15.03.2026")));
+    };
     const struct {
         const char* what;
         QByteArray end;
@@ -221,12 +231,12 @@ TEST_F(SipoImportTest, AnyLineEndIsReadAndEmptyLinesAtTheEndAreNoPayments)
     for (const auto& c : cases) {
         QByteArray bytes;
         for (int i = 0; i < 5; ++i)
-            bytes += line + c.end;
+            bytes += line(i) + c.end;
         const QString name = QStringLiteral("ZA1.%1").arg(&c - cases, 3, 10, QLatin1Char('0'));
         EXPECT_EQ(import.Importuj(platby, platci, Write(name, bytes + c.tail)), 5) << c.what << import.Chyba().toStdString();
     }
     // The last line without its end is a payment too.
-    EXPECT_EQ(import.Importuj(platby, platci, Write(QStringLiteral("ZA1.100"), line + "\n" + line)), 2);
+    EXPECT_EQ(import.Importuj(platby, platci, Write(QStringLiteral("ZA1.100"), line(0) + "\n" + line(1))), 2);
     EXPECT_EQ(Count(QStringLiteral("PrijatePlatby"), QStringLiteral("Castka = 100 AND Datum Is Not Null")), 27);
 }
 
@@ -360,6 +370,8 @@ TEST_F(SipoImportTest, AFileInACodePageNotKnownIsRefusedWithItsLine)
     } cases[] = {
         {"Kamenický", line(codepage::CodePage::kamenicky(), QStringLiteral("Kontrola a čištění")),
          QStringLiteral("na řádku 2 jsou ve slově „‡i¨t?nˇ“ znaky „¨“, „ˇ“, které český text na tom místě nemá")},
+        {"Kamenický, ř and í side by side", line(codepage::CodePage::kamenicky(), QStringLiteral("Nájem břízen")),
+         QStringLiteral("na řádku 2 jsou ve slově „b©ˇzen“ znaky „©“, „ˇ“, které český text na tom místě nemá")},
         {"Mac", codepage::CodePage::windows1250().fromUnicode(GoodLine(QStringLiteral("100.00"), QString())) + "Tlakov\x87 n\x87" "doba\r\n",
          QStringLiteral("na řádku 2 je ve slově „Tlakov‡“ znak „‡“, který český text na tom místě nemá")},
         {"ISO 8859-2 with ž alone", line(codepage::CodePage::iso88592(), QStringLiteral("Nájem a služby")),
@@ -376,6 +388,32 @@ TEST_F(SipoImportTest, AFileInACodePageNotKnownIsRefusedWithItsLine)
         EXPECT_EQ(Count(QStringLiteral("PrijatePlatby")), 0) << c.what;
         EXPECT_EQ(platby.Count(), 0) << c.what;
     }
+}
+
+// A line that repeats another one's payment (connection number, period, code, amount and date)
+// is stored once, and the clerk learns which lines they were; a line differing in one of them is
+// a payment of its own.
+TEST_F(SipoImportTest, ALineRepeatingAPaymentIsStoredOnceAndTold)
+{
+    const QString other = SipoLine(QStringLiteral("1234567890"), QStringLiteral("032026"), QStringLiteral("111"),
+                                   QStringLiteral("100.00"), QStringLiteral("16.03.2026"), QStringLiteral("Nájem"));
+    const QString path = WriteLines(QStringLiteral("ZA1.040"), {GoodLine(), other, GoodLine(), GoodLine(QStringLiteral("100.00"), QString())});
+    ASSERT_EQ(import.Importuj(platby, platci, path), 2) << import.Chyba().toStdString();
+    EXPECT_EQ(Count(QStringLiteral("PrijatePlatby")), 2);
+    EXPECT_EQ(Count(QStringLiteral("PrijatePlatby"), QStringLiteral("Datum=#3/15/2026#")), 1);
+    EXPECT_EQ(platby.Count(), 2);
+    EXPECT_EQ(import.Zprava(),
+              QStringLiteral("Tyto řádky souboru %1 opakují platbu předchozího řádku, platba je uložena jen jednou:\n\n"
+                             "řádek 3: stejná platba jako na řádku 1 (spojové číslo 1234567890, období 03/2026, kód 111, 100,00 Kč, "
+                             "15.3.2026)\n"
+                             "řádek 4: stejná platba jako na řádku 1 (spojové číslo 1234567890, období 03/2026, kód 111, 100,00 Kč, "
+                             "15.3.2026)")
+                  .arg(QDir::toNativeSeparators(path)));
+
+    // A file of one payment a line says nothing more.
+    const QString single = WriteLines(QStringLiteral("ZA1.041"), {GoodLine(), other});
+    ASSERT_EQ(import.Importuj(platby, platci, single), 2);
+    EXPECT_TRUE(import.Zprava().isEmpty());
 }
 
 // A file far larger than any of the Post's is refused before it is read.
@@ -399,7 +437,7 @@ TEST_F(SipoImportTest, FailedStoreLeavesNothingAndNothingToStoreLater)
 {
     QStringList lines;
     for (int i = 0; i < 3; ++i)
-        lines << SipoLine(QStringLiteral("1234567890"), QStringLiteral("032026"), QStringLiteral("111"), QStringLiteral("10"),
+        lines << SipoLine(QStringLiteral("1234567890"), QStringLiteral("032026"), QString::number(111 + i), QStringLiteral("10"),
                           QStringLiteral("15.03.2026"));
     const QString path = WriteLines(QStringLiteral("ZA1.003"), lines);
     // The table refuses the third row.

@@ -73,7 +73,12 @@ TEST_F(TransferFileTest, ImportInsertsOrOverwritesByRowGUIDButNeverALinkedPaymen
     passporttest::Execute(*connection, QStringLiteral("UPDATE PrijatePlatby SET Castka = 1, Poznamka = Null;"));
     InsertLink(InsertPredpis(ids.novak, QStringLiteral("202611"), 100, 100), b, 1);
 
-    ASSERT_TRUE(PrijatePlatbyPrenos(connection).Import(path));
+    PrijatePlatbyPrenos::Pocty pocty;
+    ASSERT_TRUE(PrijatePlatbyPrenos(connection).Import(path, &pocty));
+    EXPECT_EQ(pocty.Precteno, 2);
+    EXPECT_EQ(pocty.Nove, 0);
+    EXPECT_EQ(pocty.Prepsano, 1);
+    EXPECT_EQ(pocty.Ponechano, 1);
 
     EXPECT_EQ(Count(QStringLiteral("PrijatePlatby")), 2);
     EXPECT_EQ(vb::CCur(Scalar(QStringLiteral("SELECT Castka FROM PrijatePlatby WHERE ID=%1;").arg(a))), Kc(1234.5));
@@ -81,7 +86,14 @@ TEST_F(TransferFileTest, ImportInsertsOrOverwritesByRowGUIDButNeverALinkedPaymen
     EXPECT_EQ(vb::CCur(Scalar(QStringLiteral("SELECT Castka FROM PrijatePlatby WHERE ID=%1;").arg(b))), Kc(1));
 
     passporttest::Execute(*connection, QStringLiteral("DELETE FROM PrijatePlatby WHERE ID=%1;").arg(a));
-    ASSERT_TRUE(PrijatePlatbyPrenos(connection).Import(path));
+    ASSERT_TRUE(PrijatePlatbyPrenos(connection).Import(path, &pocty));
+    EXPECT_EQ(pocty.Nove, 1);
+    EXPECT_EQ(pocty.Prepsano, 0);
+    EXPECT_EQ(pocty.Ponechano, 1);
+    EXPECT_EQ(PrijatePlatbyPrenos::Zprava(path, pocty),
+              QStringLiteral("Soubor úhrad %1 byl načten.\n\nPlateb v souboru: 2\nNově uloženo: 1\nPřepsáno dříve uložených: 0\n"
+                             "Ponecháno beze změny (už přiřazené k předpisům): 1")
+                  .arg(QDir::toNativeSeparators(path)));
     EXPECT_EQ(Count(QStringLiteral("PrijatePlatby"), QStringLiteral("RowGUID='%1'").arg(guidA)), 1);
     EXPECT_EQ(Count(QStringLiteral("PrijatePlatby"), QStringLiteral("ID=%1").arg(a)), 0);
 }
@@ -127,10 +139,18 @@ TEST_F(TransferFileTest, MalformedFileIsRefusedWithItsLineAndStoresNothing)
         EXPECT_EQ(Count(QStringLiteral("PrijatePlatby")), 0) << c.name;
         EXPECT_TRUE(kvrtest::prompt().texts().join(QString()).contains(c.message)) << c.name;
     }
-    // A flag reads True in any case, anything else False; an empty field is Null.
+    // A flag is True or False in any case, any other word refuses the file; an empty field is Null.
+    kvrtest::prompt().clear();
     WriteFile(dir.path() + QStringLiteral("/Uhrady_y.txt"),
               header + QStringLiteral("7\t%1\t%2\t12.25\ttrue\t202611\r\n").arg(good, day)
                   + QStringLiteral("8\t%1\t%2\t3\tano\t\r\n").arg(QStringLiteral("A").repeated(32), day));
+    EXPECT_FALSE(PrijatePlatbyPrenos(connection).Import(dir.path() + QStringLiteral("/Uhrady_y.txt")));
+    EXPECT_EQ(kvrtest::prompt().texts(),
+              QStringList{QStringLiteral("Řádek 3 souboru úhrad: hodnota \"ano\" ve sloupci ImportSIPO není True ani False.")});
+    EXPECT_EQ(Count(QStringLiteral("PrijatePlatby")), 0);
+    WriteFile(dir.path() + QStringLiteral("/Uhrady_y.txt"),
+              header + QStringLiteral("7\t%1\t%2\t12.25\ttrue\t202611\r\n").arg(good, day)
+                  + QStringLiteral("8\t%1\t%2\t3\tFALSE\t\r\n").arg(QStringLiteral("A").repeated(32), day));
     ASSERT_TRUE(PrijatePlatbyPrenos(connection).Import(dir.path() + QStringLiteral("/Uhrady_y.txt")));
     EXPECT_TRUE(Scalar(QStringLiteral("SELECT ImportSIPO FROM PrijatePlatby WHERE RowGUID='%1';").arg(good)).toBool());
     EXPECT_FALSE(Scalar(QStringLiteral("SELECT ImportSIPO FROM PrijatePlatby WHERE Obdobi Is Null;")).toBool());
@@ -225,6 +245,9 @@ TEST_F(TransferFileTest, FieldsAreReadByTheTableAndOnlyWindows1250IsAccepted)
         {"UTF-16 without a mark", utf16(good), QStringLiteral("kódování UTF-16")},
         {"IBM 852", codepage::CodePage::ibm852().fromUnicode(good),
          QStringLiteral("je uložen v kódování IBM 852 (Latin 2 pro DOS). Soubor úhrad musí být v kódování windows-1250")},
+        {"a database under the file's name", QByteArray("\0\x01\0\0Standard Jet DB\0\0\0\0\xb5n\x03b`\t\xc2U", 31),
+         QStringLiteral("není textový soubor úhrad (obsahuje binární data, např. databázi). Soubor úhrad je text, jak jej zapisuje "
+                        "export úhrad; nic nebylo načteno.")},
         {"ISO 8859-2", codepage::CodePage::iso88592().fromUnicode(good),
          QStringLiteral("je uložen v kódování ISO 8859-2. Soubor úhrad musí být v kódování windows-1250")},
         {"Kamenický, not IBM 852", codepage::CodePage::kamenicky().fromUnicode(QString(good).replace(u'–', u'-')),
@@ -247,7 +270,9 @@ TEST_F(TransferFileTest, FieldsAreReadByTheTableAndOnlyWindows1250IsAccepted)
         if (!c.message.isEmpty()) {
             EXPECT_EQ(Count(QStringLiteral("PrijatePlatby")), 0);   // nothing, not even the good lines
             EXPECT_TRUE(shown.contains(c.message)) << shown.toStdString();
-            EXPECT_TRUE(shown.contains(QStringLiteral("(KVRZaklad.cPrijatePlatby.Uhrady_Import, chyba "))) << shown.toStdString();
+            // A refused file is no failure of the program: no source and number after the text.
+            EXPECT_FALSE(shown.contains(QStringLiteral("Uhrady_Import"))) << shown.toStdString();
+            EXPECT_FALSE(shown.contains(QStringLiteral("chyba "))) << shown.toStdString();
             continue;
         }
         EXPECT_TRUE(shown.isEmpty()) << shown.toStdString();
@@ -306,6 +331,12 @@ TEST_F(TransferFileTest, PaymentsNoClerkCouldHaveMeantRefuseTheFile)
         {"the same payment with another amount", line(first, QStringLiteral("100.01"), QStringLiteral("202611"), novak),
          QStringLiteral("Řádek 3 souboru úhrad: platba RowGUID %1 je už na řádku 2 s jinou částkou (100,00 Kč, zde 100,01 Kč).")
              .arg(first)},
+        {"the same payment with another payer",
+         line(first, QStringLiteral("100"), QStringLiteral("202611"), QString::number(ids.dvorak), QString(), QString(), predpis, byt),
+         QStringLiteral("Řádek 3 souboru úhrad: platba RowGUID %1 je už na řádku 2 s jinou hodnotou ve sloupci NajemnikID "
+                        "(\"%2\", zde \"%3\").")
+             .arg(first, novak)
+             .arg(ids.dvorak)},
         {"issuer too long", line(second, QStringLiteral("5"), QStringLiteral("202611"), novak, QStringLiteral("V").repeated(70)),
          QStringLiteral("Řádek 3 souboru úhrad: text ve sloupci Vystavil má 70 znaků, sloupec jich pojme nejvýše 50.")},
         {"variable symbol too long",
@@ -336,6 +367,39 @@ TEST_F(TransferFileTest, PaymentsNoClerkCouldHaveMeantRefuseTheFile)
         const QString shown = kvrtest::prompt().texts().join(QString());
         EXPECT_TRUE(c.message.isEmpty() ? shown.isEmpty() : shown.contains(c.message)) << shown.toStdString();
         EXPECT_EQ(Count(QStringLiteral("PrijatePlatby")), c.message.isEmpty() ? (c.second == good ? 1 : 2) : 0);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The program keeps payments in crowns: a payment of another currency refuses the file, named by
+// its line; CZK and no currency are read.
+TEST_F(TransferFileTest, APaymentInAnotherCurrencyRefusesTheFile)
+{
+    const QString header = QStringLiteral("RowGUID(202)\tDatum(7)\tCastka(6)\tMena(202)\r\n");
+    const QString first = QStringLiteral("0123456789ABCDEF0123456789ABCDEF\t2026-11-30\t100\tCZK\r\n");
+    const struct {
+        const char* name;
+        QString mena;
+        QString message;   // empty: imported
+    } cases[] = {
+        {"an unknown code", QStringLiteral("XYZ"), QStringLiteral("Řádek 3 souboru úhrad: měna \"XYZ\" není CZK; platby se vedou v korunách.")},
+        {"euros", QStringLiteral("EUR"), QStringLiteral("Řádek 3 souboru úhrad: měna \"EUR\" není CZK")},
+        {"crowns", QStringLiteral("CZK"), QString()},
+        {"none", QString(), QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        kvrtest::prompt().clear();
+        passporttest::Execute(*connection, QStringLiteral("DELETE FROM PrijatePlatby;"));
+        const QString path = dir.path() + QStringLiteral("/Uhrady_m.txt");
+        WriteFile(path, header + first + QStringLiteral("%1\t2026-11-30\t5\t%2\r\n").arg(QStringLiteral("B").repeated(32), c.mena));
+        EXPECT_EQ(PrijatePlatbyPrenos(connection).Import(path), c.message.isEmpty());
+        const QString shown = kvrtest::prompt().texts().join(QString());
+        EXPECT_TRUE(c.message.isEmpty() ? shown.isEmpty() : shown.contains(c.message)) << shown.toStdString();
+        EXPECT_EQ(Count(QStringLiteral("PrijatePlatby")), c.message.isEmpty() ? 2 : 0);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "platform/testsupport/TestHome.h"
 #include "tools/kvrfixtures/lib/DoubleFixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -424,6 +425,37 @@ TEST_P(PredpisyExportDoubleTest, MissingTablesAreReportedAndNothingIsWritten)
               QStringList{QStringLiteral("Nelze připojit potřebné tabulky databází účetnictví DOUBLE 9.x!")});
     EXPECT_EQ(steps_, (QList<std::pair<int, int>>{{0, 1}}));
     EXPECT_EQ(Rows("POH1"), 1);
+}
+
+// A table of the firm's list gone from its folder, or one that cannot be opened (a folder in its
+// place): the clerk reads which one, where and why, in Czech; nothing is written.
+TEST_P(PredpisyExportDoubleTest, ATableThatCannotBeOpenedIsNamedInCzech)
+{
+    Predpis(cermak_, 100, QString());
+    const QString path = QDir::toNativeSeparators(File("DOKLADY"));
+    ASSERT_TRUE(QFile::remove(File("DOKLADY")));
+    const struct {
+        const char* what;
+        bool folder;
+        QString told;
+    } cases[] = {
+        {"gone", false, QStringLiteral("Soubor %1 nebyl nalezen.").arg(path)},
+        {"a folder", true,
+         QStringLiteral("Soubor %1 nelze otevřít pro zápis: je otevřen jiným programem, nebo k němu chybí právo zápisu.").arg(path)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.folder) {
+            ASSERT_TRUE(QDir().mkpath(File("DOKLADY")));
+        }
+        kvrtest::prompt().clear();
+        Export();
+        ASSERT_EQ(kvrtest::prompt().texts().size(), 1) << kvrtest::prompt().texts().join(u'|').toStdString();
+        EXPECT_TRUE(kvrtest::prompt().texts().first().startsWith(
+            QStringLiteral("Tabulku DOKLADY účetnictví DOUBLE 9.x nelze otevřít: ") + c.told))
+            << kvrtest::prompt().texts().first().toStdString();
+        EXPECT_EQ(Rows("POH1"), 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(CodePages, PredpisyExportDoubleTest, ::testing::Values(1, 2),

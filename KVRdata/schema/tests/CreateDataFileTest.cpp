@@ -139,6 +139,22 @@ TEST(CreateDataFileWithoutCodeBook, FailsNamingTheStepAndLeavesNoNewFile)
     }
 }
 
+// An empty code book makes no data file without one either: the table is never filled later.
+TEST(CreateDataFileWithoutCodeBook, AnEmptyCodeBookMakesNoFileAndIsToldInCzech)
+{
+    upgradetest::writeConstructionTypes(QByteArray());
+    const QString file = kvrtest::path(QStringLiteral("vzor.mdb"));
+    jet::Error error;
+    kvrtest::prompt().clear();
+    EXPECT_FALSE(kvrdata::CreateDataFile(file, &error));
+    EXPECT_TRUE(error.description.contains(QStringLiteral("Revize_16"))) << error.description.toStdString();
+    const QString shown = kvrtest::prompt().texts().join(u'|');
+    EXPECT_TRUE(shown.contains(QStringLiteral("Číselník konstrukcí %1 nelze načíst: soubor neobsahuje žádný řádek.")
+                                   .arg(QDir::toNativeSeparators(kvrtest::path(QStringLiteral("Konstrukce.txt"))))))
+        << shown.toStdString();
+    EXPECT_EQ(filesBeside(file), QStringList{});
+}
+
 TEST(CreateDataFileFailure, AFileThatCannotBeMadeGivesTheError)
 {
     jet::Error error;

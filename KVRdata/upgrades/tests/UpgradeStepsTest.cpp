@@ -9,7 +9,10 @@
 #include "KVRdata/upgrades/cRevize18.h"
 #include "KVRdata/upgrades/cRevize19.h"
 #include "KVRdata/upgrades/cUpgradeSchema.h"
+#include "platform/core/codepage/CodePage.h"
 #include "platform/core/vberror/VbError.h"
+
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -107,23 +110,90 @@ TEST(UpgradeStepsTest, Step16WithoutACodeBookFailsAndLoadsItOnTheNextRun)
     EXPECT_EQ(scalar(*db, QStringLiteral("SELECT Count(*) FROM KonstrukceTypy")).toInt(), 5);
 }
 
+// A code book that is not one is refused before a row is stored, in Czech with its line and
+// field; the table stays empty, so the next run loads a sound file whole.
 TEST(UpgradeStepsTest, BrokenCodeBooksStopTheImport)
 {
+    const QByteArray good = "G1\t1\t1\tA\tI1\t1\tB\t\t\t\r\n";
     const struct {
         const char* name;
         QByteArray text;
-        int error;
+        QString message;
     } cases[] = {
-        {"letter in an order", "G1\t1\t1\tA\tI1\tx\tB\t\t\t\r\n", 13},
-        {"empty line inside", "G1\t1\t1\tA\tI1\t1\tB\t\t\t\r\n\r\nG2\t1\t1\tA\tI2\t1\tB\t\t\t\r\n", 13},
-        {"group key again", "G1\t1\t1\tA\tI1\t1\tB\t\t\t\r\nG2\t1\t1\tA\tI2\t1\tB\t\t\t\r\nG1\t1\t1\tA\tI3\t1\tB\t\t\t\r\n", 3022},
+        {"empty file", "", QStringLiteral("soubor neobsahuje žádný řádek")},
+        {"blank lines only", "\r\n\r\n", QStringLiteral("soubor neobsahuje žádný řádek")},
+        {"letter in an order", good + "G1\t1\t1\tA\tI2\tx\tB\t\t\t\r\n",
+         QStringLiteral("řádek 2 má v poli 6 (pořadí položky) hodnotu „x“, platí jen celé číslo od 0 do 32767")},
+        {"order beyond the column", "G1\t1\t40000\tA\tI1\t1\tB\t\t\t\r\n",
+         QStringLiteral("řádek 1 má v poli 3 (pořadí skupiny) hodnotu „40000“")},
+        {"an object type of no object", "G1\t99\t1\tA\tI1\t1\tB\t\t\t\r\n",
+         QStringLiteral("řádek 1 má v poli 2 (typ objektu) hodnotu „99“, platí jen 1 (budovy), 2 (byty) nebo 3 (nebyty)")},
+        {"empty name", good + "G1\t1\t1\tA\tI2\t2\t\t\t\t\r\n",
+         QStringLiteral("řádek 2 má v poli 7 (název položky) prázdnou hodnotu")},
+        {"name beyond the column", "G1\t1\t1\t" + QByteArray(101, 'N') + "\tI1\t1\tB\t\t\t\r\n",
+         QStringLiteral("řádek 1 má v poli 4 (název skupiny) text o 101 znacích, pole jich pojme nejvýše 100")},
+        {"line cut short", good + "G1\t1\t1\tA\tI2\t2\tB\r\n",
+         QStringLiteral("řádek 2 je zkrácený: má 7 polí oddělených tabulátorem, řádek číselníku jich má 9")},
+        {"empty line inside", good + "\r\nG2\t1\t1\tA\tI2\t1\tB\t\t\t\r\n", QStringLiteral("řádek 2 je zkrácený")},
+        {"the same line twice", good + good, QStringLiteral("řádek 2 má klíč položky „I1“, který je už na řádku 1")},
+        {"an item under its group's key", "G1\t1\t1\tA\tG1\t1\tB\t\t\t\r\n",
+         QStringLiteral("řádek 1 má klíč položky „G1“ stejný jako klíč skupiny")},
+        {"group key again", good + "G2\t1\t1\tA\tI2\t1\tB\t\t\t\r\nG1\t1\t1\tA\tI3\t1\tB\t\t\t\r\n",
+         QStringLiteral("řádek 3 má klíč skupiny „G1“, který je už na řádku 1; řádky jedné skupiny jdou za sebou")},
+        {"a group of two names", good + "G1\t1\t1\tJinak\tI2\t2\tB\t\t\t\r\n",
+         QStringLiteral("řádek 2 má u skupiny „G1“ jiný typ objektu, pořadí nebo název než řádek 1")},
+        {"Mac", "G1\t1\t1\tTlakov\x87 n\x87" "doba\tI1\t1\tB\t\t\t\r\n",
+         QStringLiteral("soubor není v kódování windows-1250 ani IBM 852: na řádku 1 je ve slově „Tlakov‡“ znak „‡“")},
+        {"a database", QByteArray("Standard Jet DB\0\0\0", 19), QStringLiteral("soubor není textový")},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         const auto db = dataFile();
         writeConstructionTypes(c.text);
         cUpgradeSchema schema(*db);
-        EXPECT_EQ(errorOf([&] { cRevize16::Run(schema); }), c.error) << c.name;
-        EXPECT_EQ(scalar(*db, QStringLiteral("SELECT Count(*) FROM KonstrukceTypy")).toInt(), 0) << c.name;
+        QString message;
+        try {
+            cRevize16::Run(schema);
+        } catch (const vb::VbError& e) {
+            message = e.description();
+        }
+        EXPECT_TRUE(message.startsWith(QStringLiteral("Číselník konstrukcí %1 nelze načíst: ")
+                                           .arg(QDir::toNativeSeparators(kvrtest::path(QStringLiteral("Konstrukce.txt"))))))
+            << message.toStdString();
+        EXPECT_TRUE(message.contains(c.message)) << message.toStdString();
+        EXPECT_TRUE(message.endsWith(QStringLiteral("Nahraďte soubor souborem z instalace programu."))) << message.toStdString();
+        EXPECT_EQ(scalar(*db, QStringLiteral("SELECT Count(*) FROM KonstrukceTypy")).toInt(), 0);
+    }
+}
+
+// A copy saved again by another program (UTF-8 with or without its mark, a DOS program's
+// IBM 852) loads the same names as the shipped windows-1250 file.
+TEST(UpgradeStepsTest, TheCodeBookIsReadInTheCodePageItIsSavedIn)
+{
+    const QString text = QStringLiteral("KD01\t1\t1\tZáklady a svislé konstrukce\tKD0101\t1\tZáklady\tm3\t\t\r\n"
+                                        "KD01\t1\t1\tZáklady a svislé konstrukce\tKD0104\t4\tVnitřní nosné zdivo\tm2\tčištění\t\r\n");
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"windows-1250", codepage::CodePage::windows1250().fromUnicode(text)},
+        {"UTF-8", text.toUtf8()},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" + text.toUtf8()},
+        {"IBM 852", codepage::CodePage::ibm852().fromUnicode(text)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto db = dataFile();
+        writeConstructionTypes(c.bytes);
+        cUpgradeSchema schema(*db);
+        ASSERT_EQ(errorOf([&] { cRevize16::Run(schema); }), 0);
+        EXPECT_EQ(scalar(*db, QStringLiteral("SELECT Count(*) FROM KonstrukceTypy")).toInt(), 3);
+        EXPECT_EQ(scalar(*db, QStringLiteral("SELECT Nazev FROM KonstrukceTypy WHERE RowGUID='KD01'")).toString(),
+                  QStringLiteral("Základy a svislé konstrukce"));
+        EXPECT_EQ(scalar(*db, QStringLiteral("SELECT Nazev FROM KonstrukceTypy WHERE RowGUID='KD0104'")).toString(),
+                  QStringLiteral("Vnitřní nosné zdivo"));
+        EXPECT_EQ(scalar(*db, QStringLiteral("SELECT Poznamka FROM KonstrukceTypy WHERE RowGUID='KD0104'")).toString(),
+                  QStringLiteral("čištění"));
     }
 }
 

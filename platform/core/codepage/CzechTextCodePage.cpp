@@ -63,6 +63,12 @@ Kind kindOf(QChar c)
     return c.isLetter() && c.category() != QChar::Letter_Modifier ? Kind::Letter : Kind::Symbol;
 }
 
+// What stands beside a word as a sign, never inside one.
+bool isSign(Kind kind)
+{
+    return kind == Kind::Closing || kind == Kind::Opening || kind == Kind::Guillemet || kind == Kind::Symbol;
+}
+
 Table tableOf(const CodePage& page)
 {
     Table t;
@@ -197,6 +203,18 @@ void CzechTextCodePage::read(int page, uchar b, uchar next, qsizetype offset)
     case Kind::Other:
         break;
     }
+    // Signs inside a word, one after another (Kamenický's "ří" is windows-1250's "©ˇ"): each
+    // alone may end a word, together between letters no Czech text has them.
+    SignRun& run = signRuns_[page];
+    const bool sign = isSign(c.kind);
+    if (sign && letterBefore)
+        run = {offset, c.c};
+    else if (!sign || !isSign(before.kind))
+        run = {};
+    const bool inWord = sign && run.offset >= 0 && run.offset < offset && letterAfter;
+    if (inWord && !strong && page == Windows1250)
+        strong_.note(line_, run.offset, run.first);
+    strong = strong || inWord;
     r.strong += strong;
     if (strong && page == Windows1250)
         strong_.note(line_, offset, c.c);

@@ -68,6 +68,12 @@ private:
     Found reason() const;
 
     Reading readings_[Pages];
+    // Signs one after another since a letter, in each reading: where the first stands.
+    struct SignRun {
+        qsizetype offset = -1;
+        QChar first;
+    };
+    SignRun signRuns_[Pages];
     int isoSure_ = 0;        // ISO 8859-2's Czech letters in words, no letters of a name in windows-1250
     int isoAmbiguous_ = 0;   // ISO 8859-2's ž, windows-1250's Slovak ľ
     Found strong_;           // the first line with a sign windows-1250 cannot hold there

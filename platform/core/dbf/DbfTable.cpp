@@ -182,10 +182,13 @@ bool DbfTable::open(const QString& path, OpenMode mode)
     const QString real = findFile(path);
     file_.setFileName(real.isEmpty() ? path : real);
     if (real.isEmpty())
-        return fail(jet::err::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
+        return fail(jet::err::FileNotFound, QStringLiteral("Soubor %1 nebyl nalezen.").arg(QDir::toNativeSeparators(path)));
     writable_ = mode == OpenMode::ReadWrite;
     if (!file_.open(writable_ ? QIODevice::ReadWrite : QIODevice::ReadOnly))
-        return fail(jet::err::Locked, QStringLiteral("Cannot open file '%1'.").arg(real));
+        return fail(jet::err::Locked, (writable_ ? QStringLiteral("Soubor %1 nelze otevřít pro zápis: je otevřen jiným programem, nebo k němu "
+                                                                   "chybí právo zápisu.")
+                                                  : QStringLiteral("Soubor %1 nelze otevřít ke čtení: chybí k němu právo čtení, nebo to není soubor."))
+                                           .arg(QDir::toNativeSeparators(real)));
     QString problem;
     const auto header = readHeader(&problem);
     if (!header) {
@@ -255,9 +258,9 @@ qint64 DbfTable::rowPos(int row) const
 bool DbfTable::checkRow(int row)
 {
     if (!isOpen())
-        return fail(jet::err::ObjectNotSet, QStringLiteral("The table is not open."));
+        return fail(jet::err::ObjectNotSet, QStringLiteral("Tabulka není otevřena."));
     if (row < 0 || row >= recordCount())
-        return fail(jet::err::NoCurrentRecord, QStringLiteral("No current record."));
+        return fail(jet::err::NoCurrentRecord, QStringLiteral("Tabulka nemá aktuální záznam."));
     return true;
 }
 
@@ -350,7 +353,7 @@ std::optional<QByteArray> DbfTable::encodeField(const DbfField& f, const QVarian
 std::optional<QByteArray> DbfTable::encodeRow(const QVariantList& values)
 {
     if (!isOpen() || !writable_) {
-        fail(jet::err::Locked, QStringLiteral("The table is not open for writing."));
+        fail(jet::err::Locked, QStringLiteral("Tabulka není otevřena pro zápis."));
         return std::nullopt;
     }
     QByteArray row(1, liveFlag);
@@ -367,7 +370,7 @@ bool DbfTable::writeAt(qint64 pos, const QByteArray& bytes)
 {
     if (file_.seek(pos) && file_.write(bytes) == bytes.size() && file_.flush())
         return true;
-    return fail(jet::err::WriteConflict, QStringLiteral("Cannot write file '%1'.").arg(file_.fileName()));
+    return fail(jet::err::WriteConflict, QStringLiteral("Do souboru %1 nelze zapisovat.").arg(QDir::toNativeSeparators(file_.fileName())));
 }
 
 bool DbfTable::writeStamp()
@@ -393,7 +396,7 @@ bool DbfTable::appendEncoded(const QList<QByteArray>& rows)
     if (rows.isEmpty())
         return true;
     if (!isOpen() || !writable_)
-        return fail(jet::err::Locked, QStringLiteral("The table is not open for writing."));
+        return fail(jet::err::Locked, QStringLiteral("Tabulka není otevřena pro zápis."));
     QByteArray bytes;
     bytes.reserve(rows.size() * (header_.recordLength) + 1);
     for (const QByteArray& row : rows) {
@@ -427,7 +430,7 @@ bool DbfTable::remove(int row)
     if (!checkRow(row))
         return false;
     if (!writable_)
-        return fail(jet::err::Locked, QStringLiteral("The table is not open for writing."));
+        return fail(jet::err::Locked, QStringLiteral("Tabulka není otevřena pro zápis."));
     return writeAt(rowPos(row), QByteArray(1, deletedFlag)) && writeStamp();
 }
 
@@ -458,10 +461,10 @@ bool DbfTable::create(const QString& path, QList<DbfField> fields, Format format
     h.layOutFields();
     QFile file(path);
     if (!file.open(QIODevice::NewOnly | QIODevice::WriteOnly))
-        return refuse(jet::err::FileExists, QStringLiteral("Cannot create file '%1'.").arg(path));
+        return refuse(jet::err::FileExists, QStringLiteral("Soubor %1 nelze vytvořit: už existuje, nebo ve složce chybí právo zápisu.").arg(QDir::toNativeSeparators(path)));
     const QByteArray bytes = h.toBytes() + endOfFile;
     if (file.write(bytes) != bytes.size())
-        return refuse(jet::err::WriteConflict, QStringLiteral("Cannot write file '%1'.").arg(path));
+        return refuse(jet::err::WriteConflict, QStringLiteral("Do souboru %1 nelze zapisovat.").arg(QDir::toNativeSeparators(path)));
     file.close();
     QString problem;
     if (hasMemoFields(fields) && !DbfMemo::create(memoPath(path, h), memoKindOf(h), &problem))

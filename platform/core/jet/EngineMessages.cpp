@@ -94,13 +94,27 @@ QString unreadableValue(const QString& table, const QString& column, int errorNu
     }
 }
 
+namespace {
+
+// What the clerk does with a system database the program cannot use.
+QString systemDatabaseRemedy()
+{
+    return QStringLiteral("nahraďte soubor jeho zálohou; bez zálohy soubor přejmenujte a program při příštím spuštění "
+                          "vytvoří novou systémovou databázi s uživatelem spravce bez hesla (uživatele, jejich práva a "
+                          "seznam databází bude třeba zadat znovu, data agend zůstanou beze změny).");
+}
+
+} // namespace
+
 QString systemDatabaseDamaged(const QString& file, const QString& reason)
 {
-    return QStringLiteral("Systémová databáze %1 je poškozena: %2. Ukončete program a nahraďte soubor jeho zálohou; "
-                          "bez zálohy soubor přejmenujte a program při příštím spuštění vytvoří novou systémovou "
-                          "databázi s uživatelem spravce bez hesla (uživatele, jejich práva a seznam databází bude "
-                          "třeba zadat znovu, data agend zůstanou beze změny).")
-        .arg(shown(file), reason);
+    return QStringLiteral("Systémová databáze %1 je poškozena: %2. Ukončete program a %3").arg(shown(file), reason, systemDatabaseRemedy());
+}
+
+QString systemDatabaseUnusable(const QString& file, const QString& reason)
+{
+    return QStringLiteral("Systémovou databázi %1 nelze připojit: %2. Program bude ukončen. Potom %3")
+        .arg(shown(file), reason, systemDatabaseRemedy());
 }
 
 } // namespace jet::messages

@@ -33,5 +33,7 @@ QString unreadableValue(const QString& table, const QString& column, int errorNu
 // The system database (users, their rights, the register of data files, SIPO codes) is damaged,
 // `reason` says how; the clerk is told how to get a sound one.
 QString systemDatabaseDamaged(const QString& file, const QString& reason);
+// The same where the program cannot even attach the file at its start, and ends.
+QString systemDatabaseUnusable(const QString& file, const QString& reason);
 
 } // namespace jet::messages

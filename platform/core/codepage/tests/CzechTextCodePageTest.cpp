@@ -51,6 +51,8 @@ TEST(CzechTextCodePage, TellsTheCodePageOfCzechText)
         {"Kamenický", kam.fromUnicode(u"Kontrola a čištění\r\n"), Verdict::NotCzech},
         {"Kamenický, letters 852 has elsewhere", kam.fromUnicode(u"Nájemné a služby\r\n"), Verdict::NotCzech},
         {"Kamenický, ř that ISO 8859-2 reads as Š", kam.fromUnicode(u"Předpis plateb\r\n"), Verdict::NotCzech},
+        {"Kamenický, ř and í as two signs inside a word", kam.fromUnicode(u"Nájem břízen\r\n"), Verdict::NotCzech},
+        {"signs of windows-1250 after a word", win.fromUnicode(u"Správa©®, „ano“…\r\n"), Verdict::Windows1250},
         {"Mac", kMacTlakova, Verdict::NotCzech},
         {"Mac, letters windows-1250 has", kMacCisteni, Verdict::NotCzech},
     };

@@ -109,3 +109,33 @@ TEST(DbfDamage, ScrambledFilesNeverCrashOrHang)
             EXPECT_TRUE(t.record(row)) << round;
     }
 }
+
+// A table that is missing or cannot be opened is told in the clerk's words, with its path.
+TEST(DbfDamage, AMissingOrUnopenableTableIsToldInCzech)
+{
+    const QString missing = kvrtest::path(QStringLiteral("CHYBI.DBF"));
+    const QString folder = kvrtest::path(QStringLiteral("SLOZKA.DBF"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const struct {
+        const char* what;
+        QString path;
+        DbfTable::OpenMode mode;
+        int number;
+        QString message;
+    } cases[] = {
+        {"missing", missing, DbfTable::OpenMode::ReadOnly, jet::err::FileNotFound,
+         QStringLiteral("Soubor %1 nebyl nalezen.").arg(QDir::toNativeSeparators(missing))},
+        {"a folder to read", folder, DbfTable::OpenMode::ReadOnly, jet::err::Locked,
+         QStringLiteral("Soubor %1 nelze otevřít ke čtení: chybí k němu právo čtení, nebo to není soubor.").arg(QDir::toNativeSeparators(folder))},
+        {"a folder to write", folder, DbfTable::OpenMode::ReadWrite, jet::err::Locked,
+         QStringLiteral("Soubor %1 nelze otevřít pro zápis: je otevřen jiným programem, nebo k němu chybí právo zápisu.")
+             .arg(QDir::toNativeSeparators(folder))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DbfTable t;
+        EXPECT_FALSE(t.open(c.path, c.mode));
+        EXPECT_EQ(t.error().number, c.number);
+        EXPECT_EQ(t.errorString(), c.message);
+    }
+}
