@@ -154,4 +154,20 @@ commit "Částky" 2026-12-07
 read_version "$tree"
 grep -Eq '^ +[0-9]{3}[ ,]' "$work/out/changelog" && fail "an amount broken across lines: $(grep -E -B1 '^ +[0-9]{3}[ ,]' "$work/out/changelog")"
 grep -q "1 259 000,00" "$work/out/changelog" || fail "an amount's digits not kept together"
+# Two builds committed in the same second: one entry (the changelog's dates must fall strictly).
+news "2026-12-08
+* Pátá položka.
+2026-12-07
+* Částky zůstanou celé:$amounts konec."
+commit "Pátá změna" 2026-12-08
+news "2026-12-08
+* Šestá položka.
+* Pátá položka.
+2026-12-07
+* Částky zůstanou celé:$amounts konec."
+commit "Šestá změna" 2026-12-08
+read_version "$tree"
+dpkg-parsechangelog -l "$work/out/changelog" -c 1 -S Changes | grep -q "Pátá položka" || fail "a build of the same second has an entry of its own"
+[ "$(dpkg-parsechangelog -l "$work/out/changelog" -o 1 -c 1 -S Date)" != "$(dpkg-parsechangelog -l "$work/out/changelog" -c 1 -S Date)" ] \
+  || fail "two entries of one date"
 echo "version: all checks passed"
