@@ -6,17 +6,24 @@
 #include "platform/core/vb/VbFormat.h"
 #include "platform/core/vb/VbVariant.h"
 #include "platform/widgets/cursor/cBusyCursor.h"
+#include "platform/widgets/fit/ColumnFit.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QResizeEvent>
+#include <QStyle>
+#include <algorithm>
 
 namespace {
 
-// The designed widths in twips, at the size of the program's grid font.
+// Widths in twips, at the size of the program's grid font: as designed (the row marker, the unit,
+// the figures, the note), the least a unit's name keeps, and the most a note takes from it.
 constexpr int kMrizkaTwips = 12;
 const int kMrizkaSirky[] = {360, 2000, 1440, 1440, 1440, 1140, 1440, 3000};
+constexpr int kMrizkaObjektNejmene = 1440;
+constexpr int kMrizkaPoznamkaNejvice = 3000;
 const char* const kMrizkaHlavicky[] = {"", "Objekt", "Jednotky", "Za jednotku", "Náklady", "Předepsáno", "Rozdíl", "Poznámka"};
 const Qt::Alignment kMrizkaZarovnani[] = {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight,
                                           Qt::AlignRight, Qt::AlignRight, Qt::AlignRight, Qt::AlignLeft};
@@ -41,23 +48,64 @@ cVyuctovaniMrizka::cVyuctovaniMrizka(QWidget* parent) : QTableWidget(parent)
     for (const char* h : kMrizkaHlavicky)
         headers << QString::fromUtf8(h);
     setHorizontalHeaderLabels(headers);
-    for (int c = 0; c < 8; ++c)
-        NastavSirku(c, kMrizkaSirky[c]);
+    // The unit's name takes what the figures leave; cut, it stays whole in its tip.
+    setProperty(fit::ColumnFit::GivesWay, int(Objekt));
     verticalHeader()->hide();
     horizontalHeader()->setStretchLastSection(true);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     Vyprazdnit();
+    RozvrhSirek();
     connect(this, &QTableWidget::currentCellChanged, this,
             [this](int, int, int previousRow, int previousColumn) { CelleOpustena(previousRow, previousColumn); });
 }
 
-void cVyuctovaniMrizka::NastavSirku(int Column, int Twips)
+void cVyuctovaniMrizka::UkazSloupec(int Column, bool Ukazat)
 {
-    setColumnHidden(Column, Twips == 0);
-    if (Twips > 0)
-        setColumnWidth(Column, Twips / kMrizkaTwips);
+    setColumnHidden(Column, !Ukazat);
+    RozvrhSirek();
+}
+
+// The figures' columns as designed where the row has room, narrowed evenly towards what their
+// captions and figures need where it has not, never below it, so that no amount is ever cut; the
+// note as its texts up to a limit; the unit's name what is left (down to a least width) and the
+// note, stretched, the rest. A vertical scroll bar's room is kept aside whether it shows or not.
+void cVyuctovaniMrizka::RozvrhSirek()
+{
+    const int sirka = maximumViewportSize().width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const int poznamka = std::min(fit::ColumnFit::Need(*this, Poznamka), kMrizkaPoznamkaNejvice / kMrizkaTwips);
+    const int objekt = fit::ColumnFit::Need(*this, Objekt);
+    int pevne = isColumnHidden(0) ? 0 : kMrizkaSirky[0] / kMrizkaTwips;
+    int navrzene = 0;
+    int nejmene = 0;
+    int potreba[Rozdil + 1] = {};
+    for (int c = Jednotky; c <= Rozdil; ++c) {
+        if (isColumnHidden(c))
+            continue;
+        potreba[c] = fit::ColumnFit::Need(*this, c);
+        navrzene += std::max(potreba[c], kMrizkaSirky[c] / kMrizkaTwips);
+        nejmene += potreba[c];
+    }
+    // The share of the designed room above the figures' need that the row can still give.
+    const int misto = std::clamp(sirka - pevne - poznamka - objekt - nejmene, 0, navrzene - nejmene);
+    for (int c = Jednotky; c <= Rozdil; ++c) {
+        if (isColumnHidden(c))
+            continue;
+        const int navic = std::max(potreba[c], kMrizkaSirky[c] / kMrizkaTwips) - potreba[c];
+        const int dano = navrzene > nejmene ? int(qint64(navic) * misto / (navrzene - nejmene)) : 0;
+        setColumnWidth(c, potreba[c] + dano);
+        pevne += potreba[c] + dano;
+    }
+    setColumnWidth(0, kMrizkaSirky[0] / kMrizkaTwips);
+    setColumnWidth(Objekt, std::max(kMrizkaObjektNejmene / kMrizkaTwips, std::min(objekt, sirka - pevne - poznamka)));
+    setColumnWidth(Poznamka, poznamka);
+}
+
+void cVyuctovaniMrizka::resizeEvent(QResizeEvent* event)
+{
+    QTableWidget::resizeEvent(event);
+    RozvrhSirek();
 }
 
 void cVyuctovaniMrizka::Vyprazdnit()
@@ -76,6 +124,8 @@ void cVyuctovaniMrizka::setText(int Row, int Column, const QString& Text, bool B
         setItem(Row, Column, cell);
     }
     cell->setText(Text);
+    if (Column == Objekt)
+        cell->setToolTip(Text);
     if (Bold) {
         QFont font = cell->font();
         font.setBold(true);
@@ -126,9 +176,7 @@ void cVyuctovaniMrizka::Soucty(int PocetPolozek, const QStringList& Hodnoty)
     const int last = rowCount() - 1;
     for (int i = 0; i < Hodnoty.size() && Jednotky + i <= Rozdil; ++i)
         setText(last, Jednotky + i, Hodnoty.at(i));
-    // The units with their tenants in full, at most twice the designed width.
-    resizeColumnToContents(Objekt);
-    setColumnWidth(Objekt, qBound(kMrizkaSirky[Objekt] / kMrizkaTwips, columnWidth(Objekt), 2 * kMrizkaSirky[Objekt] / kMrizkaTwips + 60));
+    RozvrhSirek();
 }
 
 bool cVyuctovaniMrizka::IsCellEditable() const
