@@ -2,7 +2,8 @@
 // the new-settlement dialog filled for a settlement by floor area, the settlement built and
 // computed (grid and month weights), a stored settlement by persons, a locked one, the
 // monthly breakdown of an item, a hot-water settlement (both pages of values) and settlements
-// by meters, open and locked, with the statements their tenants receive.
+// by meters, open and locked, with the statements their tenants receive; a new settlement of the
+// group's buildings.
 #include "KVR/app/frmMain.h"
 #include "KVR/passports/modPasporty.h"
 #include "KVR/reports/ReportOutput.h"
@@ -108,6 +109,34 @@ void SettlementShotsStored(frmMain& main, frmVyuctovani& list, int id, const QSt
     list.Uvolni(okno);
 }
 
+// A new settlement of the group's buildings by floor area computed (on the large agenda the
+// group's 500 units): each unit named with its building beside every figure.
+void SettlementShotsSkupina(frmMain& main, frmVyuctovani& list, const QString& file)
+{
+    const auto rs = main.Agenda()->DAODataDB()->OpenRecordset(QStringLiteral("SELECT Caption FROM Pasporty WHERE Level=2"), 4);
+    const QString skupina = rs && !rs->isEOF() ? rs->value(0).toString() : QString();
+    frmVyuctovaniNew dialog(*main.Agenda(), &main);
+    const auto nalezene = dialog.tvwDomy()->findItems(skupina, Qt::MatchExactly);
+    if (skupina.isEmpty() || nalezene.isEmpty())
+        return;
+    dialog.tvwDomy()->setCurrentItem(nalezene.first());
+    dialog.lstSluzby()->setCurrentRow(0);
+    dialog.cboMetoda()->setCurrentIndex(dialog.cboMetoda()->findText(QStringLiteral("podle plochy jednotky")));
+    emit dialog.cboMetoda()->activated(dialog.cboMetoda()->currentIndex());
+    dialog.cboObdobiOd()->setCurrentIndex(dialog.cboObdobiOd()->count() - 12);
+    dialog.cboObdobiDo()->setCurrentIndex(dialog.cboObdobiDo()->count() - 1);
+    dialog.cmdCreate()->click();
+    auto* detail = qobject_cast<frmVyuctovaniDetail*>(list.VytvorNove(dialog));
+    if (!detail)
+        return;
+    detail->txtNaklady()->setText(QStringLiteral("12345678,9"));
+    detail->Calculate();
+    shots::save(*detail, file);
+    detail->setValuesChanged(false);
+    detail->close();
+    list.Uvolni(detail);
+}
+
 // The closings: the list, the new-closing dialog with its items, a new closing built, its
 // prescriptions dialog and information, and a stored closing.
 void SettlementShotsZaverky(frmMain& main, const QString& out)
@@ -171,6 +200,9 @@ int main(int argc, char** argv)
         return 1;
     frmMain& main = run.Main();
     const QString& out = run.Out();
+    // Without a window manager a maximised window keeps its size: the main window takes the screen.
+    main.setWindowState(Qt::WindowNoState);
+    main.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     main.RunMenuCommand(QStringLiteral("mnuVystupyVyucSluz"));
     frmVyuctovani* list = modVyuctovani::Seznam(main);
     if (!list)
@@ -204,6 +236,7 @@ int main(int argc, char** argv)
         detail->close();
         list->Uvolni(detail);
     }
+    SettlementShotsSkupina(main, *list, out + QStringLiteral("/frmVyuctovaniDetail_skupina_nova.png"));
     SettlementShotsStored(main, *list, SettlementShotsID(main, QStringLiteral("Metoda=1 AND Nz([Lock], False)=False")),
                           out + QStringLiteral("/frmVyuctovaniDetail_osoby.png"), true);
     // A group's settlement: units of two buildings, each named with its building.
