@@ -28,6 +28,25 @@ const char* const kMrizkaHlavicky[] = {"", "Objekt", "Jednotky", "Za jednotku", 
 const Qt::Alignment kMrizkaZarovnani[] = {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight,
                                           Qt::AlignRight, Qt::AlignRight, Qt::AlignRight, Qt::AlignLeft};
 
+// Widths as designed (or as needed, when more) that fit `Misto` in all, each narrowed by the
+// same share of what it has above its need; never below the need.
+QList<int> MrizkaZuzene(const QList<int>& Potreba, const QList<int>& Navrzene, int Misto)
+{
+    int nejmene = 0;
+    int navic = 0;
+    for (int i = 0; i < Potreba.size(); ++i) {
+        nejmene += Potreba.at(i);
+        navic += std::max(0, Navrzene.at(i) - Potreba.at(i));
+    }
+    const int dano = std::clamp(Misto - nejmene, 0, navic);
+    QList<int> sirky;
+    for (int i = 0; i < Potreba.size(); ++i) {
+        const int nad = std::max(0, Navrzene.at(i) - Potreba.at(i));
+        sirky << Potreba.at(i) + (navic > 0 ? int(qint64(nad) * dano / navic) : 0);
+    }
+    return sirky;
+}
+
 QString MrizkaCastka(vb::Currency value)
 {
     return vb::Format(QVariant::fromValue(value), QStringLiteral("Standard"));
@@ -76,26 +95,21 @@ void cVyuctovaniMrizka::RozvrhSirek()
     const int sirka = maximumViewportSize().width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     const int poznamka = std::min(fit::ColumnFit::Need(*this, Poznamka), kMrizkaPoznamkaNejvice / kMrizkaTwips);
     const int objekt = fit::ColumnFit::Need(*this, Objekt);
-    int pevne = isColumnHidden(0) ? 0 : kMrizkaSirky[0] / kMrizkaTwips;
-    int navrzene = 0;
-    int nejmene = 0;
-    int potreba[Rozdil + 1] = {};
+    QList<int> cisla;
+    QList<int> potreba;
+    QList<int> navrzene;
     for (int c = Jednotky; c <= Rozdil; ++c) {
-        if (isColumnHidden(c))
-            continue;
-        potreba[c] = fit::ColumnFit::Need(*this, c);
-        navrzene += std::max(potreba[c], kMrizkaSirky[c] / kMrizkaTwips);
-        nejmene += potreba[c];
+        if (!isColumnHidden(c)) {
+            cisla << c;
+            potreba << fit::ColumnFit::Need(*this, c);
+            navrzene << kMrizkaSirky[c] / kMrizkaTwips;
+        }
     }
-    // The share of the designed room above the figures' need that the row can still give.
-    const int misto = std::clamp(sirka - pevne - poznamka - objekt - nejmene, 0, navrzene - nejmene);
-    for (int c = Jednotky; c <= Rozdil; ++c) {
-        if (isColumnHidden(c))
-            continue;
-        const int navic = std::max(potreba[c], kMrizkaSirky[c] / kMrizkaTwips) - potreba[c];
-        const int dano = navrzene > nejmene ? int(qint64(navic) * misto / (navrzene - nejmene)) : 0;
-        setColumnWidth(c, potreba[c] + dano);
-        pevne += potreba[c] + dano;
+    int pevne = kMrizkaSirky[0] / kMrizkaTwips;
+    const QList<int> sirky = MrizkaZuzene(potreba, navrzene, sirka - pevne - poznamka - objekt);
+    for (int i = 0; i < cisla.size(); ++i) {
+        setColumnWidth(cisla.at(i), sirky.at(i));
+        pevne += sirky.at(i);
     }
     setColumnWidth(0, kMrizkaSirky[0] / kMrizkaTwips);
     setColumnWidth(Objekt, std::max(kMrizkaObjektNejmene / kMrizkaTwips, std::min(objekt, sirka - pevne - poznamka)));

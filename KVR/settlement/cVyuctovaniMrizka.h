@@ -28,7 +28,7 @@ public:
     void ZapisRadek(const cVyuctovaniPolozkyItem& Item);
     // The totals row (added once, after the items) with its sums.
     void Soucty(int PocetPolozek, const QStringList& Hodnoty);
-    // A hidden column is not edited either.
+    // Shows or hides a column; a hidden one is not edited either.
     void UkazSloupec(int Column, bool Ukazat);
     QString Text(int Row, int Column) const;
     bool IsCellEditable() const;
