@@ -6,20 +6,46 @@
 #include "platform/core/vb/VbFormat.h"
 #include "platform/core/vb/VbVariant.h"
 #include "platform/widgets/cursor/cBusyCursor.h"
+#include "platform/widgets/fit/ColumnFit.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QResizeEvent>
+#include <QStyle>
+#include <algorithm>
 
 namespace {
 
-// The designed widths in twips, at the size of the program's grid font.
+// Widths in twips, at the size of the program's grid font: as designed (the row marker, the unit,
+// the figures, the note), the least a unit's name keeps, and the most a note takes from it.
 constexpr int kMrizkaTwips = 12;
 const int kMrizkaSirky[] = {360, 2000, 1440, 1440, 1440, 1140, 1440, 3000};
+constexpr int kMrizkaObjektNejmene = 1440;
+constexpr int kMrizkaPoznamkaNejvice = 3000;
 const char* const kMrizkaHlavicky[] = {"", "Objekt", "Jednotky", "Za jednotku", "Náklady", "Předepsáno", "Rozdíl", "Poznámka"};
 const Qt::Alignment kMrizkaZarovnani[] = {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight,
                                           Qt::AlignRight, Qt::AlignRight, Qt::AlignRight, Qt::AlignLeft};
+
+// Widths as designed (or as needed, when more) that fit `Misto` in all, each narrowed by the
+// same share of what it has above its need; never below the need.
+QList<int> MrizkaZuzene(const QList<int>& Potreba, const QList<int>& Navrzene, int Misto)
+{
+    int nejmene = 0;
+    int navic = 0;
+    for (int i = 0; i < Potreba.size(); ++i) {
+        nejmene += Potreba.at(i);
+        navic += std::max(0, Navrzene.at(i) - Potreba.at(i));
+    }
+    const int dano = std::clamp(Misto - nejmene, 0, navic);
+    QList<int> sirky;
+    for (int i = 0; i < Potreba.size(); ++i) {
+        const int nad = std::max(0, Navrzene.at(i) - Potreba.at(i));
+        sirky << Potreba.at(i) + (navic > 0 ? int(qint64(nad) * dano / navic) : 0);
+    }
+    return sirky;
+}
 
 QString MrizkaCastka(vb::Currency value)
 {
@@ -41,23 +67,59 @@ cVyuctovaniMrizka::cVyuctovaniMrizka(QWidget* parent) : QTableWidget(parent)
     for (const char* h : kMrizkaHlavicky)
         headers << QString::fromUtf8(h);
     setHorizontalHeaderLabels(headers);
-    for (int c = 0; c < 8; ++c)
-        NastavSirku(c, kMrizkaSirky[c]);
+    // The unit's name takes what the figures leave; cut, it stays whole in its tip.
+    setProperty(fit::ColumnFit::GivesWay, int(Objekt));
     verticalHeader()->hide();
     horizontalHeader()->setStretchLastSection(true);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     Vyprazdnit();
+    RozvrhSirek();
     connect(this, &QTableWidget::currentCellChanged, this,
             [this](int, int, int previousRow, int previousColumn) { CelleOpustena(previousRow, previousColumn); });
 }
 
-void cVyuctovaniMrizka::NastavSirku(int Column, int Twips)
+void cVyuctovaniMrizka::UkazSloupec(int Column, bool Ukazat)
 {
-    setColumnHidden(Column, Twips == 0);
-    if (Twips > 0)
-        setColumnWidth(Column, Twips / kMrizkaTwips);
+    setColumnHidden(Column, !Ukazat);
+    RozvrhSirek();
+}
+
+// The figures' columns as designed where the row has room, narrowed evenly towards what their
+// captions and figures need where it has not, never below it, so that no amount is ever cut; the
+// note as its texts up to a limit; the unit's name what is left (down to a least width) and the
+// note, stretched, the rest. A vertical scroll bar's room is kept aside whether it shows or not.
+void cVyuctovaniMrizka::RozvrhSirek()
+{
+    const int sirka = maximumViewportSize().width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const int poznamka = std::min(fit::ColumnFit::Need(*this, Poznamka), kMrizkaPoznamkaNejvice / kMrizkaTwips);
+    const int objekt = fit::ColumnFit::Need(*this, Objekt);
+    QList<int> cisla;
+    QList<int> potreba;
+    QList<int> navrzene;
+    for (int c = Jednotky; c <= Rozdil; ++c) {
+        if (!isColumnHidden(c)) {
+            cisla << c;
+            potreba << fit::ColumnFit::Need(*this, c);
+            navrzene << kMrizkaSirky[c] / kMrizkaTwips;
+        }
+    }
+    int pevne = kMrizkaSirky[0] / kMrizkaTwips;
+    const QList<int> sirky = MrizkaZuzene(potreba, navrzene, sirka - pevne - poznamka - objekt);
+    for (int i = 0; i < cisla.size(); ++i) {
+        setColumnWidth(cisla.at(i), sirky.at(i));
+        pevne += sirky.at(i);
+    }
+    setColumnWidth(0, kMrizkaSirky[0] / kMrizkaTwips);
+    setColumnWidth(Objekt, std::max(kMrizkaObjektNejmene / kMrizkaTwips, std::min(objekt, sirka - pevne - poznamka)));
+    setColumnWidth(Poznamka, poznamka);
+}
+
+void cVyuctovaniMrizka::resizeEvent(QResizeEvent* event)
+{
+    QTableWidget::resizeEvent(event);
+    RozvrhSirek();
 }
 
 void cVyuctovaniMrizka::Vyprazdnit()
@@ -76,6 +138,8 @@ void cVyuctovaniMrizka::setText(int Row, int Column, const QString& Text, bool B
         setItem(Row, Column, cell);
     }
     cell->setText(Text);
+    if (Column == Objekt)
+        cell->setToolTip(Text);
     if (Bold) {
         QFont font = cell->font();
         font.setBold(true);
@@ -126,9 +190,7 @@ void cVyuctovaniMrizka::Soucty(int PocetPolozek, const QStringList& Hodnoty)
     const int last = rowCount() - 1;
     for (int i = 0; i < Hodnoty.size() && Jednotky + i <= Rozdil; ++i)
         setText(last, Jednotky + i, Hodnoty.at(i));
-    // The units with their tenants in full, at most twice the designed width.
-    resizeColumnToContents(Objekt);
-    setColumnWidth(Objekt, qBound(kMrizkaSirky[Objekt] / kMrizkaTwips, columnWidth(Objekt), 2 * kMrizkaSirky[Objekt] / kMrizkaTwips + 60));
+    RozvrhSirek();
 }
 
 bool cVyuctovaniMrizka::IsCellEditable() const

@@ -1,6 +1,7 @@
 #pragma once
 // The per-unit grid of a settlement window: one row per item (its position in the items kept
-// with the row), the totals row last, and the clerk's edits in place without an editor: keys
+// with the row), the totals row last, every figure's column within the grid's width (the unit's
+// name gives way, whole in its tip), and the clerk's edits in place without an editor: keys
 // become the cell's text, Ctrl+C/V/X and Delete work through the clipboard, and leaving a
 // changed cell writes it into the item (units or price also give the cost again).
 #include <QTableWidget>
@@ -27,8 +28,8 @@ public:
     void ZapisRadek(const cVyuctovaniPolozkyItem& Item);
     // The totals row (added once, after the items) with its sums.
     void Soucty(int PocetPolozek, const QStringList& Hodnoty);
-    // Widths in twips; 0 hides a column (and makes it uneditable).
-    void NastavSirku(int Column, int Twips);
+    // Shows or hides a column; a hidden one is not edited either.
+    void UkazSloupec(int Column, bool Ukazat);
     QString Text(int Row, int Column) const;
     bool IsCellEditable() const;
     bool CellEdited() const { return m_CellEdited; }
@@ -39,9 +40,12 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void setText(int Row, int Column, const QString& Text, bool Bold = false);
+    // The shown columns laid out in the grid's width.
+    void RozvrhSirek();
     void ZnakVlozen(const QString& Text);
     void KopirujVse() const;
     void Commit();

@@ -368,8 +368,8 @@ void frmVyuctovaniDetail::RozvrhMetody(int Metoda)
 {
     m_Grid->horizontalHeaderItem(cVyuctovaniMrizka::Jednotky)->setText(
         Metoda == kvrDruhSluzbyVyuctovani_Plocha ? QStringLiteral("Plocha") : QStringLiteral("Jednotky"));
-    m_Grid->NastavSirku(cVyuctovaniMrizka::Jednotky, 1440);
-    m_Grid->NastavSirku(cVyuctovaniMrizka::ZaJednotku, 1440);
+    m_Grid->UkazSloupec(cVyuctovaniMrizka::Jednotky, true);
+    m_Grid->UkazSloupec(cVyuctovaniMrizka::ZaJednotku, true);
     m_lblNaJednotku->setText(QStringLiteral("Cena na jednotku:"));
     m_Pomery->setEnabled(true);
     bool cena = true;
@@ -383,12 +383,12 @@ void frmVyuctovaniDetail::RozvrhMetody(int Metoda)
         break;
     case kvrDruhSluzbyVyuctovani_Osoby:
     case kvrDruhSluzbyVyuctovani_Plocha:
-        m_Grid->NastavSirku(cVyuctovaniMrizka::ZaJednotku, 0);
+        m_Grid->UkazSloupec(cVyuctovaniMrizka::ZaJednotku, false);
         cena = false;
         break;
     default:
-        m_Grid->NastavSirku(cVyuctovaniMrizka::Jednotky, 0);
-        m_Grid->NastavSirku(cVyuctovaniMrizka::ZaJednotku, 0);
+        m_Grid->UkazSloupec(cVyuctovaniMrizka::Jednotky, false);
+        m_Grid->UkazSloupec(cVyuctovaniMrizka::ZaJednotku, false);
         cena = false;
         break;
     }

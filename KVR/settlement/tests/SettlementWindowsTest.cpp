@@ -28,6 +28,8 @@
 #include "platform/core/vb/VbFormat.h"
 #include "platform/testsupport/TestFiles.h"
 #include "platform/testsupport/TestHome.h"
+#include "platform/widgets/fit/CutTextCheck.h"
+#include "platform/widgets/fit/WindowFit.h"
 #include "platform/widgets/reports/ReportPainter.h"
 
 #include <QAction>
@@ -414,6 +416,48 @@ TEST_F(SettlementWindows, ALockedSettlementIsShownReadOnly)
         print(detail, 0, QStringLiteral("VyuctovaniPrehled_Plocha"));
     });
     EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+}
+
+// The estate's settlement names each unit with its building. As the window opens on a screen of
+// 1024x768, and made narrower, every column of its grid lies within the grid and no figure is cut,
+// a cost in millions among them; the unit's name gives way, whole in its tip.
+TEST_F(SettlementWindows, TheEstatesGridShowsEveryColumnAndEveryFigureWholeWithinItsWidth)
+{
+    fit::WindowFit::Install();
+    const int id = scalar(QStringLiteral("SELECT Min(ID) FROM Vyuctovani WHERE Pasport IN (SELECT ID FROM Pasporty WHERE Level=2)")).toInt();
+    ASSERT_GT(id, 0);
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE VyuctovaniPolozky SET Naklady=1234567.89 WHERE Vyuctovani=%1 AND Poradi=1").arg(id)));
+    frmVyuctovani* list = openList();
+    ASSERT_TRUE(list);
+    const auto faults = [](const cVyuctovaniMrizka* grid) {
+        QStringList found;
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            if (!grid->isColumnHidden(c) && grid->columnViewportPosition(c) + grid->columnWidth(c) > grid->viewport()->width())
+                found << grid->horizontalHeaderItem(c)->text() + QStringLiteral(" beyond the grid");
+        }
+        for (const fit::CutText& cut : fit::CutTextCheck::ViewTexts(*grid))
+            found << QStringLiteral("%1 \"%2\" needs %3 px, has %4").arg(cut.Kind, cut.Text).arg(cut.Need).arg(cut.Have);
+        return found;
+    };
+    open(list, id, [&](frmVyuctovaniDetail* detail) {
+        cVyuctovaniMrizka* grid = detail->fgPrehled();
+        ASSERT_TRUE(grid->Text(0, cVyuctovaniMrizka::Objekt).contains(QStringLiteral(" – "))) << grid->Text(0, 1).toStdString();
+        EXPECT_EQ(grid->Text(0, cVyuctovaniMrizka::Naklady), QStringLiteral("1\u00A0234\u00A0567,89"));
+        // 1000: the window's own width, as it opens on a screen of 1024x768.
+        for (const int width : {1000, 800}) {
+            detail->resize(width, detail->height());
+            QTest::qWait(20);
+            for (const bool bottom : {false, true}) {
+                if (bottom)
+                    grid->scrollToBottom();
+                else
+                    grid->scrollToTop();
+                const QStringList found = faults(grid);
+                EXPECT_TRUE(found.isEmpty()) << width << (bottom ? " bottom: " : " top: ") << found.join(u'|').toStdString();
+            }
+        }
+        detail->setValuesChanged(false);
+    });
 }
 
 // On a data file that can only be read a settlement opens as a locked one does, told once and
