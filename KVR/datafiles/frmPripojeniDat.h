@@ -7,6 +7,7 @@
 
 class IDataFileHost;
 class QAction;
+class QLabel;
 class QPushButton;
 class QTimer;
 class QToolBar;
@@ -34,6 +35,8 @@ public:
     void UdrzbaDatabase();
 
     QTreeWidget* lvwData() const { return m_lvwData; }
+    // The line that tells what the window is busy with; hidden while it waits for the clerk.
+    QLabel* lblPrubeh() const { return m_lblPrubeh; }
     QAction* ToolbarAction(const QString& key) const;
 
 protected:
@@ -54,12 +57,14 @@ private:
     int currentID() const;
     bool addEntry(const QString& name, const QString& location, const QVariant& note);
     QString NajdiPresunutySoubor(const QString& location);
+    void ZobrazPrubeh(const QString& text);
 
     IDataFileHost& m_Host;
     QTreeWidget* m_lvwData;
     QToolBar* m_tlbData;
     QPushButton* m_cmdOpen;
     QTimer* m_tmrAutoOpen;
+    QLabel* m_lblPrubeh;
     bool m_ItemClicked = false;
     bool m_FirstActivation = true;
 };
