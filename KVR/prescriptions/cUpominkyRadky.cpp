@@ -19,7 +19,7 @@ struct UpominkySloupec {
 // The least widths: each column widens to its values, so that the list shows every column whole
 // beside the runs of reminders.
 const UpominkySloupec kUpominkySloupce[] = {
-    {"Nájemce", 1800, Qt::AlignLeft},    {"Objekt", 2640, Qt::AlignLeft},      {"K úhradě", 900, Qt::AlignRight},
+    {"Nájemce", 1350, Qt::AlignLeft},    {"Objekt", 2640, Qt::AlignLeft},      {"K úhradě", 900, Qt::AlignRight},
     {"Uhrazeno", 900, Qt::AlignRight},   {"Celkem", 900, Qt::AlignRight},      {"Penále", 900, Qt::AlignRight},
     {"Up.", 540, Qt::AlignHCenter},      {"Pol.", 540, Qt::AlignHCenter},
 };

@@ -108,6 +108,9 @@ protected:
             const QHeaderView* header = view->header();
             if (!view->isVisible() || view->isHeaderHidden() || view->horizontalScrollBar()->value() != 0)
                 continue;
+            // A list wider than the window that holds it is cut by the window.
+            if (const int shown = view->visibleRegion().boundingRect().width(); shown < view->width())
+                found << QStringLiteral("%1: %2 shows %3 of its %4 px").arg(name, view->objectName()).arg(shown).arg(view->width());
             for (int column = 0; column < header->count(); ++column) {
                 const int right = header->sectionViewportPosition(column) + header->sectionSize(column);
                 if (!header->isSectionHidden(column) && header->sectionSize(column) > 0 && right > view->viewport()->width())

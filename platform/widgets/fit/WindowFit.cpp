@@ -109,6 +109,8 @@ void keepColumnsInSight(QAbstractItemView& view)
     if (view.width() >= target || view.minimumWidth() >= target)
         return;
     view.setMinimumWidth(target);
+    // The layouts between the view and its window learn of its new minimum from posted requests.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     growToLayout(view);
     // Grown to the right, it may have left the screen or the document area.
     WindowFit::Place(*placed);
