@@ -265,10 +265,13 @@ void frmPripojeniDat::firstActivation()
         CreateNewKVRData();
         break;
     case frmPripojeniDatFirst::OpenSample:
+        ZobrazPrubeh(QStringLiteral("Připojují se ukázková data, čekejte prosím…"));
         PripojExistujici(true);
         if (m_lvwData->topLevelItemCount() > 0) {
             m_cmdOpen->setFocus();
             m_tmrAutoOpen->start(200);
+        } else {
+            ZobrazPrubeh(QString());
         }
         break;
     default:

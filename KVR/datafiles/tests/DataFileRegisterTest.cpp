@@ -256,12 +256,16 @@ TEST(DataFileRegister, FirstStartOpensTheSampleAgendaOfTheInstallation)
         QTest::mouseClick(dialog->findChild<QRadioButton*>(QStringLiteral("optSelectAction1")), Qt::LeftButton);
         dialog->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
     });
-    // While the file opens the window says so.
+    // While the sample is attached and opened the window says so.
     QString told;
     host.whenOpened = [&] { told = window.lblPrubeh()->isVisibleTo(&window) ? window.lblPrubeh()->text() : QString(); };
     EXPECT_FALSE(window.lblPrubeh()->isVisibleTo(&window));
+    QStringList attaching;
+    QObject::connect(window.lvwData()->model(), &QAbstractItemModel::rowsInserted, &window,
+                     [&] { attaching << window.lblPrubeh()->text(); });
     window.show();
     QTRY_VERIFY_WITH_TIMEOUT(host.agenda != nullptr, 20000);
+    EXPECT_EQ(attaching, QStringList{QStringLiteral("Připojují se ukázková data, čekejte prosím…")});
     EXPECT_EQ(told, QStringLiteral("Otevírá se databáze „Ukázková správa“, čekejte prosím…"));
     EXPECT_FALSE(window.lblPrubeh()->isVisibleTo(&window));
     EXPECT_EQ(host.agenda->DataDBName(), kvrtest::path(QStringLiteral("Ukazka.mdb")));
