@@ -378,10 +378,11 @@ void frmNakladyDlg::DatumRule()
         return;
     const QDate datum = vystaveno.toDate();
     if (m_ObdobiOd[0]->Text().isEmpty()) {
-        const auto [od, az] = ZuctovaciObdobi::Navrh(datum);
+        const auto [od, az] = ZuctovaciObdobi::NavrhFaktury(datum);
+        // The month as a plain number, as the clerk types it.
         const auto vypln = [](ucTextBox* const* boxes, const QString& obdobi) {
             boxes[0]->setText(obdobi.left(4));
-            boxes[1]->setText(obdobi.mid(4));
+            boxes[1]->setText(QString::number(obdobi.mid(4).toInt()));
         };
         vypln(m_ObdobiOd, od);
         vypln(m_ObdobiDo, az);

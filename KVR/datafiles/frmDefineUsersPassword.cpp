@@ -1,6 +1,7 @@
 #include "KVR/datafiles/frmDefineUsersPassword.h"
 
 #include "KVR/datafiles/DialogButtons.h"
+#include "KVR/helpers/CenteredPlacement.h"
 #include "KVR/storage/modSecurity.h"
 #include "platform/core/prompt/Prompt.h"
 
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -115,4 +117,11 @@ void frmDefineUsersPassword::closeEvent(QCloseEvent* event)
 {
     m_CloseStyle = 2;
     QDialog::closeEvent(event);
+}
+
+void frmDefineUsersPassword::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        PlaceCentred(*this);
 }

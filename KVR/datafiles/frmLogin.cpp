@@ -2,6 +2,7 @@
 
 #include "KVR/datafiles/DialogButtons.h"
 #include "KVR/datafiles/frmDefineUsersPassword.h"
+#include "KVR/helpers/CenteredPlacement.h"
 #include "KVR/helpers/modAPI.h"
 #include "KVR/session/cUser.h"
 #include "KVR/storage/modSecurity.h"
@@ -13,6 +14,7 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -51,6 +53,9 @@ frmLogin::frmLogin(std::shared_ptr<cDAODBServices> systemDb, QWidget* parent)
 void frmLogin::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    // Its owner, the main window, is not shown yet: the screen is what it is centred on.
+    if (!event->spontaneous())
+        PlaceCentred(*this);
     if (!txtUserName->text().isEmpty())
         txtPassword->setFocus();
 }

@@ -22,6 +22,7 @@
 #include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -29,6 +30,7 @@
 #include <QSet>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -143,9 +145,13 @@ frmPripojeniDat::frmPripojeniDat(IDataFileHost& host, QWidget* parent)
     auto* body = new QHBoxLayout;
     body->addWidget(m_lvwData, 1);
     body->addLayout(side);
+    m_lblPrubeh = new QLabel(this);
+    m_lblPrubeh->setObjectName(QStringLiteral("lblPrubeh"));
+    m_lblPrubeh->setVisible(false);
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(m_tlbData);
     layout->addLayout(body);
+    layout->addWidget(m_lblPrubeh);
     buildToolbar();
     m_tmrAutoOpen = new QTimer(this);
     m_tmrAutoOpen->setSingleShot(true);
@@ -304,10 +310,13 @@ void frmPripojeniDat::firstActivation()
         CreateNewKVRData();
         break;
     case frmPripojeniDatFirst::OpenSample:
+        ZobrazPrubeh(QStringLiteral("Připojují se ukázková data, čekejte prosím…"));
         PripojExistujici(true);
         if (m_lvwData->topLevelItemCount() > 0) {
             m_cmdOpen->setFocus();
             m_tmrAutoOpen->start(200);
+        } else {
+            ZobrazPrubeh(QString());
         }
         break;
     default:
@@ -332,6 +341,7 @@ int frmPripojeniDat::OtevriDatabazi()
     QString location = currentLocation();
     if (location.isEmpty())
         return Failed;
+    const QString nazev = current()->text(0);
     if (!QFileInfo::exists(location) && cUmisteniDat::JeCestaWindows(location)) {
         location = NajdiPresunutySoubor(location);
         if (location.isEmpty())
@@ -350,6 +360,7 @@ int frmPripojeniDat::OtevriDatabazi()
             != prompt::Answer::Yes)
         return Declined;
     setCursor(Qt::WaitCursor);
+    ZobrazPrubeh(QStringLiteral("Otevírá se databáze „%1“, čekejte prosím…").arg(nazev));
     bool closed = false;
     const int result = datafiles::Trap(frmPripojeniDatSource("OtevriDatabazi"), int(Failed), [&] {
         m_Host.UnloadAllForms();
@@ -374,8 +385,18 @@ int frmPripojeniDat::OtevriDatabazi()
     // The old agenda is gone: the main window must not offer its menus or show its name.
     if (closed && result != Opened)
         m_Host.NastavProstredi();
+    ZobrazPrubeh(QString());
     unsetCursor();
     return result;
+}
+
+void frmPripojeniDat::ZobrazPrubeh(const QString& text)
+{
+    m_lblPrubeh->setText(text);
+    m_lblPrubeh->setVisible(!text.isEmpty());
+    // The line shows before the work that follows keeps the event loop from painting it.
+    if (!text.isEmpty())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 // An entry taken over from the Windows version names its file by a Windows path: the file is

@@ -8,6 +8,7 @@
 
 class IDataFileHost;
 class QAction;
+class QLabel;
 class QPushButton;
 class QTimer;
 class QToolBar;
@@ -35,6 +36,8 @@ public:
     void UdrzbaDatabase();
 
     QTreeWidget* lvwData() const { return m_lvwData; }
+    // The line that tells what the window is busy with; hidden while it waits for the clerk.
+    QLabel* lblPrubeh() const { return m_lblPrubeh; }
     QAction* ToolbarAction(const QString& key) const;
 
 protected:
@@ -57,12 +60,14 @@ private:
     std::optional<QString> RegisteredName(const QString& path);
     void NameTwinsByTheirFile();
     QString NajdiPresunutySoubor(const QString& location);
+    void ZobrazPrubeh(const QString& text);
 
     IDataFileHost& m_Host;
     QTreeWidget* m_lvwData;
     QToolBar* m_tlbData;
     QPushButton* m_cmdOpen;
     QTimer* m_tmrAutoOpen;
+    QLabel* m_lblPrubeh;
     bool m_ItemClicked = false;
     bool m_FirstActivation = true;
 };

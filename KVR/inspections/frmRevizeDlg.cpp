@@ -29,6 +29,7 @@
 #include "platform/core/vb/VbFormat.h"
 #include "platform/core/vb/VbVariant.h"
 #include "platform/widgets/cursor/cBusyCursor.h"
+#include "platform/widgets/fit/ColumnFit.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QApplication>
@@ -183,6 +184,8 @@ void frmRevizeDlg::BuildPage2(QWidget* Page)
     const int widths[] = {1440, 1440, 3000};
     for (int i = 0; i < 3; ++i)
         m_Seznam->setColumnWidth(i, twips::toPixels(widths[i]));
+    // The protocol is read whole: the card grows to show it.
+    m_Seznam->setProperty(fit::ColumnFit::ShowsAll, true);
     m_Add = new QPushButton(QStringLiteral("&Přidej"), Page);
     m_Edit = new QPushButton(QStringLiteral("&Uprav"), Page);
     m_Delete = new QPushButton(QStringLiteral("&Odstranit"), Page);

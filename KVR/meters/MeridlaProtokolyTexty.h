@@ -19,7 +19,7 @@ inline QString Cislo(float value)
 // The period proposed for a reading date, in the wizard and in the editor alike.
 inline QPair<QString, QString> ObdobiNavrh(const QDate& Datum)
 {
-    return ZuctovaciObdobi::Navrh(Datum);
+    return ZuctovaciObdobi::NavrhProtokolu(Datum);
 }
 
 // Periods compare as numbers: YYYYMM.

@@ -509,8 +509,12 @@ void frmMeridlaProtokolyDlg::Aplikuj(int Row, int Column)
     default:
         break;
     }
-    if (Column == colPredchozi || Column == colOdecet)
+    if (Column == colPredchozi || Column == colOdecet) {
+        // The number taken shows as the protocol shows it when opened again.
+        if (!value.trimmed().isEmpty())
+            setText(Row, Column, Cislo(Column == colOdecet ? reading->Hodnota() : reading->Predchozi()));
         setText(Row, colRozdil, Cislo(reading->Rozdil()));
+    }
     m_Upraveno = false;
 }
 

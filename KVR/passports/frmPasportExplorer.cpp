@@ -114,8 +114,10 @@ void frmPasportExplorer::Form_Load()
     datafiles::Trap(QStringLiteral("KVR.frmPasportExplorer.Form_Load"), false, [this] {
         m_Model->setConnection(m_Agenda.DataDBConnection());
         m_Model->LoadTreeData();
-        QTreeWidgetItem* root = Nodes::Make(kRoot, QStringLiteral("Název správy Kaveron"), QStringLiteral("HouseClose"),
-                                            QStringLiteral("HouseOpen"), m_TreeImages.get());
+        // The root is the administration whose passports it holds, as the register names it.
+        const QString nazev = m_Agenda.NazevKVR();
+        QTreeWidgetItem* root = Nodes::Make(kRoot, nazev.isEmpty() ? QStringLiteral("bez názvu") : nazev,
+                                            QStringLiteral("HouseClose"), QStringLiteral("HouseOpen"), m_TreeImages.get());
         Nodes::MarkLoaded(root);
         root->setFlags(root->flags() & ~Qt::ItemIsEditable);
         m_Tree->addTopLevelItem(root);

@@ -66,10 +66,9 @@ QTreeWidget* cPrirazeniOkno::NewList(const QString& Name, const QStringList& Col
 
 void cPrirazeniOkno::RozsirSloupce(QTreeWidget* List, int Pruzny, int Posledni)
 {
-    QHeaderView* header = List->header();
-    const auto potreba = [&](int c) {
-        return qMax(static_cast<QAbstractItemView*>(List)->sizeHintForColumn(c), header->sectionSizeHint(c));
-    };
+    // What the caption and the values take, the sort mark only where the list is sorted: the
+    // column that gives way keeps the room the others do not need.
+    const auto potreba = [List](int c) { return fit::ColumnFit::Need(*List, c); };
     int ostatni = 0;
     for (int c = 0; c < List->columnCount(); ++c) {
         if (c == Pruzny)

@@ -32,6 +32,7 @@
 #include "platform/core/registry/Store.h"
 #include "platform/core/vb/VbVariant.h"
 #include "platform/widgets/cursor/cBusyCursor.h"
+#include "platform/widgets/fit/ColumnFit.h"
 #include "platform/widgets/fit/FieldRoom.h"
 #include "platform/widgets/twips/Twips.h"
 
@@ -305,6 +306,8 @@ QWidget* frmPrijatePlatbyDlg::BuildNajemne()
     for (int i = 0; i < 7; ++i)
         m_lvwPredpisy->setColumnWidth(i, twips::toPixels(widths[i]));
     m_lvwPredpisy->header()->setStretchLastSection(false);
+    // The amounts are read side by side: the card grows to show every column.
+    m_lvwPredpisy->setProperty(fit::ColumnFit::ShowsAll, true);
     m_lvwPredpisy->viewport()->installEventFilter(this);
     m_lvwPredpisy->installEventFilter(this);
     connect(m_lvwPredpisy, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* row) { lvwPredpisy_ItemClick(row); });

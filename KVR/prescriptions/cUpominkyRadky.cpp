@@ -2,6 +2,7 @@
 
 #include "KVRZaklad/payments/cUpominkyItem.h"
 #include "platform/core/vb/VbFormat.h"
+#include "platform/widgets/fit/ColumnFit.h"
 
 #include <QDateTime>
 #include <QHeaderView>
@@ -15,10 +16,12 @@ struct UpominkySloupec {
     Qt::Alignment Align;
 };
 
+// The least widths: each column widens to its values, so that the list shows every column whole
+// beside the runs of reminders.
 const UpominkySloupec kUpominkySloupce[] = {
-    {"Nájemce", 2640, Qt::AlignLeft},    {"Objekt", 2640, Qt::AlignLeft},      {"K úhradě", 1080, Qt::AlignRight},
-    {"Uhrazeno", 1080, Qt::AlignRight},  {"Celkem", 1080, Qt::AlignRight},     {"Penále", 1080, Qt::AlignRight},
-    {"Up.", 720, Qt::AlignHCenter},      {"Pol.", 720, Qt::AlignHCenter},
+    {"Nájemce", 1350, Qt::AlignLeft},    {"Objekt", 2640, Qt::AlignLeft},      {"K úhradě", 900, Qt::AlignRight},
+    {"Uhrazeno", 900, Qt::AlignRight},   {"Celkem", 900, Qt::AlignRight},      {"Penále", 900, Qt::AlignRight},
+    {"Up.", 540, Qt::AlignHCenter},      {"Pol.", 540, Qt::AlignHCenter},
 };
 
 QString UpominkyCastka(vb::Currency value)
@@ -38,6 +41,8 @@ void cUpominkyRadky::Sloupce(QTreeWidget* List)
     List->setRootIsDecorated(false);
     List->setUniformRowHeights(true);
     List->setAllColumnsShowFocus(true);
+    // The amounts and the penalty are read side by side: the window grows to show every column.
+    List->setProperty(fit::ColumnFit::ShowsAll, true);
     for (int c = 0; c < int(captions.size()); ++c) {
         List->setColumnWidth(c, kUpominkySloupce[c].Twips / 15);
         List->headerItem()->setTextAlignment(c, kUpominkySloupce[c].Align | Qt::AlignVCenter);

@@ -1,7 +1,7 @@
 #pragma once
-// The settlement period the program proposes from a date, for a reading protocol and a cost
-// invoice alike: the twelve months ending with the date's month, so a date in December covers
-// its own year.
+// The settlement period the program proposes from a date, always twelve months: a reading
+// protocol's ends with the reading's month, so a reading on 31.12. covers its own year; a cost
+// invoice's ends with the month before the issue, so an invoice of January covers the past year.
 #include <QDate>
 #include <QPair>
 #include <QString>
@@ -14,11 +14,21 @@ inline QString Mesic(const QDate& Datum)
     return QStringLiteral("%1%2").arg(Datum.year(), 4, 10, QChar(u'0')).arg(Datum.month(), 2, 10, QChar(u'0'));
 }
 
-// (od, do) as "YYYYMM".
-inline QPair<QString, QString> Navrh(const QDate& Datum)
+// (od, do) as "YYYYMM": the twelve months ending with the month of Konec.
+inline QPair<QString, QString> DvanactMesicuDo(const QDate& Konec)
 {
-    const QDate konec(Datum.year(), Datum.month(), 1);
+    const QDate konec(Konec.year(), Konec.month(), 1);
     return {Mesic(konec.addMonths(-11)), Mesic(konec)};
+}
+
+inline QPair<QString, QString> NavrhProtokolu(const QDate& DatumOdectu)
+{
+    return DvanactMesicuDo(DatumOdectu);
+}
+
+inline QPair<QString, QString> NavrhFaktury(const QDate& DatumVystaveni)
+{
+    return DvanactMesicuDo(DatumVystaveni.addMonths(-1));
 }
 
 } // namespace ZuctovaciObdobi

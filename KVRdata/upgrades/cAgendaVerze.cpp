@@ -88,16 +88,14 @@ void cAgendaVerze::Revize_Obdobi()
 {
     if (m_YearBegin > m_MaxYear)
         return;
-    try {
-        const auto rs = openDynaset(*m_DAODataDB, QStringLiteral("SELECT * FROM ParametryKVR ORDER BY ValueName;"));
+    // Some eighty rows on a file that has none of them yet (the sample's first opening): one
+    // commit, not one each, which a disk that flushes slowly makes the clerk wait for.
+    ZapisParametry(QStringLiteral("Revize_Obdobi"), [this](jet::Recordset& rs) {
         for (qint32 year = m_YearBegin; year <= m_MaxYear; ++year) {
             for (const char* prefix : {"ZELOR", "POHODA", "DOUBLE"})
-                cUpgradeSchema::ensureSetting(*rs, QLatin1String(prefix) + QString::number(year), 1);
+                cUpgradeSchema::ensureSetting(rs, QLatin1String(prefix) + QString::number(year), 1);
         }
-        rs->Close();
-    } catch (const vb::VbError& e) {
-        logError(QStringLiteral("Revize_Obdobi"), e);
-    }
+    });
 }
 
 void cAgendaVerze::Revize_Nastaveni()
@@ -113,21 +111,28 @@ void cAgendaVerze::Revize_Nastaveni()
         {"SIPO", 1},  {"SIPOPATH", 1}, {"ZELOR", 1}, {"ZELOR_SYSTEM", 1}, {"Druzstvo", 3},
         {"PasShowNajemce", 3},
     };
-    // All rows or none, inside whatever transaction the file is already in.
+    ZapisParametry(QStringLiteral("Revize_Nastaveni"), [](jet::Recordset& rs) {
+        for (const Setting& setting : settings)
+            cUpgradeSchema::ensureSetting(rs, QString::fromLatin1(setting.name), setting.valueType,
+                                          setting.valueType == 3 ? QVariant(0) : QVariant());
+    });
+}
+
+// The settings rows written by Zapis, all or none, inside whatever transaction the file is
+// already in.
+void cAgendaVerze::ZapisParametry(const QString& Procedura, const std::function<void(jet::Recordset&)>& Zapis)
+{
     if (!m_DAODataDB->BeginTrans())
-        return logError(QStringLiteral("Revize_Nastaveni"),
-                        vb::VbError(m_DAODataDB->CallError().number, m_DAODataDB->CallError().description));
+        return logError(Procedura, vb::VbError(m_DAODataDB->CallError().number, m_DAODataDB->CallError().description));
     try {
         const auto rs = openDynaset(*m_DAODataDB, QStringLiteral("SELECT * FROM ParametryKVR ORDER BY ValueName;"));
-        for (const Setting& setting : settings)
-            cUpgradeSchema::ensureSetting(*rs, QString::fromLatin1(setting.name), setting.valueType,
-                                          setting.valueType == 3 ? QVariant(0) : QVariant());
+        Zapis(*rs);
         rs->Close();
         if (!m_DAODataDB->CommitTrans())
             throw vb::VbError(m_DAODataDB->CallError().number, m_DAODataDB->CallError().description);
     } catch (const vb::VbError& e) {
         m_DAODataDB->RollBack();
-        logError(QStringLiteral("Revize_Nastaveni"), e);
+        logError(Procedura, e);
     }
 }
 

@@ -7,8 +7,12 @@
 #include <functional>
 #include <memory>
 
+class QString;
 class cDAODBServices;
 class cUpgradeSchema;
+namespace jet {
+class Recordset;
+}
 
 class cAgendaVerze {
 public:
@@ -46,6 +50,7 @@ private:
     void Revize_Obdobi();
     void Revize_Nastaveni();
     void KontrolujUhrady();
+    void ZapisParametry(const QString& Procedura, const std::function<void(jet::Recordset&)>& Zapis);
 
     std::shared_ptr<cDAODBServices> m_DAODataDB;
     qint32 m_Revize = 0;

@@ -39,6 +39,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace {
@@ -162,7 +163,15 @@ void ProtocolShots(frmMain& main, const QString& out)
     {
         frmMeridlaProtokolyDlg editor(&main);
         editor.setPrehled(davka);
-        editor.fgPrehled()->setCurrentCell(0, frmMeridlaProtokolyDlg::colOdecet);
+        // The first reading typed and its cell left: the number is written as the program writes it.
+        QTableWidget* grid = editor.fgPrehled();
+        int row = 0;
+        while (row + 1 < grid->rowCount() && editor.RowData(row) <= 0)
+            ++row;
+        grid->setCurrentCell(row, frmMeridlaProtokolyDlg::colOdecet);
+        QTest::keyClicks(grid, QStringLiteral("70.5"));
+        grid->setCurrentCell(row, frmMeridlaProtokolyDlg::colPoznamka);
+        grid->setCurrentCell(row, frmMeridlaProtokolyDlg::colOdecet);
         shots::save(editor, out + QStringLiteral("/frmMeridlaProtokolyDlg.png"));
     }
     const auto protokol = davka->Protokoly()->Item(1);

@@ -3,6 +3,7 @@
 #include "KVR/app/MainMenuTable.h"
 #include "KVR/app/frmMain.h"
 #include "KVR/helpers/AppVersion.h"
+#include "KVR/helpers/CenteredPlacement.h"
 #include "KVR/helpers/RestoredGeometry.h"
 #include "KVR/datafiles/frmPripojeniDat.h"
 #include "KVR/datafiles/frmPripojeniDatFirst.h"
@@ -554,6 +555,26 @@ TEST(MainWindowPosition, StoredPositionsAreClampedToTheScreen)
     for (const Case& c : cases)
         EXPECT_EQ(RestoredGeometry(c.top, c.left, c.width, c.height, screen), c.expected)
             << c.top << " " << c.left;
+}
+
+// A dialog centred over its owner or the screen stays inside the screen's free area.
+TEST(CenteredPlacement, ADialogIsCentredAndKeptInsideTheFreeArea)
+{
+    const QRect screen(0, 0, 1024, 738);
+    const struct {
+        QSize frame;
+        QRect over;
+        QPoint expected;
+    } cases[] = {
+        {{360, 100}, screen, {332, 319}},                       // the login, no owner shown
+        {{340, 160}, {332, 319, 360, 100}, {342, 289}},         // the new password over the login
+        {{400, 300}, {900, 600, 300, 200}, {624, 438}},         // an owner at the edge: kept inside
+        {{1200, 900}, screen, {0, 0}},                          // larger than the screen: its corner
+        {{200, 100}, {-300, -200, 100, 100}, {0, 0}},           // an owner off the screen
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CenteredPlacement(c.frame, c.over, screen), c.expected) << c.expected.x() << "," << c.expected.y();
+    EXPECT_EQ(CenteredPlacement({100, 100}, {0, 0, 300, 300}, QRect()), QPoint(100, 100));
 }
 
 TEST_F(MainWindow, CodeExportNeedsAnOpenDataFile)

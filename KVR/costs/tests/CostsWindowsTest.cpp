@@ -167,13 +167,13 @@ TEST_F(CostsWindows, NewInvoiceWithTwoItemsIsSavedReopenedAndDeleted)
     EXPECT_EQ(dlg->txtDatum(3)->Value().toDate(), QDate::currentDate());
     EXPECT_TRUE(window->MenuItem(QStringLiteral("mnuWinDefaultSize"))->isVisible());
     EXPECT_FALSE(dlg->cmdItemEdit()->isEnabled());
-    // The issue date proposes the twelve months ending with its month, as a reading protocol's
-    // date does, and the due date.
+    // The issue date proposes the twelve months that end with the month before it, and the due
+    // date.
     typeDate(dlg->txtDatum(0), QStringLiteral("15.3.2026"));
     EXPECT_EQ(dlg->txtObdobiOd(0)->Text(), QStringLiteral("2025"));
-    EXPECT_EQ(dlg->txtObdobiOd(1)->Text(), QStringLiteral("04"));
+    EXPECT_EQ(dlg->txtObdobiOd(1)->Text(), QStringLiteral("3"));
     EXPECT_EQ(dlg->txtObdobiDo(0)->Text(), QStringLiteral("2026"));
-    EXPECT_EQ(dlg->txtObdobiDo(1)->Text(), QStringLiteral("03"));
+    EXPECT_EQ(dlg->txtObdobiDo(1)->Text(), QStringLiteral("2"));
     EXPECT_EQ(dlg->txtDatum(1)->Value().toDate(), QDate(2026, 3, 29));
     dlg->txtPopis()->setText(QString::fromUtf8("Oprava střechy"));
     dlg->txtVS()->setText(QStringLiteral("55501"));
@@ -209,14 +209,14 @@ TEST_F(CostsWindows, NewInvoiceWithTwoItemsIsSavedReopenedAndDeleted)
     EXPECT_FALSE(dlg->SaveData());
     EXPECT_EQ(shown(), QStringList{QString::fromUtf8("Musí být zadáno zúčtovací období !")});
     EXPECT_EQ(invoices(), pred);
-    dlg->txtObdobiDo(1)->setText(QStringLiteral("3"));
+    dlg->txtObdobiDo(1)->setText(QStringLiteral("2"));
     dlg->cmdOK()->click();
     settle();
     EXPECT_EQ(window->MultiForms().Count(), 0);
     ASSERT_EQ(invoices(), pred + 1);
     const int id = scalar(QStringLiteral("SELECT ID FROM Naklady WHERE VS='55501'")).toInt();
     EXPECT_EQ(scalar(QStringLiteral("SELECT ObdobiOd & '-' & ObdobiDo FROM Naklady WHERE ID=%1").arg(id)).toString(),
-              QStringLiteral("202504-202603"));
+              QStringLiteral("202503-202602"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM NakladyPolozky WHERE Naklady=%1").arg(id)).toInt(), 2);
     // The list stands on the saved invoice.
     EXPECT_EQ(list->CurrentValue(QStringLiteral("ID")).toInt(), id);

@@ -25,12 +25,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 using systemdbtest::Scalar;
@@ -55,6 +57,8 @@ public:
         if (agenda)
             agenda->setDAODataDB(nullptr);
         agenda = std::move(value);
+        if (agenda && whenOpened)
+            whenOpened();
     }
     cUser* CurrentUser() override { return &user; }
     void UnloadAllForms() override { ++unloads; }
@@ -65,6 +69,7 @@ public:
     cUser user;
     int unloads = 0;
     int environment = 0;
+    std::function<void()> whenOpened;
 };
 
 int Rows(FakeDataFileHost& host)
@@ -251,8 +256,18 @@ TEST(DataFileRegister, FirstStartOpensTheSampleAgendaOfTheInstallation)
         QTest::mouseClick(dialog->findChild<QRadioButton*>(QStringLiteral("optSelectAction1")), Qt::LeftButton);
         dialog->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
     });
+    // While the sample is attached and opened the window says so.
+    QString told;
+    host.whenOpened = [&] { told = window.lblPrubeh()->isVisibleTo(&window) ? window.lblPrubeh()->text() : QString(); };
+    EXPECT_FALSE(window.lblPrubeh()->isVisibleTo(&window));
+    QStringList attaching;
+    QObject::connect(window.lvwData()->model(), &QAbstractItemModel::rowsInserted, &window,
+                     [&] { attaching << window.lblPrubeh()->text(); });
     window.show();
     QTRY_VERIFY_WITH_TIMEOUT(host.agenda != nullptr, 20000);
+    EXPECT_EQ(attaching, QStringList{QStringLiteral("Připojují se ukázková data, čekejte prosím…")});
+    EXPECT_EQ(told, QStringLiteral("Otevírá se databáze „Ukázková správa“, čekejte prosím…"));
+    EXPECT_FALSE(window.lblPrubeh()->isVisibleTo(&window));
     EXPECT_EQ(host.agenda->DataDBName(), kvrtest::path(QStringLiteral("Ukazka.mdb")));
     EXPECT_EQ(host.agenda->NazevKVR(), QStringLiteral("Ukázková správa"));
     EXPECT_EQ(Scalar(*host.system, QStringLiteral("SELECT Nazev FROM SeznamKVR")).toString(), QStringLiteral("Ukázková správa"));

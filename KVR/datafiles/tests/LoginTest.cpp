@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -273,4 +274,26 @@ TEST(User, ADamagedSystemDatabaseIsToldAsSuch)
             << shown[0].toStdString();
         EXPECT_TRUE(shown[0].endsWith(QStringLiteral("(KVR.cUser.Login, chyba %1)").arg(c.number))) << shown[0].toStdString();
     }
+}
+
+TEST_F(Login, TheLoginOpensInTheMiddleOfTheScreenAndTheNewPasswordOverIt)
+{
+    // The main window owns the login but is not shown yet.
+    QWidget main;
+    main.setGeometry(0, 0, 640, 480);
+    frmLogin dialog(db, &main);
+    dialog.show();
+    const auto near = [](const QPoint& a, const QPoint& b) { return (a - b).manhattanLength() <= 2; };
+    const QRect screen = dialog.screen()->availableGeometry();
+    EXPECT_TRUE(near(dialog.frameGeometry().center(), screen.center()))
+        << dialog.frameGeometry().center().x() << "," << dialog.frameGeometry().center().y();
+    QPoint password;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<frmDefineUsersPassword*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box);
+        password = box->frameGeometry().center();
+        box->findChild<QPushButton*>(QStringLiteral("cmdStorno"))->click();
+    });
+    type(dialog, QStringLiteral("spravce"), QString());
+    EXPECT_TRUE(near(password, dialog.frameGeometry().center())) << password.x() << "," << password.y();
 }

@@ -284,12 +284,18 @@ TEST_F(MeridlaProtokoly, TheEditorTakesReadingsWarnsAndMakesAMissingMeter)
         EXPECT_EQ(grid->rowSpan(0, Col::colOsoby), 2);
         EXPECT_EQ(grid->rowSpan(2, Col::colPodlazi), 2) << "the same floor of the next unit merges only within its protocol";
 
-        typeCell(dlg, 0, Col::colOdecet, QStringLiteral("12,5"));
+        // A reading typed is written as the program writes numbers once the cell is left.
+        typeCell(dlg, 0, Col::colOdecet, QStringLiteral("12.50"));
+        EXPECT_EQ(grid->item(0, Col::colOdecet)->text(), QStringLiteral("12,5"));
         EXPECT_EQ(grid->item(0, Col::colRozdil)->text(), QStringLiteral("2,5"));
         EXPECT_TRUE(kvrtest::prompt().texts().isEmpty());
+        typeCell(dlg, 0, Col::colPredchozi, QStringLiteral("9"));
+        EXPECT_EQ(grid->item(0, Col::colPredchozi)->text(), QStringLiteral("9,0"));
+        EXPECT_EQ(grid->item(0, Col::colRozdil)->text(), QStringLiteral("3,5"));
+        typeCell(dlg, 0, Col::colPredchozi, QStringLiteral("10"));
         // Letters are refused in the value, the same value again warns.
         typeCell(dlg, 0, Col::colOdecet, QStringLiteral("x10"));
-        EXPECT_EQ(grid->item(0, Col::colOdecet)->text(), QStringLiteral("10"));
+        EXPECT_EQ(grid->item(0, Col::colOdecet)->text(), QStringLiteral("10,0"));
         EXPECT_EQ(kvrtest::prompt().texts(),
                   QStringList{"UPOZORNĚNÍ! Odečtená hodnota je nižší, než poslední odečet !"});
         typeCell(dlg, 0, Col::colOdecet, QStringLiteral("12,5"));

@@ -4,6 +4,7 @@
 #include "KVR/passports/frmPasportsTreeMemo.h"
 #include "KVR/passports/frmPasportsTreePoradi.h"
 #include "KVR/session/cAgenda.h"
+#include "KVR/session/cPropertyFields.h"
 #include "KVR/testsupport/PasportTreeFixture.h"
 #include "KVR/testsupport/SystemDbFixture.h"
 #include "KVR/testsupport/TestTexts.h"
@@ -137,6 +138,7 @@ protected:
         PasportTree::SetUp();
         // The in-memory model takes only rows with a kind; one floor is enough here.
         ASSERT_TRUE(execute(QStringLiteral("DELETE FROM Pasporty WHERE ID IN (%1, %2)").arg(id["Sklep"]).arg(id["Byt 3"])));
+        agenda->DataProperties()->setValue(QStringLiteral("NazevKVR"), QStringLiteral("SVJ Lipová"));
     }
     QTreeWidgetItem* find(frmPasportExplorer& w, const QString& text)
     {
@@ -154,8 +156,9 @@ TEST_F(PasportExplorer, ShowsTheHierarchyByCaptionAndRenames)
     auto* w = qobject_cast<frmPasportExplorer*>(window->ActiveChild());
     ASSERT_TRUE(w);
     EXPECT_TRUE(window->ToolButton("PRINT")->isEnabled());
+    // The root is named as the administration.
     QTreeWidgetItem* root = w->tvwPasport()->topLevelItem(0);
-    EXPECT_EQ(root->text(0), "Název správy Kaveron");
+    EXPECT_EQ(root->text(0), "SVJ Lipová");
     EXPECT_TRUE(root->isExpanded());
     EXPECT_EQ(children(root), (QStringList{"Blok Jih", "Dům Lipová 1", "Garáž"}));
     QTreeWidgetItem* dum = find(*w, "Dům Lipová 1");
@@ -188,7 +191,7 @@ TEST_F(PasportExplorer, ShowsTheHierarchyByCaptionAndRenames)
     EXPECT_EQ(garaz->text(0), "Garáž U lesa");
     EXPECT_EQ(scalar(QStringLiteral("SELECT Caption FROM Pasporty WHERE ID = %1").arg(id["Garáž"])).toString(), "Garáž U lesa");
     w->tvwPasport_AfterLabelEdit(root, "Jiný název");
-    EXPECT_EQ(root->text(0), "Název správy Kaveron");
+    EXPECT_EQ(root->text(0), "SVJ Lipová");
     // The list keeps the name it showed.
     EXPECT_EQ(w->lvwPasport()->item(2)->text(), "Garáž");
     w->parentWidget()->close();

@@ -5,7 +5,9 @@
 #include "KVRdata/upgrades/cAgendaVerze.h"
 #include "KVRdata/upgrades/cUpgradeSchema.h"
 
+#include <QFile>
 #include <QRegularExpression>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 using namespace upgradetest;
@@ -30,6 +32,16 @@ QStringList settingNames(cDAODBServices& db)
     for (; rs && !rs->isEOF(); rs->MoveNext())
         names << rs->value(0).toString();
     return names;
+}
+
+// The file's change counter: the engine counts every commit that wrote to the file in its header.
+quint32 commits(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(24))
+        return 0;
+    const QByteArray counter = file.read(4);
+    return counter.size() == 4 ? qFromBigEndian<quint32>(counter.constData()) : 0;
 }
 
 // The settings that every opening gives a file lacking them, in the order they are made.
@@ -93,6 +105,22 @@ TEST(UpgradeDriverTest, CurrentAndNewerFilesOnlyGetTheEveryOpeningSteps)
         runDriver(db, revision, 1999, 2003);
         EXPECT_EQ(settingNames(*db).size(), 15 + readSettings().size());
     }
+}
+
+TEST(UpgradeDriverTest, TheRowsOfManyYearsAreWrittenAtOnce)
+{
+    // A flush per row kept the clerk waiting at the sample's first opening on a slow disk.
+    const auto onlyYears = [](int begin, int max) -> quint32 {
+        const auto db = dataFile();
+        runDriver(db, 19, begin, qint16(max));
+        const quint32 before = commits(db->DatabaseName());
+        EXPECT_TRUE(db->Execute(QStringLiteral("DELETE FROM ParametryKVR WHERE ValueName Like 'ZELOR*' "
+                                               "OR ValueName Like 'POHODA*' OR ValueName Like 'DOUBLE*';")));
+        runDriver(db, 19, begin, qint16(max));
+        EXPECT_EQ(settingNames(*db).size(), 3 * (max - begin + 1) + readSettings().size());
+        return commits(db->DatabaseName()) - before;
+    };
+    EXPECT_EQ(onlyYears(1990, 2027), onlyYears(2027, 2027));
 }
 
 TEST(UpgradeDriverTest, NoYearRangeMakesNoSettingsRows)

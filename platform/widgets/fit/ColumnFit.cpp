@@ -102,6 +102,18 @@ int paneFor(const QAbstractItemView& view, int cells)
 
 } // namespace
 
+int ColumnFit::AllColumnsWidth(const QAbstractItemView& view)
+{
+    const QHeaderView* header = TextRoom::Columns(view);
+    if (!header)
+        return 0;
+    int columns = 0;
+    for (int section = 0; section < header->count(); ++section)
+        if (!header->isSectionHidden(section))
+            columns += header->sectionSize(section);
+    return paneFor(view, columns);
+}
+
 int ColumnFit::PaneWidth(const QAbstractItemView& view, int designed, int most)
 {
     return std::max(designed, std::min(paneFor(view, Need(view, 0)), most));

@@ -18,11 +18,18 @@ public:
     // its long texts are cut, each whole in its cell's tip): it is never widened here, and a cut
     // there whose tip holds the whole text is no fault.
     static constexpr const char* GivesWay = "kvrGivesWay";
+    // A view's property asking that all its columns stay in sight (a dialog's short list whose
+    // amounts a clerk reads side by side): the view is kept as wide as its fitted columns, and
+    // its window grows with it as far as the screen lets it.
+    static constexpr const char* ShowsAll = "kvrShowsAllColumns";
 
     // Widens the view's interactive columns that need it.
     static void Fit(QAbstractItemView& view);
     // Widens the one column when it needs it.
     static void Widen(QAbstractItemView& view, int column);
+    // The width the view takes to show its shown columns whole: theirs, its frame and room for
+    // the vertical scroll bar.
+    static int AllColumnsWidth(const QAbstractItemView& view);
     // The last column shown, the one a header stretches; -1 when none is.
     static int LastColumn(const QHeaderView& header);
     // The width the column needs for its caption and the measured rows' values.

@@ -94,6 +94,28 @@ void widenBox(QLineEdit& box)
         growToLayout(sized);
 }
 
+// A view that shows all its columns is made as wide as they are, its window growing with it as
+// far as its room (the screen's free area, a child window's document area) lets it.
+void keepColumnsInSight(QAbstractItemView& view)
+{
+    QWidget* window = holder(view);
+    auto* sub = window ? qobject_cast<QMdiSubWindow*>(window->parentWidget()) : nullptr;
+    QWidget* placed = sub ? sub : window;
+    if (!placed || !view.isVisible())
+        return;
+    const int outer = sub ? placed->width() : placed->frameGeometry().width();
+    const int spare = std::max(0, WindowFit::Room(*placed).width() - outer);
+    const int target = std::min(ColumnFit::AllColumnsWidth(view), view.width() + spare);
+    if (view.width() >= target || view.minimumWidth() >= target)
+        return;
+    view.setMinimumWidth(target);
+    // The layouts between the view and its window learn of its new minimum from posted requests.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    growToLayout(view);
+    // Grown to the right, it may have left the screen or the document area.
+    WindowFit::Place(*placed);
+}
+
 bool isPlacedWindow(const QWidget& widget)
 {
     if (qobject_cast<const QMdiSubWindow*>(&widget))
@@ -178,6 +200,8 @@ void WindowFit::fitLater(QAbstractItemView& view)
             return;
         pointer->setProperty(kFitPending, false);
         ColumnFit::Fit(*pointer);
+        if (pointer->property(ColumnFit::ShowsAll).toBool())
+            keepColumnsInSight(*pointer);
     });
 }
 
