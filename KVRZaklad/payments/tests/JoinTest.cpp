@@ -274,6 +274,23 @@ TEST_F(CardSaveTest, NewPaymentIsStoredWithItsLinksAndTheAmountsDue)
     EXPECT_EQ(KUhrade(b), Kc(300));
 }
 
+// The document column takes no zero-length text: an empty document, new or cleared, is none.
+TEST_F(CardSaveTest, AnEmptyDocumentIsStoredAsNone)
+{
+    auto payment = platby.CreateItem();
+    payment->setCastka(Kc(10));
+    payment->setDoklad(QStringLiteral(""));
+    ASSERT_TRUE(platby.UlozPlatbu(payment, false)) << kvrtest::prompt().texts().join(QString()).toStdString();
+    EXPECT_TRUE(Column(payment->ID(), "Doklad").isNull());
+
+    payment->setDoklad(QStringLiteral("BV-1"));
+    ASSERT_TRUE(platby.UlozPlatbu(payment, false));
+    payment->setDoklad(QStringLiteral(""));
+    ASSERT_TRUE(platby.UlozPlatbu(payment, false)) << kvrtest::prompt().texts().join(QString()).toStdString();
+    EXPECT_TRUE(Column(payment->ID(), "Doklad").isNull());
+    EXPECT_TRUE(kvrtest::prompt().texts().isEmpty());
+}
+
 TEST_F(CardSaveTest, StoredPaymentKeepsItsLinksUnlessTheyAreReplaced)
 {
     auto payment = Stored(a);

@@ -12,6 +12,8 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 using paymentstest::Kc;
 
 namespace {
@@ -401,6 +403,37 @@ TEST_F(TransferFileTest, APaymentInAnotherCurrencyRefusesTheFile)
         EXPECT_TRUE(c.message.isEmpty() ? shown.isEmpty() : shown.contains(c.message)) << shown.toStdString();
         EXPECT_EQ(Count(QStringLiteral("PrijatePlatby")), c.message.isEmpty() ? 2 : 0);
     }
+}
+
+} // namespace
+
+namespace {
+
+// An export saved again by a DOS program: its only Czech letters stand in one note, which reads
+// as "Pýeplatek ýeçen ź. 5" in windows-1250 — ç and ź are no Czech letters.
+TEST_F(TransferFileTest, AnExportWhoseOneNoteIsInIbm852IsRefused)
+{
+    const QString note = QStringLiteral("Přeplatek řešen č. 5");
+    const int a = InsertPlatba(ids.novak, QStringLiteral("202611"), 1234.5, QStringLiteral("0000010326"));
+    InsertPlatba(ids.dvorak, QStringLiteral("202611"), 100);
+    passporttest::Execute(*connection, QStringLiteral("UPDATE PrijatePlatby SET Poznamka = '%1' WHERE ID=%2;").arg(note).arg(a));
+    const QString path = PrijatePlatbyPrenos(connection).Export(dir.path(), kDen);
+    ASSERT_FALSE(path.isEmpty());
+    const QString text = ReadFile(path);
+    ASSERT_TRUE(text.contains(note));
+    const QByteArray bytes = codepage::CodePage::ibm852().fromUnicode(text);
+    // Nothing but the note's letters beyond ASCII.
+    ASSERT_EQ(std::count_if(bytes.begin(), bytes.end(), [](char c) { return uchar(c) >= 0x80; }), 4);
+    ASSERT_TRUE(codepage::CodePage::windows1250().toUnicode(bytes).contains(QStringLiteral("Pýeplatek ýeçen ź. 5")));
+    WriteBytes(path, bytes);
+    passporttest::Execute(*connection, QStringLiteral("DELETE FROM PrijatePlatby;"));
+    kvrtest::prompt().clear();
+    EXPECT_FALSE(PrijatePlatbyPrenos(connection).Import(path));
+    const QString shown = kvrtest::prompt().texts().join(QString());
+    EXPECT_TRUE(shown.contains(QStringLiteral("je uložen v kódování IBM 852 (Latin 2 pro DOS). Soubor úhrad musí být v kódování "
+                                              "windows-1250, jak jej zapisuje export úhrad; nic nebylo načteno.")))
+        << shown.toStdString();
+    EXPECT_EQ(Count(QStringLiteral("PrijatePlatby")), 0);
 }
 
 } // namespace
