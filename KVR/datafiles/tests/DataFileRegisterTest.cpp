@@ -260,7 +260,10 @@ TEST(DataFileRegister, FirstStartOpensTheSampleAgendaOfTheInstallation)
     FakeDataFileHost host;
     datafiletest::ShippedDataFile(QStringLiteral("Ukazka.mdb"), QStringLiteral("Ukázková správa"));
     ASSERT_TRUE(cProgramFolderInstall::Install());
-    frmPripojeniDat window(host);
+    // Its owner, the main window, is not shown yet at the first start.
+    QWidget main;
+    main.setGeometry(0, 0, 640, 480);
+    frmPripojeniDat window(host, &main);
     WhenModal<frmPripojeniDatFirst>([](frmPripojeniDatFirst* dialog) {
         QTest::mouseClick(dialog->findChild<QRadioButton*>(QStringLiteral("optSelectAction1")), Qt::LeftButton);
         dialog->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
@@ -273,7 +276,7 @@ TEST(DataFileRegister, FirstStartOpensTheSampleAgendaOfTheInstallation)
     QObject::connect(window.lvwData()->model(), &QAbstractItemModel::rowsInserted, &window,
                      [&] { attaching << window.lblPrubeh()->text(); });
     window.show();
-    // Nothing stored and no owner: it opens in the middle of the screen.
+    // Nothing stored and no owner shown: it opens in the middle of the screen.
     const QRect screen = window.screen()->availableGeometry();
     EXPECT_LE((window.frameGeometry().center() - screen.center()).manhattanLength(), 2)
         << window.frameGeometry().x() << "," << window.frameGeometry().y();
