@@ -227,14 +227,15 @@ void frmMain::restorePosition()
     const int height = store.getLong(key, kHeight, 6210);
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect();
-    const QRect rect = RestoredGeometry(top, left, width, height, available);
+    // The first run has nothing stored: the window takes the screen, also where nothing
+    // maximises it, and is maximised. A window left maximised, or as large as the screen (whose
+    // frame would reach past its edges), is maximised again.
+    const bool prvni = !store.value(key, kWidth);
+    const QRect rect = prvni && !available.isEmpty() ? FirstStartGeometry(available, kFrameRoom)
+                                                     : RestoredGeometry(top, left, width, height, available);
     // The stored corner is the frame's, so the title bar stays on the screen.
     resize(rect.size());
     move(rect.topLeft());
-    // The first run has nothing stored: the child windows get the whole screen. A window left
-    // maximised, or as large as the screen (whose frame would reach past its edges), is
-    // maximised again.
-    const bool prvni = !store.value(key, kWidth);
     const bool celaObrazovka = !available.isEmpty() && rect.width() >= available.width() - kFrameRoom.width()
         && rect.height() >= available.height() - kFrameRoom.height();
     if (prvni || store.getLong(key, kMaximized, 0) == 1 || celaObrazovka)

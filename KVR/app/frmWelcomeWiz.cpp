@@ -1,4 +1,5 @@
 #include "KVR/app/frmWelcomeWiz.h"
+#include "KVR/helpers/CenteredPlacement.h"
 #include "KVR/shell/frmNapoveda.h"
 
 #include "KVR/windowparts/cSideLogo.h"
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -89,6 +91,14 @@ frmWelcomeWiz::frmWelcomeWiz(QWidget* parent)
 }
 
 frmWelcomeWiz::~frmWelcomeWiz() = default;
+
+void frmWelcomeWiz::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // It comes before any other window: the middle of the screen is where it opens.
+    if (!event->spontaneous())
+        PlaceCentred(*this);
+}
 
 // The banner takes the window's full height and is drawn again at every new size.
 bool frmWelcomeWiz::eventFilter(QObject* watched, QEvent* event)

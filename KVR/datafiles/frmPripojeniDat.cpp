@@ -6,6 +6,7 @@
 #include "KVR/datafiles/frmPripojeniDatFirst.h"
 #include "KVR/datafiles/frmPripojeniDatNew.h"
 #include "KVR/datafiles/frmPripojeniDatProperty.h"
+#include "KVR/helpers/CenteredPlacement.h"
 #include "KVR/helpers/modAPI.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cAgendaTools.h"
@@ -175,7 +176,8 @@ frmPripojeniDat::frmPripojeniDat(IDataFileHost& host, QWidget* parent)
     };
     if (values[2] != 0 || values[3] != 0)
         resize(values[2] != 0 ? values[2] / 15 : width(), values[3] != 0 ? values[3] / 15 : height());
-    if (values[0] != 0 || values[1] != 0)
+    m_PlaceStored = values[0] != 0 || values[1] != 0;
+    if (m_PlaceStored)
         move(values[1] != 0 ? values[1] / 15 : x(), values[0] != 0 ? values[0] / 15 : y());
     LoadData(QString());
     setEntryCommands(false);
@@ -295,6 +297,9 @@ void frmPripojeniDat::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (m_FirstActivation) {
         m_FirstActivation = false;
+        // With no place stored it opens in the middle, not in the screen's corner.
+        if (!m_PlaceStored)
+            PlaceCentred(*this);
         QTimer::singleShot(0, this, &frmPripojeniDat::firstActivation);
     }
 }

@@ -70,4 +70,5 @@ private:
     QLabel* m_lblPrubeh;
     bool m_ItemClicked = false;
     bool m_FirstActivation = true;
+    bool m_PlaceStored = false;
 };

@@ -1,5 +1,6 @@
 #include "KVR/helpers/RestoredGeometry.h"
 
+#include "KVR/helpers/CenteredPlacement.h"
 #include "platform/widgets/twips/Twips.h"
 
 QRect RestoredGeometry(int Top, int Left, int Width, int Height, const QRect& Screen)
@@ -12,4 +13,10 @@ QRect RestoredGeometry(int Top, int Left, int Width, int Height, const QRect& Sc
     rect.moveLeft(qBound(Screen.left(), rect.left(), Screen.right() + 1 - rect.width()));
     rect.moveTop(qBound(Screen.top(), rect.top(), Screen.bottom() + 1 - rect.height()));
     return rect;
+}
+
+QRect FirstStartGeometry(const QRect& Screen, const QSize& FrameRoom)
+{
+    const QSize size = Screen.size().shrunkBy({0, 0, FrameRoom.width(), FrameRoom.height()});
+    return QRect(CenteredPlacement(size, Screen, Screen), size);
 }

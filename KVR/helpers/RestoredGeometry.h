@@ -4,3 +4,7 @@
 #include <QRect>
 
 QRect RestoredGeometry(int Top, int Left, int Width, int Height, const QRect& Screen);
+
+// Where a window with nothing stored opens: the screen's free area less the room its frame
+// takes, centred in that area.
+QRect FirstStartGeometry(const QRect& Screen, const QSize& FrameRoom);

@@ -456,29 +456,30 @@ TEST_F(MainWindow, TheFirstStartAWindowAsLargeAsTheScreenAndOneLeftMaximisedOpen
         const char* what;
         std::function<void()> stored;
         bool maximised;
+        QSize normal;   // the stored size it keeps; empty: nothing stored
     } cases[] = {
-        {"nothing stored", [&] { store.deleteKey(registry::formsKey()); }, true},
+        {"nothing stored", [&] { store.deleteKey(registry::formsKey()); }, true, QSize()},
         {"as large as the screen",
          [&] {
              store.setDword(registry::formsKey(), "MainWidth", quint32(screen.width() * 15));
              store.setDword(registry::formsKey(), "MainHeight", quint32((screen.height() - 19) * 15));
              store.setDword(registry::formsKey(), "MainMaximized", 0);
          },
-         true},
+         true, QSize(screen.width(), screen.height() - 19)},
         {"left maximised",
          [&] {
              store.setDword(registry::formsKey(), "MainWidth", 600 * 15);
              store.setDword(registry::formsKey(), "MainHeight", 400 * 15);
              store.setDword(registry::formsKey(), "MainMaximized", 1);
          },
-         true},
+         true, QSize(600, 400)},
         {"smaller",
          [&] {
              store.setDword(registry::formsKey(), "MainWidth", 600 * 15);
              store.setDword(registry::formsKey(), "MainHeight", 400 * 15);
              store.setDword(registry::formsKey(), "MainMaximized", 0);
          },
-         false},
+         false, QSize(600, 400)},
     };
     for (const auto& c : cases) {
         c.stored();
@@ -490,6 +491,15 @@ TEST_F(MainWindow, TheFirstStartAWindowAsLargeAsTheScreenAndOneLeftMaximisedOpen
         EXPECT_EQ(main.isMaximized(), c.maximised) << c.what;
         if (c.maximised) {
             EXPECT_TRUE(screen.contains(main.frameGeometry())) << c.what;
+        }
+        // Where it returns when made smaller, and where it stays with nothing to maximise it.
+        const QRect normal = main.normalGeometry();
+        if (c.normal.isEmpty()) {
+            EXPECT_GE(normal.width(), screen.width() * 9 / 10) << c.what;
+            EXPECT_GE(normal.height(), screen.height() * 8 / 10) << c.what;
+            EXPECT_LE((normal.center() - screen.center()).manhattanLength(), 4) << c.what;
+        } else {
+            EXPECT_EQ(normal.size(), c.normal) << c.what;
         }
         main.close();
         EXPECT_EQ(store.getLong(registry::formsKey(), "MainMaximized", -1), c.maximised ? 1 : 0) << c.what;
@@ -555,6 +565,8 @@ TEST(MainWindowPosition, StoredPositionsAreClampedToTheScreen)
     for (const Case& c : cases)
         EXPECT_EQ(RestoredGeometry(c.top, c.left, c.width, c.height, screen), c.expected)
             << c.top << " " << c.left;
+    // Nothing stored: the free area less the frame's room, in its middle.
+    EXPECT_EQ(FirstStartGeometry(QRect(0, 24, 1024, 744), QSize(24, 64)), QRect(12, 56, 1000, 680));
 }
 
 // A dialog centred over its owner or the screen stays inside the screen's free area.

@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 
 using systemdbtest::TypeText;
@@ -123,8 +124,15 @@ private:
 TEST(Startup, FirstStartInAnEmptyProgramFolderInstallsTheSystemDatabaseAndSetsUserOnesPassword)
 {
     ASSERT_FALSE(QFileInfo::exists(kvrtest::path(QStringLiteral("KVR.MDB"))));
-    // Enter on the first-setting page confirms the stand-alone computer.
-    WhenModal<frmWelcomeWiz>([](frmWelcomeWiz* wizard) { QTest::keyClick(wizard, Qt::Key_Return); });
+    // Enter on the first-setting page confirms the stand-alone computer; the page opens in the
+    // middle of the screen.
+    QPoint wizardCentre;
+    QRect screen;
+    WhenModal<frmWelcomeWiz>([&](frmWelcomeWiz* wizard) {
+        wizardCentre = wizard->frameGeometry().center();
+        screen = wizard->screen()->availableGeometry();
+        QTest::keyClick(wizard, Qt::Key_Return);
+    });
     loginAs(QStringLiteral("spravce"), QString());
     WhenModal<frmDefineUsersPassword>([](frmDefineUsersPassword* dialog) {
         TypeText(dialog->findChild<QLineEdit*>(QStringLiteral("txtPassNew")), QStringLiteral("Začátek1"));
@@ -135,6 +143,7 @@ TEST(Startup, FirstStartInAnEmptyProgramFolderInstallsTheSystemDatabaseAndSetsUs
     Program program;
     program.session.setSplash(&splash);
     ASSERT_TRUE(modStartup::Main(program.window, splash));
+    EXPECT_LE((wizardCentre - screen.center()).manhattanLength(), 2) << wizardCentre.x() << "," << wizardCentre.y();
     EXPECT_FALSE(splash.isVisible());
     EXPECT_EQ(program.userId(), 1);
     EXPECT_TRUE(program.window.isVisible());

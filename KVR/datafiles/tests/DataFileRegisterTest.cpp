@@ -18,6 +18,7 @@
 #include "KVRdata/schema/SystemDatabase.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/mdb/DataFileSource.h"
+#include "platform/core/registry/Keys.h"
 #include "platform/testsupport/TestHome.h"
 
 #include <QAction>
@@ -29,6 +30,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -244,6 +246,13 @@ TEST(DataFileRegister, FirstStartOpensTheSampleData)
     QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 5000);
     // The sample's overdue inspections are told at the next start.
     EXPECT_EQ(modAPI::GetRegSetting(modAPI::ConfigKey, QStringLiteral("RevizeStartup"), 0).toInt(), 1);
+    // A place stored is where it opens again, not the middle.
+    modAPI::SaveRegValue(registry::formsKey(), QStringLiteral("PripojeniDatLeft"), 40 * 15, modAPI::REG_DWORD);
+    modAPI::SaveRegValue(registry::formsKey(), QStringLiteral("PripojeniDatTop"), 30 * 15, modAPI::REG_DWORD);
+    frmPripojeniDat again(host);
+    again.show();
+    EXPECT_EQ(again.pos(), QPoint(40, 30));
+    again.reject();
 }
 
 TEST(DataFileRegister, FirstStartOpensTheSampleAgendaOfTheInstallation)
@@ -251,7 +260,10 @@ TEST(DataFileRegister, FirstStartOpensTheSampleAgendaOfTheInstallation)
     FakeDataFileHost host;
     datafiletest::ShippedDataFile(QStringLiteral("Ukazka.mdb"), QStringLiteral("Ukázková správa"));
     ASSERT_TRUE(cProgramFolderInstall::Install());
-    frmPripojeniDat window(host);
+    // Its owner, the main window, is not shown yet at the first start.
+    QWidget main;
+    main.setGeometry(0, 0, 640, 480);
+    frmPripojeniDat window(host, &main);
     WhenModal<frmPripojeniDatFirst>([](frmPripojeniDatFirst* dialog) {
         QTest::mouseClick(dialog->findChild<QRadioButton*>(QStringLiteral("optSelectAction1")), Qt::LeftButton);
         dialog->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
@@ -264,6 +276,10 @@ TEST(DataFileRegister, FirstStartOpensTheSampleAgendaOfTheInstallation)
     QObject::connect(window.lvwData()->model(), &QAbstractItemModel::rowsInserted, &window,
                      [&] { attaching << window.lblPrubeh()->text(); });
     window.show();
+    // Nothing stored and no owner shown: it opens in the middle of the screen.
+    const QRect screen = window.screen()->availableGeometry();
+    EXPECT_LE((window.frameGeometry().center() - screen.center()).manhattanLength(), 2)
+        << window.frameGeometry().x() << "," << window.frameGeometry().y();
     QTRY_VERIFY_WITH_TIMEOUT(host.agenda != nullptr, 20000);
     EXPECT_EQ(attaching, QStringList{QStringLiteral("Připojují se ukázková data, čekejte prosím…")});
     EXPECT_EQ(told, QStringLiteral("Otevírá se databáze „Ukázková správa“, čekejte prosím…"));
