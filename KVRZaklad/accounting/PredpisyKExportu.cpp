@@ -102,11 +102,6 @@ QString PredpisyKExportu::Vynechane(jet::Database& Data, const QList<Predpis>& N
     return cNeobsazeneMesice::Text(vynechane, cNeobsazeneMesice::Neexportovany());
 }
 
-QString PredpisyKExportu::Ukonceni(const QString& Zprava, const QString& Vynechane)
-{
-    return cNeobsazeneMesice::Ukonceni(Zprava, Vynechane);
-}
-
 QString PredpisyKExportu::Nelze(jet::Database& Data, const QList<Predpis>& Predpisy, const QString& Obdobi)
 {
     constexpr qsizetype vypsat = 10;

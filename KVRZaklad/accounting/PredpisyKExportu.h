@@ -32,8 +32,6 @@ public:
     static QList<Predpis> Neobsazene(QList<Predpis>& Predpisy);
     // The clerk's note naming the units whose prescriptions Neobsazene took out; empty without any.
     static QString Vynechane(jet::Database& Data, const QList<Predpis>& Neobsazene, const QString& Obdobi);
-    // The export's closing message with Vynechane's note under it.
-    static QString Ukonceni(const QString& Zprava, const QString& Vynechane);
 
     // Why the prescriptions cannot be exported, in the clerk's words: those whose payer is not in
     // the register of persons (or who have none, when Neobsazene has not taken them out), named;

@@ -6,6 +6,7 @@
 #include "KVRZaklad/core/bulk/BulkStatement.h"
 #include "KVRZaklad/core/bulk/PartsBeside.h"
 #include "KVRZaklad/accounting/PredpisyKExportu.h"
+#include "KVRZaklad/core/cNeobsazeneMesice.h"
 #include "KVRdata/access/cConnection.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/guid/modGUID.h"
@@ -584,6 +585,6 @@ void cPredpisyExport::ExportujPredpisy()
         run.Execute();
     });
     if (done && !m_Odmitnuto)
-        prompt::msgBox(PredpisyKExportu::Ukonceni(QStringLiteral("Export předpisů nájemného ukončen !"), m_Vynechane),
+        prompt::msgBox(cNeobsazeneMesice::Ukonceni(QStringLiteral("Export předpisů nájemného ukončen !"), m_Vynechane),
                        prompt::Buttons::Ok, prompt::Icon::Information, QStringLiteral("Export"));
 }

@@ -2,6 +2,7 @@
 
 #include "KVRZaklad/accounting/DoubleTabulka.h"
 #include "KVRZaklad/accounting/PredpisyKExportu.h"
+#include "KVRZaklad/core/cNeobsazeneMesice.h"
 #include "KVRZaklad/core/bulk/BulkDatabase.h"
 #include "KVRZaklad/core/bulk/BulkStatement.h"
 #include "KVRZaklad/core/entity/EntityCheck.h"
@@ -249,7 +250,7 @@ void cPredpisyExportDouble::Exportuj(Beh& beh)
         emit ProcessStep(i + 1, total);
     }
     ZapisDavku(beh);
-    prompt::msgBox(PredpisyKExportu::Ukonceni(QStringLiteral("Export předpisů plateb dokončen !"), vynechane),
+    prompt::msgBox(cNeobsazeneMesice::Ukonceni(QStringLiteral("Export předpisů plateb dokončen !"), vynechane),
                    prompt::Buttons::Ok, prompt::Icon::Information,
                    QStringLiteral("Export"));
 }

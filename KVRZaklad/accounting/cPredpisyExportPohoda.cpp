@@ -7,6 +7,7 @@
 #include "KVRZaklad/core/entity/EntityCheck.h"
 #include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/accounting/PredpisyKExportu.h"
+#include "KVRZaklad/core/cNeobsazeneMesice.h"
 #include "platform/core/currency/Currency.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/Statement.h"
@@ -216,7 +217,7 @@ void cPredpisyExportPohoda::ExportujPredpisy()
                                       modMain::ErrObject().get())
         && !m_Odmitnuto;
     if (m_Dokonceno && m_ZpravaNaKonci)
-        prompt::msgBox(PredpisyKExportu::Ukonceni(QStringLiteral("Export předpisů nájemného ukončen !"), m_Vynechane),
+        prompt::msgBox(cNeobsazeneMesice::Ukonceni(QStringLiteral("Export předpisů nájemného ukončen !"), m_Vynechane),
                        prompt::Buttons::Ok, prompt::Icon::Information,
                        QStringLiteral("Export"));
 }

@@ -320,13 +320,18 @@ void cPrijatePlatbyExportPohoda::Beh::Zauctuj(const PlatbaExportRow& Platba, con
     pohoda::Proved(*Pohoda, QStringLiteral("UPDATE FA SET KcLikv = ?, KcU = ?, DatLikv = ? WHERE ID = ?;"),
                    {QVariant::fromValue(Faktura.KcCelkem - uhrazeno), QVariant::fromValue(uhrazeno), z.Datum, Faktura.ID});
     // The flag and a new tie go with the document: they stay or none of them.
-    if (Predpis.Nova && Predpis.Pasport)
-        pohoda::Proved(Data, QStringLiteral("UPDATE PrijatePlatby SET PredpisID = ?, PasportID = ? WHERE ID = ?;"),
-                       {Predpis.Predpis, *Predpis.Pasport, Platba.ID});
-    else if (Predpis.Nova)
-        pohoda::Proved(Data, QStringLiteral("UPDATE PrijatePlatby SET PredpisID = ? WHERE ID = ?;"), {Predpis.Predpis, Platba.ID});
-    pohoda::Proved(Data, QStringLiteral("UPDATE PrijatePlatby SET ExportZelor = True, VS = ? WHERE ID = ?;"),
-                   {Platba.VS.isEmpty() ? VS : Platba.VS, Platba.ID});
+    QString sloupce = QStringLiteral("ExportZelor = True, VS = ?");
+    QVariantList hodnoty{Platba.VS.isEmpty() ? VS : Platba.VS};
+    if (Predpis.Nova) {
+        sloupce += QStringLiteral(", PredpisID = ?");
+        hodnoty << Predpis.Predpis;
+    }
+    if (Predpis.Nova && Predpis.Pasport) {
+        sloupce += QStringLiteral(", PasportID = ?");
+        hodnoty << *Predpis.Pasport;
+    }
+    hodnoty << Platba.ID;
+    pohoda::Proved(Data, QStringLiteral("UPDATE PrijatePlatby SET %1 WHERE ID = ?;").arg(sloupce), hodnoty);
     zaznam.Potvrd();
     Rada.Potvrd();
     Uhrazeno[Faktura.ID] = uhrazeno;

@@ -7,6 +7,7 @@
 
 #include <QSet>
 #include <memory>
+#include <utility>
 
 class cPredpisy;
 class cPredpisyItem;
@@ -97,8 +98,9 @@ public:
     // tenant of their unit on Datum (PodleJednotky); with none then, the payer of the oldest, or
     // for months without a payer alone their unit.
     Volba VyberPlatce(const QList<PredpisPtr>& Predpisy, const QDate& Datum) const;
-    // Who rents the unit on the day: the tenancy begun by then and not ended before; 0 when none.
-    int NajemceKeDni(int Pasport, const QDate& Datum) const;
+    // Of Pasporty in their order, the first unit rented on the day and who rents it: the tenancy
+    // begun by then and not ended before; {0, 0} when none is.
+    std::pair<int, int> NajemceKeDni(const QList<int>& Pasporty, const QDate& Datum) const;
     // What the card tells when the proposed tenant is not the only one who owes under the
     // symbol: the others' prescriptions and their sum; empty when there are none.
     static QString UpozorneniPredchozi(const QString& VS, const Platce& Platce);

@@ -78,19 +78,32 @@ bool PlatceZPredpisu(const QList<cPrijatePlatby::PredpisPtr>& Dluzne, const cPri
 
 } // namespace
 
-int cPrijatePlatby::NajemceKeDni(int Pasport, const QDate& Datum) const
+std::pair<int, int> cPrijatePlatby::NajemceKeDni(const QList<int>& Pasporty, const QDate& Datum) const
 {
-    if (Pasport == 0 || !Datum.isValid())
-        return 0;
-    int najemnik = 0;
+    if (Pasporty.isEmpty() || !Datum.isValid())
+        return {0, 0};
+    // Each unit's latest tenancy on the day, all units in one query.
+    QHash<int, int> najemci;
     modMain::Trap(Where(QStringLiteral("NajemceKeDni")), false, [&] {
-        najemnik = PlatcePrvniID(BulkDatabase::Of(Connection()),
-                                 QStringLiteral("SELECT Najemnik FROM Najemce WHERE Pasport = ? AND PlatiOd <= ? AND "
-                                                "(PlatiDo Is Null Or PlatiDo >= ?) ORDER BY PlatiOd DESC;"),
-                                 {Pasport, Datum, Datum});
+        QVariantList hodnoty;
+        for (const int pasport : Pasporty)
+            hodnoty << pasport;
+        hodnoty << Datum << Datum;
+        jet::Database& database = BulkDatabase::Of(Connection());
+        auto rows = database.query(QStringLiteral("SELECT Pasport, Najemnik FROM Najemce WHERE Pasport IN (%1) AND PlatiOd <= ? "
+                                                  "AND (PlatiDo Is Null Or PlatiDo >= ?) ORDER BY PlatiOd DESC;")
+                                       .arg(QStringList(Pasporty.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                                   jet::Dialect::Ado, hodnoty);
+        EntityCheck::Require(rows != nullptr, database.lastError());
+        while (rows->next())
+            if (const int pasport = rows->value(0).toInt(); !najemci.contains(pasport))
+                najemci.insert(pasport, vb::Nz(rows->value(1), 0).toInt());
         return true;
     });
-    return najemnik;
+    for (const int pasport : Pasporty)
+        if (const int najemnik = najemci.value(pasport))
+            return {pasport, najemnik};
+    return {0, 0};
 }
 
 cPrijatePlatby::Volba cPrijatePlatby::VyberPlatce(const QList<PredpisPtr>& Predpisy, const QDate& Datum) const
@@ -111,12 +124,8 @@ cPrijatePlatby::Volba cPrijatePlatby::VyberPlatce(const QList<PredpisPtr>& Predp
         return volba;
     }
     // Several payers, or months without one: whoever rents the unit on the payment's date.
-    for (const int jednotka : std::as_const(jednotky)) {
-        if (const int najemce = NajemceKeDni(jednotka, Datum)) {
-            volba = {najemce, jednotka, true};
-            return volba;
-        }
-    }
+    if (const auto [jednotka, najemce] = NajemceKeDni(jednotky, Datum); najemce != 0)
+        return {najemce, jednotka, true};
     if (!platci.isEmpty())
         volba.Najemnik = platci.front();
     else

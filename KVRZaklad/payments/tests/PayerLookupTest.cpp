@@ -207,6 +207,37 @@ TEST_F(TenantChangeTest, AFormerTenantsDebtBeforeAnEmptyMonthLeavesTheNewTenantH
     EXPECT_EQ(platby.VyhledejPlatce(predpisy, QStringLiteral("001006"), QDate(2027, 1, 15)).NajemnikID, ids.dvorak);
 }
 
+// The symbol owed on two units: the first of them, in the order of their prescriptions, that
+// someone rents on the payment's date gives the payer.
+TEST_F(TenantChangeTest, OfTheSymbolsUnitsTheFirstRentedOnThePaymentsDateGivesThePayer)
+{
+    Vymena();
+    const auto byt3 = [&](int najemnik, const QDate& od, const QDate& doKdy) {
+        passporttest::InsertRow(*connection, QStringLiteral("Najemce"),
+                                {{QStringLiteral("Pasport"), ids.byt3},
+                                 {QStringLiteral("Najemnik"), najemnik},
+                                 {QStringLiteral("PlatiOd"), od},
+                                 {QStringLiteral("PlatiDo"), doKdy}});
+    };
+    byt3(ids.dvorak, QDate(2024, 1, 1), QDate(2024, 12, 31));
+    const int rijen = InsertPredpis(ids.dvorak, QStringLiteral("202410"), 4000, 4000, QStringLiteral("001006"),
+                                    {{QStringLiteral("Pasport"), ids.byt3}});
+    const int leden = InsertPredpis(ids.novak, QStringLiteral("202701"), 6993, 6993, QStringLiteral("001006"));
+
+    cPrijatePlatby::Platce platce = platby.VyhledejPlatce(predpisy, QStringLiteral("001006"), QDate(2027, 1, 25));
+    EXPECT_EQ(platce.NajemnikID, ids.novak);
+    EXPECT_EQ(platce.Pasport, ids.byt1);
+    ASSERT_EQ(platce.Predchozi.size(), 1);
+    EXPECT_EQ(platce.Predchozi.front()->ID(), rijen);
+
+    byt3(ids.dvorak, QDate(2027, 1, 22), QDate(2027, 12, 31));
+    platce = platby.VyhledejPlatce(predpisy, QStringLiteral("001006"), QDate(2027, 1, 25));
+    EXPECT_EQ(platce.NajemnikID, ids.dvorak);
+    EXPECT_EQ(platce.Pasport, ids.byt3);
+    ASSERT_EQ(platce.Predchozi.size(), 1);
+    EXPECT_EQ(platce.Predchozi.front()->ID(), leden);
+}
+
 TEST(PrijatePlatbyPreplatky, TheCardListsOverpaidAndCreditsApartWithTheirPeriodAndPayer)
 {
     auto preplatek = std::make_shared<cPredpisyItem>();
