@@ -254,7 +254,8 @@ foreach(entry RANGE ${last_entry})
   endif()
   string(APPEND changelog "kaveron (${entry_version_${entry}}) unstable; urgency=medium\n\n")
   foreach(change IN LISTS entry_items_${entry})
-    # An amount's groups of digits stay on one line.
+    # An amount's groups of digits stay on one line. Twice: a match takes the digit the next
+    # group's match would start from ("1 234 567").
     string(REGEX REPLACE "([0-9]) ([0-9][0-9][0-9])" "\\1 \\2" change "${change}")
     string(REGEX REPLACE "([0-9]) ([0-9][0-9][0-9])" "\\1 \\2" change "${change}")
     string(REGEX REPLACE "[ \t]+" ";" words "${change}")

@@ -11,10 +11,9 @@ namespace {
 
 struct cDisplayGuardState {
     QString unreachable;   // what to say when Qt gives up
-    QtMessageHandler previous = nullptr;
     struct Held {
         QtMsgType type;
-        QString category;
+        QByteArray category;
         QString message;
     };
     std::vector<Held> held;
@@ -36,7 +35,6 @@ cDisplayGuard::cDisplayGuard(int argc, char** argv)
     GuardState().unreachable = cCommandLine::UnreachableDisplay(arguments, QProcessEnvironment::systemEnvironment());
     GuardState().held.clear();
     m_Previous = qInstallMessageHandler(&cDisplayGuard::Handler);
-    GuardState().previous = m_Previous;
     m_Active = true;
 }
 
@@ -54,8 +52,7 @@ void cDisplayGuard::Reached()
     std::vector<cDisplayGuardState::Held> held;
     held.swap(GuardState().held);
     for (const auto& message : held) {
-        const QByteArray category = message.category.toUtf8();
-        const QMessageLogContext context(nullptr, 0, nullptr, category.constData());
+        const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
         if (m_Previous)
             m_Previous(message.type, context, message.message);
         else
@@ -66,7 +63,7 @@ void cDisplayGuard::Reached()
 void cDisplayGuard::Handler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type != QtFatalMsg) {
-        GuardState().held.push_back({type, QString::fromUtf8(context.category ? context.category : ""), message});
+        GuardState().held.push_back({type, QByteArray(context.category), message});
         return;
     }
     std::fputs(GuardState().unreachable.toLocal8Bit().constData(), stderr);

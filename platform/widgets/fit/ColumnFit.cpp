@@ -105,13 +105,7 @@ int paneFor(const QAbstractItemView& view, int cells)
 int ColumnFit::AllColumnsWidth(const QAbstractItemView& view)
 {
     const QHeaderView* header = TextRoom::Columns(view);
-    if (!header)
-        return 0;
-    int columns = 0;
-    for (int section = 0; section < header->count(); ++section)
-        if (!header->isSectionHidden(section))
-            columns += header->sectionSize(section);
-    return paneFor(view, columns);
+    return header ? paneFor(view, header->length()) : 0;
 }
 
 int ColumnFit::PaneWidth(const QAbstractItemView& view, int designed, int most)

@@ -94,6 +94,18 @@ void widenBox(QLineEdit& box)
         growToLayout(sized);
 }
 
+// Whether a column of the view widens and narrows with it; a view without a header counts as one.
+bool stretchesColumns(const QAbstractItemView& view)
+{
+    const QHeaderView* header = TextRoom::Columns(view);
+    if (!header || header->stretchLastSection())
+        return true;
+    for (int section = 0; section < header->count(); ++section)
+        if (!header->isSectionHidden(section) && header->sectionResizeMode(section) == QHeaderView::Stretch)
+            return true;
+    return false;
+}
+
 // A view that shows all its columns is made as wide as they are, its window growing with it as
 // far as its room (the screen's free area, a child window's document area) lets it.
 void keepColumnsInSight(QAbstractItemView& view)
@@ -102,6 +114,11 @@ void keepColumnsInSight(QAbstractItemView& view)
     auto* sub = window ? qobject_cast<QMdiSubWindow*>(window->parentWidget()) : nullptr;
     QWidget* placed = sub ? sub : window;
     if (!placed || !view.isVisible())
+        return;
+    // Columns stretched to fill the view are all in sight while they fit in it: the room they
+    // are stretched over is no need of theirs.
+    const QHeaderView* header = TextRoom::Columns(view);
+    if (header && stretchesColumns(view) && header->length() <= view.viewport()->width())
         return;
     const int outer = sub ? placed->width() : placed->frameGeometry().width();
     const int spare = std::max(0, WindowFit::Room(*placed).width() - outer);
@@ -122,18 +139,6 @@ bool isPlacedWindow(const QWidget& widget)
         return true;
     const Qt::WindowType type = widget.windowType();
     return widget.isWindow() && (type == Qt::Window || type == Qt::Dialog);
-}
-
-// Whether a column of the view widens and narrows with it; a view without a header counts as one.
-bool stretchesColumns(const QAbstractItemView& view)
-{
-    const QHeaderView* header = TextRoom::Columns(view);
-    if (!header || header->stretchLastSection())
-        return true;
-    for (int section = 0; section < header->count(); ++section)
-        if (!header->isSectionHidden(section) && header->sectionResizeMode(section) == QHeaderView::Stretch)
-            return true;
-    return false;
 }
 
 } // namespace

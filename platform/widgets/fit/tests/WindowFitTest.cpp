@@ -10,6 +10,7 @@
 #include <QStyledItemDelegate>
 #include <QStyleOptionViewItem>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QStandardItemModel>
@@ -627,4 +628,35 @@ TEST(WindowFitTest, AStretchedColumnThatAWidenedColumnSqueezesIsWidenedAgain)
     tree.header()->resizeSection(0, 360);
     QTest::qWait(20);
     EXPECT_TRUE(fit::CutTextCheck::Texts(tree).isEmpty());
+}
+
+// A list that shows all its columns widens its window to them once; a value changed later (the
+// columns still as wide) leaves the window as it is, also when the last column stretches.
+TEST(WindowFitTest, AWindowGrowsOnceForAListThatShowsAllItsColumns)
+{
+    fit::WindowFit::Install();
+    for (const bool stretched : {false, true}) {
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* list = new QTreeWidget;
+        layout->addWidget(list);
+        list->setRootIsDecorated(false);
+        list->setHeaderLabels({QStringLiteral("Datum"), QStringLiteral("Protokol")});
+        list->header()->setStretchLastSection(stretched);
+        list->header()->resizeSection(0, 150);
+        list->header()->resizeSection(1, 250);
+        auto* row = new QTreeWidgetItem(list, {QStringLiteral("1.1.2026"), QStringLiteral("bez závad")});
+        list->setProperty(fit::ColumnFit::ShowsAll, true);
+        window.resize(300, 250);
+        window.show();
+        QTest::qWait(20);
+        const int grown = window.width();
+        EXPECT_GT(grown, 300) << stretched;
+        EXPECT_GE(list->viewport()->width(), 400) << stretched;
+        for (const QString& text : {QStringLiteral("závady odstraněny"), QStringLiteral("bez závad")}) {
+            row->setText(1, text);
+            QTest::qWait(20);
+        }
+        EXPECT_EQ(window.width(), grown) << stretched;
+    }
 }
