@@ -87,6 +87,7 @@ cSestavyZkracenyVypis::Vyber cSestavyZkracenyVypis::VyberJednotky(const QList<in
                                         .arg(kZkracenyVypisNajem), {Obdobi}),
         QStringLiteral("Pasport"));
     Vyber vyber;
+    QList<SestavyCteni::Radek> prazdne;
     for (int id : Jednotky) {
         const auto najem = najmy.constFind(id);
         const QDate od = najem == najmy.constEnd() ? QDate() : najem->value(QStringLiteral("PlatiOd")).toDate();
@@ -96,23 +97,39 @@ cSestavyZkracenyVypis::Vyber cSestavyZkracenyVypis::VyberJednotky(const QList<in
             if (predpis.value(QStringLiteral("Najemnik")).toInt() != 0)
                 vyber.append({id, predpis.value(QStringLiteral("ID")).toInt(), od});
             else if (Neobsazene)
-                *Neobsazene << Neobsazeny(predpis, Obdobi);
+                prazdne << predpis;
         }
         if (mesic.isEmpty() && od.isValid())
             vyber.append({id, 0, od});
     }
+    if (Neobsazene && !prazdne.isEmpty())
+        *Neobsazene << PrazdneMesice(prazdne, Obdobi);
     return vyber;
 }
 
-cNeobsazeneMesice::Predpis cSestavyZkracenyVypis::Neobsazeny(const SestavyCteni::Radek& Predpis, const QString& Obdobi) const
+QList<cNeobsazeneMesice::Predpis> cSestavyZkracenyVypis::PrazdneMesice(const QList<SestavyCteni::Radek>& Predpisy,
+                                                                    const QString& Obdobi) const
 {
-    const int pasport = Predpis.value(QStringLiteral("Pasport")).toInt();
-    const auto jednotka = SestavyCteni::Cti(m_DataDB, QStringLiteral("SELECT Dum, Objekt FROM sqlPasporFullPath WHERE ID = ?;"), {pasport});
-    const SestavyCteni::Radek* nazev = jednotka.isEmpty() ? nullptr : &jednotka.first();
-    return {Obdobi,
+    // The units' names read at once, not a statement per empty month.
+    QStringList ids;
+    for (const auto& predpis : Predpisy)
+        ids << QString::number(predpis.value(QStringLiteral("Pasport")).toInt());
+    ids.removeDuplicates();
+    const auto nazvy = SestavyCteni::Podle(
+        SestavyCteni::Cti(m_DataDB, QStringLiteral("SELECT ID, Dum, Objekt FROM sqlPasporFullPath WHERE ID IN (%1);").arg(ids.join(u','))),
+        QStringLiteral("ID"));
+    QList<cNeobsazeneMesice::Predpis> out;
+    for (const auto& predpis : Predpisy) {
+        const int pasport = predpis.value(QStringLiteral("Pasport")).toInt();
+        const QList<SestavyCteni::Radek> jednotka = nazvy.value(pasport);
+        const SestavyCteni::Radek* nazev = jednotka.isEmpty() ? nullptr : &jednotka.first();
+        out << cNeobsazeneMesice::Predpis{
+            Obdobi,
             cNeobsazeneMesice::Jednotka(SestavyCteni::Text(nazev, QStringLiteral("Dum")), SestavyCteni::Text(nazev, QStringLiteral("Objekt")),
                                         pasport),
-            Predpis.value(QStringLiteral("ID")).toInt(), vb::CCur(vb::Nz(Predpis.value(QStringLiteral("Celkem")), 0))};
+            predpis.value(QStringLiteral("ID")).toInt(), vb::CCur(vb::Nz(predpis.value(QStringLiteral("Celkem")), 0))};
+    }
+    return out;
 }
 
 cSestavyZkracenyVypis::Neprirazeni cSestavyZkracenyVypis::NeprirazenePlatby(const Vyber& Jednotky, const QString& Obdobi,

@@ -66,8 +66,8 @@ public:
     void Zapis(const QList<cSestavyMesicniPredpisUhrad>& Radky) const;
 
 private:
-    // A prescription row (ID, Pasport, Celkem) of an empty month with its unit's name.
-    cNeobsazeneMesice::Predpis Neobsazeny(const QVariantMap& Predpis, const QString& Obdobi) const;
+    // The prescription rows (ID, Pasport, Celkem) of empty months with their units' names.
+    QList<cNeobsazeneMesice::Predpis> PrazdneMesice(const QList<QVariantMap>& Predpisy, const QString& Obdobi) const;
 
     cDAODBServices& m_DataDB;
     cDAODBServices& m_SestavyDB;

@@ -93,15 +93,15 @@ void cVyuctovaniMrizka::UkazSloupec(int Column, bool Ukazat)
 void cVyuctovaniMrizka::RozvrhSirek()
 {
     const int sirka = maximumViewportSize().width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    const int poznamka = std::min(fit::ColumnFit::Need(*this, Poznamka), kMrizkaPoznamkaNejvice / kMrizkaTwips);
-    const int objekt = fit::ColumnFit::Need(*this, Objekt);
+    const int poznamka = std::min(Potreba(Poznamka), kMrizkaPoznamkaNejvice / kMrizkaTwips);
+    const int objekt = Potreba(Objekt);
     QList<int> cisla;
     QList<int> potreba;
     QList<int> navrzene;
     for (int c = Jednotky; c <= Rozdil; ++c) {
         if (!isColumnHidden(c)) {
             cisla << c;
-            potreba << fit::ColumnFit::Need(*this, c);
+            potreba << Potreba(c);
             navrzene << kMrizkaSirky[c] / kMrizkaTwips;
         }
     }
@@ -116,16 +116,33 @@ void cVyuctovaniMrizka::RozvrhSirek()
     setColumnWidth(Poznamka, poznamka);
 }
 
+int cVyuctovaniMrizka::Potreba(int Column)
+{
+    int& potreba = m_Potreby.at(Column);
+    if (potreba < 0)
+        potreba = fit::ColumnFit::Need(*this, Column);
+    return potreba;
+}
+
+// A resize lays the columns out again on what they were measured to need.
 void cVyuctovaniMrizka::resizeEvent(QResizeEvent* event)
 {
     QTableWidget::resizeEvent(event);
     RozvrhSirek();
 }
 
+void cVyuctovaniMrizka::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        m_Potreby.fill(-1);
+    QTableWidget::changeEvent(event);
+}
+
 void cVyuctovaniMrizka::Vyprazdnit()
 {
     setRowCount(0);
     setRowCount(1);
+    m_Potreby.fill(-1);
     m_CellEdited = false;
 }
 
@@ -137,6 +154,8 @@ void cVyuctovaniMrizka::setText(int Row, int Column, const QString& Text, bool B
         cell->setTextAlignment(kMrizkaZarovnani[Column] | Qt::AlignVCenter);
         setItem(Row, Column, cell);
     }
+    if (cell->text() != Text)
+        m_Potreby.fill(-1);
     cell->setText(Text);
     if (Column == Objekt)
         cell->setToolTip(Text);
@@ -144,6 +163,7 @@ void cVyuctovaniMrizka::setText(int Row, int Column, const QString& Text, bool B
         QFont font = cell->font();
         font.setBold(true);
         cell->setFont(font);
+        m_Potreby.fill(-1);
     }
 }
 

@@ -5,6 +5,7 @@
 // become the cell's text, Ctrl+C/V/X and Delete work through the clipboard, and leaving a
 // changed cell writes it into the item (units or price also give the cost again).
 #include <QTableWidget>
+#include <array>
 #include <memory>
 
 class cVyuctovaniPolozky;
@@ -41,11 +42,14 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void setText(int Row, int Column, const QString& Text, bool Bold = false);
     // The shown columns laid out in the grid's width.
     void RozvrhSirek();
+    // What the column's caption and texts need, measured once after they change.
+    int Potreba(int Column);
     void ZnakVlozen(const QString& Text);
     void KopirujVse() const;
     void Commit();
@@ -56,4 +60,6 @@ private:
     bool m_CellEdited = false;
     int m_EditRow = -1;
     int m_EditColumn = -1;
+    // The columns' needs as last measured; -1 where the texts changed since.
+    std::array<int, 8> m_Potreby = {-1, -1, -1, -1, -1, -1, -1, -1};
 };
