@@ -81,23 +81,26 @@ void WarnOfLocalLocks(const QString& path)
     prompt::msgBox(jet::SharedFileLocks::warning(path, mount), prompt::Buttons::Ok, prompt::Icon::Exclamation);
 }
 
-// Why a data file did not open: another station's write is only a moment's wait; a file that
-// bears the engine's mark and is no database is a damaged one.
+// A file that bears the engine's mark and is no database is a damaged one.
+bool OpenedDamaged(const QString& file, const jet::Error& error)
+{
+    return error.number == jet::err::NotADatabase && datafiles::cDataFileIntegrity::BearsEngineMark(file);
+}
+
+// Why a data file did not open: another station's write is only a moment's wait.
 QString OpenRefusal(const QString& file, const jet::Error& error)
 {
     if (error.number == jet::err::Locked)
         return jet::messages::openBusy(file);
     const QString refusal = QStringLiteral("Soubor nelze otevřít: ") + file;
-    if (error.number == jet::err::NotADatabase && datafiles::cDataFileIntegrity::BearsEngineMark(file))
+    if (OpenedDamaged(file, error))
         return refusal + QStringLiteral(". ") + jet::messages::damaged();
     return error.description.isEmpty() ? refusal : refusal + QStringLiteral(". ") + error.description;
 }
 
 int OpenRefusalNumber(const QString& file, const jet::Error& error)
 {
-    return error.number == jet::err::NotADatabase && datafiles::cDataFileIntegrity::BearsEngineMark(file)
-        ? jet::err::Corrupt
-        : error.number;
+    return OpenedDamaged(file, error) ? jet::err::Corrupt : error.number;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "KVRdata/schema/SchemaDifferences.h"
 #include "KVRdata/upgrades/cAgendaVerze.h"
 #include "platform/core/jet/Database.h"
+#include "platform/core/jet/EngineMessages.h"
 #include "platform/core/jet/Statement.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/widgets/cursor/cBusyCursor.h"
@@ -172,6 +173,12 @@ void cDataFileSchema::CheckCurrent(jet::Database& db, const QString& fileName, b
     const auto remaining = made ? kvrdata::SchemaDifferences(db, cAgendaVerze::CurrentRevision, kAddedAtOpening, &error)
                                 : std::nullopt;
     busy.reset();
+    // Another station's write is only a moment's wait: nothing was made, and the offer comes
+    // again at the next opening.
+    if (!made && error.number == jet::err::Locked) {
+        datafiles::LogError(source, error.number, jet::messages::writeBusy(), true);
+        return;
+    }
     if (!made) {
         // Rows that a unique index would refuse came in while it was missing.
         const QString why = error.number == jet::err::DuplicateKey

@@ -9,6 +9,7 @@
 #include "KVRdata/schema/SchemaDifferences.h"
 #include "KVRdata/upgrades/cAgendaVerze.h"
 #include "platform/core/jet/Database.h"
+#include "platform/core/jet/FileHeader.h"
 #include "platform/core/jet/PageCopy.h"
 #include "platform/core/jet/Statement.h"
 #include "platform/core/jet/TableDefs.h"
@@ -41,8 +42,6 @@ constexpr int kDifferencesTold = 5;
 // The bytes that tell a data file from anything else: the engine's mark, or the Jet header of
 // the Windows version's files.
 constexpr qint64 kHeadSize = 0x15;
-// The engine's header, which tells how large its file is.
-constexpr qint64 kEngineHeader = 100;
 
 QString Megabytes(qint64 bytes)
 {
@@ -114,23 +113,6 @@ bool HasDataFileHead(const QString& path)
     static const QByteArray engineMark("SQLite format 3", 16);   // with its closing zero
     QFile file(path);
     return (file.open(QIODevice::ReadOnly) && file.read(engineMark.size()) == engineMark) || jet::MdbFile::isJetFile(path);
-}
-
-// The size the engine's header gives its file (page size times pages); -1 when the bytes are no
-// such header or the count in it is not kept up to date.
-qint64 EngineFileSize(const QByteArray& head)
-{
-    if (head.size() < kEngineHeader || !head.startsWith(QByteArray("SQLite format 3", 16)))
-        return -1;
-    const auto word = [&head](int at) { return (quint32(uchar(head[at])) << 24) | (quint32(uchar(head[at + 1])) << 16)
-                                               | (quint32(uchar(head[at + 2])) << 8) | quint32(uchar(head[at + 3])); };
-    const quint32 page = (quint32(uchar(head[16])) << 8) | quint32(uchar(head[17]));
-    const qint64 pageSize = page == 1 ? 65536 : qint64(page);
-    const quint32 pages = word(28);
-    // The count holds only while the change counter it was written with is the file's.
-    if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0 || pages == 0 || word(92) != word(24))
-        return -1;
-    return pageSize * qint64(pages);
 }
 
 // Why the entry `name` may not be restored by its name; empty when it may.
@@ -424,10 +406,9 @@ QString cDataFileArchive::Extract(const QString& archivePath, const QString& fol
                     return {};
                 }
             }
-            if (ok && !headerRead && out.size() >= kEngineHeader) {
+            if (ok && !headerRead && out.size() >= jet::FileHeader::size) {
                 headerRead = true;
-                QFile head(partial);
-                headerSize = out.flush() && head.open(QIODevice::ReadOnly) ? EngineFileSize(head.read(kEngineHeader)) : -1;
+                headerSize = out.flush() ? jet::FileHeader(partial).fileSize() : -1;
                 if (headerSize >= 0 && (declared > headerSize || out.size() > headerSize)) {
                     fail(cDataFileArchiveSource("Extract"), longer.arg(name, SizeText(headerSize)));
                     return {};

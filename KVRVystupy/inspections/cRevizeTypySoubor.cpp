@@ -84,7 +84,7 @@ bool cRevizeTypySoubor::Rozdel(const QString& Line, Radek& Typ, QString& Duvod)
     Typ.RowGUID = fields.at(0).trimmed();
     // The same form as every RowGUID of the data file, or empty for a new type.
     if (!Typ.RowGUID.isEmpty() && !IsGuidString(Typ.RowGUID)) {
-        Duvod = QStringLiteral("ID typu \"%1\" není 32 šestnáctkových číslic").arg(Typ.RowGUID);
+        Duvod = QStringLiteral("ID typu \"%1\" není 32 šestnáctkových číslic").arg(cChybneRadky::Zacatek(Typ.RowGUID));
         return false;
     }
     Typ.Nazev = fields.at(1);
@@ -107,7 +107,7 @@ bool cRevizeTypySoubor::Rozdel(const QString& Line, Radek& Typ, QString& Duvod)
         return false;
     }
     if (months < 0.5 || vb::CLng(months) < 1) {
-        Duvod = QStringLiteral("lhůta \"%1\" není kladný počet měsíců").arg(lhuta);
+        Duvod = QStringLiteral("lhůta \"%1\" není kladný počet měsíců").arg(cChybneRadky::Zacatek(lhuta));
         return false;
     }
     Typ.Lhuta = vb::CLng(months);

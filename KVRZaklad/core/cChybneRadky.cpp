@@ -57,3 +57,9 @@ QList<int> cChybneRadky::Radky() const
         radky << chyba.Radek;
     return radky;
 }
+
+QString cChybneRadky::Zacatek(const QString& Pole)
+{
+    constexpr qsizetype kZnaku = 40;
+    return Pole.size() > kZnaku ? Pole.left(kZnaku) + u'…' : Pole;
+}

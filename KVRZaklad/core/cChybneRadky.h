@@ -33,6 +33,8 @@ public:
     QString Text(int Vypsat = 5) const;
     // The line numbers in the order given (at most the first hundred are kept).
     QList<int> Radky() const;
+    // A field that is no value, quoted by its beginning: a file of one long line is no message.
+    static QString Zacatek(const QString& Pole);
 
 private:
     struct Chyba {

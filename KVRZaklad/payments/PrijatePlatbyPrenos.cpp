@@ -1,5 +1,6 @@
 #include "KVRZaklad/payments/PrijatePlatbyPrenos.h"
 
+#include "KVRZaklad/core/cChybneRadky.h"
 #include "KVRZaklad/core/entity/EntityCheck.h"
 #include "KVRZaklad/core/entity/EntityNotifier.h"
 #include "KVRZaklad/core/entity/EntityTransaction.h"
@@ -106,6 +107,7 @@ struct PrenosOdmitnuti {
     RefuseFile(QStringLiteral("Řádek %1 souboru úhrad: %2").arg(line).arg(why));
 }
 
+
 // The engine's Currency range: a longer number or one beyond it is no amount.
 std::optional<vb::Currency> ParseMoney(const QString& text)
 {
@@ -143,7 +145,7 @@ QVariant Parse(const QString& field, const Column& column, int line)
         ok = money.has_value();
         // The engine keeps four decimals, a payment is in whole hellers.
         if (ok && money->raw() % (vb::Currency::Scale / 100) != 0)
-            Refuse(line, QStringLiteral("částka \"%1\" není v celých haléřích (nejvýše dvě desetinná místa).").arg(field));
+            Refuse(line, QStringLiteral("částka \"%1\" není v celých haléřích (nejvýše dvě desetinná místa).").arg(cChybneRadky::Zacatek(field)));
         if (ok)
             value = QVariant::fromValue(*money);
         break;
@@ -161,7 +163,7 @@ QVariant Parse(const QString& field, const Column& column, int line)
              || field.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0;
         value = field.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0;
         if (!ok)
-            Refuse(line, QStringLiteral("hodnota \"%1\" ve sloupci %2 není True ani False.").arg(field, column.Name));
+            Refuse(line, QStringLiteral("hodnota \"%1\" ve sloupci %2 není True ani False.").arg(cChybneRadky::Zacatek(field), column.Name));
         break;
     case Text:
     case Memo:
@@ -176,9 +178,9 @@ QVariant Parse(const QString& field, const Column& column, int line)
         ok = false;
     }
     if (!ok && type == Money)
-        Refuse(line, QStringLiteral("částka \"%1\" není částka v korunách (číslice s desetinnou tečkou).").arg(field));
+        Refuse(line, QStringLiteral("částka \"%1\" není částka v korunách (číslice s desetinnou tečkou).").arg(cChybneRadky::Zacatek(field)));
     if (!ok)
-        Refuse(line, QStringLiteral("hodnotu \"%1\" nelze přečíst.").arg(field));
+        Refuse(line, QStringLiteral("hodnotu \"%1\" nelze přečíst.").arg(cChybneRadky::Zacatek(field)));
     return value;
 }
 
@@ -214,7 +216,7 @@ Header ReadHeader(const QString& text, const QList<Column>& table)
     for (const QString& field : text.split(kTab)) {
         const auto match = form.match(field);
         if (!match.hasMatch())
-            Refuse(1, QStringLiteral("záhlaví \"%1\" není sloupec s typem.").arg(field));
+            Refuse(1, QStringLiteral("záhlaví \"%1\" není sloupec s typem.").arg(cChybneRadky::Zacatek(field)));
         const QString name = match.captured(1);
         const auto column = known.constFind(name.toLower());
         if (column == known.constEnd())
@@ -336,7 +338,7 @@ void CheckPayment(const Row& row, const QStringList& fields, const Header& heade
                                 PlatbaMeze::NejvyssiCastka.toLocalString(2, true)));
     if (header.Obdobi >= 0 && !row[header.Obdobi].isNull() && !IsObdobi(row[header.Obdobi].toString()))
         Refuse(number, QStringLiteral("období \"%1\" není měsíc roku v letech %2 až %3 (RRRRMM).")
-                           .arg(fields[header.Obdobi]).arg(PlatbaMeze::PrvniRok).arg(PlatbaMeze::PosledniRok()));
+                           .arg(cChybneRadky::Zacatek(fields[header.Obdobi])).arg(PlatbaMeze::PrvniRok).arg(PlatbaMeze::PosledniRok()));
 }
 
 struct Line {
@@ -359,7 +361,7 @@ void CheckMena(const Row& row, const QStringList& fields, const Header& header, 
 {
     const int mena = IndexOf(header.Columns, QStringLiteral("Mena"));
     if (mena >= 0 && !row[mena].isNull() && row[mena].toString() != QLatin1String("CZK"))
-        Refuse(number, QStringLiteral("měna \"%1\" není CZK; platby se vedou v korunách.").arg(fields[mena]));
+        Refuse(number, QStringLiteral("měna \"%1\" není CZK; platby se vedou v korunách.").arg(cChybneRadky::Zacatek(fields[mena])));
 }
 
 QList<Line> ReadRows(const QStringList& lines, const Header& header)
@@ -376,7 +378,7 @@ QList<Line> ReadRows(const QStringList& lines, const Header& header)
         if (fields.size() != header.Columns.size())
             Refuse(number, QStringLiteral("má %1 polí místo %2.").arg(fields.size()).arg(header.Columns.size()));
         if (!guid.match(fields[header.RowGUID]).hasMatch())
-            Refuse(number, QStringLiteral("RowGUID \"%1\" není 32 šestnáctkových číslic.").arg(fields[header.RowGUID]));
+            Refuse(number, QStringLiteral("RowGUID \"%1\" není 32 šestnáctkových číslic.").arg(cChybneRadky::Zacatek(fields[header.RowGUID])));
         Row row;
         for (int c = 0; c < fields.size(); ++c)
             row.append(Parse(fields[c], header.Columns[c], number));

@@ -1558,3 +1558,27 @@ TEST(Agenda, IndexesThatCannotBeMadeAgainLeaveTheFileAsItWas)
     EXPECT_EQ(SchemaObjects(path, "trigger"), 0);
     EXPECT_EQ(NativeCount(path, QStringLiteral("SELECT count(*) FROM Ukoly WHERE RowGUID = 'A1'")), 2);
 }
+
+// Another station's write keeps the indexes from being made: the clerk reads that it is busy,
+// not that the file is to be restored, and nothing is made.
+TEST(Agenda, IndexesNotMadeWhileAnotherStationWritesSayItIsBusy)
+{
+    const QString path = NewDataFile(QStringLiteral("Drzeny.mdb"));
+    RunNative(path, DropAll(path, "trigger"));
+    const int wait = jet::Database::lockWait();
+    kvrtest::OtherStationProcess other;
+    ASSERT_EQ(other.Hold(path, {QStringLiteral("UPDATE ParametryKVR SET ValueLong = ValueLong")}), QString());
+    jet::Database::setLockWait(300);
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    cAgenda agenda;
+    agenda.setDAODataDB(Dao(path));
+    jet::Database::setLockWait(wait);
+    agenda.setDAODataDB(nullptr);
+    ASSERT_EQ(other.Release(), QString());
+    const QStringList texts = kvrtest::prompt().texts();
+    ASSERT_FALSE(texts.isEmpty());
+    EXPECT_TRUE(texts.last().startsWith(jet::messages::writeBusy())) << Told();
+    EXPECT_FALSE(texts.last().contains(QStringLiteral("zálohy"))) << Told();
+    EXPECT_EQ(SchemaObjects(path, "trigger"), 0);
+}

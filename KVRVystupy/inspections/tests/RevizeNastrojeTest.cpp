@@ -186,6 +186,11 @@ TEST(RevizeTypySoubor, ALineThatIsNoTypeIsNamedWithWhy)
         {QStringLiteral("\t  \tBez názvu\t12"), QStringLiteral("chybí název typu")},
         {QStringLiteral("\tKrátký"), QStringLiteral("nemá čtyři pole oddělená tabulátorem")},
         {QStringLiteral("\tKo\x01tel\t\t12"), QStringLiteral("obsahuje neplatný znak na pozici 4")},
+        // A long field is quoted by its beginning.
+        {QString(100000, u'A') + QStringLiteral("\tKotel\t\t12"),
+         QStringLiteral("ID typu \"%1…\" není 32 šestnáctkových číslic").arg(QString(40, u'A'))},
+        {QStringLiteral("\tKotel\t\t") + QString(100000, u'x'),
+         QStringLiteral("lhůta \"%1…\" není kladný počet měsíců").arg(QString(40, u'x'))},
     };
     for (const auto& c : cases) {
         cRevizeTypySoubor::Radek typ;

@@ -437,3 +437,30 @@ TEST_F(TransferFileTest, AnExportWhoseOneNoteIsInIbm852IsRefused)
 }
 
 } // namespace
+
+// A file of one long line, or a long field that is no value, is refused by the field's beginning.
+TEST_F(TransferFileTest, ALongFieldThatIsNoValueIsQuotedByItsBeginning)
+{
+    const QString header = QStringLiteral("ID(3)\tRowGUID(202)\tDatum(7)\tCastka(6)\tImportSIPO(11)\tObdobi(202)\r\n");
+    const QString shown = QStringLiteral("A").repeated(40) + u'…';
+    const struct {
+        const char* name;
+        QString text;
+        QString message;
+    } cases[] = {
+        {"one long line", QStringLiteral("A").repeated(1 << 20),
+         QStringLiteral("Řádek 1 souboru úhrad: záhlaví \"%1\" není sloupec s typem.").arg(shown)},
+        {"a long amount", header + QStringLiteral("1\t0123456789ABCDEF0123456789ABCDEF\t2026-11-30\t%1\tTrue\t\r\n")
+                                       .arg(QStringLiteral("A").repeated(1 << 20)),
+         QStringLiteral("Řádek 2 souboru úhrad: částka \"%1\" není částka v korunách (číslice s desetinnou tečkou).").arg(shown)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        kvrtest::prompt().clear();
+        const QString path = dir.path() + QStringLiteral("/Uhrady_d.txt");
+        WriteFile(path, c.text);
+        EXPECT_FALSE(PrijatePlatbyPrenos(connection).Import(path));
+        EXPECT_EQ(kvrtest::prompt().texts(), QStringList{c.message});
+        EXPECT_EQ(Count(QStringLiteral("PrijatePlatby")), 0);
+    }
+}

@@ -12,11 +12,14 @@ constexpr int kPageSize = 16;
 constexpr int kWriteVersion = 18;
 constexpr int kReadVersion = 19;
 constexpr int kPayloadFractions = 21;
+constexpr int kChangeCounter = 24;
+constexpr int kPageCount = 28;
 constexpr int kApplicationId = 68;
 constexpr int kSchemaFormat = 44;
 constexpr int kTextEncoding = 56;
 constexpr int kReservedFrom = 72;
 constexpr int kReservedTo = 92;
+constexpr int kCountValidFor = 92;
 
 bool inRange(quint32 value, quint32 low, quint32 high)
 {
@@ -64,6 +67,20 @@ bool FileHeader::sound() const
         reservedZero = reservedZero && bytes_[at] == 0;
     return pageSizeSound && version(kWriteVersion) && version(kReadVersion) && fractionsSound
         && inRange(number(kSchemaFormat, 4), 1, 4) && inRange(number(kTextEncoding, 4), 1, 3) && reservedZero;
+}
+
+qint64 FileHeader::fileSize() const
+{
+    if (bytes_.size() != size || !head())
+        return -1;
+    const quint32 page = number(kPageSize, 2);
+    const qint64 pageSize = page == 1 ? 65536 : qint64(page);
+    const quint32 pages = number(kPageCount, 4);
+    // The count holds only while the change counter it was written with is the file's.
+    if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0 || pages == 0
+        || number(kCountValidFor, 4) != number(kChangeCounter, 4))
+        return -1;
+    return pageSize * qint64(pages);
 }
 
 } // namespace jet

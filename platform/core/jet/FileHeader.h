@@ -24,6 +24,9 @@ public:
     // page size, the format versions, the payload fractions, the schema format, the text encoding
     // and the reserved zeros.
     bool sound() const;
+    // The size the header gives its file (page size times pages); -1 when it is no database's
+    // header or its page count is not kept up to date.
+    qint64 fileSize() const;
 
 private:
     quint32 number(int at, int length) const;
