@@ -4,8 +4,8 @@
 # history give a package version that still installs over the one before, the header is not
 # rewritten while the version stays, the changelog holds the tree's news (each item once, in the
 # entry of the build whose commit brought it, this build's first) and the AppStream releases the
-# same versions and days, and a shallow clone and a tree without history are marked and refused
-# a package.
+# same versions and days, and a shallow clone and a tree without history are marked, refused a
+# package and their package check skipped saying which.
 # Usage: check_version.sh SOURCE_FOLDER
 set -euo pipefail
 source=$(cd "$1" && pwd)
@@ -35,6 +35,12 @@ entries() { dpkg-parsechangelog -l "$work/out/changelog" --all --format rfc822 |
 releases() { sed -n 's/^ *<release version="\([^"]*\)" date="\([^"]*\)">$/\1 \2/p' "$work/out/cz.kaveron.Kaveron.metainfo.xml"; }
 # The news of the tree: a day's section, older days below.
 news() { printf '# Co je nového\n\n%s\n' "$@" >"$tree/changes.txt"; git -C "$tree" add changes.txt; }
+# The package check on a build folder holding only the version read last: its answer and its code.
+package_check() {
+  mkdir -p "$work/build/generated"
+  cp "$work/out/KvrPackageVersion.cmake" "$work/build/generated/"
+  bash "$source/tools/package/check_package.sh" "$work/build" 2>&1 && echo "code 0" || echo "code $?"
+}
 # Characters (not bytes) per line.
 longest() { LC_ALL=C.UTF-8 bash -c 'n=0; while IFS= read -r l; do [ ${#l} -gt $n ] && n=${#l}; done; echo $n' <"$1"; }
 
@@ -127,6 +133,8 @@ grep -q "shallow clone" "$work/warnings" || fail "the build says nothing of a sh
 cmake -DCPACK_KVR_VERSION_FILE="$work/out/KvrPackageVersion.cmake" -P "$source/cmake/KvrCPackVersion.cmake" >"$work/cpack.log" 2>&1 \
   && fail "a package version read from a shallow clone"
 grep -q "No package is made: the tree is a shallow clone" "$work/cpack.log" || fail "the refusal says: $(cat "$work/cpack.log")"
+[ "$(package_check)" = "package: not checked, the tree is a shallow clone: its version 0.1.0 would be older than every build installed (fetch its history: git fetch --unshallow)
+code 77" ] || fail "the package check on a shallow clone says: $(package_check)"
 read_version "$tree"
 cmake -DCPACK_KVR_VERSION_FILE="$work/out/KvrPackageVersion.cmake" -P "$source/cmake/KvrCPackVersion.cmake" \
   || fail "the full tree's package refused"
@@ -145,6 +153,8 @@ grep -q "no git history" "$work/warnings" || fail "the build says nothing of a t
 cmake -DCPACK_KVR_VERSION_FILE="$work/out/KvrPackageVersion.cmake" -P "$source/cmake/KvrCPackVersion.cmake" >"$work/cpack.log" 2>&1 \
   && fail "a package version read from a tree without history"
 grep -q "No package is made: the tree has no git history" "$work/cpack.log" || fail "the refusal says: $(cat "$work/cpack.log")"
+[[ "$(package_check)" == "package: not checked, the tree has no git history: "*$'\n'"code 77" ]] \
+  || fail "the package check without history says: $(package_check)"
 # Amounts are never broken between their groups of digits, wherever the line is wrapped.
 amounts=""
 for n in 1 2 3 4 5 6 7 8 9; do amounts+=" částka ${n}0 000,00 a 1 25$n 000,00,"; done
