@@ -10,7 +10,8 @@
 # Inputs: SOURCE_DIR, OUTPUT_DIR, MAJOR, MINOR, NEWS (the changes as the office reads them, see
 # kvr_read_news), CONTACT (who signs the changelog, Name <address>), METAINFO_IN (the AppStream
 # template, its releases written in place of @KVR_RELEASES@). Writes KvrBuildVersion.h, KvrPackageVersion.cmake, the changelog with
-# changelog.gz and the metainfo file named as the template without ".in".
+# changelog.gz, the metainfo file named as the template without ".in" and KvrNewsHistory.cmake
+# (what the news file's history told, for the next build).
 cmake_minimum_required(VERSION 3.25)
 if(NOT CONTACT)
   set(CONTACT "Kaveron <podpora@kaveron.invalid>")
@@ -100,9 +101,12 @@ kvr_write_if_changed(${OUTPUT_DIR}/KvrPackageVersion.cmake "${package_file}")
 # The news file: sections newest first, each headed by the day its changes landed (YYYY-MM-DD
 # alone on a line) and holding items that start with "* ", continued on lines indented by
 # spaces; lines starting with "#" and blank lines are skipped. Each section becomes a list of
-# items in news_<n> (n from 0, the newest), its day in news_day_<n>, their number in news_count;
-# the lines of the file each item stands on in news_lines_<n> ("first-last", as the items).
+# items in news_<n> (n from 0, the newest), each with its lines joined by a space, its day in
+# news_day_<n>; their number in news_count, the numbers in news_sections.
 # Semicolons and brackets, which CMake's lists take for their own, travel as @S@, @L@ and @R@.
+# A file is refused for a line it cannot read or days out of order; with FORMER (a version of the
+# file in the history, which no one can mend now) such a line is skipped and the days taken as
+# they stand.
 function(kvr_restore_list_characters name)
   string(REPLACE "@S@" ";" text "${${name}}")
   string(REPLACE "@L@" "[" text "${text}")
@@ -110,7 +114,9 @@ function(kvr_restore_list_characters name)
   set(${name} "${text}" PARENT_SCOPE)
 endfunction()
 macro(kvr_read_news path)
+  set(news_former "${ARGN}")
   set(news_count 0)
+  set(news_sections "")
   if(EXISTS "${path}")
     file(READ "${path}" news_text)
     string(REPLACE ";" "@S@" news_text "${news_text}")
@@ -118,29 +124,24 @@ macro(kvr_read_news path)
     string(REPLACE "]" "@R@" news_text "${news_text}")
     string(REPLACE "\n" ";" news_lines "${news_text}")
     set(news_section -1)
-    set(news_number 0)
     foreach(news_line IN LISTS news_lines)
-      math(EXPR news_number "${news_number} + 1")
       if(news_line MATCHES "^#" OR news_line MATCHES "^[ \t]*$")
         continue()
       elseif(news_line MATCHES "^([0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9])[ \t]*$")
-        if(news_section GREATER_EQUAL 0 AND NOT news_day_${news_section} STRGREATER CMAKE_MATCH_1)
+        if(news_section GREATER_EQUAL 0 AND NOT news_day_${news_section} STRGREATER CMAKE_MATCH_1
+           AND NOT news_former STREQUAL "FORMER")
           message(FATAL_ERROR "${path}: the day ${CMAKE_MATCH_1} is not older than the one above it")
         endif()
         math(EXPR news_section "${news_section} + 1")
+        list(APPEND news_sections ${news_section})
         set(news_day_${news_section} ${CMAKE_MATCH_1})
         set(news_${news_section} "")
-        set(news_lines_${news_section} "")
       elseif(news_section GREATER_EQUAL 0 AND news_line MATCHES "^\\* +(.*)$")
         list(APPEND news_${news_section} "${CMAKE_MATCH_1}")
-        list(APPEND news_lines_${news_section} "${news_number}-${news_number}")
       elseif(news_section GREATER_EQUAL 0 AND news_line MATCHES "^[ \t]+(.*)$" AND news_${news_section})
         list(POP_BACK news_${news_section} news_item)
         list(APPEND news_${news_section} "${news_item} ${CMAKE_MATCH_1}")
-        list(POP_BACK news_lines_${news_section} news_span)
-        string(REGEX REPLACE "-.*" "-${news_number}" news_span "${news_span}")
-        list(APPEND news_lines_${news_section} "${news_span}")
-      else()
+      elseif(NOT news_former STREQUAL "FORMER")
         message(FATAL_ERROR "${path}: a line neither a day, an item nor its continuation: ${news_line}")
       endif()
     endforeach()
@@ -149,66 +150,110 @@ macro(kvr_read_news path)
 endmacro()
 
 # The entries of the changelog, newest first: each item of the news is given to the build that
-# brought it, the commit of the main line (first parents) that last changed its lines, so that a
-# station is told of it once, upgrading from a build without it. Items of this build's commit or
-# not yet committed are this build's entry; each older build that brought items has an entry with
-# its own version (its commit's count) and date. Only a tree with its whole history knows the
-# builds before it; without it this build's entry holds the newest day's news. Each entry:
-# entry_version_<n>, entry_stamp_<n>, entry_date_<n>, entry_items_<n>; their number in entry_count.
+# brought it, the oldest commit of the main line (first parents) whose news file already held the
+# item's text, compared with its lines joined and each run of spaces, no-break ones too, as one
+# (so that an item wrapped anew or given a no-break space is not news again, and a station is told
+# of each change once, upgrading from a build without it; an item reworded is news of the commit
+# that reworded it). Items of this build's commit or not yet committed are this build's entry;
+# each older build that brought items has an entry with its own version (its commit's count) and
+# date. Only a tree with its whole history knows the builds before it; without it this build's
+# entry holds the newest day's news. Each entry: entry_version_<n>, entry_stamp_<n>,
+# entry_date_<n>, entry_items_<n>; their number in entry_count.
+string(ASCII 194 160 no_break_space)
+# The name an item's text is known by from one version of the file to the next.
+function(kvr_news_key output text)
+  string(REGEX REPLACE "([ \t\r]|${no_break_space})+" " " text "${text}")
+  string(STRIP "${text}" text)
+  string(MD5 key "${text}")
+  set(${output} ${key} PARENT_SCOPE)
+endfunction()
+# Each version of the news file the main line committed, oldest first: each item's text is known
+# from the first (news_brought_<key>, its commit). What the versions read before told is kept in
+# the output folder, so that a build reads only the versions committed since; a history that is
+# not theirs continued (another branch, a rebase) or another reader of the news reads them all.
+set(history "")
+get_filename_component(news_file "${NEWS}" ABSOLUTE)
+if(commit AND NOT shallow AND EXISTS "${news_file}")
+  kvr_git(news_path -c core.quotePath=false ls-files --full-name --error-unmatch -- "${news_file}")
+  if(news_path)
+    kvr_git(history log --first-parent --reverse --format=%H -- ":(top)${news_path}")
+    string(REPLACE "\n" ";" history "${history}")
+  endif()
+  set(history_file "${OUTPUT_DIR}/KvrNewsHistory.cmake")
+  file(MD5 "${CMAKE_CURRENT_LIST_FILE}" reader)
+  string(MD5 reader "${reader} ${news_path}")
+  set(known_reader "")
+  set(known_history "")
+  set(known_keys "")
+  if(EXISTS "${history_file}")
+    include("${history_file}")
+  endif()
+  string(FIND "${history};" "${known_history};" known_at)
+  set(unread "${history}")
+  if(known_reader STREQUAL "${reader}" AND known_history AND known_at EQUAL 0)
+    list(LENGTH known_history known_count)
+    list(LENGTH history count)
+    set(unread "")
+    if(known_count LESS count)
+      list(SUBLIST history ${known_count} -1 unread)
+    endif()
+  else()
+    foreach(key IN LISTS known_keys)
+      unset(news_brought_${key})
+    endforeach()
+    set(known_keys "")
+  endif()
+  set(former "${OUTPUT_DIR}/KvrFormerNews.txt")
+  foreach(version IN LISTS unread)
+    execute_process(COMMAND ${GIT_PROGRAM} -C ${SOURCE_DIR} cat-file blob "${version}:${news_path}"
+      OUTPUT_FILE "${former}" RESULT_VARIABLE failed ERROR_QUIET)
+    if(failed)
+      continue()
+    endif()
+    kvr_read_news("${former}" FORMER)
+    foreach(section IN LISTS news_sections)
+      foreach(text IN LISTS news_${section})
+        kvr_news_key(key "${text}")
+        if(NOT DEFINED news_brought_${key})
+          set(news_brought_${key} ${version})
+          list(APPEND known_keys ${key})
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+  file(REMOVE "${former}")
+  string(CONCAT known "# The commits that first held each text of the news (KvrBuildVersion.cmake).\n"
+    "set(known_reader ${reader})\nset(known_history \"${history}\")\nset(known_keys \"${known_keys}\")\n")
+  foreach(key IN LISTS known_keys)
+    string(APPEND known "set(news_brought_${key} ${news_brought_${key}})\n")
+  endforeach()
+  kvr_write_if_changed("${history_file}" "${known}")
+endif()
+
 kvr_read_news("${NEWS}")
 set(entry_count 1)
 set(entry_version_0 ${package_version})
 set(entry_stamp_0 ${stamp})
 set(entry_date_0 ${date})
 set(entry_items_0 "")
-set(blame "")
-if(commit AND NOT shallow AND news_count GREATER 0)
-  kvr_git(blame blame --first-parent --porcelain -- "${NEWS}")
-endif()
-if(NOT blame)
+if(NOT history)
   if(news_count GREATER 0)
     set(entry_items_0 "${news_0}")
   endif()
 else()
-  # The porcelain's header of each line: "<commit> <line before> <line now> [<lines>]".
-  foreach(character ";" "[" "]")
-    string(REPLACE "${character}" "_" blame "${blame}")
-  endforeach()
-  string(REPLACE "\n" ";" blame "${blame}")
-  foreach(blame_line IN LISTS blame)
-    if(blame_line MATCHES "^([0-9a-f]+) [0-9]+ ([0-9]+)( [0-9]+)?$")
-      set(line_commit_${CMAKE_MATCH_2} ${CMAKE_MATCH_1})
-    endif()
-  endforeach()
   set(brought_revisions "")
-  math(EXPR last_section "${news_count} - 1")
-  foreach(section RANGE ${last_section})
-    list(LENGTH news_${section} items)
-    if(items EQUAL 0)
-      continue()
-    endif()
-    math(EXPR last_item "${items} - 1")
-    foreach(item RANGE ${last_item})
-      list(GET news_${section} ${item} text)
-      list(GET news_lines_${section} ${item} span)
-      string(REGEX MATCH "^([0-9]+)-([0-9]+)$" span "${span}")
-      set(item_revision -1)
-      foreach(line RANGE ${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
-        set(line_commit "${line_commit_${line}}")
-        if(NOT line_commit OR line_commit MATCHES "^0+$")
-          set(line_revision ${revision})
-        else()
-          if(NOT DEFINED commit_revision_${line_commit})
-            kvr_git(commit_revision_${line_commit} rev-list --count ${line_commit})
-          endif()
-          set(line_revision "${commit_revision_${line_commit}}")
+  foreach(section IN LISTS news_sections)
+    foreach(text IN LISTS news_${section})
+      kvr_news_key(key "${text}")
+      set(item_revision ${revision})
+      if(DEFINED news_brought_${key})
+        set(item_commit ${news_brought_${key}})
+        if(NOT DEFINED commit_revision_${item_commit})
+          kvr_git(commit_revision_${item_commit} rev-list --count ${item_commit})
         endif()
-        if(line_revision MATCHES "^[0-9]+$" AND line_revision GREATER item_revision)
-          set(item_revision ${line_revision})
-          set(item_commit ${line_commit})
-        endif()
-      endforeach()
-      if(item_revision LESS 1 OR item_revision GREATER_EQUAL revision)
+        set(item_revision "${commit_revision_${item_commit}}")
+      endif()
+      if(NOT item_revision MATCHES "^[0-9]+$" OR item_revision LESS 1 OR item_revision GREATER_EQUAL revision)
         list(APPEND entry_items_0 "${text}")
       else()
         if(NOT DEFINED brought_${item_revision})

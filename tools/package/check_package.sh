@@ -12,10 +12,12 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/kvr-package.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 fail() { echo "package: $*" >&2; exit 1; }
 
-# A shallow clone makes no package (its version would be older than any installed): nothing to
-# check there, which the test reports as skipped rather than failed.
-if grep -q "KVR_PACKAGE_REFUSED" "$build/generated/KvrPackageVersion.cmake" 2>/dev/null; then
-  echo "package: not checked, the tree is a shallow clone (git fetch --unshallow makes it whole)"
+# A shallow clone or a tree without git history makes no package (its version would be older
+# than any installed): nothing to check there, which the test reports as skipped rather than
+# failed, saying which the build found and what makes the tree whole.
+refused=$(sed -n 's/^set(KVR_PACKAGE_REFUSED "\(.*\)")$/\1/p' "$build/generated/KvrPackageVersion.cmake" 2>/dev/null || true)
+if [ -n "$refused" ]; then
+  echo "package: not checked, $refused"
   exit 77
 fi
 

@@ -3,9 +3,9 @@
 # the revision counts the commits and rises with each, uncommitted changes and a tree without
 # history give a package version that still installs over the one before, the header is not
 # rewritten while the version stays, the changelog holds the tree's news (each item once, in the
-# entry of the build whose commit brought it, this build's first) and the AppStream releases the
-# same versions and days, and a shallow clone and a tree without history are marked and refused
-# a package.
+# entry of the build whose commit first held its text, however spaced and wrapped, this build's
+# first) and the AppStream releases the same versions and days, and a shallow clone and a tree
+# without history are marked, refused a package and their package check skipped saying which.
 # Usage: check_version.sh SOURCE_FOLDER
 set -euo pipefail
 source=$(cd "$1" && pwd)
@@ -35,6 +35,14 @@ entries() { dpkg-parsechangelog -l "$work/out/changelog" --all --format rfc822 |
 releases() { sed -n 's/^ *<release version="\([^"]*\)" date="\([^"]*\)">$/\1 \2/p' "$work/out/cz.kaveron.Kaveron.metainfo.xml"; }
 # The news of the tree: a day's section, older days below.
 news() { printf '# Co je nového\n\n%s\n' "$@" >"$tree/changes.txt"; git -C "$tree" add changes.txt; }
+# The package check on a build folder holding only the version read last: its answer and its code.
+package_check() {
+  mkdir -p "$work/build/generated"
+  cp "$work/out/KvrPackageVersion.cmake" "$work/build/generated/"
+  bash "$source/tools/package/check_package.sh" "$work/build" 2>&1 && echo "code 0" || echo "code $?"
+}
+# The versions of the changelog's entries that tell an item beginning with TEXT, one a line.
+told_in() { LC_ALL=C awk -v text="  * $1" '/^kaveron \(/ { v = substr($2, 2, length($2) - 2) } index($0, text) == 1 { print v }' "$work/out/changelog"; }
 # Characters (not bytes) per line.
 longest() { LC_ALL=C.UTF-8 bash -c 'n=0; while IFS= read -r l; do [ ${#l} -gt $n ] && n=${#l}; done; echo $n' <"$1"; }
 
@@ -127,6 +135,8 @@ grep -q "shallow clone" "$work/warnings" || fail "the build says nothing of a sh
 cmake -DCPACK_KVR_VERSION_FILE="$work/out/KvrPackageVersion.cmake" -P "$source/cmake/KvrCPackVersion.cmake" >"$work/cpack.log" 2>&1 \
   && fail "a package version read from a shallow clone"
 grep -q "No package is made: the tree is a shallow clone" "$work/cpack.log" || fail "the refusal says: $(cat "$work/cpack.log")"
+[ "$(package_check)" = "package: not checked, the tree is a shallow clone: its version 0.1.0 would be older than every build installed (fetch its history: git fetch --unshallow)
+code 77" ] || fail "the package check on a shallow clone says: $(package_check)"
 read_version "$tree"
 cmake -DCPACK_KVR_VERSION_FILE="$work/out/KvrPackageVersion.cmake" -P "$source/cmake/KvrCPackVersion.cmake" \
   || fail "the full tree's package refused"
@@ -145,6 +155,8 @@ grep -q "no git history" "$work/warnings" || fail "the build says nothing of a t
 cmake -DCPACK_KVR_VERSION_FILE="$work/out/KvrPackageVersion.cmake" -P "$source/cmake/KvrCPackVersion.cmake" >"$work/cpack.log" 2>&1 \
   && fail "a package version read from a tree without history"
 grep -q "No package is made: the tree has no git history" "$work/cpack.log" || fail "the refusal says: $(cat "$work/cpack.log")"
+[[ "$(package_check)" == "package: not checked, the tree has no git history: "*$'\n'"code 77" ]] \
+  || fail "the package check without history says: $(package_check)"
 # Amounts are never broken between their groups of digits, wherever the line is wrapped.
 amounts=""
 for n in 1 2 3 4 5 6 7 8 9; do amounts+=" částka ${n}0 000,00 a 1 25$n 000,00,"; done
@@ -170,4 +182,67 @@ read_version "$tree"
 dpkg-parsechangelog -l "$work/out/changelog" -c 1 -S Changes | grep -q "Pátá položka" || fail "a build of the same second has an entry of its own"
 [ "$(dpkg-parsechangelog -l "$work/out/changelog" -o 1 -c 1 -S Date)" != "$(dpkg-parsechangelog -l "$work/out/changelog" -c 1 -S Date)" ] \
   || fail "two entries of one date"
+
+# An item is the build's that first held its text, whatever spaces (no-break ones too) and line
+# ends it is written with: an amount given its no-break space or lines wrapped anew leave it
+# there, reworded it is news of the build that reworded it, given back its older text it is the
+# older build's again. Each is told once.
+nbsp=$(printf '\302\240')
+news "2026-12-09
+* Sedmá položka: záloha 1 000,00 Kč.
+* Osmá položka, dlouhá na dva řádky,
+  zalomená takto.
+* Devátá položka říká původně toto."
+commit "Sedmá změna" 2026-12-09
+first=$(git -C "$tree" rev-list --count HEAD)
+news "2026-12-10
+* Desátá položka.
+2026-12-09
+* Sedmá položka: záloha 1${nbsp}000,00 Kč.
+* Osmá položka,
+    dlouhá na dva řádky,  zalomená takto.
+* Devátá položka říká nově tohle."
+commit "Osmá změna" 2026-12-10
+second=$(git -C "$tree" rev-list --count HEAD)
+read_version "$tree"
+for told in "Sedmá položka:0.1.$first" "Osmá položka,:0.1.$first" "Devátá položka říká nově:0.1.$second" "Desátá položka:0.1.$second"; do
+  [ "$(told_in "${told%%:*}")" = "${told#*:}" ] || fail "\"${told%%:*}\" told in $(told_in "${told%%:*}" | tr '\n' ' '), not in ${told#*:}"
+done
+news "2026-12-11
+* Jedenáctá položka.
+2026-12-10
+* Desátá položka.
+2026-12-09
+* Sedmá položka: záloha 1${nbsp}000,00 Kč.
+* Osmá položka,
+  dlouhá na dva řádky, zalomená takto.
+* Devátá položka říká původně toto."
+commit "Devátá změna" 2026-12-11
+third=$(git -C "$tree" rev-list --count HEAD)
+read_version "$tree"
+for told in "Sedmá položka:0.1.$first" "Osmá položka,:0.1.$first" "Devátá položka říká původně:0.1.$first" "Desátá položka:0.1.$second" \
+            "Jedenáctá položka:0.1.$third"; do
+  [ "$(told_in "${told%%:*}")" = "${told#*:}" ] || fail "\"${told%%:*}\" told in $(told_in "${told%%:*}" | tr '\n' ' '), not in ${told#*:}"
+done
+[ "$(grep -c '^  \* ' "$work/out/changelog")" = "$(grep -c '^\* ' "$tree/changes.txt")" ] || fail "items told more than once or not at all"
+# Another line of history from the first of these builds, read into the same output folder: what
+# the builds above told is not taken for its own (its second commit brings the tenth item anew).
+# A version of the news the build would refuse, mended in the next commit, stops no later build.
+git -C "$tree" checkout -q -b other "HEAD~2"
+news "2026-12-09
+* Sedmá položka: záloha 1 000,00 Kč.
+řádek, který není položkou
+2026-12-12"
+commit "Jiná změna" 2026-12-12
+news "2026-12-13
+* Desátá položka.
+2026-12-09
+* Sedmá položka: záloha 1 000,00 Kč.
+* Osmá položka, dlouhá na dva řádky,
+  zalomená takto.
+* Devátá položka říká původně toto."
+commit "Další jiná změna" 2026-12-13
+read_version "$tree" || fail "a refused version of the news in the history stops the build: $(cat "$work/warnings")"
+[ "$(told_in "Desátá položka")" = "0.1.$(git -C "$tree" rev-list --count HEAD)" ] || fail "another history's item told in $(told_in "Desátá položka")"
+[ "$(told_in "Devátá položka")" = "0.1.$first" ] || fail "another history's older item told in $(told_in "Devátá položka")"
 echo "version: all checks passed"
