@@ -5,6 +5,8 @@
 #include "KVR/session/cAgenda.h"
 #include "KVR/testsupport/PrescriptionWindowsFixture.h"
 #include "KVRVystupy/settlement/VyuctovaniUpravy.h"
+#include "KVRVystupy/settlement/cVyuctovani.h"
+#include "KVRVystupy/settlement/cVyuctovaniPolozky.h"
 #include "KVRZaklad/payments/cNeprirazenePlatby.h"
 #include "KVRZaklad/prescriptions/cPredpisySestavy.h"
 #include "KVRdata/access/cDAODBServices.h"
@@ -251,6 +253,106 @@ TEST_F(ReportFigures, AnEstateSettlementNamesEachUnitWithItsHouseAndTheOverviewG
         + QStringLiteral(" – ") + obdobi(estate.first()[3]) + QStringLiteral(" – ");
     for (const QString& name : std::as_const(names))
         EXPECT_EQ(texts.count(heading + name), 1) << name.toStdString();
+}
+
+// The per-tenant rows of the sample's estate settlement, made as its window makes them to print,
+// in every design that lists them: each unit is named with its house (its row, its letter, its
+// consumer's heading), one heading for each unit and tenant and one group for each in the
+// overview of the settlements; a house's settlement names its units by their captions alone.
+TEST_F(ReportFigures, EveryPerConsumerDesignNamesAnEstatesUnitsWithTheirHousesAndAHousesByCaption)
+{
+    const auto id = [&](const QString& where) {
+        const QList<QVariantList> found = rows(QStringLiteral("SELECT v.ID FROM Vyuctovani AS v INNER JOIN Pasporty AS d "
+                                                              "ON v.Pasport = d.ID WHERE %1 ORDER BY v.ID").arg(where));
+        return found.isEmpty() ? 0 : found.first().first().toInt();
+    };
+    const int estate = id(QStringLiteral("d.Level = 2"));
+    const int house =
+        id(QStringLiteral("d.Level = 3 AND v.Metoda = (SELECT w.Metoda FROM Vyuctovani AS w WHERE w.ID = %1)").arg(estate));
+    ASSERT_NE(estate, 0);
+    ASSERT_NE(house, 0);
+    for (const int vyuctovani : {estate, house}) {
+        cVyuctovani hlavicky;
+        hlavicky.setConnection(agenda->DataDBConnection());
+        ASSERT_TRUE(hlavicky.LoadData(0, 0, QString(), QString(), vyuctovani, true));
+        ASSERT_TRUE(hlavicky.Item(1));
+        hlavicky.Item(1)->Polozky()->LoadData(0, false);
+        ASSERT_TRUE(VyuctovaniUpravy::PripravOsoby(*hlavicky.Item(1), 1).Pripraveno);
+    }
+    // How each design names a per-tenant row: %1 the unit, %2 the tenant, %3 the settlement's
+    // passport; a heading stands once for its unit and tenant, a row's text for each row.
+    struct Design {
+        Sestava sestava;
+        const char* text;
+        bool heading;
+    };
+    const Design designs[] = {
+        {Sestava::VyuctovaniPrehledOsoby, "%1 – %2", true},
+        {Sestava::VyuctovaniTUVSpotrebitele, "%1", false},
+        {Sestava::VyuctovaniNeurcenoSpotrebitele, "%1", false},
+        {Sestava::VyuctovaniOsobySpotrebitele, "%1", false},
+        {Sestava::VyuctovaniMeridlaSpotrebitele, "%1", false},
+        {Sestava::VyuctovaniPlochaSpotrebitele, "%1", false},
+        {Sestava::VyuctovaniFixniCastkaSpotrebitele, "%1", false},
+        {Sestava::VyuctovaniRovnomerneSpotrebitele, "%1", false},
+        {Sestava::VyuctovaniTUV, "Jednotka: %1, %3", false},
+        {Sestava::VyuctovaniMeridla, "Jednotka: %1, %3", false},
+    };
+    const QString radky = QStringLiteral(
+        "SELECT o.Pasport, o.Najemce, IIf(f.Level = 3, f.Caption, h.Caption), u.Caption, "
+        "IIf(n.TypPoplatnika = 1, n.Prijmeni & ' ' & n.Jmeno, n.ObchJmeno), d.Caption, v.Pasport, d.Level "
+        "FROM (((((VyuctovaniOsoby AS o INNER JOIN Vyuctovani AS v ON o.Vyuctovani = v.ID) INNER JOIN Pasporty AS d "
+        "ON v.Pasport = d.ID) INNER JOIN Pasporty AS u ON o.Pasport = u.ID) INNER JOIN Pasporty AS f ON u.ParentID = f.ID) "
+        "LEFT JOIN Pasporty AS h ON f.ParentID = h.ID) LEFT JOIN Najemnici AS n ON o.Najemce = n.ID WHERE %1");
+    // A unit as the reader tells it apart, and as it would stand in the other kind of settlement.
+    const auto unit = [](const QVariantList& v, bool group) {
+        return group ? v[2].toString() + QStringLiteral(" – ") + v[3].toString() : v[3].toString();
+    };
+    for (const int vyuctovani : {estate, house}) {
+        SCOPED_TRACE(vyuctovani == estate ? "estate" : "house");
+        const QList<QVariantList> osoby = rows(radky.arg(QStringLiteral("o.Vyuctovani = %1").arg(vyuctovani)));
+        QSet<QString> houses;
+        for (const QVariantList& v : osoby)
+            houses.insert(v[2].toString());
+        EXPECT_EQ(houses.size(), vyuctovani == estate ? 2 : 1);
+        for (const Design& design : designs) {
+            const QStringList texts = all(print(design.sestava, settlement(vyuctovani)));
+            QMap<QString, int> expected;
+            QSet<QString> wrong;
+            for (const QVariantList& v : osoby) {
+                const auto text = [&](bool group) {
+                    return QString::fromUtf8(design.text)
+                        .replace(QStringLiteral("%1"), unit(v, group))
+                        .replace(QStringLiteral("%2"), v[4].toString())
+                        .replace(QStringLiteral("%3"), v[5].toString());
+                };
+                const QString name = text(vyuctovani == estate);
+                expected[name] = design.heading ? 1 : expected.value(name) + 1;
+                wrong.insert(text(vyuctovani != estate));
+            }
+            for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+                EXPECT_EQ(texts.count(it.key()), it.value()) << int(design.sestava) << " " << it.key().toStdString();
+            for (const QString& text : std::as_const(wrong))
+                EXPECT_EQ(texts.count(text), 0) << int(design.sestava) << " " << text.toStdString();
+        }
+    }
+    // The overview of the settlements by tenant: a heading with the settlement's passport, the
+    // unit (with its house in the estate's) and the tenant, one group for each.
+    reports::ReportParameters p;
+    p.set(QStringLiteral("Filter"), QString());
+    const QStringList texts = all(print(Sestava::VyuctovaniSouhrnOsoby, p));
+    QMap<QString, QSet<QString>> headings;
+    for (const QVariantList& v : rows(radky.arg(QStringLiteral("1 = 1")))) {
+        const QString heading =
+            v[5].toString() + QStringLiteral(", ") + unit(v, v[7].toInt() < 3) + QStringLiteral(" – ") + v[4].toString();
+        headings[heading].insert(v[6].toString() + u'/' + v[0].toString() + u'/' + v[1].toString());
+    }
+    int groups = 0;
+    for (auto it = headings.cbegin(); it != headings.cend(); ++it) {
+        EXPECT_EQ(texts.count(it.key()), it.value().size()) << it.key().toStdString();
+        groups += int(it.value().size());
+    }
+    EXPECT_EQ(texts.count(QStringLiteral("Celkem za nájemníka")), groups);
 }
 
 TEST_F(ReportFigures, MeterOverviewsPrintTheUnitPriceTheStatementPrints)
