@@ -60,6 +60,21 @@ const std::pair<const char*, const char*> kQueries[] = {
      "'Přeplatek vám vrátíme na váš účet ' & n.Ucet & IIf(Nz(n.SmerovyKod, '') = '', '', '/' & n.SmerovyKod) "
      "& IIf(Nz(n.NazevBanky, '') = '', '', ' (' & n.NazevBanky & ')') & '.') AS Vraceni "
      "FROM VyuctovaniOsoby AS o LEFT JOIN Najemnici AS n ON n.ID = o.Najemce"},
+    // Each unit as a settlement names it, by the passport of the settlement or the closing (Celek:
+    // every passport above the unit, and no other) and the unit: a house's settlement (or a
+    // floor's) by the unit's caption, a group's by the unit's house and caption, since every house
+    // has its "byt č. 01". ObjektKlic (the two passports) tells the units apart where captions do
+    // not; DumObjektu is the unit's house, Caption the unit's own. Made from the passport tree,
+    // not from the settlements' items, so that a design reading one settlement does not read the
+    // units of all of them.
+    {"VyuctovaniObjekty",
+     "SELECT c.ID AS Celek, j.ID AS Pasport, c.ID & '/' & j.ID AS ObjektKlic, j.Caption, j.DumObjektu, "
+     "IIf(c.Level < 3, j.DumObjektu & ' – ' & j.Caption, j.Caption) AS Objekt "
+     "FROM (SELECT u.ID, u.Caption, IIf(f.Level = 3, f.Caption, h.Caption) AS DumObjektu, "
+     "f.ID AS Nad1, h.ID AS Nad2, g.ID AS Nad3, k.ID AS Nad4 "
+     "FROM (((Pasporty AS u LEFT JOIN Pasporty AS f ON u.ParentID = f.ID) LEFT JOIN Pasporty AS h ON f.ParentID = h.ID) "
+     "LEFT JOIN Pasporty AS g ON h.ParentID = g.ID) LEFT JOIN Pasporty AS k ON g.ParentID = k.ID WHERE u.Level = 5) AS j "
+     "INNER JOIN Pasporty AS c ON c.ID IN (j.Nad1, j.Nad2, j.Nad3, j.Nad4)"},
 };
 
 bool EnsureQueries(jet::Database& db)

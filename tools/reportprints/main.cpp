@@ -26,6 +26,8 @@
 #include "KVR/windowparts/cPasportTree.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRVystupy/settlement/VyuctovaniUpravy.h"
+#include "KVRVystupy/settlement/cVyuctovani.h"
+#include "KVRVystupy/settlement/cVyuctovaniPolozky.h"
 #include "KVRZaklad/core/cFiltrJmena.h"
 #include "KVRZaklad/costs/cMeridlaProtokolyPrehled.h"
 #include "KVRZaklad/prescriptions/cPredpisyArchivFiltr.h"
@@ -362,23 +364,39 @@ private:
         });
     }
 
+    // The per-tenant rows the per-consumer designs read, made as the settlement's window makes
+    // them when it prints (the sample does not store them for every settlement).
+    void perTenantRows(int id)
+    {
+        cVyuctovani hlavicky;
+        hlavicky.setConnection(m_Agenda.DataDBConnection());
+        const auto header = hlavicky.LoadData(0, 0, QString(), QString(), id, true) ? hlavicky.Item(1) : nullptr;
+        if (header)
+            header->Polozky()->LoadData(0, false);
+        if (!header || !VyuctovaniUpravy::PripravOsoby(*header, 1).Pripraveno)
+            std::printf("  settlement %d: no per-tenant rows made\n", id);
+    }
+
     void settlements()
     {
+        QList<std::pair<int, int>> vyuctovani;
+        QSet<int> methods;
+        for (const QVariantList& v : rows(QStringLiteral("SELECT ID, Metoda FROM Vyuctovani ORDER BY Metoda, ID"))) {
+            const int metoda = v.value(1).toInt();
+            // On the large agenda one settlement of each method.
+            if (m_Large && methods.contains(metoda))
+                continue;
+            methods.insert(metoda);
+            vyuctovani.append({v.value(0).toInt(), metoda});
+            if (!VyuctovaniUpravy::SestavyMetody(metoda).isEmpty())
+                perTenantRows(v.value(0).toInt());
+        }
         // The overviews over all settlements (7-11, 24) stand on the settlement periods' filter:
         // every settlement of the agenda.
         for (const Sestava number : {Sestava::VyuctovaniSouhrnObjekty, Sestava::VyuctovaniSouhrnOsoby,
                                      Sestava::VyuctovaniSouhrnCelkem, Sestava::VyuctovaniSouhrnOsobyZaverka})
             show(number, reports::ReportParameters());
-        const QList<QVariantList> vyuctovani =
-            rows(QStringLiteral("SELECT ID, Metoda FROM Vyuctovani ORDER BY Metoda, ID"));
-        QSet<int> printed;
-        for (const QVariantList& v : vyuctovani) {
-            const int id = v.value(0).toInt();
-            const int metoda = v.value(1).toInt();
-            // On the large agenda one settlement of each method.
-            if (m_Large && printed.contains(metoda))
-                continue;
-            printed.insert(metoda);
+        for (const auto& [id, metoda] : vyuctovani) {
             reports::ReportParameters parameters;
             parameters.set(QStringLiteral("Vyuctovani"), QString::number(id));
             for (const Sestava number : {Sestava::VyuctovaniPrehled, Sestava::VyuctovaniPrehledOsoby})

@@ -5,6 +5,11 @@
 #include "KVR/session/cAgenda.h"
 #include "KVR/testsupport/PrescriptionWindowsFixture.h"
 #include "KVRVystupy/settlement/VyuctovaniUpravy.h"
+#include "KVRVystupy/settlement/cVyuctovani.h"
+#include "KVRVystupy/settlement/cVyuctovaniPolozky.h"
+#include "KVRVystupy/settlement/cVyuctovaniZaverka.h"
+#include "KVRVystupy/settlement/cVyuctovaniZaverkaItem.h"
+#include "KVRVystupy/settlement/cVyuctovaniZaverkaPolozky.h"
 #include "KVRZaklad/payments/cNeprirazenePlatby.h"
 #include "KVRZaklad/prescriptions/cPredpisySestavy.h"
 #include "KVRdata/access/cDAODBServices.h"
@@ -63,6 +68,26 @@ protected:
     {
         const auto rs = db->OpenRecordset(sql, 4);
         return rs ? rs->RowLists() : QList<QVariantList>();
+    }
+
+    // The per-tenant rows of a stored settlement, made as its window makes them to print.
+    void osoby(int vyuctovani) const
+    {
+        cVyuctovani hlavicky;
+        hlavicky.setConnection(agenda->DataDBConnection());
+        ASSERT_TRUE(hlavicky.LoadData(0, 0, QString(), QString(), vyuctovani, true));
+        ASSERT_TRUE(hlavicky.Item(1));
+        hlavicky.Item(1)->Polozky()->LoadData(0, false);
+        ASSERT_TRUE(VyuctovaniUpravy::PripravOsoby(*hlavicky.Item(1), 1).Pripraveno);
+    }
+
+    // The sample's settlement of its estate (a group of two houses).
+    int estate() const
+    {
+        const QList<QVariantList> found = rows(QStringLiteral(
+            "SELECT v.ID FROM Vyuctovani AS v INNER JOIN Pasporty AS d ON v.Pasport = d.ID WHERE d.Level = 2"));
+        EXPECT_EQ(found.size(), 1);
+        return found.isEmpty() ? 0 : found.first().first().toInt();
     }
 
     reports::ReportParameters settlement(int id) const
@@ -251,6 +276,147 @@ TEST_F(ReportFigures, AnEstateSettlementNamesEachUnitWithItsHouseAndTheOverviewG
         + QStringLiteral(" – ") + obdobi(estate.first()[3]) + QStringLiteral(" – ");
     for (const QString& name : std::as_const(names))
         EXPECT_EQ(texts.count(heading + name), 1) << name.toStdString();
+}
+
+// The per-tenant rows of the sample's estate settlement, made as its window makes them to print,
+// in every design that lists them: each unit is named with its house (its row, its letter, its
+// consumer's heading), one heading for each unit and tenant and one group for each in the
+// overview of the settlements; a house's settlement names its units by their captions alone.
+TEST_F(ReportFigures, EveryPerConsumerDesignNamesAnEstatesUnitsWithTheirHousesAndAHousesByCaption)
+{
+    const int estate = this->estate();
+    const QList<QVariantList> houses = rows(QStringLiteral(
+        "SELECT v.ID FROM Vyuctovani AS v INNER JOIN Pasporty AS d ON v.Pasport = d.ID WHERE d.Level = 3 AND v.Metoda = "
+        "(SELECT w.Metoda FROM Vyuctovani AS w WHERE w.ID = %1) ORDER BY v.ID").arg(estate));
+    ASSERT_FALSE(houses.isEmpty());
+    const int house = houses.first().first().toInt();
+    for (const int vyuctovani : {estate, house}) {
+        osoby(vyuctovani);
+        if (HasFatalFailure())
+            return;
+    }
+    // How each design names a per-tenant row: %1 the unit, %2 the tenant, %3 the settlement's
+    // passport; a heading stands once for its unit and tenant, a row's text for each row.
+    struct Design {
+        Sestava sestava;
+        const char* text;
+        bool heading;
+    };
+    const Design designs[] = {
+        {Sestava::VyuctovaniPrehledOsoby, "%1 – %2", true},
+        {Sestava::VyuctovaniTUVSpotrebitele, "%1", false},
+        {Sestava::VyuctovaniNeurcenoSpotrebitele, "%1", false},
+        {Sestava::VyuctovaniOsobySpotrebitele, "%1", false},
+        {Sestava::VyuctovaniMeridlaSpotrebitele, "%1", false},
+        {Sestava::VyuctovaniPlochaSpotrebitele, "%1", false},
+        {Sestava::VyuctovaniFixniCastkaSpotrebitele, "%1", false},
+        {Sestava::VyuctovaniRovnomerneSpotrebitele, "%1", false},
+        {Sestava::VyuctovaniTUV, "Jednotka: %1, %3", false},
+        {Sestava::VyuctovaniMeridla, "Jednotka: %1, %3", false},
+    };
+    const QString radky = QStringLiteral(
+        "SELECT o.Pasport, o.Najemce, IIf(f.Level = 3, f.Caption, h.Caption), u.Caption, "
+        "IIf(n.TypPoplatnika = 1, n.Prijmeni & ' ' & n.Jmeno, n.ObchJmeno), d.Caption, v.Pasport, d.Level "
+        "FROM (((((VyuctovaniOsoby AS o INNER JOIN Vyuctovani AS v ON o.Vyuctovani = v.ID) INNER JOIN Pasporty AS d "
+        "ON v.Pasport = d.ID) INNER JOIN Pasporty AS u ON o.Pasport = u.ID) INNER JOIN Pasporty AS f ON u.ParentID = f.ID) "
+        "LEFT JOIN Pasporty AS h ON f.ParentID = h.ID) LEFT JOIN Najemnici AS n ON o.Najemce = n.ID WHERE %1");
+    // A unit as the reader tells it apart, and as it would stand in the other kind of settlement.
+    const auto unit = [](const QVariantList& v, bool group) {
+        return group ? v[2].toString() + QStringLiteral(" – ") + v[3].toString() : v[3].toString();
+    };
+    for (const int vyuctovani : {estate, house}) {
+        SCOPED_TRACE(vyuctovani == estate ? "estate" : "house");
+        const QList<QVariantList> osoby = rows(radky.arg(QStringLiteral("o.Vyuctovani = %1").arg(vyuctovani)));
+        QSet<QString> houses;
+        for (const QVariantList& v : osoby)
+            houses.insert(v[2].toString());
+        EXPECT_EQ(houses.size(), vyuctovani == estate ? 2 : 1);
+        for (const Design& design : designs) {
+            const QStringList texts = all(print(design.sestava, settlement(vyuctovani)));
+            QMap<QString, int> expected;
+            QSet<QString> wrong;
+            for (const QVariantList& v : osoby) {
+                const auto text = [&](bool group) {
+                    return QString::fromUtf8(design.text)
+                        .replace(QStringLiteral("%1"), unit(v, group))
+                        .replace(QStringLiteral("%2"), v[4].toString())
+                        .replace(QStringLiteral("%3"), v[5].toString());
+                };
+                const QString name = text(vyuctovani == estate);
+                expected[name] = design.heading ? 1 : expected.value(name) + 1;
+                wrong.insert(text(vyuctovani != estate));
+            }
+            for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+                EXPECT_EQ(texts.count(it.key()), it.value()) << int(design.sestava) << " " << it.key().toStdString();
+            for (const QString& text : std::as_const(wrong))
+                EXPECT_EQ(texts.count(text), 0) << int(design.sestava) << " " << text.toStdString();
+        }
+    }
+    // The overview of the settlements by tenant: a heading with the settlement's passport, the
+    // unit (with its house in the estate's) and the tenant, one group for each.
+    reports::ReportParameters p;
+    p.set(QStringLiteral("Filter"), QString());
+    const QStringList texts = all(print(Sestava::VyuctovaniSouhrnOsoby, p));
+    QMap<QString, QSet<QString>> headings;
+    for (const QVariantList& v : rows(radky.arg(QStringLiteral("1 = 1")))) {
+        const QString heading =
+            v[5].toString() + QStringLiteral(", ") + unit(v, v[7].toInt() < 3) + QStringLiteral(" – ") + v[4].toString();
+        headings[heading].insert(v[6].toString() + u'/' + v[0].toString() + u'/' + v[1].toString());
+    }
+    int groups = 0;
+    for (auto it = headings.cbegin(); it != headings.cend(); ++it) {
+        EXPECT_EQ(texts.count(it.key()), it.value().size()) << it.key().toStdString();
+        groups += int(it.value().size());
+    }
+    EXPECT_EQ(texts.count(QStringLiteral("Celkem za nájemníka")), groups);
+}
+
+// A house's closing takes in the estate's settlement with the per-tenant rows of both houses:
+// its letters go to the tenants of its own units only, each unit named by its caption.
+TEST_F(ReportFigures, AHousesClosingThatTakesInTheEstatesSettlementWritesToItsOwnUnitsOnly)
+{
+    const int estate = this->estate();
+    osoby(estate);
+    const QList<QVariantList> v = rows(QStringLiteral(
+        "SELECT TOP 1 h.ID, h.Caption, w.ObdobiOd, w.ObdobiDo FROM Vyuctovani AS w, Pasporty AS h "
+        "WHERE w.ID = %1 AND h.ParentID = w.Pasport AND h.Level = 3 ORDER BY h.Caption").arg(estate));
+    ASSERT_EQ(v.size(), 1);
+    const auto connection = agenda->DataDBConnection();
+    cVyuctovaniZaverka zaverky;
+    zaverky.setConnection(connection);
+    auto zaverka = std::make_shared<cVyuctovaniZaverkaItem>();
+    zaverka->Polozky().setConnection(connection);
+    zaverka->setPasport(v[0][0].toInt());
+    zaverka->setObdobiOd(v[0][2].toString());
+    zaverka->setObdobiDo(v[0][3].toString());
+    zaverka->setZpracoval(QStringLiteral("Správce"));
+    zaverka->Vyuctovani().setConnection(connection);
+    ASSERT_TRUE(zaverka->Vyuctovani().LoadData(0, 0, QString(), QString(), estate, true));
+    ASSERT_TRUE(zaverky.VytvorZaverku(zaverka)) << kvrtest::prompt().texts().join(u'|').toStdString();
+    // The letters the house's tenants are due: one for each unit and tenant with a share.
+    QMap<QString, int> letters;
+    int others = 0;
+    for (const QVariantList& o : rows(QStringLiteral(
+             "SELECT DISTINCT o.Pasport, o.Najemce, u.Caption, IIf(f.Level = 3, f.ID, f.ParentID) FROM (VyuctovaniOsoby AS o "
+             "INNER JOIN Pasporty AS u ON o.Pasport = u.ID) INNER JOIN Pasporty AS f ON u.ParentID = f.ID "
+             "WHERE o.Vyuctovani = %1 AND (o.Naklady <> 0 OR o.Predepsano <> 0)").arg(estate))) {
+        if (o[3].toInt() == v[0][0].toInt())
+            ++letters[QStringLiteral("Jednotka: %1, %2").arg(o[2].toString(), v[0][1].toString())];
+        else
+            ++others;
+    }
+    EXPECT_GT(others, 0);
+    reports::ReportParameters p;
+    p.set(QStringLiteral("Zaverka"), QString::number(zaverka->ID()));
+    const QStringList texts = all(print(Sestava::VyuctovaniProSpotrebitele, p));
+    int total = 0;
+    for (auto it = letters.cbegin(); it != letters.cend(); ++it) {
+        EXPECT_EQ(texts.count(it.key()), it.value()) << it.key().toStdString();
+        total += it.value();
+    }
+    EXPECT_GT(total, 0);
+    const auto jednotka = [](const QString& text) { return text.startsWith(QStringLiteral("Jednotka: ")); };
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(), jednotka), total);
 }
 
 TEST_F(ReportFigures, MeterOverviewsPrintTheUnitPriceTheStatementPrints)

@@ -9,6 +9,8 @@
 #include "platform/testsupport/TestHome.h"
 
 #include <QPrinter>
+#include <iterator>
+#include <utility>
 
 using reports::ReportParameters;
 
@@ -448,28 +450,37 @@ TEST(SestavySchemaKmen, AReportFileMadeBeforeThePersonsColumnGainsItAndKeepsItsR
     EXPECT_EQ(q->value(0).toInt(), 1);
 }
 
-// The statements read how an overpayment goes back from a saved query of the report file: a file
-// made with another text of it, or without it, gets the one the designs now need.
+// The statements read how an overpayment goes back, and the settlement overviews how a unit is
+// named, from saved queries of the report file: a file made with another text of one, or without
+// it, gets the one the designs now need.
 TEST(SestavySchemaDotazy, AReportFileGetsTheSavedQueriesOfTheDesignsInTheirCurrentText)
 {
+    const std::pair<const char*, const char*> queries[] = {
+        {"VyuctovaniPreplatky", "'Přeplatek vám vrátíme na váš účet '"},
+        {"VyuctovaniObjekty", "AS ObjektKlic"},
+    };
     const QString path = kvrtest::path(QStringLiteral("dotazy-sestavy.mdb"));
     ASSERT_TRUE(SestavySchema::Ensure(path));
-    QString current;
+    QStringList current;
     {
         const auto db = jet::Database::open(path);
         ASSERT_TRUE(db);
-        const jet::QueryInfo* query = db->schema().query(QStringLiteral("VyuctovaniPreplatky"));
-        ASSERT_TRUE(query);
-        current = query->sql;
-        EXPECT_TRUE(current.contains(QStringLiteral("'Přeplatek vám vrátíme na váš účet '")));
-        ASSERT_TRUE(db->schema().setQuerySql(QStringLiteral("VyuctovaniPreplatky"), QStringLiteral("SELECT 1 AS ID")));
+        for (const auto& [name, part] : queries) {
+            const jet::QueryInfo* query = db->schema().query(QString::fromLatin1(name));
+            ASSERT_TRUE(query) << name;
+            current << query->sql;
+            EXPECT_TRUE(current.last().contains(QString::fromUtf8(part))) << name;
+            ASSERT_TRUE(db->schema().setQuerySql(QString::fromLatin1(name), QStringLiteral("SELECT 1 AS ID")));
+        }
     }
     ASSERT_TRUE(SestavySchema::Ensure(path));
     const auto db = jet::Database::open(path);
     ASSERT_TRUE(db);
-    const jet::QueryInfo* query = db->schema().query(QStringLiteral("VyuctovaniPreplatky"));
-    ASSERT_TRUE(query);
-    EXPECT_EQ(query->sql, current);
+    for (int i = 0; i < int(std::size(queries)); ++i) {
+        const jet::QueryInfo* query = db->schema().query(QString::fromLatin1(queries[i].first));
+        ASSERT_TRUE(query) << queries[i].first;
+        EXPECT_EQ(query->sql, current[i]);
+    }
 }
 
 TEST_F(ReportFixture, EachRequestShowsWithTheParametersItWasGiven)
