@@ -2,7 +2,6 @@
 
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/windowparts/ToolButtonIcons.h"
-#include "platform/widgets/fit/ColumnFit.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QHeaderView>
@@ -62,25 +61,6 @@ QTreeWidget* cPrirazeniOkno::NewList(const QString& Name, const QStringList& Col
             list->scrollToItem(current);
     });
     return list;
-}
-
-void cPrirazeniOkno::RozsirSloupce(QTreeWidget* List, int Pruzny, int Posledni)
-{
-    // What the caption and the values take, the sort mark only where the list is sorted: the
-    // column that gives way keeps the room the others do not need.
-    const auto potreba = [List](int c) { return fit::ColumnFit::Need(*List, c); };
-    int ostatni = 0;
-    for (int c = 0; c < List->columnCount(); ++c) {
-        if (c == Pruzny)
-            continue;
-        List->setColumnWidth(c, potreba(c));
-        if (c <= Posledni)
-            ostatni += List->columnWidth(c);
-    }
-    if (Pruzny < 0)
-        return;
-    List->setProperty(fit::ColumnFit::GivesWay, Pruzny);
-    List->setColumnWidth(Pruzny, qMin(potreba(Pruzny), qMax(80, List->viewport()->width() - ostatni)));
 }
 
 void cPrirazeniOkno::showEvent(QShowEvent* event)

@@ -27,11 +27,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    // Sizes the list's columns to what their rows (bold ones too) and captions need. With
-    // Pruzny, that column takes only the room the columns up to Posledni leave in view (at
-    // least 80 pixels), so those stay in view whole at every fill.
-    static void RozsirSloupce(QTreeWidget* List, int Pruzny = -1, int Posledni = -1);
-
     IMainWindow& m_Main;
     cAgenda& m_Agenda;
 

@@ -15,6 +15,7 @@
 #include "platform/core/vb/DateFormat.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/widgets/cursor/cBusyCursor.h"
+#include "platform/widgets/fit/ColumnFit.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QAction>
@@ -173,7 +174,7 @@ void frmPrirazeniPlatebPredpisy::ConnectPlatby()
         m_Main.ShowStatusText(QString());
         m_Main.ProgressEnd();
         // The payer's name gives way to the amount, VS and the reason.
-        RozsirSloupce(lvwPlatby(), 1, 4);
+        fit::ColumnFit::Share(*lvwPlatby(), 1, 4);
         if (lvwPlatby()->topLevelItemCount() > 0)
             prompt::msgBox(QStringLiteral("Načtení dokončeno"));
     }));
@@ -304,8 +305,9 @@ void frmPrirazeniPlatebPredpisy::ZobrazKandidaty(QTreeWidgetItem* Row)
     m_Predpisy = platba->Predpisy();
     ConnectPredpisy();
     const int count = m_Platby->NactiKandidaty(key);
-    // The object's long caption gives way to the amounts and the VS.
-    RozsirSloupce(lvwPredpisy(), 0, 5);
+    // The object's long caption gives way to the amounts and the VS, also when the payment
+    // put on a candidate widens them.
+    fit::ColumnFit::Share(*lvwPredpisy(), 0, 5);
     m_chkMultiPay->setChecked(false);
     m_MultiAction->setVisible(count > 1);
     m_Shown = key;

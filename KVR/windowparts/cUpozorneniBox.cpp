@@ -1,6 +1,8 @@
 #include "KVR/windowparts/cUpozorneniBox.h"
 
 #include <QLabel>
+#include <QResizeEvent>
+#include <QTimer>
 #include <QScrollBar>
 
 cUpozorneniBox::cUpozorneniBox(const QString& Name, QWidget* parent) : QScrollArea(parent), m_Label(new QLabel(this))
@@ -28,7 +30,10 @@ void cUpozorneniBox::Zobraz(const QString& Text)
 void cUpozorneniBox::resizeEvent(QResizeEvent* event)
 {
     QScrollArea::resizeEvent(event);
-    Vyska();
+    // Made lower or higher once this resize is over: a resize within it would leave the
+    // viewport at the height before, the text's lower lines hidden under the box's edge.
+    if (event->size().width() != event->oldSize().width())
+        QTimer::singleShot(0, this, [this] { Vyska(); });
 }
 
 // As tall as the wrapped text, at most a few lines; the rest is scrolled to.

@@ -1,9 +1,14 @@
-// cutcheck [--screen WxH] [--agenda FILE] [--list]: opens every window that the menus, the
+// cutcheck [--screen WxH] [--agenda FILE] [--list] [--all] [--dialogs] [--payment AMOUNT]
+// [--prescribe AMOUNT] [--shots FOLDER]: opens every window that the menus, the
 // toolbar, the cards and the lists reach on the sample agenda (or a copy of FILE, such as the
 // large agenda of samplegen --large) on an offscreen screen of the given size (1024x768 by
-// default), and lists for each window how many texts are cut and whether it lies outside the
+// default), then the dialogs with amounts with their rows (a payment of seven figures among
+// them), and lists for each window how many texts are cut and whether it lies outside the
 // screen or the work area; --list names every cut text, --all names the clean windows too,
-// --shots FOLDER saves a picture of each window there (run under Xvfb to see the desktop's frames). Exit 1 when anything is found.
+// --shots FOLDER saves a picture of each window there (run under Xvfb to see the desktop's frames),
+// --dialogs opens only the dialogs with amounts, --payment types another payment into them,
+// --prescribe adds a receivable of the amount to the payer they show first. Exit 1 when
+// anything is found.
 #include "KVR/app/AllWindows.h"
 #include "KVR/app/AppSetup.h"
 #include "KVR/app/MainMenuTable.h"
@@ -17,6 +22,7 @@
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
 #include "platform/widgets/fit/CutTextCheck.h"
+#include "tools/cutcheck/lib/MoneyDialogs.h"
 #include "tools/samplegen/lib/SampleAgenda.h"
 #include "tools/shots/WidgetShot.h"
 
@@ -29,6 +35,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScrollBar>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -45,6 +52,9 @@ struct Options {
     QString Agenda;
     bool List = false;
     bool All = false;
+    bool DialogsOnly = false;
+    QString Payment = QStringLiteral("1 234 567,89");
+    QString Prescription;
     QString Shots;
 };
 
@@ -60,6 +70,12 @@ Options parse(int argc, char** argv)
             options.List = true;
         else if (!std::strcmp(argv[i], "--all"))
             options.All = true;
+        else if (!std::strcmp(argv[i], "--dialogs"))
+            options.DialogsOnly = true;
+        else if (!std::strcmp(argv[i], "--payment") && i + 1 < argc)
+            options.Payment = QString::fromLocal8Bit(argv[++i]);
+        else if (!std::strcmp(argv[i], "--prescribe") && i + 1 < argc)
+            options.Prescription = QString::fromLocal8Bit(argv[++i]);
         else if (!std::strcmp(argv[i], "--shots") && i + 1 < argc)
             options.Shots = QString::fromLocal8Bit(argv[++i]);
     }
@@ -132,6 +148,25 @@ public:
                 type == 1 ? modPasportKarty::OtevriPasportDomu(m_Main, id, caption)
                           : type == 2 ? modPasportKarty::OtevriPasportBytu(m_Main, id, caption, 0) : modPasportKarty::OtevriPasportProstoru(m_Main, id, caption, 0);
             });
+        }
+    }
+
+    // The dialogs whose lists hold amounts, with their rows: the busiest symbol's prescriptions
+    // and the payer's payment (of seven figures unless told), the reminders, the busiest
+    // device's inspections.
+    void MoneyDialogs(const QString& payment)
+    {
+        // They are modal dialogs looked at while they are open: the timer would close them.
+        m_Modal.stop();
+        m_Origin = QStringLiteral("dialogs with rows");
+        const QStringList missing = moneydialogs::Open(m_Main, payment, [this](const QString& name, QWidget& window) {
+            m_Seen.insert(&window);
+            report(name, window, false, moneydialogs::ColumnFaults(window, name));
+        });
+        m_Modal.start();
+        for (const QString& line : missing) {
+            ++m_Faulty;
+            std::printf("%-28s not opened: %s\n", "dialogs with rows", qPrintable(line));
         }
     }
 
@@ -381,12 +416,14 @@ private:
             if (!view->isVisible() || !view->model() || view->model()->rowCount() == 0 || view->inherits("QHeaderView")
                 || inChildWindow(*view, window))
                 continue;
+            // Scrolled back where it was: a dialog shows the row of its largest amounts.
+            const int shown = view->verticalScrollBar()->value();
             view->scrollToBottom();
             shots::settle();
             for (const fit::CutText& cut : fit::CutTextCheck::ViewTexts(*view))
                 if (cut.Kind == QLatin1String("cell"))
                     cuts.append(cut);
-            view->scrollToTop();
+            view->verticalScrollBar()->setValue(shown);
         }
         shots::settle();
         return cuts;
@@ -400,28 +437,32 @@ private:
         return false;
     }
 
-    // One line per window (`again`: only when something is found); with --list every cut text under it.
-    void report(const QString& name, const QWidget& window, bool again = false)
+    // One line per window (`again`: only when something is found); with --list every cut text
+    // under it, and the faults of its lists found besides (`more`).
+    void report(const QString& name, const QWidget& window, bool again = false, const QStringList& more = {})
     {
         const QList<fit::CutText> cuts = cutsOf(window);
         const bool outside = fit::CutTextCheck::Outside(window);
-        if (again && cuts.isEmpty() && !outside)
+        if (again && cuts.isEmpty() && !outside && more.isEmpty())
             return;
         ++m_Views;
         if (!m_Shots.isEmpty())
-            const_cast<QWidget&>(window).grab().save(QStringLiteral("%1/%2-%3.png").arg(m_Shots).arg(m_Views, 3, 10, QLatin1Char('0')).arg(name));
-        if (cuts.isEmpty() && !outside) {
+            const_cast<QWidget&>(window).grab().save(QStringLiteral("%1/%2-%3.png").arg(m_Shots).arg(m_Views, 3, 10, QLatin1Char('0'))
+                                                         .arg(QString(name).replace(QStringLiteral(" > "), QStringLiteral(" - "))));
+        if (cuts.isEmpty() && !outside && more.isEmpty()) {
             if (m_All)
                 std::printf("%-28s    -       (%s: %s)\n", qPrintable(name), qPrintable(m_Origin), qPrintable(window.windowTitle()));
             return;
         }
         ++m_Faulty;
-        m_Cuts += static_cast<int>(cuts.size());
+        m_Cuts += static_cast<int>(cuts.size() + more.size());
         m_Outside += outside ? 1 : 0;
-        std::printf("%-28s %4lld cut%s  (%s: %s)\n", qPrintable(name), static_cast<long long>(cuts.size()),
+        std::printf("%-28s %4lld cut%s  (%s: %s)\n", qPrintable(name), static_cast<long long>(cuts.size() + more.size()),
                     outside ? "  OUTSIDE" : "", qPrintable(m_Origin), qPrintable(window.windowTitle()));
         if (!m_List)
             return;
+        for (const QString& line : more)
+            std::printf("    %s\n", qPrintable(line));
         for (const fit::CutText& cut : cuts)
             std::printf("    %-7s %-32s %4d > %4d  %s\n", qPrintable(cut.Kind), qPrintable(cut.Widget), cut.Need, cut.Have,
                         qPrintable(cut.Text.left(60)));
@@ -482,10 +523,17 @@ int main(int argc, char** argv)
     main.Show();
     shots::settle();
     Walk walk(main, options);
-    walk.Start();
-    walk.Menus();
-    walk.Toolbar();
-    walk.Cards();
+    if (!options.DialogsOnly) {
+        walk.Start();
+        walk.Menus();
+        walk.Toolbar();
+        walk.Cards();
+    }
+    if (!options.Prescription.isEmpty() && !moneydialogs::Prescribe(main, options.Prescription)) {
+        std::fprintf(stderr, "cannot prescribe %s\n", qPrintable(options.Prescription));
+        return 2;
+    }
+    walk.MoneyDialogs(options.Payment);
     std::printf("%d windows looked at on a %s screen, %d with a cut text or outside: %d cut texts, %d windows outside\n",
                 walk.Views(), options.Screen.constData(), walk.Faulty(), walk.Cuts(), walk.Outside());
     return walk.Faulty() ? 1 : 0;

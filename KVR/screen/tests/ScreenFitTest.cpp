@@ -4,19 +4,6 @@
 #include "KVR/app/AppSetup.h"
 #include "KVR/app/MainMenuTable.h"
 #include "KVR/app/frmMain.h"
-#include "KVR/inspections/frmRevize.h"
-#include "KVR/inspections/frmRevizeDlg.h"
-#include "KVR/payments/frmPrijatePlatby.h"
-#include "KVR/payments/frmPrijatePlatbyDlg.h"
-#include "KVR/payments/frmPrirazeniPlatebPredpisy.h"
-#include "KVR/payments/modPlatby.h"
-#include "KVR/prescriptions/frmPredpisyArchiv.h"
-#include "KVR/prescriptions/frmPredpisyArchivUpominky.h"
-#include "KVR/prescriptions/frmPredpisyArchivUpominkyList.h"
-#include "KVR/prescriptions/modPredpisy.h"
-#include "KVR/shell/cMultiForms.h"
-#include "KVR/windowparts/ListWindowParts.h"
-#include "KVRControls/controls/ucTextBox.h"
 #include "KVR/passports/modPasportKarty.h"
 #include "KVR/session/cAgenda.h"
 #include "KVRdata/access/cDAODBServices.h"
@@ -26,20 +13,11 @@
 #include "platform/core/registry/Store.h"
 #include "platform/testsupport/TestHome.h"
 #include "platform/widgets/fit/CutTextCheck.h"
-#include "platform/widgets/fit/TextRoom.h"
+#include "tools/cutcheck/lib/MoneyDialogs.h"
 #include "tools/samplegen/lib/SampleAgenda.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QListWidget>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTabWidget>
-#include <QTreeView>
-#include <QTreeWidget>
 #include <QFileInfo>
-#include <QHeaderView>
-#include <QScrollBar>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
@@ -99,29 +77,6 @@ protected:
         return found;
     }
 
-    // The columns of the window's lists that run past the list's right edge: the clerk scrolls
-    // to read an amount beside the others.
-    static QStringList columnsOutOfSight(const QWidget& window, const QString& name)
-    {
-        QStringList found;
-        for (const QTreeView* view : window.findChildren<QTreeView*>()) {
-            const QHeaderView* header = view->header();
-            if (!view->isVisible() || view->isHeaderHidden() || view->horizontalScrollBar()->value() != 0)
-                continue;
-            // A list wider than the window that holds it is cut by the window.
-            if (const int shown = view->visibleRegion().boundingRect().width(); shown < view->width())
-                found << QStringLiteral("%1: %2 shows %3 of its %4 px").arg(name, view->objectName()).arg(shown).arg(view->width());
-            for (int column = 0; column < header->count(); ++column) {
-                const int right = header->sectionViewportPosition(column) + header->sectionSize(column);
-                if (!header->isSectionHidden(column) && header->sectionSize(column) > 0 && right > view->viewport()->width())
-                    found << QStringLiteral("%1: %2 column \"%3\" ends at %4 px, the list shows %5")
-                                 .arg(name, view->objectName(), view->model()->headerData(column, Qt::Horizontal).toString())
-                                 .arg(right).arg(view->viewport()->width());
-            }
-        }
-        return found;
-    }
-
     // Runs the command, looks at the child windows it opened and closes them.
     QStringList open(const QString& what, const std::function<void()>& command)
     {
@@ -175,107 +130,46 @@ TEST_F(ScreenFit, TheCardsOfABuildingAFlatAndASpaceShowEverything)
     EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
 }
 
-// The dialogs the lists open, with rows of the sample's amounts and a payment of a year's rent:
-// the money columns show their values whole.
-TEST_F(ScreenFit, TheDialogsWithMoneyColumnsShowTheirRowsWhole)
+// The dialogs the lists open, with rows of the sample's amounts and a payment of a year's rent
+// or of seven figures, and a receivable of seven figures besides: the money columns show their
+// values whole.
+struct MoneyCase {
+    const char* Platba;
+    const char* Predpis;   // a receivable of the payer the dialogs show, or none
+};
+
+void PrintTo(const MoneyCase& c, std::ostream* os)
+{
+    *os << "payment " << c.Platba << (*c.Predpis ? ", receivable " : "") << c.Predpis;
+}
+
+class ScreenFitAmounts : public ScreenFit, public ::testing::WithParamInterface<MoneyCase> { };
+
+TEST_P(ScreenFitAmounts, TheDialogsWithMoneyColumnsShowTheirRowsWhole)
 {
     const auto asked = std::make_shared<ScreenPrompt>();
     prompt::setService(asked);
-    const auto db = main->Agenda()->DAODataDB();
-    const auto scalar = [&](const QString& sql) {
-        const auto rs = db->OpenRecordset(sql, 4);
-        return rs && !rs->isEOF() ? rs->value(0) : QVariant();
-    };
+    if (*GetParam().Predpis) {
+        ASSERT_TRUE(moneydialogs::Prescribe(*main, QString::fromUtf8(GetParam().Predpis)));
+    }
     QStringList found;
-    const auto look = [&](const QString& name, QWidget& window) {
-        QTest::qWait(30);
-        found += faults(window, name) + columnsOutOfSight(window, name);
-    };
-
-    // The payment card of a payer with prescriptions to pay, a year's payment split over them.
-    main->RunMenuCommand(QStringLiteral("mnuNajemnePlatby"));
-    frmPrijatePlatby* platby = modPlatby::Platby(*main);
-    ASSERT_TRUE(platby);
-    platby->HotKeyF5();
-    auto* card = qobject_cast<frmPrijatePlatbyDlg*>(main->MultiForms().Item(QStringLiteral("IncomCashNew")));
-    ASSERT_TRUE(card);
-    card->txtVS()->setText(scalar(QStringLiteral("SELECT TOP 1 VS FROM Predpisy WHERE VS Is Not Null GROUP BY VS "
-                                                 "ORDER BY Count(*) DESC, VS")).toString());
-    emit card->txtVS()->AfterUpdate();
-    card->txtCastka()->setText(QStringLiteral("114 158,00"));
-    emit card->txtCastka()->AfterUpdate();
-    card->tsPlatba()->setCurrentIndex(1);
-    card->chkMultiPay()->setChecked(true);
-    QTreeWidget* predpisy = card->lvwPredpisy();
-    ASSERT_GE(predpisy->topLevelItemCount(), 2);
-    for (int i = 0; i < predpisy->topLevelItemCount(); ++i)
-        predpisy->topLevelItem(i)->setCheckState(0, Qt::Checked);
-    look(QStringLiteral("frmPrijatePlatbyDlg"), *card);
-    main->MdiArea()->closeAllSubWindows();
-
-    // The matching window on a payment with its candidates.
-    main->RunMenuCommand(QStringLiteral("mnuNajemnePrirazeniPlateb"));
-    auto* prirazeni = ListWindowParts::OpenWindow<frmPrirazeniPlatebPredpisy>(*main);
-    ASSERT_TRUE(prirazeni);
-    const auto rows = prirazeni->lvwPlatby()->findItems(QString::fromUtf8("více předpisů"), Qt::MatchExactly, 4);
-    ASSERT_FALSE(rows.isEmpty());
-    prirazeni->lvwPlatby()->setCurrentItem(rows.front());
-    emit prirazeni->lvwPlatby()->itemClicked(rows.front(), 0);
-    ASSERT_GT(prirazeni->lvwPredpisy()->topLevelItemCount(), 0);
-    // The payments and their candidates fill the workspace side by side: the columns after the
-    // state and the symbol lie beyond, where the list scrolls.
-    QTest::qWait(30);
-    found += faults(*prirazeni, QStringLiteral("frmPrirazeniPlatebPredpisy"));
-    // The unit gives way to the amounts, yet the room they leave holds it whole.
-    QTreeWidget* kandidati = prirazeni->lvwPredpisy();
-    for (int i = 0; i < kandidati->topLevelItemCount(); ++i) {
-        const QModelIndex cell = kandidati->model()->index(i, 0);
-        if (kandidati->visualRect(cell).width() < fit::TextRoom::CellNeed(*kandidati, cell))
-            found << QStringLiteral("frmPrirazeniPlatebPredpisy: unit \"%1\" cut").arg(cell.data().toString());
-    }
-    main->MdiArea()->closeAllSubWindows();
-
-    // The reminders wizard at its list of reminders, and the list of the runs.
-    // The archive opens on its whole content, without asking for a selection.
-    registry::Store::instance().setDword(registry::configKey(), QStringLiteral("PredpisFilterStartSelect"), 0);
-    main->RunMenuCommand(QStringLiteral("mnuPredpisyArchiv"));
-    frmPredpisyArchiv* archiv = modPredpisy::Archiv(*main);
-    ASSERT_TRUE(archiv);
-    {
-        frmPredpisyArchivUpominky wizard(*main, *main->Agenda(), main.get());
-        wizard.setPasportyDomy(archiv->PasportyDomy());
-        wizard.show();
-        wizard.optNeuhrazene(2)->setChecked(true);
-        wizard.cmdNext()->click();
-        wizard.optPenale(2)->setChecked(true);
-        wizard.cmdNext()->click();
-        ASSERT_GT(wizard.lvwUpominky()->topLevelItemCount(), 0);
-        look(QStringLiteral("frmPredpisyArchivUpominky"), wizard);
-    }
-    {
-        frmPredpisyArchivUpominkyList runs(*main->Agenda(), main.get());
-        runs.show();
-        ASSERT_GT(runs.lstPrehled()->count(), 0);
-        runs.lstPrehled()->setCurrentRow(0);
-        QTest::qWait(30);
-        ASSERT_GT(runs.lvwUpominky()->topLevelItemCount(), 0);
-        look(QStringLiteral("frmPredpisyArchivUpominkyList"), runs);
-    }
-    main->MdiArea()->closeAllSubWindows();
-
-    // The card of a device with its inspections and their protocols.
-    main->RunMenuCommand(QStringLiteral("mnuEvidenceRevizeZarizeni"));
-    auto* revize = qobject_cast<frmRevize*>(main->ActiveChild());
-    ASSERT_TRUE(revize);
-    revize->EditRecord(scalar(QStringLiteral("SELECT TOP 1 Revize FROM RevizePolozky GROUP BY Revize ORDER BY Count(*) DESC")).toInt());
-    auto* zarizeni = qobject_cast<frmRevizeDlg*>(main->ActiveChild());
-    ASSERT_TRUE(zarizeni);
-    zarizeni->tsRevize()->setCurrentIndex(1);
-    ASSERT_GT(zarizeni->lvRevize()->topLevelItemCount(), 0);
-    look(QStringLiteral("frmRevizeDlg"), *zarizeni);
+    QStringList looked;
+    const QStringList missing = moneydialogs::Open(*main, QString::fromUtf8(GetParam().Platba), [&](const QString& name, QWidget& window) {
+        looked << name.section(QStringLiteral(" > "), 0, 0);
+        found += faults(window, name) + moneydialogs::ColumnFaults(window, name);
+    });
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(u'\n').toStdString();
+    looked.removeDuplicates();
+    EXPECT_EQ(looked, (QStringList{QStringLiteral("frmPrijatePlatbyDlg"), QStringLiteral("frmPrirazeniPlatebPredpisy"),
+                                   QStringLiteral("frmPredpisyArchivUpominky"), QStringLiteral("frmPredpisyArchivUpominkyList"),
+                                   QStringLiteral("frmRevizeDlg")}));
     EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
-    // Only the wizard's word that it has read the prescriptions.
+    // Only the matching window's word that it has read the payments.
     EXPECT_EQ(asked->Texts, QStringList{QStringLiteral("Načtení dokončeno")});
 }
+
+INSTANTIATE_TEST_SUITE_P(Payments, ScreenFitAmounts,
+                         ::testing::Values(MoneyCase{"114 158,00", ""}, MoneyCase{"1 234 567,89", ""},
+                                           MoneyCase{"1 234 567,89", "9 876 543,21"}));
 
 } // namespace

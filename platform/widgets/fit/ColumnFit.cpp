@@ -62,6 +62,11 @@ int listNeed(const QAbstractItemView& view, int column)
         for (int row = std::max(0, from); row < std::min(rows, to); ++row)
             need = std::max(need, TextRoom::CellNeed(view, model.index(row, column), &widths));
     };
+    // A list that shows all its columns is read side by side down all its rows: all are measured.
+    if (view.property(ColumnFit::ShowsAll).toBool()) {
+        measure(0, rows);
+        return need;
+    }
     measure(0, ColumnFit::EdgeRows);
     if (rows > ColumnFit::EdgeRows) {
         measure(std::max(ColumnFit::EdgeRows, rows - ColumnFit::EdgeRows), rows);
@@ -127,8 +132,41 @@ void ColumnFit::FollowPane(QTreeView& tree, int designed, std::function<int()> m
     });
 }
 
+namespace {
+
+// The columns through the one kept in sight at their need, the one that gives way in the room
+// they leave.
+void share(QAbstractItemView& view, int givesWay, int last)
+{
+    QHeaderView* header = TextRoom::Columns(view);
+    if (!header || !view.model() || givesWay < 0 || givesWay >= header->count())
+        return;
+    int others = 0;
+    for (int column = 0; column < header->count(); ++column) {
+        if (column == givesWay || header->isSectionHidden(column))
+            continue;
+        header->resizeSection(column, ColumnFit::Need(view, column));
+        if (column <= last)
+            others += header->sectionSize(column);
+    }
+    header->resizeSection(givesWay, std::min(ColumnFit::Need(view, givesWay), std::max(80, view.viewport()->width() - others)));
+}
+
+} // namespace
+
+void ColumnFit::Share(QAbstractItemView& view, int givesWay, int last)
+{
+    view.setProperty(GivesWay, givesWay);
+    view.setProperty(InSightTo, last);
+    share(view, givesWay, last);
+}
+
 void ColumnFit::Fit(QAbstractItemView& view)
 {
+    if (const QVariant last = view.property(InSightTo); last.isValid()) {
+        share(view, view.property(GivesWay).toInt(), last.toInt());
+        return;
+    }
     // A table's row numbers: a long list outgrows the record selector's designed width.
     if (auto* table = qobject_cast<QTableView*>(&view); table && table->verticalHeader()->isVisible()) {
         QHeaderView* rows = table->verticalHeader();

@@ -12,7 +12,8 @@ namespace fit {
 
 class ColumnFit {
 public:
-    // Rows measured of a long list: this many at its start, at its end and the shown ones.
+    // Rows measured of a long list: this many at its start, at its end and the shown ones (of a
+    // list that shows all its columns, every row).
     static constexpr int EdgeRows = 1000;
     // A view's property naming a column that gives way to the others (the window sizes it and
     // its long texts are cut, each whole in its cell's tip): it is never widened here, and a cut
@@ -20,11 +21,19 @@ public:
     static constexpr const char* GivesWay = "kvrGivesWay";
     // A view's property asking that all its columns stay in sight (a dialog's short list whose
     // amounts a clerk reads side by side): the view is kept as wide as its fitted columns, and
-    // its window grows with it as far as the screen lets it.
+    // its window grows with it as far as the screen lets it; its columns fit every row.
     static constexpr const char* ShowsAll = "kvrShowsAllColumns";
+    // A view's property naming the last column kept in sight beside the one that gives way (the
+    // columns after it lie beyond, where the list scrolls); set by Share.
+    static constexpr const char* InSightTo = "kvrInSightTo";
 
-    // Widens the view's interactive columns that need it.
+    // Widens the view's interactive columns that need it; a view sized by Share is shared again.
     static void Fit(QAbstractItemView& view);
+    // Sizes the view's columns to what their captions and rows need, and the column `givesWay`
+    // to the room the columns up to `last` leave in the view (at least 80 pixels), so that those
+    // stay in sight whole. Every later fit of the view (rows come, values change, the view is
+    // resized) shares its width so again.
+    static void Share(QAbstractItemView& view, int givesWay, int last);
     // Widens the one column when it needs it.
     static void Widen(QAbstractItemView& view, int column);
     // The width the view takes to show its shown columns whole: theirs, its frame and room for

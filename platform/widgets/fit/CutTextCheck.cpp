@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
@@ -20,6 +21,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
@@ -53,10 +55,33 @@ int pixelMetric(const QWidget& widget, QStyle::PixelMetric metric)
     return widget.style()->pixelMetric(metric, nullptr, &widget);
 }
 
+// A label whose text scrolls within a scroll area shows its lines by the scroll bar.
+bool scrolls(const QLabel& label)
+{
+    for (const QWidget* up = label.parentWidget(); up; up = up->parentWidget())
+        if (const auto* area = qobject_cast<const QAbstractScrollArea*>(up))
+            return area->verticalScrollBar()->isVisible();
+    return false;
+}
+
+// A wrapped label shows its lines while it is as high as they are and its whole height is in
+// sight (a label higher than the box that holds it draws its middle line at the box's edge).
+void checkWrapped(QList<CutText>& cuts, const QLabel& label)
+{
+    if (label.text().isEmpty() || scrolls(label))
+        return;
+    const int need = std::max(label.height(), label.heightForWidth(label.width()));
+    add(cuts, label, "label", label.text(), need, label.visibleRegion().boundingRect().height());
+}
+
 void checkLabel(QList<CutText>& cuts, const QLabel& label)
 {
     const QString text = label.text();
-    if (text.isEmpty() || label.wordWrap() || label.textFormat() == Qt::RichText
+    if (label.wordWrap()) {
+        checkWrapped(cuts, label);
+        return;
+    }
+    if (text.isEmpty() || label.textFormat() == Qt::RichText
         || (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(text)))
         return;
     const QFontMetrics metrics = label.fontMetrics();

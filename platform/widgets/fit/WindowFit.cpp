@@ -126,8 +126,16 @@ void keepColumnsInSight(QAbstractItemView& view)
     if (view.width() >= target || view.minimumWidth() >= target)
         return;
     view.setMinimumWidth(target);
-    // The layouts between the view and its window learn of its new minimum from posted requests.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // The layouts between the view and its window learn of its new minimum now, each measuring
+    // afresh the widget inside it (posted requests go up one layout at a time, and a tab strip
+    // keeps what its page needed before).
+    for (QWidget* up = &view; up != window && up->parentWidget(); up = up->parentWidget()) {
+        up->updateGeometry();
+        if (QLayout* layout = up->parentWidget()->layout()) {
+            layout->invalidate();
+            layout->activate();
+        }
+    }
     growToLayout(view);
     // Grown to the right, it may have left the screen or the document area.
     WindowFit::Place(*placed);
@@ -221,7 +229,9 @@ void WindowFit::refitNarrowed(QWidget& viewport, const QResizeEvent& resize)
     const QSize before = resize.oldSize();
     const bool noHigher = before.isValid() && resize.size().height() <= before.height();
     const bool narrower = resize.size().width() < before.width();
-    if (noHigher && !(narrower && stretchesColumns(*view)))
+    // A view that shares its width among its columns shares it again at any other width.
+    const bool shared = view->property(ColumnFit::InSightTo).isValid() && resize.size().width() != before.width();
+    if (noHigher && !(narrower && stretchesColumns(*view)) && !shared)
         return;
     fitLater(*view);
 }

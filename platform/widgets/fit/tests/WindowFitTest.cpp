@@ -21,6 +21,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QScrollArea>
+#include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -658,5 +660,133 @@ TEST(WindowFitTest, AWindowGrowsOnceForAListThatShowsAllItsColumns)
             QTest::qWait(20);
         }
         EXPECT_EQ(window.width(), grown) << stretched;
+    }
+}
+
+// A list that shows all its columns on a page of a tab strip (a card's second page, the card a
+// child window): each wider value widens the card again, so the list stays whole inside it.
+TEST(WindowFitTest, AListThatShowsAllItsColumnsOnATabPageGrowsItsWindowAtEachWiderValue)
+{
+    fit::WindowFit::Install();
+    QMdiArea area;
+    area.resize(1000, 600);
+    area.show();
+    auto* window = new QWidget;
+    auto* tabs = new QTabWidget;
+    auto* page = new QWidget;
+    auto* list = new QTreeWidget;
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->addWidget(new QLabel(QStringLiteral("Zúčtovací období:")));
+    pageLayout->addWidget(list, 1);
+    pageLayout->addWidget(new QLabel(QStringLiteral("Rozděleno: 0,00 / Zbývá: 0,00")));
+    tabs->addTab(new QWidget, QStringLiteral("Platba"));
+    tabs->addTab(page, QStringLiteral("Nájemné"));
+    auto* layout = new QVBoxLayout(window);
+    layout->addWidget(tabs, 1);
+    layout->addWidget(new QLabel(QStringLiteral("OK")));
+    list->setRootIsDecorated(false);
+    list->setHeaderLabels({QStringLiteral("Objekt"), QStringLiteral("Úhrada")});
+    list->header()->setStretchLastSection(false);
+    list->header()->resizeSection(0, 150);
+    list->header()->resizeSection(1, 60);
+    auto* row = new QTreeWidgetItem(list, {QStringLiteral("byt č. 01 / Jabloňová 1321/3"), QStringLiteral("0,00")});
+    list->setProperty(fit::ColumnFit::ShowsAll, true);
+    window->setMinimumSize(250, 250);
+    QMdiSubWindow* sub = area.addSubWindow(window);
+    sub->resize(260, 280);
+    sub->show();
+    tabs->setCurrentIndex(1);
+    QTest::qWait(20);
+    for (const QString& amount : {QStringLiteral("114 158,00"), QStringLiteral("1 234 567,89"), QStringLiteral("-1 232 717,89 Kč")}) {
+        SCOPED_TRACE(amount.toStdString());
+        const int before = sub->width();
+        row->setText(1, amount + QStringLiteral(" za rok"));
+        QTest::qWait(20);
+        EXPECT_GT(sub->width(), before);
+        EXPECT_EQ(list->visibleRegion().boundingRect().width(), list->width());
+        EXPECT_LE(list->header()->length(), list->viewport()->width());
+    }
+}
+
+// A long list measures its first and last rows; one that shows all its columns measures them
+// all, a wide value in its middle too.
+TEST(WindowFitTest, AListThatShowsAllItsColumnsFitsItsMiddleRowsToo)
+{
+    for (const bool all : {false, true}) {
+        SCOPED_TRACE(all);
+        QTreeWidget list;
+        list.setRootIsDecorated(false);
+        list.setHeaderLabels({QStringLiteral("Penále")});
+        list.header()->setStretchLastSection(false);
+        const int rows = 3 * fit::ColumnFit::EdgeRows;
+        for (int i = 0; i < rows; ++i)
+            new QTreeWidgetItem(&list, {i == rows / 2 ? QStringLiteral("1 234 567,89") : QStringLiteral("12,00")});
+        list.setProperty(fit::ColumnFit::ShowsAll, all);
+        list.header()->resizeSection(0, 20);
+        fit::ColumnFit::Fit(list);
+        const QModelIndex middle = list.model()->index(rows / 2, 0);
+        EXPECT_EQ(list.columnWidth(0) >= fit::TextRoom::CellNeed(list, middle), all);
+    }
+}
+
+// A list that shares its width keeps the columns it names in sight at every change of their
+// values: the one that gives way takes the room they leave, its text whole where they leave
+// enough.
+TEST(WindowFitTest, AListThatSharesItsWidthKeepsItsAmountsInSightAsTheyWiden)
+{
+    fit::WindowFit::Install();
+    QTreeWidget list;
+    list.setRootIsDecorated(false);
+    list.setHeaderLabels({QStringLiteral("Objekt"), QStringLiteral("Předepsáno"), QStringLiteral("Úhrada"), QStringLiteral("Typ")});
+    list.header()->setStretchLastSection(false);
+    auto* row = new QTreeWidgetItem(&list, {QStringLiteral("byt č. 06 / Nádražní 731/1"), QStringLiteral("7 940,00"),
+                                            QStringLiteral("0,00"), QStringLiteral("Nájemné")});
+    list.resize(400, 200);
+    list.show();
+    QTest::qWait(20);
+    fit::ColumnFit::Share(list, 0, 2);
+    const auto inSight = [&] { return list.header()->sectionViewportPosition(2) + list.columnWidth(2) <= list.viewport()->width(); };
+    EXPECT_TRUE(inSight());
+    EXPECT_EQ(list.columnWidth(0), fit::ColumnFit::Need(list, 0)) << "room enough for the unit";
+    row->setText(0, QStringLiteral("byt č. 01 / Jabloňová 1321/3, Lipnice nad Sázavou"));
+    row->setText(2, QStringLiteral("1 234 567,89"));
+    QTest::qWait(20);
+    EXPECT_TRUE(inSight());
+    EXPECT_GE(list.columnWidth(2), fit::ColumnFit::Need(list, 2));
+    EXPECT_LT(list.columnWidth(0), fit::ColumnFit::Need(list, 0));
+    EXPECT_EQ(list.header()->sectionViewportPosition(2) + list.columnWidth(2), list.viewport()->width()) << "the unit takes the rest";
+    // A wider list gives the unit its room back.
+    list.resize(800, 200);
+    QTest::qWait(20);
+    EXPECT_EQ(list.columnWidth(0), fit::ColumnFit::Need(list, 0));
+}
+
+// A wrapped label shows its lines while it is as high as they are and in sight whole; one lower
+// than its lines, or higher than the box that shows it, is cut. A notice that scrolls is not.
+TEST(WindowFitTest, CheckFindsAWrappedLabelItsBoxDoesNotShowWhole)
+{
+    struct Case {
+        int Label;     // the label's height
+        int Box;       // the height of the box it lies in
+        bool Scrolls;  // the box is a scroll area with its scroll bar shown
+        int Cut;
+    };
+    const QString text = QStringLiteral("Platby s plátcem, ale bez jednotky nejsou v upomínkách započteny: Kolářová Lenka: 1 platba 1 234 567,89 Kč.");
+    for (const Case& c : {Case{60, 60, false, 0}, Case{10, 60, false, 1}, Case{60, 20, false, 1}, Case{60, 20, true, 0}}) {
+        SCOPED_TRACE(::testing::Message() << c.Label << " in " << c.Box << (c.Scrolls ? " scrolling" : ""));
+        QWidget window;
+        window.resize(300, 200);
+        QScrollArea area(&window);
+        area.setFrameShape(QFrame::NoFrame);
+        area.setGeometry(0, 0, 300, c.Box);
+        area.setVerticalScrollBarPolicy(c.Scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        auto* label = new QLabel(text);
+        label->setWordWrap(true);
+        area.setWidget(label);
+        label->resize(280, c.Label);
+        window.show();
+        QTest::qWait(10);
+        ASSERT_LE(label->heightForWidth(label->width()), 60);
+        EXPECT_EQ(cutsOfKind(fit::CutTextCheck::Texts(window), QStringLiteral("label")), c.Cut);
     }
 }
