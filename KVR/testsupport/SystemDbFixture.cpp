@@ -53,26 +53,31 @@ void TypeText(QWidget* widget, const QString& text)
 
 } // namespace systemdbtest
 
+#include <QDeadlineTimer>
 #include <QTest>
 #include <QTimer>
 #include <memory>
 
+#include "platform/testsupport/TestHome.h"
+
 namespace systemdbtest {
+namespace {
 
-void WhenModalWidget(const std::function<bool(QWidget*)>& act)
-{
-    WhenModalWidget(act, 500);
-}
+constexpr int pollInterval = 10;
 
-// Gives up after `tries` polls and closes the modal dialog, so a test fails instead of hanging.
-void WhenModalWidget(const std::function<bool(QWidget*)>& act, int tries)
+// One poll of a chain, then the next; the chain ends when `act` takes a dialog, at `stop`
+// (cancelled) or with its test (the timers run in the test's scope).
+void pollModal(const std::function<bool(QWidget*)>& act, const QDeadlineTimer& deadline,
+               const std::shared_ptr<bool>& stop)
 {
-    QTimer::singleShot(10, [act, tries] {
+    QTimer::singleShot(pollInterval, kvrtest::caseScope(), [act, deadline, stop] {
+        if (*stop)
+            return;
         QWidget* modal = QApplication::activeModalWidget();
         if (modal && modal->isVisible() && act(modal))
             return;
-        if (tries > 0) {
-            WhenModalWidget(act, tries - 1);
+        if (!deadline.hasExpired()) {
+            pollModal(act, deadline, stop);
         } else if (modal) {
             ADD_FAILURE() << "no expected dialog; closing " << modal->metaObject()->className();
             modal->close();
@@ -80,26 +85,52 @@ void WhenModalWidget(const std::function<bool(QWidget*)>& act, int tries)
     });
 }
 
-// The polls end within the wait, and the flag outlives them.
+} // namespace
+
+void WhenModalWidget(const std::function<bool(QWidget*)>& act)
+{
+    // Generous: a loaded machine may take many seconds to show a dialog; the chain ends with its
+    // test in any case, so a dialog that never comes costs nothing.
+    WhenModalWidget(act, std::chrono::seconds(60));
+}
+
+// Gives up at the deadline and closes the modal dialog, so a test fails instead of hanging.
+std::shared_ptr<bool> WhenModalWidget(const std::function<bool(QWidget*)>& act, std::chrono::milliseconds wait)
+{
+    auto stop = std::make_shared<bool>(false);
+    pollModal(act, QDeadlineTimer(wait), stop);
+    return stop;
+}
+
 bool OpensADialog(const std::function<void()>& act)
 {
     return OpensADialog(act, [](QWidget*) { return true; });
 }
 
+// The chain ends before this returns, so it never takes a dialog that comes after.
 bool OpensADialog(const std::function<void()>& act, const std::function<bool(QWidget*)>& counts)
 {
     const auto opened = std::make_shared<bool>(false);
-    WhenModalWidget(
-        [opened, counts](QWidget* d) {
-            if (counts(d)) {
-                *opened = true;
-                d->close();
-            }
+    const auto take = [opened, counts](QWidget* d) {
+        if (!counts(d))
+            return false;
+        *opened = true;
+        d->close();
+        return true;
+    };
+    const auto stop = WhenModalWidget(
+        [take](QWidget* d) {
+            take(d);
             return true;
         },
-        3);
+        std::chrono::seconds(60));
     act();
-    QTest::qWait(100);
+    // A dialog shown without waiting for it: the events that show it, then a look of our own.
+    (void)QTest::qWaitFor([opened] { return *opened; }, 100);
+    *stop = true;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!*opened && modal && modal->isVisible())
+        take(modal);
     return *opened;
 }
 

@@ -25,15 +25,18 @@ void TypeText(QWidget* widget, const QString& text);
 
 } // namespace systemdbtest
 
+#include <chrono>
 #include <functional>
 
 namespace systemdbtest {
 
-// Runs `act` on the next modal dialog of class T as soon as it is shown (polled by a timer).
+// Runs `act` on the next modal dialog of class T as soon as it is shown (polled by a timer that
+// ends with the running test).
 template <class T>
 void WhenModal(std::function<void(T*)> act);
 void WhenModalWidget(const std::function<bool(QWidget*)>& act);
-void WhenModalWidget(const std::function<bool(QWidget*)>& act, int tries);
+// Polls until `wait` is over; setting the flag returned ends the polls earlier.
+std::shared_ptr<bool> WhenModalWidget(const std::function<bool(QWidget*)>& act, std::chrono::milliseconds wait);
 // True when `act` shows a modal dialog (closed at once).
 bool OpensADialog(const std::function<void()>& act);
 // The same for the dialogs `counts` takes; another modal one (a list `act` runs in) stays open.

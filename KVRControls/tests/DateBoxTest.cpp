@@ -347,7 +347,7 @@ TEST(ucDateBox, RefusalWithTheRealMessageBoxKeepsTheFocusInTheField)
     form.enter();
     form.type(QStringLiteral("32.1.2026"));
     QStringList shown;
-    QTimer::singleShot(50, [&shown] {
+    QTimer::singleShot(50, kvrtest::caseScope(), [&shown] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             shown.append(box->text());
             if (const QString dir = qEnvironmentVariable("KVR_SCREENSHOTS"); !dir.isEmpty())
@@ -355,7 +355,7 @@ TEST(ucDateBox, RefusalWithTheRealMessageBoxKeepsTheFocusInTheField)
             QTest::keyClick(box, Qt::Key_Return);
         }
     });
-    QTimer::singleShot(3000, [] {
+    QTimer::singleShot(3000, kvrtest::caseScope(), [] {
         if (QWidget* w = QApplication::activeModalWidget())
             w->close();   // never hang the test run
     });

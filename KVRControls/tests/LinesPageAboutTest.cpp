@@ -115,13 +115,13 @@ TEST(frmAboutTextBox, ShowAboutOpensItModallyAndEnterOrEscCloseIt)
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
         ucTextBox box;
         bool seen = false;
-        QTimer::singleShot(50, [&seen, key] {
+        QTimer::singleShot(50, kvrtest::caseScope(), [&seen, key] {
             auto* about = qobject_cast<frmAboutTextBox*>(QApplication::activeModalWidget());
             seen = about != nullptr;
             if (about)
                 QTest::keyClick(about, key);
         });
-        QTimer::singleShot(2000, [] {
+        QTimer::singleShot(2000, kvrtest::caseScope(), [] {
             if (QWidget* w = QApplication::activeModalWidget())
                 w->close();   // never hang the test run
         });

@@ -338,7 +338,7 @@ TEST(ucTextBox, OwnLocalMenuRaisesPopupMenuAtTheCursorInTwips)
         const QPoint inEdit(5, 5);
         QCursor::setPos(edit->mapToGlobal(inEdit));
         bool builtInShown = false;
-        QTimer::singleShot(50, [&builtInShown] {
+        QTimer::singleShot(50, kvrtest::caseScope(), [&builtInShown] {
             for (QWidget* w : QApplication::topLevelWidgets()) {
                 if (auto* menu = qobject_cast<QMenu*>(w); menu && menu->isVisible()) {
                     builtInShown = true;

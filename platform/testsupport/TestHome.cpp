@@ -11,6 +11,7 @@ namespace kvrtest {
 namespace {
 std::unique_ptr<QTemporaryDir> g_home;
 std::shared_ptr<ScriptedPrompt> g_prompt;
+std::unique_ptr<QObject> g_caseScope;
 
 // Takes the release of any button a case left pressed.
 class MouseSink : public QWidget {
@@ -37,6 +38,13 @@ QString home() { return g_home ? g_home->path() : QString(); }
 QString path(const QString& name) { return home() + QLatin1Char('/') + name; }
 ScriptedPrompt& prompt() { return *g_prompt; }
 
+QObject* caseScope()
+{
+    if (!g_caseScope)
+        g_caseScope = std::make_unique<QObject>();
+    return g_caseScope.get();
+}
+
 void Environment::OnTestStart(const ::testing::TestInfo&)
 {
     g_home = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/kvrtest-XXXXXX"));
@@ -52,6 +60,8 @@ void Environment::OnTestStart(const ::testing::TestInfo&)
 
 void Environment::OnTestEnd(const ::testing::TestInfo&)
 {
+    // First, while the test's folder and prompt are still there: its pending timers go with it.
+    g_caseScope.reset();
     prompt::setService(nullptr);
     g_prompt.reset();
     g_home.reset();

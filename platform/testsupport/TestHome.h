@@ -14,6 +14,9 @@ QString home();
 QString path(const QString& name);
 // The scripted prompt installed for the running test.
 ScriptedPrompt& prompt();
+// An object that lives as long as the running test: a timer or connection a test makes with it
+// as its context ends with the test, so nothing of one test runs in the next.
+QObject* caseScope();
 
 // Installs the above around every test (registered by the test main).
 class Environment : public ::testing::EmptyTestEventListener {

@@ -145,7 +145,7 @@ TEST_F(Login, UserOneSetsAPasswordAtTheFirstLogin)
     QStringList tried;
     // The new-password dialog: a short password first, then a good one typed twice.
     auto answer = [&](const QString& first, const QString& second) {
-        QTimer::singleShot(0, [&, first, second] {
+        QTimer::singleShot(0, kvrtest::caseScope(), [&, first, second] {
             auto* box = qobject_cast<frmDefineUsersPassword*>(QApplication::activeModalWidget());
             ASSERT_TRUE(box);
             EXPECT_FALSE(box->findChild<QLineEdit*>(QStringLiteral("txtPassOld"))->isVisible());
@@ -288,7 +288,7 @@ TEST_F(Login, TheLoginOpensInTheMiddleOfTheScreenAndTheNewPasswordOverIt)
     EXPECT_TRUE(near(dialog.frameGeometry().center(), screen.center()))
         << dialog.frameGeometry().center().x() << "," << dialog.frameGeometry().center().y();
     QPoint password;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, kvrtest::caseScope(), [&] {
         auto* box = qobject_cast<frmDefineUsersPassword*>(QApplication::activeModalWidget());
         ASSERT_TRUE(box);
         password = box->frameGeometry().center();

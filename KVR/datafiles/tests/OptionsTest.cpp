@@ -382,7 +382,7 @@ protected:
     QStringList& whenPopup(const QString& pick)
     {
         popupEntries.clear();
-        QTimer::singleShot(20, [this, pick] {
+        QTimer::singleShot(20, kvrtest::caseScope(), [this, pick] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             if (!menu)
                 return;

@@ -122,9 +122,7 @@ TEST_F(PasportOrder, TheTreeOpensTheDialogAfterThePopupAndTellsOfAChange)
         d->close();
     });
     EXPECT_TRUE(tree->MainFormMenuAction(LMI_PASPORTSTREE_ZmenaPoradi));
-    for (int i = 0; i < 100 && !seen; ++i)
-        QTest::qWait(20);
-    QTest::qWait(50);
+    (void)QTest::qWaitFor([&] { return seen && !shown().isEmpty(); }, 30000);
     EXPECT_TRUE(seen);
     EXPECT_EQ(shown(), QStringList{"Změna řazení se projeví až po novém otevření stromu objektů"});
 }

@@ -256,8 +256,7 @@ TEST_F(DocumentsWindow, DroppedFilesInsertedOneByOneProgramsRefused)
     EXPECT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(viewport, &drop);
-    for (int i = 0; i < 50 && w->lvDokumenty()->count() < 3; ++i)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    (void)QTest::qWaitFor([w] { return w->lvDokumenty()->count() >= 3; }, 30000);
     EXPECT_EQ(dialogs, 2);
     EXPECT_EQ(entries(w).mid(0, 2), (QStringList{"Strecha", "Fasada"}));
     EXPECT_FALSE(row("ID", "setup").isValid());

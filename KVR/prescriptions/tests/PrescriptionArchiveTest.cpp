@@ -22,6 +22,7 @@
 #include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/passports/cPasporty.h"
 #include "KVRdata/access/cADODBRecordset.h"
+#include "KVRdata/access/cConnection.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/recordset/Recordset.h"
@@ -40,6 +41,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>

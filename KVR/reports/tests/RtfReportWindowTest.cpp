@@ -43,7 +43,7 @@ void pressButton(frmRTFReport& w, const char* key)
 // Runs `act` on the text properties dialog once it is open, then confirms it.
 void onDialog(const std::function<void(frmRTFReportDlg&)>& act)
 {
-    QTimer::singleShot(0, [act]() {
+    QTimer::singleShot(0, kvrtest::caseScope(), [act]() {
         auto* d = qobject_cast<frmRTFReportDlg*>(QApplication::activeModalWidget());
         ASSERT_TRUE(d);
         act(*d);

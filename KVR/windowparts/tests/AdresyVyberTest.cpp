@@ -17,7 +17,7 @@ namespace {
 // Runs `act` on the modal address dialog as soon as it shows.
 void OnDialog(std::function<void(frmAdresyVyber&)> act)
 {
-    QTimer::singleShot(0, [act = std::move(act)] {
+    QTimer::singleShot(0, kvrtest::caseScope(), [act = std::move(act)] {
         auto* dialog = qobject_cast<frmAdresyVyber*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         act(*dialog);

@@ -68,7 +68,7 @@ TEST(ReportPainter, ThePreviewOpensWithinTheScreen)
 {
     const auto doc = sample();
     QRect shown;
-    QTimer::singleShot(0, [&shown] {
+    QTimer::singleShot(0, kvrtest::caseScope(), [&shown] {
         QWidget* dialog = QApplication::activeModalWidget();
         ASSERT_TRUE(dialog);
         shown = dialog->frameGeometry();
@@ -106,7 +106,7 @@ TEST(ReportPainter, ALetterRunNamesItsPrintFileAndPreviewByTheDocument)
         ReportPainter::setUp(doc, printer);
         EXPECT_EQ(printer.docName(), QString::fromUtf8(c.name));
         QString title;
-        QTimer::singleShot(0, [&title] {
+        QTimer::singleShot(0, kvrtest::caseScope(), [&title] {
             QWidget* dialog = QApplication::activeModalWidget();
             ASSERT_TRUE(dialog);
             title = dialog->windowTitle();
