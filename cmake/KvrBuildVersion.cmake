@@ -24,6 +24,28 @@ string(TIMESTAMP date "%Y-%m-%d" UTC)
 string(TIMESTAMP stamp "%a, %d %b %Y %H:%M:%S +0000" UTC)
 string(TIMESTAMP seconds "%s" UTC)
 find_program(GIT_PROGRAM git)
+# The history is the tree's own only where git's work tree is this folder: a tree unpacked inside
+# another repository's folder would otherwise get that repository's version. Where git refuses to
+# read the tree (another owner's clone), its own reason is told.
+set(git_refused "")
+if(GIT_PROGRAM)
+  execute_process(COMMAND ${GIT_PROGRAM} -C ${SOURCE_DIR} rev-parse --show-toplevel
+    RESULT_VARIABLE failed OUTPUT_VARIABLE top ERROR_VARIABLE why
+    OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_STRIP_TRAILING_WHITESPACE)
+  get_filename_component(source_real "${SOURCE_DIR}" REALPATH)
+  if(failed)
+    if(NOT why MATCHES "not a git repository")
+      string(REGEX REPLACE "(^|\n)(fatal|error): " "\\1" why "${why}")
+      string(REGEX REPLACE "[ \t\r\n]+" " " git_refused "${why}")
+    endif()
+    set(GIT_PROGRAM "")
+  elseif(top)
+    get_filename_component(top_real "${top}" REALPATH)
+    if(NOT top_real STREQUAL source_real)
+      set(GIT_PROGRAM "")
+    endif()
+  endif()
+endif()
 function(kvr_git output)
   execute_process(COMMAND ${GIT_PROGRAM} -C ${SOURCE_DIR} ${ARGN}
     RESULT_VARIABLE failed OUTPUT_VARIABLE text ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
@@ -57,10 +79,15 @@ endif()
 if(NOT revision MATCHES "^[0-9]+$")
   set(revision 0)
 endif()
-if(NOT commit)
-  message(WARNING "The tree has no git history (a copy or a git archive export): the build's revision is "
-    "unknown and the build is 0.1.0, older than every build installed. No package is made from it; "
-    "build from a clone with its whole history.")
+if(NOT commit AND git_refused)
+  message(WARNING "git does not read the tree's history (${git_refused}). The build's revision is unknown "
+    "and the build is 0.1.0, older than every build installed. No package is made from it until git "
+    "reads the history.")
+elseif(NOT commit)
+  message(WARNING "The tree has no git history of its own (a copy or a git archive export, also one "
+    "unpacked inside another repository's folder): the build's revision is unknown and the build is "
+    "0.1.0, older than every build installed. No package is made from it; build from a clone with "
+    "its whole history.")
 endif()
 
 set(version ${MAJOR}.${MINOR}.${revision})
@@ -92,6 +119,13 @@ set(package_file "set(CPACK_PACKAGE_VERSION \"${package_version}\")\n")
 if(shallow)
   string(APPEND package_file "set(KVR_PACKAGE_REFUSED \"the tree is a shallow clone: its version ${version} would be older "
     "than every build installed (fetch its history: git fetch --unshallow)\")\n")
+elseif(NOT commit AND git_refused)
+  # git's words go into a quoted CMake string.
+  string(REPLACE "\\" "\\\\" refused_quoted "${git_refused}")
+  string(REPLACE "\"" "\\\"" refused_quoted "${refused_quoted}")
+  string(REPLACE "$" "\\$" refused_quoted "${refused_quoted}")
+  string(APPEND package_file "set(KVR_PACKAGE_REFUSED \"git does not read the tree's history (${refused_quoted}): its version "
+    "${version} would be older than every build installed\")\n")
 elseif(NOT commit)
   string(APPEND package_file "set(KVR_PACKAGE_REFUSED \"the tree has no git history: its version ${version} would be older "
     "than every build installed (build from a clone with its whole history, not a copy or a git archive export)\")\n")

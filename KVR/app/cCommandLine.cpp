@@ -129,6 +129,20 @@ QString cCommandLine::UnreachableDisplay(const QStringList& arguments, const QPr
         .arg(which);
 }
 
+QString cCommandLine::MissingPlatform(const QStringList& missing, const QString& available)
+{
+    QStringList named;
+    for (const QString& platform : missing)
+        named << QStringLiteral("„%1“").arg(platform);
+    // Debian ships the Wayland plug-in apart from Qt itself.
+    const QString package = missing.contains(QStringLiteral("wayland"))
+        ? QStringLiteral(" Pro pracovní plochu Wayland nainstalujte balík qt6-wayland.")
+        : QString();
+    const QString others = available.isEmpty() ? QString() : QStringLiteral(" Dostupné platformy: %1.").arg(available);
+    return QStringLiteral("kvr: Knihovna Qt nemá zásuvný modul pro platformu %1, a proto program nelze spustit.%2%3\n")
+        .arg(named.join(QStringLiteral(", ")), package, others);
+}
+
 QString cCommandLine::HelpText()
 {
     return QStringLiteral("Použití: kvr [--help | --version]\n"

@@ -20,6 +20,9 @@ public:
     // What to say when the graphical session the arguments and the environment name cannot be
     // reached (no server there, or no right to it).
     static QString UnreachableDisplay(const QStringList& arguments, const QProcessEnvironment& environment);
+    // What to say when Qt has no plug-in for the platforms named (`missing`); `available` lists
+    // the platforms it has, as Qt names them.
+    static QString MissingPlatform(const QStringList& missing, const QString& available);
     // Prints the reply (an error's to standard error); the exit code when the program is then to
     // end, -1 when it is to start.
     static int Answered(int argc, char** argv);

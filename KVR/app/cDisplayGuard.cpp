@@ -3,6 +3,7 @@
 #include "KVR/app/cCommandLine.h"
 
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -60,13 +61,36 @@ void cDisplayGuard::Reached()
     }
 }
 
+QString cDisplayGuard::FatalText(const QStringList& held, const QString& fatal, const QString& unreachable)
+{
+    static const QRegularExpression notFound(QStringLiteral("Could not find the Qt platform plugin \"([^\"]+)\""));
+    QStringList missing;
+    for (const QString& message : held)
+        if (const auto found = notFound.match(message); found.hasMatch() && !missing.contains(found.captured(1)))
+            missing << found.captured(1);
+    if (missing.isEmpty())
+        return unreachable;
+    static const QRegularExpression availableList(QStringLiteral("Available platform plugins are: ([^\n]*?)\\.?\\s*$"));
+    const QString text = cCommandLine::MissingPlatform(missing, availableList.match(fatal).captured(1));
+    // An X display named and not reached is said too; X tried only as Qt's fallback, with no
+    // display named, is not.
+    static const QRegularExpression namedDisplay(QStringLiteral("could not connect to display \\S"));
+    for (const QString& message : held)
+        if (namedDisplay.match(message).hasMatch())
+            return text + unreachable;
+    return text;
+}
+
 void cDisplayGuard::Handler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type != QtFatalMsg) {
         GuardState().held.push_back({type, QByteArray(context.category), message});
         return;
     }
-    std::fputs(GuardState().unreachable.toLocal8Bit().constData(), stderr);
+    QStringList held;
+    for (const auto& message : GuardState().held)
+        held << message.message;
+    std::fputs(FatalText(held, message, GuardState().unreachable).toLocal8Bit().constData(), stderr);
     std::fflush(stderr);
     std::_Exit(1);
 }

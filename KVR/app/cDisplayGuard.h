@@ -1,9 +1,10 @@
 #pragma once
 // Qt ends the program with its own English text and a core dump when the graphical session it is
-// told of (DISPLAY, WAYLAND_DISPLAY, -display) cannot be reached. While the application object is
-// made, the guard takes that end over: it says in Czech which session could not be reached and
-// ends with 1, as a start without any session does. What Qt says meanwhile is held back and
-// passed on once the session is reached.
+// told of (DISPLAY, WAYLAND_DISPLAY, -display) cannot be reached, or it has no plug-in for the
+// platform (QT_QPA_PLATFORM, -platform, a Wayland desktop without Qt's Wayland plug-in). While the
+// application object is made, the guard takes that end over: it says in Czech which session could
+// not be reached or which plug-in is missing and ends with 1, as a start without any session
+// does. What Qt says meanwhile is held back and passed on once the session is reached.
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -16,6 +17,10 @@ public:
     cDisplayGuard& operator=(const cDisplayGuard&) = delete;
     // The session was reached: Qt's messages go their usual way again.
     void Reached();
+    // What the program says when Qt gives up with `fatal` after the messages `held`:
+    // `unreachable` unless Qt could not find a platform's plug-in, which is named then (with
+    // `unreachable` after it where an X display named was not reached either).
+    static QString FatalText(const QStringList& held, const QString& fatal, const QString& unreachable);
 
 private:
     static void Handler(QtMsgType type, const QMessageLogContext& context, const QString& message);

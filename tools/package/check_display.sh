@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Checks that the program started with a graphical session named that cannot be reached (an X
 # display without a server, a Wayland socket that is not there, both) says so in Czech and ends
-# with 1, without Qt's English abort or a core dump, and makes no program folder.
+# with 1, without Qt's English abort or a core dump, and makes no program folder; a platform Qt
+# has no plug-in for (a wrong QT_QPA_PLATFORM, a Wayland desktop without Qt's Wayland plug-in)
+# is named as such.
 # Usage: check_display.sh KVR_PROGRAM
 set -uo pipefail
 program=$1
@@ -15,7 +17,13 @@ unreachable() {
   env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE -u LD_LIBRARY_PATH \
       XDG_RUNTIME_DIR="$work" KVR_HOME="$work/no-home" "$@" timeout 20 "$program" 2>&1
 }
-for session in "DISPLAY=:$number" "WAYLAND_DISPLAY=kvr-none-$number" "DISPLAY=:$number WAYLAND_DISPLAY=kvr-none-$number"; do
+# Without Qt's Wayland plug-in a Wayland socket alone is no session Qt could try: the plug-in is
+# named instead (below).
+wayland_plugin=0
+ls /usr/lib/*/qt6/plugins/platforms/libqwayland-*.so >/dev/null 2>&1 && wayland_plugin=1
+sessions=("DISPLAY=:$number" "DISPLAY=:$number WAYLAND_DISPLAY=kvr-none-$number")
+[ "$wayland_plugin" = 1 ] && sessions+=("WAYLAND_DISPLAY=kvr-none-$number")
+for session in "${sessions[@]}"; do
   # shellcheck disable=SC2086
   answer=$(unreachable $session); rc=$?
   [ "$rc" -eq 1 ] || fail "$session: ends with $rc: $answer"
@@ -26,4 +34,23 @@ for session in "DISPLAY=:$number" "WAYLAND_DISPLAY=kvr-none-$number" "DISPLAY=:$
   ! grep -qi "could not\|platform plugin\|abort" <<<"$answer" || fail "$session: Qt's own text: $answer"
   [ ! -e "$work/no-home" ] || fail "$session: a program folder was made"
 done
+# A platform Qt has no plug-in for is named, with what Qt has instead.
+platform_named() {
+  local session=$1 platform=$2 answer rc
+  # shellcheck disable=SC2086
+  answer=$(unreachable $session); rc=$?
+  [ "$rc" -eq 1 ] || fail "$session: ends with $rc: $answer"
+  grep -q "^kvr: Knihovna Qt nemá zásuvný modul pro platformu „$platform“, a proto program nelze spustit\..* Dostupné platformy: .*offscreen" <<<"$answer" \
+    || fail "$session: says $answer"
+  ! grep -qi "nelze zastihnout\|could not\|platform plugin\|abort" <<<"$answer" || fail "$session: $answer"
+  [ ! -e "$work/no-home" ] || fail "$session: a program folder was made"
+}
+platform_named "QT_QPA_PLATFORM=kvr-none-$number" "kvr-none-$number"
+# A Wayland desktop: where Qt lacks its Wayland plug-in that is what is said, with the package,
+# and not that the desktop cannot be reached.
+if [ "$wayland_plugin" = 0 ]; then
+  platform_named "XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=kvr-none-$number" wayland
+  grep -q "nainstalujte balík qt6-wayland" <<<"$(unreachable XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=kvr-none-$number)" \
+    || fail "a Wayland desktop without the plug-in: the package is not named"
+fi
 echo "display: all checks passed"

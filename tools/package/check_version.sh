@@ -157,6 +157,37 @@ cmake -DCPACK_KVR_VERSION_FILE="$work/out/KvrPackageVersion.cmake" -P "$source/c
 grep -q "No package is made: the tree has no git history" "$work/cpack.log" || fail "the refusal says: $(cat "$work/cpack.log")"
 [[ "$(package_check)" == "package: not checked, the tree has no git history: "*$'\n'"code 77" ]] \
   || fail "the package check without history says: $(package_check)"
+# The same export unpacked inside another repository's folder: git finds that repository, but its
+# history is not the tree's, so the tree is one without history.
+mkdir "$tree/inner"
+git -C "$tree" archive HEAD | tar -x -C "$tree/inner"
+read_version "$tree/inner"
+[ "$(define KVR_VERSION_REVISION)" = 0 ] || fail "revision $(define KVR_VERSION_REVISION) of a tree inside another repository"
+[ "$(define KVR_BUILD_COMMIT)" = '""' ] || fail "the outer repository's commit $(define KVR_BUILD_COMMIT) for a tree inside it"
+grep -q "no git history of its own" "$work/warnings" || fail "the build says nothing of a tree inside another repository"
+[[ "$(package_check)" == "package: not checked, the tree has no git history: "*$'\n'"code 77" ]] \
+  || fail "the package check of a tree inside another repository says: $(package_check)"
+rm -rf "$tree/inner"
+# A full clone git does not read (another owner's, read as root): git's own reason is told, and
+# no package is made. Only where git refuses it here (as root, without a safe.directory for all).
+git clone -q "file://$tree" "$work/foreign"
+refusal=""
+if [ "$(id -u)" = 0 ] && chown -R 65534:65534 "$work/foreign" 2>/dev/null; then
+  refusal=$(git -C "$work/foreign" log -1 2>&1 || true)
+fi
+if grep -q "dubious ownership" <<<"$refusal"; then
+  read_version "$work/foreign"
+  [ "$(define KVR_BUILD_COMMIT)" = '""' ] || fail "a commit read from a clone git refuses"
+  said=$(tr -s ' \n' '  ' <"$work/warnings")
+  grep -qF "git does not read the tree's history (detected dubious ownership in repository at '$work/foreign'" <<<"$said" \
+    || fail "the build does not pass git's reason on: $said"
+  grep -qF "safe.directory $work/foreign)." <<<"$said" || fail "the build drops git's advice: $said"
+  [[ "$(package_check)" == "package: not checked, git does not read the tree's history (detected dubious ownership in repository at '$work/foreign' "*"): its version 0.1.0 would be older than every build installed"$'\n'"code 77" ]] \
+    || fail "the package check of a clone git refuses says: $(package_check)"
+else
+  echo "version: a clone of another owner not checked (git reads it here)"
+fi
+rm -rf "$work/foreign"
 # Amounts are never broken between their groups of digits, wherever the line is wrapped.
 amounts=""
 for n in 1 2 3 4 5 6 7 8 9; do amounts+=" částka ${n}0 000,00 a 1 25$n 000,00,"; done

@@ -20,6 +20,7 @@
 #include "KVR/reports/frmReportSelect.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
+#include "KVR/shell/cMultiForms.h"
 #include "KVR/testsupport/PersonRegisterFixture.h"
 #include "KVR/testsupport/ReportFixture.h"
 #include "KVR/testsupport/SystemDbFixture.h"

@@ -1,0 +1,50 @@
+// What the program says when Qt gives up opening the graphical session, from what Qt said first.
+#include "KVR/app/cDisplayGuard.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kFatal = QStringLiteral(
+    "This application failed to start because no Qt platform plugin could be initialized. Reinstalling the "
+    "application may fix this problem.\n\nAvailable platform plugins are: minimal, linuxfb, offscreen, xcb, eglfs, "
+    "vnc, vkkhrdisplay, minimalegl.\n");
+const QString kUnreachable = QStringLiteral("kvr: Grafické prostředí … nelze zastihnout …\n");
+const QString kAvailable = QStringLiteral("Dostupné platformy: minimal, linuxfb, offscreen, xcb, eglfs, vnc, vkkhrdisplay, minimalegl.\n");
+
+TEST(DisplayGuard, AMissingPlatformPlugInIsNamedAndAnUnreachableSessionSaidSo)
+{
+    const struct {
+        const char* what;
+        QStringList held;   // what Qt said before it gave up, in its order
+        QString says;       // "" for the unreachable session's text
+    } cases[] = {
+        {"QT_QPA_PLATFORM=bogus",
+         {QStringLiteral("Could not find the Qt platform plugin \"bogus\" in \"\"")},
+         QStringLiteral("kvr: Knihovna Qt nemá zásuvný modul pro platformu „bogus“, a proto program nelze spustit. ") + kAvailable},
+        {"a Wayland desktop without the Wayland plug-in and no X display",
+         {QStringLiteral("Could not find the Qt platform plugin \"wayland\" in \"\""), QStringLiteral("could not connect to display "),
+          QStringLiteral("Could not load the Qt platform plugin \"xcb\" in \"\" even though it was found.")},
+         QStringLiteral("kvr: Knihovna Qt nemá zásuvný modul pro platformu „wayland“, a proto program nelze spustit. Pro pracovní "
+                        "plochu Wayland nainstalujte balík qt6-wayland. ") + kAvailable},
+        {"no Wayland plug-in and DISPLAY=:77 with no server",
+         {QStringLiteral("Could not find the Qt platform plugin \"wayland\" in \"\""), QStringLiteral("could not connect to display :77"),
+          QStringLiteral("Could not load the Qt platform plugin \"xcb\" in \"\" even though it was found.")},
+         QStringLiteral("kvr: Knihovna Qt nemá zásuvný modul pro platformu „wayland“, a proto program nelze spustit. Pro pracovní "
+                        "plochu Wayland nainstalujte balík qt6-wayland. ") + kAvailable + kUnreachable},
+        {"DISPLAY=:77 with no server",
+         {QStringLiteral("could not connect to display :77"),
+          QStringLiteral("Could not load the Qt platform plugin \"xcb\" in \"\" even though it was found.")},
+         QString()},
+        {"nothing said before", {}, QString()},
+    };
+    for (const auto& c : cases) {
+        const QString says = c.says.isEmpty() ? kUnreachable : c.says;
+        EXPECT_EQ(cDisplayGuard::FatalText(c.held, kFatal, kUnreachable), says) << c.what;
+    }
+    // Without Qt's list of what it has, the plug-in is still named.
+    EXPECT_EQ(cDisplayGuard::FatalText({QStringLiteral("Could not find the Qt platform plugin \"bogus\" in \"\"")}, QString(), kUnreachable),
+              QStringLiteral("kvr: Knihovna Qt nemá zásuvný modul pro platformu „bogus“, a proto program nelze spustit.\n"));
+}
+
+} // namespace
