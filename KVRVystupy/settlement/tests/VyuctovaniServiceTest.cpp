@@ -13,6 +13,7 @@
 #include "platform/testsupport/TestHome.h"
 
 #include <array>
+#include <tuple>
 
 
 using namespace settlementtest;
@@ -725,15 +726,15 @@ TEST_F(VyuctovaniServiceTest, AReadingOnATenancysLastDayClosesTheLeaversConsumpt
                                    "VALUES (7, %1, #%2#, '%3', FALSE, '%4');")
                         .arg(double(c.stavy[size_t(i)]))
                         .arg(odecty.at(i).first, odecty.at(i).second, NewGuidString(false)));
-        cVyuctovaniItem built;
-        built.setConnection(connection);
-        built.setPasport(21);
-        built.setDruhSluzby(1);
-        built.setMetoda(c.metoda);
-        built.setObdobiOd(QStringLiteral("202701"));
-        built.setObdobiDo(QStringLiteral("202703"));
-        ASSERT_TRUE(built.Service().CreateStructures());
-        const auto byt = built.Polozky()->FindPasport(21);
+        auto built = std::make_shared<cVyuctovaniItem>();
+        built->setConnection(connection);
+        built->setPasport(21);
+        built->setDruhSluzby(c.urceni);
+        built->setMetoda(c.metoda);
+        built->setObdobiOd(QStringLiteral("202701"));
+        built->setObdobiDo(QStringLiteral("202703"));
+        ASSERT_TRUE(built->Service().CreateStructures());
+        const auto byt = built->Polozky()->FindPasport(21);
         ASSERT_TRUE(byt);
         EXPECT_EQ((QList<int>{byt->Obdobi().Item(1)->Najemce(), byt->Obdobi().Item(2)->Najemce(),
                               byt->Obdobi().Item(3)->Najemce()}),
@@ -755,5 +756,25 @@ TEST_F(VyuctovaniServiceTest, AReadingOnATenancysLastDayClosesTheLeaversConsumpt
         ASSERT_EQ(osoby->Count(), 2);
         for (int i = 0; i < 2; ++i)
             EXPECT_NEAR(cVyuctovaniOsoby::Typed(osoby->Items().at(i))->Mnozstvi_vody(), c.kazdy, 0.0001) << i;
+        // Stored with its per-tenant rows: the meter rows of each tenant's letter.
+        cVyuctovani vyuctovani;
+        vyuctovani.setConnection(connection);
+        ASSERT_TRUE(SettlementStore::UlozVyuctovani(vyuctovani, built));
+        ASSERT_TRUE(built->CreateOsobyItems(true, false));
+        for (const auto& [najemce, od, doKdy] : {std::tuple{601, c.stavy[0], c.stavy[1]}, std::tuple{602, c.stavy[1], c.stavy[2]}}) {
+            const QString radky = QStringLiteral("FROM VyuctovaniMeridla AS m INNER JOIN VyuctovaniOsoby AS o ON m.Osoba = o.ID "
+                                                 "WHERE o.Vyuctovani = %1 AND o.Najemce = %2")
+                                      .arg(built->ID())
+                                      .arg(najemce);
+            EXPECT_NEAR(Scalar(QStringLiteral("SELECT Min(m.Pocatecni_stav) %1;").arg(radky)).toDouble(), od, 0.0001) << najemce;
+            EXPECT_NEAR(Scalar(QStringLiteral("SELECT Max(m.Konecny_stav) %1;").arg(radky)).toDouble(), doKdy, 0.0001) << najemce;
+            EXPECT_NEAR(Scalar(QStringLiteral("SELECT Sum(m.Spotreba) %1;").arg(radky)).toDouble(), c.kazdy, 0.0001) << najemce;
+        }
+        Execute(QStringLiteral("DELETE FROM VyuctovaniMeridla;"));
+        Execute(QStringLiteral("DELETE FROM VyuctovaniOsoby;"));
+        Execute(QStringLiteral("DELETE FROM VyuctovaniPolozkyObdobi;"));
+        Execute(QStringLiteral("DELETE FROM VyuctovaniPolozky;"));
+        Execute(QStringLiteral("DELETE FROM VyuctovaniPomery;"));
+        Execute(QStringLiteral("DELETE FROM Vyuctovani;"));
     }
 }
