@@ -54,6 +54,10 @@ public:
     void setMnozstvi_vody(float value) { SetSingle(Col::Mnozstvi_vody, value); }
     bool ProvedenOdecet() const { return Bool(Col::ProvedenOdecet); }
     void setProvedenOdecet(bool value) { SetValue(Col::ProvedenOdecet, value); }
+    // The last day of the former month's tenant, when his tenancy ended within this month and
+    // the month went to his successor; known while the settlement is built, not stored.
+    QDate KonecPredchozihoNajmu() const { return m_KonecPredchozihoNajmu; }
+    void setKonecPredchozihoNajmu(const QDate& value) { m_KonecPredchozihoNajmu = value; }
 
     // An INSERT for a new month (which then counts as stored), else an UPDATE by ID.
     QString CreateInsertSQL() override;
@@ -61,4 +65,5 @@ public:
 private:
     QDate m_ObdobiDateLO;
     QDate m_ObdobiDateHI;
+    QDate m_KonecPredchozihoNajmu;
 };

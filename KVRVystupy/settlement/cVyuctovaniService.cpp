@@ -78,6 +78,18 @@ int ServiceNajemce(const QList<ServiceTenancy>& tenancies, const QDate& first, c
     return !valid || vb::isNullOrEmpty(valid->Najemnik) ? 0 : vb::CLng(valid->Najemnik);
 }
 
+// The last day of the tenancy that gave the month before its tenant, when it ended within this
+// month and this month went to another tenant; else none.
+QDate ServiceKonecPredchoziho(const QList<ServiceTenancy>& tenancies, const cVyuctovaniPolozkyObdobiItem& Pred,
+                              const cVyuctovaniPolozkyObdobiItem& Month)
+{
+    if (Pred.Najemce() == Month.Najemce() || Pred.Najemce() == 0)
+        return QDate();
+    const ServiceTenancy* odchazejici = ServicePlatny(tenancies, Pred.ObdobiDateHI());
+    const QDate konec = odchazejici ? odchazejici->Do() : QDate();
+    return konec.isValid() && konec >= Month.ObdobiDateLO() && konec < Month.ObdobiDateHI() ? konec : QDate();
+}
+
 struct ServiceResidents : ServiceSpan {
     QVariant PocetObyvatel;
     QVariant OsobyVytah;
@@ -284,9 +296,13 @@ bool cVyuctovaniService::PriraditNajemce()
                              });
         for (const auto& item : Polozky()) {
             const auto rows = najemci.value(item->Pasport());
+            std::shared_ptr<cVyuctovaniPolozkyObdobiItem> pred;
             for (const auto& entry : item->Obdobi().Items()) {
                 const auto month = cVyuctovaniPolozkyObdobi::Typed(entry);
                 month->setNajemce(ServiceNajemce(rows, month->ObdobiDateLO(), month->ObdobiDateHI()));
+                if (pred)
+                    month->setKonecPredchozihoNajmu(ServiceKonecPredchoziho(rows, *pred, *month));
+                pred = month;
             }
             item->CheckZmenaNajemce();
             ValueInc();

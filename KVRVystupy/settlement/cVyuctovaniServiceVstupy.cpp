@@ -73,6 +73,21 @@ void VstupyJednotka(QString& Jednotka, const cMeridlaItem& Meridlo)
         Jednotka = Meridlo.Merna_jednotka();
 }
 
+// The days the item's tenancies ended on within a month their successor took, each with the
+// leaver's last month.
+cMeridlaHodnoty::KonceNajmu VstupyKonceNajmu(const cVyuctovaniPolozkyItem& Item)
+{
+    cMeridlaHodnoty::KonceNajmu konce;
+    QString pred;
+    for (const auto& entry : Item.Obdobi().Items()) {
+        const auto month = cVyuctovaniPolozkyObdobi::Typed(entry);
+        if (month->KonecPredchozihoNajmu().isValid() && !pred.isEmpty())
+            konce.insert(month->KonecPredchozihoNajmu(), pred);
+        pred = month->Obdobi();
+    }
+    return konce;
+}
+
 bool VstupyZaObdobi(const cMeridlaItem& Meridlo)
 {
     return Meridlo.MetodaOdectu() == kvrMeridlaMetodaOdectu_Obdobi;
@@ -122,6 +137,7 @@ void cVyuctovaniService::NactiMeridlaPolozky(const PolozkaPtr& Polozka, const cM
     if (Item.Zmena_najemce()) {
         // Month by month for the register meters; a meter read per period has one value for the
         // whole period and is read once below.
+        const cMeridlaHodnoty::KonceNajmu konce = VstupyKonceNajmu(Item);
         for (const auto& entry : Item.Obdobi().Items()) {
             const auto month = cVyuctovaniPolozkyObdobi::Typed(entry);
             for (const auto& meridlo : meridla) {
@@ -131,7 +147,7 @@ void cVyuctovaniService::NactiMeridlaPolozky(const PolozkaPtr& Polozka, const cM
                 if (!hodnoty->HaveConnection())
                     hodnoty->setConnection(m_Meridla->Connection());
                 bool bylOdecet = false;
-                const float spotreba = hodnoty->HodnotaObdobi(od, do_, bylOdecet, month->Obdobi());
+                const float spotreba = hodnoty->HodnotaObdobi(od, do_, bylOdecet, month->Obdobi(), konce);
                 month->setProvedenOdecet(bylOdecet);
                 month->setMnozstvi_vody(month->Mnozstvi_vody() + spotreba);
                 Item.setMnozstvi_vody(Item.Mnozstvi_vody() + spotreba);

@@ -139,7 +139,7 @@ bool cMeridlaHodnoty::UlozNavrh()
 }
 
 float cMeridlaHodnoty::HodnotaObdobi(const QString& ObdobiOd, const QString& ObdobiDo, bool& BylOdecet,
-                                    const QString& ObdobiPolozky)
+                                    const QString& ObdobiPolozky, const KonceNajmu& Konce)
 {
     return modMain::Trap(QStringLiteral("cMeridlaHodnoty.HodnotaObdobi"), 0.0f, [&] {
         if (Count() == 0)
@@ -149,7 +149,7 @@ float cMeridlaHodnoty::HodnotaObdobi(const QString& ObdobiOd, const QString& Obd
         float end = 0;
         float result = 0;
         if (m_MetodaOdectu == kvrMeridlaMetodaOdectu_Kumulovane) {
-            result = Kumulovane(ObdobiOd, ObdobiDo, BylOdecet, ObdobiPolozky, start, end);
+            result = Kumulovane(ObdobiOd, ObdobiDo, BylOdecet, ObdobiPolozky, Konce, start, end);
         } else if (m_MetodaOdectu == kvrMeridlaMetodaOdectu_Obdobi) {
             result = std::max(0.0f, ZaObdobi(ObdobiOd, ObdobiDo));
             end = result;
@@ -160,20 +160,36 @@ float cMeridlaHodnoty::HodnotaObdobi(const QString& ObdobiOd, const QString& Obd
     });
 }
 
+namespace {
+
+// The period a reading counts for: the leaver's last month when it was taken on the last day of
+// a tenancy that ended within a later month, else its own.
+QString ObdobiOdectu(const cMeridlaHodnotyItem& item, const cMeridlaHodnoty::KonceNajmu& Konce)
+{
+    const QString obdobi = item.OdecetObdobi();
+    if (Konce.isEmpty() || vb::isNullOrEmpty(item.Odecet()) || !vb::IsDate(item.Odecet()))
+        return obdobi;
+    const auto konec = Konce.constFind(vb::CDate(item.Odecet()).date());
+    return konec != Konce.cend() && *konec < obdobi ? *konec : obdobi;
+}
+
+} // namespace
+
 // A month starts at the last reading of an earlier month. A whole period starts at its last
 // reading up to and including its first month: the reading that opens the period (taken in
 // its first month) is its start, so the months before that reading belong to the year before.
 // A meter fitted within the period or month starts at its initial reading, not at 0: the
 // register stood at its initial state when it was fitted.
 float cMeridlaHodnoty::Kumulovane(const QString& ObdobiOd, const QString& ObdobiDo, bool& BylOdecet,
-                                  const QString& ObdobiPolozky, float& start, float& end) const
+                                  const QString& ObdobiPolozky, const KonceNajmu& Konce, float& start,
+                                  float& end) const
 {
     const bool month = !ObdobiPolozky.isEmpty();
     const QString first = month ? ObdobiPolozky : ObdobiOd;
     const QString last = month ? ObdobiPolozky : ObdobiDo;
     for (const ItemPtr& held : Items()) {
         const TypedPtr item = Typed(held);
-        const QString obdobi = item->OdecetObdobi();
+        const QString obdobi = ObdobiOdectu(*item, Konce);
         const bool osazen = item->PrvniHodnota() && obdobi <= last;
         if (osazen || (month ? obdobi < first : obdobi <= first))
             start = item->Hodnota();

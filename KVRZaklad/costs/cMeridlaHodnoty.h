@@ -6,6 +6,9 @@
 #include "KVRZaklad/costs/cMeridlaHodnotyItem.h"
 #include "KVRZaklad/costs/enmMeridla.h"
 
+#include <QDate>
+#include <QMap>
+
 #include <optional>
 
 class cMeridlaItem;
@@ -45,11 +48,16 @@ public:
     void ZrusNavrh() { m_Navrh.reset(); }
     // Stores the proposed initial reading, if any; false when that fails.
     bool UlozNavrh();
+    // The last days of tenancies that ended within a month their successor took, each with the
+    // leaver's last month: a register reading taken on such a day counts for that month, not
+    // for the later one it was used for, so that it closes the leaver's consumption and the
+    // successor's begins from it.
+    using KonceNajmu = QMap<QDate, QString>;
     // Consumption of the periods ObdobiOd..ObdobiDo, or of the month ObdobiPolozky when given;
     // BylOdecet tells whether a reading falls in it. Never below 0. A meter fitted within them
     // counts from its initial reading.
     float HodnotaObdobi(const QString& ObdobiOd, const QString& ObdobiDo, bool& BylOdecet,
-                        const QString& ObdobiPolozky = QString());
+                        const QString& ObdobiPolozky = QString(), const KonceNajmu& Konce = {});
     float Obdobi_Pocatecni_stav() const { return m_ObdobiPocatecni; }
     float Obdobi_Konecny_stav() const { return m_ObdobiKonecny; }
 
@@ -60,7 +68,7 @@ protected:
 private:
     void Reload();
     float Kumulovane(const QString& ObdobiOd, const QString& ObdobiDo, bool& BylOdecet, const QString& ObdobiPolozky,
-                     float& start, float& end) const;
+                     const KonceNajmu& Konce, float& start, float& end) const;
     float ZaObdobi(const QString& ObdobiOd, const QString& ObdobiDo) const;
     bool StoreInitial(float hodnota, const QVariant& datum);
 

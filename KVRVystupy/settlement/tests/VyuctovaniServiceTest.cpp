@@ -12,6 +12,9 @@
 #include "platform/core/guid/modGUID.h"
 #include "platform/testsupport/TestHome.h"
 
+#include <array>
+#include <tuple>
+
 
 using namespace settlementtest;
 
@@ -689,4 +692,89 @@ TEST_F(VyuctovaniServiceTest, ASettlementOverlappingOneStoredSinceItWasMadeIsNot
     EXPECT_TRUE(Shown().first().contains(QStringLiteral("„Vodné 202607“"))) << Shown().first().toStdString();
     EXPECT_TRUE(Shown().first().contains(QStringLiteral("Výpočet nebyl proveden.")));
     EXPECT_EQ(soucet(), predtim);
+}
+
+// Flat 21 in 2027: Veselá (601) leaves on 14 February, Příchozí (602) comes on the 15th, so
+// February goes to Příchozí. The meter was read on Veselá's last day for February: that
+// reading closes Veselá's consumption, in her January, and Příchozí's starts from it.
+TEST_F(VyuctovaniServiceTest, AReadingOnATenancysLastDayClosesTheLeaversConsumption)
+{
+    struct Pripad {
+        const char* name;
+        int metoda;
+        int urceni;
+        std::array<float, 3> stavy;
+        float kazdy;
+    };
+    for (const Pripad& c : {Pripad{"cold water", 2, 1, {158.5f, 160.0f, 161.5f}, 1.5f},
+                            Pripad{"hot water", 16, 2, {83.7f, 84.7f, 85.7f}, 1.0f}}) {
+        SCOPED_TRACE(c.name);
+        Execute(QStringLiteral("DELETE FROM MeridlaHodnoty;"));
+        Execute(QStringLiteral("DELETE FROM Meridla;"));
+        Execute(QStringLiteral("DELETE FROM Najemce WHERE Pasport = 21;"));
+        Execute(QStringLiteral("INSERT INTO Najemce (Pasport, Najemnik, PlatiOd, PlatiDo) VALUES (21, 601, #2026-03-01#, #2027-02-14#);"));
+        Execute(QStringLiteral("INSERT INTO Najemce (Pasport, Najemnik, PlatiOd, PlatiDo) VALUES (21, 602, #2027-02-15#, NULL);"));
+        Execute(QStringLiteral("INSERT INTO Meridla (ID, Pasport, Urceni, MetodaOdectu, VyrobniCislo, Popis, Merna_jednotka, "
+                               "Montaz, RowGUID) VALUES (7, 21, %1, 1, 'SN7', 'Vodoměr', 'm3', #2025-01-01#, '%2');")
+                    .arg(c.urceni)
+                    .arg(NewGuidString(false)));
+        const QList<std::pair<QString, QString>> odecty{{QStringLiteral("2026-12-31"), QStringLiteral("202612")},
+                                                        {QStringLiteral("2027-02-14"), QStringLiteral("202702")},
+                                                        {QStringLiteral("2027-03-31"), QStringLiteral("202703")}};
+        for (int i = 0; i < 3; ++i)
+            Execute(QStringLiteral("INSERT INTO MeridlaHodnoty (Meridlo, Hodnota, Odecet, OdecetObdobi, PrvniHodnota, RowGUID) "
+                                   "VALUES (7, %1, #%2#, '%3', FALSE, '%4');")
+                        .arg(double(c.stavy[size_t(i)]))
+                        .arg(odecty.at(i).first, odecty.at(i).second, NewGuidString(false)));
+        auto built = std::make_shared<cVyuctovaniItem>();
+        built->setConnection(connection);
+        built->setPasport(21);
+        built->setDruhSluzby(c.urceni);
+        built->setMetoda(c.metoda);
+        built->setObdobiOd(QStringLiteral("202701"));
+        built->setObdobiDo(QStringLiteral("202703"));
+        ASSERT_TRUE(built->Service().CreateStructures());
+        const auto byt = built->Polozky()->FindPasport(21);
+        ASSERT_TRUE(byt);
+        EXPECT_EQ((QList<int>{byt->Obdobi().Item(1)->Najemce(), byt->Obdobi().Item(2)->Najemce(),
+                              byt->Obdobi().Item(3)->Najemce()}),
+                  (QList<int>{601, 602, 602}));
+        EXPECT_NEAR(byt->Obdobi().Item(1)->Mnozstvi_vody(), c.kazdy, 0.0001);
+        EXPECT_TRUE(byt->Obdobi().Item(1)->ProvedenOdecet());
+        EXPECT_EQ(byt->Obdobi().Item(2)->Mnozstvi_vody(), 0.0f);
+        EXPECT_NEAR(byt->Obdobi().Item(3)->Mnozstvi_vody(), c.kazdy, 0.0001);
+        // The readings each tenant's letter lists: January's from the year's start to the change
+        // day, March's from the change day on.
+        ASSERT_EQ(byt->Meridla().Count(), 2);
+        EXPECT_EQ(byt->Meridla().Item(1)->Obdobi(), QStringLiteral("202701"));
+        EXPECT_EQ(byt->Meridla().Item(1)->Pocatecni_stav(), c.stavy[0]);
+        EXPECT_EQ(byt->Meridla().Item(1)->Konecny_stav(), c.stavy[1]);
+        EXPECT_EQ(byt->Meridla().Item(2)->Obdobi(), QStringLiteral("202703"));
+        EXPECT_EQ(byt->Meridla().Item(2)->Pocatecni_stav(), c.stavy[1]);
+        EXPECT_EQ(byt->Meridla().Item(2)->Konecny_stav(), c.stavy[2]);
+        const auto osoby = c.metoda == 2 ? byt->RozdelOsoby_Meridla(1) : byt->RozdelOsobyTeplaVoda(1);
+        ASSERT_EQ(osoby->Count(), 2);
+        for (int i = 0; i < 2; ++i)
+            EXPECT_NEAR(cVyuctovaniOsoby::Typed(osoby->Items().at(i))->Mnozstvi_vody(), c.kazdy, 0.0001) << i;
+        // Stored with its per-tenant rows: the meter rows of each tenant's letter.
+        cVyuctovani vyuctovani;
+        vyuctovani.setConnection(connection);
+        ASSERT_TRUE(SettlementStore::UlozVyuctovani(vyuctovani, built));
+        ASSERT_TRUE(built->CreateOsobyItems(true, false));
+        for (const auto& [najemce, od, doKdy] : {std::tuple{601, c.stavy[0], c.stavy[1]}, std::tuple{602, c.stavy[1], c.stavy[2]}}) {
+            const QString radky = QStringLiteral("FROM VyuctovaniMeridla AS m INNER JOIN VyuctovaniOsoby AS o ON m.Osoba = o.ID "
+                                                 "WHERE o.Vyuctovani = %1 AND o.Najemce = %2")
+                                      .arg(built->ID())
+                                      .arg(najemce);
+            EXPECT_NEAR(Scalar(QStringLiteral("SELECT Min(m.Pocatecni_stav) %1;").arg(radky)).toDouble(), od, 0.0001) << najemce;
+            EXPECT_NEAR(Scalar(QStringLiteral("SELECT Max(m.Konecny_stav) %1;").arg(radky)).toDouble(), doKdy, 0.0001) << najemce;
+            EXPECT_NEAR(Scalar(QStringLiteral("SELECT Sum(m.Spotreba) %1;").arg(radky)).toDouble(), c.kazdy, 0.0001) << najemce;
+        }
+        Execute(QStringLiteral("DELETE FROM VyuctovaniMeridla;"));
+        Execute(QStringLiteral("DELETE FROM VyuctovaniOsoby;"));
+        Execute(QStringLiteral("DELETE FROM VyuctovaniPolozkyObdobi;"));
+        Execute(QStringLiteral("DELETE FROM VyuctovaniPolozky;"));
+        Execute(QStringLiteral("DELETE FROM VyuctovaniPomery;"));
+        Execute(QStringLiteral("DELETE FROM Vyuctovani;"));
+    }
 }

@@ -181,3 +181,38 @@ TEST(CreateInsertSQL, WritesEveryValueAsALiteral)
 }
 
 } // namespace
+
+// A tenancy ended on 20 February 2027 and February went to the successor: the reading of that
+// day (February's by its date) counts for the leaver's January, and February starts from it. A
+// reading of another day keeps its month.
+TEST(SpotrebaMesicu, AReadingOnATenancysLastDayCountsForTheLeaversLastMonth)
+{
+    auto hodnoty = Readings({{QDate(2026, 12, 31), 158.5f, true}, {QDate(2027, 2, 20), 160}, {QDate(2027, 3, 31), 161.5f}});
+    const cMeridlaHodnoty::KonceNajmu konce{{QDate(2027, 2, 20), QStringLiteral("202701")},
+                                            {QDate(2027, 3, 30), QStringLiteral("202702")}};
+    struct Mesic {
+        const char* obdobi;
+        float spotreba;
+        bool odecet;
+        float start, end;
+    };
+    for (const Mesic& m : {Mesic{"202701", 1.5f, true, 158.5f, 160}, Mesic{"202702", 0, false, 160, 160},
+                           Mesic{"202703", 1.5f, true, 160, 161.5f}}) {
+        SCOPED_TRACE(m.obdobi);
+        bool byl = !m.odecet;
+        EXPECT_FLOAT_EQ(hodnoty->HodnotaObdobi(QStringLiteral("202701"), QStringLiteral("202712"), byl,
+                                               QLatin1String(m.obdobi), konce),
+                        m.spotreba);
+        EXPECT_EQ(byl, m.odecet);
+        EXPECT_FLOAT_EQ(hodnoty->Obdobi_Pocatecni_stav(), m.start);
+        EXPECT_FLOAT_EQ(hodnoty->Obdobi_Konecny_stav(), m.end);
+    }
+    // Without the tenancy's end the reading stays in February.
+    bool byl = false;
+    EXPECT_FLOAT_EQ(hodnoty->HodnotaObdobi(QStringLiteral("202701"), QStringLiteral("202712"), byl, QStringLiteral("202701")), 0);
+    // A day listed for a later month than the reading's own leaves it where it is.
+    const cMeridlaHodnoty::KonceNajmu pozdeji{{QDate(2027, 2, 20), QStringLiteral("202703")}};
+    EXPECT_FLOAT_EQ(hodnoty->HodnotaObdobi(QStringLiteral("202701"), QStringLiteral("202712"), byl, QStringLiteral("202702"),
+                                           pozdeji),
+                    1.5f);
+}
