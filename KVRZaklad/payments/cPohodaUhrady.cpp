@@ -40,19 +40,36 @@ QString PohodaObjekt(const cPredpisyItem& Predpis)
     return Predpis.Objekt() + QStringLiteral(" / ") + Predpis.Dum();
 }
 
-// Of the candidates by symbol owed by several payers, those of the unit's tenant on the day of
-// the payment, when the tenant owes any: a former tenant's are paid only as the clerk chooses.
-QList<cPrijatePlatby::PredpisPtr> PohodaPredpisyNajemce(const cPrijatePlatby& Platby,
-                                                       const QList<cPrijatePlatby::PredpisPtr>& Predpisy, const QDate& Datum)
+// A unit as its prescriptions show it: "byt č. 06 / Dům …".
+QString PohodaObjekt(const cPrijatePlatby& Platby, int Pasport)
 {
-    const cPrijatePlatby::Volba volba = Platby.VyberPlatce(Predpisy, Datum);
-    if (!volba.PodleJednotky)
+    jet::Database& database = BulkDatabase::Of(Platby.Connection());
+    auto rows = database.query(QStringLiteral("SELECT Objekt, Dum FROM sqlPasporFullPath WHERE ID = ?;"), jet::Dialect::Ado, {Pasport});
+    EntityCheck::Require(rows != nullptr, database.lastError());
+    return rows->next() ? rows->value(0).toString() + QStringLiteral(" / ") + rows->value(1).toString() : QStringLiteral("?");
+}
+
+// Of the candidates by symbol without the payer's key, those of the payer the symbol gives on
+// the payment's day (the unit's tenant then, or the next one of a unit standing empty), who
+// with his unit goes with the payment when none of them is his; a former tenant's debt, or the
+// unit alone, is left to the clerk.
+QList<cPrijatePlatby::PredpisPtr> PohodaPredpisyNajemce(const cPrijatePlatby& Platby, const QList<cPrijatePlatby::PredpisPtr>& Predpisy,
+                                                       cPohodaUhradyItem& Item)
+{
+    if (!Item.IoID().isEmpty())
         return Predpisy;
+    const cPrijatePlatby::Platce platce = Platby.VyberPlatce(Predpisy, Item.VarSymH(), Item.DatumU());
     QList<cPrijatePlatby::PredpisPtr> najemce;
     for (const auto& predpis : Predpisy)
-        if (predpis->Najemnik() == volba.Najemnik)
+        if (platce.NajemnikID != 0 && predpis->Najemnik() == platce.NajemnikID)
             najemce << predpis;
-    return najemce.isEmpty() ? Predpisy : najemce;
+    if (najemce.isEmpty()) {
+        Item.setNajemnikID(platce.NajemnikID);
+        Item.setPasportID(platce.Pasport);
+        if (platce.Pasport != 0)
+            Item.setObjekt(PohodaObjekt(Platby, platce.Pasport));
+    }
+    return najemce;
 }
 
 } // namespace
@@ -195,7 +212,7 @@ bool cPohodaUhrady::LoadData()
                     found = m_Predpisy->NactiPredpisyUhradyPohoda(0, item->VarSymH(), item->IoID());
                     for (const auto& predpis : m_Predpisy->Items())
                         predpisy << std::static_pointer_cast<cPredpisyItem>(predpis);
-                    predpisy = PohodaPredpisyNajemce(*m_PrijatePlatby, predpisy, item->DatumU());
+                    predpisy = PohodaPredpisyNajemce(*m_PrijatePlatby, predpisy, *item);
                 }
                 if (found) {
                     Kandidati(*item, predpisy);
@@ -310,6 +327,9 @@ bool cPohodaUhrady::Zapis(int& Zapsano)
                 if (!najemnici)
                     najemnici = Najemnici();
                 platba->setNajemnikID(najemnici->value(item->IoID().toUpper(), 0));
+            } else {
+                platba->setNajemnikID(item->NajemnikID());
+                platba->setPasportID(item->PasportID());
             }
             platba->setDatum(item->DatumU());
             platba->setObdobi(item->Obdobi());

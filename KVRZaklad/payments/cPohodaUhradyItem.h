@@ -70,6 +70,12 @@ public:
     cPredpisy& Predpisy() const { return *m_Predpisy; }
     int PREDPIS() const { return m_PREDPIS; }
     void setPREDPIS(int value) { m_PREDPIS = value; }
+    // Where no candidate is the payer's by the symbol: the payer and unit it gives (0: none),
+    // which the stored payment gets.
+    int NajemnikID() const { return m_NajemnikID; }
+    void setNajemnikID(int value) { m_NajemnikID = value; }
+    int PasportID() const { return m_PasportID; }
+    void setPasportID(int value) { m_PasportID = value; }
     QString Objekt() const { return m_Objekt; }
     void setObjekt(const QString& value) { m_Objekt = value; }
     bool Checked() const { return m_Checked; }
@@ -98,6 +104,8 @@ private:
     int m_Stav = kvrPohodaUhrada_OK;
     std::unique_ptr<cPredpisy> m_Predpisy;
     int m_PREDPIS = 0;
+    int m_NajemnikID = 0;
+    int m_PasportID = 0;
     QString m_Objekt = QStringLiteral("?");
     bool m_Checked = false;
 };

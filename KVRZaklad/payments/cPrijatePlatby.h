@@ -5,6 +5,7 @@
 #include "KVRZaklad/payments/PrijatePlatbyPrenos.h"
 #include "KVRZaklad/payments/cPrijatePlatbyItem.h"
 
+#include <QDate>
 #include <QSet>
 #include <memory>
 #include <utility>
@@ -16,23 +17,23 @@ class cPrijatePlatby : public cEntityCollection<cPrijatePlatbyItem> {
 public:
     using PredpisPtr = std::shared_ptr<cPredpisyItem>;
     // Who pays under a variable symbol: the building and unit only when an unpaid prescription
-    // named them; 0 and "" for what was not found.
+    // or the unit of the symbol named them; 0 and "" for what was not found.
     struct Platce {
         int DumID = 0;
         int Pasport = 0;
         int NajemnikID = 0;
         QString Nazev;
-        // The unit's tenant on the payment's date was proposed: the symbol's unpaid
-        // prescriptions of the other payers (a former tenant's), in period order.
+        // The unit's tenant on the payment's date, or the next one, was proposed: the symbol's
+        // unpaid prescriptions of the other payers (a former tenant's), in period order.
         QList<PredpisPtr> Predchozi;
-    };
-    // The payer proposed among the unpaid prescriptions of one symbol (0: none) and the unit it
-    // was found by: as its tenant on the payment's date (PodleJednotky), or the unit alone of
-    // months without a payer.
-    struct Volba {
-        int Najemnik = 0;
-        int Pasport = 0;
-        bool PodleJednotky = false;
+        // Nobody rented the symbol's unit on the payment's date.
+        bool Volna = false;
+        // Then the tenancy that begins there next (0 and null: none): its tenant is the payer
+        // proposed, or only named when it begins later than a month on and nothing of his is
+        // prescribed.
+        int Nastupce = 0;
+        QString NastupceNazev;
+        QDate NastupceOd;
     };
     cPrijatePlatby();
 
@@ -89,20 +90,21 @@ public:
     // are written in one transaction. False (said) when nothing was stored; a new payment then
     // stays new and out of the collection.
     bool UlozPlatbu(const TypedPtr& Platba, bool NahraditVazby);
-    // The payer of a variable symbol by its prescriptions still owed (left loaded in Predpisy,
-    // VyberPlatce); else the person who carries the symbol; else the tenant, on Datum when
-    // given, of the flat that carries it. A month without a payer names only its unit.
+    // The payer of a variable symbol on Datum, by its prescriptions still owed (left loaded in
+    // Predpisy) as VyberPlatce chooses.
     Platce VyhledejPlatce(cPredpisy& Predpisy, const QString& VS, const QDate& Datum) const;
-    // Of the prescriptions still owed under one symbol (period order), the payer of a payment of
-    // Datum: their only payer; where they name several, or months without a payer too, the
-    // tenant of their unit on Datum (PodleJednotky); with none then, the payer of the oldest, or
-    // for months without a payer alone their unit.
-    Volba VyberPlatce(const QList<PredpisPtr>& Predpisy, const QDate& Datum) const;
-    // Of Pasporty in their order, the first unit rented on the day and who rents it: the tenancy
-    // begun by then and not ended before; {0, 0} when none is.
-    std::pair<int, int> NajemceKeDni(const QList<int>& Pasporty, const QDate& Datum) const;
-    // What the card tells when the proposed tenant is not the only one who owes under the
-    // symbol: the others' prescriptions and their sum; empty when there are none.
+    // The payer of a payment of Datum under VS, of which Dluzne are the prescriptions still owed
+    // (period order). The symbol's units are those of Dluzne and the flats and spaces that carry
+    // it. Whoever rents one of them on Datum pays, with that unit, owing or not. With nothing
+    // owed, a person whose own symbol it is comes first while he rents any unit on Datum; one who
+    // rents nothing only where no unit carries the symbol. A unit standing empty on Datum gives
+    // the tenant whose tenancy there begins next, where his tenancy begins within a month or
+    // something of his there is prescribed, else the unit alone. Without a date: the payer of the
+    // oldest prescription, else its unit alone, else the person, else a tenant of the unit.
+    Platce VyberPlatce(const QList<PredpisPtr>& Dluzne, const QString& VS, const QDate& Datum) const;
+    // What the card tells of the proposal: the other payers' prescriptions under the symbol and
+    // their sum, and of a unit standing empty on the day, whose tenancy begins there next and
+    // when; empty when there is nobody else to name.
     static QString UpozorneniPredchozi(const QString& VS, const Platce& Platce);
     // The overpaid prescriptions and credits that a payment's card lists apart ("05/2024 Novák
     // Jan -500,00 Kč; …"); empty for none.

@@ -11,17 +11,47 @@
 #include "platform/core/vb/VbVariant.h"
 
 #include <QDate>
+#include <QHash>
+#include <QSet>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
-// The first value of the first row, 0 when none.
-int PlatcePrvniID(jet::Database& database, const QString& sql, const QVariantList& values)
+using PredpisPtr = cPrijatePlatby::PredpisPtr;
+using Platce = cPrijatePlatby::Platce;
+
+// The first value of the first row, Null when none.
+QVariant PlatcePrvni(jet::Database& database, const QString& sql, const QVariantList& values)
 {
     auto rows = database.query(sql, jet::Dialect::Ado, values);
     EntityCheck::Require(rows != nullptr, database.lastError());
-    return rows->next() ? vb::Nz(rows->value(0), 0).toInt() : 0;
+    return rows->next() ? rows->value(0) : QVariant();
+}
+
+int PlatcePrvniID(jet::Database& database, const QString& sql, const QVariantList& values)
+{
+    return vb::Nz(PlatcePrvni(database, sql, values), 0).toInt();
+}
+
+// The first column of every row.
+QList<QVariant> PlatceSloupec(jet::Database& database, const QString& sql, const QVariantList& values)
+{
+    auto rows = database.query(sql, jet::Dialect::Ado, values);
+    EntityCheck::Require(rows != nullptr, database.lastError());
+    QList<QVariant> sloupec;
+    while (rows->next())
+        sloupec << rows->value(0);
+    return sloupec;
+}
+
+// "?, ?, ?" for the IDs, which go after them in the values.
+QString PlatceSeznam(const QList<int>& ID, QVariantList& Hodnoty)
+{
+    for (const int id : ID)
+        Hodnoty << id;
+    return QStringList(ID.size(), QStringLiteral("?")).join(QStringLiteral(", "));
 }
 
 // The periods a notice names of one payer's prescriptions.
@@ -43,13 +73,124 @@ QString PlatceCastka(vb::Currency Castka)
     return vb::Format(QVariant::fromValue(Castka), QStringLiteral("Standard")) + QStringLiteral(" Kč");
 }
 
+QString PlatceDatum(const QDate& Datum)
+{
+    return vb::Format(Datum, QStringLiteral("Short Date"));
+}
+
+// One tenancy of a unit.
+struct PlatceNajem {
+    int Pasport = 0;
+    int Najemnik = 0;
+    QDate Od;
+};
+
+// The payer proposed among the prescriptions still owed (0: none) and the unit it was found by:
+// as its tenant, or the next one, on the payment's date (PodleJednotky), or the unit alone.
+struct PlatceVolba {
+    int Najemnik = 0;
+    int Pasport = 0;
+    bool PodleJednotky = false;
+};
+
+// The units the symbol's prescriptions name, then the flats and spaces that carry it.
+QList<int> PlatceJednotky(jet::Database& database, const QList<PredpisPtr>& Dluzne, const QString& VS)
+{
+    QList<int> jednotky;
+    for (const PredpisPtr& predpis : Dluzne)
+        if (predpis->Pasport() != 0 && !jednotky.contains(predpis->Pasport()))
+            jednotky << predpis->Pasport();
+    for (const auto& [tabulka, typ] : {std::pair{QStringLiteral("PasportyByty"), 2}, std::pair{QStringLiteral("PasportyProstory"), 3}})
+        for (const QVariant& id : PlatceSloupec(database,
+                                                QStringLiteral("SELECT Pasporty.ID FROM Pasporty INNER JOIN %1 ON Pasporty.PasportSource "
+                                                               "= %1.ID WHERE Pasporty.PasportType = %2 AND %1.VariabilniSymbol = ? "
+                                                               "ORDER BY Pasporty.ID;")
+                                                    .arg(tabulka)
+                                                    .arg(typ),
+                                                {VS}))
+            if (!jednotky.contains(id.toInt()))
+                jednotky << id.toInt();
+    return jednotky;
+}
+
+// The persons whose own symbol it is.
+QList<int> PlatceDrzitele(jet::Database& database, const QString& VS)
+{
+    QList<int> drzitele;
+    for (const QVariant& id :
+         PlatceSloupec(database, QStringLiteral("SELECT ID FROM Najemnici WHERE VariabilniSymbol = ? ORDER BY ID;"), {VS}))
+        drzitele << id.toInt();
+    return drzitele;
+}
+
+// Of Pasporty in their order, the first unit rented on the day and its tenancy then (the one
+// begun latest by then and not ended before); none when none is.
+PlatceNajem PlatceNajemKeDni(jet::Database& database, const QList<int>& Pasporty, const QDate& Datum)
+{
+    if (Pasporty.isEmpty())
+        return {};
+    QVariantList hodnoty;
+    const QString seznam = PlatceSeznam(Pasporty, hodnoty);
+    hodnoty << Datum << Datum;
+    auto rows = database.query(QStringLiteral("SELECT Pasport, Najemnik, PlatiOd FROM Najemce WHERE Pasport IN (%1) AND PlatiOd <= ? "
+                                              "AND (PlatiDo Is Null Or PlatiDo >= ?) ORDER BY PlatiOd DESC;")
+                                   .arg(seznam),
+                               jet::Dialect::Ado, hodnoty);
+    EntityCheck::Require(rows != nullptr, database.lastError());
+    QHash<int, PlatceNajem> najmy;
+    while (rows->next())
+        if (const int pasport = rows->value(0).toInt(); !najmy.contains(pasport))
+            najmy.insert(pasport, {pasport, vb::Nz(rows->value(1), 0).toInt(), rows->value(2).toDate()});
+    for (const int pasport : Pasporty)
+        if (najmy.value(pasport).Najemnik != 0)
+            return najmy.value(pasport);
+    return {};
+}
+
+// Of Pasporty, the tenancy that begins soonest after the day; none when none does.
+PlatceNajem PlatceNajemPo(jet::Database& database, const QList<int>& Pasporty, const QDate& Datum)
+{
+    QVariantList hodnoty;
+    const QString seznam = PlatceSeznam(Pasporty, hodnoty);
+    hodnoty << Datum;
+    auto rows = database.query(QStringLiteral("SELECT Pasport, Najemnik, PlatiOd FROM Najemce WHERE Pasport IN (%1) AND PlatiOd > ? "
+                                              "ORDER BY PlatiOd, ID;")
+                                   .arg(seznam),
+                               jet::Dialect::Ado, hodnoty);
+    EntityCheck::Require(rows != nullptr, database.lastError());
+    if (!rows->next())
+        return {};
+    return {rows->value(0).toInt(), rows->value(1).toInt(), rows->value(2).toDate()};
+}
+
+// Those of Najemnici who rent any unit on the day, in their order.
+QList<int> PlatceNajimajiKeDni(jet::Database& database, const QList<int>& Najemnici, const QDate& Datum)
+{
+    if (Najemnici.isEmpty())
+        return {};
+    QVariantList hodnoty;
+    const QString seznam = PlatceSeznam(Najemnici, hodnoty);
+    hodnoty << Datum << Datum;
+    QSet<int> najimaji;
+    for (const QVariant& id : PlatceSloupec(database,
+                                            QStringLiteral("SELECT Najemnik FROM Najemce WHERE Najemnik IN (%1) AND PlatiOd <= ? AND "
+                                                           "(PlatiDo Is Null Or PlatiDo >= ?);")
+                                                .arg(seznam),
+                                            hodnoty))
+        najimaji.insert(id.toInt());
+    QList<int> poradi;
+    for (const int najemnik : Najemnici)
+        if (najimaji.contains(najemnik))
+            poradi << najemnik;
+    return poradi;
+}
+
 // The payer chosen among the prescriptions still owed, with the building and unit of the oldest
 // of them that are theirs, else of the unit it was found by; the other payers' as Predchozi
-// when it is the unit's tenant. False when the choice leaves the lookup to go on.
-bool PlatceZPredpisu(const QList<cPrijatePlatby::PredpisPtr>& Dluzne, const cPrijatePlatby::Volba& Volba,
-                     cPrijatePlatby::Platce& Platce)
+// when it was found by the unit. False when the choice leaves the lookup to go on.
+bool PlatceZPredpisu(jet::Database& database, const QList<PredpisPtr>& Dluzne, const PlatceVolba& Volba, Platce& Platce)
 {
-    cPrijatePlatby::PredpisPtr prvni;
+    PredpisPtr prvni;
     for (const auto& predpis : Dluzne) {
         if (PlatcePojmenovan(*predpis) && predpis->Najemnik() == Volba.Najemnik) {
             if (!prvni)
@@ -69,118 +210,59 @@ bool PlatceZPredpisu(const QList<cPrijatePlatby::PredpisPtr>& Dluzne, const cPri
         return false;
     // The unit's own tenant, or nobody, but never whoever carried its symbol before.
     const auto jednotky = std::find_if(Dluzne.cbegin(), Dluzne.cend(),
-                                       [&](const cPrijatePlatby::PredpisPtr& p) { return p->Pasport() == Volba.Pasport; });
-    Platce.DumID = (*jednotky)->DumID();
+                                       [&](const PredpisPtr& p) { return p->Pasport() == Volba.Pasport; });
+    Platce.DumID = jednotky != Dluzne.cend()
+        ? (*jednotky)->DumID()
+        : PlatcePrvniID(database, QStringLiteral("SELECT DumID FROM sqlPasporFullPath WHERE ID = ?;"), {Volba.Pasport});
     Platce.Pasport = Volba.Pasport;
     Platce.NajemnikID = Volba.Najemnik;
     return true;
 }
 
-} // namespace
-
-std::pair<int, int> cPrijatePlatby::NajemceKeDni(const QList<int>& Pasporty, const QDate& Datum) const
+// Nobody rents the symbol's units on the day: the tenant whose tenancy begins next, where it
+// begins within a month (a first rent paid ahead) or something of his there is prescribed; else
+// the unit alone for the clerk to decide, never the former tenant.
+void PlatceVolneJednotky(jet::Database& database, const QList<PredpisPtr>& Dluzne, const QList<int>& Jednotky,
+                         const QDate& Datum, Platce& Platce)
 {
-    if (Pasporty.isEmpty() || !Datum.isValid())
-        return {0, 0};
-    // Each unit's latest tenancy on the day, all units in one query.
-    QHash<int, int> najemci;
-    modMain::Trap(Where(QStringLiteral("NajemceKeDni")), false, [&] {
-        QVariantList hodnoty;
-        for (const int pasport : Pasporty)
-            hodnoty << pasport;
-        hodnoty << Datum << Datum;
-        jet::Database& database = BulkDatabase::Of(Connection());
-        auto rows = database.query(QStringLiteral("SELECT Pasport, Najemnik FROM Najemce WHERE Pasport IN (%1) AND PlatiOd <= ? "
-                                                  "AND (PlatiDo Is Null Or PlatiDo >= ?) ORDER BY PlatiOd DESC;")
-                                       .arg(QStringList(Pasporty.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-                                   jet::Dialect::Ado, hodnoty);
-        EntityCheck::Require(rows != nullptr, database.lastError());
-        while (rows->next())
-            if (const int pasport = rows->value(0).toInt(); !najemci.contains(pasport))
-                najemci.insert(pasport, vb::Nz(rows->value(1), 0).toInt());
-        return true;
-    });
-    for (const int pasport : Pasporty)
-        if (const int najemnik = najemci.value(pasport))
-            return {pasport, najemnik};
-    return {0, 0};
+    const PlatceNajem dalsi = PlatceNajemPo(database, Jednotky, Datum);
+    const bool navrzen = dalsi.Najemnik != 0
+        && (dalsi.Od <= Datum.addMonths(1)
+            || PlatcePrvniID(database, QStringLiteral("SELECT TOP 1 ID FROM Predpisy WHERE Pasport = ? AND Najemnik = ?;"),
+                             {dalsi.Pasport, dalsi.Najemnik}) != 0);
+    PlatceZPredpisu(database, Dluzne, {navrzen ? dalsi.Najemnik : 0, dalsi.Najemnik != 0 ? dalsi.Pasport : Jednotky.front(), true},
+                    Platce);
+    Platce.Volna = true;
+    Platce.Nastupce = dalsi.Najemnik;
+    Platce.NastupceOd = dalsi.Od;
+    if (dalsi.Najemnik != 0)
+        Platce.NastupceNazev =
+            PlatcePrvni(database, QStringLiteral("SELECT Nazev FROM sqlNajemnici WHERE ID = ?;"), {dalsi.Najemnik}).toString();
 }
 
-cPrijatePlatby::Volba cPrijatePlatby::VyberPlatce(const QList<PredpisPtr>& Predpisy, const QDate& Datum) const
+// Without the payment's date: the payer of the oldest prescription owed, else its unit alone;
+// else the person who carries the symbol, else a tenant of its unit.
+void PlatceBezData(jet::Database& database, const QList<PredpisPtr>& Dluzne, const QString& VS, const QList<int>& Jednotky,
+                   Platce& Platce)
 {
-    QList<int> platci;
-    QList<int> jednotky;
-    bool prazdna = false;
-    for (const PredpisPtr& predpis : Predpisy) {
-        if (PlatcePojmenovan(*predpis) && !platci.contains(predpis->Najemnik()))
-            platci << predpis->Najemnik();
-        prazdna = prazdna || !PlatcePojmenovan(*predpis);
-        if (predpis->Pasport() != 0 && !jednotky.contains(predpis->Pasport()))
-            jednotky << predpis->Pasport();
-    }
-    Volba volba;
-    if (platci.size() == 1 && !prazdna) {
-        volba.Najemnik = platci.front();
-        return volba;
-    }
-    // Several payers, or months without one: whoever rents the unit on the payment's date.
-    if (const auto [jednotka, najemce] = NajemceKeDni(jednotky, Datum); najemce != 0)
-        return {najemce, jednotka, true};
-    if (!platci.isEmpty())
-        volba.Najemnik = platci.front();
-    else
-        volba.Pasport = jednotky.value(0);
-    return volba;
+    const auto prvni = std::find_if(Dluzne.cbegin(), Dluzne.cend(), [](const PredpisPtr& p) { return PlatcePojmenovan(*p); });
+    if (!Dluzne.isEmpty()
+        && PlatceZPredpisu(database, Dluzne, {prvni != Dluzne.cend() ? (*prvni)->Najemnik() : 0, Jednotky.value(0), false}, Platce))
+        return;
+    Platce.NajemnikID = PlatceDrzitele(database, VS).value(0);
+    if (Platce.NajemnikID == 0 && !Jednotky.isEmpty())
+        Platce.NajemnikID = PlatcePrvniID(database, QStringLiteral("SELECT Najemnik FROM Najemce WHERE Pasport = ?;"), {Jednotky.front()});
 }
 
-cPrijatePlatby::Platce cPrijatePlatby::VyhledejPlatce(cPredpisy& Predpisy, const QString& VS, const QDate& Datum) const
+// "Pod var. symbolem … dluží i Veselá Anna: 3 předpisy (10/2026, 11/2026, 12/2026), celkem …;
+// uhradí se, …", payer by payer in the order of their oldest prescription; "i" beside a payer
+// proposed.
+QString PlatceDluhy(const QString& VS, const QList<PredpisPtr>& Predchozi, bool Navrzen)
 {
-    Platce platce;
-    if (VS.isEmpty())
-        return platce;
-    if (!Predpisy.Connection())
-        Predpisy.setConnection(Connection());
-    if (Predpisy.NactiDluzne(VS, 0, 0) && Predpisy.Count() > 0) {
-        QList<PredpisPtr> dluzne;
-        for (const auto& item : Predpisy)
-            dluzne << cPredpisy::Typed(item);
-        if (PlatceZPredpisu(dluzne, VyberPlatce(dluzne, Datum), platce))
-            return platce;
-    }
-    modMain::Trap(Where(QStringLiteral("VyhledejPlatce")), false, [&] {
-        jet::Database& database = BulkDatabase::Of(Connection());
-        platce.NajemnikID =
-            PlatcePrvniID(database, QStringLiteral("SELECT ID FROM Najemnici WHERE VariabilniSymbol = ? ORDER BY ID;"), {VS});
-        if (platce.NajemnikID != 0)
-            return true;
-        const int byt = PlatcePrvniID(database,
-                                      QStringLiteral("SELECT Pasporty.ID FROM Pasporty INNER JOIN PasportyByty ON "
-                                                     "Pasporty.PasportSource = PasportyByty.ID WHERE Pasporty.PasportType = 2 "
-                                                     "AND PasportyByty.VariabilniSymbol = ? ORDER BY Pasporty.ID;"),
-                                      {VS});
-        if (byt == 0)
-            return true;
-        platce.NajemnikID =
-            Datum.isValid()
-                ? PlatcePrvniID(database,
-                                QStringLiteral("SELECT Najemnik FROM Najemce WHERE Pasport = ? AND PlatiOd <= ? "
-                                               "ORDER BY PlatiOd DESC;"),
-                                {byt, Datum})
-                : PlatcePrvniID(database, QStringLiteral("SELECT Najemnik FROM Najemce WHERE Pasport = ?;"), {byt});
-        return true;
-    });
-    return platce;
-}
-
-QString cPrijatePlatby::UpozorneniPredchozi(const QString& VS, const Platce& Platce)
-{
-    if (Platce.Predchozi.isEmpty())
-        return QString();
-    // Payer by payer, in the order of their oldest prescription.
     QList<int> platci;
     QHash<int, QList<PredpisPtr>> podle;
     vb::Currency celkem;
-    for (const PredpisPtr& predpis : Platce.Predchozi) {
+    for (const PredpisPtr& predpis : Predchozi) {
         if (!podle.contains(predpis->Najemnik()))
             platci << predpis->Najemnik();
         podle[predpis->Najemnik()] << predpis;
@@ -204,11 +286,84 @@ QString cPrijatePlatby::UpozorneniPredchozi(const QString& VS, const Platce& Pla
         casti << (platci.size() == 1 ? QStringLiteral("%1: %2").arg(predpisy.front()->Nazev(), pocet)
                                      : QStringLiteral("%1 %2 %3").arg(predpisy.front()->Nazev(), pocet, PlatceCastka(dluh)));
     }
-    return QStringLiteral("Navržen je nájemník jednotky ke dni platby. Pod var. symbolem %1 dluží i %2%3 celkem %4; "
-                          "uhradí se, jen když je vyberete na záložce Nájemné.")
-        .arg(VS, platci.size() == 1 ? QString() : QStringLiteral("jiní nájemníci: "),
+    const QString kdo = platci.size() == 1 ? QString()
+        : Navrzen                          ? QStringLiteral("jiní nájemníci: ")
+                                           : QStringLiteral("nájemníci: ");
+    return QStringLiteral("Pod var. symbolem %1 dluží %2%3%4 celkem %5; uhradí se, jen když je vyberete na záložce Nájemné.")
+        .arg(VS, Navrzen ? QStringLiteral("i ") : QString(), kdo,
              casti.join(QStringLiteral("; ")) + (platci.size() == 1 ? QStringLiteral(",") : QStringLiteral(";")),
              PlatceCastka(celkem));
+}
+
+} // namespace
+
+cPrijatePlatby::Platce cPrijatePlatby::VyberPlatce(const QList<PredpisPtr>& Dluzne, const QString& VS, const QDate& Datum) const
+{
+    Platce platce;
+    const bool vybran = modMain::Trap(Where(QStringLiteral("VyberPlatce")), false, [&] {
+        jet::Database& database = BulkDatabase::Of(Connection());
+        const QList<int> jednotky = PlatceJednotky(database, Dluzne, VS);
+        if (!Datum.isValid()) {
+            PlatceBezData(database, Dluzne, VS, jednotky, platce);
+            return true;
+        }
+        const PlatceNajem najem = PlatceNajemKeDni(database, jednotky, Datum);
+        if (!Dluzne.isEmpty()) {
+            if (najem.Najemnik != 0)
+                PlatceZPredpisu(database, Dluzne, {najem.Najemnik, najem.Pasport, true}, platce);
+            else if (!jednotky.isEmpty())
+                PlatceVolneJednotky(database, Dluzne, jednotky, Datum, platce);
+            return true;
+        }
+        // Nothing owed: a person keeps his own symbol while he rents.
+        const QList<int> drzitele = PlatceDrzitele(database, VS);
+        const QList<int> najimaji = PlatceNajimajiKeDni(database, drzitele, Datum);
+        if (!najimaji.isEmpty() && !najimaji.contains(najem.Najemnik))
+            platce.NajemnikID = najimaji.front();
+        else if (najem.Najemnik != 0)
+            PlatceZPredpisu(database, {}, {najem.Najemnik, najem.Pasport, true}, platce);
+        else if (!jednotky.isEmpty())
+            PlatceVolneJednotky(database, {}, jednotky, Datum, platce);
+        else if (!drzitele.isEmpty())
+            platce.NajemnikID = drzitele.front();
+        return true;
+    });
+    // Half a choice proposes nobody.
+    return vybran ? platce : Platce();
+}
+
+cPrijatePlatby::Platce cPrijatePlatby::VyhledejPlatce(cPredpisy& Predpisy, const QString& VS, const QDate& Datum) const
+{
+    if (VS.isEmpty())
+        return Platce();
+    if (!Predpisy.Connection())
+        Predpisy.setConnection(Connection());
+    QList<PredpisPtr> dluzne;
+    if (Predpisy.NactiDluzne(VS, 0, 0))
+        for (const auto& item : Predpisy)
+            dluzne << cPredpisy::Typed(item);
+    return VyberPlatce(dluzne, VS, Datum);
+}
+
+QString cPrijatePlatby::UpozorneniPredchozi(const QString& VS, const Platce& Platce)
+{
+    const bool nastupce = Platce.Volna && Platce.Nastupce != 0;
+    const bool navrzen = nastupce && Platce.NajemnikID == Platce.Nastupce;
+    if (Platce.Predchozi.isEmpty() && !nastupce)
+        return QString();
+    QStringList vety;
+    if (!Platce.Volna)
+        vety << QStringLiteral("Navržen je nájemník jednotky ke dni platby.");
+    else if (navrzen)
+        vety << QStringLiteral("Jednotka je ke dni platby volná; navržen je nájemník, jehož nájem začíná %1.")
+                    .arg(PlatceDatum(Platce.NastupceOd));
+    else
+        vety << QStringLiteral("Jednotka je ke dni platby volná, nájemník není navržen.");
+    if (!Platce.Predchozi.isEmpty())
+        vety << PlatceDluhy(VS, Platce.Predchozi, Platce.NajemnikID != 0);
+    if (nastupce && !navrzen)
+        vety << QStringLiteral("Od %1 ji má v nájmu %2.").arg(PlatceDatum(Platce.NastupceOd), Platce.NastupceNazev);
+    return vety.join(u' ');
 }
 
 QString cPrijatePlatby::PreplatkyText(const QList<PredpisPtr>& Preplatky)

@@ -176,3 +176,56 @@ void PaymentCardTenantChangeShots(frmMain& main, const QString& out)
     shots::save(main, out + QStringLiteral("/frmPrijatePlatbyDlg_predchozi_najemne.png"));
     main.MdiArea()->closeAllSubWindows();
 }
+
+void PaymentCardEmptyUnitShots(frmMain& main, const QString& out)
+{
+    prompt::setService(std::make_shared<CardShotsPrompt>());
+    main.MdiArea()->closeAllSubWindows();
+    main.setGeometry(0, 0, 1024, 768);
+    main.RunMenuCommand(QStringLiteral("mnuNajemnePlatby"));
+    frmPrijatePlatby* platby = modPlatby::Platby(main);
+    if (!platby)
+        return;
+    jet::Database& data = BulkDatabase::Of(platby->PrijatePlatby()->Connection());
+    // The flat whose tenant owes the most under the flat's symbol: the longest notice.
+    auto owed = data.query(QStringLiteral("SELECT TOP 1 Predpisy.Pasport, Predpisy.Najemnik, Predpisy.VS FROM Predpisy INNER JOIN "
+                                          "Najemce ON (Predpisy.Pasport = Najemce.Pasport) AND (Predpisy.Najemnik = "
+                                          "Najemce.Najemnik) WHERE Predpisy.KUhrade > 0 AND Predpisy.VS Is Not Null AND "
+                                          "Najemce.PlatiDo Is Null GROUP BY Predpisy.Pasport, Predpisy.Najemnik, Predpisy.VS "
+                                          "ORDER BY Count(*) DESC, Sum(Predpisy.KUhrade) DESC, Predpisy.Pasport;"),
+                           jet::Dialect::Ado, {});
+    if (!owed || !owed->next())
+        return;
+    const QVariant pasport = owed->value(0);
+    const QVariant former = owed->value(1);
+    const QString vs = owed->value(2).toString();
+    owed.reset();
+    auto other = data.query(QStringLiteral("SELECT TOP 1 ID FROM Najemnici WHERE ID <> ? AND ID NOT IN (SELECT Najemnik FROM "
+                                           "Najemce) ORDER BY ID DESC;"),
+                            jet::Dialect::Ado, {former});
+    if (!other || !other->next())
+        return;
+    const QVariant next = other->value(0);
+    other.reset();
+    // He left five days ago; the next tenant moves in in three days, then in six weeks.
+    const QDate today = QDate::currentDate();
+    data.execute(QStringLiteral("UPDATE Najemce SET PlatiDo = ? WHERE Pasport = ? AND Najemnik = ? AND PlatiDo Is Null;"),
+                 {today.addDays(-5), pasport, former}, jet::Dialect::Ado);
+    data.execute(QStringLiteral("INSERT INTO Najemce (Pasport, Najemnik, PlatiOd) VALUES (?, ?, ?);"),
+                 {pasport, next, today.addDays(3)}, jet::Dialect::Ado);
+    const auto card = [&](const QString& name) {
+        platby->HotKeyF5();
+        auto* c = qobject_cast<frmPrijatePlatbyDlg*>(main.MultiForms().Item(QStringLiteral("IncomCashNew")));
+        if (!c)
+            return;
+        c->txtVS()->setText(vs);
+        emit c->txtVS()->AfterUpdate();
+        shots::save(main, out + name);
+        c->cmdStorno()->click();
+    };
+    card(QStringLiteral("/frmPrijatePlatbyDlg_volna_nastupce.png"));
+    data.execute(QStringLiteral("UPDATE Najemce SET PlatiOd = ? WHERE Pasport = ? AND Najemnik = ?;"), {today.addDays(45), pasport, next},
+                 jet::Dialect::Ado);
+    card(QStringLiteral("/frmPrijatePlatbyDlg_volna.png"));
+    main.MdiArea()->closeAllSubWindows();
+}

@@ -265,6 +265,7 @@ int main(int argc, char** argv)
     PohodaShots(main, out);
     PohodaImportShots(main, out);
     PaymentCardTenantChangeShots(main, out);
+    PaymentCardEmptyUnitShots(main, out);
     main.MdiArea()->closeAllSubWindows();
     return 0;
 }

@@ -196,6 +196,52 @@ protected:
         }
         return nullptr;
     }
+
+    // The flat that carries the symbol.
+    int unitOf(const char* vs) const
+    {
+        return scalar(QStringLiteral("SELECT Pasporty.ID FROM Pasporty INNER JOIN PasportyByty ON Pasporty.PasportSource = "
+                                     "PasportyByty.ID WHERE PasportyByty.VariabilniSymbol = ?"),
+                      {QString::fromLatin1(vs)})
+            .toInt();
+    }
+    QString nazevOf(int najemnik) const
+    {
+        return scalar(QStringLiteral("SELECT Nazev FROM sqlNajemnici WHERE ID = ?"), {najemnik}).toString();
+    }
+    // A flat of the sample passed on: the former tenant's tenancy ends on `leaves`, the next
+    // one's begins on `from`; all 0 when it could not be done.
+    struct Change {
+        int byt = 0;
+        int former = 0;
+        int next = 0;
+    };
+    Change changeTenant(const char* vs, const char* former, const QDate& leaves, const char* next, const QDate& from)
+    {
+        const Change z{unitOf(vs), personID(QString::fromUtf8(former)), personID(QString::fromUtf8(next))};
+        const bool changed = z.byt != 0 && z.former != 0 && z.next != 0
+            && execute(QStringLiteral("UPDATE Najemce SET PlatiDo = ? WHERE Pasport = ? AND Najemnik = ?"), {leaves, z.byt, z.former})
+            && execute(QStringLiteral("INSERT INTO Najemce (Pasport, Najemnik, PlatiOd) VALUES (?, ?, ?)"), {z.byt, z.next, from});
+        return changed ? z : Change();
+    }
+    // Byt č. 05: Horák, whose own symbol is the flat's, leaves on 31.12.2026; it stands empty in
+    // January and Růžičková moves in on 1.2.2027.
+    Change horakLeavesRuzickovaComes()
+    {
+        return changeTenant("001005", "Horák Václav", QDate(2026, 12, 31), "Růžičková Ivana", QDate(2027, 2, 1));
+    }
+    // The month of the payer as the monthly run makes it, a copy of the prescription given, due
+    // whole or paid; its ID.
+    int prescribeAs(int predpis, const QString& obdobi, int najemnik, bool paid)
+    {
+        if (!execute(QStringLiteral("INSERT INTO Predpisy (Pasport, Obdobi, Najemnik, DatumTvorby, Celkem, Mena, VS, TypPredpisu, "
+                                    "KUhrade, Splatno, BankovniUcet, RowGUID) SELECT Pasport, ?, ?, DatumTvorby, Celkem, Mena, "
+                                    "VS, TypPredpisu, Celkem, Splatno, BankovniUcet, ? FROM Predpisy WHERE ID = ?"),
+                     {obdobi, najemnik, QUuid::createUuid().toString(QUuid::Id128).toUpper(), predpis}))
+            return 0;
+        const int id = scalar(QStringLiteral("SELECT Max(ID) FROM Predpisy")).toInt();
+        return !paid || execute(QStringLiteral("UPDATE Predpisy SET KUhrade = 0 WHERE ID = ?"), {id}) ? id : 0;
+    }
 };
 
 TEST_F(PaymentCardWindow, NewPaymentFoundByItsSymbolPaysTheClickedPrescription)
@@ -499,27 +545,19 @@ TEST_F(PaymentCardWindow, APaymentFoundByItsSymbolProposesTheNextDocumentAndAZer
 // of 25.1.2027 under the unit's symbol is hers, and the card tells of Veselá's debt.
 TEST_F(PaymentCardWindow, ANewTenantsPaymentUnderTheUnitsSymbolIsHersAndTheFormerTenantsDebtIsNamed)
 {
-    const int byt = scalar(QStringLiteral("SELECT Pasporty.ID FROM Pasporty INNER JOIN PasportyByty ON Pasporty.PasportSource "
-                                          "= PasportyByty.ID WHERE PasportyByty.VariabilniSymbol = '001006'")).toInt();
-    const int vesela = personID(QString::fromUtf8("Veselá"));
-    const int ruzickova = personID(QString::fromUtf8("Růžičková"));
-    ASSERT_TRUE(byt != 0 && vesela != 0 && ruzickova != 0);
-    ASSERT_TRUE(execute(QStringLiteral("UPDATE Najemce SET PlatiDo = ? WHERE Pasport = ? AND Najemnik = ?"),
-                        {QDate(2027, 1, 10), byt, vesela}));
-    ASSERT_TRUE(execute(QStringLiteral("INSERT INTO Najemce (Pasport, Najemnik, PlatiOd) VALUES (?, ?, ?)"),
-                        {byt, ruzickova, QDate(2027, 1, 20)}));
+    const Change z = changeTenant("001006", "Veselá", QDate(2027, 1, 10), "Růžičková", QDate(2027, 1, 20));
+    ASSERT_NE(z.byt, 0);
+    const int byt = z.byt;
+    const int vesela = z.former;
+    const int ruzickova = z.next;
     ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET KUhrade = 0 WHERE Pasport = ? AND Obdobi > '202610'"), {byt}));
     const int rijen = scalar(QStringLiteral("SELECT ID FROM Predpisy WHERE Pasport = ? AND Obdobi = '202610' AND KUhrade > 0"), {byt}).toInt();
     ASSERT_NE(rijen, 0);
     // Her January as the monthly run makes it: October's with her as the payer.
-    ASSERT_TRUE(execute(QStringLiteral("INSERT INTO Predpisy (Pasport, Obdobi, Najemnik, DatumTvorby, Celkem, Mena, VS, "
-                                       "TypPredpisu, KUhrade, Splatno, BankovniUcet, RowGUID) SELECT Pasport, '202701', ?, "
-                                       "DatumTvorby, Celkem, Mena, VS, TypPredpisu, Celkem, Splatno, BankovniUcet, ? FROM "
-                                       "Predpisy WHERE ID = ?"),
-                        {ruzickova, QUuid::createUuid().toString(QUuid::Id128).toUpper(), rijen}));
-    const int leden = scalar(QStringLiteral("SELECT Max(ID) FROM Predpisy")).toInt();
-    const QString nazevVesele = scalar(QStringLiteral("SELECT Nazev FROM sqlNajemnici WHERE ID = ?"), {vesela}).toString();
-    const QString nazevRuzickove = scalar(QStringLiteral("SELECT Nazev FROM sqlNajemnici WHERE ID = ?"), {ruzickova}).toString();
+    const int leden = prescribeAs(rijen, QStringLiteral("202701"), ruzickova, false);
+    ASSERT_NE(leden, 0);
+    const QString nazevVesele = nazevOf(vesela);
+    const QString nazevRuzickove = nazevOf(ruzickova);
 
     frmPrijatePlatbyDlg* c = newCardOn(QDate(2027, 1, 25), QStringLiteral("001006"));
     EXPECT_EQ(c->cboNajemnik()->currentText(), nazevRuzickove);
@@ -550,6 +588,84 @@ TEST_F(PaymentCardWindow, ANewTenantsPaymentUnderTheUnitsSymbolIsHersAndTheForme
     ASSERT_TRUE(c);
     EXPECT_EQ(c->cboNajemnik()->currentText(), nazevVesele);
     EXPECT_TRUE(c->lblPredchozi()->isHidden());
+}
+
+// Byt č. 06 passes from Veselá (14.1.2027, 10-12/2026 unpaid) to Dvořák (15.1.2027), whose
+// January is paid: February paid ahead on 28.1.2027 is his, with the unit, and her debt is named.
+TEST_F(PaymentCardWindow, ATenantPayingAheadIsProposedWithTheUnitWhileTheFormerTenantOwes)
+{
+    const Change z = changeTenant("001006", "Veselá Anna", QDate(2027, 1, 14), "Dvořák Petr", QDate(2027, 1, 15));
+    ASSERT_NE(z.byt, 0);
+    const int prosinec = scalar(QStringLiteral("SELECT ID FROM Predpisy WHERE Pasport = ? AND Obdobi = '202612' AND TypPredpisu = 1"),
+                                {z.byt}).toInt();
+    ASSERT_NE(prescribeAs(prosinec, QStringLiteral("202701"), z.next, true), 0);
+
+    frmPrijatePlatbyDlg* c = newCardOn(QDate(2027, 1, 28), QStringLiteral("001006"));
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->cboNajemnik()->currentText(), nazevOf(z.next));
+    EXPECT_EQ(c->cboObjekt()->currentData().toInt(), z.byt);
+    EXPECT_FALSE(c->lblPredchozi()->isHidden());
+    EXPECT_EQ(c->lblPredchozi()->text(),
+              QStringLiteral("Navržen je nájemník jednotky ke dni platby. Pod var. symbolem 001006 dluží i Veselá Anna: "
+                             "3 předpisy (10/2026, 11/2026, 12/2026), celkem 20\u00a0979,00 Kč; uhradí se, jen když je "
+                             "vyberete na záložce Nájemné."));
+    // Stored as paid ahead, none of her months chosen: his, on his unit.
+    typeAmount(c, vb::Currency::fromUnits(6993));
+    c->chkNoSelect()->setChecked(true);
+    c->utxObdobi()->setObdobi(QStringLiteral("202702"));
+    ASSERT_TRUE(c->SaveData());
+    const int platba = lastPayment();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT NajemnikID FROM PrijatePlatby WHERE ID = ?"), {platba}).toInt(), z.next);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT PasportID FROM PrijatePlatby WHERE ID = ?"), {platba}).toInt(), z.byt);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Sum(KUhrade) FROM Predpisy WHERE Pasport = ? AND Najemnik = ? AND TypPredpisu = 1"),
+                     {z.byt, z.former}).toInt(), 3 * 6993);
+}
+
+// Byt č. 05 passed from Horák to Růžičková, nothing owed under its symbol, which is Horák's own
+// too: her payment of 25.2.2027 is hers, with the unit.
+TEST_F(PaymentCardWindow, AFormerHolderOfTheSymbolDoesNotComeBeforeTheUnitsTenant)
+{
+    const Change z = horakLeavesRuzickovaComes();
+    ASSERT_NE(z.byt, 0);
+    ASSERT_EQ(scalar(QStringLiteral("SELECT VariabilniSymbol FROM Najemnici WHERE ID = ?"), {z.former}).toString(),
+              QStringLiteral("001005"));
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET KUhrade = 0 WHERE VS = '001005'")));
+
+    frmPrijatePlatbyDlg* c = newCardOn(QDate(2027, 2, 25), QStringLiteral("001005"));
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->cboNajemnik()->currentText(), nazevOf(z.next));
+    EXPECT_EQ(c->cboObjekt()->currentData().toInt(), z.byt);
+    EXPECT_TRUE(c->lblPredchozi()->isHidden());
+}
+
+// Byt č. 05 passed from Horák, who owes a settlement's result of 3 370,00, to Růžičková, who pays
+// February on 29.1.2027 while the flat stands empty.
+TEST_F(PaymentCardWindow, OnADayTheUnitStandsEmptyTheNextTenantOrTheUnitAloneIsProposed)
+{
+    const Change z = horakLeavesRuzickovaComes();
+    ASSERT_NE(z.byt, 0);
+    const QString dluh = QStringLiteral("Pod var. symbolem 001005 dluží %1Horák Václav: 1 předpis (04/2026), celkem "
+                                        "3\u00a0370,00 Kč; uhradí se, jen když je vyberete na záložce Nájemné.");
+
+    frmPrijatePlatbyDlg* c = newCardOn(QDate(2027, 1, 29), QStringLiteral("001005"));
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->cboNajemnik()->currentText(), nazevOf(z.next));
+    EXPECT_EQ(c->cboObjekt()->currentData().toInt(), z.byt);
+    EXPECT_EQ(c->lblPredchozi()->text(),
+              QStringLiteral("Jednotka je ke dni platby volná; navržen je nájemník, jehož nájem začíná 1.2.2027. ")
+                  + dluh.arg(QStringLiteral("i ")));
+    c->cmdStorno()->click();
+
+    // Her tenancy from 1.3.2027: more than a month on, nothing of hers prescribed, the flat alone.
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Najemce SET PlatiOd = ? WHERE Pasport = ? AND Najemnik = ?"),
+                        {QDate(2027, 3, 1), z.byt, z.next}));
+    c = newCardOn(QDate(2027, 1, 29), QStringLiteral("001005"));
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->cboNajemnik()->currentText(), QString());
+    EXPECT_EQ(c->cboObjekt()->currentData().toInt(), z.byt);
+    EXPECT_EQ(c->lblPredchozi()->text(),
+              QStringLiteral("Jednotka je ke dni platby volná, nájemník není navržen. ") + dluh.arg(QString())
+                  + QStringLiteral(" Od 1.3.2027 ji má v nájmu Růžičková Ivana."));
 }
 
 // The list of a symbol offers what a payment can pay; the overpaid month and the credit stand

@@ -59,25 +59,27 @@ TEST_F(PayerLookupTest, SymbolIsLookedUpInTurn)
         const char* vs;
         QDate datum;
         int expectNajemnik;
-        bool expectUnit;
+        int expectUnit;
+        int expectDum;
+        bool expectPredpis;
     };
     const Case cases[] = {
-        {"100", QDate(), ids.novak, true},                  // unpaid prescription
-        {"101", QDate(), 0, false},                         // a paid one is no lead
-        {"200", QDate(), ids.dvorak, false},                // the person's own symbol
-        {"300", QDate(2026, 3, 10), ids.dvorak, false},     // the flat's tenant then
-        {"300", QDate(2026, 7, 1), ids.novak, false},
-        {"300", QDate(2024, 1, 1), 0, false},
-        {"", QDate(), 0, false},
+        {"100", QDate(), ids.novak, ids.byt1, ids.dum1, true},          // unpaid prescription
+        {"101", QDate(), 0, 0, 0, false},                               // a paid one is no lead
+        {"200", QDate(), ids.dvorak, 0, 0, false},                      // the person's own symbol
+        {"300", QDate(2026, 3, 10), ids.dvorak, ids.byt3, ids.dum2, false},   // the flat's tenant then, with it
+        {"300", QDate(2026, 7, 1), ids.novak, ids.byt3, ids.dum2, false},
+        {"300", QDate(2024, 1, 1), 0, ids.byt3, ids.dum2, false},       // before its first tenancy: the flat alone
+        {"", QDate(), 0, 0, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.vs) + " " + c.datum.toString().toStdString());
         const cPrijatePlatby::Platce platce = platby.VyhledejPlatce(predpisy, QLatin1String(c.vs), c.datum);
         EXPECT_EQ(platce.NajemnikID, c.expectNajemnik);
-        EXPECT_EQ(platce.Pasport, c.expectUnit ? ids.byt1 : 0);
-        EXPECT_EQ(platce.DumID, c.expectUnit ? ids.dum1 : 0);
-        EXPECT_EQ(!platce.Nazev.isEmpty(), c.expectUnit);
-        EXPECT_EQ(predpisy.Count(), c.expectUnit ? 1 : 0);
+        EXPECT_EQ(platce.Pasport, c.expectUnit);
+        EXPECT_EQ(platce.DumID, c.expectDum);
+        EXPECT_EQ(!platce.Nazev.isEmpty(), c.expectPredpis);
+        EXPECT_EQ(predpisy.Count(), c.expectPredpis ? 1 : 0);
     }
 }
 
@@ -98,10 +100,38 @@ protected:
             values.insert(QStringLiteral("PlatiDo"), doKdy);
         passporttest::InsertRow(*connection, QStringLiteral("Najemce"), values);
     }
-    void Vymena()
+    // Dvořák's tenancy since 2025 ends on Odchod, Novák's begins on Prichod.
+    void Vymena(const QDate& Odchod = QDate(2027, 1, 10), const QDate& Prichod = QDate(2027, 1, 20))
     {
-        Najemce(ids.dvorak, QDate(2025, 1, 1), QDate(2027, 1, 10));
-        Najemce(ids.novak, QDate(2027, 1, 20), QDate());
+        Najemce(ids.dvorak, QDate(2025, 1, 1), Odchod);
+        Najemce(ids.novak, Prichod, QDate());
+    }
+    // What the lookup proposes under 001006 on byt 1 on each day, Novák's March prescribed from
+    // the first case that has it; the March prescription's ID.
+    struct Navrh {
+        bool brezen;
+        QDate datum;
+        int najemnik;
+        QString upozorneni;
+    };
+    int Navrhy(std::initializer_list<Navrh> cases)
+    {
+        int brezen = 0;
+        for (const Navrh& c : cases) {
+            SCOPED_TRACE(c.datum.toString().toStdString() + (c.brezen ? " March made" : ""));
+            if (c.brezen && brezen == 0)
+                brezen = InsertPredpis(ids.novak, QStringLiteral("202703"), 11050, 11050, QStringLiteral("001006"));
+            Navrzen(platby.VyhledejPlatce(predpisy, QStringLiteral("001006"), c.datum), c.najemnik, c.upozorneni);
+        }
+        return brezen;
+    }
+    // The payer proposed on byt 1 and the card's notice.
+    void Navrzen(const cPrijatePlatby::Platce& platce, int najemnik, const QString& upozorneni)
+    {
+        EXPECT_EQ(platce.NajemnikID, najemnik);
+        EXPECT_EQ(platce.Pasport, ids.byt1);
+        EXPECT_EQ(platce.DumID, ids.dum1);
+        EXPECT_EQ(cPrijatePlatby::UpozorneniPredchozi(QStringLiteral("001006"), platce), upozorneni);
     }
     // The payment stored with the payer the lookup gave, then the automatic matching.
     int Zaplat(const cPrijatePlatby::Platce& platce, double castka)
@@ -147,8 +177,8 @@ TEST_F(TenantChangeTest, WhoRentsTheUnitOnThePaymentsDateDecidesBetweenTwoPayers
     } cases[] = {
         {QDate(2027, 1, 25), ids.novak, 1},
         {QDate(2027, 1, 5), ids.dvorak, 1},
-        {QDate(2027, 1, 15), ids.dvorak, 0},   // nobody rents it: the oldest prescription's payer, as before
-        {QDate(), ids.dvorak, 0},
+        {QDate(2027, 1, 15), ids.novak, 1},   // nobody rents it: the tenant who moves in within a month
+        {QDate(), ids.dvorak, 0},               // no day: the oldest prescription's payer
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.datum.toString().toStdString());
@@ -161,41 +191,28 @@ TEST_F(TenantChangeTest, WhoRentsTheUnitOnThePaymentsDateDecidesBetweenTwoPayers
 
 TEST_F(TenantChangeTest, AnEmptyMonthNeverGivesThePaymentTheFormerTenant)
 {
-    Najemce(ids.dvorak, QDate(2025, 1, 1), QDate(2026, 12, 31));
-    Najemce(ids.novak, QDate(2027, 3, 1), QDate());
+    Vymena(QDate(2026, 12, 31), QDate(2027, 3, 1));
     // January and February without a tenant stay due; the person register carries the
     // symbol as the former tenant's own.
     for (const char* obdobi : {"202701", "202702"})
         InsertPredpis(0, QLatin1String(obdobi), 11050, 11050, QStringLiteral("001006"));
-    const struct {
-        bool brezen;   // the new tenant's March prescription made
-        QDate datum;
-        int najemnik;
-    } cases[] = {
-        {false, QDate(2027, 3, 10), ids.novak},
-        {false, QDate(2027, 2, 10), 0},   // the unit stood empty: its unit, no payer
-        {true, QDate(2027, 3, 10), ids.novak},
-        {true, QDate(), ids.novak},
-    };
-    int brezen = 0;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.datum.toString().toStdString() + (c.brezen ? " March made" : ""));
-        if (c.brezen && brezen == 0)
-            brezen = InsertPredpis(ids.novak, QStringLiteral("202703"), 11050, 11050, QStringLiteral("001006"));
-        const cPrijatePlatby::Platce platce = platby.VyhledejPlatce(predpisy, QStringLiteral("001006"), c.datum);
-        EXPECT_EQ(platce.NajemnikID, c.najemnik);
-        EXPECT_EQ(platce.Pasport, ids.byt1);
-        EXPECT_EQ(platce.DumID, ids.dum1);
-        EXPECT_TRUE(platce.Predchozi.isEmpty());
-    }
+    const QString volna = QStringLiteral("Jednotka je ke dni platby volná; navržen je nájemník, jehož nájem začíná 1.3.2027.");
+    const int brezen = Navrhy({
+        {false, QDate(2027, 3, 10), ids.novak, QString()},
+        {false, QDate(2027, 2, 10), ids.novak, volna},   // the unit stands empty: his first rent paid ahead
+        {false, QDate(2027, 1, 20), 0,                   // more than a month before: its unit, no payer
+         QStringLiteral("Jednotka je ke dni platby volná, nájemník není navržen. Od 1.3.2027 ji má v nájmu Novák Jan.")},
+        {true, QDate(2027, 1, 20), ids.novak, volna},    // his month prescribed
+        {true, QDate(2027, 3, 10), ids.novak, QString()},
+        {true, QDate(), ids.novak, QString()},
+    });
     Zaplat(platby.VyhledejPlatce(predpisy, QStringLiteral("001006"), QDate(2027, 3, 10)), 11050);
     EXPECT_EQ(KUhrade(brezen), vb::Currency());
 }
 
 TEST_F(TenantChangeTest, AFormerTenantsDebtBeforeAnEmptyMonthLeavesTheNewTenantHisPayment)
 {
-    Najemce(ids.dvorak, QDate(2025, 1, 1), QDate(2026, 12, 31));
-    Najemce(ids.novak, QDate(2027, 3, 1), QDate());
+    Vymena(QDate(2026, 12, 31), QDate(2027, 3, 1));
     const int prosinec = InsertPredpis(ids.dvorak, QStringLiteral("202612"), 11050, 11050, QStringLiteral("001006"));
     InsertPredpis(0, QStringLiteral("202701"), 11050, 11050, QStringLiteral("001006"));
     const cPrijatePlatby::Platce novy = platby.VyhledejPlatce(predpisy, QStringLiteral("001006"), QDate(2027, 3, 10));
@@ -203,8 +220,12 @@ TEST_F(TenantChangeTest, AFormerTenantsDebtBeforeAnEmptyMonthLeavesTheNewTenantH
     EXPECT_EQ(novy.Pasport, ids.byt1);
     ASSERT_EQ(novy.Predchozi.size(), 1);
     EXPECT_EQ(novy.Predchozi.front()->ID(), prosinec);
-    // Paid while the unit stood empty: the former tenant's, as before.
-    EXPECT_EQ(platby.VyhledejPlatce(predpisy, QStringLiteral("001006"), QDate(2027, 1, 15)).NajemnikID, ids.dvorak);
+    // Paid while the unit stands empty, more than a month before the next tenancy: the unit
+    // alone, neither of them without a word.
+    Navrzen(platby.VyhledejPlatce(predpisy, QStringLiteral("001006"), QDate(2027, 1, 15)), 0,
+            QStringLiteral("Jednotka je ke dni platby volná, nájemník není navržen. Pod var. symbolem 001006 dluží Dvořák "
+                           "Petr: 1 předpis (12/2026), celkem 11\u00a0050,00 Kč; uhradí se, jen když je vyberete na záložce "
+                           "Nájemné. Od 1.3.2027 ji má v nájmu Novák Jan."));
 }
 
 // The symbol owed on two units: the first of them, in the order of their prescriptions, that
@@ -236,6 +257,85 @@ TEST_F(TenantChangeTest, OfTheSymbolsUnitsTheFirstRentedOnThePaymentsDateGivesTh
     EXPECT_EQ(platce.Pasport, ids.byt3);
     ASSERT_EQ(platce.Predchozi.size(), 1);
     EXPECT_EQ(platce.Predchozi.front()->ID(), leden);
+}
+
+// Dvořák leaves on 14.1.2027 owing October to December; Novák rents from 15.1.2027, his
+// January paid, and pays February ahead before it is prescribed.
+TEST_F(TenantChangeTest, ATenantPayingAheadWhileOnlyTheFormerTenantOwesIsThePayer)
+{
+    Vymena(QDate(2027, 1, 14), QDate(2027, 1, 15));
+    QList<int> dluhy;
+    for (const char* obdobi : {"202610", "202611", "202612"})
+        dluhy << InsertPredpis(ids.dvorak, QLatin1String(obdobi), 6993, 6993, QStringLiteral("001006"));
+    InsertPredpis(ids.novak, QStringLiteral("202701"), 6993, 0, QStringLiteral("001006"));
+
+    const cPrijatePlatby::Platce platce = platby.VyhledejPlatce(predpisy, QStringLiteral("001006"), QDate(2027, 1, 28));
+    EXPECT_EQ(platce.Predchozi.size(), 3);
+    Navrzen(platce, ids.novak,
+            QStringLiteral("Navržen je nájemník jednotky ke dni platby. Pod var. symbolem 001006 dluží i Dvořák Petr: "
+                           "3 předpisy (10/2026, 11/2026, 12/2026), celkem 20\u00a0979,00 Kč; uhradí se, jen když je "
+                           "vyberete na záložce Nájemné."));
+    // Stored so, it pays his February once it is prescribed; Dvořák's debt stays.
+    const int unor = InsertPredpis(ids.novak, QStringLiteral("202702"), 6993, 6993, QStringLiteral("001006"));
+    Zaplat(platce, 6993);
+    EXPECT_EQ(KUhrade(unor), vb::Currency());
+    for (const int dluh : dluhy)
+        EXPECT_EQ(KUhrade(dluh), paymentstest::Kc(6993));
+}
+
+// Nothing owed under 001006, which is Dvořák's own symbol: he rented byt 1 until 31.12.2026,
+// Novák rents it from 1.2.2027.
+TEST_F(TenantChangeTest, AFormerHolderOfTheSymbolWhoRentsNothingGivesWayToTheUnitsTenant)
+{
+    passporttest::Execute(*connection, QStringLiteral("UPDATE Najemnici SET VariabilniSymbol = Null WHERE ID = %1;").arg(ids.novak));
+    Vymena(QDate(2026, 12, 31), QDate(2027, 2, 1));
+    const struct {
+        QDate datum;
+        int najemnik;
+        int pasport;
+    } cases[] = {
+        {QDate(2027, 2, 25), ids.novak, ids.byt1},
+        {QDate(2027, 1, 20), ids.novak, ids.byt1},    // before he moves in: his first rent paid ahead
+        {QDate(2026, 12, 20), ids.dvorak, ids.byt1},  // Dvořák's own while he rents it
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.datum.toString().toStdString());
+        const cPrijatePlatby::Platce platce = platby.VyhledejPlatce(predpisy, QStringLiteral("001006"), c.datum);
+        EXPECT_EQ(platce.NajemnikID, c.najemnik);
+        EXPECT_EQ(platce.Pasport, c.pasport);
+        EXPECT_EQ(platce.DumID, ids.dum1);
+    }
+    // One who still rents keeps his own symbol, though another rents its unit.
+    passporttest::InsertRow(*connection, QStringLiteral("Najemce"),
+                            {{QStringLiteral("Pasport"), ids.byt3}, {QStringLiteral("Najemnik"), ids.dvorak},
+                             {QStringLiteral("PlatiOd"), QDate(2027, 1, 1)}});
+    const cPrijatePlatby::Platce drzitel = platby.VyhledejPlatce(predpisy, QStringLiteral("001006"), QDate(2027, 2, 25));
+    EXPECT_EQ(drzitel.NajemnikID, ids.dvorak);
+    EXPECT_EQ(drzitel.Pasport, 0);
+}
+
+// Dvořák left on 31.12.2026 owing a settlement's result; the unit stands empty in January and
+// February, and Novák moves in on 1.3.2027.
+TEST_F(TenantChangeTest, OnADayTheUnitStandsEmptyTheNextTenantOrTheUnitAloneIsProposed)
+{
+    Vymena(QDate(2026, 12, 31), QDate(2027, 3, 1));
+    const int vysledek = InsertPredpis(ids.dvorak, QStringLiteral("202604"), 3370, 3370, QStringLiteral("001006"),
+                                       {{QStringLiteral("TypPredpisu"), 3}});
+    const QString dluh = QStringLiteral("Pod var. symbolem 001006 dluží %1Dvořák Petr: 1 předpis (04/2026), celkem "
+                                        "3\u00a0370,00 Kč; uhradí se, jen když je vyberete na záložce Nájemné.");
+    const QString navrzen = QStringLiteral("Jednotka je ke dni platby volná; navržen je nájemník, jehož nájem začíná 1.3.2027. ")
+        + dluh.arg(QStringLiteral("i "));
+    const QString nikdo = QStringLiteral("Jednotka je ke dni platby volná, nájemník není navržen. ") + dluh.arg(QString())
+        + QStringLiteral(" Od 1.3.2027 ji má v nájmu Novák Jan.");
+    const int brezen = Navrhy({
+        {false, QDate(2027, 2, 25), ids.novak, navrzen},   // a first rent paid ahead
+        {false, QDate(2027, 1, 20), 0, nikdo},             // more than a month before: the clerk decides
+        {false, QDate(2026, 12, 20), ids.dvorak, QString()},
+        {true, QDate(2027, 1, 20), ids.novak, navrzen},    // his month prescribed
+    });
+    Zaplat(platby.VyhledejPlatce(predpisy, QStringLiteral("001006"), QDate(2027, 2, 25)), 11050);
+    EXPECT_EQ(KUhrade(brezen), vb::Currency());
+    EXPECT_EQ(KUhrade(vysledek), paymentstest::Kc(3370));
 }
 
 TEST(PrijatePlatbyPreplatky, TheCardListsOverpaidAndCreditsApartWithTheirPeriodAndPayer)

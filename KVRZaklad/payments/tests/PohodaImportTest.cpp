@@ -138,6 +138,23 @@ protected:
         InsertRow(QStringLiteral("PrijatePlatby"), {{QStringLiteral("Castka"), 10}, {QStringLiteral("PohodaUhrada"), 15}});
     }
     void InsertRow(const QString& table, const QVariantMap& values) { passporttest::InsertRow(*connection, table, values); }
+    // Byt 1 passes from Dvořák (until 10.1.2027) to Novák (from 20.1.2027).
+    void TenantChange()
+    {
+        for (const auto& [najemnik, od, doKdy] : {std::tuple{ids.dvorak, QDate(2025, 1, 1), QVariant(QDate(2027, 1, 10))},
+                                                 std::tuple{ids.novak, QDate(2027, 1, 20), QVariant()}})
+            InsertRow(QStringLiteral("Najemce"), {{QStringLiteral("Pasport"), ids.byt1},
+                                                   {QStringLiteral("Najemnik"), najemnik},
+                                                   {QStringLiteral("PlatiOd"), od},
+                                                   {QStringLiteral("PlatiDo"), doKdy}});
+    }
+    QHash<int, cPohodaUhrady::ItemPtr> ByID() const
+    {
+        QHash<int, cPohodaUhrady::ItemPtr> byID;
+        for (const auto& item : uhrady.Items())
+            byID.insert(item->ID(), item);
+        return byID;
+    }
 
     std::shared_ptr<cConnection> pohoda;
     cPohodaUhrady uhrady;
@@ -197,21 +214,14 @@ TEST_F(PohodaImportTest, ChoosingACandidateBringsItsPeriodAndState)
 // to the clerk.
 TEST_F(PohodaImportTest, UnderASymbolOfTwoTenantsThePaymentIsTheTenantsOfItsDay)
 {
-    for (const auto& [najemnik, od, doKdy] : {std::tuple{ids.dvorak, QDate(2025, 1, 1), QVariant(QDate(2027, 1, 10))},
-                                             std::tuple{ids.novak, QDate(2027, 1, 20), QVariant()}})
-        InsertRow(QStringLiteral("Najemce"), {{QStringLiteral("Pasport"), ids.byt1},
-                                               {QStringLiteral("Najemnik"), najemnik},
-                                               {QStringLiteral("PlatiOd"), od},
-                                               {QStringLiteral("PlatiDo"), doKdy}});
+    TenantChange();
     const int rijen = Predpis(ids.dvorak, QStringLiteral("202610"), 6993, QStringLiteral("001006"), 0);
     const int leden = Predpis(ids.novak, QStringLiteral("202701"), 6993, QStringLiteral("001006"), 0);
     Invoice(5, QDate(2027, 1, 1), QStringLiteral("Bez adresy"), QString());
     Payment({21, QDate(2027, 1, 25), 5, QStringLiteral("001006"), 6993, QStringLiteral("BV-21")});
     Payment({22, QDate(2027, 1, 5), 5, QStringLiteral("001006"), 6993, QStringLiteral("BV-22")});
     ASSERT_TRUE(uhrady.LoadData());
-    QHash<int, cPohodaUhrady::ItemPtr> byID;
-    for (const auto& item : uhrady.Items())
-        byID.insert(item->ID(), item);
+    const QHash<int, cPohodaUhrady::ItemPtr> byID = ByID();
     ASSERT_TRUE(byID.value(21) && byID.value(22));
     for (const auto& [id, predpis] : {std::pair{21, leden}, std::pair{22, rijen}}) {
         SCOPED_TRACE(id);
@@ -219,6 +229,53 @@ TEST_F(PohodaImportTest, UnderASymbolOfTwoTenantsThePaymentIsTheTenantsOfItsDay)
         EXPECT_EQ(byID.value(id)->PREDPIS(), predpis);
         EXPECT_EQ(byID.value(id)->Predpisy().Count(), 1);
     }
+}
+
+// Paid without the payer's key while only the former tenant owes under the symbol: the payment
+// is whoever rents the unit that day, or moves in within a month, and is stored as his with the
+// unit, not put on the former tenant's debt.
+TEST_F(PohodaImportTest, TheSymbolsPaymentIsTheTenantsOfItsDayThoughOnlyTheFormerTenantOwes)
+{
+    TenantChange();
+    const int rijen = Predpis(ids.dvorak, QStringLiteral("202610"), 6993, QStringLiteral("001006"), 0);
+    Invoice(5, QDate(2027, 1, 1), QStringLiteral("Bez adresy"), QString());
+    Payment({21, QDate(2027, 1, 25), 5, QStringLiteral("001006"), 6993, QStringLiteral("BV-21")});
+    Payment({22, QDate(2027, 1, 5), 5, QStringLiteral("001006"), 6993, QStringLiteral("BV-22")});
+    Payment({23, QDate(2027, 1, 15), 5, QStringLiteral("001006"), 6993, QStringLiteral("BV-23")});
+    ASSERT_TRUE(uhrady.LoadData());
+    const QHash<int, cPohodaUhrady::ItemPtr> byID = ByID();
+    const struct {
+        int id;
+        int stav;
+        int predpis;
+        int najemnik;
+        const char* objekt;
+    } cases[] = {
+        {21, kvrPohodaUhrada_ZadnyPredpis, 0, ids.novak, "Byt 1 / Dům Lipová 1"},
+        {22, kvrPohodaUhrada_OK, rijen, ids.dvorak, nullptr},
+        {23, kvrPohodaUhrada_ZadnyPredpis, 0, ids.novak, "Byt 1 / Dům Lipová 1"},   // the unit empty, he moves in within a month
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        const auto item = byID.value(c.id);
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->Stav(), c.stav);
+        EXPECT_EQ(item->PREDPIS(), c.predpis);
+        if (c.objekt) {
+            EXPECT_EQ(item->Objekt(), QString::fromUtf8(c.objekt));
+        }
+        item->setChecked(true);
+    }
+    ASSERT_TRUE(uhrady.VytvorUhrady());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        const QString where = QStringLiteral(" FROM PrijatePlatby WHERE PohodaUhrada=%1;").arg(c.id);
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT NajemnikID") + where).toInt(), c.najemnik);
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT PasportID") + where).toInt(), ids.byt1);
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT PredpisID") + where).toInt(), c.predpis);
+    }
+    EXPECT_EQ(Count(QStringLiteral("PredpisyPlatby")), 1);
+    EXPECT_EQ(KUhrade(rijen), vb::Currency());
 }
 
 TEST_F(PohodaImportTest, WritingStoresPaymentsLinksAndAmountsDueOnce)
