@@ -1,5 +1,6 @@
 #include "KVRZaklad/accounting/cExportUpozorneni.h"
 
+#include "KVRZaklad/core/CeskyPocet.h"
 #include "KVRZaklad/core/entity/EntityCheck.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/Statement.h"
@@ -19,9 +20,15 @@ QString UpozorneniKc(const QVariant& castka)
     return vb::Format(QVariant::fromValue(vb::CCur(vb::Nz(castka, 0))), QStringLiteral("Standard")) + QStringLiteral(" Kč");
 }
 
-// "<what> období 2026 / 12 už exportované do účetnictví: 42, celkem …" for the count and sum
-// of the statement's one row; empty for a count of 0.
-QString UpozorneniZnovu(jet::Database& data, const QString& sql, const QString& obdobi, const QString& co)
+// What a statement counts and sums, in the forms of its count.
+struct UpozorneniDoklady {
+    QString Co;          // "Platby SIPO"
+    QString Jeden, DvaAzCtyri, Pet;
+};
+
+// "<what> období 2026 / 12 už exportované do účetnictví: 30 plateb, celkem …" for the count and
+// sum of the statement's one row; empty for a count of 0.
+QString UpozorneniZnovu(jet::Database& data, const QString& sql, const QString& obdobi, const UpozorneniDoklady& co)
 {
     auto rows = data.query(sql, jet::Dialect::Ado, {obdobi});
     EntityCheck::Require(rows != nullptr, data.lastError());
@@ -32,9 +39,8 @@ QString UpozorneniZnovu(jet::Database& data, const QString& sql, const QString& 
         return QString();
     return QStringLiteral("%1 období %2 už exportované do účetnictví: %3, celkem %4. Bez volby „Pouze nové“ budou "
                           "zaúčtovány podruhé.")
-        .arg(co, UpozorneniObdobi(obdobi))
-        .arg(pocet)
-        .arg(UpozorneniKc(rows->value(1)));
+        .arg(co.Co, UpozorneniObdobi(obdobi), CeskyPocet::Pocet(pocet, co.Jeden, co.DvaAzCtyri, co.Pet),
+             UpozorneniKc(rows->value(1)));
 }
 
 } // namespace
@@ -44,7 +50,9 @@ QString cExportUpozorneni::ZnovuPredpisy(jet::Database& Data, const QString& Obd
     return UpozorneniZnovu(Data,
                            QStringLiteral("SELECT Count(*), Sum(Celkem) FROM Predpisy WHERE Obdobi = ? AND TypPredpisu = 1 AND "
                                           "Export = True;"),
-                           Obdobi, QStringLiteral("Předpisy nájemného"));
+                           Obdobi,
+                           {QStringLiteral("Předpisy nájemného"), QStringLiteral("předpis"), QStringLiteral("předpisy"),
+                            QStringLiteral("předpisů")});
 }
 
 QString cExportUpozorneni::ZnovuPlatby(jet::Database& Data, const QString& Obdobi)
@@ -52,7 +60,9 @@ QString cExportUpozorneni::ZnovuPlatby(jet::Database& Data, const QString& Obdob
     return UpozorneniZnovu(Data,
                            QStringLiteral("SELECT Count(*), Sum(Castka) FROM PrijatePlatby WHERE Obdobi = ? AND ImportSIPO = True "
                                           "AND ExportZelor = True;"),
-                           Obdobi, QStringLiteral("Platby SIPO"));
+                           Obdobi,
+                           {QStringLiteral("Platby SIPO"), QStringLiteral("platba"), QStringLiteral("platby"),
+                            QStringLiteral("plateb")});
 }
 
 QString cExportUpozorneni::BezUctu(jet::Database& Data, const QString& Obdobi, bool OnlyNew, Ucetnictvi Kam)
@@ -89,7 +99,7 @@ QString cExportUpozorneni::BezUctu(jet::Database& Data, const QString& Obdobi, b
     return QStringLiteral("Tyto položky předpisů období %1 nemají účet a do účetnictví půjdou %2:\n")
                .arg(UpozorneniObdobi(Obdobi), kam)
            + radky.join(QLatin1Char('\n'))
-           + QStringLiteral("\nÚčet doplňte u položek v nájemném jednotek (pole %1); předpisy už vytvořené jej dostanou "
+           + QStringLiteral("\n\nÚčet doplňte u položek v nájemném jednotek (pole %1); předpisy už vytvořené jej dostanou "
                             "až při novém vytvoření.")
                  .arg(pole);
 }

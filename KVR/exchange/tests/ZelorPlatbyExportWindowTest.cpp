@@ -189,7 +189,7 @@ TEST_F(ZelorPlatbyExportWindow, ARerunSaysWhatIsPostedASecondTime)
     dialog->cmdExport()->click();
 
     EXPECT_EQ(kvrtest::prompt().texts(),
-              QStringList{QStringLiteral("Platby SIPO období 2099 / 12 už exportované do účetnictví: 1, celkem 1\u00a0500,00 Kč. "
+              QStringList{QStringLiteral("Platby SIPO období 2099 / 12 už exportované do účetnictví: 1 platba, celkem 1\u00a0500,00 Kč. "
                                          "Bez volby „Pouze nové“ budou zaúčtovány podruhé.\n\n"
                                          "Exportovat přijaté platby SIPO do účetnictví ?")})
         << kvrtest::prompt().texts().join(u'|').toStdString();
