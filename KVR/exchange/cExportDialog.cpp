@@ -5,6 +5,7 @@
 #include "KVR/session/cFieldKeys.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRZaklad/billing/cNovePredpisy.h"
+#include "KVRZaklad/core/bulk/BulkDatabase.h"
 #include "KVRZaklad/core/modMain.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
@@ -133,6 +134,36 @@ bool cExportDialog::Potvrzeno(const QString& Question)
            == prompt::Answer::Yes;
 }
 
+bool cExportDialog::PotvrzenoPredpisy(const QString& Question, cExportUpozorneni::Ucetnictvi Kam)
+{
+    const bool onlyNew = m_chkOnlyNew->isChecked();
+    return PotvrzenoS(Question, [onlyNew, Kam](jet::Database& data, const QString& obdobi) {
+        return QStringList{onlyNew ? QString() : cExportUpozorneni::ZnovuPredpisy(data, obdobi),
+                           cExportUpozorneni::BezUctu(data, obdobi, onlyNew, Kam)};
+    });
+}
+
+bool cExportDialog::PotvrzenoPlatby(const QString& Question)
+{
+    const bool onlyNew = m_chkOnlyNew->isChecked();
+    return PotvrzenoS(Question, [onlyNew](jet::Database& data, const QString& obdobi) {
+        return QStringList{onlyNew ? QString() : cExportUpozorneni::ZnovuPlatby(data, obdobi)};
+    });
+}
+
+bool cExportDialog::PotvrzenoS(const QString& Question,
+                               const std::function<QStringList(jet::Database&, const QString&)>& Upozorneni)
+{
+    QStringList upozorneni;
+    // Without a period there is nothing to tell: the run says what is missing.
+    if (m_Connection && m_cboObdobi->currentIndex() >= 0) {
+        const QString obdobi = QString::number(m_cboObdobi->currentData().toInt());
+        if (!Krok("cmdExport_Click", [&] { upozorneni = Upozorneni(BulkDatabase::Of(m_Connection), obdobi); }))
+            return false;
+    }
+    return Potvrzeno(cExportUpozorneni::Otazka(Question, upozorneni));
+}
+
 bool cExportDialog::Spust(const std::function<void()>& Body)
 {
     m_Procento = -1;
@@ -149,6 +180,14 @@ void cExportDialog::Odmitni(const QString& Message, QWidget* Focus, const QStrin
 {
     prompt::msgBox(Message, prompt::Buttons::Ok, prompt::Icon::Exclamation, Title);
     Focus->setFocus();
+}
+
+void cExportDialog::UkazVynechane(const QStringList& Radky)
+{
+    if (Radky.isEmpty())
+        return;
+    prompt::msgBox(QStringLiteral("Platby, které nebyly exportovány:\r\n\r\n") + Radky.join(QStringLiteral("\r\n")),
+                   prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Export"));
 }
 
 void cExportDialog::Prubeh(int Done, int Total)

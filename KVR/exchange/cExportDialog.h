@@ -4,6 +4,7 @@
 // the bottom row's progress bar and buttons, the question before a run and the error frame of
 // each step.
 #include "KVR/prescriptions/IPredpisyExport.h"
+#include "KVRZaklad/accounting/cExportUpozorneni.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -18,6 +19,9 @@ class QPushButton;
 class cAgenda;
 class cConnection;
 class ucDateBox;
+namespace jet {
+class Database;
+}
 
 class cExportDialog : public QDialog, public IPredpisyExport {
     Q_OBJECT
@@ -66,6 +70,12 @@ protected:
     bool Krok(const char* Procedure, const std::function<void()>& Body);
     // The clerk's Yes to the question before a run.
     static bool Potvrzeno(const QString& Question);
+    // The question before a run, led by what the clerk should know of the period chosen first:
+    // without "Pouze nové" what was exported already and would be posted again, and for
+    // prescriptions the items without an account. False without a Yes, or when the notices
+    // cannot be read (the failure shown).
+    bool PotvrzenoPredpisy(const QString& Question, cExportUpozorneni::Ucetnictvi Kam);
+    bool PotvrzenoPlatby(const QString& Question);
     // Runs the export with the busy cursor and the progress bar shown; false when it failed.
     bool Spust(const std::function<void()>& Body);
     // A missing choice: the message, then the focus to the field.
@@ -73,6 +83,9 @@ protected:
     // The bar at Done of Total; painted at once when it moves by a percent, not after each of
     // thousands of records.
     void Prubeh(int Done, int Total);
+    // The payments a run left out, one line each, shown together after it: a payment skipped
+    // must not read as a success. Nothing when there are none.
+    static void UkazVynechane(const QStringList& Radky);
 
     cAgenda& m_Agenda;
     std::shared_ptr<cConnection> m_Connection;
@@ -85,5 +98,7 @@ protected:
     const QString m_Name;
 
 private:
+    bool PotvrzenoS(const QString& Question, const std::function<QStringList(jet::Database&, const QString&)>& Upozorneni);
+
     int m_Procento = -1;
 };

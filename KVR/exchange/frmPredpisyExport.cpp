@@ -235,7 +235,8 @@ void frmPredpisyExport::cmdExport_Click()
         return Odmitni(QStringLiteral("Musí být zvoleno středisko !"), m_cboStredisko);
     if (m_ZakazkyUse && m_cboZakazka->currentIndex() < 0)
         return Odmitni(QStringLiteral("Musí být zvolena zakázka !"), m_cboZakazka);
-    if (!m_Prihlaseni->Zkontroluj() || !Potvrzeno(QStringLiteral("Exportovat předpisy plateb do účetnictví ?")))
+    if (!m_Prihlaseni->Zkontroluj()
+        || !PotvrzenoPredpisy(QStringLiteral("Exportovat předpisy plateb do účetnictví ?"), cExportUpozorneni::Ucetnictvi::Zelor))
         return;
     if (Spust([this] { Exportuj(); }))
         VytvorObdobi();

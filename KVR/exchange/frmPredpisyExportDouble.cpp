@@ -227,7 +227,8 @@ void frmPredpisyExportDouble::cmdExport_Click()
         return Odmitni(QStringLiteral("Musíte zvolit druh dokladu !"), m_DruhDokladu);
     if (m_CenovaSkupina->currentIndex() < 0)
         return Odmitni(QStringLiteral("Musíte zvolit cenovou skupinu !"), m_CenovaSkupina);
-    if (Potvrzeno(QStringLiteral("Exportovat předpisy plateb do účetnictví ?")) && Spust([this] { Exportuj(); }))
+    if (PotvrzenoPredpisy(QStringLiteral("Exportovat předpisy plateb do účetnictví ?"), cExportUpozorneni::Ucetnictvi::Double)
+        && Spust([this] { Exportuj(); }))
         VytvorObdobi();
 }
 

@@ -109,7 +109,7 @@ void frmPredpisyExportPohoda::cmdExport_Click()
         return Odmitni(QStringLiteral("Musí být zvolena číselná řada !"), m_cboRada, kExportPohodaTitle);
     if (m_cboPredkontace->currentIndex() < 0)
         return Odmitni(QStringLiteral("Musí být zvolen druh předkontace !"), m_cboPredkontace, kExportPohodaTitle);
-    if (!Potvrzeno(QStringLiteral("Exportovat předpisy nájemného do účetnictví Pohoda ?")))
+    if (!PotvrzenoPredpisy(QStringLiteral("Exportovat předpisy nájemného do účetnictví Pohoda ?"), cExportUpozorneni::Ucetnictvi::Pohoda))
         return;
     Spust([this] {
         if (m_cboObdobi->currentIndex() < 0)

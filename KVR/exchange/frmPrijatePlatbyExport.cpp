@@ -16,6 +16,7 @@
 #include "KVRdata/access/cConnection.h"
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
+#include "platform/core/stringitems/modStringItems.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
 #include "platform/core/vberror/VbError.h"
@@ -185,13 +186,15 @@ void frmPrijatePlatbyExport::cmdExport_Click()
 {
     if (m_Ucet->currentIndex() < 0)
         return Odmitni(QStringLiteral("Musí být zvolen účet z účtové osnovy !"), m_Ucet);
-    if (!m_Prihlaseni->Zkontroluj() || !Potvrzeno(QStringLiteral("Exportovat přijaté platby SIPO do účetnictví ?")))
+    if (!m_Prihlaseni->Zkontroluj() || !PotvrzenoPlatby(QStringLiteral("Exportovat přijaté platby SIPO do účetnictví ?")))
         return;
+    m_Vynechane.clear();
     Spust([this] { Exportuj(); });
     // Closing steps, also after a failure.
     delete m_PrijatePlatbyExport;
     m_PrijatePlatbyExport = nullptr;
     VytvorObdobi();
+    UkazVynechane(m_Vynechane);
 }
 
 void frmPrijatePlatbyExport::Exportuj()
@@ -223,6 +226,10 @@ void frmPrijatePlatbyExport::Exportuj()
     m_PrijatePlatbyExport->setDotazy(&dotazy);
     connect(m_PrijatePlatbyExport, &cPrijatePlatbyExport::ProcessStep, this, [this](int done, int total) { Prubeh(done, total); });
     connect(m_PrijatePlatbyExport, &cPrijatePlatbyExport::ProcessWindowRefres, this, [this]() { repaint(); });
+    connect(m_PrijatePlatbyExport, &cPrijatePlatbyExport::ProcessError, this, [this](const QString& items) {
+        // One line a payment: the engine names it, then says why.
+        m_Vynechane << GetStringItem(items, QStringLiteral("Desc")).toString().replace(QStringLiteral(":\n"), QStringLiteral(": "));
+    });
     m_PrijatePlatbyExport->ExportujPlatby();
     m_PrijatePlatbyExport->setConnectionKVR(nullptr);
 }

@@ -44,6 +44,8 @@ private:
 
     IMainWindow& m_Main;
     cPrijatePlatbyExport* m_PrijatePlatbyExport = nullptr;
+    // The payments the last run left out, each as the engine named it.
+    QStringList m_Vynechane;
     int m_CloseStyle = 2;
 
     cZelorPrihlaseni* m_Prihlaseni = nullptr;

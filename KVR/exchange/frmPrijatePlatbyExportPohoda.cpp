@@ -122,7 +122,7 @@ void frmPrijatePlatbyExportPohoda::cmdExport_Click()
         return Odmitni(QStringLiteral("Musí být zvolena číselná řada !"), m_cboRada);
     if (m_cboObdobi->currentIndex() < 0)
         return Odmitni(QStringLiteral("Musí být zvoleno převáděné období !"), m_cboObdobi);
-    if (!Potvrzeno(QStringLiteral("Exportovat přijaté platby SIPO do účetnictví ?")))
+    if (!PotvrzenoPlatby(QStringLiteral("Exportovat přijaté platby SIPO do účetnictví ?")))
         return;
     m_Chyby.clear();
     Spust([this] {
@@ -150,17 +150,13 @@ void frmPrijatePlatbyExportPohoda::cmdExport_Click()
     UkazChyby();
 }
 
-// A skipped payment must not read as a success: the problems of the run are shown together.
 void frmPrijatePlatbyExportPohoda::UkazChyby() const
 {
-    if (!m_Chyby.isEmpty()) {
-        QStringList lines;
-        for (const QString& chyba : std::as_const(m_Chyby))
-            lines << QStringLiteral("Platba %1: %2").arg(GetStringItem(chyba, QStringLiteral("ID")).toString(),
-                                                        GetStringItem(chyba, QStringLiteral("Desc")).toString());
-        prompt::msgBox(QStringLiteral("Platby, které nebyly exportovány:\r\n\r\n") + lines.join(QStringLiteral("\r\n")),
-                       prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Export"));
-    }
+    QStringList lines;
+    for (const QString& chyba : std::as_const(m_Chyby))
+        lines << QStringLiteral("Platba %1: %2").arg(GetStringItem(chyba, QStringLiteral("ID")).toString(),
+                                                    GetStringItem(chyba, QStringLiteral("Desc")).toString());
+    UkazVynechane(lines);
 }
 
 std::optional<int> frmPrijatePlatbyExportPohoda::VyberPredpis(const cPrijatePlatbyExportPohoda::Vyber& Vyber)

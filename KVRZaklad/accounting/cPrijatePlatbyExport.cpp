@@ -1,5 +1,7 @@
 #include "KVRZaklad/accounting/cPrijatePlatbyExport.h"
 
+#include "KVRZaklad/accounting/cPlatbyExportVazby.h"
+#include "KVRZaklad/core/bulk/BulkDatabase.h"
 #include "KVRZaklad/core/entity/EntityNotifier.h"
 #include "KVRZaklad/core/modMain.h"
 #include "KVRdata/access/cADODBRecordset.h"
@@ -136,9 +138,10 @@ private:
     void Zauctuj(jet::Recordset& platba, const QVariant& castka);
     void ZaplatFakturu(int invoiceRow, int doklad, int polozka2, const QDate& datum, const QVariant& castka);
     void Provest(const QString& sql, const QVariantList& parameters);
+    // A payment left out: the box and the event name it and say why.
     void Chyba(int platbaID, int errNo, const QString& text, bool box);
-    // A payment left out because no prescription of its payer matches it.
-    void BezPredpisu(int platbaID);
+    // The period as the clerk reads it, "2026 / 12".
+    QString Obdobi() const;
     cPlatbaExportInfo Info(jet::Recordset& platba) const;
 
     cPrijatePlatbyExport& m_Owner;
@@ -148,6 +151,7 @@ private:
     bool m_Faktury_ = false;
     QHash<QString, int> m_OsobyIndex, m_PredpisyIndex, m_FirmyIndex, m_RadkyIndex, m_FakturyIndex;
     QHash<int, QList<int>> m_PredpisyPlatce;
+    cPlatbyExportVazby m_Vazby;
     bool m_IndexyFirem = false;
     // Run transactions in both files, and the savepoint of the payment in hand.
     bool m_BehZelor = false, m_BehKVR = false, m_PlatbaZelor = false, m_PlatbaKVR = false;
@@ -158,6 +162,10 @@ private:
     int m_OsobaRow = -1, m_PredpisRow = -1, m_FirmaID = 0;
     // The link found for the payment in hand, written only with its posting.
     int m_NovyPredpis = 0;
+    // The payment in hand as the boxes name it.
+    QString m_Popis;
+    // The run stored a tie as the matching does.
+    bool m_Propojeno = false;
 };
 
 std::shared_ptr<cADODBRecordset> cPrijatePlatbyExport::Run::OpenKVR(const QString& member, const QString& sql,
@@ -217,6 +225,8 @@ void cPrijatePlatbyExport::Run::ZacniBeh()
     const int najemnik = predpisy.fieldIndex(QStringLiteral("Najemnik"));
     for (int row = 0; row < predpisy.viewCount(); ++row)
         m_PredpisyPlatce[PlatbyExportLong(predpisy.value(row, najemnik))] << row;
+    if (m_Owner.m_ConnectionKVR)
+        m_Vazby.Nacti(BulkDatabase::Of(m_Owner.m_ConnectionKVR), m_Owner.m_Obdobi);
 }
 
 void cPrijatePlatbyExport::Run::Proved()
@@ -233,8 +243,10 @@ void cPrijatePlatbyExport::Run::Proved()
         emit m_Owner.ProcessStep(++hotovo, celkem);
     }
     Dokonci();
-    prompt::msgBox(QStringLiteral("Export přijatých plateb SIPO ukončen !"), prompt::Buttons::Ok, prompt::Icon::Information,
-                   kPlatbyExportTitulek);
+    prompt::msgBox(QStringLiteral("Export přijatých plateb SIPO ukončen !\n\nExportováno plateb: %1, vynecháno: %2.")
+                       .arg(m_Owner.m_Exportovano)
+                       .arg(celkem - m_Owner.m_Exportovano),
+                   prompt::Buttons::Ok, prompt::Icon::Information, kPlatbyExportTitulek);
 }
 
 cPlatbaExportInfo cPrijatePlatbyExport::Run::Info(jet::Recordset& platba) const
@@ -255,30 +267,50 @@ cPlatbaExportInfo cPrijatePlatbyExport::Run::Info(jet::Recordset& platba) const
 
 void cPrijatePlatbyExport::Run::Chyba(int platbaID, int errNo, const QString& text, bool box)
 {
+    const QString zprava = m_Popis + QStringLiteral(":\n") + text;
     if (box)
-        prompt::msgBox(text, prompt::Buttons::Ok, prompt::Icon::Exclamation, kPlatbyExportTitulek);
+        prompt::msgBox(zprava, prompt::Buttons::Ok, prompt::Icon::Exclamation, kPlatbyExportTitulek);
     emit m_Owner.ProcessError(
-        JoinStringItems({QStringLiteral("ID"), platbaID, QStringLiteral("ErrNo"), errNo, QStringLiteral("Desc"), text}));
+        JoinStringItems({QStringLiteral("ID"), platbaID, QStringLiteral("ErrNo"), errNo, QStringLiteral("Desc"), zprava}));
 }
 
-void cPrijatePlatbyExport::Run::BezPredpisu(int platbaID)
+QString cPrijatePlatbyExport::Run::Obdobi() const
 {
-    Chyba(platbaID, 1, QStringLiteral("K platbě nebyl nalezen žádný odpovídající předpis nájemného ! Platba nebude exportována !"),
-          true);
+    return m_Owner.m_Obdobi.left(4) + QStringLiteral(" / ") + m_Owner.m_Obdobi.mid(4);
 }
 
 int cPrijatePlatbyExport::Run::Propoj(jet::Recordset& platba, int najemnikID)
 {
     const int platbaID = PlatbyExportLong(PlatbyExportRead(platba, QStringLiteral("ID")));
-    // A payment without a payer matches no prescription: those without one are an empty unit's.
-    const QList<int> kandidati = najemnikID != 0 ? m_PredpisyPlatce.value(najemnikID) : QList<int>();
+    // Shared among prescriptions by the matching: it has its links, just no single one to post to.
+    if (m_Vazby.Propojena(platbaID)) {
+        Chyba(platbaID, 2, cPlatbyExportVazby::Rozdelena(), true);
+        return 0;
+    }
+    // Without a payer it matches no prescription: those without one are an empty unit's.
+    if (najemnikID == 0 || m_OsobaRow < 0) {
+        Chyba(platbaID, 5, QStringLiteral("Plátce platby není v evidenci osob. Platba nebude exportována !"), true);
+        return 0;
+    }
+    jet::Recordset& predpisy = *m_Predpisy->innerRecordset();
+    const auto column = [&](int row, const char* name) { return predpisy.value(row, predpisy.fieldIndex(QLatin1String(name))); };
+    // Only what is still owed takes the payment, as the matching has it.
+    const QList<int> predpisyPlatce = m_PredpisyPlatce.value(najemnikID);
+    QList<int> kandidati;
+    for (int row : predpisyPlatce)
+        if (m_Vazby.Dluzny(PlatbyExportLong(column(row, "ID"))))
+            kandidati << row;
     if (kandidati.isEmpty()) {
-        BezPredpisu(platbaID);
+        Chyba(platbaID, 1,
+              (predpisyPlatce.isEmpty()
+                   ? QStringLiteral("Plátce nemá za období %1 žádný předpis nájemného.")
+                   : QStringLiteral("Předpisy nájemného plátce za období %1 jsou již uhrazeny, žádný nezbývá uhradit."))
+                      .arg(Obdobi())
+                  + QStringLiteral(" Platba nebude exportována !"),
+              true);
         return 0;
     }
     int predpisID = 0;
-    jet::Recordset& predpisy = *m_Predpisy->innerRecordset();
-    const auto column = [&](int row, const char* name) { return predpisy.value(row, predpisy.fieldIndex(QLatin1String(name))); };
     if (kandidati.size() == 1) {
         predpisID = PlatbyExportLong(column(kandidati.first(), "ID"));
     } else {
@@ -370,6 +402,9 @@ void cPrijatePlatbyExport::Run::Platba(int row)
     if (!platba.setCurrentIndex(row))
         PlatbyExportFail(platba.lastError());
     const int platbaID = PlatbyExportLong(PlatbyExportRead(platba, QStringLiteral("ID")));
+    m_Popis = cPlatbyExportVazby::Popis(PlatbyExportRead(platba, QStringLiteral("Datum")),
+                                        PlatbyExportRead(platba, QStringLiteral("Castka")),
+                                        PlatbyExportText(PlatbyExportRead(platba, QStringLiteral("VS"))));
     const int najemnikID = PlatbyExportLong(PlatbyExportRead(platba, QStringLiteral("NajemnikID")));
     m_OsobaRow = m_OsobyIndex.value(QString::number(najemnikID), -1);
 
@@ -388,7 +423,10 @@ void cPrijatePlatbyExport::Run::Platba(int row)
     const int najemnik = PlatbyExportLong(PlatbyExportRead(predpisy, QStringLiteral("Najemnik")));
     // Linked before to a month the unit stood empty: nobody to post it to.
     if (najemnik == 0) {
-        BezPredpisu(platbaID);
+        Chyba(platbaID, 1,
+              QStringLiteral("Platba je přiřazena k předpisu měsíce, kdy byla jednotka neobsazená, a ten nemá plátce. "
+                             "Platba nebude exportována !"),
+              true);
         return;
     }
     const int firma = Firma(najemnik);
@@ -435,13 +473,21 @@ void cPrijatePlatbyExport::Run::Platba(int row)
     // The payment's writes in both files stand or fall together.
     m_PlatbaZelor = m_BehZelor && m_DAODB->BeginTrans();
     m_PlatbaKVR = m_BehKVR && m_Owner.m_ConnectionKVR->BeginTrans();
-    Zauctuj(platba, PlatbyExportRead(platba, QStringLiteral("Castka")));
-    // A new link goes with the posting: a payment left out keeps what it had.
-    if (m_NovyPredpis != 0)
+    const QVariant castka = PlatbyExportRead(platba, QStringLiteral("Castka"));
+    Zauctuj(platba, castka);
+    // A new link goes with the posting, stored as the matching stores one: a payment left out
+    // keeps what it had.
+    if (m_NovyPredpis != 0) {
         PlatbyExportWrite(platba, QStringLiteral("PredpisID"), m_NovyPredpis);
+        PlatbyExportWrite(platba, QStringLiteral("PasportID"), PlatbyExportRead(predpisy, QStringLiteral("Pasport")));
+    }
     PlatbyExportWrite(platba, QStringLiteral("ExportZelor"), true);
     PlatbyExportWrite(platba, QStringLiteral("VS"), m_VS);
     PlatbyExportSave(platba);
+    if (m_NovyPredpis != 0) {
+        m_Vazby.Uloz(BulkDatabase::Of(m_Owner.m_ConnectionKVR), platbaID, m_NovyPredpis, vb::CCur(vb::Nz(castka, 0)));
+        m_Propojeno = true;
+    }
     if (m_PlatbaZelor && !m_DAODB->CommitTrans())
         PlatbyExportFail(m_DAODB->CallError());
     m_PlatbaZelor = false;
@@ -605,6 +651,8 @@ void cPrijatePlatbyExport::Run::Dokonci()
         ++m_Owner.m_Commits;
         if (m_Owner.m_Exportovano > 0)
             EntityNotifier::Oznam(m_Owner.m_ConnectionKVR, enmZmena::Platby, 0);
+        if (m_Propojeno)
+            EntityNotifier::Oznam(m_Owner.m_ConnectionKVR, enmZmena::PrirazeniPlateb, 0);
     }
     m_BehZelor = m_BehKVR = false;
 }

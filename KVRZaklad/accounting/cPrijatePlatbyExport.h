@@ -1,6 +1,8 @@
 #pragma once
 // Posts the SIPO payments received of one period into the Zelor accounting database: each
-// payment linked to its prescription, its payer found or added among Zelor's firms, then one
+// payment linked to its prescription (one without a link is tied to a prescription of its payer
+// in the period that is still owed, stored as the matching stores it; with none it is left out
+// and named), its payer found or added among Zelor's firms, then one
 // internal document with two items, two ledger lines and a change-log row; where Zelor keeps
 // invoices, the payment is recorded against the advance invoice of the prescription and an
 // invoice paid off has its receivable posted.

@@ -1,6 +1,7 @@
 #include "KVRZaklad/accounting/cPrijatePlatbyExportPohoda.h"
 
 #include "KVRZaklad/accounting/PohodaZapis.h"
+#include "KVRZaklad/accounting/cPlatbyExportVazby.h"
 #include "KVRZaklad/core/entity/EntityNotifier.h"
 #include "KVRZaklad/core/bulk/BulkDatabase.h"
 #include "KVRZaklad/core/entity/EntityCheck.h"
@@ -15,6 +16,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <algorithm>
 
 namespace {
 
@@ -78,12 +80,12 @@ struct cPrijatePlatbyExportPohoda::Beh {
 
     Beh(cPrijatePlatbyExportPohoda& Owner, jet::Database& Agenda) : Export(Owner), Data(Agenda) {}
 
-    // The prescription a payment is tied to; Pasport set when the tie is new and takes the
-    // unit too. Written with the posting only.
+    // The prescription a payment is tied to; a new tie takes the unit too, and is written with
+    // the posting only.
     struct Vazba {
         int Predpis = 0;
         bool Nova = false;
-        std::optional<int> Pasport;
+        int Pasport = 0;
     };
 
     void NactiPohodu(jet::Database& Db);
@@ -101,6 +103,7 @@ struct cPrijatePlatbyExportPohoda::Beh {
     QList<PlatbaExportRow> Platby;
     QList<PlatbaExportPredpis> Predpisy;
     QHash<int, int> PredpisPodleID;   // ID -> index
+    cPlatbyExportVazby Vazby;
     pohoda::Platci Platci;
     pohoda::Adresar Adresar;
     pohoda::CiselnaRada Rada;
@@ -209,6 +212,7 @@ void cPrijatePlatbyExportPohoda::Exportuj()
         ProcessStep(0, total);
     beh.Platci.Nacti(beh.Data);
     NactiPredpisyExport(beh.Data, m_Obdobi, beh.Predpisy, beh.PredpisPodleID);
+    beh.Vazby.Nacti(beh.Data, m_Obdobi);
     beh.NactiPohodu(BulkDatabase::Of(m_ConnectionPohoda));
     pohoda::Beh run(beh.Data, *beh.Pohoda);
     run.Proved([&] {
@@ -254,7 +258,9 @@ void cPrijatePlatbyExportPohoda::Beh::ExportujPlatbu(const PlatbaExportRow& Plat
         return;
     }
     const std::optional<Vazba> predpis = PredpisPlatby(Platba, *platce);
-    const auto index = predpis ? PredpisPodleID.constFind(predpis->Predpis) : PredpisPodleID.constEnd();
+    if (!predpis)
+        return;
+    const auto index = PredpisPodleID.constFind(predpis->Predpis);
     if (index == PredpisPodleID.constEnd()) {
         Export.Problem(Platba.ID, kPredpisNenalezen, QStringLiteral("Předpis nájemného nenalezen. Platba nebude exportována !"), true);
         return;
@@ -271,32 +277,36 @@ void cPrijatePlatbyExportPohoda::Beh::ExportujPlatbu(const PlatbaExportRow& Plat
         Zauctuj(Platba, *predpis, firma, *faktura, vs);
 }
 
-// The payment's own prescription; without one, the only prescription of its tenant in the
-// month or the clerk's choice among several. Nullopt: none.
+// The payment's own prescription; without a link, the only prescription of its tenant in the
+// month still owed or the clerk's choice among several, as the matching would take one
+// (Predpis 0 when the clerk skips). Nullopt: there is none, and the payment is told so here.
 std::optional<cPrijatePlatbyExportPohoda::Beh::Vazba> cPrijatePlatbyExportPohoda::Beh::PredpisPlatby(const PlatbaExportRow& Platba,
                                                                                                    const pohoda::Platce& Platce)
 {
     if (Platba.PredpisID != 0)
-        return Vazba{Platba.PredpisID, false, std::nullopt};
+        return Vazba{Platba.PredpisID, false, 0};
+    const auto vynechat = [&](int errNo, const QString& text) -> std::optional<Vazba> {
+        Export.Problem(Platba.ID, errNo, text, true);
+        return std::nullopt;
+    };
+    // Shared among prescriptions by the matching: its links stand, a single tie would be another.
+    if (Vazby.Propojena(Platba.ID))
+        return vynechat(kPredpisNenalezen, cPlatbyExportVazby::Rozdelena());
     QList<Kandidat> kandidati;
     for (const PlatbaExportPredpis& p : std::as_const(Predpisy))
-        if (p.Najemnik == Platba.NajemnikID)
+        if (p.Najemnik == Platba.NajemnikID && Vazby.Dluzny(p.ID))
             kandidati << Kandidat{p.Pasport, p.Celkem, p.ID, p.VS};
-    if (kandidati.isEmpty()) {
-        Export.Problem(Platba.ID, kBezPredpisu,
-                       QStringLiteral("K platbě nebyl nalezen žádný odpovídající předpis nájemného ! Platba nebude exportována !"),
-                       true);
-        return std::nullopt;
-    }
+    if (kandidati.isEmpty())
+        return vynechat(kBezPredpisu,
+                        QStringLiteral("K platbě nebyl nalezen žádný odpovídající předpis nájemného ! Platba nebude exportována !"));
     if (kandidati.size() == 1)
         return Vazba{kandidati.first().ID, true, kandidati.first().Pasport};
     const Vyber vyber{Platce.Nazev(), Platba.Datum, Export.m_Obdobi, Platba.Castka, kandidati};
     const std::optional<int> chosen = Export.VyberPredpis ? Export.VyberPredpis(vyber) : std::nullopt;
     if (Export.ProcessWindowRefres)
         Export.ProcessWindowRefres();
-    if (!chosen)
-        return std::nullopt;
-    return Vazba{*chosen, true, std::nullopt};
+    const auto kandidat = std::find_if(kandidati.cbegin(), kandidati.cend(), [&](const Kandidat& k) { return chosen && k.ID == *chosen; });
+    return kandidat == kandidati.cend() ? Vazba{} : Vazba{kandidat->ID, true, kandidat->Pasport};
 }
 
 // The internal document, its journal row and the settlement of the invoice, with the
@@ -323,15 +333,14 @@ void cPrijatePlatbyExportPohoda::Beh::Zauctuj(const PlatbaExportRow& Platba, con
     QString sloupce = QStringLiteral("ExportZelor = True, VS = ?");
     QVariantList hodnoty{Platba.VS.isEmpty() ? VS : Platba.VS};
     if (Predpis.Nova) {
-        sloupce += QStringLiteral(", PredpisID = ?");
-        hodnoty << Predpis.Predpis;
-    }
-    if (Predpis.Nova && Predpis.Pasport) {
-        sloupce += QStringLiteral(", PasportID = ?");
-        hodnoty << *Predpis.Pasport;
+        sloupce += QStringLiteral(", PredpisID = ?, PasportID = ?");
+        hodnoty << Predpis.Predpis << (Predpis.Pasport != 0 ? QVariant(Predpis.Pasport) : QVariant());
     }
     hodnoty << Platba.ID;
     pohoda::Proved(Data, QStringLiteral("UPDATE PrijatePlatby SET %1 WHERE ID = ?;").arg(sloupce), hodnoty);
+    // Stored as the matching stores a link, so that the agenda holds what Pohoda holds.
+    if (Predpis.Nova)
+        Vazby.Uloz(Data, Platba.ID, Predpis.Predpis, PlatbaExportKc(Platba.Castka));
     zaznam.Potvrd();
     Rada.Potvrd();
     Uhrazeno[Faktura.ID] = uhrazeno;

@@ -1,6 +1,7 @@
 #pragma once
 // Posts the SIPO payments of one month into Pohoda: each payment is tied to a prescription of
-// its tenant in that month (by itself with one candidate, by the clerk's choice with more),
+// its tenant in that month still owed (by itself with one candidate, by the clerk's choice with
+// more; stored with the posting as the matching stores a link),
 // then recorded against the invoice of that prescription (same contract, same variable symbol)
 // as an internal document (pINT) with its journal row (pUD) and a settlement (Uhrady); the
 // invoice's paid and remaining amounts follow. The payment is then flagged as exported and its

@@ -3,6 +3,7 @@
 #include "KVRdata/access/AdoConnection.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"
+#include "KVRZaklad/core/cPredpisyPlatbyZapis.h"
 #include "KVRZaklad/core/entity/EntityCheck.h"
 #include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "KVRZaklad/core/modMain.h"
@@ -56,16 +57,13 @@ bool cPredpisyPlatby::AktualizujPredpisy()
             return true;
         jet::Database& database = BulkDatabase::Of(Connection());
         EntityTransaction transaction(Connection());
-        const QString sql = QStringLiteral(
-            "UPDATE Predpisy SET KUhrade = Nz(Celkem, 0) - Nz((SELECT Sum(PredpisyPlatby.Uhrada) FROM PredpisyPlatby "
-            "WHERE PredpisyPlatby.Predpis = ?), 0) WHERE Predpisy.ID = ?;");
         QSet<int> done;
         for (const auto& link : *this) {
             const int predpis = Typed(link)->Predpis();
             if (done.contains(predpis))
                 continue;
             done.insert(predpis);
-            EntityCheck::Require(database.execute(sql, {predpis, predpis}, jet::Dialect::Ado), database.lastError());
+            cPredpisyPlatbyZapis::AktualizujPredpis(database, predpis);
         }
         EntityCheck::Require(transaction.Commit(), Connection()->CallError());
         return true;

@@ -1,7 +1,6 @@
 #include "KVRZaklad/payments/cPredpisyPlatbyItem.h"
 
-#include "KVRZaklad/core/cUtils.h"
-#include "KVRZaklad/core/modMain.h"
+#include "KVRZaklad/core/cPredpisyPlatbyZapis.h"
 
 const EntityShape& cPredpisyPlatbyItem::Shape()
 {
@@ -21,14 +20,12 @@ const EntityShape& cPredpisyPlatbyItem::Shape()
 
 QStringList cPredpisyPlatbyItem::InsertColumns()
 {
-    return {QStringLiteral("RowGUID"), QStringLiteral("Predpis"), QStringLiteral("Platba"), QStringLiteral("Uhrada"),
-            QStringLiteral("Poznamka")};
+    return cPredpisyPlatbyZapis::InsertColumns();
 }
 
 QString cPredpisyPlatbyItem::InsertSQL()
 {
-    return QStringLiteral("INSERT INTO PredpisyPlatby (%1) VALUES (?, ?, ?, ?, ?);")
-        .arg(InsertColumns().join(QStringLiteral(", ")));
+    return cPredpisyPlatbyZapis::InsertSQL();
 }
 
 QVariantList cPredpisyPlatbyItem::InsertValues() const
@@ -39,5 +36,5 @@ QVariantList cPredpisyPlatbyItem::InsertValues() const
 QVariantList cPredpisyPlatbyItem::InsertValues(const QString& RowGUID, int Predpis, int Platba, vb::Currency Uhrada,
                                                const QString& Poznamka)
 {
-    return {RowGUID, Predpis, Platba, QVariant::fromValue(Uhrada), modMain::Utils().StringNull(Poznamka)};
+    return cPredpisyPlatbyZapis::InsertValues(RowGUID, Predpis, Platba, Uhrada, Poznamka);
 }

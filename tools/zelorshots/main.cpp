@@ -1,9 +1,13 @@
 // zelorshots OUTDIR: saves pictures of the prescription archive with its "ZELOR" button and of
 // the Zelor prescription export dialog (as opened, signed in, with its calendar open, and with
-// a remembered series) on the sample agenda linked to the stand-in Zelor databases.
+// a remembered series) on the sample agenda linked to the stand-in Zelor databases; then the
+// boxes of a run: the prescription export's question, and the payment export's question, its
+// box of a payment left out, its last message, the list of what it left out and the question
+// of a run again without "Pouze nové".
 #include "KVR/app/frmMain.h"
 #include "KVR/exchange/cZelorPrihlaseni.h"
 #include "KVR/exchange/frmPredpisyExport.h"
+#include "KVR/exchange/frmPrijatePlatbyExport.h"
 #include "KVR/exchange/modZelor.h"
 #include "KVR/persons/modNajemnici.h"
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
@@ -14,8 +18,14 @@
 #include "tools/samplegen/lib/SamplePeers.h"
 #include "tools/shots/SampleShots.h"
 #include "tools/shots/WidgetShot.h"
+#include "platform/widgets/prompt/QtPrompt.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -23,6 +33,31 @@
 #include <QCalendarWidget>
 #include <QPainter>
 #include <QPixmap>
+
+namespace {
+
+// Saves every message box that a click brings up as "<name>-<n>.png" and answers it: a question
+// with `answer`, any other box with OK.
+void BoxShots(QAbstractButton* button, const QString& name, QMessageBox::StandardButton answer)
+{
+    int n = 0;
+    QTimer timer;
+    timer.setInterval(50);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        shots::settle();
+        box->grab().save(name + QStringLiteral("-%1.png").arg(++n));
+        QAbstractButton* reply = box->button(answer);
+        (reply ? reply : box->button(QMessageBox::Ok))->click();
+    });
+    timer.start();
+    button->click();
+    timer.stop();
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -84,5 +119,20 @@ int main(int argc, char** argv)
     }
     picture.save(out + QStringLiteral("/frmPredpisyExportKalendar.png"));
     dialog.Kalendar()->Close();
+
+    prompt::setService(std::make_shared<prompt::QtPrompt>());
+    BoxShots(dialog.cmdExport(), out + QStringLiteral("/frmPredpisyExport_otazka"), QMessageBox::No);
+
+    if (!samplegen::PripojZelorPlatby(path, samplegen::SlozkaPartneru(path), &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    frmPrijatePlatbyExport platby(main, *main.Agenda(), &main);
+    platby.setConnection(archiv->rsADO()->MainConnection());
+    platby.cboUsers()->setCurrentIndex(platby.cboUsers()->findText(QStringLiteral("Účetní bez hesla")));
+    shots::save(platby, out + QStringLiteral("/frmPrijatePlatbyExport.png"));
+    BoxShots(platby.cmdExport(), out + QStringLiteral("/frmPrijatePlatbyExport_beh"), QMessageBox::Yes);
+    platby.chkOnlyNew()->setChecked(false);
+    BoxShots(platby.cmdExport(), out + QStringLiteral("/frmPrijatePlatbyExport_znovu"), QMessageBox::No);
     return 0;
 }

@@ -163,9 +163,10 @@ TEST_F(DoubleExportWindow, AMissingDocumentKindOrPriceGroupStopsTheExport)
     kvrtest::prompt().answer(prompt::Answer::No);
     dialog->cboCenovaSkupina()->setCurrentIndex(0);
     dialog->cmdExport()->click();
-    EXPECT_EQ(kvrtest::prompt().texts(), (QStringList{QStringLiteral("Musíte zvolit druh dokladu !"),
-                                                      QStringLiteral("Musíte zvolit cenovou skupinu !"),
-                                                      QStringLiteral("Exportovat předpisy plateb do účetnictví ?")}));
+    const QStringList texts = kvrtest::prompt().texts();
+    ASSERT_EQ(texts.size(), 3);
+    EXPECT_EQ(texts.mid(0, 2), (QStringList{QStringLiteral("Musíte zvolit druh dokladu !"), QStringLiteral("Musíte zvolit cenovou skupinu !")}));
+    EXPECT_TRUE(texts[2].endsWith(QStringLiteral("\n\nExportovat předpisy plateb do účetnictví ?")));
     EXPECT_EQ(Rows("POH1"), 1);
 }
 
@@ -181,8 +182,16 @@ TEST_F(DoubleExportWindow, ExportWritesThePeriodAndLeavesItOffTheListOfNewOnes)
     kvrtest::prompt().answer(prompt::Answer::Yes);
     dialog->cmdExport()->click();
 
-    EXPECT_EQ(kvrtest::prompt().texts(), (QStringList{QStringLiteral("Exportovat předpisy plateb do účetnictví ?"),
-                                                      QStringLiteral("Export předpisů plateb dokončen !")}));
+    const QStringList texts = kvrtest::prompt().texts();
+    ASSERT_EQ(texts.size(), 2);
+    // The sample's items have no account: DOUBLE would get them with an empty credit account.
+    EXPECT_TRUE(texts[0].startsWith(QStringLiteral("Tyto položky předpisů období %1 nemají účet a do účetnictví půjdou s prázdným "
+                                                   "účtem Dal:\n")
+                                        .arg(obdobi.left(4) + QStringLiteral(" / ") + obdobi.mid(4))))
+        << texts[0].toStdString();
+    EXPECT_TRUE(texts[0].endsWith(QStringLiteral("(pole „Účet DOUBLE:“); předpisy už vytvořené jej dostanou až při novém vytvoření.\n\n"
+                                                 "Exportovat předpisy plateb do účetnictví ?")));
+    EXPECT_EQ(texts[1], QStringLiteral("Export předpisů plateb dokončen !"));
     EXPECT_EQ(Rows("POH1"), 1 + pocet);
     EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM Predpisy WHERE Obdobi = ? AND Double_Doklad Is Not Null"), {obdobi}).toInt(),
               pocet);

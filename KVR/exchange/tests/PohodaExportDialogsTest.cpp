@@ -99,9 +99,17 @@ TEST_F(PohodaExportDialogs, InvoiceDialogReadsPohodaListsRefusesWithoutSeriesAsk
     dialog.cboPredkontace()->setCurrentIndex(0);
     kvrtest::prompt().answer(prompt::Answer::No);
     dialog.cmdExport()->click();
-    EXPECT_EQ(kvrtest::prompt().texts(),
-              QStringList({QStringLiteral("Musí být zvolena číselná řada !"), QStringLiteral("Musí být zvolen druh předkontace !"),
-                           QStringLiteral("Exportovat předpisy nájemného do účetnictví Pohoda ?")}));
+    const QStringList texts = kvrtest::prompt().texts();
+    ASSERT_EQ(texts.size(), 3);
+    EXPECT_EQ(texts.mid(0, 2),
+              QStringList({QStringLiteral("Musí být zvolena číselná řada !"), QStringLiteral("Musí být zvolen druh předkontace !")}));
+    // The sample's items have no account: the question says so first.
+    EXPECT_TRUE(texts[2].startsWith(QStringLiteral("Tyto položky předpisů období %1 nemají účet a do účetnictví půjdou na účet 000000:\n")
+                                        .arg(first)))
+        << texts[2].toStdString();
+    EXPECT_TRUE(texts[2].endsWith(QStringLiteral("(pole „Účet Pohoda“); předpisy už vytvořené jej dostanou až při novém vytvoření.\n\n"
+                                                 "Exportovat předpisy nájemného do účetnictví Pohoda ?")))
+        << texts[2].toStdString();
     const int invoices = Pohoda(QStringLiteral("SELECT Count(*) FROM FA;"));
 
     kvrtest::prompt().clear();
@@ -212,7 +220,12 @@ TEST_F(PohodaExportDialogs, APayerWithSeveralPrescriptionsIsAskedInThePickerAndT
     const int platba = scalar(QStringLiteral("SELECT Min(ID) FROM PrijatePlatby WHERE ImportSIPO = True AND Obdobi = ? AND NajemnikID > 0;"),
                               {obdobi}).toInt();
     const QVariant najemnik = scalar(QStringLiteral("SELECT NajemnikID FROM PrijatePlatby WHERE ID = ?;"), {platba});
+    // Unlinked, and what it paid owed again: the matching's link goes with its tie.
     ASSERT_TRUE(execute(QStringLiteral("UPDATE PrijatePlatby SET PredpisID = 0 WHERE ID = ?;"), {platba}));
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET KUhrade = Celkem WHERE ID IN (SELECT Predpis FROM PredpisyPlatby WHERE "
+                                       "Platba = ?);"),
+                        {platba}));
+    ASSERT_TRUE(execute(QStringLiteral("DELETE FROM PredpisyPlatby WHERE Platba = ?;"), {platba}));
     ASSERT_TRUE(execute(QStringLiteral("INSERT INTO Predpisy (Pasport, Obdobi, Najemnik, Celkem, TypPredpisu, Export, KUhrade) "
                                        "SELECT Pasport, Obdobi, Najemnik, 100, 6, False, 100 FROM Predpisy WHERE Obdobi = ? AND "
                                        "Najemnik = ? AND TypPredpisu = 1;"),

@@ -181,8 +181,16 @@ TEST_F(ZelorExportDialog, ExportsThePeriodAndOffersTheNextOne)
         w->Prihlaseni()->txtPassword()->setText(QStringLiteral("jaro2026"));
         kvrtest::prompt().answer(prompt::Answer::Yes);
         w->cmdExport()->click();
-        EXPECT_EQ(kvrtest::prompt().texts(), (QStringList{QStringLiteral("Exportovat předpisy plateb do účetnictví ?"),
-                                                          QStringLiteral("Export předpisů nájemného ukončen !")}));
+        const QStringList texts = kvrtest::prompt().texts();
+        ASSERT_EQ(texts.size(), 2);
+        // The sample's items have no account: the question names them first, by their text.
+        EXPECT_TRUE(texts[0].startsWith(QStringLiteral("Tyto položky předpisů období %1 nemají účet a do účetnictví půjdou na účet "
+                                                       "000000:\n  Fond oprav: ")
+                                            .arg(oldest.left(4) + QStringLiteral(" / ") + oldest.mid(4))))
+            << texts[0].toStdString();
+        EXPECT_TRUE(texts[0].endsWith(QStringLiteral("(pole „Účet Zelor:“); předpisy už vytvořené jej dostanou až při novém vytvoření."
+                                                     "\n\nExportovat předpisy plateb do účetnictví ?")));
+        EXPECT_EQ(texts[1], QStringLiteral("Export předpisů nájemného ukončen !"));
         EXPECT_EQ(w->prbExport()->maximum(), count);
         EXPECT_EQ(w->prbExport()->value(), count);
         EXPECT_FALSE(w->prbExport()->isVisible());

@@ -162,7 +162,8 @@ TEST_F(ZelorPlatbyExportWindow, ExportPostsThePeriodAndDropsItFromTheList)
     dialog->cmdExport()->click();
 
     EXPECT_EQ(kvrtest::prompt().texts(),
-              (QStringList{QStringLiteral("Exportovat přijaté platby SIPO do účetnictví ?"), QStringLiteral("Export přijatých plateb SIPO ukončen !")}));
+              (QStringList{QStringLiteral("Exportovat přijaté platby SIPO do účetnictví ?"),
+                           QStringLiteral("Export přijatých plateb SIPO ukončen !\n\nExportováno plateb: 1, vynecháno: 0.")}));
     EXPECT_EQ(zelorScalar(QStringLiteral("SELECT Count(*) FROM ID WHERE Uzivatel=1 AND MD=1500 AND DokladovaRada=4;")).toInt(), 1);
     EXPECT_EQ(zelorScalar(QStringLiteral("SELECT Ucet FROM IDPolozky WHERE PoradiDoklad=1;")).toString(), QStringLiteral("211000"));
     EXPECT_EQ(zelorScalar(QStringLiteral("SELECT Datum FROM ID;")).toDate(), QDate(2099, 12, 8));
@@ -171,6 +172,51 @@ TEST_F(ZelorPlatbyExportWindow, ExportPostsThePeriodAndDropsItFromTheList)
     EXPECT_EQ(dialog->prbExport()->maximum(), 1);
     EXPECT_EQ(dialog->prbExport()->value(), 1);
     dialog->chkOnlyNew()->setChecked(false);
+    EXPECT_EQ(entries(dialog->cboObdobi()), QStringList{QStringLiteral("2099 / 12")});
+}
+
+// Without "Pouze nové" the period's payments go again: the question says how many were
+// exported already; No posts nothing.
+TEST_F(ZelorPlatbyExportWindow, ARerunSaysWhatIsPostedASecondTime)
+{
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE PrijatePlatby SET ExportZelor=True WHERE RowGUID='7B1';")));
+    auto dialog = openDialog();
+    dialog->chkOnlyNew()->setChecked(false);
+    ASSERT_EQ(entries(dialog->cboObdobi()), QStringList{QStringLiteral("2099 / 12")});
+    dialog->cboUsers()->setCurrentIndex(dialog->cboUsers()->findText(QStringLiteral("Účetní bez hesla")));
+    ASSERT_GE(dialog->cboUsers()->currentIndex(), 0);
+    kvrtest::prompt().answer(prompt::Answer::No);
+    dialog->cmdExport()->click();
+
+    EXPECT_EQ(kvrtest::prompt().texts(),
+              QStringList{QStringLiteral("Platby SIPO období 2099 / 12 už exportované do účetnictví: 1 platba, celkem 1\u00a0500,00 Kč. "
+                                         "Bez volby „Pouze nové“ budou zaúčtovány podruhé.\n\n"
+                                         "Exportovat přijaté platby SIPO do účetnictví ?")})
+        << kvrtest::prompt().texts().join(u'|').toStdString();
+    EXPECT_EQ(zelorScalar(QStringLiteral("SELECT Count(*) FROM ID;")).toInt(), 0);
+}
+
+// The month is paid already and the payment has no link: the run names it in its box, counts it
+// in its last message, and the window lists it afterwards.
+TEST_F(ZelorPlatbyExportWindow, APaymentLeftOutIsNamedCountedAndListed)
+{
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET KUhrade=0 WHERE RowGUID='7A1';")));
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE PrijatePlatby SET PredpisID=Null WHERE RowGUID='7B1';")));
+    auto dialog = openDialog();
+    dialog->cboUsers()->setCurrentIndex(dialog->cboUsers()->findText(QStringLiteral("Účetní bez hesla")));
+    ASSERT_GE(dialog->cboUsers()->currentIndex(), 0) << entries(dialog->cboUsers()).join(u'|').toStdString();
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    dialog->cmdExport()->click();
+
+    const QString platba = QStringLiteral("Platba ze dne 8.12.2099, 1\u00a0500,00 Kč, bez VS");
+    const QString duvod = QStringLiteral("Předpisy nájemného plátce za období 2099 / 12 jsou již uhrazeny, žádný nezbývá uhradit. "
+                                         "Platba nebude exportována !");
+    EXPECT_EQ(kvrtest::prompt().texts(),
+              (QStringList{QStringLiteral("Exportovat přijaté platby SIPO do účetnictví ?"), platba + QStringLiteral(":\n") + duvod,
+                           QStringLiteral("Export přijatých plateb SIPO ukončen !\n\nExportováno plateb: 0, vynecháno: 1."),
+                           QStringLiteral("Platby, které nebyly exportovány:\r\n\r\n") + platba + QStringLiteral(": ") + duvod}));
+    EXPECT_EQ(zelorScalar(QStringLiteral("SELECT Count(*) FROM ID;")).toInt(), 0);
+    EXPECT_TRUE(scalar(QStringLiteral("SELECT PredpisID FROM PrijatePlatby WHERE RowGUID='7B1';")).isNull());
     EXPECT_EQ(entries(dialog->cboObdobi()), QStringList{QStringLiteral("2099 / 12")});
 }
 

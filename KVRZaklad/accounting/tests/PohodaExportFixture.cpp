@@ -78,6 +78,12 @@ FixtureTable Payments()
                                              S("ExportZelor BIT"), S("VS TEXT(10)")});
 }
 
+FixtureTable Links()
+{
+    return FixtureTable(S("PredpisyPlatby"), {IdColumn(), S("RowGUID TEXT(32)"), S("Predpis LONG"), S("Platba LONG"),
+                                              S("Uhrada CURRENCY"), S("Poznamka MEMO")});
+}
+
 FixtureTable Units()
 {
     return FixtureTable(S("Pasporty"), {IdColumn(), S("Caption TEXT(100)"), S("ParentID LONG")})
@@ -109,7 +115,7 @@ void PohodaExport::SetUp()
     ++set;
     m_DataFile = kvrtest::path(S("Data%1.mdb").arg(set));
     jet::Error error;
-    ASSERT_TRUE(kvrfixtures::WriteDatabase(m_DataFile, {Payers(), Prescriptions(), Items(), Payments(), Units()}, &error))
+    ASSERT_TRUE(kvrfixtures::WriteDatabase(m_DataFile, {Payers(), Prescriptions(), Items(), Payments(), Links(), Units()}, &error))
         << error.description.toStdString();
     m_PohodaFile = accountingtest::PohodaDatabase(S("Pohoda%1.mdb").arg(set));
     m_Data = std::make_shared<cConnection>();

@@ -86,9 +86,9 @@ TEST_F(PohodaPaymentPosting, PostsEachTiedPaymentAsADocumentWithJournalAndSettle
     EXPECT_EQ(m_Steps, QStringList({"0/4", "1/4", "2/4", "3/4", "4/4"}));
     EXPECT_EQ(m_Offered, QStringList{QStringLiteral("Novák Jan 1:11,4:11")});
     EXPECT_EQ(m_Refreshes, 1);
-    EXPECT_EQ(m_Errors, QStringList({QStringLiteral("ID=4;ErrNo=1;Desc=") + kBezPredpisu + QStringLiteral(";"),
-                                     QStringLiteral("ID=4;ErrNo=2;Desc=") + kNenalezen + QStringLiteral(";")}));
-    EXPECT_EQ(kvrtest::prompt().texts(), QStringList({kBezPredpisu, kNenalezen, kKonecPlateb}));
+    // One box for the payment without a prescription.
+    EXPECT_EQ(m_Errors, QStringList({QStringLiteral("ID=4;ErrNo=1;Desc=") + kBezPredpisu + QStringLiteral(";")}));
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList({kBezPredpisu, kKonecPlateb}));
     EXPECT_EQ(Pohoda("SELECT ID, RefStr, CisloZAK, RelPk, RelTpDPH, RelTpFak, Cislo, RelCR, VarSym, SText, Datum, DatUcP, DatZdPln, "
                      "Kc0, Kc1, KcCelkem, KcU, RefAD, Firma, Ulice, ICO, Ucetni, Creator, Lock FROM pINT ORDER BY ID;"),
               (QList<QStringList>{
@@ -126,9 +126,30 @@ TEST_F(PohodaPaymentPosting, PostsEachTiedPaymentAsADocumentWithJournalAndSettle
     EXPECT_EQ(Pohoda("SELECT Count(*) FROM AD;"), (QList<QStringList>{{"3"}}));
     EXPECT_EQ(Data("SELECT ID, PredpisID, PasportID, ExportZelor, VS FROM PrijatePlatby ORDER BY ID;"),
               (QList<QStringList>{{"1", "2", "12", "true", "0000020304"},
-                                  {"2", "1", "-", "true", "0000010304"},
+                                  {"2", "1", "11", "true", "0000010304"},
                                   {"3", "3", "13", "true", "777"},
                                   {"4", "-", "-", "false", "-"}}));
+    // Each tie is a link of the whole payment, and what is due follows it.
+    EXPECT_EQ(Data("SELECT Platba, Predpis, Uhrada, Len(RowGUID) FROM PredpisyPlatby ORDER BY Platba;"),
+              (QList<QStringList>{{"1", "2", "500", "32"}, {"2", "1", "5000", "32"}, {"3", "3", "3000", "32"}}));
+    EXPECT_EQ(Data("SELECT ID, KUhrade FROM Predpisy WHERE ID <= 3 ORDER BY ID;"),
+              (QList<QStringList>{{"1", "200"}, {"2", "300"}, {"3", "0"}}));
+}
+
+// A prescription paid already takes no further payment: the payment without a link is left
+// out with one box, tied to nothing and posted nowhere.
+TEST_F(PohodaPaymentPosting, APaidPrescriptionTakesNoFurtherPayment)
+{
+    DataSql("UPDATE Predpisy SET KUhrade = 0 WHERE ID = 3;");
+
+    Post();
+
+    EXPECT_EQ(m_Errors, QStringList({QStringLiteral("ID=3;ErrNo=1;Desc=") + kBezPredpisu + QStringLiteral(";"),
+                                     QStringLiteral("ID=4;ErrNo=1;Desc=") + kBezPredpisu + QStringLiteral(";")}));
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList({kBezPredpisu, kBezPredpisu, kKonecPlateb}));
+    EXPECT_EQ(Pohoda("SELECT Count(*) FROM Uhrady WHERE RelIDH = 3;"), (QList<QStringList>{{"0"}}));
+    EXPECT_EQ(Data("SELECT PredpisID, ExportZelor FROM PrijatePlatby WHERE ID = 3;"), (QList<QStringList>{{"-", "false"}}));
+    EXPECT_EQ(Data("SELECT Count(*) FROM PredpisyPlatby WHERE Platba = 3;"), (QList<QStringList>{{"0"}}));
 }
 
 TEST_F(PohodaPaymentPosting, AGivenDateDatesEverythingAndPaymentsOfOneInvoiceAddUp)
@@ -159,8 +180,7 @@ TEST_F(PohodaPaymentPosting, SkippedPickerTiedElsewhereAndUnknownSymbolPostNothi
     EXPECT_EQ(m_Errors, QStringList({QStringLiteral("ID=1;ErrNo=2;Desc=") + kNenalezen + QStringLiteral(";"),
                                      QStringLiteral("ID=2;ErrNo=2;Desc=") + kNenalezen + QStringLiteral(";"),
                                      QStringLiteral("ID=3;ErrNo=4;Desc=Nebyl nalezen předpis v účetnictví !;"),
-                                     QStringLiteral("ID=4;ErrNo=1;Desc=") + kBezPredpisu + QStringLiteral(";"),
-                                     QStringLiteral("ID=4;ErrNo=2;Desc=") + kNenalezen + QStringLiteral(";")}));
+                                     QStringLiteral("ID=4;ErrNo=1;Desc=") + kBezPredpisu + QStringLiteral(";")}));
     EXPECT_EQ(Pohoda("SELECT Count(*) FROM pINT;"), (QList<QStringList>{{"0"}}));
     EXPECT_EQ(Data("SELECT Count(*) FROM PrijatePlatby WHERE ExportZelor = True;"), (QList<QStringList>{{"0"}}));
     // Nothing is tied to a payment left out: the one of an unknown symbol had its only candidate.
@@ -185,7 +205,7 @@ TEST_F(PohodaPaymentPosting, APaymentWithoutAPayerIsLeftOutAndNamedWhileTheRestI
               QStringList({QStringLiteral("ID=5;ErrNo=5;Desc=Plátce platby není v evidenci osob. Platba nebude exportována !;"),
                            QStringLiteral("ID=6;ErrNo=5;Desc=Plátce platby není v evidenci osob. Platba nebude exportována !;")}));
     EXPECT_EQ(kvrtest::prompt().texts(),
-              QStringList({kBezPredpisu, kNenalezen,
+              QStringList({kBezPredpisu,
                            kKonecPlateb + QStringLiteral("\n\nTyto platby nemají plátce v evidenci osob, a proto nebyly exportovány:\n\n"
                                                          "platba 5 ze dne 1.3.2004: 1\u00a0500,00 Kč\n"
                                                          "platba 6 ze dne 2.3.2004: 250,00 Kč\n\n"

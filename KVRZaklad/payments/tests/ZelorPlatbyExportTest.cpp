@@ -21,6 +21,11 @@ using paymentstest::M;
 
 namespace {
 
+QString Konec(int exportovano, int vynechano)
+{
+    return QStringLiteral("Export přijatých plateb SIPO ukončen !\n\nExportováno plateb: %1, vynecháno: %2.").arg(exportovano).arg(vynechano);
+}
+
 // Series of the stand-in: 2 the rent receivables (account 311000), 3 the advance invoices
 // (324000), 4 the SIPO payments.
 constexpr int kRadaPredpisy = 2;
@@ -188,7 +193,7 @@ TEST_F(ZelorPlatbyExportTest, PaymentOfTheOnlyPrescriptionIsLinkedAndPosted)
     EXPECT_TRUE(dotazy.nabidky.isEmpty());
     EXPECT_EQ(exported, 1);
     EXPECT_EQ(commits, 2);
-    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{QStringLiteral("Export přijatých plateb SIPO ukončen !")});
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{Konec(1, 0)});
     EXPECT_EQ(Platba(platba, QStringLiteral("PredpisID")), QString::number(predpis));
     EXPECT_EQ(Platba(platba, QStringLiteral("ExportZelor")), QStringLiteral("True"));
     EXPECT_EQ(Platba(platba, QStringLiteral("VS")), QStringLiteral("0000010326"));
@@ -233,9 +238,12 @@ TEST_F(ZelorPlatbyExportTest, PayerWithoutPrescriptionIsReportedAndNotPosted)
     EXPECT_EQ(ErrNo(1), 2);
     EXPECT_EQ(GetStringItem(errors[1], QStringLiteral("ID")).toInt(), jinde);
     EXPECT_EQ(kvrtest::prompt().texts(),
-              (QStringList{QStringLiteral("K platbě nebyl nalezen žádný odpovídající předpis nájemného ! Platba nebude exportována !"),
-                           QStringLiteral("Předpis nájemného nenalezen. Platba nebude exportována !"),
-                           QStringLiteral("Export přijatých plateb SIPO ukončen !")}));
+              (QStringList{QStringLiteral("Platba ze dne 12.3.2026, 1\u00a0000,00 Kč, bez VS:\n"
+                                          "Plátce nemá za období 2026 / 03 žádný předpis nájemného. Platba nebude exportována !"),
+                           QStringLiteral("Platba ze dne 13.3.2026, 800,00 Kč, bez VS:\n"
+                                          "Předpis nájemného nenalezen. Platba nebude exportována !"),
+                           Konec(0, 2)}));
+    EXPECT_EQ(GetStringItem(errors[0], QStringLiteral("Desc")).toString(), kvrtest::prompt().texts().first());
     EXPECT_EQ(Platba(platba, QStringLiteral("PredpisID")), QStringLiteral("-"));
     EXPECT_EQ(ZelorCount(QStringLiteral("ID")), 0);
     EXPECT_EQ(ZelorCount(QStringLiteral("Adresar")), 0);
@@ -260,11 +268,14 @@ TEST_F(ZelorPlatbyExportTest, APaymentWithoutAPayerIsNeverPostedToAnEmptyUnitsMo
         Export();
 
         ASSERT_EQ(errors.size(), 1);
-        EXPECT_EQ(ErrNo(0), 1);
+        EXPECT_EQ(ErrNo(0), linked ? 1 : 5);
         EXPECT_EQ(GetStringItem(errors[0], QStringLiteral("ID")).toInt(), bezPlatce);
         EXPECT_EQ(kvrtest::prompt().texts(),
-                  (QStringList{QStringLiteral("K platbě nebyl nalezen žádný odpovídající předpis nájemného ! Platba nebude exportována !"),
-                               QStringLiteral("Export přijatých plateb SIPO ukončen !")}));
+                  (QStringList{QStringLiteral("Platba ze dne 12.3.2026, 1\u00a0250,00 Kč, bez VS:\n")
+                                   + (linked ? QStringLiteral("Platba je přiřazena k předpisu měsíce, kdy byla jednotka neobsazená, "
+                                                              "a ten nemá plátce. Platba nebude exportována !")
+                                             : QStringLiteral("Plátce platby není v evidenci osob. Platba nebude exportována !")),
+                               Konec(1, 1)}));
         EXPECT_EQ(exported, 1);
         EXPECT_EQ(Platba(bezPlatce, QStringLiteral("PredpisID")), linked ? QString::number(prazdny) : QStringLiteral("-"));
         EXPECT_EQ(Platba(bezPlatce, QStringLiteral("ExportZelor")), QStringLiteral("False"));
@@ -274,13 +285,103 @@ TEST_F(ZelorPlatbyExportTest, APaymentWithoutAPayerIsNeverPostedToAnEmptyUnitsMo
     }
 }
 
+// A payment without a link is tied only to a prescription of its payer in the period that is
+// still owed, and the tie is stored as the matching stores it: the link with the whole payment
+// and what is due on the prescription. With none owed it is left out and named, posted nowhere.
+TEST_F(ZelorPlatbyExportTest, AnUnlinkedPaymentIsTiedOnlyToAnOwedPrescriptionAndStoredAsTheMatchingDoes)
+{
+    struct Case {
+        const char* name;
+        double dluh;      // still due on the flat's prescription of 1 000,00
+        double dluhObchod; // on the shop's of 600,00; < 0: the payer has none
+        int predpis;      // 0 none, 1 the flat's, 2 the shop's
+        QString box;
+    };
+    const QList<Case> cases{
+        {"the only prescription paid", 0, -1, 0,
+         QStringLiteral("Platba ze dne 12.3.2026, 100,00 Kč, bez VS:\nPředpisy nájemného plátce za období 2026 / 03 jsou již "
+                        "uhrazeny, žádný nezbývá uhradit. Platba nebude exportována !")},
+        {"the only prescription owed", 1000, -1, 1, {}},
+        {"one of two still owed", 0, 600, 2, {}},
+        {"owed in part, paid over", 60, -1, 1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NovyPripad();
+        passporttest::Execute(*connection, QStringLiteral("DELETE FROM PredpisyPlatby;"));
+        const int byt = InsertPredpis(ids.novak, M, 1000, c.dluh, QStringLiteral("0000010326"));
+        const int obchod = c.dluhObchod < 0 ? 0
+            : InsertPredpis(ids.novak, M, 600, c.dluhObchod, QStringLiteral("0000030326"), {{QStringLiteral("Pasport"), ids.obchod}});
+        // What is paid of them came with an earlier payment.
+        if (c.dluh < 1000) {
+            const int drivejsi = InsertSipoPlatba(ids.novak, 1000 - c.dluh, QDate(2026, 3, 1), byt);
+            InsertLink(byt, drivejsi, 1000 - c.dluh);
+            passporttest::Execute(*connection, QStringLiteral("UPDATE PrijatePlatby SET ExportZelor=True WHERE ID=%1;").arg(drivejsi));
+        }
+        const int firma = InsertFirma(ids.novak, QStringLiteral("Novák Jan"));
+        InsertPohledavkaRadek(firma, QStringLiteral("0000010326"), 1);
+        InsertPohledavkaRadek(firma, QStringLiteral("0000030326"), 1);
+        const int platba = InsertSipoPlatba(ids.novak, 100, QDate(2026, 3, 12));
+
+        Export();
+
+        EXPECT_TRUE(dotazy.nabidky.isEmpty());
+        const int predpis = c.predpis == 1 ? byt : c.predpis == 2 ? obchod : 0;
+        if (predpis == 0) {
+            EXPECT_EQ(ErrNo(0), 1);
+            EXPECT_EQ(kvrtest::prompt().texts(), (QStringList{c.box, Konec(0, 1)}));
+            EXPECT_EQ(Platba(platba, QStringLiteral("PredpisID")), QStringLiteral("-"));
+            EXPECT_EQ(Platba(platba, QStringLiteral("ExportZelor")), QStringLiteral("False"));
+            EXPECT_EQ(Count(QStringLiteral("PredpisyPlatby"), QStringLiteral("Platba=%1").arg(platba)), 0);
+            EXPECT_EQ(ZelorCount(QStringLiteral("ID")), 0);
+            EXPECT_EQ(KUhrade(byt), Kc(c.dluh));
+            continue;
+        }
+        EXPECT_TRUE(errors.isEmpty());
+        EXPECT_EQ(kvrtest::prompt().texts(), QStringList{Konec(1, 0)});
+        EXPECT_EQ(Platba(platba, QStringLiteral("PredpisID")), QString::number(predpis));
+        EXPECT_EQ(Platba(platba, QStringLiteral("PasportID")), QString::number(c.predpis == 1 ? ids.byt1 : ids.obchod));
+        EXPECT_EQ(Platba(platba, QStringLiteral("ExportZelor")), QStringLiteral("True"));
+        EXPECT_EQ(Count(QStringLiteral("PredpisyPlatby"), QStringLiteral("Platba=%1").arg(platba)), 1);
+        EXPECT_EQ(Count(QStringLiteral("PredpisyPlatby"), QStringLiteral("Platba=%1 AND Predpis=%2 AND Uhrada=100").arg(platba).arg(predpis)),
+                  1);
+        EXPECT_EQ(KUhrade(predpis), c.predpis == 1 ? Kc(c.dluh - 100) : Kc(500));
+        EXPECT_EQ(ZelorRows(QStringLiteral("SELECT VS, MD FROM IDPolozky WHERE PoradiDoklad=1;")),
+                  QStringList{(c.predpis == 1 ? QStringLiteral("0000010326") : QStringLiteral("0000030326")) + QStringLiteral("|100")});
+    }
+}
+
+// A payment the matching shared among two prescriptions has its links but no single prescription:
+// it gets no further link, and Zelor nothing.
+TEST_F(ZelorPlatbyExportTest, APaymentSharedAmongPrescriptionsIsLeftOutWithItsLinks)
+{
+    const int prvni = InsertPredpis(ids.novak, M, 1000, 400, QStringLiteral("0000010326"));
+    const int druhy = InsertPredpis(ids.novak, M, 600, 600, QStringLiteral("0000030326"), {{QStringLiteral("Pasport"), ids.obchod}});
+    const int platba = InsertSipoPlatba(ids.novak, 600, QDate(2026, 3, 12));
+    passporttest::Execute(*connection, QStringLiteral("UPDATE PrijatePlatby SET VS='0000010326' WHERE ID=%1;").arg(platba));
+    InsertLink(prvni, platba, 600);
+
+    Export();
+
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(ErrNo(0), 2);
+    EXPECT_EQ(kvrtest::prompt().texts(),
+              (QStringList{QStringLiteral("Platba ze dne 12.3.2026, 600,00 Kč, VS 0000010326:\nPlatba je rozdělena na více předpisů "
+                                          "nájemného a k jednomu předpisu ji zaúčtovat nelze. Platba nebude exportována !"),
+                           Konec(0, 1)}));
+    EXPECT_EQ(Count(QStringLiteral("PredpisyPlatby"), QStringLiteral("Platba=%1").arg(platba)), 1);
+    EXPECT_EQ(KUhrade(druhy), Kc(600));
+    EXPECT_EQ(ZelorCount(QStringLiteral("ID")), 0);
+}
+
 TEST_F(ZelorPlatbyExportTest, TwoPrescriptionsOfThePayerAskWhichOneIsPaid)
 {
     const int prvni = InsertPredpis(ids.novak, M, 1000, 1000, QStringLiteral("0000010326"));
     const int druhy = InsertPredpis(ids.novak, M, 600, 600, QStringLiteral("0000030326"), {{QStringLiteral("Pasport"), ids.obchod}});
     const int firma = InsertFirma(ids.novak, QStringLiteral("Novák Jan"));
     InsertPohledavkaRadek(firma, QStringLiteral("0000030326"), QVariant());
-    const int zvolena = InsertSipoPlatba(ids.novak, 600, QDate(2026, 3, 5));
+    // Part of the shop's prescription: both stay owed for the next payment.
+    const int zvolena = InsertSipoPlatba(ids.novak, 250, QDate(2026, 3, 5));
     const int preskocena = InsertSipoPlatba(ids.novak, 1000, QDate(2026, 3, 6));
     dotazy.predpisy = {druhy, std::nullopt};
 
@@ -297,14 +398,16 @@ TEST_F(ZelorPlatbyExportTest, TwoPrescriptionsOfThePayerAskWhichOneIsPaid)
     EXPECT_EQ(vb::CCur(nabidka[1].Celkem), Kc(600));
     EXPECT_EQ(dotazy.platby.first().Najemce, QStringLiteral("Novák Jan"));
     EXPECT_EQ(dotazy.platby.first().Obdobi, M);
-    EXPECT_EQ(vb::CCur(dotazy.platby.first().Castka), Kc(600));
+    EXPECT_EQ(vb::CCur(dotazy.platby.first().Castka), Kc(250));
     EXPECT_TRUE(errors.isEmpty());   // skipping is silent
     EXPECT_EQ(Platba(zvolena, QStringLiteral("PredpisID")), QString::number(druhy));
     EXPECT_EQ(Platba(zvolena, QStringLiteral("ExportZelor")), QStringLiteral("True"));
     EXPECT_EQ(Platba(preskocena, QStringLiteral("PredpisID")), QStringLiteral("-"));
     EXPECT_EQ(Platba(preskocena, QStringLiteral("ExportZelor")), QStringLiteral("False"));
     EXPECT_EQ(ZelorRows(QStringLiteral("SELECT KodKVR, MD FROM ID;")),
-              QStringList{QStringLiteral("%1|600").arg(ids.obchod)});
+              QStringList{QStringLiteral("%1|250").arg(ids.obchod)});
+    EXPECT_EQ(KUhrade(druhy), Kc(350));
+    EXPECT_EQ(KUhrade(prvni), Kc(1000));
 }
 
 TEST_F(ZelorPlatbyExportTest, SymbolAndAccountAreAskedForWhereTheyAreMissing)
@@ -350,7 +453,7 @@ TEST_F(ZelorPlatbyExportTest, SymbolAndAccountAreAskedForWhereTheyAreMissing)
         if (c.errNo) {
             ASSERT_EQ(errors.size(), 1);
             EXPECT_EQ(ErrNo(0), c.errNo);
-            EXPECT_EQ(kvrtest::prompt().texts(), QStringList{QStringLiteral("Export přijatých plateb SIPO ukončen !")});
+            EXPECT_EQ(kvrtest::prompt().texts(), QStringList{Konec(0, 1)});
             EXPECT_EQ(ZelorCount(QStringLiteral("ID")), 0);
             EXPECT_EQ(Platba(platba, QStringLiteral("ExportZelor")), QStringLiteral("False"));
             // Left out as it was: the prescription found for it is not written onto it.
@@ -492,12 +595,15 @@ TEST_F(ZelorPlatbyExportTest, RefusedStatementRollsThePaymentBackAndEndsTheRun)
     EXPECT_EQ(exported, 1);
     EXPECT_EQ(commits, 2);
     EXPECT_EQ(steps, (QStringList{QStringLiteral("0/3"), QStringLiteral("1/3")}));
-    EXPECT_FALSE(kvrtest::prompt().texts().contains(QStringLiteral("Export přijatých plateb SIPO ukončen !")));
+    ASSERT_FALSE(kvrtest::prompt().shown().empty());
+    EXPECT_EQ(kvrtest::prompt().shown().back().title, QStringLiteral("Chyba"));
     EXPECT_EQ(Platba(prvni, QStringLiteral("ExportZelor")), QStringLiteral("True"));
     EXPECT_EQ(Platba(druha, QStringLiteral("ExportZelor")), QStringLiteral("False"));
     EXPECT_EQ(Platba(druha, QStringLiteral("VS")), QStringLiteral("-"));
     // The link goes with the posting: the payment rolled back keeps none.
     EXPECT_EQ(Platba(druha, QStringLiteral("PredpisID")), QStringLiteral("-"));
+    EXPECT_EQ(Count(QStringLiteral("PredpisyPlatby"), QStringLiteral("Platba=%1").arg(druha)), 0);
+    EXPECT_EQ(Count(QStringLiteral("PredpisyPlatby"), QStringLiteral("Platba=%1").arg(prvni)), 1);
     EXPECT_NE(Platba(prvni, QStringLiteral("PredpisID")), QStringLiteral("-"));
     EXPECT_EQ(Platba(treti, QStringLiteral("ExportZelor")), QStringLiteral("False"));
     // The series number of the rolled-back payment is not used up.
@@ -507,18 +613,19 @@ TEST_F(ZelorPlatbyExportTest, RefusedStatementRollsThePaymentBackAndEndsTheRun)
     EXPECT_EQ(ZelorCount(QStringLiteral("HlavniKniha"), QStringLiteral("TypDokladu=6")), 2);
 }
 
+// Linked before to a prescription whose payer neither Zelor nor the register knows.
 TEST_F(ZelorPlatbyExportTest, PayerUnknownToBothEndsTheRunBeforeWriting)
 {
     const int cizi = ids.dvorak + 1000;
-    InsertPredpis(cizi, M, 500, 500, QStringLiteral("0000090326"));
-    InsertSipoPlatba(cizi, 500, QDate(2026, 3, 5));
+    InsertSipoPlatba(cizi, 500, QDate(2026, 3, 5), InsertPredpis(cizi, M, 500, 500, QStringLiteral("0000090326")));
 
     Export();
 
     EXPECT_EQ(exported, 0);
     EXPECT_EQ(ZelorCount(QStringLiteral("ID")), 0);
     EXPECT_EQ(ZelorCount(QStringLiteral("Adresar")), 0);
-    EXPECT_FALSE(kvrtest::prompt().texts().contains(QStringLiteral("Export přijatých plateb SIPO ukončen !")));
+    ASSERT_FALSE(kvrtest::prompt().shown().empty());
+    EXPECT_EQ(kvrtest::prompt().shown().back().title, QStringLiteral("Chyba"));
 }
 
 } // namespace

@@ -60,7 +60,9 @@ TEST(SampleZelorPlatby, LinkedSamplePostsItsLatestSipoPeriod)
     engine.ExportujPlatby();
     // Payers with one prescription in the period are posted; the picker is nobody's here.
     EXPECT_GT(engine.Exportovano(), 0);
-    EXPECT_EQ(kvrtest::prompt().texts().last(), QStringLiteral("Export přijatých plateb SIPO ukončen !"));
+    EXPECT_EQ(kvrtest::prompt().texts().last(), QStringLiteral("Export přijatých plateb SIPO ukončen !\n\nExportováno plateb: %1, vynecháno: %2.")
+                                                    .arg(engine.Exportovano())
+                                                    .arg(sipo - engine.Exportovano()));
     EXPECT_EQ(ZelorPlatbySampleValue(*jet::Database::open(zelorPath), QStringLiteral("SELECT Count(*) FROM ID")).toInt(), engine.Exportovano());
     connection->CloseConnection();
 }

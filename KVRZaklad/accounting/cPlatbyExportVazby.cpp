@@ -1,0 +1,59 @@
+#include "KVRZaklad/accounting/cPlatbyExportVazby.h"
+
+#include "KVRZaklad/core/cPredpisyPlatbyZapis.h"
+#include "KVRZaklad/core/entity/EntityCheck.h"
+#include "platform/core/guid/modGUID.h"
+#include "platform/core/jet/Database.h"
+#include "platform/core/jet/Statement.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbFormat.h"
+#include "platform/core/vb/VbVariant.h"
+
+void cPlatbyExportVazby::Nacti(jet::Database& Data, const QString& Obdobi)
+{
+    m_KUhrade.clear();
+    m_Propojene.clear();
+    auto rows = Data.query(QStringLiteral("SELECT ID, KUhrade FROM Predpisy WHERE Obdobi = ?;"), jet::Dialect::Ado, {Obdobi});
+    EntityCheck::Require(rows != nullptr, Data.lastError());
+    while (rows->next())
+        m_KUhrade.insert(rows->value(0).toInt(), vb::CCur(vb::Nz(rows->value(1), 0)));
+    EntityCheck::Require(rows->error().number == 0, rows->error());
+    rows = Data.query(QStringLiteral("SELECT DISTINCT PredpisyPlatby.Platba FROM PredpisyPlatby INNER JOIN PrijatePlatby ON "
+                                     "PredpisyPlatby.Platba = PrijatePlatby.ID WHERE PrijatePlatby.Obdobi = ?;"),
+                      jet::Dialect::Ado, {Obdobi});
+    EntityCheck::Require(rows != nullptr, Data.lastError());
+    while (rows->next())
+        m_Propojene.insert(rows->value(0).toInt());
+    EntityCheck::Require(rows->error().number == 0, rows->error());
+}
+
+bool cPlatbyExportVazby::Dluzny(int Predpis) const
+{
+    return m_KUhrade.value(Predpis) > vb::Currency();
+}
+
+void cPlatbyExportVazby::Uloz(jet::Database& Data, int Platba, int Predpis, vb::Currency Castka)
+{
+    EntityCheck::Require(Data.execute(cPredpisyPlatbyZapis::InsertSQL(),
+                                      cPredpisyPlatbyZapis::InsertValues(NewGuidString(false), Predpis, Platba, Castka),
+                                      jet::Dialect::Ado),
+                         Data.lastError());
+    cPredpisyPlatbyZapis::AktualizujPredpis(Data, Predpis);
+    // A failure ends the run, so what is held follows the file from here.
+    m_KUhrade[Predpis] = m_KUhrade.value(Predpis) - Castka;
+    m_Propojene.insert(Platba);
+}
+
+QString cPlatbyExportVazby::Rozdelena()
+{
+    return QStringLiteral("Platba je rozdělena na více předpisů nájemného a k jednomu předpisu ji zaúčtovat nelze. "
+                          "Platba nebude exportována !");
+}
+
+QString cPlatbyExportVazby::Popis(const QVariant& Datum, const QVariant& Castka, const QString& VS)
+{
+    return QStringLiteral("Platba ze dne %1, %2 Kč, %3")
+        .arg(vb::Format(Datum, QStringLiteral("Short Date")),
+             vb::Format(QVariant::fromValue(vb::CCur(vb::Nz(Castka, 0))), QStringLiteral("Standard")),
+             VS.isEmpty() ? QStringLiteral("bez VS") : QStringLiteral("VS ") + VS);
+}

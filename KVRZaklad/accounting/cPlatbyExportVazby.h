@@ -1,0 +1,39 @@
+#pragma once
+// What the SIPO payments exports need to tie a payment without a link to a prescription of its
+// payer in the period as the matching does: what is still due on each of the period's
+// prescriptions, and which of the period's payments have links already (a payment shared
+// among several prescriptions has no PredpisID of its own). A tie is stored with the posting,
+// in the payment's savepoint: the link with the whole payment, and what is due on the
+// prescription computed from its links.
+#include "platform/core/currency/Currency.h"
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QVariant>
+
+namespace jet {
+class Database;
+}
+
+class cPlatbyExportVazby {
+public:
+    // Raises a failed read.
+    void Nacti(jet::Database& Data, const QString& Obdobi);
+
+    bool Propojena(int Platba) const { return m_Propojene.contains(Platba); }
+    // Something is still due on the prescription.
+    bool Dluzny(int Predpis) const;
+    // The link of the payment to the prescription and the prescription's amount due, in the
+    // caller's transaction; raises a failure.
+    void Uloz(jet::Database& Data, int Platba, int Predpis, vb::Currency Castka);
+
+    // The payment as the clerk finds it: "Platba ze dne 12.12.2026, 100,00 Kč, VS 0000011226".
+    static QString Popis(const QVariant& Datum, const QVariant& Castka, const QString& VS);
+    // Why a payment with links is left out, when it has no single prescription of its own.
+    static QString Rozdelena();
+
+private:
+    QHash<int, vb::Currency> m_KUhrade;
+    QSet<int> m_Propojene;
+};
