@@ -277,7 +277,7 @@ TEST_F(ZkracenyVypis, TheEmptyUnitsMonthLeftOutIsNamedBeforeThePreview)
     EXPECT_EQ(kvrtest::prompt().texts().first(),
               QStringLiteral("Tyto jednotky byly v období %1/%2 neobsazené. Jejich předpisy nemají plátce, a proto nejsou ve "
                              "výpisu:\n\n%3: předpis %4, 9\u00a0548,00 Kč")
-                  .arg(obdobi.left(4), obdobi.mid(4), jednotka)
+                  .arg(obdobi.mid(4), obdobi.left(4), jednotka)
                   .arg(id));
     EXPECT_EQ(kvrtest::prompt().shown().front().icon, prompt::Icon::Information);
     ASSERT_EQ(output->documents.size(), 1U);
