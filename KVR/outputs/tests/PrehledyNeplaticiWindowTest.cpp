@@ -112,7 +112,7 @@ TEST_F(PrehledyNeplaticiWindow, DebtorsWithPaymentsWithoutAUnitAreNamedUnderTheG
     EXPECT_FALSE(w->lblNeprirazene()->isHidden());
     EXPECT_TRUE(w->lblNeprirazene()->text().contains(dluznik->Najemce() + QStringLiteral(": 1 platba 8\u00A0623,00 Kč")))
         << w->lblNeprirazene()->text().toStdString();
-    EXPECT_TRUE(w->lblNeprirazene()->text().startsWith(QStringLiteral("Platby s plátcem, ale bez jednotky nejsou v přehledu započteny")));
+    EXPECT_TRUE(w->lblNeprirazene()->text().startsWith(QStringLiteral("Platby nepřiřazené k předpisům nejsou v přehledu započteny")));
     // The figures stay unit by unit.
     bool nalezen = false;
     for (const auto& item : w->PrehledyNeplatici())
@@ -132,7 +132,7 @@ TEST_F(PrehledyNeplaticiWindow, ThePrintNamesTheDebtorsPaymentsWithoutAUnitAndKe
     ASSERT_TRUE(w);
     w->cmdCreate()->click();
     const QString notice = w->lblNeprirazene()->text();
-    EXPECT_TRUE(notice.startsWith(QStringLiteral("Platby s plátcem, ale bez jednotky nejsou v přehledu započteny"))) << notice.toStdString();
+    EXPECT_TRUE(notice.startsWith(QStringLiteral("Platby nepřiřazené k předpisům nejsou v přehledu započteny"))) << notice.toStdString();
     for (const QString& payer : {QStringLiteral("Jelínková Markéta: 1 platba 8\u00A0623,00 Kč"),
                                  QStringLiteral("Marek Jaroslav: 1 platba 9\u00A0392,00 Kč"),
                                  QStringLiteral("Veselá Anna: 1 platba 7\u00A0493,00 Kč")})

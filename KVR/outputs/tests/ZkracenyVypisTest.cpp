@@ -297,7 +297,7 @@ TEST_F(ZkracenyVypis, PayersAskedToPayWhosePaymentsHaveNoUnitAreNamedFirstAndMay
     const QSet<int> jejich{predpis("001003"), predpis("001006"), predpis("001014")};
     ASSERT_EQ(jejich.size(), 3);
     const QString otazka = QStringLiteral(
-        "Platby s plátcem, ale bez jednotky nejsou ve výpisu započteny (přiřaďte je v seznamu plateb): "
+        "Platby nepřiřazené k předpisům nejsou ve výpisu započteny (přiřaďte je v seznamu plateb): "
         "Jelínková Markéta: 1 platba 8\u00A0623,00 Kč; Marek Jaroslav: 1 platba 9\u00A0392,00 Kč; "
         "Veselá Anna: 1 platba 7\u00A0493,00 Kč.\n\nVynechat tyto plátce z výpisu ?\n(Ano: výpis bez nich, Ne: výpis i pro ně)");
     const auto radky = [&] {
@@ -424,7 +424,7 @@ TEST_F(ZkracenyVypis, TheMonthListOffersTheMonthsOfStoredRentPrescriptionsAndAkt
         d->cmdStorno()->click();
     });
     ASSERT_EQ(kvrtest::prompt().texts().size(), 1) << kvrtest::prompt().texts().join(u'|').toStdString();
-    EXPECT_TRUE(kvrtest::prompt().texts().first().startsWith(QStringLiteral("Platby s plátcem, ale bez jednotky nejsou ve výpisu")));
+    EXPECT_TRUE(kvrtest::prompt().texts().first().startsWith(QStringLiteral("Platby nepřiřazené k předpisům nejsou ve výpisu")));
     EXPECT_EQ(kvrtest::prompt().unexpected(), 0);
     ASSERT_EQ(output->documents.size(), size_t(cases.size()));
     // The statement of the newest month: Z1 has none stored, and its letter says so.
