@@ -587,13 +587,13 @@ TEST_F(TenantLetters, TheAbbreviatedStatementPrintsEachUnitsPrescriptionWithItsI
     const QList<TenantLetter> letters = TenantLetterPages(document);
     const auto statements = agenda->Sestavy().SestavyDB().OpenRecordset(
         QStringLiteral(
-            "SELECT m.PredpisID, p.Obdobi, p.Celkem, p.Najemnik, p.KUhrade, m.VarSymbol, p.Splatno, m.Podlazi "
+            "SELECT m.PredpisID, p.Obdobi, p.Celkem, p.Najemnik, p.KUhrade, m.VarSymbol, p.Splatno, m.Podlazi, p.Pasport "
             "FROM MesicniPredpisUhrad AS m INNER JOIN Predpisy AS p ON p.ID = m.PredpisID ORDER BY m.ID"),
         4);
     ASSERT_TRUE(statements);
     // "aktuální" is the newest month with stored rent prescriptions.
     const QString newest = scalar(QStringLiteral("SELECT Max(Obdobi) FROM Predpisy WHERE TypPredpisu = 1")).toString();
-    int count = 0, unpaid = 0;
+    int count = 0, unpaid = 0, owing = 0;
     for (; !statements->isEOF(); statements->MoveNext(), ++count) {
         ASSERT_LT(count, letters.size());
         const TenantLetter& letter = letters[count];
@@ -606,14 +606,40 @@ TEST_F(TenantLetters, TheAbbreviatedStatementPrintsEachUnitsPrescriptionWithItsI
         const QString jak = QStringLiteral("/2010 (Fio banka, a.s.) s variabilním symbolem %1 do %2.")
                                 .arg(statements->value(5).toString(), statements->value(6).toDate().toString(QStringLiteral("d.M.yyyy")));
         if (kUhrade <= 0) {
-            EXPECT_TRUE(text.contains(QStringLiteral("Předpis je uhrazen, není co doplácet."))) << letter.shown();
-            EXPECT_FALSE(text.contains(QStringLiteral("uhraďte"))) << letter.shown();
+            // Only this month's prescription is said to be paid.
+            EXPECT_TRUE(text.contains(QStringLiteral("Předpis za období %1 je uhrazen.").arg(LetterObdobi(statements->value(1).toString()))))
+                << letter.shown();
+            EXPECT_FALSE(text.contains(QStringLiteral("není co doplácet"))) << letter.shown();
+            EXPECT_FALSE(text.contains(QStringLiteral("Částku uhraďte")) || text.contains(QStringLiteral("Zbývající částku")))
+                << letter.shown();
         } else {
             ++unpaid;
             EXPECT_TRUE(text.contains((kUhrade < celkem ? QStringLiteral("Zbývající částku %1 Kč uhraďte").arg(LetterKc(kUhrade))
                                                          : QStringLiteral("Částku uhraďte")) + QStringLiteral(" na účet ")))
                 << letter.shown();
             EXPECT_TRUE(text.contains(jak)) << letter.shown() << "\n" << jak.toStdString();
+        }
+        // What the payer owes on the unit besides (as the reminders count it, credits set
+        // against it): its sum and the oldest period, with the account and the symbol.
+        const auto jine = db->OpenRecordset(
+            QStringLiteral("SELECT Sum(KUhrade), Min(IIf(KUhrade > 0, Obdobi, Null)) FROM Predpisy WHERE Pasport = %1 AND "
+                           "Najemnik = %2 AND ID <> %3 AND Potvrzeno = FALSE")
+                .arg(statements->value(8).toInt())
+                .arg(statements->value(3).toInt())
+                .arg(statements->value(0).toInt()),
+            4);
+        ASSERT_TRUE(jine && !jine->isEOF());
+        const double dluh = jine->value(0).toDouble();
+        if (dluh > 0) {
+            ++owing;
+            EXPECT_TRUE(text.contains(QStringLiteral("Dále evidujeme k úhradě %1 Kč (nejstarší neuhrazený předpis za období %2); "
+                                                     "uhraďte je na účet ")
+                                          .arg(LetterKc(dluh), LetterObdobi(jine->value(1).toString()))))
+                << letter.shown();
+            EXPECT_TRUE(text.contains(QStringLiteral("/2010 (Fio banka, a.s.) s variabilním symbolem %1.").arg(statements->value(5).toString())))
+                << letter.shown();
+        } else {
+            EXPECT_FALSE(text.contains(QStringLiteral("Dále evidujeme"))) << letter.shown();
         }
         // The floor in words, the areas with their measure.
         const int podlazi = statements->value(7).toInt();
@@ -641,6 +667,7 @@ TEST_F(TenantLetters, TheAbbreviatedStatementPrintsEachUnitsPrescriptionWithItsI
     }
     EXPECT_GT(count, 5);
     EXPECT_GE(unpaid, 1);
+    EXPECT_GE(owing, 1) << "Králová owes the older months her reminders ask";
     EXPECT_EQ(letters.size(), count);
 }
 

@@ -157,6 +157,14 @@ TEST_F(ZkracenyVypis, TheLetterGivesTheRentFromThePayersOwnStartTheUnitsNumberAs
     const QString predpis = QStringLiteral("Pasport, Najemnik, Obdobi, PocetObyvatel, TypPredpisu");
     insert(QStringLiteral("Predpisy"), predpis, {flat, ruzickova, december, 2, 1});
     insert(QStringLiteral("Predpisy"), predpis, {space, firma, december, 1, 1});
+    // Her December is paid, but November is not and a closing's credit stands against it; the
+    // company, a firm, has no member's number.
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET Celkem = 5000, KUhrade = 0 WHERE Najemnik = ?;"), {ruzickova}));
+    const QString dluh = QStringLiteral("Pasport, Najemnik, Obdobi, TypPredpisu, Celkem, KUhrade, Potvrzeno");
+    insert(QStringLiteral("Predpisy"), dluh, {flat, ruzickova, QStringLiteral("202511"), 1, 5000, 3000, false});
+    insert(QStringLiteral("Predpisy"), dluh, {flat, ruzickova, QStringLiteral("202510"), 3, -500, -500, false});
+    insert(QStringLiteral("Predpisy"), dluh, {flat, byvaly, QStringLiteral("202505"), 1, 4000, 4000, false});   // the former tenant's
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Najemnici SET ClenskeCislo = Null WHERE ID = ?;"), {firma}));
 
     cSestavyZkracenyVypis vypis(*db, agenda->Sestavy().SestavyDB());
     const auto rows = vypis.Radky(vypis.VyberJednotky({flat, space}, december), december, QStringLiteral("Správa"));
@@ -185,6 +193,15 @@ TEST_F(ZkracenyVypis, TheLetterGivesTheRentFromThePayersOwnStartTheUnitsNumberAs
     };
     const QList<Case> cases{{"her flat", QStringLiteral("1.7.2025"), QStringLiteral("2")},
                             {"the company's space: nobody lives in it", QStringLiteral("1.1.2025"), QStringLiteral("(none)")}};
+    EXPECT_EQ(field(0, QStringLiteral("Členské číslo:")), QStringLiteral("C1"));
+    EXPECT_EQ(field(1, QStringLiteral("Členské číslo:")), QStringLiteral("(none)")) << "no empty label for the firm";
+    // Only December is said to be paid; what she still owes on the flat is named with how to pay it.
+    const QString page1 = report.texts(0).join(u' ');
+    EXPECT_TRUE(page1.contains(QStringLiteral("Předpis za období 12/2025 je uhrazen. Dále evidujeme k úhradě 2\u00A0500,00 Kč "
+                                              "(nejstarší neuhrazený předpis za období 11/2025); uhraďte je na účet ")))
+        << page1.toStdString();
+    EXPECT_FALSE(page1.contains(QStringLiteral("není co doplácet")));
+    EXPECT_FALSE(report.texts(1).join(u' ').contains(QStringLiteral("Dále evidujeme"))) << report.texts(1).join(u' ').toStdString();
     for (int page = 0; page < cases.size(); ++page) {
         SCOPED_TRACE(cases[page].name);
         EXPECT_EQ(field(page, QStringLiteral("Nájemné platí od:")), cases[page].platiOd);
