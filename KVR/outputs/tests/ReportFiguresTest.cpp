@@ -396,6 +396,16 @@ TEST_F(ReportFigures, EveryPerConsumerDesignNamesAnEstatesUnitsWithTheirHousesAn
             for (const QString& text : std::as_const(wrong))
                 EXPECT_EQ(texts.count(text), 0) << int(design.sestava) << " " << text.toStdString();
         }
+        // 08 heads its consumers with the settlement's passport as what it is: a house, or a group of houses.
+        const QString celek = scalar(QStringLiteral("SELECT d.Caption FROM Vyuctovani AS v INNER JOIN Pasporty AS d ON v.Pasport = d.ID "
+                                                    "WHERE v.ID = ?"), {vyuctovani}).toString();
+        const QStringList texts = all(print(Sestava::VyuctovaniPrehledOsoby, settlement(vyuctovani)));
+        const auto heads = [&](const QString& start) {
+            return std::any_of(texts.begin(), texts.end(), [&](const QString& t) { return t.startsWith(start); });
+        };
+        EXPECT_TRUE(heads((vyuctovani == estate ? QStringLiteral("Skupina domů: ") : QStringLiteral("Dům: ")) + celek + QStringLiteral(" – ")))
+            << texts.join(u'|').toStdString();
+        EXPECT_EQ(heads(QStringLiteral("Dům: ") + celek), vyuctovani == house);
     }
     // The overview of the settlements by tenant: a heading with the settlement's passport, the
     // unit (with its house in the estate's) and the tenant, one group for each.
