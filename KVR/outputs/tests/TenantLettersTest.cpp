@@ -159,6 +159,32 @@ struct TenantLetter {
             out << line.join(QStringLiteral(" | "));
         return out.join(u'\n').toStdString();
     }
+    // The page of the letter and the item of the first text that starts so; -1 and none when none.
+    int pageOf(const QString& start, const reports::PageItem** found = nullptr) const
+    {
+        for (int p = 0; p < pages.size(); ++p)
+            for (const auto& item : pages[p]->items)
+                if (item.kind == reports::PageItem::Kind::Text && LetterText(item.text).startsWith(start)) {
+                    if (found)
+                        *found = &item;
+                    return p;
+                }
+        return -1;
+    }
+    // Whether an amount of a table stands on the text's page above it.
+    bool underAnAmount(const QString& start) const
+    {
+        static const QRegularExpression amount(QStringLiteral("^-?[0-9 ]+,[0-9]{2}$"));
+        const reports::PageItem* text = nullptr;
+        const int page = pageOf(start, &text);
+        if (page < 0)
+            return false;
+        const auto& items = pages[page]->items;
+        return std::any_of(items.begin(), items.end(), [&](const reports::PageItem& item) {
+            return item.kind == reports::PageItem::Kind::Text && item.rect.top() < text->rect.top()
+                   && amount.match(LetterText(item.text)).hasMatch();
+        });
+    }
     // The top of the first text so, in mm; -1 when none.
     double topOf(const QString& text, double* left = nullptr) const
     {
@@ -478,6 +504,28 @@ TEST_F(TenantLetters, AReminderIsALetterWithTheUnpaidPrescriptionsTheTotalAndThe
     EXPECT_GE(count, 2);
     EXPECT_GE(minimum, 1);
     EXPECT_EQ(letters.size(), count);
+}
+
+// Every reminder of every run keeps the amount to pay, the account and the date to pay by on the
+// page of its table (Králová's second one, whose table of payments fills her first page, too); the
+// greeting and the signature keep together.
+TEST_F(TenantLetters, AReminderKeepsTheAmountTheAccountAndTheDateWithItsTable)
+{
+    const auto runs = db->OpenRecordset(QStringLiteral("SELECT ReportKey FROM Upominky GROUP BY ReportKey"), 4);
+    ASSERT_TRUE(runs);
+    int letters = 0, longer = 0;
+    for (; !runs->isEOF(); runs->MoveNext())
+        for (const TenantLetter& letter :
+             print(Sestava::PredpisyUpominky, QStringLiteral("Filter"), QStringLiteral("((ReportKey)='%1')").arg(runs->value(0).toString()))) {
+            ++letters;
+            longer += letter.pages.size() > 1 ? 1 : 0;
+            const int amount = letter.pageOf(QStringLiteral("Celkem k úhradě: "));
+            EXPECT_TRUE(letter.underAnAmount(QStringLiteral("Celkem k úhradě: "))) << letter.shown();
+            EXPECT_EQ(letter.pageOf(QStringLiteral("Částku uhraďte nejpozději do ")), amount) << letter.shown();
+            EXPECT_EQ(letter.pageOf(QStringLiteral("S pozdravem")), letter.pageOf(QStringLiteral("..........."))) << letter.shown();
+        }
+    EXPECT_GE(letters, 3);
+    EXPECT_GE(longer, 1) << "a letter of two pages";
 }
 
 TEST_F(TenantLetters, AReminderPrintsThePaymentsAPartlyPaidLinesPenaltyIsReckonedFrom)
