@@ -97,11 +97,11 @@ void frmPrehledyPlateb::Tiskni(Zobrazeni ViewType)
     parameters.set(QStringLiteral("ObdobiDo"), m_Prehled->ObdobiDo());
     if (!m_Prehled->PasportTree.isEmpty())
         parameters.set(QStringLiteral("PasportTree"), m_Prehled->PasportTree);
-    TiskniSestavu(m_Agenda, m_Prehled->Items(), parameters, ViewType);
+    TiskniSestavu(m_Agenda, m_Prehled->Items(), m_Prehled->DatumOd(), m_Prehled->DatumDo(), parameters, ViewType);
 }
 
-void frmPrehledyPlateb::TiskniSestavu(cAgenda& Agenda, const QList<std::shared_ptr<cPrehledyPlatebItem>>& Rows,
-                                      const reports::ReportParameters& Parameters, Zobrazeni ViewType)
+void frmPrehledyPlateb::TiskniSestavu(cAgenda& Agenda, const QList<std::shared_ptr<cPrehledyPlatebItem>>& Rows, const QDate& Od,
+                                      const QDate& Do, const reports::ReportParameters& Parameters, Zobrazeni ViewType)
 {
     if (Rows.isEmpty()) {
         prompt::msgBox(QStringLiteral("Přehled plateb neobsahuje žádné záznamy !"), prompt::Buttons::Ok,
@@ -114,7 +114,7 @@ void frmPrehledyPlateb::TiskniSestavu(cAgenda& Agenda, const QList<std::shared_p
         rows.append({QString(), QString(), item->Oznaceni(), item->Najemce(), QVariant::fromValue(item->Predepsano()),
                      QVariant::fromValue(item->Zaplaceno()), item->Neobsazeno() ? QVariant() : QVariant::fromValue(item->Rozdil())});
     reports::ReportParameters parameters = Parameters;
-    parameters.set(QStringLiteral("Neobsazeno"), cPrehledyPlateb::NeobsazenoText(Rows));
+    parameters.set(QStringLiteral("Upozorneni"), cPrehledyPlateb::Upozorneni(Agenda.DataDBConnection(), Rows, Od, Do));
     Agenda.Sestavy().setTableFiller(Sestava::PrehledyPlateb, [rows](cDAODBServices& db, reports::ReportParameters&) {
         SestavyTabulky::FillPrehledyPlateb(db, 1, rows);
         return true;

@@ -7,6 +7,7 @@
 #include "KVR/outputs/cPrehledOkno.h"
 #include "KVR/reports/Zobrazeni.h"
 
+#include <QDate>
 #include <memory>
 
 class QPushButton;
@@ -34,9 +35,9 @@ public:
     using cPrehledOkno::TreeControl;
 
     void cmdCreate_Click();
-    // Report `PrehledyPlateb` of the given rows, or the message that there are none.
-    static void TiskniSestavu(cAgenda& Agenda, const QList<std::shared_ptr<cPrehledyPlatebItem>>& Rows,
-                              const reports::ReportParameters& Parameters, Zobrazeni ViewType);
+    // Report `PrehledyPlateb` of the given rows (paid from Od to Do), or the message that there are none.
+    static void TiskniSestavu(cAgenda& Agenda, const QList<std::shared_ptr<cPrehledyPlatebItem>>& Rows, const QDate& Od,
+                              const QDate& Do, const reports::ReportParameters& Parameters, Zobrazeni ViewType);
 
 protected:
     void Tiskni(Zobrazeni ViewType) override;

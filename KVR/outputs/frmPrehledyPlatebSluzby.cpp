@@ -124,7 +124,8 @@ void frmPrehledyPlatebSluzby::Tiskni(Zobrazeni ViewType)
     parameters.set(QStringLiteral("ObdobiDo"), m_Prehled->ObdobiDo());
     if (!m_Cesta.isEmpty())
         parameters.set(QStringLiteral("PasportTree"), m_Cesta);
-    frmPrehledyPlateb::TiskniSestavu(m_Agenda, m_Prehled->Items(), parameters, ViewType);
+    frmPrehledyPlateb::TiskniSestavu(m_Agenda, m_Prehled->Items(), m_Prehled->DatumOd(), m_Prehled->DatumDo(), parameters,
+                                     ViewType);
 }
 
 // The designed size, not the main window's whole area.

@@ -66,6 +66,11 @@ void ReportService::setTableFiller(Sestava sestava, TableFiller filler)
     m_Fillers[sestava] = std::move(filler);
 }
 
+void ReportService::setRowsItems(Sestava sestava, RowsItems items)
+{
+    m_RowsItems[sestava] = std::move(items);
+}
+
 void ReportService::JoinTables()
 {
     const QString data = m_Agenda ? m_Agenda->DataDBName() : QString();
@@ -152,8 +157,9 @@ void ReportService::Launch(const SestavyCisla::Entry& entry, Zobrazeni zobrazeni
         // A design owns its query: SQL handed in by a window is not run.
         caller.remove(QStringLiteral("RecordSource"));
         const ReportParameters parameters = Items(entry, caller, filled);
+        const auto fromRows = m_RowsItems.find(entry.sestava);
         if (const QString name = ReportName(entry, caller); !name.isEmpty())
-            Run(name, parameters, zobrazeni);
+            Run(name, parameters, zobrazeni, fromRows == m_RowsItems.end() ? RowsItems() : fromRows->second);
     });
 }
 
@@ -164,7 +170,8 @@ void ReportService::Show(Sestava sestava, Zobrazeni zobrazeni, const ReportParam
         Launch(*entry, zobrazeni, Parameters);
 }
 
-void ReportService::Run(const QString& ReportName, const ReportParameters& parameters, Zobrazeni zobrazeni)
+void ReportService::Run(const QString& ReportName, const ReportParameters& parameters, Zobrazeni zobrazeni,
+                        const RowsItems& fromRows)
 {
     if (!SestavySchema::Ensure(SestavyPath())) {
         prompt::msgBox(QStringLiteral("Nelze inicializovat systém sestav !"), prompt::Buttons::Ok,
@@ -187,7 +194,7 @@ void ReportService::Run(const QString& ReportName, const ReportParameters& param
             cannotShow(openError.number, openError.description);
             return;
         }
-        if (!reports::ReportEngine::build(definition, parameters, *db, &document, &error)) {
+        if (!reports::ReportEngine::build(definition, parameters, *db, &document, &error, fromRows)) {
             cannotShow(kReportFailed, error);
             return;
         }

@@ -13,12 +13,17 @@
 
 class ReportAgenda;
 class cDAODBServices;
+namespace reports {
+class ReportRows;
+}
 
 class ReportService {
 public:
     // Fills a report table on the report file before its report opens (see SestavyTabulky);
     // may add items for the report. False stops the report.
     using TableFiller = std::function<bool(cDAODBServices& sestavyDB, reports::ReportParameters& items)>;
+    // Adds items for the report from the rows it is to print (see ReportEngine::RowsItems).
+    using RowsItems = std::function<void(const reports::ReportRows& rows, reports::ReportParameters& items)>;
 
     ReportService();
     ~ReportService();
@@ -34,6 +39,9 @@ public:
     cDAODBServices& SestavyDB();
     // The window of a report table registers how it fills the table.
     void setTableFiller(Sestava sestava, TableFiller filler);
+    // A report whose print names what its figures leave out gets the items of that notice from
+    // the rows it prints.
+    void setRowsItems(Sestava sestava, RowsItems items);
 
     // Attaches the tables of the agenda's data file; tables that fail are skipped.
     void JoinTables();
@@ -54,9 +62,11 @@ private:
     void Launch(const SestavyCisla::Entry& entry, Zobrazeni zobrazeni, const reports::ReportParameters& caller);
     // Builds the design's pages (going to its wider form when the table is too wide) and hands
     // them to the output. Every failure is told.
-    static void Run(const QString& name, const reports::ReportParameters& parameters, Zobrazeni zobrazeni);
+    static void Run(const QString& name, const reports::ReportParameters& parameters, Zobrazeni zobrazeni,
+                    const RowsItems& fromRows = {});
 
     std::shared_ptr<ReportAgenda> m_Agenda;
     std::unique_ptr<cDAODBServices> m_SestavyDB;
     std::map<Sestava, TableFiller> m_Fillers;
+    std::map<Sestava, RowsItems> m_RowsItems;
 };

@@ -3,6 +3,7 @@
 #include "KVR/helpers/modStartup.h"
 #include "KVR/reports/ReportAgenda.h"
 #include "KVR/reports/ReportService.h"
+#include "KVR/reports/SestavyNeprirazene.h"
 #include "KVR/session/cAgendaData.h"
 #include "KVR/session/cAgendaDataCorrections.h"
 #include "KVR/session/cAgendaTools.h"
@@ -355,6 +356,7 @@ ReportService& cAgenda::Sestavy()
         m_Sestavy = std::make_unique<ReportService>();
         m_Sestavy->setAgenda(std::make_shared<AgendaReportSource>(*this));
         m_Sestavy->JoinTables();
+        SestavyNeprirazene::Registruj(*m_Sestavy, [this] { return DataDBConnection(); });
     }
     return *m_Sestavy;
 }

@@ -20,7 +20,7 @@ const char* const kTables[] = {
     "IDKey TEXT(32), Pouziti LONG, Vyuctovani LONG)",
     "CREATE TABLE Predpisy (ID COUNTER PRIMARY KEY, Pasport LONG, Obdobi TEXT(6), Najemnik LONG, "
     "DatumTvorby DATETIME, Celkem CURRENCY, VS TEXT(10), Splatno DATETIME, KUhrade CURRENCY, BankovniUcet LONG, "
-    "TypPredpisu LONG)",
+    "TypPredpisu LONG, Potvrzeno BIT)",
     "CREATE TABLE BankovniUcty (ID COUNTER PRIMARY KEY, Ucet TEXT(17), SmerovyKod TEXT(4), NazevUctu TEXT(50), "
     "NazevBanky TEXT(50))",
     "CREATE TABLE PredpisyPolozky (ID COUNTER PRIMARY KEY, Predpis LONG, Popis TEXT(100), Poradi LONG, "

@@ -3,9 +3,13 @@
 #include "KVRVystupy/core/modVystupy.h"
 #include "KVRVystupy/overviews/cPrehledyPlatby.h"
 #include "KVRZaklad/core/entity/EntityRows.h"
+#include "KVRZaklad/payments/cNeprirazenePlatby.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/jet/SqlLiteral.h"
 #include "platform/core/vb/VbFormat.h"
+
+#include <QSet>
+#include <QStringList>
 
 void cPrehledyPlateb::VytvodDataPrehledu(int DumID, int BlokID, const QDate& ObdobiOd, const QDate& ObdobiDo)
 {
@@ -97,4 +101,16 @@ QString cPrehledyPlateb::NeobsazenoText(const QList<Ptr>& Rows)
     return QStringLiteral("Neobsazeno: předpisy jednotek v měsících bez nájemce nikdo nehradí; jejich rozdíl %1 Kč není "
                           "ve sloupci Rozdíl ani v jeho součtu.")
         .arg(vb::Format(QVariant::fromValue(zbyva), QStringLiteral("Standard")));
+}
+
+QString cPrehledyPlateb::Upozorneni(const std::shared_ptr<cConnection>& Connection, const QList<Ptr>& Rows, const QDate& Od,
+                                    const QDate& Do)
+{
+    QSet<int> platci;
+    for (const Ptr& row : Rows)
+        if (!row->Neobsazeno())
+            platci.insert(row->NajemceID());
+    QStringList texty{cNeprirazenePlatby::Upozorneni(Connection, platci, QStringLiteral("v přehledu"), Od, Do), NeobsazenoText(Rows)};
+    texty.removeAll(QString());
+    return texty.join(u'\n');
 }

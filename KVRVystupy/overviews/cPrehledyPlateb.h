@@ -35,6 +35,10 @@ public:
     // when nothing is left of them).
     static vb::Currency Neobsazeno(const QList<Ptr>& Rows);
     static QString NeobsazenoText(const QList<Ptr>& Rows);
+    // What a print of the rows leaves out, under its table: the rows' payers' payments dated from
+    // Od to Do that are linked to no prescription (not in Zaplaceno), then NeobsazenoText.
+    static QString Upozorneni(const std::shared_ptr<cConnection>& Connection, const QList<Ptr>& Rows, const QDate& Od,
+                              const QDate& Do);
 
 private:
     QString Podminky() const;

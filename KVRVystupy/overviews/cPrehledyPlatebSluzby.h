@@ -31,6 +31,9 @@ public:
     // The months of the last build, "YYYYMM".
     QString ObdobiOd() const { return m_ObdobiOd; }
     QString ObdobiDo() const { return m_ObdobiDo; }
+    // The days of the last build, both included.
+    QDate DatumOd() const { return m_Od; }
+    QDate DatumDo() const { return m_Do; }
 
     // Builds anew for the node under Key ("ID" and the passport ID). The tree is read at the
     // first build and kept. Errors are reported; the rows made before one stay.

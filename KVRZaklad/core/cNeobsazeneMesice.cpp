@@ -1,5 +1,6 @@
 #include "KVRZaklad/core/cNeobsazeneMesice.h"
 
+#include "platform/core/reports/ReportFormat.h"
 #include "platform/core/vb/VbFormat.h"
 
 #include <QStringList>
@@ -29,8 +30,8 @@ QString cNeobsazeneMesice::Text(const QList<Predpis>& Predpisy, const QString& P
     QStringList radky;
     const auto uzavri = [&] {
         if (!radky.isEmpty())
-            odstavce << QStringLiteral("Tyto jednotky byly v období %1/%2 neobsazené. Jejich předpisy nemají plátce, a proto %3:\n\n")
-                                .arg(obdobi.left(4), obdobi.mid(4, 2), Proc)
+            odstavce << QStringLiteral("Tyto jednotky byly v období %1 neobsazené. Jejich předpisy nemají plátce, a proto %2:\n\n")
+                                .arg(reports::ReportFormat::periodText(obdobi), Proc)
                             + radky.join(QLatin1Char('\n'));
         radky.clear();
     };

@@ -19,7 +19,7 @@ public:
 
     // "Dům / Objekt"; the unit alone outside a building, its ID when it has no name.
     static QString Jednotka(const QString& Dum, const QString& Objekt, qint32 Pasport);
-    // For each period in the order met: "Tyto jednotky byly v období RRRR/MM neobsazené. Jejich
+    // For each period in the order met: "Tyto jednotky byly v období MM/RRRR neobsazené. Jejich
     // předpisy nemají plátce, a proto " Proc ":" and its units, the first ones by name and the
     // rest counted. Empty without any.
     static QString Text(const QList<Predpis>& Predpisy, const QString& Proc);

@@ -3,6 +3,7 @@
 #include "KVRZaklad/core/CeskyPocet.h"
 #include "KVRZaklad/core/entity/EntityRows.h"
 #include "KVRZaklad/core/modMain.h"
+#include "KVRZaklad/payments/cPrijatePlatby.h"
 #include "KVRZaklad/prescriptions/cPredpisySestavy.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/jet/SqlLiteral.h"
@@ -10,34 +11,85 @@
 #include "platform/core/vb/VbFormat.h"
 #include "platform/core/vb/VbVariant.h"
 
+#include <QMap>
+#include <QStringList>
 #include <algorithm>
 
-bool cNeprirazenePlatby::Nacti(const std::shared_ptr<cConnection>& Connection, const QDate& Do)
+namespace {
+
+using NeprirazeniPlatci = QMap<int, cNeprirazenePlatby::Platce>;
+
+// The unlinked payments dated within the bounds, summed by payer. A payment without a payer is
+// the payment of whoever rented its unit on its day.
+NeprirazeniPlatci NeprirazeneSecti(const std::shared_ptr<cConnection>& connection, const QDate& od, const QDate& po)
+{
+    QString datum;
+    if (po.isValid())
+        datum += QStringLiteral(" AND (p.Datum<=%1)").arg(jet::dateLiteral(po));
+    if (od.isValid())
+        datum += QStringLiteral(" AND (p.Datum>=%1)").arg(jet::dateLiteral(od));
+    cADODBRecordset rs;
+    EntityRows::Open(rs, connection,
+                     QStringLiteral("SELECT p.Castka, p.NajemnikID, p.PasportID, p.Datum FROM PrijatePlatby AS p"
+                                    " WHERE (p.ID Not In (SELECT PredpisyPlatby.Platba FROM PredpisyPlatby))%1;")
+                         .arg(datum),
+                     adoOpenForwardOnly, adoLockReadOnly);
+    cPrijatePlatby najmy;
+    najmy.setConnection(connection);
+    NeprirazeniPlatci podle;
+    while (!rs.isEOF()) {
+        int najemnik = EntityRows::Long(rs, QStringLiteral("NajemnikID"));
+        if (const int pasport = EntityRows::Long(rs, QStringLiteral("PasportID")); najemnik == 0 && pasport != 0)
+            najemnik = najmy.NajemceKeDni({pasport}, vb::CDate(EntityRows::ColumnValue(rs, QStringLiteral("Datum"))).date()).second;
+        if (najemnik != 0) {
+            cNeprirazenePlatby::Platce& platce = podle[najemnik];
+            platce.Najemnik = najemnik;
+            ++platce.Pocet;
+            platce.Castka += vb::CCur(vb::Nz(EntityRows::ColumnValue(rs, QStringLiteral("Castka")), 0));
+        }
+        EntityRows::MoveNext(rs);
+    }
+    rs.CloseMe();
+    return podle;
+}
+
+// The payers named in the Czech order of the tenants' view; a payer it lacks goes first, unnamed.
+QList<cNeprirazenePlatby::Platce> NeprirazeneJmena(const std::shared_ptr<cConnection>& connection, NeprirazeniPlatci podle)
+{
+    if (podle.isEmpty())
+        return {};
+    QStringList ids;
+    for (const int id : podle.keys())
+        ids << QString::number(id);
+    cADODBRecordset rs;
+    EntityRows::Open(rs, connection,
+                     QStringLiteral("SELECT ID, Nazev FROM sqlNajemnici WHERE ID In (%1) ORDER BY Nazev, ID;").arg(ids.join(u',')),
+                     adoOpenForwardOnly, adoLockReadOnly);
+    QList<cNeprirazenePlatby::Platce> pojmenovani;
+    while (!rs.isEOF()) {
+        if (const int id = EntityRows::Long(rs, QStringLiteral("ID")); podle.contains(id)) {
+            cNeprirazenePlatby::Platce platce = podle.take(id);
+            platce.Nazev = EntityRows::Text(rs, QStringLiteral("Nazev"));
+            pojmenovani.append(platce);
+        }
+        EntityRows::MoveNext(rs);
+    }
+    rs.CloseMe();
+    return podle.values() + pojmenovani;
+}
+
+} // namespace
+
+bool cNeprirazenePlatby::Nacti(const std::shared_ptr<cConnection>& Connection, const QDate& Do, const QDate& Od)
 {
     m_Platci.clear();
-    cADODBRecordset rs;
+    QList<Platce> platci;
     const bool read = modMain::Trap(QStringLiteral("KVRZaklad.cNeprirazenePlatby.Nacti"), false, [&] {
-        const QString datum = Do.isValid() ? QStringLiteral(" AND ((p.Datum)<=%1)").arg(jet::dateLiteral(Do)) : QString();
-        EntityRows::Open(rs, Connection,
-                         QStringLiteral("SELECT p.NajemnikID, Count(p.ID) AS Pocet, Sum(p.Castka) AS Castka, "
-                                        "First(n.Nazev) AS Nazev FROM PrijatePlatby AS p LEFT JOIN sqlNajemnici AS n "
-                                        "ON p.NajemnikID = n.ID WHERE ((Nz(p.PasportID, 0)=0) AND (Nz(p.NajemnikID, 0)<>0)%1"
-                                        " AND (p.ID Not In (SELECT PredpisyPlatby.Platba FROM PredpisyPlatby)))"
-                                        " GROUP BY p.NajemnikID ORDER BY First(n.Nazev), p.NajemnikID;")
-                             .arg(datum),
-                         adoOpenForwardOnly, adoLockReadOnly);
-        while (!rs.isEOF()) {
-            Platce platce;
-            platce.Najemnik = EntityRows::Long(rs, QStringLiteral("NajemnikID"));
-            platce.Nazev = EntityRows::Text(rs, QStringLiteral("Nazev"));
-            platce.Pocet = EntityRows::Long(rs, QStringLiteral("Pocet"));
-            platce.Castka = vb::CCur(vb::Nz(EntityRows::ColumnValue(rs, QStringLiteral("Castka")), 0));
-            m_Platci.append(platce);
-            EntityRows::MoveNext(rs);
-        }
+        platci = NeprirazeneJmena(Connection, NeprirazeneSecti(Connection, Od, Do));
         return true;
     });
-    rs.CloseMe();
+    if (read)
+        m_Platci = platci;
     return read;
 }
 
@@ -74,8 +126,17 @@ QString cNeprirazenePlatby::Upozorneni(const QList<Platce>& Platci, const QStrin
 {
     if (Platci.isEmpty())
         return QString();
-    return QStringLiteral("Platby s plátcem, ale bez jednotky nejsou %1 započteny (přiřaďte je v seznamu plateb): %2.")
+    return QStringLiteral("Platby nepřiřazené k předpisům nejsou %1 započteny (přiřaďte je v seznamu plateb): %2.")
         .arg(Kde, Seznam(Platci));
+}
+
+QString cNeprirazenePlatby::Upozorneni(const std::shared_ptr<cConnection>& Connection, const QSet<int>& Najemnici,
+                                      const QString& Kde, const QDate& Od, const QDate& Do)
+{
+    cNeprirazenePlatby platby;
+    if (Najemnici.isEmpty() || !platby.Nacti(Connection, Do, Od))
+        return QString();
+    return Upozorneni(platby.Vyber(Najemnici), Kde);
 }
 
 QString cNeprirazenePlatby::VPrehledu(const std::shared_ptr<cConnection>& Connection, const QString& Obdobi, bool Rok) const

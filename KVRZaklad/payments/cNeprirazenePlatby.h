@@ -1,7 +1,8 @@
 #pragma once
-// The payers whose payments have no unit yet (a payment with its payer but no unit and no link
-// to a prescription): the debtors overview and the reminders count unit by unit and so leave
-// such a payment out, and the clerk is told of it before printing or sending.
+// The payers whose payments are linked to no prescription (without a unit, or with one that the
+// matching held back): the overviews, lists and reminders count prescription by prescription and
+// so leave such a payment out, and the clerk (and the print) is told of it. A payment without a
+// payer belongs to whoever rented its unit on its date.
 #include "platform/core/currency/Currency.h"
 
 #include <QDate>
@@ -21,9 +22,9 @@ public:
         vb::Currency Castka;
     };
 
-    // The payments dated up to Do (an invalid date: all), summed by payer, in the order of the
-    // payers' names. False when they cannot be read (the error is logged and shown).
-    bool Nacti(const std::shared_ptr<cConnection>& Connection, const QDate& Do = QDate());
+    // The payments dated from Od up to Do (an invalid date: no bound), summed by payer, in the
+    // order of the payers' names. False when they cannot be read (the error is logged and shown).
+    bool Nacti(const std::shared_ptr<cConnection>& Connection, const QDate& Do = QDate(), const QDate& Od = QDate());
 
     const QList<Platce>& Platci() const { return m_Platci; }
     bool Obsahuje(int Najemnik) const;
@@ -35,8 +36,12 @@ public:
     static QString PocetPlateb(int Pocet);
     // The notice of a list that leaves them out ("v přehledu", "v upomínkách"); empty for none.
     static QString Upozorneni(const QList<Platce>& Platci, const QString& Kde);
+    // The notice of a list of the payers named, of their payments dated from Od up to Do; empty
+    // for none (and when the payments cannot be read).
+    static QString Upozorneni(const std::shared_ptr<cConnection>& Connection, const QSet<int>& Najemnici, const QString& Kde,
+                              const QDate& Od = QDate(), const QDate& Do = QDate());
     // The notice of the summaries of a period (Rok: of a year): the payers still asked to pay
-    // in it whose payments have no unit, which the summaries cannot count as paid.
+    // in it whose payments are linked to no prescription, which the summaries cannot count as paid.
     QString VPrehledu(const std::shared_ptr<cConnection>& Connection, const QString& Obdobi, bool Rok) const;
 
 private:

@@ -1,6 +1,6 @@
-// reportprints OUTDIR [--large [--agenda FILE]] [--only 1,22,28] [--png]: every report design printed to
+// reportprints OUTDIR [--large] [--agenda FILE] [--only 1,22,28] [--png]: every report design printed to
 // PDF as its window launches it, with the parameters the window hands over, on the sample agenda
-// (or the large one). The overviews that print a window's rows (3, 4, 5, 23), the abbreviated
+// (a copy of a given one, or the large one). The overviews that print a window's rows (3, 4, 5, 23), the abbreviated
 // statement (6) and the record sheets (12) are built in their windows first; the settlement
 // reports print every settlement of the agenda by its method. Each file is
 // OUTDIR/<number>_<design>[_<n>].pdf; a report that opens nothing or says a message is told on
@@ -47,6 +47,7 @@
 #include "tools/shots/WidgetShot.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
@@ -437,7 +438,7 @@ int main(int argc, char** argv)
         for (const QString& n : args[at + 1].split(u','))
             only.insert(n.toInt());
     if (args.isEmpty() || args.front().startsWith(u'-')) {
-        std::fprintf(stderr, "Použití: reportprints <složka> [--large [--agenda <soubor.mdb>]] [--only 1,22,28] [--png]\n");
+        std::fprintf(stderr, "Použití: reportprints <složka> [--large] [--agenda <soubor.mdb>] [--only 1,22,28] [--png]\n");
         return 1;
     }
     const QString out = args.front();
@@ -451,8 +452,16 @@ int main(int argc, char** argv)
     prompt::setService(prompt);
     QString error;
     QString path;
+    const QString given = samplegen::ZadanaAgenda(args);
     if (large) {
-        path = samplegen::VelkaAgenda(samplegen::ZadanaAgenda(args), home.path(), samplegen::SampleSize::Large(), &error);
+        path = samplegen::VelkaAgenda(given, home.path(), samplegen::SampleSize::Large(), &error);
+    } else if (!given.isEmpty()) {
+        // A copy of another agenda (the sample changed for a case), left as it was.
+        path = home.filePath(QStringLiteral("Agenda.mdb"));
+        if (!QFile::copy(given, path)) {
+            error = QStringLiteral("%1 nelze zkopírovat.").arg(given);
+            path.clear();
+        }
     } else {
         path = home.filePath(QStringLiteral("Ukazka.mdb"));
         if (!samplegen::VytvorUkazku(path, samplegen::SampleSize::Small(), &error))

@@ -206,7 +206,7 @@ TEST_F(CiSoftZelorExport, PostalOrdersNameTheEmptyUnitsMonthTheyLeaveOut)
     EXPECT_EQ(kvrtest::prompt().texts().value(1),
               QStringLiteral("Export dat byl ukončen !\n\nTyto jednotky byly v období %1/%2 neobsazené. Jejich předpisy nemají "
                              "plátce, a proto nebyly exportovány:\n\n%3: předpis %4, 9\u00a0548,00 Kč")
-                  .arg(obdobi.left(4), obdobi.mid(4), jednotka)
+                  .arg(obdobi.mid(4), obdobi.left(4), jednotka)
                   .arg(id));
     const QString text = codepage::CodePage::windows1250().toUnicode(kvrtest::readFile(path));
     EXPECT_EQ(text.count(QStringLiteral("\r\n")), zbyva);

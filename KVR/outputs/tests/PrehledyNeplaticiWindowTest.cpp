@@ -112,7 +112,7 @@ TEST_F(PrehledyNeplaticiWindow, DebtorsWithPaymentsWithoutAUnitAreNamedUnderTheG
     EXPECT_FALSE(w->lblNeprirazene()->isHidden());
     EXPECT_TRUE(w->lblNeprirazene()->text().contains(dluznik->Najemce() + QStringLiteral(": 1 platba 8\u00A0623,00 Kč")))
         << w->lblNeprirazene()->text().toStdString();
-    EXPECT_TRUE(w->lblNeprirazene()->text().startsWith(QStringLiteral("Platby s plátcem, ale bez jednotky nejsou v přehledu započteny")));
+    EXPECT_TRUE(w->lblNeprirazene()->text().startsWith(QStringLiteral("Platby nepřiřazené k předpisům nejsou v přehledu započteny")));
     // The figures stay unit by unit.
     bool nalezen = false;
     for (const auto& item : w->PrehledyNeplatici())
@@ -132,7 +132,7 @@ TEST_F(PrehledyNeplaticiWindow, ThePrintNamesTheDebtorsPaymentsWithoutAUnitAndKe
     ASSERT_TRUE(w);
     w->cmdCreate()->click();
     const QString notice = w->lblNeprirazene()->text();
-    EXPECT_TRUE(notice.startsWith(QStringLiteral("Platby s plátcem, ale bez jednotky nejsou v přehledu započteny"))) << notice.toStdString();
+    EXPECT_TRUE(notice.startsWith(QStringLiteral("Platby nepřiřazené k předpisům nejsou v přehledu započteny"))) << notice.toStdString();
     for (const QString& payer : {QStringLiteral("Jelínková Markéta: 1 platba 8\u00A0623,00 Kč"),
                                  QStringLiteral("Marek Jaroslav: 1 platba 9\u00A0392,00 Kč"),
                                  QStringLiteral("Veselá Anna: 1 platba 7\u00A0493,00 Kč")})
@@ -509,6 +509,36 @@ TEST_F(PrehledyNeplaticiWindow, PaymentsOverviewNamesAnEmptyUnitsMonthAndLeavesI
             texty += item.text + u' ';
     EXPECT_TRUE(texty.contains(QStringLiteral("jejich rozdíl 9\u00A0548,00 Kč není ve sloupci Rozdíl ani v jeho součtu")))
         << texty.toStdString();
+}
+
+// The payments overview's print names under its table the listed payers' payments of its days
+// that are linked to no prescription, with or without their unit: Veselá's 7 493,00 of 18.12.2026
+// without a unit and 13 986,00 of 5.12.2026 for two months, which the matching held back, are in
+// no "Zaplaceno"; her payment of November is outside the overview's days.
+TEST_F(PrehledyNeplaticiWindow, PaymentsOverviewNamesItsPayersUnlinkedPaymentsWithOrWithoutAUnit)
+{
+    const int vesela = scalar(QStringLiteral("SELECT ID FROM Najemnici WHERE Prijmeni = 'Veselá' AND Jmeno = 'Anna';")).toInt();
+    const int byt = scalar(QStringLiteral("SELECT Max(Pasport) FROM Predpisy WHERE Najemnik = ?;"), {vesela}).toInt();
+    ASSERT_GT(byt, 0);
+    insert(QStringLiteral("PrijatePlatby"), QStringLiteral("NajemnikID, PasportID, Datum, Castka"), {vesela, byt, QDate(2026, 12, 5), 13986.0});
+    insert(QStringLiteral("PrijatePlatby"), QStringLiteral("NajemnikID, PasportID, Datum, Castka"), {vesela, byt, QDate(2026, 11, 30), 1111.0});
+    window->RunMenuCommand(QStringLiteral("mnuVystupyPrehledPlatebCelkovy"));
+    auto* w = qobject_cast<frmPrehledyPlateb*>(window->ActiveChild());
+    ASSERT_TRUE(w);
+    w->txtDatum(0)->setValue(QDate(2026, 12, 1));
+    w->txtDatum(1)->setValue(QDate(2026, 12, 31));
+    w->cmdCreate()->click();
+    ASSERT_GT(w->PrehledPlateb().Count(), 0);
+    EXPECT_TRUE(w->ReportPreview());
+    ASSERT_FALSE(output->documents.empty());
+    QString texty;
+    for (const auto& page : output->documents.back().Pages)
+        for (const auto& item : page.items)
+            texty += item.text + u' ';
+    EXPECT_TRUE(texty.contains(QStringLiteral("Platby nepřiřazené k předpisům nejsou v přehledu započteny (přiřaďte je v seznamu plateb): ")))
+        << texty.toStdString();
+    EXPECT_TRUE(texty.contains(QStringLiteral("Veselá Anna: 2 platby 21\u00A0479,00 Kč"))) << texty.toStdString();
+    EXPECT_FALSE(texty.contains(QStringLiteral("1\u00A0111,00"))) << texty.toStdString();
 }
 
 // The period boxes take a month as typed either way round, or a six-digit period, and span its

@@ -115,6 +115,51 @@ protected:
         QList<vb::Currency> figures() const { return {Pocet, Predepsano, Uhrazeno, KUhrade, Preplatky, Neobsazeno}; }
     };
 
+    // The stored prescriptions of a period ("": of all periods) summed as the lists sum them.
+    Souhrn ulozeno(const QString& obdobi) const
+    {
+        Souhrn stored;
+        for (const QVariantList& v : rows(QStringLiteral("SELECT Nz(Najemnik, 0), Celkem, KUhrade FROM Predpisy%1")
+                                              .arg(obdobi.isEmpty() ? QString() : QStringLiteral(" WHERE Obdobi = '%1'").arg(obdobi))))
+            stored.pridej(v[0], vb::CCur(v[1]), vb::CCur(v[2]));
+        return stored;
+    }
+
+    // What the lists print: their captions, their footers and the total's figures. Every row and
+    // footer reads Předpis = Uhrazeno + K úhradě − Přeplatky + Neobsazeno, none of them negative.
+    struct Soupis {
+        int captions = 0, footers = 0;
+        QList<vb::Currency> total;
+    };
+    static Soupis soupis(const reports::ReportDocument& doc, const QString& footer)
+    {
+        Soupis out;
+        for (int p = 0; p < doc.pageCount(); ++p)
+            for (const QStringList& line : lines(doc, p)) {
+                if (line.contains(QStringLiteral("Předpis"))) {
+                    ++out.captions;
+                    EXPECT_EQ(line.mid(line.indexOf(QStringLiteral("Předpis"))),
+                              (QStringList{"Předpis", "Uhrazeno", "K úhradě", "Přeplatky", "Neobsazeno"}));
+                    continue;
+                }
+                // A row's figures: the last five texts.
+                QList<vb::Currency> f;
+                for (const QString& t : line.size() < 6 ? QStringList() : line.mid(line.size() - 5))
+                    if (const auto value = vb::Currency::fromText(QString(t).remove(u'\u00A0').remove(u' ')))
+                        f << *value;
+                if (f.size() != 5)
+                    continue;
+                for (int i = 2; i < 5; ++i)
+                    EXPECT_GE(f[i], vb::Currency()) << line.join('|').toStdString();
+                EXPECT_EQ(f[0], f[1] + f[2] - f[3] + f[4]) << line.join('|').toStdString();
+                if (line.first().startsWith(footer))
+                    ++out.footers;
+                if (line.first() == QStringLiteral("Celkem"))
+                    out.total = f;
+            }
+        return out;
+    }
+
     // The stored prescriptions of a period (or a year) summed by the key `by` gives each: the
     // period, the year or "" with the house's caption.
     QMap<QString, Souhrn> souhrny(const QString& where, const std::function<QString(const QString&, const QString&)>& by) const
@@ -351,6 +396,16 @@ TEST_F(ReportFigures, EveryPerConsumerDesignNamesAnEstatesUnitsWithTheirHousesAn
             for (const QString& text : std::as_const(wrong))
                 EXPECT_EQ(texts.count(text), 0) << int(design.sestava) << " " << text.toStdString();
         }
+        // 08 heads its consumers with the settlement's passport as what it is: a house, or a group of houses.
+        const QString celek = scalar(QStringLiteral("SELECT d.Caption FROM Vyuctovani AS v INNER JOIN Pasporty AS d ON v.Pasport = d.ID "
+                                                    "WHERE v.ID = ?"), {vyuctovani}).toString();
+        const QStringList texts = all(print(Sestava::VyuctovaniPrehledOsoby, settlement(vyuctovani)));
+        const auto heads = [&](const QString& start) {
+            return std::any_of(texts.begin(), texts.end(), [&](const QString& t) { return t.startsWith(start); });
+        };
+        EXPECT_TRUE(heads((vyuctovani == estate ? QStringLiteral("Skupina domů: ") : QStringLiteral("Dům: ")) + celek + QStringLiteral(" – ")))
+            << texts.join(u'|').toStdString();
+        EXPECT_EQ(heads(QStringLiteral("Dům: ") + celek), vyuctovani == house);
     }
     // The overview of the settlements by tenant: a heading with the settlement's passport, the
     // unit (with its house in the estate's) and the tenant, one group for each.
@@ -693,8 +748,9 @@ TEST_F(ReportFigures, TheSummariesAddTheStoredAmountsAndKeepWhatIsOwedBackApart)
     }
 }
 
-// The prescriptions' lists (01 by houses, 25 by tenants): "K úhradě" is what is still owed and
-// "Přeplatky" what is owed back, each summed apart; every row reads Předpis = Uhrazeno + K úhradě − Přeplatky.
+// The prescriptions' lists (01 by houses, 25 by tenants): "K úhradě" is what is still owed,
+// "Přeplatky" what is owed back and "Neobsazeno" what is left of an empty unit's months, each
+// summed apart; every row reads Předpis = Uhrazeno + K úhradě − Přeplatky + Neobsazeno.
 TEST_F(ReportFigures, ThePrescriptionListsSumWhatIsOwedAndWhatIsOwedBackApart)
 {
     const auto connection = agenda->DataDBConnection();
@@ -712,43 +768,65 @@ TEST_F(ReportFigures, ThePrescriptionListsSumWhatIsOwedAndWhatIsOwedBackApart)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.number));
-        Souhrn stored;
-        for (const QVariantList& v : rows(QStringLiteral("SELECT 1, Celkem, KUhrade FROM Predpisy%1")
-                                              .arg(c.obdobi.isEmpty() ? QString() : QStringLiteral(" WHERE Obdobi = '%1'").arg(c.obdobi))))
-            stored.pridej(v[0], vb::CCur(v[1]), vb::CCur(v[2]));
-        const auto& doc = print(c.number, cPredpisySestavy::ParametryVyberu(c.obdobi, QString()));
-        int captions = 0, footers = 0;
-        QList<vb::Currency> total;
-        for (int p = 0; p < doc.pageCount(); ++p) {
-            const QList<QStringList> page = lines(doc, p);
-            for (const QStringList& line : page) {
-                if (line.contains(QStringLiteral("Předpis"))) {
-                    ++captions;
-                    EXPECT_EQ(line.mid(line.indexOf(QStringLiteral("Předpis"))),
-                              (QStringList{"Předpis", "Uhrazeno", "K úhradě", "Přeplatky"}));
-                    continue;
-                }
-                // A row's figures: the last four texts.
-                if (line.size() < 5)
-                    continue;
-                QList<vb::Currency> f;
-                for (const QString& t : line.mid(line.size() - 4))
-                    if (const auto value = vb::Currency::fromText(QString(t).remove(u'\u00A0').remove(u' ')))
-                        f << *value;
-                if (f.size() != 4)
-                    continue;
-                EXPECT_GE(f[2], vb::Currency()) << line.join('|').toStdString();
-                EXPECT_GE(f[3], vb::Currency()) << line.join('|').toStdString();
-                EXPECT_EQ(f[0], f[1] + f[2] - f[3]) << line.join('|').toStdString();
-                if (line.first().startsWith(c.footer))
-                    ++footers;
-                if (line.first() == QStringLiteral("Celkem"))
-                    total = f;
-            }
-        }
-        EXPECT_GT(captions, 0);
-        EXPECT_GT(footers, 0);
-        EXPECT_EQ(total, (QList<vb::Currency>{stored.Predepsano, stored.Uhrazeno, stored.KUhrade, stored.Preplatky}));
+        const Souhrn stored = ulozeno(c.obdobi);
+        const Soupis printed = soupis(print(c.number, cPredpisySestavy::ParametryVyberu(c.obdobi, QString())), c.footer);
+        EXPECT_GT(printed.captions, 0);
+        EXPECT_GT(printed.footers, 0);
+        EXPECT_EQ(printed.total, stored.figures().mid(1));
         EXPECT_GT(stored.Preplatky, vb::Currency());
     }
+}
+
+// December 2026 two flats stood empty (their prescriptions have no payer, 6 993,00 and 14 683,00):
+// the lists keep them out of "K úhradě" as the period's summary does and name the rows
+// "neobsazeno"; the list by tenants puts them under a heading of their own, never a tenant
+// without a name. Under both lists stand the payments of the payers still asked to pay that are
+// linked to no prescription.
+TEST_F(ReportFigures, TheListsKeepAnEmptyMonthApartAsTheSummaryDoesAndNameTheUnlinkedPayments)
+{
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET Najemnik = 0 WHERE Obdobi = '202612' AND TypPredpisu = 1 AND Najemnik IN "
+                                       "(SELECT ID FROM Najemnici WHERE (Prijmeni = 'Veselá' AND Jmeno = 'Anna') OR (Prijmeni = "
+                                       "'Nováková' AND Jmeno = 'Lenka'))")));
+    const Souhrn stored = ulozeno(QStringLiteral("202612"));
+    EXPECT_EQ(stored.Neobsazeno, vb::CCur(QStringLiteral("21676")));
+    // Copies: a later print may move the documents kept.
+    const reports::ReportDocument list = print(Sestava::PredpisyCelkovySoupis, cPredpisySestavy::ParametryVyberu(QStringLiteral("202612"), QString()));
+    const Soupis printed = soupis(list, QStringLiteral("Celkem za dům"));
+    EXPECT_EQ(printed.total, stored.figures().mid(1));
+    int neobsazeno = 0;
+    for (int p = 0; p < list.pageCount(); ++p)
+        for (const QStringList& line : lines(list, p))
+            neobsazeno += line.value(1) == QStringLiteral("neobsazeno") ? 1 : 0;
+    EXPECT_EQ(neobsazeno, 2);
+    // The list of names (21) and of direct and advance sums (62) mark those rows too.
+    for (const Sestava jmenne : {Sestava::PredpisyJmennySeznam, Sestava::PredpisyPrimeZalohy}) {
+        const reports::ReportDocument doc = print(jmenne, cPredpisySestavy::ParametryVyberu(QStringLiteral("202612"), QString()));
+        EXPECT_EQ(all(doc).count(QStringLiteral("neobsazeno")), 2) << int(jmenne);
+    }
+
+    // The summary of the period shows the same amounts owed and empty.
+    const reports::ReportDocument summary = print(Sestava::PredpisySouhrnObdobi, cPredpisySestavy::ParametrySouhrnu(false, 202612, QString()));
+    QStringList celkem;
+    for (int p = 0; p < summary.pageCount(); ++p)
+        for (const QStringList& line : lines(summary, p))
+            if (line.value(0) == QStringLiteral("Celkem"))
+                celkem = line;
+    ASSERT_EQ(celkem.size(), 7) << celkem.join(u'|').toStdString();
+    EXPECT_EQ(amount(celkem[4]), printed.total.value(2));
+    EXPECT_EQ(amount(celkem[6]), printed.total.value(4));
+    EXPECT_EQ(amount(celkem[4]), vb::CCur(QStringLiteral("24380")));
+
+    // Veselá owes nothing in December now; Jelínková and Marek do and have payments without a link.
+    const QString named = QStringLiteral("Platby nepřiřazené k předpisům nejsou v soupisu započteny (přiřaďte je v seznamu plateb): "
+                                         "Jelínková Markéta: 1 platba 8\u00A0623,00 Kč; Marek Jaroslav: 1 platba 9\u00A0392,00 Kč.");
+    EXPECT_TRUE(all(list).join(u' ').contains(named)) << all(list).join(u'|').toStdString();
+
+    const reports::ReportDocument tenants = print(Sestava::PredpisyCelkovySoupisNajemce, cPredpisySestavy::ParametryVyberu(QString(), QString()));
+    const QStringList texts = all(tenants);
+    EXPECT_TRUE(texts.contains(QStringLiteral("Neobsazeno: předpisy jednotek v měsících bez nájemce")));
+    EXPECT_FALSE(texts.contains(QStringLiteral("Nájemce:"))) << "a group without a name";
+    EXPECT_FALSE(texts.contains(QStringLiteral("Nájemce: ")));
+    EXPECT_EQ(soupis(tenants, QStringLiteral("Celkem")).total, ulozeno(QString()).figures().mid(1));
+    EXPECT_TRUE(texts.join(u' ').contains(QStringLiteral("Platby nepřiřazené k předpisům nejsou v soupisu započteny")));
+    EXPECT_TRUE(texts.join(u' ').contains(QStringLiteral("Veselá Anna: 1 platba 7\u00A0493,00 Kč")));
 }

@@ -159,6 +159,32 @@ struct TenantLetter {
             out << line.join(QStringLiteral(" | "));
         return out.join(u'\n').toStdString();
     }
+    // The page of the letter and the item of the first text that starts so; -1 and none when none.
+    int pageOf(const QString& start, const reports::PageItem** found = nullptr) const
+    {
+        for (int p = 0; p < pages.size(); ++p)
+            for (const auto& item : pages[p]->items)
+                if (item.kind == reports::PageItem::Kind::Text && LetterText(item.text).startsWith(start)) {
+                    if (found)
+                        *found = &item;
+                    return p;
+                }
+        return -1;
+    }
+    // Whether an amount of a table stands on the text's page above it.
+    bool underAnAmount(const QString& start) const
+    {
+        static const QRegularExpression amount(QStringLiteral("^-?[0-9 ]+,[0-9]{2}$"));
+        const reports::PageItem* text = nullptr;
+        const int page = pageOf(start, &text);
+        if (page < 0)
+            return false;
+        const auto& items = pages[page]->items;
+        return std::any_of(items.begin(), items.end(), [&](const reports::PageItem& item) {
+            return item.kind == reports::PageItem::Kind::Text && item.rect.top() < text->rect.top()
+                   && amount.match(LetterText(item.text)).hasMatch();
+        });
+    }
     // The top of the first text so, in mm; -1 when none.
     double topOf(const QString& text, double* left = nullptr) const
     {
@@ -480,6 +506,28 @@ TEST_F(TenantLetters, AReminderIsALetterWithTheUnpaidPrescriptionsTheTotalAndThe
     EXPECT_EQ(letters.size(), count);
 }
 
+// Every reminder of every run keeps the amount to pay, the account and the date to pay by on the
+// page of its table (Králová's second one, whose table of payments fills her first page, too); the
+// greeting and the signature keep together.
+TEST_F(TenantLetters, AReminderKeepsTheAmountTheAccountAndTheDateWithItsTable)
+{
+    const auto runs = db->OpenRecordset(QStringLiteral("SELECT ReportKey FROM Upominky GROUP BY ReportKey"), 4);
+    ASSERT_TRUE(runs);
+    int letters = 0, longer = 0;
+    for (; !runs->isEOF(); runs->MoveNext())
+        for (const TenantLetter& letter :
+             print(Sestava::PredpisyUpominky, QStringLiteral("Filter"), QStringLiteral("((ReportKey)='%1')").arg(runs->value(0).toString()))) {
+            ++letters;
+            longer += letter.pages.size() > 1 ? 1 : 0;
+            const int amount = letter.pageOf(QStringLiteral("Celkem k úhradě: "));
+            EXPECT_TRUE(letter.underAnAmount(QStringLiteral("Celkem k úhradě: "))) << letter.shown();
+            EXPECT_EQ(letter.pageOf(QStringLiteral("Částku uhraďte nejpozději do ")), amount) << letter.shown();
+            EXPECT_EQ(letter.pageOf(QStringLiteral("S pozdravem")), letter.pageOf(QStringLiteral("..........."))) << letter.shown();
+        }
+    EXPECT_GE(letters, 3);
+    EXPECT_GE(longer, 1) << "a letter of two pages";
+}
+
 TEST_F(TenantLetters, AReminderPrintsThePaymentsAPartlyPaidLinesPenaltyIsReckonedFrom)
 {
     // Králová's 08/2024 of 4 200,00: 1 500,00 paid on 20.1.2025, 142 days late, so the penalty is
@@ -587,13 +635,13 @@ TEST_F(TenantLetters, TheAbbreviatedStatementPrintsEachUnitsPrescriptionWithItsI
     const QList<TenantLetter> letters = TenantLetterPages(document);
     const auto statements = agenda->Sestavy().SestavyDB().OpenRecordset(
         QStringLiteral(
-            "SELECT m.PredpisID, p.Obdobi, p.Celkem, p.Najemnik, p.KUhrade, m.VarSymbol, p.Splatno, m.Podlazi "
+            "SELECT m.PredpisID, p.Obdobi, p.Celkem, p.Najemnik, p.KUhrade, m.VarSymbol, p.Splatno, m.Podlazi, p.Pasport "
             "FROM MesicniPredpisUhrad AS m INNER JOIN Predpisy AS p ON p.ID = m.PredpisID ORDER BY m.ID"),
         4);
     ASSERT_TRUE(statements);
     // "aktuální" is the newest month with stored rent prescriptions.
     const QString newest = scalar(QStringLiteral("SELECT Max(Obdobi) FROM Predpisy WHERE TypPredpisu = 1")).toString();
-    int count = 0, unpaid = 0;
+    int count = 0, unpaid = 0, owing = 0;
     for (; !statements->isEOF(); statements->MoveNext(), ++count) {
         ASSERT_LT(count, letters.size());
         const TenantLetter& letter = letters[count];
@@ -606,14 +654,40 @@ TEST_F(TenantLetters, TheAbbreviatedStatementPrintsEachUnitsPrescriptionWithItsI
         const QString jak = QStringLiteral("/2010 (Fio banka, a.s.) s variabilním symbolem %1 do %2.")
                                 .arg(statements->value(5).toString(), statements->value(6).toDate().toString(QStringLiteral("d.M.yyyy")));
         if (kUhrade <= 0) {
-            EXPECT_TRUE(text.contains(QStringLiteral("Předpis je uhrazen, není co doplácet."))) << letter.shown();
-            EXPECT_FALSE(text.contains(QStringLiteral("uhraďte"))) << letter.shown();
+            // Only this month's prescription is said to be paid.
+            EXPECT_TRUE(text.contains(QStringLiteral("Předpis za období %1 je uhrazen.").arg(LetterObdobi(statements->value(1).toString()))))
+                << letter.shown();
+            EXPECT_FALSE(text.contains(QStringLiteral("není co doplácet"))) << letter.shown();
+            EXPECT_FALSE(text.contains(QStringLiteral("Částku uhraďte")) || text.contains(QStringLiteral("Zbývající částku")))
+                << letter.shown();
         } else {
             ++unpaid;
             EXPECT_TRUE(text.contains((kUhrade < celkem ? QStringLiteral("Zbývající částku %1 Kč uhraďte").arg(LetterKc(kUhrade))
                                                          : QStringLiteral("Částku uhraďte")) + QStringLiteral(" na účet ")))
                 << letter.shown();
             EXPECT_TRUE(text.contains(jak)) << letter.shown() << "\n" << jak.toStdString();
+        }
+        // What the payer owes on the unit besides (as the reminders count it, credits set
+        // against it): its sum and the oldest period, with the account and the symbol.
+        const auto jine = db->OpenRecordset(
+            QStringLiteral("SELECT Sum(KUhrade), Min(IIf(KUhrade > 0, Obdobi, Null)) FROM Predpisy WHERE Pasport = %1 AND "
+                           "Najemnik = %2 AND ID <> %3 AND Potvrzeno = FALSE")
+                .arg(statements->value(8).toInt())
+                .arg(statements->value(3).toInt())
+                .arg(statements->value(0).toInt()),
+            4);
+        ASSERT_TRUE(jine && !jine->isEOF());
+        const double dluh = jine->value(0).toDouble();
+        if (dluh > 0) {
+            ++owing;
+            EXPECT_TRUE(text.contains(QStringLiteral("Dále evidujeme k úhradě %1 Kč (nejstarší neuhrazený předpis za období %2); "
+                                                     "uhraďte je na účet ")
+                                          .arg(LetterKc(dluh), LetterObdobi(jine->value(1).toString()))))
+                << letter.shown();
+            EXPECT_TRUE(text.contains(QStringLiteral("/2010 (Fio banka, a.s.) s variabilním symbolem %1.").arg(statements->value(5).toString())))
+                << letter.shown();
+        } else {
+            EXPECT_FALSE(text.contains(QStringLiteral("Dále evidujeme"))) << letter.shown();
         }
         // The floor in words, the areas with their measure.
         const int podlazi = statements->value(7).toInt();
@@ -641,6 +715,7 @@ TEST_F(TenantLetters, TheAbbreviatedStatementPrintsEachUnitsPrescriptionWithItsI
     }
     EXPECT_GT(count, 5);
     EXPECT_GE(unpaid, 1);
+    EXPECT_GE(owing, 1) << "Králová owes the older months her reminders ask";
     EXPECT_EQ(letters.size(), count);
 }
 

@@ -157,6 +157,14 @@ TEST_F(ZkracenyVypis, TheLetterGivesTheRentFromThePayersOwnStartTheUnitsNumberAs
     const QString predpis = QStringLiteral("Pasport, Najemnik, Obdobi, PocetObyvatel, TypPredpisu");
     insert(QStringLiteral("Predpisy"), predpis, {flat, ruzickova, december, 2, 1});
     insert(QStringLiteral("Predpisy"), predpis, {space, firma, december, 1, 1});
+    // Her December is paid, but November is not and a closing's credit stands against it; the
+    // company, a firm, has no member's number.
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET Celkem = 5000, KUhrade = 0 WHERE Najemnik = ?;"), {ruzickova}));
+    const QString dluh = QStringLiteral("Pasport, Najemnik, Obdobi, TypPredpisu, Celkem, KUhrade, Potvrzeno");
+    insert(QStringLiteral("Predpisy"), dluh, {flat, ruzickova, QStringLiteral("202511"), 1, 5000, 3000, false});
+    insert(QStringLiteral("Predpisy"), dluh, {flat, ruzickova, QStringLiteral("202510"), 3, -500, -500, false});
+    insert(QStringLiteral("Predpisy"), dluh, {flat, byvaly, QStringLiteral("202505"), 1, 4000, 4000, false});   // the former tenant's
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Najemnici SET ClenskeCislo = Null WHERE ID = ?;"), {firma}));
 
     cSestavyZkracenyVypis vypis(*db, agenda->Sestavy().SestavyDB());
     const auto rows = vypis.Radky(vypis.VyberJednotky({flat, space}, december), december, QStringLiteral("Správa"));
@@ -185,6 +193,15 @@ TEST_F(ZkracenyVypis, TheLetterGivesTheRentFromThePayersOwnStartTheUnitsNumberAs
     };
     const QList<Case> cases{{"her flat", QStringLiteral("1.7.2025"), QStringLiteral("2")},
                             {"the company's space: nobody lives in it", QStringLiteral("1.1.2025"), QStringLiteral("(none)")}};
+    EXPECT_EQ(field(0, QStringLiteral("Členské číslo:")), QStringLiteral("C1"));
+    EXPECT_EQ(field(1, QStringLiteral("Členské číslo:")), QStringLiteral("(none)")) << "no empty label for the firm";
+    // Only December is said to be paid; what she still owes on the flat is named with how to pay it.
+    const QString page1 = report.texts(0).join(u' ');
+    EXPECT_TRUE(page1.contains(QStringLiteral("Předpis za období 12/2025 je uhrazen. Dále evidujeme k úhradě 2\u00A0500,00 Kč "
+                                              "(nejstarší neuhrazený předpis za období 11/2025); uhraďte je na účet ")))
+        << page1.toStdString();
+    EXPECT_FALSE(page1.contains(QStringLiteral("není co doplácet")));
+    EXPECT_FALSE(report.texts(1).join(u' ').contains(QStringLiteral("Dále evidujeme"))) << report.texts(1).join(u' ').toStdString();
     for (int page = 0; page < cases.size(); ++page) {
         SCOPED_TRACE(cases[page].name);
         EXPECT_EQ(field(page, QStringLiteral("Nájemné platí od:")), cases[page].platiOd);
@@ -277,7 +294,7 @@ TEST_F(ZkracenyVypis, TheEmptyUnitsMonthLeftOutIsNamedBeforeThePreview)
     EXPECT_EQ(kvrtest::prompt().texts().first(),
               QStringLiteral("Tyto jednotky byly v období %1/%2 neobsazené. Jejich předpisy nemají plátce, a proto nejsou ve "
                              "výpisu:\n\n%3: předpis %4, 9\u00a0548,00 Kč")
-                  .arg(obdobi.left(4), obdobi.mid(4), jednotka)
+                  .arg(obdobi.mid(4), obdobi.left(4), jednotka)
                   .arg(id));
     EXPECT_EQ(kvrtest::prompt().shown().front().icon, prompt::Icon::Information);
     ASSERT_EQ(output->documents.size(), 1U);
@@ -297,7 +314,7 @@ TEST_F(ZkracenyVypis, PayersAskedToPayWhosePaymentsHaveNoUnitAreNamedFirstAndMay
     const QSet<int> jejich{predpis("001003"), predpis("001006"), predpis("001014")};
     ASSERT_EQ(jejich.size(), 3);
     const QString otazka = QStringLiteral(
-        "Platby s plátcem, ale bez jednotky nejsou ve výpisu započteny (přiřaďte je v seznamu plateb): "
+        "Platby nepřiřazené k předpisům nejsou ve výpisu započteny (přiřaďte je v seznamu plateb): "
         "Jelínková Markéta: 1 platba 8\u00A0623,00 Kč; Marek Jaroslav: 1 platba 9\u00A0392,00 Kč; "
         "Veselá Anna: 1 platba 7\u00A0493,00 Kč.\n\nVynechat tyto plátce z výpisu ?\n(Ano: výpis bez nich, Ne: výpis i pro ně)");
     const auto radky = [&] {
@@ -424,7 +441,7 @@ TEST_F(ZkracenyVypis, TheMonthListOffersTheMonthsOfStoredRentPrescriptionsAndAkt
         d->cmdStorno()->click();
     });
     ASSERT_EQ(kvrtest::prompt().texts().size(), 1) << kvrtest::prompt().texts().join(u'|').toStdString();
-    EXPECT_TRUE(kvrtest::prompt().texts().first().startsWith(QStringLiteral("Platby s plátcem, ale bez jednotky nejsou ve výpisu")));
+    EXPECT_TRUE(kvrtest::prompt().texts().first().startsWith(QStringLiteral("Platby nepřiřazené k předpisům nejsou ve výpisu")));
     EXPECT_EQ(kvrtest::prompt().unexpected(), 0);
     ASSERT_EQ(output->documents.size(), size_t(cases.size()));
     // The statement of the newest month: Z1 has none stored, and its letter says so.

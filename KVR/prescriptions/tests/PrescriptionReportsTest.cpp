@@ -370,7 +370,7 @@ TEST_F(PrescriptionReports, TheSummariesNameThePayersAskedToPayWhosePaymentsHave
               vb::Currency(24708))
         << "what the summary counts as due of theirs";
     const QString named = QStringLiteral(
-        "Platby s plátcem, ale bez jednotky nejsou v přehledu započteny (přiřaďte je v seznamu plateb): "
+        "Platby nepřiřazené k předpisům nejsou v přehledu započteny (přiřaďte je v seznamu plateb): "
         "Jelínková Markéta: 1 platba 8\u00A0623,00 Kč; Marek Jaroslav: 1 platba 9\u00A0392,00 Kč; "
         "Veselá Anna: 1 platba 7\u00A0493,00 Kč.");
     frmPredpisyArchiv* archiv = openArchive();
@@ -389,11 +389,11 @@ TEST_F(PrescriptionReports, TheSummariesNameThePayersAskedToPayWhosePaymentsHave
         EXPECT_TRUE(printed(w).contains(named)) << printed(w).toStdString();
         // November: only Veselá still owes; September: nobody of them.
         w->cboObdobi()->setCurrentIndex(w->cboObdobi()->findData(202611));
-        EXPECT_EQ(w->lblNeprirazene()->text(), QStringLiteral("Platby s plátcem, ale bez jednotky nejsou v přehledu započteny "
+        EXPECT_EQ(w->lblNeprirazene()->text(), QStringLiteral("Platby nepřiřazené k předpisům nejsou v přehledu započteny "
                                                               "(přiřaďte je v seznamu plateb): Veselá Anna: 1 platba 7\u00A0493,00 Kč."));
         w->cboObdobi()->setCurrentIndex(w->cboObdobi()->findData(202609));
         EXPECT_FALSE(w->lblNeprirazene()->isVisibleTo(w)) << w->lblNeprirazene()->text().toStdString();
-        EXPECT_FALSE(printed(w).contains(QStringLiteral("bez jednotky")));
+        EXPECT_FALSE(printed(w).contains(QStringLiteral("nepřiřazené k předpisům")));
         // The year holds December.
         for (const int volba : {1, 2}) {
             w->optZobrazeni(volba)->setChecked(true);

@@ -209,8 +209,10 @@ TEST_F(PrehledyNeplaticiTest, DebtorsUpToTheReferenceDateByThreshold)
     EXPECT_EQ(Radky(prehled), (QStringList{"Byt 2 Černý Karel 500 0", "Byt 3 - 700 0"}));
 }
 
-// A tenant's payment with no unit yet is not in the figures (they stay unit by unit), but the
-// overview names the debtors who have one, up to the reference date.
+// A tenant's payment linked to no prescription (with no unit yet, or with its unit, held back by
+// the matching) is not in the figures (they stay unit by unit), but the overview names the
+// debtors who have one, up to the reference date; a payment without a payer is the payment of
+// whoever rented its unit on its day.
 TEST_F(PrehledyNeplaticiTest, DebtorsWithPaymentsWithoutAUnitAreNamed)
 {
     const auto platba = [&](int najemnik, const QString& pasport, const char* datum, const char* castka) {
@@ -221,16 +223,21 @@ TEST_F(PrehledyNeplaticiTest, DebtorsWithPaymentsWithoutAUnitAreNamed)
     platba(novak, QStringLiteral("0"), "03/20/2026", "100");
     platba(novak, QStringLiteral("Null"), "04/02/2026", "50");      // after the reference date
     platba(dvorak, QString::number(byt1), "03/18/2026", "1200");   // with its unit
+    Insert("Najemce", "Pasport, Najemnik, PlatiOd", QStringLiteral("%1, %2, #01/01/2026#").arg(byt1).arg(novak));
+    Insert("Najemce", "Pasport, Najemnik, PlatiOd", QStringLiteral("%1, %2, #03/01/2026#").arg(byt1).arg(dvorak));
+    Insert("PrijatePlatby", "PasportID, Datum, Castka", QStringLiteral("%1, #03/16/2026#, 40").arg(byt1));   // Dvořák's month
+    Insert("PrijatePlatby", "PasportID, Datum, Castka", QStringLiteral("%1, #02/16/2026#, 7").arg(byt1));    // Novák's month
     const int spojena = platba(dvorak, QStringLiteral("Null"), "03/19/2026", "300");
     Insert("PredpisyPlatby", "Predpis, Platba, Uhrada", QStringLiteral("%1, %2, 300").arg(Scalar(QStringLiteral("SELECT Min(ID) FROM Predpisy WHERE Najemnik=%1;").arg(dvorak)).toInt()).arg(spojena));
     platba(cerny, QStringLiteral("Null"), "03/18/2026", "500");      // not among the debtors
     prehled.VytvodDataPrehledu();
     EXPECT_EQ(Radky(prehled), (QStringList{"Byt 1 Novák Jan 2000 1000", "Byt 1 Dvořák Petr 1200 300", "Byt 3 - 700 0"}));
-    EXPECT_EQ(cNeprirazenePlatby::Seznam(prehled.NeprirazenePlatby()), QStringLiteral("Novák Jan: 2 platby 8\u00A0723,00 Kč"));
+    EXPECT_EQ(cNeprirazenePlatby::Seznam(prehled.NeprirazenePlatby()),
+              QStringLiteral("Dvořák Petr: 2 platby 1\u00A0240,00 Kč; Novák Jan: 3 platby 8\u00A0730,00 Kč"));
 
-    prehled.setObdobiDatum(QDate(2026, 3, 18));
+    prehled.setObdobiDatum(QDate(2026, 3, 17));
     prehled.VytvodDataPrehledu();
-    EXPECT_EQ(cNeprirazenePlatby::Seznam(prehled.NeprirazenePlatby()), QStringLiteral("Novák Jan: 1 platba 8\u00A0623,00 Kč"));
+    EXPECT_EQ(cNeprirazenePlatby::Seznam(prehled.NeprirazenePlatby()), QStringLiteral("Dvořák Petr: 1 platba 40,00 Kč; Novák Jan: 1 platba 7,00 Kč"));
 }
 
 // The month a flat stood empty is prescribed without a payer: it is nobody's debt, so it is no

@@ -237,7 +237,7 @@ TEST_F(PohodaInvoiceExport, AnEmptyUnitsMonthIsLeftOutAndTheRestExported)
     const QStringList texts = kvrtest::prompt().texts();
     ASSERT_EQ(texts.size(), 1) << texts.join(u'\n').toStdString();
     EXPECT_EQ(texts.first(),
-              kKonec + QStringLiteral("\n\nTyto jednotky byly v období 2004/03 neobsazené. Jejich předpisy nemají plátce, a "
+              kKonec + QStringLiteral("\n\nTyto jednotky byly v období 03/2004 neobsazené. Jejich předpisy nemají plátce, a "
                                       "proto nebyly exportovány:\n\nLipová 12 / byt č. 01: předpis 2, %1 Kč")
                            .arg(vb::Format(QVariant::fromValue(vb::Currency::fromUnits(800)), QStringLiteral("Standard"))));
 }

@@ -454,7 +454,7 @@ TEST(ZelorPredpisyExport, EmptyUnitsMonthsAreLeftOutAndTheRestPosted)
     const QStringList texts = kvrtest::prompt().texts();
     ASSERT_EQ(texts.size(), 1) << texts.join(u'\n').toStdString();
     EXPECT_TRUE(texts.first().startsWith(u"Export předpisů nájemného ukončen !"_s)) << texts.first().toStdString();
-    EXPECT_TRUE(texts.first().contains(u"Tyto jednotky byly v období 2026/04 neobsazené"_s)) << texts.first().toStdString();
+    EXPECT_TRUE(texts.first().contains(u"Tyto jednotky byly v období 04/2026 neobsazené"_s)) << texts.first().toStdString();
     EXPECT_TRUE(texts.first().contains(u"Květinová 228/2 / byt č. 01: předpis 4, "_s)) << texts.first().toStdString();
     EXPECT_TRUE(texts.first().contains(u"předpis 4, 300,00 Kč"_s)) << texts.first().toStdString();
     kvrtest::prompt().clear();

@@ -19,9 +19,9 @@ TEST(NeobsazeneMesice, EachPeriodGetsItsParagraphAndALongListIsCounted)
                               vb::Currency(300)},
                              {QStringLiteral("202604"), cNeobsazeneMesice::Jednotka(QString(), QString(), 7), 13, vb::Currency(300)}};
     EXPECT_EQ(cNeobsazeneMesice::Ukonceni(QStringLiteral("Hotovo."), cNeobsazeneMesice::Text(dva, cNeobsazeneMesice::MimoVypis())),
-              QStringLiteral("Hotovo.\n\nTyto jednotky byly v období 2026/03 neobsazené. Jejich předpisy nemají plátce, a proto nejsou "
+              QStringLiteral("Hotovo.\n\nTyto jednotky byly v období 03/2026 neobsazené. Jejich předpisy nemají plátce, a proto nejsou "
                              "ve výpisu:\n\nGaráž: předpis 5, 300,00 Kč\n\n"
-                             "Tyto jednotky byly v období 2026/04 neobsazené. Jejich předpisy nemají plátce, a proto nejsou ve "
+                             "Tyto jednotky byly v období 04/2026 neobsazené. Jejich předpisy nemají plátce, a proto nejsou ve "
                              "výpisu:\n\nLipová 1 / Byt 2: předpis 12, 9\u00a0548,00 Kč\njednotka ID 7: předpis 13, 300,00 Kč"));
 
     QList<Predpis> mnoho;
@@ -29,7 +29,7 @@ TEST(NeobsazeneMesice, EachPeriodGetsItsParagraphAndALongListIsCounted)
         mnoho << Predpis{QStringLiteral("202605"), QStringLiteral("Byt %1").arg(i), i, vb::Currency(100)};
     const QStringList radky = cNeobsazeneMesice::Text(mnoho, cNeobsazeneMesice::Neexportovany()).split(u'\n');
     ASSERT_EQ(radky.size(), 13);
-    EXPECT_EQ(radky.first(), QStringLiteral("Tyto jednotky byly v období 2026/05 neobsazené. Jejich předpisy nemají plátce, a proto "
+    EXPECT_EQ(radky.first(), QStringLiteral("Tyto jednotky byly v období 05/2026 neobsazené. Jejich předpisy nemají plátce, a proto "
                                             "nebyly exportovány:"));
     EXPECT_EQ(radky.at(11), QStringLiteral("Byt 10: předpis 10, 100,00 Kč"));
     EXPECT_EQ(radky.last(), QStringLiteral("a další, celkem 12 předpisů"));

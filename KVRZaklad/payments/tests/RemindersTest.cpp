@@ -519,8 +519,9 @@ TEST_F(RemindersTest, APaymentsDateSplitsThePenaltysSpan)
     EXPECT_EQ(upominky.Item(1)->Penale(), Kc(2505.3));
 }
 
-// A payer's payment with no unit yet is not set against the reminders (they go unit by unit);
-// the reminders name the payers who have one, so that the clerk can leave them out.
+// A payer's payment linked to no prescription (with no unit yet, or with its unit) is not set
+// against the reminders (they go prescription by prescription); the reminders name the payers
+// who have one, so that the clerk can leave them out.
 TEST_F(RemindersTest, PayersWithPaymentsWithoutAUnitAreNamed)
 {
     Due(1000, 1000, 40);
@@ -534,10 +535,13 @@ TEST_F(RemindersTest, PayersWithPaymentsWithoutAUnitAreNamed)
     passporttest::Execute(*connection, QStringLiteral("UPDATE PrijatePlatby SET PasportID=%1 WHERE ID=%2;").arg(ids.byt1).arg(sJednotkou));
     upominky.VytvorUpominky();
     ASSERT_EQ(upominky.Count(), 2);
-    ASSERT_EQ(upominky.NeprirazenePlatby().size(), 1);
-    EXPECT_EQ(upominky.NeprirazenePlatby().front().Najemnik, ids.novak);
-    EXPECT_EQ(upominky.NeprirazenePlatby().front().Pocet, 2);
-    EXPECT_EQ(upominky.NeprirazenePlatby().front().Castka, Kc(9000));
+    ASSERT_EQ(upominky.NeprirazenePlatby().size(), 2);
+    EXPECT_EQ(upominky.NeprirazenePlatby().front().Najemnik, ids.dvorak);
+    EXPECT_EQ(upominky.NeprirazenePlatby().front().Pocet, 1);
+    EXPECT_EQ(upominky.NeprirazenePlatby().front().Castka, Kc(200));
+    EXPECT_EQ(upominky.NeprirazenePlatby().back().Najemnik, ids.novak);
+    EXPECT_EQ(upominky.NeprirazenePlatby().back().Pocet, 2);
+    EXPECT_EQ(upominky.NeprirazenePlatby().back().Castka, Kc(9000));
     // The reminder itself still asks for the unit's debt.
     EXPECT_EQ(upominky.Item(2)->KUhrade() + upominky.Item(1)->KUhrade(), Kc(1500));
 }
@@ -554,7 +558,7 @@ TEST(RemindersUnassigned, CountsInCzech)
               QStringLiteral("plátce č. 3: 1 platba 10,00 Kč; Dvořák Petr: 5 plateb 1\u00A0234,50 Kč"));
     EXPECT_EQ(cNeprirazenePlatby::Seznam({}), QString());
     EXPECT_EQ(cNeprirazenePlatby::Upozorneni({{3, QStringLiteral("Novák Jan"), 2, Kc(9000)}}, QStringLiteral("v upomínkách")),
-              QStringLiteral("Platby s plátcem, ale bez jednotky nejsou v upomínkách započteny (přiřaďte je v seznamu plateb): "
+              QStringLiteral("Platby nepřiřazené k předpisům nejsou v upomínkách započteny (přiřaďte je v seznamu plateb): "
                              "Novák Jan: 2 platby 9\u00A0000,00 Kč."));
     EXPECT_EQ(cNeprirazenePlatby::Upozorneni({}, QStringLiteral("v přehledu")), QString());
 }

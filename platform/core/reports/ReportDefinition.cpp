@@ -160,6 +160,7 @@ bool ReportDefinition::apply(const QString& kind, const QString& name, const QSt
         else if (key == QLatin1String("address")) g.address << value;
         else if (key == QLatin1String("before")) g.before << value;
         else if (key == QLatin1String("after")) g.after << value;
+        else if (key == QLatin1String("closing")) g.closing << value;
         else return unknown();
         return true;
     }

@@ -41,6 +41,8 @@ public:
         QStringList address = {};
         QStringList before = {};
         QStringList after = {};
+        // A letter's greeting and signature after the `after` lines, kept together on their own.
+        QStringList closing = {};
     };
     // Service columns: one column per parameter <prefix>1..<prefix>n, n read from `count`.
     struct Crosstab {

@@ -29,9 +29,9 @@ ReportDocument ReportEngine::layout(const ReportDefinition& definition, const Re
 }
 
 bool ReportEngine::build(const ReportDefinition& definition, const ReportParameters& parameters, jet::Database& db,
-                         ReportDocument* document, QString* error)
+                         ReportDocument* document, QString* error, const RowsItems& fromRows)
 {
-    const ReportParameters params = effective(definition, parameters);
+    ReportParameters params = effective(definition, parameters);
     const auto lookup = [&params](const QString& name) { return params.value(name); };
     ReportRows rows;
     if (!ReportQuery::run(db, definition.Query, lookup, &rows, error))
@@ -40,6 +40,11 @@ bool ReportEngine::build(const ReportDefinition& definition, const ReportParamet
         return false;
     if (!ReportQuery::order(&rows, params.text(QStringLiteral("OrderBy")), error))
         return false;
+    ReportParameters added;
+    if (fromRows) {
+        fromRows(rows, added);
+        params.append(added);
+    }
     ReportDefinition shaped = definition;
     if (definition.HasCrosstab && !crosstab(&shaped, params, db, &rows, error))
         return false;
@@ -63,6 +68,7 @@ bool ReportEngine::build(const ReportDefinition& definition, const ReportParamet
     });
     *document = layout.layout(rows);
     document->Parameters = parameters;
+    document->Parameters.append(added);
     if (!subError.isEmpty()) {
         *error = subError;
         return false;

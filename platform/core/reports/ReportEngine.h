@@ -7,6 +7,8 @@
 #include "platform/core/reports/ReportParameters.h"
 #include "platform/core/reports/ReportRows.h"
 
+#include <functional>
+
 namespace jet {
 class Database;
 }
@@ -15,9 +17,12 @@ namespace reports {
 
 class ReportEngine {
 public:
+    // Items a caller adds from the rows to be printed (read and filtered), before they are laid out.
+    using RowsItems = std::function<void(const ReportRows& rows, ReportParameters& items)>;
+
     // False with a Czech message in `error` when the query, the filter or a parameter fails.
     static bool build(const ReportDefinition& definition, const ReportParameters& parameters, jet::Database& db,
-                      ReportDocument* document, QString* error);
+                      ReportDocument* document, QString* error, const RowsItems& fromRows = {});
     // Lays out rows already read (the benchmark and tests of the layout use it).
     static ReportDocument layout(const ReportDefinition& definition, const ReportParameters& parameters,
                                  const ReportRows& rows);

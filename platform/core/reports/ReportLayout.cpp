@@ -296,6 +296,7 @@ void ReportLayout::groupFooters(int downTo)
         if (!group.footer.isEmpty())
             sumRow(ReportFormat::expand(group.footer, GroupRows_[g]), GroupSums_[g], Columns_, X_);
         letterLines(group.after, GroupRows_[g]);
+        letterLines(group.closing, GroupRows_[g]);
         GroupRows_.removeLast();
     }
 }
@@ -355,17 +356,29 @@ void ReportLayout::formDetail(const Lookup& row)
     PageHasBody_ = true;
 }
 
-void ReportLayout::subreports(const Lookup& row)
+void ReportLayout::subreports(const Lookup& row, double keep)
 {
+    QList<ReportRows> all;
+    int last = -1;   // the last subreport with rows: what closes the master row goes with its last row
     for (const auto& sub : Def_.Subreports) {
-        const ReportRows rows = Subreports_(sub, row);
+        all << Subreports_(sub, row);
+        if (!all.last().Rows.isEmpty())
+            last = int(all.size()) - 1;
+    }
+    for (int s = 0; s <= last; ++s) {
+        const auto& sub = Def_.Subreports[s];
+        const ReportRows& rows = all[s];
         if (rows.Rows.isEmpty())
             continue;
         const auto columns = fitted(Def_.columnsOf(sub.name), rows);
         const auto xs = positions(columns);
+        const bool sumLine = std::any_of(columns.begin(), columns.end(), [](const auto& c) { return c.sum; });
+        const double lastKeep = (sumLine ? sumHeight() : 0) + (s == last ? keep : 0);
         Y_ += 2;
-        // The caption, the column captions and a first row stay together.
-        ensureRoom((sub.caption.isEmpty() ? 0 : lineHeight(Def_.FontSize + 1)) + 3 * lineHeight(Def_.FontSize));
+        // The caption, the column captions and a first row stay together (a single row with
+        // what closes after it).
+        ensureRoom((sub.caption.isEmpty() ? 0 : lineHeight(Def_.FontSize + 1)) + 3 * lineHeight(Def_.FontSize)
+                   + (rows.Rows.size() == 1 ? lastKeep : 0));
         if (!sub.caption.isEmpty()) {
             text(Margin, xs.last() - Margin, sub.caption, Def_.FontSize + 1, true);
             Y_ += lineHeight(Def_.FontSize + 1);
@@ -375,10 +388,9 @@ void ReportLayout::subreports(const Lookup& row)
         SubX_ = xs;
         ReportSums sums;
         bool summed = false;
-        const bool sumLine = std::any_of(columns.begin(), columns.end(), [](const auto& c) { return c.sum; });
         for (int r = 0; r < rows.Rows.size(); ++r) {
             const Lookup value = rowLookup(rows, r);
-            tableRow(columns, xs, value, false, sumLine && r + 1 == rows.Rows.size() ? sumHeight() : 0);
+            tableRow(columns, xs, value, false, r + 1 == rows.Rows.size() ? lastKeep : 0);
             for (const auto& c : columns)
                 if (c.sum) {
                     sums.add(c.field, summedValue(c, value));
@@ -442,7 +454,7 @@ ReportDocument ReportLayout::layout(const ReportRows& rows)
         } else {
             detail(row, Def_.Subreports.isEmpty() ? closingHeight(rows, r) : 0);
         }
-        subreports(row);
+        subreports(row, Def_.Subreports.isEmpty() ? 0 : closingHeight(rows, r));
     }
     groupFooters(0);
     if (rows.Rows.isEmpty() && !Def_.EmptyText.isEmpty()) {
@@ -474,9 +486,14 @@ double ReportLayout::closingHeight(const ReportRows& rows, int r) const
     if (last)
         from = 0;
     int lines = last && !Def_.TotalCaption.isEmpty() ? 1 : 0;
-    for (int g = from; g < Def_.Groups.size(); ++g)
+    double height = 0;
+    const Lookup row = rowLookup(rows, r);
+    for (int g = from; g < Def_.Groups.size(); ++g) {
         lines += Def_.Groups[g].footer.isEmpty() ? 0 : 1;
-    double height = lines * sumHeight();
+        // A group's closing lines (the amount a letter asks, a balance) stay with its rows too.
+        height += keptHeight(shownLines(Def_.Groups[g].after, row));
+    }
+    height += lines * sumHeight();
     // The legend and the note under the table close it too.
     const double width = Doc_.pageSize().width() - 2 * Margin;
     for (const QString& text : {Def_.Legend, last ? ReportFormat::expand(Def_.Note, rowLookup(rows, r)) : QString()})
@@ -602,7 +619,7 @@ void ReportLayout::openLetter(int g, const Lookup& row)
 
 // Lines of a letter's text, long ones broken between words; a line whose places are all empty
 // is left out, a line starting with "*" is bold. The lines stay on one page when they fit.
-void ReportLayout::letterLines(const QStringList& lines, const Lookup& row)
+QList<QPair<QString, bool>> ReportLayout::shownLines(const QStringList& lines, const Lookup& row) const
 {
     const double width = Doc_.pageSize().width() - 2 * Margin;
     const double size = Def_.FontSize + 1;
@@ -615,10 +632,23 @@ void ReportLayout::letterLines(const QStringList& lines, const Lookup& row)
         for (const QString& part : ReportTextWidth::lines(expanded, width, size, bold))
             shown.append({part, bold});
     }
+    return shown;
+}
+
+double ReportLayout::keptHeight(const QList<QPair<QString, bool>>& shown) const
+{
+    const double height = shown.size() * lineHeight(Def_.FontSize + 1);
+    return height < bottom() - Margin - 30 ? height : 0;
+}
+
+void ReportLayout::letterLines(const QStringList& lines, const Lookup& row)
+{
+    const QList<QPair<QString, bool>> shown = shownLines(lines, row);
     if (shown.isEmpty())
         return;
-    const double height = shown.size() * lineHeight(size);
-    if (height < bottom() - Margin - 30)
+    const double size = Def_.FontSize + 1;
+    const double width = Doc_.pageSize().width() - 2 * Margin;
+    if (const double height = keptHeight(shown); height > 0)
         ensureRoom(height);
     for (const auto& [line, bold] : shown) {
         ensureRoom(lineHeight(size));

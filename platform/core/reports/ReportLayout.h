@@ -60,7 +60,7 @@ private:
     void tableRow(const QList<ReportDefinition::Column>& columns, const QList<double>& xs, const Lookup& value,
                   bool bold, double keep = 0);
     double sumHeight() const { return lineHeight(Def_.FontSize) + 2.1; }
-    // The height of the footers and the total that close after row r.
+    // The height of the footers, the groups' `after` lines and the total that close after row r.
     double closingHeight(const ReportRows& rows, int r) const;
     // The columns as the rows print them: none narrower than its widest printed figure, its
     // sum included (a figure is never broken); what the page then lacks comes from the
@@ -75,11 +75,16 @@ private:
     void groupFooters(int downTo);
     void detail(const Lookup& row, double keep);
     void formDetail(const Lookup& row);
-    void subreports(const Lookup& row);
+    // `keep`: the height of what closes after the master row, which goes with its last row.
+    void subreports(const Lookup& row, double keep);
     Lookup rowLookup(const ReportRows& rows, int r) const;
     bool opensLetter() const;
     void openLetter(int group, const Lookup& row);
     void letterLines(const QStringList& lines, const Lookup& row);
+    // The lines letterLines prints, each with whether it is bold.
+    QList<QPair<QString, bool>> shownLines(const QStringList& lines, const Lookup& row) const;
+    // Their height where they stay together on a page (0 for lines longer than a page).
+    double keptHeight(const QList<QPair<QString, bool>>& shown) const;
     QString pageNumber(int page) const;
 
     const ReportDefinition& Def_;

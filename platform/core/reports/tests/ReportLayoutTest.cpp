@@ -405,6 +405,38 @@ TEST(ReportLayout, AFooterOrTotalNeverStandsAloneUnderTheCaptions)
     }
 }
 
+// A letter of a table (a reminder): whatever the count of its rows, the amount it asks with the
+// account stays on the page of the table's last row, and the greeting keeps with the signature.
+TEST(ReportLayout, ALettersAmountStaysWithItsTableAndItsGreetingWithTheSignature)
+{
+    const auto d = layoutNavrh("[report]\ntitle =\ndetail = form\nquery = SELECT 1\n"
+                               "[group Dopis]\nletter = yes\naddress = {Najemce}\ncaption = Upomínka\nbefore = Vážená paní,\n"
+                               "after =\nafter = *Celkem k úhradě: 100,00 Kč\nafter = Uhraďte na účet 1/0100 do 14.1.2027.\n"
+                               "closing =\nclosing = S pozdravem\nclosing =\nclosing =\nclosing = ..........\nclosing = Správa\n"
+                               "[subreport Platby]\nquery = SELECT 1\ncaption = Neuhrazené předpisy\n"
+                               "[column Datum]\ncaption = Období\nwidth = 30\nin = Platby\n"
+                               "[column Castka]\ncaption = K úhradě\nalign = right\nsum = yes\nin = Platby\n");
+    int apart = 0;
+    for (int count = 20; count <= 75; ++count) {
+        ReportRows rows;
+        rows.Columns = {"Dopis", "Najemce"};
+        rows.Rows << QVariantList{1, QStringLiteral("Králová Kateřina")};
+        const auto doc = layoutDoc(d, rows, [count](const ReportDefinition::Subreport&, const ReportLayout::Lookup&) {
+            ReportRows r;
+            r.Columns = {"Datum", "Castka"};
+            for (int i = 0; i < count; ++i)
+                r.Rows << QVariantList{QStringLiteral("D%1").arg(i), layoutCastka("100")};
+            return r;
+        });
+        const int amount = doc.pageOf(QStringLiteral("Celkem k úhradě: 100,00 Kč"));
+        EXPECT_EQ(doc.pageOf(QStringLiteral("D%1").arg(count - 1)), amount) << count;
+        EXPECT_EQ(doc.pageOf(QStringLiteral("Uhraďte na účet 1/0100 do 14.1.2027.")), amount) << count;
+        EXPECT_EQ(doc.pageOf(QStringLiteral("S pozdravem")), doc.pageOf(QStringLiteral("Správa"))) << count;
+        apart += doc.pageOf(QStringLiteral("S pozdravem")) > amount ? 1 : 0;
+    }
+    EXPECT_GT(apart, 0) << "a greeting that goes on to the next page";
+}
+
 TEST(ReportLayout, TheNoteUnderTheTotalKeepsTheLastRowsPage)
 {
     auto d = layoutNavrh(kLayoutPlatby);
