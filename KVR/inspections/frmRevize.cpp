@@ -29,6 +29,18 @@ namespace {
 
 const QString kRevizeKarta = QStringLiteral("TechZarizeni");
 const QString kRevizeNovaKarta = QStringLiteral("TechZarizeniNew");
+// The same device stands in many flats: each row names its house and unit, as its card does. A
+// unit on a full path (floor, house, and a block or none) reads "house / unit", any other node
+// its own caption. The path is joined straight to the passports by their keys: joined through
+// the full-path query, the engine scans that query once a device and takes seconds.
+const QString kRevizeSeznam = QStringLiteral(
+    "SELECT sqlRevizePrehled.*, IIf(Domy.ID Is Not Null And (Bloky.ID Is Null Or Bloky.Level = 2),"
+    " Domy.Caption & ' / ' & Pasporty.Caption, Pasporty.Caption) AS Objekt"
+    " FROM (((sqlRevizePrehled LEFT JOIN Pasporty ON sqlRevizePrehled.Pasport = Pasporty.ID)"
+    " LEFT JOIN Pasporty AS Podlazi ON (Pasporty.ParentID = Podlazi.ID AND Pasporty.Level = 5 AND Podlazi.Level = 4))"
+    " LEFT JOIN Pasporty AS Domy ON (Podlazi.ParentID = Domy.ID AND Domy.Level = 3))"
+    " LEFT JOIN Pasporty AS Bloky ON Domy.ParentID = Bloky.ID"
+    " ORDER BY sqlRevizePrehled.Nazev, sqlRevizePrehled.DatumPristi");
 
 } // namespace
 
@@ -62,13 +74,7 @@ frmRevize::frmRevize(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     AddColumn(C{QStringLiteral("Osoba"), QStringLiteral("Odp. osoba"), kvrGridColAllign_Left, {}}, 1800);
     AddColumn(C{QStringLiteral("NazevAdresa"), QStringLiteral("Dodavatel"), kvrGridColAllign_Left, {}}, 2400);
     AddColumn(C{QStringLiteral("NazevTypu"), QStringLiteral("Typ zařízení"), kvrGridColAllign_Left, {}}, 2400);
-    // The same device stands in many flats: each row names its house and unit, as its card does.
-    OpenList(QStringLiteral("SELECT sqlRevizePrehled.*, IIf(sqlPasporFullPath.ID Is Null, Pasporty.Caption,"
-                            " sqlPasporFullPath.Dum & ' / ' & sqlPasporFullPath.Objekt) AS Objekt"
-                            " FROM (sqlRevizePrehled LEFT JOIN Pasporty ON sqlRevizePrehled.Pasport = Pasporty.ID)"
-                            " LEFT JOIN sqlPasporFullPath ON sqlRevizePrehled.Pasport = sqlPasporFullPath.ID"
-                            " ORDER BY sqlRevizePrehled.Nazev, sqlRevizePrehled.DatumPristi"),
-             QStringLiteral("RevizeZarizeni"));
+    OpenList(kRevizeSeznam, QStringLiteral("RevizeZarizeni"));
 
     auto revize = std::make_shared<cRevize>();
     revize->setConnection(m_Agenda.DataDBConnection());

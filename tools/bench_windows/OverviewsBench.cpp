@@ -10,6 +10,7 @@
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRVystupy/overviews/cPrehledyNeplatici.h"
 #include "KVRVystupy/overviews/cPrehledyPlateb.h"
+#include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/recordset/Recordset.h"
 
@@ -29,6 +30,15 @@ int OverviewsBenchRok(frmMain& Main)
 {
     const auto rs = Main.Agenda()->DAODataDB()->OpenRecordset(QStringLiteral("SELECT Max(Obdobi) FROM Predpisy;"), 4);
     return rs && !rs->isEOF() ? rs->value(0).toString().left(4).toInt() : 0;
+}
+
+// The rows a statement reads, as a list window opens them.
+int OverviewsBenchRows(frmMain& Main, const QString& Sql)
+{
+    cADODBRecordset rows;
+    rows.setMainConnection(Main.Agenda()->DataDBConnection());
+    rows.OpenRecordset(Sql, adoOpenStatic, adoLockReadOnly);
+    return rows.RecordCount();
 }
 
 } // namespace
@@ -75,6 +85,18 @@ void MeasureOverviews(frmMain& Main, const OverviewsMeasureStep& Measure)
         QApplication::processEvents();
         std::printf("    (%d debtors)\n", neplatici->PrehledyNeplatici().Count());
         return neplatici->PrehledyNeplatici().Count() > 0;
+    });
+    // Its parts: the prescriptions summed a unit and tenant, then the same with the house and
+    // unit named through the full-path query, as the overview reads them.
+    const QString sumy = QStringLiteral("SELECT Predpisy.Pasport, Predpisy.Najemnik, Sum(Predpisy.Celkem) AS Celkem%1"
+                                        " FROM Predpisy%2 GROUP BY Predpisy.Pasport, Predpisy.Najemnik;");
+    Measure("overviews: the debtors' rows alone (prescriptions summed)", [&] {
+        return OverviewsBenchRows(Main, sumy.arg(QString(), QString())) > 0;
+    });
+    Measure("overviews: those rows with their houses (sqlPasporFullPath)", [&] {
+        return OverviewsBenchRows(Main, sumy.arg(QStringLiteral(", First(sqlPasporFullPath.Dum) AS Dum, First(sqlPasporFullPath.Objekt) AS Objekt"),
+                                                 QStringLiteral(" INNER JOIN sqlPasporFullPath ON Predpisy.Pasport = sqlPasporFullPath.ID")))
+               > 0;
     });
     Main.MdiArea()->closeAllSubWindows();
     QApplication::processEvents();

@@ -39,6 +39,7 @@
 #include "platform/widgets/reports/ReportPainter.h"
 #include "platform/widgets/twips/Twips.h"
 
+#include <QHash>
 #include <QSet>
 #include <QApplication>
 #include <QCheckBox>
@@ -231,6 +232,79 @@ TEST_F(RevizeWindows, EveryDeviceRowNamesItsHouseAndUnit)
     EXPECT_GT(kotle, 1);
     EXPECT_EQ(seen.size(), kotle);
     EXPECT_EQ(list->rsADO()->RecordCount(), count());
+}
+
+// Each node a device can stand on names itself in the list as the full-path query of the data
+// file gives it: a unit on a full path "house / unit", any other node, and a unit of a house hung
+// under another house, its caption alone.
+TEST_F(RevizeWindows, EveryDeviceRowNamesItsNodeAsTheFullPathQueryDoes)
+{
+    const auto caption = [&](int id) { return scalar(QStringLiteral("SELECT Caption FROM Pasporty WHERE ID = ?"), {id}).toString(); };
+    const auto first = [&](const QString& where) {
+        return scalar(QStringLiteral("SELECT Min(ID) FROM Pasporty WHERE ") + where).toInt();
+    };
+    const auto parent = [&](int id) { return scalar(QStringLiteral("SELECT ParentID FROM Pasporty WHERE ID = ?"), {id}).toInt(); };
+    const int blok = first(QStringLiteral("Level = 2"));
+    const int vBloku = first(QStringLiteral("Level = 3 AND ParentID Is Not Null"));
+    const int samostatny = first(QStringLiteral("Level = 3 AND ParentID Is Null"));
+    const int podDomem = first(QStringLiteral("Level = 3 AND ParentID Is Not Null AND ID <> %1").arg(vBloku));
+    const auto jednotka = [&](int dum) {
+        return first(QStringLiteral("Level = 5 AND ParentID In (SELECT ID FROM Pasporty WHERE ParentID = %1)").arg(dum));
+    };
+    ASSERT_GT(blok, 0);
+    ASSERT_GT(samostatny, 0);
+    ASSERT_GT(podDomem, 0);
+    // A house hung under another house: its units leave the full path.
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Pasporty SET ParentID = ? WHERE ID = ?"), {samostatny, podDomem}));
+    const int podlazi = parent(jednotka(vBloku));
+    struct Case {
+        const char* What;
+        int Pasport;
+        QString Shown;
+    };
+    const Case cases[] = {
+        {"a unit of a house in a block", jednotka(vBloku), caption(vBloku) + QStringLiteral(" / ") + caption(jednotka(vBloku))},
+        {"a unit of a house in no block", jednotka(samostatny), caption(samostatny) + QStringLiteral(" / ") + caption(jednotka(samostatny))},
+        {"a unit of a house under a house", jednotka(podDomem), caption(jednotka(podDomem))},
+        {"a floor", podlazi, caption(podlazi)},
+        {"a house", vBloku, caption(vBloku)},
+        {"a block", blok, caption(blok)},
+    };
+    const int typ = scalar(QStringLiteral("SELECT Min(ID) FROM RevizeTypy")).toInt();
+    QHash<QString, const Case*> byGuid;
+    for (const Case& c : cases) {
+        ASSERT_GT(c.Pasport, 0) << c.What;
+        const QString guid = QStringLiteral("%1").arg(int(byGuid.size()) + 1, 32, 10, QLatin1Char('0'));
+        ASSERT_TRUE(execute(QStringLiteral("INSERT INTO Revize (RowGUID, Pasport, TypZarizeni, Nazev) VALUES (?, ?, ?, ?)"),
+                            {guid, c.Pasport, typ, QString::fromUtf8(c.What)}));
+        byGuid.insert(guid, &c);
+    }
+    // The names the full-path query gives each device, as the list read them before.
+    QHash<int, QString> expected;
+    const auto path = db->OpenRecordset(
+        QStringLiteral("SELECT Revize.ID, IIf(sqlPasporFullPath.ID Is Null, Pasporty.Caption, sqlPasporFullPath.Dum & ' / '"
+                       " & sqlPasporFullPath.Objekt) AS Objekt FROM (Revize LEFT JOIN Pasporty ON Revize.Pasport = Pasporty.ID)"
+                       " LEFT JOIN sqlPasporFullPath ON Revize.Pasport = sqlPasporFullPath.ID"),
+        4);
+    ASSERT_TRUE(path);
+    for (; !path->isEOF(); path->MoveNext())
+        expected.insert(path->value(0).toInt(), path->value(1).toString());
+
+    frmRevize* list = openList();
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->rsADO()->RecordCount(), count());
+    const auto rows = list->rsADO()->innerRecordset();
+    int found = 0;
+    for (list->rsADO()->MoveFirst(); !rows->isEOF(); rows->MoveNext()) {
+        const std::string shown = rows->value(QStringLiteral("Objekt")).toString().toStdString();
+        EXPECT_EQ(shown, expected.value(rows->value(QStringLiteral("ID")).toInt()).toStdString())
+            << rows->value(QStringLiteral("Nazev")).toString().toStdString();
+        if (const Case* c = byGuid.value(rows->value(QStringLiteral("RowGUID")).toString())) {
+            ++found;
+            EXPECT_EQ(shown, c->Shown.toStdString()) << c->What;
+        }
+    }
+    EXPECT_EQ(found, int(std::size(cases)));
 }
 
 TEST_F(RevizeWindows, NewDeviceWithTwoRecordsIsStoredWithThemAndReadBack)
