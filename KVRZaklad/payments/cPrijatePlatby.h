@@ -102,6 +102,9 @@ public:
     // something of his there is prescribed, else the unit alone. Without a date: the payer of the
     // oldest prescription, else its unit alone, else the person, else a tenant of the unit.
     Platce VyberPlatce(const QList<PredpisPtr>& Dluzne, const QString& VS, const QDate& Datum) const;
+    // Of Pasporty in their order, the first unit rented on the day and who rents it: the tenancy
+    // begun by then and not ended before; {0, 0} when none is (or after a failure, said).
+    std::pair<int, int> NajemceKeDni(const QList<int>& Pasporty, const QDate& Datum) const;
     // What the card tells of the proposal: the other payers' prescriptions under the symbol and
     // their sum, and of a unit standing empty on the day, whose tenancy begins there next and
     // when; empty when there is nobody else to name.

@@ -332,6 +332,18 @@ cPrijatePlatby::Platce cPrijatePlatby::VyberPlatce(const QList<PredpisPtr>& Dluz
     return vybran ? platce : Platce();
 }
 
+std::pair<int, int> cPrijatePlatby::NajemceKeDni(const QList<int>& Pasporty, const QDate& Datum) const
+{
+    if (Pasporty.isEmpty() || !Datum.isValid())
+        return {0, 0};
+    PlatceNajem najem;
+    modMain::Trap(Where(QStringLiteral("NajemceKeDni")), false, [&] {
+        najem = PlatceNajemKeDni(BulkDatabase::Of(Connection()), Pasporty, Datum);
+        return true;
+    });
+    return {najem.Pasport, najem.Najemnik};
+}
+
 cPrijatePlatby::Platce cPrijatePlatby::VyhledejPlatce(cPredpisy& Predpisy, const QString& VS, const QDate& Datum) const
 {
     if (VS.isEmpty())
