@@ -1,6 +1,7 @@
 #include "KVR/rent/frmNajemneSablony.h"
 
 #include "KVR/helpers/modUtils.h"
+#include "KVR/rent/cNajemnePolozkyList.h"
 #include "KVR/rent/frmNajemneDefinice.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cAgendaData.h"

@@ -27,6 +27,9 @@
 
 namespace pasporttest {
 
+PasportTree::PasportTree() = default;
+PasportTree::~PasportTree() = default;
+
 void PasportTree::SetUp()
 {
     registered << cmd::frmPripojeniDat << cmd::frmPasportsTree << cmd::frmPasportExplorer

@@ -42,6 +42,9 @@ public:
 
 class PasportTree : public ::testing::Test {
 protected:
+    // Where the main window is whole: a case's file may know it only by name.
+    PasportTree();
+    ~PasportTree() override;
     void SetUp() override;
     void TearDown() override;
 

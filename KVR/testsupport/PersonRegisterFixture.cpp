@@ -49,6 +49,9 @@ QString SamplePath()
 
 } // namespace
 
+PersonRegister::PersonRegister() = default;
+PersonRegister::~PersonRegister() = default;
+
 void PersonRegister::SetUpTestSuite()
 {
     if (QFileInfo::exists(SamplePath()))

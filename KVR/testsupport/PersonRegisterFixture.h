@@ -27,6 +27,9 @@ void ClickRow(QTreeWidget* List, int Row);
 
 class PersonRegister : public ::testing::Test {
 protected:
+    // Where the main window is whole: a case's file may know it only by name.
+    PersonRegister();
+    ~PersonRegister() override;
     static void SetUpTestSuite();
     void SetUp() override;
     void TearDown() override;

@@ -14,6 +14,7 @@
 #include "KVR/testsupport/TestTexts.h"
 #include "KVRZaklad/accounting/cPohodaData.h"
 #include "KVRZaklad/payments/cPohodaUhrady.h"
+#include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"

@@ -3,6 +3,7 @@
 // amount and the checks of OK.
 #include "KVR/rent/tests/RentWindowsFixture.h"
 
+#include "KVR/app/frmMain.h"
 #include "KVR/helpers/modAPI.h"
 #include "KVR/rent/cDataPicker.h"
 #include "KVR/rent/cDoubleOsnova.h"

@@ -1,3 +1,5 @@
+#include "KVRVystupy/settlement/cVyuctovaniMeridla.h"
+#include "KVRVystupy/settlement/cVyuctovaniMeridlaItem.h"
 #include "KVRVystupy/settlement/cVyuctovaniPolozky.h"
 #include "KVRVystupy/settlement/cVyuctovaniPolozkyObdobi.h"
 #include "KVRVystupy/testsupport/SettlementFixture.h"

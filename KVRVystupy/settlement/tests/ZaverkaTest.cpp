@@ -7,6 +7,7 @@
 #include "KVRVystupy/settlement/cVyuctovaniPolozky.h"
 #include "KVRVystupy/settlement/cVyuctovaniPolozkyObdobi.h"
 #include "KVRVystupy/settlement/cVyuctovaniPomery.h"
+#include "KVRVystupy/settlement/cVyuctovaniService.h"
 #include "KVRVystupy/settlement/cVyuctovaniZaverka.h"
 #include "KVRVystupy/settlement/cVyuctovaniZaverkaPolozky.h"
 #include "KVRVystupy/testsupport/SettlementFixture.h"

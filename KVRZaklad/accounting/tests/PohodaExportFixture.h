@@ -3,6 +3,7 @@
 // beside a new Pohoda stand-in, with a connector holding its shared connection, as the Pohoda
 // exports find them.
 #include "KVRZaklad/accounting/cPohodaData.h"
+#include "platform/core/jet/Database.h"
 
 #include <QList>
 #include <QString>

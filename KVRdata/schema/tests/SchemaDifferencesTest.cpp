@@ -1,5 +1,6 @@
 // A data file's schema against the one the program makes for its revision: files the program made
 // or upgraded match, files changed behind its back are told apart by what differs.
+#include "KVRdata/access/cDAODBServices.h"
 #include "KVRdata/testsupport/UpgradeFixture.h"
 #include "platform/testsupport/TestHome.h"
 
