@@ -12,7 +12,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMap>
-#include <QSet>
 #include <QMutex>
 #include <QTemporaryDir>
 

@@ -1716,6 +1716,7 @@ TEST(Agenda, RelationsAndSavedQueriesAreJudgedByTheProgramsOwnAndPutRightOnReque
     } cases[] = {
         {"relations emptied, triggers dropped", QStringList{QStringLiteral("DELETE FROM MSysKvrRelations")} + DropAll(fresh, "trigger"),
          QStringLiteral("chybí vztah AdresarAdresarLide")},
+        {"relations emptied", {QStringLiteral("DELETE FROM MSysKvrRelations")}, QStringLiteral("chybí vztah AdresarAdresarLide")},
         {"relation made to cascade",
          {QStringLiteral("UPDATE MSysKvrRelations SET attributes = 4352 WHERE name = 'AdresarRevize'")},
          QStringLiteral("vztah AdresarRevize se liší od vztahu databáze programu")},
