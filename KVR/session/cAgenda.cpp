@@ -413,6 +413,9 @@ bool cAgenda::VersionChecker()
         return false;
     }
     int revision = found->revision;
+    // Before anything is written: a trigger the program did not make would run at each write.
+    if (ReadOnlyReason().isEmpty() && !cDataFileSchema::CheckTriggers(*engine, m_DAODataDB->DatabaseName(), revision))
+        return false;
     if (!found->notice.isEmpty())
         prompt::msgBox(found->notice, prompt::Buttons::Ok, prompt::Icon::Exclamation);
     // An older file is upgraded in place, and every opening completes the settings' rows: a

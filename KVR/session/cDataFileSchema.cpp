@@ -49,6 +49,14 @@ QString Mismatch(const QString& fileName, const QStringList& differences)
     return QStringLiteral("Databáze souboru dat %1 neodpovídá databázi programu: %2.").arg(Shown(fileName), Listed(differences));
 }
 
+QString LacksTables(const QString& fileName, const QStringList& tables)
+{
+    return QStringLiteral("Soubor dat %1 je poškozen: chybí v něm %2 %3. Soubor nelze otevřít; zůstal beze změny. Obnovte "
+                          "jej ze zálohy.")
+        .arg(Shown(fileName), tables.size() == 1 ? QStringLiteral("tabulka") : QStringLiteral("tabulky"),
+             tables.join(QStringLiteral(", ")));
+}
+
 QString RevisionsText(const QList<int>& revisions)
 {
     QStringList numbers;
@@ -124,9 +132,16 @@ std::optional<cDataFileSchema::Revision> cDataFileSchema::Determine(jet::Databas
                                              "tak bude pracovat%2.")
                                   .arg(shown->first())
                                   .arg(writable ? QStringLiteral(" a revizi %1 do něj zapíše").arg(shown->first()) : QString())};
-    // A file of the current revision that was changed is opened; the comparison then tells what differs.
-    if (marked == cAgendaVerze::CurrentRevision)
-        return Revision{*marked, {}};
+    // A file of the current revision that was changed is opened; the comparison then tells what
+    // differs. One without a table of it is damaged: the program's work would fail on it.
+    if (marked == cAgendaVerze::CurrentRevision) {
+        const auto lacked = kvrdata::MissingTables(db, *marked, kAddedAtOpening, &error);
+        if (lacked && lacked->isEmpty())
+            return Revision{*marked, {}};
+        *refusal = lacked ? LacksTables(fileName, *lacked)
+                          : QStringLiteral("Revizi souboru dat %1 nelze ověřit (%2).").arg(Shown(fileName), error.description);
+        return std::nullopt;
+    }
     const QString why = shown->isEmpty()
         ? QStringLiteral("tabulky a sloupce jeho databáze neodpovídají žádné revizi databáze programu")
         : QStringLiteral("tabulky a sloupce jeho databáze odpovídají revizím %1 a nelze z nich poznat, kterou z nich je")
@@ -137,6 +152,85 @@ std::optional<cDataFileSchema::Revision> cDataFileSchema::Determine(jet::Databas
               .arg(why);
     return std::nullopt;
 }
+
+bool cDataFileSchema::CheckTriggers(jet::Database& db, const QString& fileName, int revision)
+{
+    const QString source = QStringLiteral("KVR.cDataFileSchema.CheckTriggers");
+    std::optional<cBusyCursor> busy(std::in_place);
+    jet::Error error;
+    const std::optional<QStringList> foreign = kvrdata::ForeignTriggers(db, revision, &error);
+    busy.reset();
+    if (!foreign) {
+        datafiles::LogError(source, error.number,
+                            QStringLiteral("Spouště souboru dat %1 nelze ověřit (%2).").arg(Shown(fileName), error.description),
+                            true);
+        return false;
+    }
+    if (foreign->isEmpty())
+        return true;
+    const QString question =
+        QStringLiteral("Databáze souboru dat %1 obsahuje spouště, které program nevytvořil: %2. Spouštěly by se při "
+                       "zápisu do souboru a mohly by měnit nebo mazat jeho záznamy.\n\nOdstranit je a spouště programu "
+                       "vytvořit znovu? Jinak soubor nebude otevřen.")
+            .arg(Shown(fileName), Listed(*foreign));
+    if (prompt::msgBox(question, prompt::Buttons::YesNo, prompt::Icon::Question) != prompt::Answer::Yes) {
+        datafiles::LogError(source, jet::err::Corrupt,
+                            QStringLiteral("Soubor dat %1 nebyl otevřen, protože obsahuje cizí spouště; zůstal beze změny. "
+                                           "Obnovte jej ze zálohy.")
+                                .arg(Shown(fileName)),
+                            true);
+        return false;
+    }
+    busy.emplace();
+    const std::optional<int> dropped = kvrdata::DropForeignTriggers(db, revision, &error);
+    busy.reset();
+    if (!dropped) {
+        datafiles::LogError(source, error.number,
+                            error.number == jet::err::Locked
+                                ? jet::messages::writeBusy()
+                                : QStringLiteral("Cizí spouště nelze odstranit: %1. Soubor dat %2 nebyl otevřen a zůstal, "
+                                                 "jak byl; obnovte jej ze zálohy.")
+                                      .arg(error.description, Shown(fileName)),
+                            true);
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+// What the clerk is asked and told of a repair: missing indexes and triggers made again, or the
+// file's relations, queries and triggers put right as well.
+struct RepairTexts {
+    QString readOnly;
+    QString question;
+    QString done;
+    QString failed;
+};
+
+RepairTexts TextsOf(const kvrdata::SchemaRepairs& repairs)
+{
+    if (repairs.relations == 0 && repairs.queries == 0 && repairs.foreignTriggers == 0)
+        return {QStringLiteral(" Soubor lze jen číst, proto chybějící indexy a spouště vztahů nelze vytvořit znovu."),
+                QStringLiteral("\n\nBez indexů a spouští vztahů program neuhlídá vazby mezi záznamy ani jejich jedinečnost. "
+                               "Vytvořit chybějící indexy a spouště vztahů nyní znovu?"),
+                QStringLiteral("Chybějící indexy a spouště vztahů byly vytvořeny znovu."),
+                QStringLiteral("Chybějící indexy a spouště vztahů nelze vytvořit znovu")};
+    QStringList why;
+    if (repairs.missing > 0 || repairs.relations > 0 || repairs.foreignTriggers > 0)
+        why << QStringLiteral("Bez vztahů, indexů a spouští databáze programu neuhlídá program vazby mezi záznamy ani jejich "
+                              "jedinečnost.");
+    if (repairs.queries > 0)
+        why << QStringLiteral("S uloženými dotazy, které nejsou programu, by program četl jiné záznamy, než má.");
+    return {QStringLiteral(" Soubor lze jen číst, proto jej program nemůže uvést do podoby databáze programu. Obnovte jej ze "
+                           "zálohy."),
+            QStringLiteral("\n\n") + why.join(u' ')
+                + QStringLiteral(" Uvést vztahy, uložené dotazy, indexy a spouště nyní do podoby databáze programu?"),
+            QStringLiteral("Vztahy, uložené dotazy, indexy a spouště byly uvedeny do podoby databáze programu."),
+            QStringLiteral("Vztahy, uložené dotazy, indexy a spouště nelze uvést do podoby databáze programu")};
+}
+
+} // namespace
 
 void cDataFileSchema::CheckCurrent(jet::Database& db, const QString& fileName, bool readOnly)
 {
@@ -150,26 +244,23 @@ void cDataFileSchema::CheckCurrent(jet::Database& db, const QString& fileName, b
     }
     if (differences->isEmpty())
         return;
-    const std::optional<int> missing = kvrdata::MissingIndexesAndTriggers(db, cAgendaVerze::CurrentRevision, &error);
+    const std::optional<kvrdata::SchemaRepairs> repairs = kvrdata::RepairsNeeded(db, cAgendaVerze::CurrentRevision, &error);
     busy.reset();
-    if (!missing || *missing == 0) {
+    if (!repairs || repairs->total() == 0) {
         prompt::msgBox(Mismatch(fileName, *differences) + QStringLiteral(" Obnovte jej ze zálohy."), prompt::Buttons::Ok,
                        prompt::Icon::Exclamation);
         return;
     }
+    const RepairTexts texts = TextsOf(*repairs);
     if (readOnly) {
-        prompt::msgBox(Mismatch(fileName, *differences)
-                           + QStringLiteral(" Soubor lze jen číst, proto chybějící indexy a spouště vztahů nelze vytvořit znovu."),
-                       prompt::Buttons::Ok, prompt::Icon::Exclamation);
+        prompt::msgBox(Mismatch(fileName, *differences) + texts.readOnly, prompt::Buttons::Ok, prompt::Icon::Exclamation);
         return;
     }
-    const QString question = Mismatch(fileName, *differences)
-        + QStringLiteral("\n\nBez indexů a spouští vztahů program neuhlídá vazby mezi záznamy ani jejich jedinečnost. "
-                         "Vytvořit chybějící indexy a spouště vztahů nyní znovu?");
-    if (prompt::msgBox(question, prompt::Buttons::YesNo, prompt::Icon::Question) != prompt::Answer::Yes)
+    if (prompt::msgBox(Mismatch(fileName, *differences) + texts.question, prompt::Buttons::YesNo, prompt::Icon::Question)
+        != prompt::Answer::Yes)
         return;
     busy.emplace();
-    const std::optional<int> made = kvrdata::MakeMissingIndexesAndTriggers(db, cAgendaVerze::CurrentRevision, &error);
+    const std::optional<int> made = kvrdata::RepairFromProgramSchema(db, cAgendaVerze::CurrentRevision, &error);
     const auto remaining = made ? kvrdata::SchemaDifferences(db, cAgendaVerze::CurrentRevision, kAddedAtOpening, &error)
                                 : std::nullopt;
     busy.reset();
@@ -185,16 +276,13 @@ void cDataFileSchema::CheckCurrent(jet::Database& db, const QString& fileName, b
             ? QStringLiteral("v souboru jsou záznamy se stejnou hodnotou, kterou má jedinečný index hlídat")
             : error.description;
         datafiles::LogError(source, error.number,
-                            QStringLiteral("Chybějící indexy a spouště vztahů nelze vytvořit znovu: %1. Soubor dat zůstal, jak "
-                                           "byl; obnovte jej ze zálohy.")
-                                .arg(why),
+                            texts.failed + QStringLiteral(": %1. Soubor dat zůstal, jak byl; obnovte jej ze zálohy.").arg(why),
                             true);
         return;
     }
-    const QString done = QStringLiteral("Chybějící indexy a spouště vztahů byly vytvořeny znovu.");
     if (remaining && !remaining->isEmpty())
-        prompt::msgBox(done + u' ' + Mismatch(fileName, *remaining) + QStringLiteral(" Obnovte jej ze zálohy."),
+        prompt::msgBox(texts.done + u' ' + Mismatch(fileName, *remaining) + QStringLiteral(" Obnovte jej ze zálohy."),
                        prompt::Buttons::Ok, prompt::Icon::Exclamation);
     else
-        prompt::msgBox(done, prompt::Buttons::Ok, prompt::Icon::Information);
+        prompt::msgBox(texts.done, prompt::Buttons::Ok, prompt::Icon::Information);
 }

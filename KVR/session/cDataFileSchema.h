@@ -3,7 +3,8 @@
 // marker names when its tables and columns are those of that revision, else the one they show.
 // A marker that is missing, no whole number or names a revision the tables deny is never taken
 // for a revision to upgrade from: the steps of older revisions would run over a newer schema.
-// And what the file lacks of the program's own schema, which the clerk is offered to make again.
+// A file of the current revision that lacks one of its tables is damaged. And what the file lacks
+// of the program's own schema, or holds otherwise, which the clerk is offered to put right.
 #include <QString>
 #include <QVariant>
 #include <optional>
@@ -31,9 +32,14 @@ public:
     static std::optional<Revision> Determine(jet::Database& db, const QString& fileName, const std::optional<QVariant>& marker,
                                              bool writable, QString* refusal);
 
+    // Whether the program may write into the file of `revision`: not while it holds triggers that
+    // are not the program's, which would run at every write. The clerk may have them dropped
+    // (and those bearing the program's names made again); else the file is not opened.
+    static bool CheckTriggers(jet::Database& db, const QString& fileName, int revision);
+
     // A file at the current revision compared with the program's schema: what differs is said,
-    // and when indexes or relation triggers are missing the clerk may have them made again
-    // (not in a file that can only be read).
+    // and when indexes or triggers are missing, or relations or saved queries differ, the clerk
+    // may have them put right from the program's schema (not in a file that can only be read).
     static void CheckCurrent(jet::Database& db, const QString& fileName, bool readOnly);
 
 private:

@@ -25,6 +25,18 @@ int firstYear()
     return qBound(1995, year, 2003);
 }
 
+// The start goes on without an agenda; `why`, when given, says what the path is.
+void NotOpened(const QString& path, const QString& why)
+{
+    const QString reason = why.isEmpty() ? QString() : QStringLiteral(": ") + why;
+    modUtils::WriteLog(QStringLiteral("KVR.cKVRApplication.PripojDataKVR: datový soubor %1 nelze otevřít%2").arg(path, reason),
+                       false, 48);
+    prompt::msgBox(QStringLiteral("Datový soubor \"%1\" nelze otevřít%2 !\nProgram pokračuje bez otevřené agendy; "
+                                  "otevřete ji v okně Připojení dat.")
+                       .arg(path, reason),
+                   prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Připojení dat"));
+}
+
 } // namespace
 
 cKVRApplication::cKVRApplication()
@@ -144,6 +156,12 @@ void cKVRApplication::stampLastUse(const QString& path, const QString& name)
 bool cKVRApplication::PripojDataKVR(const std::function<void()>& OfferDataFiles)
 {
     QString path = registry::Store::instance().getString(registry::configKey(), QStringLiteral("LastKVRData"));
+    // A pipe, a device or a folder is refused before anything opens it: reading a pipe would
+    // wait for a writer for good.
+    if (const QFileInfo named(path); !path.isEmpty() && named.exists() && !named.isFile()) {
+        NotOpened(path, QStringLiteral("není to soubor"));
+        return false;
+    }
     // The last file may be one of the Windows version: it is converted before it opens.
     if (cPrevodDat::JeStaraVerze(path))
         path = cPrevodDat::Preved(path, m_DAOSystemDB.get());
@@ -162,10 +180,7 @@ bool cKVRApplication::PripojDataKVR(const std::function<void()>& OfferDataFiles)
     if (!agenda || !agenda->setDAODataDB(db)) {
         if (agenda)
             agenda->Close();
-        modUtils::WriteLog(QStringLiteral("KVR.cKVRApplication.PripojDataKVR: datový soubor %1 nelze otevřít").arg(path), false, 48);
-        prompt::msgBox(QStringLiteral("Datový soubor \"%1\" nelze otevřít !\nProgram pokračuje bez otevřené agendy; "
-                                      "otevřete ji v okně Připojení dat.").arg(path),
-                       prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Připojení dat"));
+        NotOpened(path, QString());
         return false;
     }
     m_Agenda = std::move(agenda);

@@ -7,11 +7,11 @@
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/Schema.h"
 #include "platform/core/jet/Statement.h"
+#include "platform/core/jet/sql/Translator.h"
 
 #include <QFileInfo>
 #include <QHash>
 #include <QMap>
-#include <QSet>
 #include <QMutex>
 #include <QTemporaryDir>
 
@@ -60,15 +60,25 @@ struct SchemaShape {
     QMap<QString, SchemaTable> tables;
     QMap<QString, SchemaIndex> indexes;   // by key(); one of several alike stands for them all
     QMap<QString, SchemaStatement> statements;
-    // The triggers the engine makes for the file's relations, by their text, with the relation.
-    QHash<QString, QString> relationTriggers;
+    // The relations and saved queries of the file's catalogue, in its order.
+    QList<jet::RelationInfo> relations;
+    QList<jet::QueryInfo> queries;
+    // The triggers the engine makes for the catalogue's relations, by their text, with the relation.
+    QHash<QString, jet::RelationInfo> relationTriggers;
 };
 
-void ReadRelations(jet::Database& db, SchemaShape& shape)
+QString StatementKey(const QString& kind, const QString& name)
 {
-    for (const jet::RelationInfo& relation : db.schema().relations()) {
+    return kind + u':' + name.toLower();
+}
+
+void ReadCatalogue(jet::Database& db, SchemaShape& shape)
+{
+    shape.relations = db.schema().relations();
+    shape.queries = db.schema().queries();
+    for (const jet::RelationInfo& relation : shape.relations) {
         for (const QString& sql : jet::Schema::relationTriggers(relation))
-            shape.relationTriggers.insert(sql, relation.name);
+            shape.relationTriggers.insert(sql, relation);
     }
 }
 
@@ -130,7 +140,7 @@ std::optional<SchemaShape> ReadShape(jet::Database& db, jet::Error* error)
         if (kind == QLatin1String("table"))
             shape.tables.insert(name.toLower(), SchemaTable{name, {}});
         else
-            shape.statements.insert(kind + u':' + name.toLower(),
+            shape.statements.insert(StatementKey(kind, name),
                                     SchemaStatement{kind, name, objects->value(2).toString(), objects->value(3).toString()});
     }
     objects.reset();
@@ -139,7 +149,7 @@ std::optional<SchemaShape> ReadShape(jet::Database& db, jet::Error* error)
             return failed();
     if (!ReadIndexes(db, shape))
         return failed();
-    ReadRelations(db, shape);
+    ReadCatalogue(db, shape);
     return shape;
 }
 
@@ -160,37 +170,68 @@ std::optional<SchemaShape> ShippedShape(int revision)
     return ReadShape(*db, nullptr);
 }
 
-// The program's own file of the revision, built once per revision in a scratch folder (the
-// current one read from the shipped template where it can be).
-std::optional<SchemaShape> ProgramShape(int revision, jet::Error* error)
+// A data file built in a scratch folder: made at revision `madeAt` and upgraded to `revision`.
+std::optional<SchemaShape> BuiltShape(int madeAt, int revision, jet::Error* error)
 {
-    static QMutex guard;
-    static std::map<int, SchemaShape> built;
-    const QMutexLocker lock(&guard);
-    if (const auto found = built.find(revision); found != built.end())
-        return found->second;
-    if (const std::optional<SchemaShape> shipped = ShippedShape(revision)) {
-        built.emplace(revision, *shipped);
-        return shipped;
-    }
     const QTemporaryDir folder;
     if (!folder.isValid()) {
         if (error)
             *error = jet::Error{jet::err::DiskIO, QStringLiteral("Dočasnou složku nelze vytvořit: ") + folder.errorString()};
         return std::nullopt;
     }
-    std::optional<SchemaShape> shape;
-    {
-        const std::optional<NewDataFile> file = BuildDataFile(folder.filePath(QStringLiteral("schema.mdb")), revision, error);
-        if (!file)
-            return std::nullopt;
-        shape = ReadShape(*file->engine, error);
-        if (file->db)
-            file->db->CloseDatabase();
+    const std::optional<NewDataFile> file = BuildDataFile(folder.filePath(QStringLiteral("schema.mdb")), madeAt, error);
+    if (!file)
+        return std::nullopt;
+    if (madeAt < revision) {
+        cAgendaVerze upgrade;
+        upgrade.setDAODataDB(file->db);
+        upgrade.setRevize(madeAt);
+        upgrade.setLastRevision(revision);
+        upgrade.ProverVerziDatabaze();
+        upgrade.setDAODataDB(nullptr);
     }
-    if (shape)
-        built.emplace(revision, *shape);
+    std::optional<SchemaShape> shape = ReadShape(*file->engine, error);
+    if (file->db)
+        file->db->CloseDatabase();
     return shape;
+}
+
+QMutex& ShapesGuard()
+{
+    static QMutex guard;
+    return guard;
+}
+
+// The shape of `revision` from `shapes`, made by `make` at its first need.
+template <class Make>
+std::optional<SchemaShape> Kept(std::map<int, SchemaShape>& shapes, int revision, Make make)
+{
+    const QMutexLocker lock(&ShapesGuard());
+    if (const auto found = shapes.find(revision); found != shapes.end())
+        return found->second;
+    std::optional<SchemaShape> shape = make();
+    if (shape)
+        shapes.emplace(revision, *shape);
+    return shape;
+}
+
+// The program's own file of the revision, built once per revision in a scratch folder (the
+// current one read from the shipped template where it can be).
+std::optional<SchemaShape> ProgramShape(int revision, jet::Error* error)
+{
+    static std::map<int, SchemaShape> shapes;
+    return Kept(shapes, revision, [&] {
+        std::optional<SchemaShape> shipped = ShippedShape(revision);
+        return shipped ? shipped : BuiltShape(revision, revision, error);
+    });
+}
+
+// A file of the oldest revision upgraded to `revision`: the steps of the revisions before the
+// template's made relations in it that the program's file of the revision never had.
+std::optional<SchemaShape> UpgradedShape(int revision, jet::Error* error)
+{
+    static std::map<int, SchemaShape> shapes;
+    return Kept(shapes, revision, [&] { return BuiltShape(0, revision, error); });
 }
 
 QString StatementName(const SchemaStatement& statement)
@@ -234,47 +275,175 @@ void CompareIndexes(const SchemaShape& own, const SchemaShape& file, QStringList
             differences << QStringLiteral("cizí ") + IndexName(index);
 }
 
+// The program's tables that the file lacks, but those the program makes itself as it opens it.
+QStringList LackedTables(const SchemaShape& own, const SchemaShape& file, const QStringList& addedAtOpening)
+{
+    QStringList lacked;
+    for (const SchemaTable& table : own.tables)
+        if (!file.tables.contains(table.name.toLower()) && !addedAtOpening.contains(table.name, Qt::CaseInsensitive))
+            lacked << table.name;
+    return lacked;
+}
+
 QStringList CompareTables(const SchemaShape& own, const SchemaShape& file, const QStringList& addedAtOpening)
 {
     QStringList differences;
-    for (const SchemaTable& table : own.tables) {
-        const auto found = file.tables.constFind(table.name.toLower());
-        if (found != file.tables.constEnd())
+    for (const QString& table : LackedTables(own, file, addedAtOpening))
+        differences << QStringLiteral("chybí tabulka %1").arg(table);
+    for (const SchemaTable& table : own.tables)
+        if (const auto found = file.tables.constFind(table.name.toLower()); found != file.tables.constEnd())
             CompareColumns(table, *found, differences);
-        else if (!addedAtOpening.contains(table.name, Qt::CaseInsensitive))
-            differences << QStringLiteral("chybí tabulka %1").arg(table.name);
-    }
     for (const SchemaTable& table : file.tables)
         if (!own.tables.contains(table.name.toLower()))
             differences << QStringLiteral("tabulka %1 do databáze programu nepatří").arg(table.name);
     return differences;
 }
 
-// The triggers of the file's relations that it lacks.
-QStringList MissingRelationTriggers(const SchemaShape& file)
+// Whether the file has the tables and columns a relation joins.
+bool FileCanHold(const SchemaShape& file, const jet::RelationInfo& relation)
 {
-    QSet<QString> present;
+    const auto primary = file.tables.constFind(relation.table.toLower());
+    const auto foreign = file.tables.constFind(relation.foreignTable.toLower());
+    if (primary == file.tables.constEnd() || foreign == file.tables.constEnd())
+        return false;
+    return std::all_of(relation.fields.begin(), relation.fields.end(), [&](const jet::RelationField& field) {
+        return primary->columns.contains(field.name.toLower()) && foreign->columns.contains(field.foreignName.toLower());
+    });
+}
+
+bool FileCanHold(const SchemaShape&, const jet::QueryInfo&)
+{
+    return true;
+}
+
+bool Same(const jet::RelationInfo& a, const jet::RelationInfo& b)
+{
+    const auto sameField = [](const jet::RelationField& x, const jet::RelationField& y) {
+        return jet::sameName(x.name, y.name) && jet::sameName(x.foreignName, y.foreignName);
+    };
+    return jet::sameName(a.table, b.table) && jet::sameName(a.foreignTable, b.foreignTable) && a.attributes == b.attributes
+        && std::equal(a.fields.begin(), a.fields.end(), b.fields.begin(), b.fields.end(), sameField);
+}
+
+bool Same(const jet::QueryInfo& a, const jet::QueryInfo& b)
+{
+    return a.sql == b.sql;
+}
+
+template <class Item>
+const Item* Named(const QList<Item>& items, const QString& name)
+{
+    const auto found = std::find_if(items.begin(), items.end(), [&](const Item& item) { return jet::sameName(item.name, name); });
+    return found == items.end() ? nullptr : &*found;
+}
+
+// How an item of the file's catalogue stands against the program's.
+enum class Change { Missing, Other, Foreign };
+
+template <class Item>
+struct CatalogueChange {
+    Change change;
+    Item item;   // the program's; the file's own when foreign
+};
+
+// The program's items that the file lacks or holds otherwise (among those it can hold), in the
+// program's order, after the file's items that the program has not.
+template <class Item>
+QList<CatalogueChange<Item>> CatalogueChanges(const QList<Item>& own, const QList<Item>& file, const SchemaShape& fileShape)
+{
+    QList<CatalogueChange<Item>> changes;
+    for (const Item& item : file)
+        if (!Named(own, item.name))
+            changes.append({Change::Foreign, item});
+    for (const Item& item : own) {
+        const Item* held = Named(file, item.name);
+        if (!held && FileCanHold(fileShape, item))
+            changes.append({Change::Missing, item});
+        else if (held && !Same(*held, item))
+            changes.append({Change::Other, item});
+    }
+    return changes;
+}
+
+// Texts for a missing item, one held otherwise and a foreign one.
+template <class Item>
+void TellChanges(const QList<CatalogueChange<Item>>& changes, const QString (&texts)[3], QStringList& differences)
+{
+    for (const CatalogueChange<Item>& change : changes)
+        differences << texts[int(change.change)].arg(change.item.name);
+}
+
+void CompareCatalogue(const SchemaShape& own, const SchemaShape& file, QStringList& differences)
+{
+    static const QString relations[] = {QStringLiteral("chybí vztah %1"),
+                                        QStringLiteral("vztah %1 se liší od vztahu databáze programu"),
+                                        QStringLiteral("cizí vztah %1")};
+    static const QString queries[] = {QStringLiteral("chybí uložený dotaz %1"),
+                                      QStringLiteral("uložený dotaz %1 se liší od dotazu databáze programu"),
+                                      QStringLiteral("cizí uložený dotaz %1")};
+    TellChanges(CatalogueChanges(own.relations, file.relations, file), relations, differences);
+    TellChanges(CatalogueChanges(own.queries, file.queries, file), queries, differences);
+}
+
+// Whether the shape holds the statement under its name with its very text.
+bool Holds(const SchemaShape& shape, const SchemaStatement& statement)
+{
+    const auto found = shape.statements.constFind(StatementKey(statement.kind, statement.name));
+    return found != shape.statements.constEnd() && found->sql == statement.sql;
+}
+
+bool IsTrigger(const SchemaStatement& statement)
+{
+    return statement.kind == QLatin1String("trigger");
+}
+
+// The file's triggers that are not the program's by name and body: they run statements the
+// program never wrote at every write.
+QList<SchemaStatement> ForeignTriggers(const SchemaShape& own, const SchemaShape& file)
+{
+    QList<SchemaStatement> foreign;
     for (const SchemaStatement& statement : file.statements)
-        present.insert(statement.sql);
-    QStringList missing;
-    for (const QString& sql : file.relationTriggers.keys())
-        if (!present.contains(sql))
-            missing << sql;
+        if (IsTrigger(statement) && !Holds(own, statement))
+            foreign << statement;
+    return foreign;
+}
+
+// Whether the file has what the program's trigger works on.
+bool FileCanHold(const SchemaShape& own, const SchemaShape& file, const SchemaStatement& trigger)
+{
+    const auto relation = own.relationTriggers.constFind(trigger.sql);
+    return relation != own.relationTriggers.constEnd() ? FileCanHold(file, *relation)
+                                                       : file.tables.contains(trigger.table.toLower());
+}
+
+// The program's triggers that the file lacks, by name and body, over the tables it has.
+QList<SchemaStatement> MissingTriggers(const SchemaShape& own, const SchemaShape& file)
+{
+    QList<SchemaStatement> missing;
+    for (const SchemaStatement& statement : own.statements)
+        if (IsTrigger(statement) && !Holds(file, statement) && FileCanHold(own, file, statement))
+            missing << statement;
     return missing;
+}
+
+QString MissingTrigger(const SchemaShape& own, const SchemaStatement& trigger)
+{
+    const auto relation = own.relationTriggers.constFind(trigger.sql);
+    return relation != own.relationTriggers.constEnd() ? QStringLiteral("chybí spoušť vztahu %1").arg(relation->name)
+                                                       : QStringLiteral("chybí ") + StatementName(trigger);
 }
 
 QStringList Compare(const SchemaShape& own, const SchemaShape& file, const QStringList& addedAtOpening)
 {
     QStringList differences = CompareTables(own, file, addedAtOpening);
     CompareIndexes(own, file, differences);
-    // A trigger is the engine's own when it is what the engine makes for one of the file's relations
-    // (files upgraded from old revisions keep relations of their own).
+    CompareCatalogue(own, file, differences);
     for (const SchemaStatement& statement : file.statements)
-        if (statement.kind != QLatin1String("trigger") || !file.relationTriggers.contains(statement.sql))
+        if (!Holds(own, statement))
             differences << QStringLiteral("cizí ") + StatementName(statement);
     QStringList missing;
-    for (const QString& sql : MissingRelationTriggers(file))
-        missing << QStringLiteral("chybí spoušť vztahu %1").arg(file.relationTriggers.value(sql));
+    for (const SchemaStatement& trigger : MissingTriggers(own, file))
+        missing << MissingTrigger(own, trigger);
     missing.sort();
     return differences << missing;
 }
@@ -298,15 +467,15 @@ bool FileCanHold(const SchemaShape& file, const SchemaIndex& index)
                        [&](const QString& column) { return table->columns.contains(column.toLower()); });
 }
 
-// What to make again: the program's indexes the file lacks, then the triggers of its relations.
+// What to make again: the program's indexes the file lacks, then its triggers.
 QStringList MissingStatements(const SchemaShape& own, const SchemaShape& file)
 {
     QStringList statements;
     for (const SchemaIndex& index : own.indexes)
         if (!index.sql.isEmpty() && !file.indexes.contains(index.key()) && FileCanHold(file, index))
             statements << UnlessNamed(index.sql, index.unique ? QStringLiteral("UNIQUE INDEX") : QStringLiteral("INDEX"));
-    for (const QString& sql : MissingRelationTriggers(file))
-        statements << UnlessNamed(sql, QStringLiteral("TRIGGER"));
+    for (const SchemaStatement& trigger : MissingTriggers(own, file))
+        statements << UnlessNamed(trigger.sql, QStringLiteral("TRIGGER"));
     return statements;
 }
 
@@ -331,6 +500,30 @@ std::optional<QList<int>> RevisionsOfTables(jet::Database& db, const QList<int>&
 
 namespace {
 
+// A relation that an upgrade from an older revision made is the program's where the file's
+// catalogue holds it: taken into the program's shape with its triggers.
+bool TakeUpgradedRelations(SchemaShape& own, const SchemaShape& file, int revision, jet::Error* error)
+{
+    const auto others = [&](const jet::RelationInfo& relation) { return !Named(own.relations, relation.name); };
+    if (std::none_of(file.relations.begin(), file.relations.end(), others))
+        return true;
+    const std::optional<SchemaShape> upgraded = UpgradedShape(revision, error);
+    if (!upgraded)
+        return false;
+    for (const jet::RelationInfo& relation : upgraded->relations) {
+        if (!others(relation) || !Named(file.relations, relation.name))
+            continue;
+        own.relations << relation;
+        const QStringList triggers = jet::Schema::relationTriggers(relation);
+        for (const SchemaStatement& statement : upgraded->statements)
+            if (triggers.contains(statement.sql)) {
+                own.statements.insert(StatementKey(statement.kind, statement.name), statement);
+                own.relationTriggers.insert(statement.sql, relation);
+            }
+    }
+    return true;
+}
+
 // The program's schema of the revision and the file's.
 std::optional<std::pair<SchemaShape, SchemaShape>> ReadShapes(jet::Database& db, int revision, jet::Error* error)
 {
@@ -338,51 +531,175 @@ std::optional<std::pair<SchemaShape, SchemaShape>> ReadShapes(jet::Database& db,
     if (!own)
         return std::nullopt;
     std::optional<SchemaShape> file = ReadShape(db, error);
-    if (!file)
+    if (!file || !TakeUpgradedRelations(*own, *file, revision, error))
         return std::nullopt;
     return std::pair{std::move(*own), std::move(*file)};
 }
 
-std::optional<QStringList> MissingStatements(jet::Database& db, int revision, jet::Error* error)
+bool Failed(jet::Database& db, jet::Error* error)
 {
-    const auto shapes = ReadShapes(db, revision, error);
-    return shapes ? std::optional<QStringList>(MissingStatements(shapes->first, shapes->second)) : std::nullopt;
+    if (error)
+        *error = db.lastError();
+    return false;
+}
+
+// Runs `work` in one transaction: a part that fails leaves nothing of it in the file.
+template <class Work>
+bool InOneTransaction(jet::Database& db, Work work, jet::Error* error)
+{
+    if (!db.beginTrans())
+        return Failed(db, error);
+    if (!work()) {
+        const jet::Error cause = db.lastError();
+        db.rollbackTrans();
+        if (error)
+            *error = cause;
+        return false;
+    }
+    return db.commitTrans() || Failed(db, error);
+}
+
+bool DropTrigger(jet::Database& db, const QString& name)
+{
+    return db.executeNative(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(jet::sql::quoteIdentifier(name)));
+}
+
+// Drops the file's foreign triggers; one that bears the name of the program's is made again with
+// the program's body.
+bool DropForeignTriggers(jet::Database& db, const SchemaShape& own, const SchemaShape& file, int* count)
+{
+    for (const SchemaStatement& trigger : ForeignTriggers(own, file)) {
+        if (!DropTrigger(db, trigger.name))
+            return false;
+        ++*count;
+        const auto program = own.statements.constFind(StatementKey(trigger.kind, trigger.name));
+        if (program != own.statements.constEnd() && FileCanHold(own, file, *program) && !db.executeNative(program->sql))
+            return false;
+    }
+    return true;
+}
+
+// The program's relation in place of the file's: its triggers are made with it, so any the file
+// holds under their names go first.
+bool MakeRelation(jet::Database& db, const SchemaShape& own, const jet::RelationInfo& relation, bool held)
+{
+    if (held && !db.schema().dropRelation(relation.name))
+        return false;
+    for (const QString& sql : jet::Schema::relationTriggers(relation)) {
+        const auto trigger = std::find_if(own.statements.begin(), own.statements.end(),
+                                          [&](const SchemaStatement& statement) { return statement.sql == sql; });
+        if (trigger != own.statements.end() && !DropTrigger(db, trigger->name))
+            return false;
+    }
+    return db.schema().createRelation(relation);
+}
+
+bool PutRight(jet::Database& db, const SchemaShape& own, const CatalogueChange<jet::RelationInfo>& change)
+{
+    if (change.change == Change::Foreign)
+        return db.schema().dropRelation(change.item.name);
+    return MakeRelation(db, own, change.item, change.change == Change::Other);
+}
+
+bool PutRight(jet::Database& db, const SchemaShape&, const CatalogueChange<jet::QueryInfo>& change)
+{
+    switch (change.change) {
+    case Change::Missing: return db.schema().createQuery(change.item);
+    case Change::Other: return db.schema().setQuerySql(change.item.name, change.item.sql);
+    case Change::Foreign: return db.schema().dropQuery(change.item.name);
+    }
+    return false;
+}
+
+template <class Item>
+bool PutRight(jet::Database& db, const SchemaShape& own, const QList<CatalogueChange<Item>>& changes, int* count)
+{
+    for (const CatalogueChange<Item>& change : changes) {
+        if (!PutRight(db, own, change))
+            return false;
+        ++*count;
+    }
+    return true;
+}
+
+bool MakeStatements(jet::Database& db, const QStringList& statements, int* count)
+{
+    for (const QString& sql : statements) {
+        if (!db.executeNative(sql))
+            return false;
+        ++*count;
+    }
+    return true;
 }
 
 } // namespace
 
-std::optional<int> MissingIndexesAndTriggers(jet::Database& db, int revision, jet::Error* error)
+std::optional<SchemaRepairs> RepairsNeeded(jet::Database& db, int revision, jet::Error* error)
 {
-    const std::optional<QStringList> statements = MissingStatements(db, revision, error);
-    return statements ? std::optional<int>(int(statements->size())) : std::nullopt;
+    const auto shapes = ReadShapes(db, revision, error);
+    if (!shapes)
+        return std::nullopt;
+    const auto& [own, file] = *shapes;
+    SchemaRepairs repairs;
+    repairs.missing = int(MissingStatements(own, file).size());
+    repairs.foreignTriggers = int(ForeignTriggers(own, file).size());
+    repairs.relations = int(CatalogueChanges(own.relations, file.relations, file).size());
+    repairs.queries = int(CatalogueChanges(own.queries, file.queries, file).size());
+    return repairs;
 }
 
-std::optional<int> MakeMissingIndexesAndTriggers(jet::Database& db, int revision, jet::Error* error)
+std::optional<int> RepairFromProgramSchema(jet::Database& db, int revision, jet::Error* error)
 {
-    const std::optional<QStringList> missing = MissingStatements(db, revision, error);
-    if (!missing)
+    const auto shapes = ReadShapes(db, revision, error);
+    if (!shapes)
         return std::nullopt;
-    const QStringList& statements = *missing;
-    if (statements.isEmpty())
-        return 0;
-    const auto failed = [&db, error]() -> std::optional<int> {
-        if (error)
-            *error = db.lastError();
+    const SchemaShape& own = shapes->first;
+    const SchemaShape& file = shapes->second;
+    int count = 0;
+    const bool done = InOneTransaction(
+        db,
+        [&] {
+            if (!DropForeignTriggers(db, own, file, &count)
+                || !PutRight(db, own, CatalogueChanges(own.relations, file.relations, file), &count)
+                || !PutRight(db, own, CatalogueChanges(own.queries, file.queries, file), &count))
+                return false;
+            // The relations made their triggers and indexes: what is still missing is read anew.
+            const std::optional<SchemaShape> now = ReadShape(db, nullptr);
+            return now && MakeStatements(db, MissingStatements(own, *now), &count);
+        },
+        error);
+    return done ? std::optional<int>(count) : std::nullopt;
+}
+
+std::optional<QStringList> ForeignTriggers(jet::Database& db, int revision, jet::Error* error)
+{
+    const auto shapes = ReadShapes(db, revision, error);
+    if (!shapes)
         return std::nullopt;
-    };
-    if (!db.beginTrans())
-        return failed();
-    for (const QString& sql : statements)
-        if (!db.executeNative(sql)) {
-            const jet::Error cause = db.lastError();
-            db.rollbackTrans();
-            if (error)
-                *error = cause;
-            return std::nullopt;
-        }
-    if (!db.commitTrans())
-        return failed();
-    return int(statements.size());
+    QStringList told;
+    for (const SchemaStatement& trigger : ForeignTriggers(shapes->first, shapes->second))
+        told << QStringLiteral("cizí ") + StatementName(trigger);
+    return told;
+}
+
+std::optional<int> DropForeignTriggers(jet::Database& db, int revision, jet::Error* error)
+{
+    const auto shapes = ReadShapes(db, revision, error);
+    if (!shapes)
+        return std::nullopt;
+    int count = 0;
+    const bool done =
+        InOneTransaction(db, [&] { return DropForeignTriggers(db, shapes->first, shapes->second, &count); }, error);
+    return done ? std::optional<int>(count) : std::nullopt;
+}
+
+std::optional<QStringList> MissingTables(jet::Database& db, int revision, const QStringList& addedAtOpening,
+                                         jet::Error* error)
+{
+    const auto shapes = ReadShapes(db, revision, error);
+    if (!shapes)
+        return std::nullopt;
+    return LackedTables(shapes->first, shapes->second, addedAtOpening);
 }
 
 std::optional<QStringList> SchemaDifferences(jet::Database& db, int revision, const QStringList& addedAtOpening,

@@ -1,8 +1,8 @@
 #pragma once
 // What sets a file that calls itself a data file of a revision apart from the data file this
-// program makes for that revision: its tables, their columns and unique indexes, and its triggers. A file that
-// differs would fail in the upgrade steps or the windows, or run statements the program never
-// wrote, so a restore refuses it.
+// program makes for that revision: its tables, their columns and unique indexes, the relations
+// and saved queries of its catalogue, and its triggers. A file that differs would fail in the
+// upgrade steps or the windows, or run statements the program never wrote, so a restore refuses it.
 #include "platform/core/jet/JetTypes.h"
 
 #include <QList>
@@ -15,12 +15,13 @@ class Database;
 
 namespace kvrdata {
 
-// The differences in Czech, one a line ("chybí tabulka Najemnici", "chybí jedinečný index tabulky Ukoly
-// na sloupci RowGUID", "cizí spoušť X na tabulce Y"...);
-// empty when the file matches. A table of `addedAtOpening` (which the program makes itself when
-// it opens a file without it) may be missing. Triggers are taken as the engine's own when they
-// are those it makes for the file's own relations. nullopt with the
-// error when the program's own schema of `revision` cannot be made.
+// The differences in Czech, one a line ("chybí tabulka Najemnici", "chybí jedinečný index tabulky
+// Ukoly na sloupci RowGUID", "cizí spoušť X na tabulce Y", "chybí vztah X"...); empty when the
+// file matches. A table of `addedAtOpening` (which the program makes itself when it opens a file
+// without it) may be missing. Relations, saved queries and triggers are the program's when its
+// file has them by name and body, whatever the file's catalogue says of itself; a file upgraded
+// from a revision older than the template's base keeps the relations those steps made. nullopt
+// with the error when the program's own schema of `revision` cannot be made.
 std::optional<QStringList> SchemaDifferences(jet::Database& db, int revision, const QStringList& addedAtOpening = {},
                                              jet::Error* error = nullptr);
 
@@ -30,12 +31,35 @@ std::optional<QStringList> SchemaDifferences(jet::Database& db, int revision, co
 std::optional<QList<int>> RevisionsOfTables(jet::Database& db, const QList<int>& among, const QStringList& addedAtOpening = {},
                                             jet::Error* error = nullptr);
 
-// How many indexes and relation triggers MakeMissingIndexesAndTriggers would make.
-std::optional<int> MissingIndexesAndTriggers(jet::Database& db, int revision, jet::Error* error = nullptr);
+// What the opening may put right from the program's file of `revision`: the indexes and
+// triggers the file lacks, its triggers that are not the program's, and the relations and saved
+// queries of its catalogue that differ from the program's.
+struct SchemaRepairs {
+    int missing = 0;
+    int foreignTriggers = 0;
+    int relations = 0;
+    int queries = 0;
 
-// Makes again, in one transaction, the indexes of the program's file of `revision` that the file
-// lacks (over tables and columns it has) and the triggers of the file's own relations that it
-// lacks: the number of them; nullopt with the error when they cannot be made (then none is).
-std::optional<int> MakeMissingIndexesAndTriggers(jet::Database& db, int revision, jet::Error* error = nullptr);
+    int total() const { return missing + foreignTriggers + relations + queries; }
+};
+std::optional<SchemaRepairs> RepairsNeeded(jet::Database& db, int revision, jet::Error* error = nullptr);
+
+// Puts the file right from the program's file of `revision`, in one transaction: drops the
+// triggers that are not the program's, makes the program's relations and saved queries in
+// place of those that differ and drops those the program has not, and makes the indexes and
+// triggers the file lacks (over tables and columns it has). The number of changes; nullopt with
+// the error when they cannot be made (then none is).
+std::optional<int> RepairFromProgramSchema(jet::Database& db, int revision, jet::Error* error = nullptr);
+
+// The file's triggers that are not those of the program's file of `revision` by name and body
+// ("cizí spoušť zlo na tabulce ParametryKVR"): they would run at the program's writes.
+std::optional<QStringList> ForeignTriggers(jet::Database& db, int revision, jet::Error* error = nullptr);
+// Drops them in one transaction, making again with the program's body those that bear the name
+// of one of the program's triggers: the number dropped.
+std::optional<int> DropForeignTriggers(jet::Database& db, int revision, jet::Error* error = nullptr);
+
+// The tables of the program's file of `revision` that the file lacks (but those of `addedAtOpening`).
+std::optional<QStringList> MissingTables(jet::Database& db, int revision, const QStringList& addedAtOpening = {},
+                                         jet::Error* error = nullptr);
 
 } // namespace kvrdata

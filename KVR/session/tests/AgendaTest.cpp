@@ -1582,3 +1582,212 @@ TEST(Agenda, IndexesNotMadeWhileAnotherStationWritesSayItIsBusy)
     EXPECT_FALSE(texts.last().contains(QStringLiteral("zálohy"))) << Told();
     EXPECT_EQ(SchemaObjects(path, "trigger"), 0);
 }
+
+namespace {
+
+QString TriggerSql(const QString& path, const QString& name)
+{
+    auto db = jet::Database::open(path);
+    auto row = db ? db->queryNative(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'trigger' AND name = ?"), {name})
+                  : nullptr;
+    return row && row->next() ? row->value(0).toString() : QString();
+}
+
+// `path` made a copy of `fresh` with the rows the program's statements add, then changed by
+// native statements outside the program.
+void CopyChanged(const QString& fresh, const QString& path, const QStringList& rows, const QStringList& change)
+{
+    QFile::remove(path);
+    ASSERT_TRUE(QFile::copy(fresh, path));
+    {
+        auto db = Dao(path);
+        for (const QString& sql : rows)
+            ASSERT_TRUE(db->Execute(sql)) << sql.toStdString();
+        db->CloseDatabase();
+    }
+    RunNative(path, change);
+}
+
+} // namespace
+
+// A trigger the program did not make would run at the program's writes: the file is not written
+// to until the clerk has it dropped (one bearing a program trigger's name gets the program's body
+// back); without that word it is not opened and stays as it was.
+TEST(Agenda, AFileWithTriggersThatAreNotTheProgramsIsNotWorkedOnAsItIs)
+{
+    const QString ownName = QStringLiteral("kvrrel:NakladyNakladyPolozky:ins");
+    const struct {
+        const char* name;
+        QStringList change;
+        QString told;
+    } cases[] = {
+        {"foreign name",
+         {QStringLiteral("CREATE TRIGGER zlo2 AFTER UPDATE ON ParametryKVR BEGIN UPDATE PrijatePlatby SET Castka = Castka*10; END")},
+         QStringLiteral("cizí spoušť zlo2 na tabulce ParametryKVR")},
+        {"program's name, another body",
+         {QStringLiteral("DROP TRIGGER \"%1\"").arg(ownName),
+          QStringLiteral("CREATE TRIGGER \"%1\" AFTER INSERT ON PrijatePlatby BEGIN DELETE FROM Najemnici; END").arg(ownName)},
+         QStringLiteral("cizí spoušť %1 na tabulce PrijatePlatby").arg(ownName)},
+    };
+    const QString fresh = NewDataFile(QStringLiteral("Spouste.mdb"));
+    const QString ownBody = TriggerSql(fresh, ownName);
+    ASSERT_FALSE(ownBody.isEmpty());
+    const QString path = kvrtest::path(QStringLiteral("Ciziho.mdb"));
+    for (const auto& c : cases) {
+        for (const prompt::Answer answer : {prompt::Answer::No, prompt::Answer::Yes}) {
+            SCOPED_TRACE(std::string(c.name) + (answer == prompt::Answer::Yes ? " dropped" : " kept"));
+            CopyChanged(fresh, path,
+                        {QStringLiteral("INSERT INTO Najemnici (Prijmeni) VALUES ('Nováková')"),
+                         QStringLiteral("INSERT INTO PrijatePlatby (Castka, Datum) VALUES (1250, #1/5/2026#)")},
+                        c.change);
+            const QByteArray before = FileBytes(path);
+            kvrtest::prompt().clear();
+            kvrtest::prompt().answer(answer);
+            cAgenda agenda;
+            const bool opened = agenda.setDAODataDB(Dao(path));
+            const auto& shown = kvrtest::prompt().shown();
+            ASSERT_FALSE(shown.empty());
+            EXPECT_EQ(shown[0].buttons, prompt::Buttons::YesNo);
+            EXPECT_EQ(shown[0].text,
+                      QStringLiteral("Databáze souboru dat %1 obsahuje spouště, které program nevytvořil: %2. Spouštěly by se "
+                                     "při zápisu do souboru a mohly by měnit nebo mazat jeho záznamy.\n\nOdstranit je a "
+                                     "spouště programu vytvořit znovu? Jinak soubor nebude otevřen.")
+                          .arg(path, c.told));
+            if (answer == prompt::Answer::No) {
+                EXPECT_FALSE(opened);
+                EXPECT_TRUE(agenda.DataDBName().isEmpty());
+                EXPECT_EQ(kvrtest::prompt().texts().mid(1).join(u'|'),
+                          QStringLiteral("Soubor dat %1 nebyl otevřen, protože obsahuje cizí spouště; zůstal beze změny. "
+                                         "Obnovte jej ze zálohy.\n\n(KVR.cDataFileSchema.CheckTriggers, chyba 3049)")
+                              .arg(path));
+                EXPECT_EQ(FileBytes(path), before);
+                continue;
+            }
+            ASSERT_TRUE(opened) << Told();
+            EXPECT_EQ(shown.size(), 1u) << Told();
+            // The program's writes now leave the payments and the tenants alone.
+            cPropertyFields* settings = agenda.DataProperties();
+            settings->setValue(QStringLiteral("Telefon"), QStringLiteral("603 123 456"));
+            EXPECT_TRUE(settings->UpdateInTable());
+            EXPECT_TRUE(agenda.DAODataDB()->Execute(QStringLiteral("INSERT INTO PrijatePlatby (Castka) VALUES (300)")));
+            EXPECT_EQ(Scalar(*agenda.DAODataDB(), QStringLiteral("SELECT Sum(Castka) FROM PrijatePlatby")).toDouble(), 1550.0);
+            EXPECT_EQ(Scalar(*agenda.DAODataDB(), QStringLiteral("SELECT Count(*) FROM Najemnici")).toInt(), 1);
+            agenda.setDAODataDB(nullptr);
+            EXPECT_EQ(TriggerSql(path, QStringLiteral("zlo2")), QString());
+            EXPECT_EQ(TriggerSql(path, ownName), ownBody);
+            EXPECT_EQ(Differences(path), QStringList());
+        }
+    }
+}
+
+// A file that can only be read runs no trigger: it opens for reading, and the clerk reads what is
+// foreign and that the file is to be restored.
+TEST(Agenda, AFileThatCanOnlyBeReadWithAForeignTriggerOpensWithTheAdviceToRestoreIt)
+{
+    const QString path = NewDataFile(QStringLiteral("Cizi jen cteni.mdb"));
+    RunNative(path, {QStringLiteral("CREATE TRIGGER zlo AFTER INSERT ON PrijatePlatby BEGIN DELETE FROM Najemnici; END")});
+    // The program's schema is made while files can still be written.
+    ASSERT_EQ(Differences(path).size(), 1);
+    jet::Database::setWriteCheck([](const QString&) { return EOPNOTSUPP; });
+    cAgenda agenda;
+    const bool opened = agenda.setDAODataDB(Dao(path));
+    jet::Database::setWriteCheck({});
+    ASSERT_TRUE(opened) << Told();
+    const QStringList texts = kvrtest::prompt().texts();
+    ASSERT_EQ(texts.size(), 2) << Told();
+    EXPECT_EQ(texts[0].toStdString(), QStringLiteral("Databáze souboru dat %1 neodpovídá databázi programu: cizí spoušť zlo "
+                                                     "na tabulce PrijatePlatby. Soubor lze jen číst, proto jej program nemůže "
+                                                     "uvést do podoby databáze programu. Obnovte jej ze zálohy.")
+                                          .arg(path)
+                                          .toStdString());
+    EXPECT_FALSE(TriggerSql(path, QStringLiteral("zlo")).isEmpty());
+}
+
+// The relations and saved queries a file should hold are the program's, not what the file's own
+// catalogue says of itself: what differs is told and, on the clerk's word, put right from the
+// program's file; else the file opens as it is and is told again at the next opening.
+TEST(Agenda, RelationsAndSavedQueriesAreJudgedByTheProgramsOwnAndPutRightOnRequest)
+{
+    const QString fresh = NewDataFile(QStringLiteral("Katalog.mdb"));
+    const struct {
+        const char* name;
+        QStringList change;
+        QString told;
+    } cases[] = {
+        {"relations emptied, triggers dropped", QStringList{QStringLiteral("DELETE FROM MSysKvrRelations")} + DropAll(fresh, "trigger"),
+         QStringLiteral("chybí vztah AdresarAdresarLide")},
+        {"relations emptied", {QStringLiteral("DELETE FROM MSysKvrRelations")}, QStringLiteral("chybí vztah AdresarAdresarLide")},
+        {"relation made to cascade",
+         {QStringLiteral("UPDATE MSysKvrRelations SET attributes = 4352 WHERE name = 'AdresarRevize'")},
+         QStringLiteral("vztah AdresarRevize se liší od vztahu databáze programu")},
+        {"queries emptied", {QStringLiteral("DELETE FROM MSysKvrQueries")}, QStringLiteral("chybí uložený dotaz sqlNajemnici")},
+        {"query of no rows",
+         {QStringLiteral("UPDATE MSysKvrQueries SET sql = 'SELECT Najemnici.*, '''' AS Nazev FROM Najemnici WHERE False' "
+                         "WHERE name = 'sqlNajemnici'")},
+         QStringLiteral("uložený dotaz sqlNajemnici se liší od dotazu databáze programu")},
+        {"query that deletes",
+         {QStringLiteral("UPDATE MSysKvrQueries SET sql = 'DELETE FROM PrijatePlatby;' WHERE name = 'sqlNajemnici'")},
+         QStringLiteral("uložený dotaz sqlNajemnici se liší od dotazu databáze programu")},
+        {"foreign query", {QStringLiteral("INSERT INTO MSysKvrQueries (name, sql) VALUES ('sqlCizi', 'SELECT 1')")},
+         QStringLiteral("cizí uložený dotaz sqlCizi")},
+    };
+    const qint64 triggers = SchemaObjects(fresh, "trigger");
+    const QString path = kvrtest::path(QStringLiteral("Katalog2.mdb"));
+    for (const auto& c : cases) {
+        for (const prompt::Answer answer : {prompt::Answer::No, prompt::Answer::Yes}) {
+            SCOPED_TRACE(std::string(c.name) + (answer == prompt::Answer::Yes ? " put right" : " left"));
+            CopyChanged(fresh, path,
+                        {QStringLiteral("INSERT INTO Najemnici (TypPoplatnika, Prijmeni, Jmeno) VALUES (1, 'Nováková', 'Jana')")},
+                        c.change);
+            kvrtest::prompt().clear();
+            kvrtest::prompt().answer(answer);
+            cAgenda agenda;
+            ASSERT_TRUE(agenda.setDAODataDB(Dao(path))) << Told();
+            const auto& shown = kvrtest::prompt().shown();
+            ASSERT_FALSE(shown.empty());
+            EXPECT_EQ(shown[0].buttons, prompt::Buttons::YesNo) << Told();
+            EXPECT_TRUE(shown[0].text.startsWith(QStringLiteral("Databáze souboru dat %1 neodpovídá databázi programu: ").arg(path)))
+                << Told();
+            EXPECT_TRUE(shown[0].text.contains(c.told)) << Told();
+            EXPECT_TRUE(shown[0].text.endsWith(QStringLiteral("Uvést vztahy, uložené dotazy, indexy a spouště nyní do podoby "
+                                                              "databáze programu?")))
+                << Told();
+            if (answer == prompt::Answer::Yes) {
+                EXPECT_EQ(kvrtest::prompt().texts().mid(1).join(u'|'),
+                          QStringLiteral("Vztahy, uložené dotazy, indexy a spouště byly uvedeny do podoby databáze programu."));
+                // The tenants are read through the program's query in the same session.
+                EXPECT_EQ(Scalar(*agenda.DAODataDB(), QStringLiteral("SELECT Nazev FROM sqlNajemnici")).toString(),
+                          QStringLiteral("Nováková Jana"));
+            } else {
+                EXPECT_EQ(shown.size(), 1u) << Told();
+            }
+            agenda.setDAODataDB(nullptr);
+            EXPECT_EQ(Differences(path).isEmpty(), answer == prompt::Answer::Yes) << Differences(path).join(u'\n').toStdString();
+            if (answer == prompt::Answer::Yes) {
+                EXPECT_EQ(SchemaObjects(path, "trigger"), triggers);
+            }
+        }
+    }
+}
+
+// A file that lacks a table of its revision is damaged: refused in Czech with the advice to
+// restore it, nothing offered that cannot work, and the file left as it was.
+TEST(Agenda, AFileMissingATableOfItsRevisionIsRefusedAsDamaged)
+{
+    for (const char* table : {"PrijatePlatby", "RevizeTypy"}) {
+        SCOPED_TRACE(table);
+        QFile::remove(kvrtest::path(QStringLiteral("Bez tabulky.mdb")));
+        const QString path = NewDataFile(QStringLiteral("Bez tabulky.mdb"));
+        RunNative(path, {QStringLiteral("DROP TABLE %1").arg(QLatin1String(table))});
+        const QByteArray before = FileBytes(path);
+        kvrtest::prompt().clear();
+        cAgenda agenda;
+        EXPECT_FALSE(agenda.setDAODataDB(Dao(path)));
+        EXPECT_TRUE(agenda.DataDBName().isEmpty());
+        EXPECT_EQ(Told(), QStringLiteral("Soubor dat %1 je poškozen: chybí v něm tabulka %2. Soubor nelze otevřít; zůstal beze "
+                                         "změny. Obnovte jej ze zálohy.\n\n(KVR.cAgenda.VersionChecker, chyba 3049)")
+                              .arg(path, QLatin1String(table))
+                              .toStdString());
+        EXPECT_EQ(FileBytes(path), before);
+    }
+}

@@ -11,6 +11,7 @@
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
 #include "platform/testsupport/TestHome.h"
+#include "platform/testsupport/WatchedPipe.h"
 
 #include <QDir>
 #include <QDateTime>
@@ -134,6 +135,32 @@ TEST(ApplicationObject, WithoutAUsableLastDataFileTheDataFileWindowIsOffered)
     EXPECT_TRUE(app.PripojDataKVR(offer));
     EXPECT_EQ(offered, 2);
     EXPECT_EQ(app.Agenda(), nullptr);
+}
+
+// A pipe or a folder at the last data file's path is refused before anything opens it (reading a
+// pipe would hang the start for good), and the clerk is told what it is.
+TEST(ApplicationObject, ALastDataFileThatIsNoFileIsRefusedUnopened)
+{
+    const QString pipe = kvrtest::path("Posledni.mdb");
+    kvrtest::WatchedPipe watch(pipe);
+    ASSERT_TRUE(watch.made());
+    const QString folder = kvrtest::path("Slozka.mdb");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const QString& path : {pipe, folder}) {
+        SCOPED_TRACE(path.toStdString());
+        setLastData(path);
+        kvrtest::prompt().clear();
+        int offered = 0;
+        cKVRApplication app;
+        EXPECT_FALSE(app.PripojDataKVR([&] { ++offered; }));
+        EXPECT_EQ(app.Agenda(), nullptr);
+        EXPECT_EQ(offered, 0);
+        EXPECT_EQ(kvrtest::prompt().texts(),
+                  QStringList{QStringLiteral("Datový soubor \"%1\" nelze otevřít: není to soubor !\nProgram pokračuje bez "
+                                             "otevřené agendy; otevřete ji v okně Připojení dat.")
+                                  .arg(path)});
+    }
+    EXPECT_FALSE(watch.Release()) << "the pipe was opened";
 }
 
 TEST(ApplicationObject, TheLastDataFileBecomesTheAgendaAndIsStamped)

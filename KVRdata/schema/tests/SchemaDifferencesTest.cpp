@@ -55,7 +55,7 @@ TEST_F(SchemaDifferencesTest, FilesTheProgramMadeOrUpgradedMatch)
     jet::Error error;
     ASSERT_TRUE(kvrdata::CreateDataFile(fresh, &error)) << error.description.toStdString();
     EXPECT_EQ(differences(fresh, cAgendaVerze::CurrentRevision), QStringList());
-    for (const int revision : {0, 3, 7, 12, 15, 17}) {
+    for (const int revision : {0, 3, 5, 7, 12, 15, 17}) {
         SCOPED_TRACE(revision);
         const QStringList found = differences(upgradedFrom(revision), cAgendaVerze::CurrentRevision);
         EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
@@ -88,6 +88,20 @@ TEST_F(SchemaDifferencesTest, WhatWasChangedBehindTheProgramsBackIsNamed)
          QStringLiteral("chybí jedinečný index tabulky Ukoly na sloupci RowGUID")},
         {"foreign unique index", QStringLiteral("CREATE UNIQUE INDEX Jen1 ON Najemnici (Jmeno, Prijmeni)"),
          QStringLiteral("cizí jedinečný index tabulky Najemnici na sloupcích Jmeno, Prijmeni")},
+        // What the file's catalogue says of itself is judged by the program's file too.
+        {"relations emptied", QStringLiteral("DELETE FROM MSysKvrRelations"), QStringLiteral("chybí vztah RevizeTypyRevize")},
+        {"relation made to cascade", QStringLiteral("UPDATE MSysKvrRelations SET attributes = 4352 WHERE name = 'RevizeTypyRevize'"),
+         QStringLiteral("vztah RevizeTypyRevize se liší od vztahu databáze programu")},
+        {"foreign relation",
+         QStringLiteral("INSERT INTO MSysKvrRelations VALUES ('Cizi', 'Najemnici', 'PrijatePlatby', 'ID' || char(9) || "
+                        "'NajemnikID', 4352)"),
+         QStringLiteral("cizí vztah Cizi")},
+        {"queries emptied", QStringLiteral("DELETE FROM MSysKvrQueries"), QStringLiteral("chybí uložený dotaz sqlNajemnici")},
+        {"query rewritten",
+         QStringLiteral("UPDATE MSysKvrQueries SET sql = 'SELECT * FROM Najemnici WHERE False' WHERE name = 'sqlNajemnici'"),
+         QStringLiteral("uložený dotaz sqlNajemnici se liší od dotazu databáze programu")},
+        {"foreign query", QStringLiteral("INSERT INTO MSysKvrQueries VALUES ('sqlCizi', 'DELETE FROM PrijatePlatby;')"),
+         QStringLiteral("cizí uložený dotaz sqlCizi")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -41,6 +41,9 @@ struct MdbFile::Private {
 
 MdbFile::Format MdbFile::formatOf(const QString& path)
 {
+    // A pipe or a device is never opened: reading a pipe waits for a writer for good.
+    if (!QFileInfo(path).isFile())
+        return Format::None;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Format::None;

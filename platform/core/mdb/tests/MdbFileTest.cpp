@@ -5,6 +5,7 @@
 #include "platform/core/vb/VbDate.h"
 #include "platform/testsupport/DamagedJetFiles.h"
 #include "platform/testsupport/TestHome.h"
+#include "platform/testsupport/WatchedPipe.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -207,6 +208,16 @@ TEST_F(MdbFileTest, FormatsAreToldByTheHeader)
     jet::Error error;
     EXPECT_FALSE(jet::MdbFile::open(text.fileName(), &error));
     EXPECT_EQ(error.number, jet::err::NotADatabase);
+}
+
+// A pipe is no Jet file, and is not opened to tell: reading it would wait for a writer for good.
+TEST_F(MdbFileTest, APipeIsNoJetFileAndIsNotOpened)
+{
+    const QString pipe = kvrtest::path(QStringLiteral("roura.mdb"));
+    kvrtest::WatchedPipe watch(pipe);
+    ASSERT_TRUE(watch.made());
+    EXPECT_EQ(jet::MdbFile::formatOf(pipe), jet::MdbFile::Format::None);
+    EXPECT_FALSE(watch.Release()) << "the pipe was opened";
 }
 
 TEST_F(MdbFileTest, ColumnsKeepTheirTypesAndSizes)
