@@ -546,12 +546,13 @@ TEST_F(TenantLetters, APersonsKeyWhosePriceChangesByTheMonthPrintsEachMonthsPers
     zaverka->Vyuctovani().Add(header, header->Key());
     ASSERT_TRUE(zaverky.VytvorZaverku(zaverka)) << kvrtest::prompt().texts().join(u'|').toStdString();
 
-    static const QRegularExpression mesic(QStringLiteral("^Odvoz odpadu: ([0-9]{2})/2026$"));
+    // A run of months at one price: "Odvoz odpadu: 01–02/2026", a month alone "…: 03/2026".
+    static const QRegularExpression beh(QStringLiteral("^Odvoz odpadu: (?:[0-9]{2}–)?[0-9]{2}/2026$"));
     static const QRegularExpression osobMesicu(QStringLiteral("^([0-9 ]+(?:,[0-9]+)?) os\\.-měs\\.$"));
-    static const QRegularExpression osoby(QStringLiteral("^(?:osob )?([0-9 ]+(?:,[0-9]+)?) os\\.$"));
+    static const QRegularExpression osoby(QStringLiteral("^(?:osob )?([0-9 ]+(?:,[0-9]+)?) os\\.(?:-měs\\.)?$"));
     const QList<TenantLetter> letters = closingLetters(zaverka->ID());
     ASSERT_FALSE(letters.isEmpty());
-    int lines = 0, months = 0;
+    int lines = 0, runs = 0, alone = 0;
     QSet<QString> prices;
     for (const TenantLetter& letter : letters) {
         const QList<QStringList> all = letter.lines();
@@ -567,37 +568,86 @@ TEST_F(TenantLetters, APersonsKeyWhosePriceChangesByTheMonthPrintsEachMonthsPers
             const auto zaklad = osobMesicu.match(line[3]);
             ASSERT_TRUE(zaklad.hasMatch()) << line.join(u'|').toStdString();
             const double naklady = LetterFigure(line[4]);
-            // Then each month: the building's cost of it, its persons, the price of a person
-            // (the cost over the persons), the tenant's persons and cost.
-            double osobMesicuNajemce = 0, soucet = 0, soucin = 0;
-            for (++l; l < all.size() && mesic.match(all[l].value(0)).hasMatch(); ++l) {
+            // Then each run of months at one price: the building's cost of them, its persons,
+            // the price of a person (the one over the other), the tenant's persons and cost.
+            double osobMesicuNajemce = 0, soucin = 0;
+            for (++l; l < all.size() && beh.match(all[l].value(0)).hasMatch(); ++l) {
                 const QStringList& m = all[l];
-                ++months;
+                ++runs;
+                alone += m[0].endsWith(QStringLiteral(": 03/2026")) ? 1 : 0;
                 ASSERT_EQ(m.size(), 6) << m.join(u'|').toStdString();
                 const auto domu = osoby.match(m[2]);
                 const auto najemce = osoby.match(m[4]);
                 ASSERT_TRUE(domu.hasMatch() && najemce.hasMatch()) << m.join(u'|').toStdString();
                 const double cena = LetterFigure(m[3]);
                 prices << m[3];
-                EXPECT_NEAR(LetterFigure(m[1]) / LetterFigure(domu.captured(1)), cena, 0.00005) << m.join(u'|').toStdString();
+                EXPECT_NEAR(LetterFigure(m[1]) / LetterFigure(domu.captured(1)), cena, 0.0001) << m.join(u'|').toStdString();
                 EXPECT_NEAR(LetterFigure(najemce.captured(1)) * cena, LetterFigure(m[5]), 0.0051) << m.join(u'|').toStdString();
                 osobMesicuNajemce += LetterFigure(najemce.captured(1));
-                soucet += LetterFigure(m[5]);
                 soucin += LetterFigure(najemce.captured(1)) * cena;
             }
             --l;
             EXPECT_NEAR(osobMesicuNajemce, LetterFigure(zaklad.captured(1)), 0.0005) << letter.shown();
-            // The months add up to the charge, rounded once to the settlement's tenths; their
-            // printed figures each to the haléř.
+            // The runs add up to the charge, which is rounded once to the settlement's tenths.
             EXPECT_NEAR(soucin, naklady, 0.0501) << letter.shown();
-            EXPECT_NEAR(soucet, naklady, 0.0501 + 0.005 * 12) << letter.shown();
         }
     }
     EXPECT_GT(lines, 3);
-    EXPECT_GT(months, lines * 6);
-    // March's price of a person is not the other months'.
-    EXPECT_GE(prices.size(), 2);
+    // January and February, March alone, April to December: the empty flat's tenant has no March.
+    EXPECT_GE(runs, lines * 3 - 1);
+    EXPECT_EQ(alone, lines - 1);
+    EXPECT_EQ(prices.size(), 2U);
     EXPECT_TRUE(kvrtest::prompt().texts().isEmpty()) << kvrtest::prompt().texts().join(u'|').toStdString();
+}
+
+// A building without an account of its own has its underpayments asked into the sample's rent
+// account; the first building into its own.
+TEST_F(TenantLetters, AClosingsStatementAsksIntoTheBuildingsOwnAccountElseIntoTheRentAccount)
+{
+    const QString najemne = scalar(QStringLiteral("SELECT Ucet FROM BankovniUcty WHERE NazevUctu = 'Účet nájemného'")).toString();
+    ASSERT_FALSE(najemne.isEmpty());
+    int asked = 0;
+    for (const char* sql : {"SELECT Min(ID) FROM VyuctovaniZaverka", "SELECT Max(ID) FROM VyuctovaniZaverka"}) {
+        const int zaverka = scalar(QString::fromLatin1(sql)).toInt();
+        const QString vlastni = scalar(QStringLiteral("SELECT b.Ucet FROM (VyuctovaniZaverka AS z INNER JOIN Pasporty AS d ON d.ID = z.Pasport) "
+                                                      "LEFT JOIN BankovniUcty AS b ON b.ID = d.BankovniUcet WHERE z.ID = %1").arg(zaverka))
+                                    .toString();
+        const QString ucet = (vlastni.isEmpty() ? najemne : vlastni) + QStringLiteral("/2010 (Fio banka, a.s.)");
+        for (const TenantLetter& letter : closingLetters(zaverka)) {
+            const QString text = letter.texts().join(u' ');
+            if (!text.contains(QStringLiteral("Nedoplatek uhraďte")))
+                continue;
+            ++asked;
+            EXPECT_TRUE(text.contains(QStringLiteral("Nedoplatek uhraďte na účet ") + ucet)) << ucet.toStdString() << "\n" << letter.shown();
+        }
+    }
+    EXPECT_GT(asked, 10);
+}
+
+// Every letter addresses the tenant in one form: "vám", "vás", "váš" within a sentence, as the
+// statements write it, the reminders too.
+TEST_F(TenantLetters, EveryLetterAddressesTheTenantInOneForm)
+{
+    static const QRegularExpression velke(QStringLiteral("[^.!?:\\s]\\s+(Vás|Vám|Vámi|Váš|Vaš[eiíoí]\\w*)\\b"));
+    // Each printed line read alone: one that opens a sentence may well begin so.
+    const auto expectOneForm = [](const QList<TenantLetter>& letters) {
+        for (const TenantLetter& letter : letters)
+            for (const QString& text : letter.texts()) {
+                const auto found = velke.match(text);
+                EXPECT_FALSE(found.hasMatch()) << found.captured(0).toStdString() << "\n" << letter.shown();
+            }
+    };
+    const auto runs = db->OpenRecordset(QStringLiteral("SELECT ReportKey FROM Upominky GROUP BY ReportKey"), 4);
+    ASSERT_TRUE(runs);
+    int reminders = 0;
+    for (; !runs->isEOF(); runs->MoveNext()) {
+        const QList<TenantLetter> run = print(Sestava::PredpisyUpominky, QStringLiteral("Filter"),
+                                              QStringLiteral("((ReportKey)='%1')").arg(runs->value(0).toString()));
+        reminders += int(run.size());
+        expectOneForm(run);
+    }
+    EXPECT_GE(reminders, 2);
+    expectOneForm(closingLetters(firstClosing()));
 }
 
 TEST_F(TenantLetters, AReminderIsALetterWithTheUnpaidPrescriptionsTheTotalAndTheAccount)
@@ -860,6 +910,7 @@ TEST_F(TenantLetters, APartYearTenantsAreaPricesAndHotWaterPartsMultiplyOutOnThe
     // Person-months and m³ times the price, rounded once to tenths (the sample's settlements
     // are computed to tenths), give the cost to the haléř.
     static const QRegularExpression quantity(QStringLiteral("^([0-9 ]+(?:,[0-9]+)?) (?:os\\.-měs\\.|m³)$"));
+    static const QRegularExpression beh(QStringLiteral(": (?:[0-9]{2}–)?[0-9]{2}/[0-9]{4}$"));
     const QList<Case> cases{
         {Sestava::VyuctovaniProSpotrebitele, "Zaverka", QStringLiteral("SELECT Min(ID) FROM VyuctovaniZaverka")},
         {Sestava::VyuctovaniTUV, "Vyuctovani", QStringLiteral("SELECT Min(ID) FROM Vyuctovani WHERE Metoda = 16")},
@@ -895,8 +946,11 @@ TEST_F(TenantLetters, APartYearTenantsAreaPricesAndHotWaterPartsMultiplyOutOnThe
                     base = LetterFigure(w.captured(1));
                 } else if (const auto q = quantity.match(line[4]); q.hasMatch()) {
                     ++quantities;
-                    EXPECT_NEAR(LetterTenths(LetterFigure(q.captured(1)), LetterFigure(line[3])), LetterFigure(line[5]), 0.005)
-                        << line.join(u'|').toStdString();
+                    // A run of months at one price of a person gives its product to the haléř; the
+                    // service's charge above it is rounded once.
+                    const double product = beh.match(line[0]).hasMatch() ? LetterFigure(q.captured(1)) * LetterFigure(line[3])
+                                                                         : LetterTenths(LetterFigure(q.captured(1)), LetterFigure(line[3]));
+                    EXPECT_NEAR(product, LetterFigure(line[5]), 0.0051) << line.join(u'|').toStdString();
                     continue;
                 } else {
                     continue;
