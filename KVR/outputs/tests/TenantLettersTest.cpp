@@ -242,6 +242,18 @@ protected:
         return TenantLetterPages(output->documents.back());
     }
     int firstClosing() const { return scalar(QStringLiteral("SELECT Min(ID) FROM VyuctovaniZaverka")).toInt(); }
+    // The closing's rows in the tenant's favour whose tenant owes nothing more on the unit, with
+    // the columns named (of zp, the row, and n, the tenant).
+    std::shared_ptr<jet::Recordset> overpaidOwingNothing(int zaverka, const QString& columns) const
+    {
+        return db->OpenRecordset(
+            QStringLiteral("SELECT %2 FROM VyuctovaniZaverkaPolozky AS zp INNER JOIN Najemnici AS n ON n.ID = zp.Najemce "
+                           "WHERE zp.Zaverka = %1 AND zp.Naklady < zp.Zalohy AND NOT EXISTS (SELECT q.ID FROM Predpisy AS q "
+                           "WHERE q.Pasport = zp.Pasport AND q.Najemnik = zp.Najemce AND q.KUhrade > 0) ORDER BY zp.ID")
+                .arg(zaverka)
+                .arg(columns),
+            4);
+    }
     // The closing's statements, as its list prints them.
     QList<TenantLetter> closingLetters(int zaverka)
     {
@@ -382,11 +394,7 @@ TEST_F(TenantLetters, AnOverpaymentIsReturnedToTheAccountOnRecordAndOnlyAPersonW
     const QString zeptat = QStringLiteral("Přeplatek vám vrátíme: sdělte nám prosím číslo účtu, na který jej máme poslat.");
     const int zaverka = firstClosing();
     const QList<TenantLetter> letters = closingLetters(zaverka);
-    const auto rows = db->OpenRecordset(
-        QStringLiteral("SELECT zp.Najemce, zp.Naklady, zp.Zalohy, n.Ucet, n.SmerovyKod FROM VyuctovaniZaverkaPolozky AS zp "
-                       "INNER JOIN Najemnici AS n ON n.ID = zp.Najemce WHERE zp.Zaverka = %1 AND zp.Naklady < zp.Zalohy "
-                       "AND NOT EXISTS (SELECT q.ID FROM Predpisy AS q WHERE q.Pasport = zp.Pasport AND q.Najemnik = zp.Najemce "
-                       "AND q.KUhrade > 0) ORDER BY zp.ID").arg(zaverka), 4);
+    const auto rows = overpaidOwingNothing(zaverka, QStringLiteral("zp.Najemce, zp.Naklady, zp.Zalohy, n.Ucet, n.SmerovyKod"));
     ASSERT_TRUE(rows);
     int withAccount = 0, without = 0;
     for (; !rows->isEOF(); rows->MoveNext()) {
@@ -417,11 +425,8 @@ TEST_F(TenantLetters, AnOverpaymentPaysWhatTheTenantStillOwesOnTheUnitFirstAndOn
     // than the overpayment (the January holding the advances left unpaid), as much, less, and
     // only a debt whose money is on its way or one of another unit, which do not count.
     const int zaverka = firstClosing();
-    const auto rows = db->OpenRecordset(
-        QStringLiteral("SELECT zp.Najemce, zp.Pasport, zp.Zalohy - zp.Naklady, n.Ucet, n.SmerovyKod, n.NazevBanky, zp.Naklady, zp.Zalohy "
-                       "FROM VyuctovaniZaverkaPolozky AS zp INNER JOIN Najemnici AS n ON n.ID = zp.Najemce WHERE zp.Zaverka = %1 "
-                       "AND zp.Naklady < zp.Zalohy AND NOT EXISTS (SELECT q.ID FROM Predpisy AS q WHERE q.Pasport = zp.Pasport "
-                       "AND q.Najemnik = zp.Najemce AND q.KUhrade > 0) ORDER BY zp.ID").arg(zaverka), 4);
+    const auto rows = overpaidOwingNothing(
+        zaverka, QStringLiteral("zp.Najemce, zp.Pasport, zp.Zalohy - zp.Naklady, n.Ucet, n.SmerovyKod, n.NazevBanky, zp.Naklady, zp.Zalohy"));
     ASSERT_TRUE(rows);
     struct Najemce {
         int id, pasport;
