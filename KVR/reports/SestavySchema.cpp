@@ -52,14 +52,32 @@ const std::pair<const char*, const char*> kAddedColumns[] = {
 // Saved queries the designs share, so that a rule they all print stands in one place. A file made
 // with an older text gets the current one.
 const std::pair<const char*, const char*> kQueries[] = {
-    // How each settled tenant's overpayment goes back. Nothing sets it against further payments:
-    // the closing's result prescription keeps it as a negative amount due, which a payment out
-    // to the tenant settles; so it is returned, to the person's account where one is on record.
+    // How each settled tenant's overpayment (of the closing that takes the settlement in, else of
+    // the settlement) is settled. What the tenant still owes on the unit, as the reminders count
+    // it (every prescription of the unit and payer not marked as paid on its way, credits netted,
+    // the closing's own result left out), is paid by it first, and only the rest goes back: to
+    // the account on record, or the letter asks for one.
     {"VyuctovaniPreplatky",
-     "SELECT o.ID, IIf(Nz(n.Ucet, '') = '', 'Přeplatek vám vrátíme: sdělte nám prosím číslo účtu, na který jej máme poslat.', "
-     "'Přeplatek vám vrátíme na váš účet ' & n.Ucet & IIf(Nz(n.SmerovyKod, '') = '', '', '/' & n.SmerovyKod) "
-     "& IIf(Nz(n.NazevBanky, '') = '', '', ' (' & n.NazevBanky & ')') & '.') AS Vraceni "
-     "FROM VyuctovaniOsoby AS o LEFT JOIN Najemnici AS n ON n.ID = o.Najemce"},
+     "SELECT x.ID, IIf(x.Dluzno <= 0, IIf(x.Ucet Is Null, "
+     "'Přeplatek vám vrátíme: sdělte nám prosím číslo účtu, na který jej máme poslat.', "
+     "'Přeplatek vám vrátíme na váš účet ' & x.Ucet & '.'), "
+     "'Přeplatek ' & Format(x.Preplatek, '#,##0.00') & ' Kč započteme na úhradu vašich neuhrazených předpisů ve výši ' "
+     "& Format(x.Dluzno, '#,##0.00') & ' Kč' & IIf(x.Dluzno > x.Preplatek, "
+     "'; zbývá uhradit ' & Format(x.Dluzno - x.Preplatek, '#,##0.00') & ' Kč.', IIf(x.Dluzno = x.Preplatek, "
+     "', které jsou tím uhrazeny.', '; zbývajících ' & Format(x.Preplatek - x.Dluzno, '#,##0.00') & ' Kč vám vrátíme' "
+     "& IIf(x.Ucet Is Null, ': sdělte nám prosím číslo účtu, na který je máme poslat.', ' na váš účet ' & x.Ucet & '.')))) "
+     "AS Vraceni "
+     "FROM (SELECT o.ID, "
+     "Nz((SELECT Max(zp.Zalohy - zp.Naklady) FROM VyuctovaniZaverkaVyuctovani AS zv INNER JOIN VyuctovaniZaverkaPolozky AS zp "
+     "ON zp.Zaverka = zv.Zaverka WHERE zv.Vyuctovani = o.Vyuctovani AND zp.Pasport = o.Pasport AND zp.Najemce = o.Najemce), "
+     "o.Predepsano - o.Naklady) AS Preplatek, "
+     "Nz((SELECT Sum(q.KUhrade) FROM Predpisy AS q WHERE q.Pasport = o.Pasport AND q.Najemnik = o.Najemce "
+     "AND Nz(q.Potvrzeno, False) = False AND q.ID Not In (SELECT zr.Predpis FROM VyuctovaniZaverkaVyuctovani AS zw "
+     "INNER JOIN VyuctovaniZaverkaPolozky AS zr ON zr.Zaverka = zw.Zaverka WHERE zw.Vyuctovani = o.Vyuctovani "
+     "AND zr.Pasport = o.Pasport AND zr.Najemce = o.Najemce AND zr.Predpis Is Not Null)), 0) AS Dluzno, "
+     "(SELECT IIf(Nz(n.Ucet, '') = '', Null, n.Ucet & IIf(Nz(n.SmerovyKod, '') = '', '', '/' & n.SmerovyKod) "
+     "& IIf(Nz(n.NazevBanky, '') = '', '', ' (' & n.NazevBanky & ')')) FROM Najemnici AS n WHERE n.ID = o.Najemce) AS Ucet "
+     "FROM VyuctovaniOsoby AS o) AS x"},
     // Each unit as a settlement names it, by the passport of the settlement or the closing (Celek:
     // every passport above the unit, and no other) and the unit: a house's settlement (or a
     // floor's) by the unit's caption, a group's by the unit's house and caption, since every house

@@ -1,6 +1,7 @@
 // The hot-water and meter statements of a settlement outside a closing tell how an overpayment
 // goes back: it is returned, present tenant or former alike, to the account the person has on
-// record; only a person without one is asked for it.
+// record; only a person without one is asked for it. A tenant who still owes on the unit has it
+// set against the debt instead. A spell the unit stood empty is the owner's: no letter.
 #include "KVR/reports/ReportService.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/testsupport/UnitReportFixture.h"
@@ -9,7 +10,7 @@ namespace {
 
 class SettlementLetterOverpayment : public persontest::UnitReportFixture {};
 
-TEST_F(SettlementLetterOverpayment, ItIsReturnedToTheAccountOnRecordAndOnlyAPersonWithoutOneIsAskedForIt)
+TEST_F(SettlementLetterOverpayment, ItIsReturnedToTheAccountOnRecordOrSetAgainstWhatTheTenantStillOwes)
 {
     const int dum = scalar(QStringLiteral("SELECT Min(ID) FROM Pasporty WHERE PasportType = 1;")).toInt();
     const int druh = scalar(QStringLiteral("SELECT Min(ID) FROM DruhySluzeb;")).toInt();
@@ -18,11 +19,18 @@ TEST_F(SettlementLetterOverpayment, ItIsReturnedToTheAccountOnRecordAndOnlyAPers
     ASSERT_TRUE(execute(QStringLiteral("UPDATE Najemnici SET Ucet = '19-2000145399', SmerovyKod = '0800', "
                                        "NazevBanky = 'Česká spořitelna' WHERE ID = ?;"),
                         {odesly}));
+    const int dluzi = person(1, QStringLiteral("Dluží"), QStringLiteral("9103"), QString(), QString());
     const int prvni = unit(true, QStringLiteral("91"), QStringLiteral("9101"));
     const int druhy = unit(true, QStringLiteral("92"), QStringLiteral("9102"));
+    const int treti = unit(true, QStringLiteral("93"), QStringLiteral("9103"));
     insert(QStringLiteral("Najemce"), QStringLiteral("Pasport, Najemnik, PlatiOd, PlatiDo"),
            {prvni, odesly, QDate(2024, 1, 1), QDate(2025, 6, 30)});
     insert(QStringLiteral("Najemce"), QStringLiteral("Pasport, Najemnik, PlatiOd"), {druhy, zustal, QDate(2024, 1, 1)});
+    insert(QStringLiteral("Najemce"), QStringLiteral("Pasport, Najemnik, PlatiOd"), {treti, dluzi, QDate(2024, 1, 1)});
+    // Two months of 2026 unpaid.
+    for (const char* obdobi : {"202601", "202602"})
+        insert(QStringLiteral("Predpisy"), QStringLiteral("Pasport, Obdobi, Najemnik, Celkem, KUhrade, VS"),
+               {treti, QString::fromLatin1(obdobi), dluzi, 2500, 2500, QStringLiteral("9103")});
     for (const Sestava sestava : {Sestava::VyuctovaniTUV, Sestava::VyuctovaniMeridla}) {
         SCOPED_TRACE(int(sestava));
         const int vyuctovani =
@@ -35,22 +43,33 @@ TEST_F(SettlementLetterOverpayment, ItIsReturnedToTheAccountOnRecordAndOnlyAPers
         insert(QStringLiteral("VyuctovaniOsoby"),
                QStringLiteral("Vyuctovani, Pasport, Najemce, ObdobiOd, ObdobiDo, Naklady, Predepsano, Poradi"),
                {vyuctovani, druhy, zustal, QStringLiteral("202501"), QStringLiteral("202512"), 2000, 3000, 2});
+        insert(QStringLiteral("VyuctovaniOsoby"),
+               QStringLiteral("Vyuctovani, Pasport, Najemce, ObdobiOd, ObdobiDo, Naklady, Predepsano, Poradi"),
+               {vyuctovani, treti, dluzi, QStringLiteral("202501"), QStringLiteral("202512"), 2000, 3000, 3});
+        // The first flat stood empty after its tenant left: the owner's share.
+        insert(QStringLiteral("VyuctovaniOsoby"),
+               QStringLiteral("Vyuctovani, Pasport, Najemce, ObdobiOd, ObdobiDo, Naklady, Predepsano, Poradi"),
+               {vyuctovani, prvni, 0, QStringLiteral("202507"), QStringLiteral("202512"), 1082.9, 0, 1});
         output->documents.clear();
         reports::ReportParameters parameters;
         parameters.set(QStringLiteral("Vyuctovani"), QString::number(vyuctovani));
         agenda->Sestavy().Show(sestava, Zobrazeni::Nahled, parameters);
         ASSERT_EQ(output->documents.size(), 1U) << kvrtest::prompt().texts().join(u'|').toStdString();
         const auto& document = output->documents.back();
-        ASSERT_EQ(document.pageCount(), 2);
+        ASSERT_EQ(document.pageCount(), 3);
         const struct {
             const char* najemce;
             const char* vraceni;
         } letters[] = {{"Jan Odešlá", "Přeplatek vám vrátíme na váš účet 19-2000145399/0800 (Česká spořitelna)."},
-                       {"Jan Zůstal", "Přeplatek vám vrátíme: sdělte nám prosím číslo účtu, na který jej máme poslat."}};
-        for (int page = 0; page < 2; ++page) {
+                       {"Jan Zůstal", "Přeplatek vám vrátíme: sdělte nám prosím číslo účtu, na který jej máme poslat."},
+                       {"Jan Dluží", "Přeplatek 1 000,00 Kč započteme na úhradu vašich neuhrazených předpisů ve výši 5 000,00 Kč; "
+                                     "zbývá uhradit 4 000,00 Kč."}};
+        for (int page = 0; page < 3; ++page) {
             const QStringList texts = document.texts(page);
             EXPECT_TRUE(texts.contains(QString::fromUtf8(letters[page].najemce))) << texts.join(u'|').toStdString();
-            EXPECT_TRUE(texts.contains(QString::fromUtf8(letters[page].vraceni))) << texts.join(u'|').toStdString();
+            // Read as printed: a long line goes on under it, amounts keep their no-break spaces.
+            const QString text = texts.join(u' ').replace(QChar(0x00A0), u' ');
+            EXPECT_TRUE(text.contains(QString::fromUtf8(letters[page].vraceni))) << texts.join(u'|').toStdString();
         }
     }
 }

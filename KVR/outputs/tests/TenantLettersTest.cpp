@@ -7,6 +7,16 @@
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cPropertyFields.h"
 #include "KVR/testsupport/UnitReportFixture.h"
+#include "KVRVystupy/settlement/SettlementStore.h"
+#include "KVRVystupy/settlement/cVyuctovani.h"
+#include "KVRVystupy/settlement/cVyuctovaniItem.h"
+#include "KVRVystupy/settlement/cVyuctovaniService.h"
+#include "KVRVystupy/settlement/cVyuctovaniZaverka.h"
+#include "KVRVystupy/settlement/cVyuctovaniZaverkaItem.h"
+#include "KVRVystupy/settlement/cVyuctovaniZaverkaPolozky.h"
+#include "KVRZaklad/payments/cUpominky.h"
+#include "KVRZaklad/payments/enmUpominky.h"
+#include "KVRZaklad/rent/enmDruhSluzbyVyuctovani.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/reports/ReportParameters.h"
@@ -258,6 +268,18 @@ protected:
         return TenantLetterPages(output->documents.back());
     }
     int firstClosing() const { return scalar(QStringLiteral("SELECT Min(ID) FROM VyuctovaniZaverka")).toInt(); }
+    // The closing's rows in the tenant's favour whose tenant owes nothing more on the unit, with
+    // the columns named (of zp, the row, and n, the tenant).
+    std::shared_ptr<jet::Recordset> overpaidOwingNothing(int zaverka, const QString& columns) const
+    {
+        return db->OpenRecordset(
+            QStringLiteral("SELECT %2 FROM VyuctovaniZaverkaPolozky AS zp INNER JOIN Najemnici AS n ON n.ID = zp.Najemce "
+                           "WHERE zp.Zaverka = %1 AND zp.Naklady < zp.Zalohy AND NOT EXISTS (SELECT q.ID FROM Predpisy AS q "
+                           "WHERE q.Pasport = zp.Pasport AND q.Najemnik = zp.Najemce AND q.KUhrade > 0) ORDER BY zp.ID")
+                .arg(zaverka)
+                .arg(columns),
+            4);
+    }
     // The closing's statements, as its list prints them.
     QList<TenantLetter> closingLetters(int zaverka)
     {
@@ -394,13 +416,11 @@ TEST_F(TenantLetters, TheClosingsStatementIsALetterPerTenantWithTheResultAndHowI
 TEST_F(TenantLetters, AnOverpaymentIsReturnedToTheAccountOnRecordAndOnlyAPersonWithoutOneIsAskedForIt)
 {
     // The sample's first flat changed tenants in June: Růžičková's overpayment of 1 095,20 goes back to her.
+    // Those who owe nothing more on the unit get the whole of it back.
     const QString zeptat = QStringLiteral("Přeplatek vám vrátíme: sdělte nám prosím číslo účtu, na který jej máme poslat.");
     const int zaverka = firstClosing();
     const QList<TenantLetter> letters = closingLetters(zaverka);
-    const auto rows = db->OpenRecordset(
-        QStringLiteral("SELECT zp.Najemce, zp.Naklady, zp.Zalohy, n.Ucet, n.SmerovyKod FROM VyuctovaniZaverkaPolozky AS zp "
-                       "INNER JOIN Najemnici AS n ON n.ID = zp.Najemce WHERE zp.Zaverka = %1 AND zp.Naklady < zp.Zalohy "
-                       "ORDER BY zp.ID").arg(zaverka), 4);
+    const auto rows = overpaidOwingNothing(zaverka, QStringLiteral("zp.Najemce, zp.Naklady, zp.Zalohy, n.Ucet, n.SmerovyKod"));
     ASSERT_TRUE(rows);
     int withAccount = 0, without = 0;
     for (; !rows->isEOF(); rows->MoveNext()) {
@@ -409,7 +429,7 @@ TEST_F(TenantLetters, AnOverpaymentIsReturnedToTheAccountOnRecordAndOnlyAPersonW
         ASSERT_TRUE(letter) << nazev.toStdString();
         const QString ucet = rows->value(3).toString();
         const QStringList texts = letter->texts();
-        // Nothing sets an overpayment against later payments: no letter says it may be.
+        // Nothing is owed to set it against.
         EXPECT_FALSE(texts.join(u' ').contains(QStringLiteral("započteme"))) << letter->shown();
         if (ucet.isEmpty()) {
             ++without;
@@ -423,6 +443,242 @@ TEST_F(TenantLetters, AnOverpaymentIsReturnedToTheAccountOnRecordAndOnlyAPersonW
         }
     }
     EXPECT_GE(withAccount + without, 2);
+}
+
+TEST_F(TenantLetters, AnOverpaymentPaysWhatTheTenantStillOwesOnTheUnitFirstAndOnlyTheRestGoesBack)
+{
+    // Tenants of the first closing who owe nothing else, each given debts on the unit: more
+    // than the overpayment (the January holding the advances left unpaid), as much, less, and
+    // only a debt whose money is on its way or one of another unit, which do not count.
+    const int zaverka = firstClosing();
+    const auto rows = overpaidOwingNothing(
+        zaverka, QStringLiteral("zp.Najemce, zp.Pasport, zp.Zalohy - zp.Naklady, n.Ucet, n.SmerovyKod, n.NazevBanky, zp.Naklady, zp.Zalohy"));
+    ASSERT_TRUE(rows);
+    struct Najemce {
+        int id, pasport;
+        double preplatek, naklady, zalohy;
+        QString vratime;   // how the rest goes back
+    };
+    QList<Najemce> najemci;
+    for (; !rows->isEOF(); rows->MoveNext()) {
+        const QString ucet = rows->value(3).toString();
+        najemci << Najemce{rows->value(0).toInt(), rows->value(1).toInt(), rows->value(2).toDouble(), rows->value(6).toDouble(),
+                           rows->value(7).toDouble(),
+                           ucet.isEmpty() ? QStringLiteral(": sdělte nám prosím číslo účtu, na který je máme poslat.")
+                                          : QStringLiteral(" na váš účet %1/%2 (%3).").arg(ucet, rows->value(4).toString(),
+                                                                                            rows->value(5).toString())};
+    }
+    ASSERT_GE(najemci.size(), 4);
+    const int jinaJednotka = scalar(QStringLiteral("SELECT Min(ID) FROM Pasporty WHERE Level = 5 AND ID <> %1").arg(najemci[3].pasport)).toInt();
+    const auto dluh = [&](const Najemce& n, int pasport, double castka, bool naCeste) {
+        insert(QStringLiteral("Predpisy"), QStringLiteral("Pasport, Obdobi, Najemnik, Celkem, KUhrade, TypPredpisu, Potvrzeno, Splatno"),
+               {pasport, QStringLiteral("202601"), n.id, castka, castka, 1, naCeste, QDate(2026, 1, 15)});
+    };
+    const QString zapocet = QStringLiteral("Přeplatek %1 Kč započteme na úhradu vašich neuhrazených předpisů ve výši %2 Kč");
+    dluh(najemci[0], najemci[0].pasport, najemci[0].preplatek + 11050, false);
+    const QString vice = zapocet.arg(LetterKc(najemci[0].preplatek), LetterKc(najemci[0].preplatek + 11050))
+                         + QStringLiteral("; zbývá uhradit 11 050,00 Kč.");
+    dluh(najemci[1], najemci[1].pasport, najemci[1].preplatek, false);
+    const QString stejne = zapocet.arg(LetterKc(najemci[1].preplatek), LetterKc(najemci[1].preplatek))
+                           + QStringLiteral(", které jsou tím uhrazeny.");
+    dluh(najemci[2], najemci[2].pasport, 100, false);
+    const QString mene = zapocet.arg(LetterKc(najemci[2].preplatek), QStringLiteral("100,00"))
+                         + QStringLiteral("; zbývajících %1 Kč vám vrátíme").arg(LetterKc(najemci[2].preplatek - 100)) + najemci[2].vratime;
+    dluh(najemci[3], najemci[3].pasport, 5000, true);
+    dluh(najemci[3], jinaJednotka, 5000, false);
+    const QString nic = QStringLiteral("Přeplatek vám vrátíme") + najemci[3].vratime.replace(QStringLiteral("je máme"), QStringLiteral("jej máme"));
+    const QList<TenantLetter> letters = closingLetters(zaverka);
+    const QString ocekavane[] = {vice, stejne, mene, nic};
+    for (int i = 0; i < 4; ++i) {
+        const Najemce& n = najemci[i];
+        const QString nazev = adresat(n.id).nazev;
+        const TenantLetter* letter = closingLetter(letters, nazev, n.naklady, n.zalohy);
+        ASSERT_TRUE(letter) << nazev.toStdString();
+        // The result stays the settlement's own; the line under it says how it is settled.
+        EXPECT_TRUE(letter->texts().contains(LetterResult(n.naklady, n.zalohy))) << letter->shown();
+        EXPECT_TRUE(letter->texts().join(u' ').contains(ocekavane[i])) << ocekavane[i].toStdString() << "\n" << letter->shown();
+    }
+    // The reminder of the same day sets the overpayment against the debt as the letter says:
+    // what is left to pay is what it reminds.
+    cUpominky upominky;
+    upominky.setConnection(agenda->DataDBConnection());
+    upominky.setVyber(kvrUpominkyVyber_VsechnyPredpisy);
+    upominky.VytvorUpominky();
+    const auto upominka = std::find_if(upominky.begin(), upominky.end(), [&](const auto& held) {
+        const auto u = cUpominky::Typed(held);
+        return u->Pasport() == najemci[0].pasport && u->Najemce() == najemci[0].id;
+    });
+    ASSERT_NE(upominka, upominky.end());
+    EXPECT_EQ(cUpominky::Typed(*upominka)->KUhrade(), vb::Currency::fromUnits(11050));
+}
+
+// A spell the unit stood empty is the owner's share: it goes to nobody's letter.
+TEST_F(TenantLetters, TheClosingsStatementWritesNoLetterForASpellTheUnitStoodEmpty)
+{
+    const int zaverka = firstClosing();
+    const QList<TenantLetter> before = closingLetters(zaverka);
+    ASSERT_FALSE(before.isEmpty());
+    const int vyuctovani = scalar(QStringLiteral("SELECT Min(Vyuctovani) FROM VyuctovaniZaverkaVyuctovani WHERE Zaverka = %1").arg(zaverka)).toInt();
+    const int pasport = scalar(QStringLiteral("SELECT Min(Pasport) FROM VyuctovaniZaverkaPolozky WHERE Zaverka = %1").arg(zaverka)).toInt();
+    insert(QStringLiteral("VyuctovaniOsoby"), QStringLiteral("Vyuctovani, Pasport, Najemce, ObdobiOd, ObdobiDo, Naklady, Predepsano, Poradi"),
+           {vyuctovani, pasport, 0, QStringLiteral("202502"), QStringLiteral("202502"), 1082.9, 0, 99});
+    insert(QStringLiteral("VyuctovaniZaverkaPolozky"), QStringLiteral("Zaverka, Pasport, Najemce, Poradi, Naklady, Zalohy"),
+           {zaverka, pasport, 0, 99, 1082.9, 0});
+    const QList<TenantLetter> letters = closingLetters(zaverka);
+    EXPECT_EQ(letters.size(), before.size());
+    for (const TenantLetter& letter : letters) {
+        EXPECT_FALSE(letter.texts().contains(QStringLiteral("Vaše období užívání: 02/2025 – 02/2025"))) << letter.shown();
+        EXPECT_FALSE(letter.texts().contains(QStringLiteral("Výsledek vyúčtování: Přeplatek 1 082,90 Kč"))) << letter.shown();
+    }
+}
+
+// The persons key shares each month's cost by that month's persons: when the building's
+// persons change (a flat stood empty in March), the price of a person changes with them, and
+// the letter gives each month's persons and price, so that they multiply out to the charge.
+TEST_F(TenantLetters, APersonsKeyWhosePriceChangesByTheMonthPrintsEachMonthsPersonsAndPrice)
+{
+    const int dum = scalar(QStringLiteral("SELECT Max(ID) FROM Pasporty WHERE Level = 3")).toInt();
+    const int sluzba = scalar(QStringLiteral("SELECT ID FROM DruhySluzeb WHERE Nazev = 'Odvoz odpadu'")).toInt();
+    ASSERT_GT(sluzba, 0);
+    // The first flat of the building with people in it stands empty in March 2026.
+    const int prazdny = scalar(QStringLiteral("SELECT Min(o.Pasport) FROM PocetObyvatel AS o INNER JOIN sqlPasporFullPath AS p ON "
+                                              "p.ID = o.Pasport WHERE p.DumID = %1 AND o.PocetObyvatel > 0 AND o.PlatiDo Is Null").arg(dum)).toInt();
+    ASSERT_GT(prazdny, 0);
+    const double osob = scalar(QStringLiteral("SELECT Max(PocetObyvatel) FROM PocetObyvatel WHERE Pasport = %1 AND PlatiDo Is Null").arg(prazdny)).toDouble();
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE PocetObyvatel SET PlatiDo = #2/28/2026# WHERE Pasport = %1 AND PlatiDo Is Null").arg(prazdny)));
+    insert(QStringLiteral("PocetObyvatel"), QStringLiteral("Pasport, PocetObyvatel, OsobyVytah, PlatiOd, PlatiDo"),
+           {prazdny, 0, 0, QDate(2026, 3, 1), QDate(2026, 3, 31)});
+    insert(QStringLiteral("PocetObyvatel"), QStringLiteral("Pasport, PocetObyvatel, OsobyVytah, PlatiOd"), {prazdny, osob, osob, QDate(2026, 4, 1)});
+
+    const auto connection = agenda->DataDBConnection();
+    cVyuctovani vyuctovani;
+    vyuctovani.setConnection(connection);
+    auto header = std::make_shared<cVyuctovaniItem>();
+    header->setConnection(connection);
+    header->setPasport(dum);
+    header->setDruhSluzby(sluzba);
+    header->setMetoda(kvrDruhSluzbyVyuctovani_Osoby);
+    header->setObdobiOd(QStringLiteral("202601"));
+    header->setObdobiDo(QStringLiteral("202612"));
+    header->setDatumZpracovani(QDate(2026, 12, 20));
+    header->setZpracoval(QStringLiteral("Test"));
+    ASSERT_TRUE(header->Service().CreateStructures());
+    header->setNaklady(vb::Currency::fromUnits(9000));
+    ASSERT_TRUE(header->Service().VypocetVyuctovaniOsoby());
+    ASSERT_TRUE(SettlementStore::UlozVyuctovani(vyuctovani, header));
+    cVyuctovaniZaverka zaverky;
+    zaverky.setConnection(connection);
+    auto zaverka = std::make_shared<cVyuctovaniZaverkaItem>();
+    zaverka->Polozky().setConnection(connection);
+    zaverka->setPasport(dum);
+    zaverka->setObdobiOd(QStringLiteral("202601"));
+    zaverka->setObdobiDo(QStringLiteral("202612"));
+    zaverka->setDatumZpracovani(QDate(2026, 12, 20));
+    zaverka->Vyuctovani().Add(header, header->Key());
+    ASSERT_TRUE(zaverky.VytvorZaverku(zaverka)) << kvrtest::prompt().texts().join(u'|').toStdString();
+
+    // A run of months at one price: "Odvoz odpadu: 01–02/2026", a month alone "…: 03/2026".
+    static const QRegularExpression beh(QStringLiteral("^Odvoz odpadu: (?:[0-9]{2}–)?[0-9]{2}/2026$"));
+    static const QRegularExpression osobMesicu(QStringLiteral("^([0-9 ]+(?:,[0-9]+)?) os\\.-měs\\.$"));
+    static const QRegularExpression osoby(QStringLiteral("^(?:osob )?([0-9 ]+(?:,[0-9]+)?) os\\.(?:-měs\\.)?$"));
+    const QList<TenantLetter> letters = closingLetters(zaverka->ID());
+    ASSERT_FALSE(letters.isEmpty());
+    int lines = 0, runs = 0, alone = 0;
+    QSet<QString> prices;
+    for (const TenantLetter& letter : letters) {
+        const QList<QStringList> all = letter.lines();
+        for (qsizetype l = 0; l < all.size(); ++l) {
+            const QStringList& line = all[l];
+            if (line.value(0) != QStringLiteral("Odvoz odpadu"))
+                continue;
+            ++lines;
+            // The service's line: the building's person-months, the tenant's and the charge; no
+            // one price, which would not give it.
+            ASSERT_EQ(line.size(), 7) << letter.shown();
+            EXPECT_EQ(line[1], QStringLiteral("9 000,00"));
+            const auto zaklad = osobMesicu.match(line[3]);
+            ASSERT_TRUE(zaklad.hasMatch()) << line.join(u'|').toStdString();
+            const double naklady = LetterFigure(line[4]);
+            // Then each run of months at one price: the building's cost of them, its persons,
+            // the price of a person (the one over the other), the tenant's persons and cost.
+            double osobMesicuNajemce = 0, soucin = 0;
+            for (++l; l < all.size() && beh.match(all[l].value(0)).hasMatch(); ++l) {
+                const QStringList& m = all[l];
+                ++runs;
+                alone += m[0].endsWith(QStringLiteral(": 03/2026")) ? 1 : 0;
+                ASSERT_EQ(m.size(), 6) << m.join(u'|').toStdString();
+                const auto domu = osoby.match(m[2]);
+                const auto najemce = osoby.match(m[4]);
+                ASSERT_TRUE(domu.hasMatch() && najemce.hasMatch()) << m.join(u'|').toStdString();
+                const double cena = LetterFigure(m[3]);
+                prices << m[3];
+                EXPECT_NEAR(LetterFigure(m[1]) / LetterFigure(domu.captured(1)), cena, 0.0001) << m.join(u'|').toStdString();
+                EXPECT_NEAR(LetterFigure(najemce.captured(1)) * cena, LetterFigure(m[5]), 0.0051) << m.join(u'|').toStdString();
+                osobMesicuNajemce += LetterFigure(najemce.captured(1));
+                soucin += LetterFigure(najemce.captured(1)) * cena;
+            }
+            --l;
+            EXPECT_NEAR(osobMesicuNajemce, LetterFigure(zaklad.captured(1)), 0.0005) << letter.shown();
+            // The runs add up to the charge, which is rounded once to the settlement's tenths.
+            EXPECT_NEAR(soucin, naklady, 0.0501) << letter.shown();
+        }
+    }
+    EXPECT_GT(lines, 3);
+    // January and February, March alone, April to December: the empty flat's tenant has no March.
+    EXPECT_GE(runs, lines * 3 - 1);
+    EXPECT_EQ(alone, lines - 1);
+    EXPECT_EQ(prices.size(), 2U);
+    EXPECT_TRUE(kvrtest::prompt().texts().isEmpty()) << kvrtest::prompt().texts().join(u'|').toStdString();
+}
+
+// A building without an account of its own has its underpayments asked into the sample's rent
+// account; the first building into its own.
+TEST_F(TenantLetters, AClosingsStatementAsksIntoTheBuildingsOwnAccountElseIntoTheRentAccount)
+{
+    const QString najemne = scalar(QStringLiteral("SELECT Ucet FROM BankovniUcty WHERE NazevUctu = 'Účet nájemného'")).toString();
+    ASSERT_FALSE(najemne.isEmpty());
+    int asked = 0;
+    for (const char* sql : {"SELECT Min(ID) FROM VyuctovaniZaverka", "SELECT Max(ID) FROM VyuctovaniZaverka"}) {
+        const int zaverka = scalar(QString::fromLatin1(sql)).toInt();
+        const QString vlastni = scalar(QStringLiteral("SELECT b.Ucet FROM (VyuctovaniZaverka AS z INNER JOIN Pasporty AS d ON d.ID = z.Pasport) "
+                                                      "LEFT JOIN BankovniUcty AS b ON b.ID = d.BankovniUcet WHERE z.ID = %1").arg(zaverka))
+                                    .toString();
+        const QString ucet = (vlastni.isEmpty() ? najemne : vlastni) + QStringLiteral("/2010 (Fio banka, a.s.)");
+        for (const TenantLetter& letter : closingLetters(zaverka)) {
+            const QString text = letter.texts().join(u' ');
+            if (!text.contains(QStringLiteral("Nedoplatek uhraďte")))
+                continue;
+            ++asked;
+            EXPECT_TRUE(text.contains(QStringLiteral("Nedoplatek uhraďte na účet ") + ucet)) << ucet.toStdString() << "\n" << letter.shown();
+        }
+    }
+    EXPECT_GT(asked, 10);
+}
+
+// Every letter addresses the tenant in one form: "vám", "vás", "váš" within a sentence, as the
+// statements write it, the reminders too.
+TEST_F(TenantLetters, EveryLetterAddressesTheTenantInOneForm)
+{
+    static const QRegularExpression velke(QStringLiteral("[^.!?:\\s]\\s+(Vás|Vám|Vámi|Váš|Vaš[eiíoí]\\w*)\\b"));
+    // Each printed line read alone: one that opens a sentence may well begin so.
+    const auto expectOneForm = [](const QList<TenantLetter>& letters) {
+        for (const TenantLetter& letter : letters)
+            for (const QString& text : letter.texts()) {
+                const auto found = velke.match(text);
+                EXPECT_FALSE(found.hasMatch()) << found.captured(0).toStdString() << "\n" << letter.shown();
+            }
+    };
+    const auto runs = db->OpenRecordset(QStringLiteral("SELECT ReportKey FROM Upominky GROUP BY ReportKey"), 4);
+    ASSERT_TRUE(runs);
+    int reminders = 0;
+    for (; !runs->isEOF(); runs->MoveNext()) {
+        const QList<TenantLetter> run = print(Sestava::PredpisyUpominky, QStringLiteral("Filter"),
+                                              QStringLiteral("((ReportKey)='%1')").arg(runs->value(0).toString()));
+        reminders += int(run.size());
+        expectOneForm(run);
+    }
+    EXPECT_GE(reminders, 2);
+    expectOneForm(closingLetters(firstClosing()));
 }
 
 TEST_F(TenantLetters, AReminderIsALetterWithTheUnpaidPrescriptionsTheTotalAndTheAccount)
@@ -734,6 +990,7 @@ TEST_F(TenantLetters, APartYearTenantsAreaPricesAndHotWaterPartsMultiplyOutOnThe
     // Person-months and m³ times the price, rounded once to tenths (the sample's settlements
     // are computed to tenths), give the cost to the haléř.
     static const QRegularExpression quantity(QStringLiteral("^([0-9 ]+(?:,[0-9]+)?) (?:os\\.-měs\\.|m³)$"));
+    static const QRegularExpression beh(QStringLiteral(": (?:[0-9]{2}–)?[0-9]{2}/[0-9]{4}$"));
     const QList<Case> cases{
         {Sestava::VyuctovaniProSpotrebitele, "Zaverka", QStringLiteral("SELECT Min(ID) FROM VyuctovaniZaverka")},
         {Sestava::VyuctovaniTUV, "Vyuctovani", QStringLiteral("SELECT Min(ID) FROM Vyuctovani WHERE Metoda = 16")},
@@ -769,8 +1026,11 @@ TEST_F(TenantLetters, APartYearTenantsAreaPricesAndHotWaterPartsMultiplyOutOnThe
                     base = LetterFigure(w.captured(1));
                 } else if (const auto q = quantity.match(line[4]); q.hasMatch()) {
                     ++quantities;
-                    EXPECT_NEAR(LetterTenths(LetterFigure(q.captured(1)), LetterFigure(line[3])), LetterFigure(line[5]), 0.005)
-                        << line.join(u'|').toStdString();
+                    // A run of months at one price of a person gives its product to the haléř; the
+                    // service's charge above it is rounded once.
+                    const double product = beh.match(line[0]).hasMatch() ? LetterFigure(q.captured(1)) * LetterFigure(line[3])
+                                                                         : LetterTenths(LetterFigure(q.captured(1)), LetterFigure(line[3]));
+                    EXPECT_NEAR(product, LetterFigure(line[5]), 0.0051) << line.join(u'|').toStdString();
                     continue;
                 } else {
                     continue;
@@ -973,7 +1233,9 @@ TEST_F(TenantLetters, TheHotWaterAndMeterStatementsOfAClosingLeaveThePaymentToTh
             }
             const QString sql = QStringLiteral(
                 "SELECT o.Naklady, o.Predepsano, z.ObdobiOd, z.ObdobiDo, (SELECT Max(q.VS) FROM Predpisy AS q "
-                "WHERE q.Pasport = o.Pasport AND q.Najemnik = o.Najemce), (SELECT n.Ucet FROM Najemnici AS n WHERE n.ID = o.Najemce) "
+                "WHERE q.Pasport = o.Pasport AND q.Najemnik = o.Najemce), (SELECT n.Ucet FROM Najemnici AS n WHERE n.ID = o.Najemce), "
+                "(SELECT Sum(q.KUhrade) FROM Predpisy AS q WHERE q.Pasport = o.Pasport AND q.Najemnik = o.Najemce "
+                "AND q.Potvrzeno = False) "
                 "FROM (VyuctovaniOsoby AS o "
                 "LEFT JOIN VyuctovaniZaverkaVyuctovani AS zv ON zv.Vyuctovani = o.Vyuctovani) "
                 "LEFT JOIN VyuctovaniZaverka AS z ON z.ID = zv.Zaverka WHERE o.Vyuctovani = %1 "
@@ -1001,16 +1263,22 @@ TEST_F(TenantLetters, TheHotWaterAndMeterStatementsOfAClosingLeaveThePaymentToTh
                                                   .arg(row.value(4).toString())))
                         << text.toStdString();
                 }
-                // An overpayment goes back to the account on record; a person without one is asked for it.
+                // An overpayment pays what the tenant still owes on the unit (taken out of the
+                // closing, its result prescription too); what is not owed goes back to the account
+                // on record, and a person without one is asked for it.
                 const QString ucet = row.value(5).toString();
-                EXPECT_EQ(text.contains(QStringLiteral("Přeplatek vám vrátíme na váš účet %1/").arg(ucet)), rozdil < -0.005 && !ucet.isEmpty())
+                const double dluh = row.value(6).toDouble();
+                const bool vratit = rozdil < -0.005 && dluh <= 0;
+                EXPECT_EQ(text.contains(QStringLiteral("Přeplatek vám vrátíme na váš účet %1/").arg(ucet)), vratit && !ucet.isEmpty())
                     << text.toStdString();
-                EXPECT_EQ(text.contains(QStringLiteral("Přeplatek vám vrátíme: sdělte nám prosím číslo účtu")),
-                          rozdil < -0.005 && ucet.isEmpty())
+                EXPECT_EQ(text.contains(QStringLiteral("Přeplatek vám vrátíme: sdělte nám prosím číslo účtu")), vratit && ucet.isEmpty())
                     << text.toStdString();
-                EXPECT_FALSE(text.contains(QStringLiteral("započteme"))) << text.toStdString();
+                EXPECT_EQ(text.contains(QStringLiteral("Přeplatek %1 Kč započteme na úhradu vašich neuhrazených předpisů ve výši %2 Kč")
+                                            .arg(LetterKc(-rozdil), LetterKc(dluh))),
+                          rozdil < -0.005 && dluh > 0)
+                    << text.toStdString();
                 owed += rozdil < -0.005 ? 1 : 0;
-                returned += rozdil < -0.005 && !ucet.isEmpty() ? 1 : 0;
+                returned += vratit && !ucet.isEmpty() ? 1 : 0;
                 EXPECT_EQ(text.contains(QStringLiteral("Není co doplácet ani vracet.")), std::abs(rozdil) <= 0.005) << text.toStdString();
             });
             EXPECT_GT(count, 3);

@@ -692,7 +692,7 @@ TEST_F(PaymentCardWindow, TheSymbolsListLeavesOutOverpaidAndCreditsAndTakesTheCh
     EXPECT_FALSE(c->lblPreplatky()->isHidden());
     const QString preplatky = c->lblPreplatky()->text();
     EXPECT_TRUE(preplatky.contains(QStringLiteral("08/2025")) && preplatky.contains(QStringLiteral("-500,00 Kč"))) << preplatky.toStdString();
-    EXPECT_TRUE(preplatky.contains(QStringLiteral("04/2026")) && preplatky.contains(QStringLiteral("-142,00 Kč"))) << preplatky.toStdString();
+    EXPECT_TRUE(preplatky.contains(QStringLiteral("04/2026")) && preplatky.contains(QStringLiteral("-163,80 Kč"))) << preplatky.toStdString();
     const int prosinec = rowOfPeriod(list, QStringLiteral("2026 / 12"));
     ASSERT_GE(prosinec, 0);
     click(list, prosinec);

@@ -60,9 +60,12 @@ const Stage kStages[] = {
     {"nájemníci a obyvatelé", VytvorNajemniky, false},
     {"nájemné", VytvorNajemne, false},
     {"historie základního nájemného", DoplnZakladniNajemne, false},
+    // The readings and the reading protocols before the prescriptions: a protocol records a
+    // household grown by one, which every later paper counts.
+    {"měřidla a odečty", VytvorMeridla, false},
+    {"odečtové protokoly", VytvorOdectoveProtokoly, true},
     {"předpisy", VytvorPredpisy, false},
     {"platby a jejich párování", VytvorPlatby, false},
-    {"měřidla a odečty", VytvorMeridla, false},
     {"adresář", VytvorAdresar, false},
     {"náklady", VytvorNaklady, false},
     {"faktura rozdělená mezi domy", VytvorRozdelenouFakturu, true},
@@ -74,7 +77,6 @@ const Stage kStages[] = {
     {"předchozí rok, vyúčtování a závěrky", VytvorVyuctovani, true},
     {"místnosti, vybavení a další osoby bytů", DoplnMistnostiAObyvatele, false},
     {"nespárované platby", VytvorNesparovanePlatby, true},
-    {"odečtové protokoly", VytvorOdectoveProtokoly, true},
     {"šablony předpisů", VytvorSablonyPredpisu, false},
     {"soubor zaplacených plateb SIPO", VytvorSouborZaplacenychSIPO, true},
     {"společné vyúčtování skupiny domů", VytvorSpolecneVyuctovani, true},
@@ -167,7 +169,7 @@ bool Pojmenuj(const QString& file, const QString& slozkaDokumentu)
             // The reminders wizard's heading and letter.
             {"UpominkaNadpis", QStringLiteral("Upomínka nezaplaceného nájemného")},
             {"UpominkaText", QStringLiteral("Vážená paní, vážený pane,\n\nevidujeme neuhrazené předpisy nájemného "
-                                            "a záloh na služby uvedené níže. Žádáme Vás o jejich úhradu do 15 dnů.")},
+                                            "a záloh na služby uvedené níže. Žádáme vás o jejich úhradu do 15 dnů.")},
         };
         for (const auto& [nazev, hodnota] : udaje)
             vlastnosti.setValue(QString::fromLatin1(nazev), hodnota);
@@ -177,8 +179,9 @@ bool Pojmenuj(const QString& file, const QString& slozkaDokumentu)
     return named;
 }
 
-// The administrator's two accounts, to which the prescriptions ask to be paid, and the own
-// account of the first building (its repair fund), named after it once it is built.
+// The administrator's accounts: the rent account first, into which the letters of a building
+// without an account of its own ask rent and services to be paid, the operating account, and
+// the own account of the first building, named after it once it is built.
 bool UcetSpravce(const std::shared_ptr<cConnection>& connection)
 {
     cBankovniUcty ucty;
@@ -190,9 +193,9 @@ bool UcetSpravce(const std::shared_ptr<cConnection>& connection)
         const char* Nazev;
         const char* Banka;
     } kUcty[] = {
-        {"2400123455", "Provozní účet", "Fio banka, a.s."},
         {"2900456782", "Účet nájemného", "Fio banka, a.s."},
-        {"2700889903", "Fond oprav domu", "Fio banka, a.s."},
+        {"2400123455", "Provozní účet", "Fio banka, a.s."},
+        {"2700889903", "Účet domu", "Fio banka, a.s."},
     };
     for (const auto& u : kUcty) {
         const auto ucet = ucty.CreateItem();

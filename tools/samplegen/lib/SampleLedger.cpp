@@ -6,6 +6,7 @@
 #include "KVRZaklad/payments/cPoplatekZProdleni.h"
 #include "KVRZaklad/payments/cUpominky.h"
 #include "KVRZaklad/payments/enmUpominky.h"
+#include "KVRZaklad/persons/cPocetObyvatel.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
 #include "KVRZaklad/prescriptions/cPredpisyItem.h"
 #include "KVRZaklad/rent/cNajemne.h"
@@ -29,6 +30,12 @@ QString Obdobi(int rok, int mesic)
 // The unit's prescriptions of the year, made from its rent as the monthly run makes them.
 bool PredpisyJednotky(SampleContext& context, Jednotka& jednotka, QList<std::shared_ptr<cPredpisyItem>>& predpisy)
 {
+    // The residents as the file holds them: a reading protocol may have recorded a change.
+    if (jednotka.Obyvatele) {
+        jednotka.Obyvatele->Clear();
+        if (!jednotka.Obyvatele->LoadData(0))
+            return false;
+    }
     for (int mesic = 1; mesic <= 12; ++mesic) {
         const auto predpis =
             jednotka.Najemne->VytvorPredpis(Obdobi(context.Size.Rok, mesic), jednotka.VS, context.Najemnici.get());
@@ -270,8 +277,8 @@ bool VytvorUpominku(SampleContext& context)
     nejvetsi->setItemCheck(true);
     nejvetsi->setZpracoval(QStringLiteral("Ukázka"));
     return upominky.SaveData(NewGuidString(), QStringLiteral("Upomínka"),
-                             QStringLiteral("Dovolujeme si Vás upozornit, že evidujeme neuhrazené předpisy uvedené níže. "
-                                            "Žádáme Vás o jejich úhradu do 15 dnů."));
+                             QStringLiteral("Dovolujeme si vás upozornit, že evidujeme neuhrazené předpisy uvedené níže. "
+                                            "Žádáme vás o jejich úhradu do 15 dnů."));
 }
 
 } // namespace samplegen

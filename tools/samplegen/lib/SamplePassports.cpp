@@ -172,8 +172,9 @@ bool NastavSpravuDomu(SampleContext& context)
     ucty.setConnection(context.Connection);
     if (!ucty.LoadData() || ucty.Count() == 0)
         return false;
-    // Only the first building pays to an account of its own, which bears its name; the others to
-    // the account the clerk chooses when the prescriptions are made.
+    // Only the first building pays to an account of its own, which bears its name (rent and
+    // services alike); the others to the account the clerk chooses when the prescriptions are
+    // made, and their letters name the rent account, the administrator's first.
     std::shared_ptr<cBankovniUctyItem> vlastni;
     for (const auto& item : ucty) {
         if (static_cast<const cBankovniUctyItem&>(*item).Ucet() == QLatin1String("2700889903"))
@@ -182,7 +183,7 @@ bool NastavSpravuDomu(SampleContext& context)
     if (!vlastni || context.Domy.isEmpty())
         return false;
     const Dum& prvniDum = context.Domy.front();
-    vlastni->setNazevUctu(QStringLiteral("Fond oprav domu %1 %2").arg(prvniDum.Ulice, prvniDum.CisloPopisne).trimmed());
+    vlastni->setNazevUctu(QStringLiteral("Účet domu %1 %2").arg(prvniDum.Ulice, prvniDum.CisloPopisne).trimmed());
     if (!ucty.SaveData(vlastni->Key()))
         return false;
     const int ucet = vlastni->ID();

@@ -54,7 +54,9 @@ bool VytvorOdectoveProtokoly(SampleContext& context)
     const int rok = context.Size.Rok - 1;
     const QString od = QString::number(rok) + QStringLiteral("01");
     const QString az = QString::number(rok) + QStringLiteral("12");
-    const QDate den(context.Size.Rok, 1, 15);
+    // Read on the year's last day with the meters' own year-end readings, so that the year's
+    // settlements, made after it, find the same consumption in it.
+    const QDate den(rok, 12, 31);
     cMeridlaProtokolyPrehled prehled;
     prehled.setConnection(context.Connection);
     const auto davka = prehled.CreateItem();
@@ -68,6 +70,8 @@ bool VytvorOdectoveProtokoly(SampleContext& context)
         return false;
 
     // The values read, as the clerk types them into the editor, and one family grown by one.
+    // Drawn apart from the agenda's numbers, so that the later stages draw theirs as before.
+    SampleRandom spotreby(0x50524F54u);
     cMeridlaProtokoly protokoly;
     protokoly.setConnection(context.Connection);
     if (!protokoly.LoadData(dum.Pasport, od, az, true, true, true))
@@ -77,7 +81,7 @@ bool VytvorOdectoveProtokoly(SampleContext& context)
         const auto protocol = cMeridlaProtokoly::Typed(held);
         for (const auto& h : protocol->Hodnoty()->Items()) {
             const auto reading = cMeridlaHodnoty::Typed(h);
-            const float spotreba = float(context.Random.Between(80, 650)) / 10.0f;
+            const float spotreba = float(spotreby.Between(80, 650)) / 10.0f;
             const auto meter = protocol->Meridla()->FindItem(reading->Meridlo());
             const bool odmontovany = meter && vb::IsDate(meter->Demontaz()) && vb::CDate(meter->Demontaz()).date() < den;
             if (!odmontovany)

@@ -37,7 +37,7 @@ bool VytvorDruhouUpominku(SampleContext& context)
     }
     return upominky.SaveData(NewGuidString(), QStringLiteral("Upomínka nezaplaceného nájemného"),
                              QStringLiteral("Vážená paní, vážený pane,\n\nke dni vystavení této upomínky evidujeme "
-                                            "neuhrazené předpisy uvedené níže. Žádáme Vás "
+                                            "neuhrazené předpisy uvedené níže. Žádáme vás "
                                             "o jejich úhradu spolu s poplatkem z prodlení do 15 dnů."));
 }
 

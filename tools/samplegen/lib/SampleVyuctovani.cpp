@@ -11,8 +11,10 @@
 #include "KVRZaklad/costs/enmMeridla.h"
 #include "KVRZaklad/payments/cPrijatePlatbyItem.h"
 #include "KVRZaklad/persons/cNajemce.h"
+#include "KVRZaklad/persons/cPocetObyvatel.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
 #include "KVRZaklad/prescriptions/cPredpisyPolozky.h"
+#include "KVRZaklad/rent/cNajemneItem.h"
 #include "KVRZaklad/rent/enmDruhSluzbyVyuctovani.h"
 #include "KVRZaklad/units/cVybaveniBytu.h"
 #include "KVRdata/access/cADODBRecordset.h"
@@ -114,9 +116,23 @@ bool VyuctovaniVybaveniBytu(const SampleContext& context, QHash<int, VyuctovaniV
     return true;
 }
 
+// The persons a unit's prescription of the month is made for: the residents of the month, as the
+// rent reckons them; `jinak` where none are recorded.
+float VyuctovaniOsoby(const SampleContext& context, QHash<int, std::shared_ptr<cPocetObyvatel>>& obyvatele, int pasport,
+                      const QString& obdobi, float jinak)
+{
+    auto& pocty = obyvatele[pasport];
+    if (!pocty) {
+        pocty = ZaJednotku<cPocetObyvatel>(context, pasport);
+        pocty->LoadData(0);
+    }
+    const auto platny = pocty->GetValid(cNajemneItem::ObdobiDatum(obdobi));
+    return platny ? platny->PocetObyvatel() : jinak;
+}
+
 // The previous year's prescriptions: this year's, month by month, with their lines, the
-// equipment charged at its rent of the month; the first flat's first half-year in the former
-// tenant's name.
+// equipment charged at its rent of the month and a charge per person for the persons of the
+// month; the first flat's first half-year in the former tenant's name.
 bool VyuctovaniPredpisy(SampleContext& context, const Jednotka& byt, int byvaly, QList<std::shared_ptr<cPredpisyItem>>& nove)
 {
     const int rok = context.Size.Rok;
@@ -132,6 +148,7 @@ bool VyuctovaniPredpisy(SampleContext& context, const Jednotka& byt, int byvaly,
         radky[vb::CLng(r.Hodnota(QStringLiteral("Predpis")))] << r;
     cPredpisy predpisy;
     predpisy.setConnection(context.Connection);
+    QHash<int, std::shared_ptr<cPocetObyvatel>> obyvatele;
     for (const VyuctovaniRadek& r :
          VyuctovaniRadky(context, QStringLiteral("SELECT * FROM Predpisy WHERE TypPredpisu=%1 AND Obdobi Between '%2' "
                                                  "And '%3' ORDER BY Pasport, Obdobi;")
@@ -150,6 +167,10 @@ bool VyuctovaniPredpisy(SampleContext& context, const Jednotka& byt, int byvaly,
         predpis->setUpominka(0);
         if (predpis->Pasport() == byt.Pasport && mesic <= 6 && byvaly != 0)
             predpis->setNajemnik(byvaly);
+        const float osoby = predpis->Jednotkove()
+                                ? VyuctovaniOsoby(context, obyvatele, predpis->Pasport(), predpis->Obdobi(), predpis->PocetObyvatel())
+                                : predpis->PocetObyvatel();
+        predpis->setPocetObyvatel(osoby);
         for (const VyuctovaniRadek& l : radky.value(vb::CLng(r.Hodnota(QStringLiteral("ID"))))) {
             const auto radek = predpis->Polozky()->CreateItem();
             for (const auto& [nazev, hodnota] : l.Hodnoty) {
@@ -160,6 +181,8 @@ bool VyuctovaniPredpisy(SampleContext& context, const Jednotka& byt, int byvaly,
             if (const auto v = vybaveni.constFind(predpis->Pasport());
                 v != vybaveni.cend() && vb::CLng(l.Hodnota(QStringLiteral("Poradi"))) == v->Poradi)
                 radek->setCastka(v->Vybaveni->GetValid(predpis->Obdobi(), true));
+            else if (vb::CBool(vb::Nz(l.Hodnota(QStringLiteral("Jednotkove")), false)))
+                radek->setCastka(vb::CCur(vb::Nz(l.Hodnota(QStringLiteral("CastkaJednotka")), 0)) * double(osoby));
             predpis->Polozky()->Add(radek, radek->Key());
         }
         predpis->setCelkem(predpis->Polozky()->Soucet());

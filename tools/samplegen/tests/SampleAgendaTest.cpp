@@ -118,15 +118,18 @@ TEST_F(SampleAgendaTest, OpensAsTheSampleAgendaWithNothingLeftBeside)
 }
 
 // A building paying to an account of its own: the account bears the building's name, so that its
-// letters ask payment into the fund of the house they are about.
-TEST_F(SampleAgendaTest, AHousesOwnAccountBearsItsName)
+// letters ask rent and services into the account of the house they are about; the letters of
+// the others name the administrator's first account, which is the rent account.
+TEST_F(SampleAgendaTest, AHousesOwnAccountBearsItsNameAndTheFirstAccountIsTheRentAccount)
 {
+    EXPECT_EQ(Rows(*db, QStringLiteral("SELECT NazevUctu FROM BankovniUcty WHERE ID = (SELECT Min(ID) FROM BankovniUcty)")),
+              (QList<QVariantList>{{QStringLiteral("Účet nájemného")}}));
     const auto domy = Rows(*db, QStringLiteral("SELECT d.Caption, b.NazevUctu FROM Pasporty AS d INNER JOIN BankovniUcty AS b "
                                                "ON b.ID = d.BankovniUcet WHERE d.PasportType = 1"));
     ASSERT_FALSE(domy.isEmpty());
     for (const QVariantList& dum : domy) {
         const QString ulice = dum[0].toString().section(u'/', 0, 0);
-        EXPECT_EQ(dum[1].toString(), QStringLiteral("Fond oprav domu ") + ulice) << dum[0].toString().toStdString();
+        EXPECT_EQ(dum[1].toString(), QStringLiteral("Účet domu ") + ulice) << dum[0].toString().toStdString();
     }
 }
 
@@ -345,15 +348,15 @@ TEST_F(SampleAgendaTest, MoneyAddsUp)
         overpaid += Money(row[2]) < vb::Currency() ? 1 : 0;
         unpaid += Money(row[2]) > vb::Currency() ? 1 : 0;
     }
-    // One overpayment a year, and the credits of the eight results in the tenants' favour.
-    EXPECT_EQ(overpaid, 2 + 8);
+    // One overpayment a year, and the credits of the nine results in the tenants' favour.
+    EXPECT_EQ(overpaid, 2 + 9);
     // Each unit's payments are told apart by its own variable symbol.
     EXPECT_EQ(Count(*db, QStringLiteral("(SELECT DISTINCT VariabilniSymbol FROM Najemnici WHERE VariabilniSymbol Is Not Null)")),
               43);
     // The few unpaid months, the five prescriptions made by hand, one of them partly paid, and
-    // the 24 results the tenants are to pay.
-    EXPECT_GE(unpaid, 3 + 5 + 24);
-    EXPECT_LE(unpaid, 12 + 5 + 24);
+    // the 23 results the tenants are to pay.
+    EXPECT_GE(unpaid, 3 + 5 + 23);
+    EXPECT_LE(unpaid, 12 + 5 + 23);
     EXPECT_GE(Count(*db, QStringLiteral("PrijatePlatby P INNER JOIN Predpisy R ON P.PredpisID = R.ID "
                                         "WHERE P.Datum > R.Splatno")),
               5);
@@ -733,6 +736,40 @@ TEST_F(SampleAgendaTest, NoMeterReadingFallsBelowAnEarlierOne)
             EXPECT_GE(readings[i][2].toDouble(), readings[i - 1][2].toDouble())
                 << "meter " << readings[i][0].toInt() << " on " << readings[i][1].toDate().toString().toStdString();
         }
+    }
+}
+
+// The household a reading protocol records grown (from the month of its change) is what the
+// prescriptions and the settlements by persons count: the papers of the unit agree.
+TEST_F(SampleAgendaTest, TheHouseholdAReadingProtocolRecordsIsWhatThePrescriptionsAndSettlementsCount)
+{
+    const auto zmeny = Rows(*db, QStringLiteral("SELECT Pasport, Osoby_pocatek, Osoby_zmena_obdobi, Osoby_zmena_stav FROM "
+                                                "MeridlaProtokoly WHERE Osoby_zmena_obdobi Is Not Null"));
+    ASSERT_EQ(zmeny.size(), 1);
+    const int pasport = zmeny[0][0].toInt();
+    const double pred = zmeny[0][1].toDouble(), po = zmeny[0][3].toDouble();
+    const QString od = zmeny[0][2].toString();
+    ASSERT_GT(po, pred);
+    // Every rent prescription of the unit is made for the household of its month.
+    const auto predpisy = Rows(*db, QStringLiteral("SELECT Obdobi, PocetObyvatel FROM Predpisy WHERE Pasport = %1 AND TypPredpisu = 1")
+                                        .arg(pasport));
+    int poZmene = 0;
+    for (const QVariantList& p : predpisy) {
+        const bool pozdeji = p[0].toString() >= od;
+        poZmene += pozdeji ? 1 : 0;
+        EXPECT_EQ(p[1].toDouble(), pozdeji ? po : pred) << p[0].toString().toStdString();
+    }
+    EXPECT_GT(poZmene, 12);
+    // The settlements by persons count its persons in each month of the tenants' spells.
+    const auto behy = Rows(*db, QStringLiteral("SELECT O.ObdobiOd, O.ObdobiDo, O.Mereno FROM VyuctovaniOsoby O INNER JOIN Vyuctovani V "
+                                               "ON V.ID = O.Vyuctovani WHERE V.Metoda = 1 AND O.Pasport = %1").arg(pasport));
+    ASSERT_FALSE(behy.isEmpty());
+    for (const QVariantList& b : behy) {
+        double osobMesicu = 0;
+        for (QString m = b[0].toString(); m <= b[1].toString();
+             m = QDate(m.left(4).toInt(), m.right(2).toInt(), 1).addMonths(1).toString(QStringLiteral("yyyyMM")))
+            osobMesicu += m >= od ? po : pred;
+        EXPECT_EQ(b[2].toDouble(), osobMesicu) << b[0].toString().toStdString();
     }
 }
 
