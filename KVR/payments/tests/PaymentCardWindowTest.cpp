@@ -36,6 +36,7 @@
 #include "platform/core/jet/EngineMessages.h"
 #include "platform/core/registry/Keys.h"
 #include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbFormat.h"
 #include "platform/core/registry/Store.h"
 #include "platform/testsupport/OtherStationProcess.h"
 #include "platform/testsupport/TestHome.h"
@@ -638,14 +639,18 @@ TEST_F(PaymentCardWindow, AFormerHolderOfTheSymbolDoesNotComeBeforeTheUnitsTenan
     EXPECT_TRUE(c->lblPredchozi()->isHidden());
 }
 
-// Byt č. 05 passed from Horák, who owes a settlement's result of 3 370,00, to Růžičková, who pays
-// February on 29.1.2027 while the flat stands empty.
+// Byt č. 05 passed from Horák, who owes a settlement's result, to Růžičková, who pays February on
+// 29.1.2027 while the flat stands empty.
 TEST_F(PaymentCardWindow, OnADayTheUnitStandsEmptyTheNextTenantOrTheUnitAloneIsProposed)
 {
     const Change z = horakLeavesRuzickovaComes();
     ASSERT_NE(z.byt, 0);
-    const QString dluh = QStringLiteral("Pod var. symbolem 001005 dluží %1Horák Václav: 1 předpis (04/2026), celkem "
-                                        "3\u00a0370,00 Kč; uhradí se, jen když je vyberete na záložce Nájemné.");
+    const QVariant owed = scalar(QStringLiteral("SELECT Sum(KUhrade) FROM Predpisy WHERE VS = '001005' AND KUhrade > 0 AND Najemnik = ?"),
+                                 {z.former});
+    ASSERT_GT(vb::CCur(owed), vb::Currency(0));
+    const QString dluh = QStringLiteral("Pod var. symbolem 001005 dluží %1Horák Václav: 1 předpis (04/2026), celkem %2 Kč; "
+                                        "uhradí se, jen když je vyberete na záložce Nájemné.")
+                             .arg(QStringLiteral("%1"), vb::Format(QVariant::fromValue(vb::CCur(owed)), QStringLiteral("Standard")));
 
     frmPrijatePlatbyDlg* c = newCardOn(QDate(2027, 1, 29), QStringLiteral("001005"));
     ASSERT_TRUE(c);
