@@ -144,7 +144,7 @@ QString ReopenReadOnly(frmMain& Window, const std::shared_ptr<cAgenda>& Agenda, 
     Agenda->setDAODataDB(nullptr);
     Db.reset();
     EXPECT_FALSE(jet::Database::isOpen(file));
-    jet::Database::setWriteCheck([](const QString&) { return EROFS; });
+    jet::Database::setWriteCheck([file](const QString& path) { return path == file ? EROFS : 0; });
     Db = std::make_shared<cDAODBServices>();
     EXPECT_TRUE(Db->Init(file));
     const bool opened = Agenda->setDAODataDB(Db);

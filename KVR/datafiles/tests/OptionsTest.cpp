@@ -687,7 +687,7 @@ TEST(OptionsOpener, OnAFileThatCanOnlyBeReadOnlyTheStationsSettingsStore)
     const QString path = datafiletest::NewDataFile(QStringLiteral("jencteni.mdb"));
     auto agenda = std::make_shared<cAgenda>();
     auto dao = std::make_shared<cDAODBServices>();
-    jet::Database::setWriteCheck([](const QString&) { return EROFS; });
+    jet::Database::setWriteCheck([path](const QString& file) { return file == path ? EROFS : 0; });
     dao->Init(path);
     const bool opened = agenda->setDAODataDB(dao);
     jet::Database::setWriteCheck({});

@@ -243,7 +243,7 @@ TEST(Agenda, AFileOnAMountWithoutLocksBetweenMachinesIsSaidOnceAndOpens)
 TEST(Agenda, AFileThatCanOnlyBeReadIsSaidSoWithItsReasonAndOpens)
 {
     const QString path = NewDataFile(QStringLiteral("Jen cteni.mdb"));
-    jet::Database::setWriteCheck([](const QString&) { return EOPNOTSUPP; });
+    jet::Database::setWriteCheck([path](const QString& file) { return file == path ? EOPNOTSUPP : 0; });
     cAgenda agenda;
     const bool opened = agenda.setDAODataDB(Dao(path));
     jet::Database::setWriteCheck({});
@@ -1686,9 +1686,8 @@ TEST(Agenda, AFileThatCanOnlyBeReadWithAForeignTriggerOpensWithTheAdviceToRestor
 {
     const QString path = NewDataFile(QStringLiteral("Cizi jen cteni.mdb"));
     RunNative(path, {QStringLiteral("CREATE TRIGGER zlo AFTER INSERT ON PrijatePlatby BEGIN DELETE FROM Najemnici; END")});
-    // The program's schema is made while files can still be written.
     ASSERT_EQ(Differences(path).size(), 1);
-    jet::Database::setWriteCheck([](const QString&) { return EOPNOTSUPP; });
+    jet::Database::setWriteCheck([path](const QString& file) { return file == path ? EOPNOTSUPP : 0; });
     cAgenda agenda;
     const bool opened = agenda.setDAODataDB(Dao(path));
     jet::Database::setWriteCheck({});
