@@ -29,6 +29,16 @@
 
 namespace {
 
+// The fitting is one for the whole program: a case that installs it has it removed when it
+// ends, so the next case measures what it shows itself, whatever ran before.
+class FitPerCase : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override { fit::WindowFit::Remove(); }
+};
+const bool fitPerCase = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FitPerCase);
+    return true;
+}();
+
 // A list as the windows make it: columns in twips for narrower fonts, a hidden key column.
 std::unique_ptr<QTreeWidget> narrowList()
 {
