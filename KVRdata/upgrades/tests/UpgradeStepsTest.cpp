@@ -48,7 +48,7 @@ TEST(UpgradeStepsTest, NextTabFieldWalksTheFields)
     EXPECT_EQ(fields, (QStringList{QStringLiteral("a"), QString(), QStringLiteral("ccc"), QString(), QString()}));
 }
 
-TEST(UpgradeStepsTest, RecordsEndAtCrLfOrCrAndTrailingEmptyLinesAreNoRecords)
+TEST(UpgradeStepsTest, RecordsEndAtAnyLineEndAndTrailingEmptyLinesAreNoRecords)
 {
     const struct {
         const char* text;
@@ -57,7 +57,9 @@ TEST(UpgradeStepsTest, RecordsEndAtCrLfOrCrAndTrailingEmptyLinesAreNoRecords)
         {"", {}},
         {"a\r\nb", {QStringLiteral("a"), QStringLiteral("b")}},
         {"a\rb\r\n", {QStringLiteral("a"), QStringLiteral("b")}},
-        {"a\nb\r\n\r\n", {QStringLiteral("a\nb")}},
+        // A copy saved by a Unix tool, or by a DOS one with its end-of-file mark.
+        {"a\nb\r\n\r\n", {QStringLiteral("a"), QStringLiteral("b")}},
+        {"a\r\nb\r\n\x1a", {QStringLiteral("a"), QStringLiteral("b")}},
         {"a\r\n\r\nb", {QStringLiteral("a"), QString(), QStringLiteral("b")}},
     };
     for (const auto& c : cases)
@@ -136,6 +138,11 @@ TEST(UpgradeStepsTest, BrokenCodeBooksStopTheImport)
          QStringLiteral("řádek 2 je zkrácený: má 7 polí oddělených tabulátorem, řádek číselníku jich má 9")},
         {"empty line inside", good + "\r\nG2\t1\t1\tA\tI2\t1\tB\t\t\t\r\n", QStringLiteral("řádek 2 je zkrácený")},
         {"the same line twice", good + good, QStringLiteral("řádek 2 má klíč položky „I1“, který je už na řádku 1")},
+        // Blanks around a key are no part of it.
+        {"a key again with a blank", good + "G1\t1\t1\tA\t I1 \t2\tC\t\t\t\r\n",
+         QStringLiteral("řádek 2 má klíč položky „I1“, který je už na řádku 1")},
+        {"a field after the note", good + "G1\t1\t1\tA\tI2\t2\tB\tm2\tPozn\tnavíc\t\r\n",
+         QStringLiteral("řádek 2 má víc než 9 polí oddělených tabulátorem: za poznámkou (pole 9) je ještě „navíc“")},
         {"an item under its group's key", "G1\t1\t1\tA\tG1\t1\tB\t\t\t\r\n",
          QStringLiteral("řádek 1 má klíč položky „G1“ stejný jako klíč skupiny")},
         {"group key again", good + "G2\t1\t1\tA\tI2\t1\tB\t\t\t\r\nG1\t1\t1\tA\tI3\t1\tB\t\t\t\r\n",
@@ -163,6 +170,33 @@ TEST(UpgradeStepsTest, BrokenCodeBooksStopTheImport)
         EXPECT_TRUE(message.contains(c.message)) << message.toStdString();
         EXPECT_TRUE(message.endsWith(QStringLiteral("Nahraďte soubor souborem z instalace programu."))) << message.toStdString();
         EXPECT_EQ(scalar(*db, QStringLiteral("SELECT Count(*) FROM KonstrukceTypy")).toInt(), 0);
+    }
+}
+
+// A copy with other line ends, a closing Ctrl+Z or keys between blanks loads as the shipped file:
+// the keys without their blanks, a group's lines under one group.
+TEST(UpgradeStepsTest, TheCodeBookIsReadWhateverItsLineEndsAndTheBlanksAroundItsKeys)
+{
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"LF", "G1\t1\t1\tStavba\tI1\t1\tZdivo\tm2\tPozn\t\nG1\t1\t1\tStavba\tI2\t2\tStrecha\t\t\t\n"},
+        {"Ctrl+Z", "G1\t1\t1\tStavba\tI1\t1\tZdivo\tm2\tPozn\t\r\nG1\t1\t1\tStavba\tI2\t2\tStrecha\t\t\t\r\n\x1a"},
+        {"blanks around keys", "G1\t1\t1\tStavba\t I1\t1\tZdivo\tm2\tPozn\t\r\nG1 \t1\t1\tStavba\tI2 \t2\tStrecha\t\t\t\r\n"},
+        {"empty fields after the note", "G1\t1\t1\tStavba\tI1\t1\tZdivo\tm2\tPozn\t\t\r\nG1\t1\t1\tStavba\tI2\t2\tStrecha\t\t\t\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto db = dataFile();
+        writeConstructionTypes(c.bytes);
+        cUpgradeSchema schema(*db);
+        ASSERT_EQ(errorOf([&] { cRevize16::Run(schema); }), 0);
+        EXPECT_EQ(scalar(*db, QStringLiteral("SELECT Count(*) FROM KonstrukceTypy")).toInt(), 3);
+        EXPECT_EQ(scalar(*db, QStringLiteral("SELECT Count(*) FROM KonstrukceTypy WHERE RowGUID IN ('G1', 'I1', 'I2')")).toInt(), 3);
+        EXPECT_EQ(scalar(*db, QStringLiteral("SELECT Parent FROM KonstrukceTypy WHERE RowGUID='I2'")),
+                  scalar(*db, QStringLiteral("SELECT ID FROM KonstrukceTypy WHERE RowGUID='G1'")));
+        EXPECT_EQ(scalar(*db, QStringLiteral("SELECT Poznamka FROM KonstrukceTypy WHERE RowGUID='I1'")).toString(), QStringLiteral("Pozn"));
     }
 }
 
