@@ -27,6 +27,35 @@ QString KindOf(jet::DataType type)
 
 } // namespace
 
+namespace {
+
+// The table's columns of numbers, dates and yes/no values.
+QList<const jet::ColumnInfo*> CheckedColumns(const jet::TableInfo& table)
+{
+    QList<const jet::ColumnInfo*> checked;
+    for (const jet::ColumnInfo& column : table.columns)
+        if (!KindOf(column.type).isEmpty())
+            checked << &column;
+    return checked;
+}
+
+std::unique_ptr<jet::Statement> Query(jet::Database& db, const jet::TableInfo& table, const QString& what, const QString& where,
+                                      jet::Error* error)
+{
+    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE (%3)").arg(what, jet::sql::quoteIdentifier(table.name), where);
+    if (table.name.compare(QStringLiteral("ParametryKVR"), Qt::CaseInsensitive) == 0)
+        sql += QStringLiteral(" AND NOT (UserID = 0 AND ValueName = 'Revize')");
+    auto row = db.queryNative(sql);
+    if (!row || !row->next()) {
+        if (error)
+            *error = row ? row->error() : db.lastError();
+        return nullptr;
+    }
+    return row;
+}
+
+} // namespace
+
 std::optional<QStringList> ValuesOfAnotherKind(jet::Database& db, jet::Error* error)
 {
     QStringList found;
@@ -35,27 +64,26 @@ std::optional<QStringList> ValuesOfAnotherKind(jet::Database& db, jet::Error* er
         const jet::TableInfo* table = schema.table(name);
         if (!table || table->isAttached())
             continue;
-        QList<const jet::ColumnInfo*> checked;
-        QStringList sums;
-        for (const jet::ColumnInfo& column : table->columns) {
-            if (KindOf(column.type).isEmpty())
-                continue;
-            checked << &column;
-            const QString quoted = jet::sql::quoteIdentifier(column.name);
-            sums << QStringLiteral("total(typeof(%1) = 'text'), total(typeof(%1) = 'blob')").arg(quoted);
-        }
+        const QList<const jet::ColumnInfo*> checked = CheckedColumns(*table);
         if (checked.isEmpty())
             continue;
-        // One reading of the table for all its columns.
-        QString sql = QStringLiteral("SELECT %1 FROM %2").arg(sums.join(QStringLiteral(", ")), jet::sql::quoteIdentifier(table->name));
-        if (table->name.compare(QStringLiteral("ParametryKVR"), Qt::CaseInsensitive) == 0)
-            sql += QStringLiteral(" WHERE NOT (UserID = 0 AND ValueName = 'Revize')");
-        auto row = db.queryNative(sql);
-        if (!row || !row->next()) {
-            if (error)
-                *error = row ? row->error() : db.lastError();
-            return std::nullopt;
+        QStringList wrong;
+        QStringList sums;
+        for (const jet::ColumnInfo* column : checked) {
+            const QString quoted = jet::sql::quoteIdentifier(column->name);
+            wrong << QStringLiteral("typeof(%1) IN ('text', 'blob')").arg(quoted);
+            sums << QStringLiteral("total(typeof(%1) = 'text'), total(typeof(%1) = 'blob')").arg(quoted);
         }
+        // One reading of the table for all its columns; a sound table is read no more.
+        const QString where = wrong.join(QStringLiteral(" OR "));
+        auto any = Query(db, *table, QStringLiteral("count(*)"), where, error);
+        if (!any)
+            return std::nullopt;
+        if (any->value(0).toLongLong() == 0)
+            continue;
+        auto row = Query(db, *table, sums.join(QStringLiteral(", ")), where, error);
+        if (!row)
+            return std::nullopt;
         for (int c = 0; c < checked.size(); ++c) {
             const struct {
                 int at;

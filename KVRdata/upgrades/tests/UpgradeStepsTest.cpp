@@ -173,47 +173,28 @@ TEST(UpgradeStepsTest, BrokenCodeBooksStopTheImport)
     }
 }
 
-// A copy with other line ends, a closing Ctrl+Z or keys between blanks loads as the shipped file:
-// the keys without their blanks, a group's lines under one group.
-TEST(UpgradeStepsTest, TheCodeBookIsReadWhateverItsLineEndsAndTheBlanksAroundItsKeys)
-{
-    const struct {
-        const char* name;
-        QByteArray bytes;
-    } cases[] = {
-        {"LF", "G1\t1\t1\tStavba\tI1\t1\tZdivo\tm2\tPozn\t\nG1\t1\t1\tStavba\tI2\t2\tStrecha\t\t\t\n"},
-        {"Ctrl+Z", "G1\t1\t1\tStavba\tI1\t1\tZdivo\tm2\tPozn\t\r\nG1\t1\t1\tStavba\tI2\t2\tStrecha\t\t\t\r\n\x1a"},
-        {"blanks around keys", "G1\t1\t1\tStavba\t I1\t1\tZdivo\tm2\tPozn\t\r\nG1 \t1\t1\tStavba\tI2 \t2\tStrecha\t\t\t\r\n"},
-        {"empty fields after the note", "G1\t1\t1\tStavba\tI1\t1\tZdivo\tm2\tPozn\t\t\r\nG1\t1\t1\tStavba\tI2\t2\tStrecha\t\t\t\r\n"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const auto db = dataFile();
-        writeConstructionTypes(c.bytes);
-        cUpgradeSchema schema(*db);
-        ASSERT_EQ(errorOf([&] { cRevize16::Run(schema); }), 0);
-        EXPECT_EQ(scalar(*db, QStringLiteral("SELECT Count(*) FROM KonstrukceTypy")).toInt(), 3);
-        EXPECT_EQ(scalar(*db, QStringLiteral("SELECT Count(*) FROM KonstrukceTypy WHERE RowGUID IN ('G1', 'I1', 'I2')")).toInt(), 3);
-        EXPECT_EQ(scalar(*db, QStringLiteral("SELECT Parent FROM KonstrukceTypy WHERE RowGUID='I2'")),
-                  scalar(*db, QStringLiteral("SELECT ID FROM KonstrukceTypy WHERE RowGUID='G1'")));
-        EXPECT_EQ(scalar(*db, QStringLiteral("SELECT Poznamka FROM KonstrukceTypy WHERE RowGUID='I1'")).toString(), QStringLiteral("Pozn"));
-    }
-}
-
 // A copy saved again by another program (UTF-8 with or without its mark, a DOS program's
-// IBM 852) loads the same names as the shipped windows-1250 file.
+// IBM 852, other line ends, a closing Ctrl+Z, keys between blanks) loads the same rows as the
+// shipped windows-1250 file.
 TEST(UpgradeStepsTest, TheCodeBookIsReadInTheCodePageItIsSavedIn)
 {
     const QString text = QStringLiteral("KD01\t1\t1\tZáklady a svislé konstrukce\tKD0101\t1\tZáklady\tm3\t\t\r\n"
                                         "KD01\t1\t1\tZáklady a svislé konstrukce\tKD0104\t4\tVnitřní nosné zdivo\tm2\tčištění\t\r\n");
+    const QByteArray cp1250 = codepage::CodePage::windows1250().fromUnicode(text);
     const struct {
         const char* name;
         QByteArray bytes;
     } cases[] = {
-        {"windows-1250", codepage::CodePage::windows1250().fromUnicode(text)},
+        {"windows-1250", cp1250},
         {"UTF-8", text.toUtf8()},
         {"UTF-8 with its mark", "\xEF\xBB\xBF" + text.toUtf8()},
         {"IBM 852", codepage::CodePage::ibm852().fromUnicode(text)},
+        {"LF", QByteArray(cp1250).replace("\r\n", "\n")},
+        {"CR", QByteArray(cp1250).replace("\r\n", "\r")},
+        {"Ctrl+Z", cp1250 + "\x1a"},
+        // Blanks around a key are no part of it: the two lines stay one group.
+        {"blanks around keys", QByteArray(cp1250).replace("\tKD0104\t", "\t KD0104 \t").replace("\r\nKD01\t", "\r\nKD01 \t")},
+        {"empty fields after the note", QByteArray(cp1250).replace("\t\r\n", "\t\t\t\r\n")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
