@@ -427,10 +427,12 @@ bool cAgendaTools::ObnovaDatabaze(QString archivePath, QString target)
         && QFileInfo(target).fileName().compare(archived, Qt::CaseInsensitive) == 0;
     const QString destination = targetNamed ? target : home::programFile(archived);
     // A file the program keeps for itself is no agenda, wherever the register or the settings put it.
-    if (const QString own = cSouboryProgramu::Odmitnuti(destination); !own.isEmpty()) {
+    if (const QString own = cSouboryProgramu::Popis(destination); !own.isEmpty()) {
         QFile::remove(extracted);
-        prompt::msgBox(own + QStringLiteral(" Obnova jej nepřepíše ! Obnova nebyla provedena."), prompt::Buttons::Ok,
-                       prompt::Icon::Exclamation, kObnova);
+        prompt::msgBox(QStringLiteral("Zálohu nelze obnovit do souboru \"%1\": je to %2, ne soubor dat správy ! Obnova nebyla "
+                                      "provedena.")
+                           .arg(QDir::toNativeSeparators(destination), own),
+                       prompt::Buttons::Ok, prompt::Icon::Exclamation, kObnova);
         return false;
     }
     // A backup of the Windows version: its data file is converted and restored in the new form

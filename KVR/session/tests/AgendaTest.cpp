@@ -842,8 +842,8 @@ TEST(DataFileArchive, ARestoreNeverWritesOverTheTemplateWhereverItLies)
     kvrtest::prompt().answer(prompt::Answer::Yes);
     EXPECT_FALSE(agenda.Tools().ObnovaDatabaze(zip, sablona));
     EXPECT_EQ(kvrtest::prompt().texts(),
-              QStringList{QStringLiteral("Soubor \"%1\" je vzorová databáze programu Kaveron, ze které se vytvářejí nové soubory "
-                                         "dat, ne soubor dat správy. Obnova jej nepřepíše ! Obnova nebyla provedena.")
+              QStringList{QStringLiteral("Zálohu nelze obnovit do souboru \"%1\": je to vzorová databáze programu Kaveron, ze které "
+                                         "se vytvářejí nové soubory dat, ne soubor dat správy ! Obnova nebyla provedena.")
                               .arg(sablona)});
     EXPECT_EQ(FileBytes(sablona), before);
     EXPECT_FALSE(QFileInfo::exists(kvrtest::path(QStringLiteral("Extr"))));
