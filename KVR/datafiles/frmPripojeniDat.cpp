@@ -14,6 +14,7 @@
 #include "KVR/storage/cDataFileArchive.h"
 #include "KVR/storage/cDataFileIntegrity.h"
 #include "KVR/storage/cPrevodDat.h"
+#include "KVR/storage/cSouboryProgramu.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "KVRdata/upgrades/cUmisteniDat.h"
 #include "platform/core/home/ProgramFolder.h"
@@ -347,6 +348,12 @@ int frmPripojeniDat::OtevriDatabazi()
     if (location.isEmpty())
         return Failed;
     const QString nazev = current()->text(0);
+    // Refused before the open agenda is closed for it.
+    if (const QString own = cSouboryProgramu::Odmitnuti(location); !own.isEmpty()) {
+        datafiles::Warn(own + QStringLiteral(" Jako agendu jej program neotevře; odstraňte jej ze seznamu."),
+                        QStringLiteral("Otevření databáze"));
+        return Failed;
+    }
     if (!QFileInfo::exists(location) && cUmisteniDat::JeCestaWindows(location)) {
         location = NajdiPresunutySoubor(location);
         if (location.isEmpty())
@@ -476,6 +483,11 @@ void frmPripojeniDat::PripojExistujici(bool ukazka)
             return;
     }
     datafiles::Trap(frmPripojeniDatSource("PripojExistujici"), false, [&] {
+        // The program's own files are never opened as an agenda: opening one would write it.
+        if (const QString own = cSouboryProgramu::Odmitnuti(path); !own.isEmpty()) {
+            datafiles::Warn(own + QStringLiteral(" Připojte soubor dat."), QStringLiteral("Připojení dat"));
+            return false;
+        }
         if (const std::optional<QString> known = RegisteredName(path)) {
             datafiles::Warn(QStringLiteral("Tato databáze je již připojena pod názvem \"%1\" !").arg(*known),
                             QStringLiteral("Připojení dat"));
@@ -500,13 +512,7 @@ void frmPripojeniDat::PripojExistujici(bool ukazka)
             // The log keeps the source and the number; the clerk reads the sentence alone.
             datafiles::LogError(frmPripojeniDatSource("PripojExistujici"), 3343,
                                 QStringLiteral("Soubor není databází programu Kaveron: ") + path);
-            // The program's own system database is told as such, not as a stranger.
-            const bool systemova = QFileInfo(path).fileName().compare(QStringLiteral("KVR.MDB"), Qt::CaseInsensitive) == 0;
-            datafiles::Warn(systemova ? QStringLiteral("Soubor \"%1\" je systémová databáze programu Kaveron (uživatelé, jejich "
-                                                       "práva a seznam souborů dat), ne soubor dat správy. Připojte soubor dat.")
-                                            .arg(QDir::toNativeSeparators(path))
-                                      : QStringLiteral("Soubor \"%1\" není databází programu Kaveron!")
-                                            .arg(QDir::toNativeSeparators(path)),
+            datafiles::Warn(QStringLiteral("Soubor \"%1\" není databází programu Kaveron!").arg(QDir::toNativeSeparators(path)),
                             QStringLiteral("Připojení dat"));
             return false;
         }

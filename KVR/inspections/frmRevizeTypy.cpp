@@ -264,8 +264,7 @@ void frmRevizeTypy::cmdImport_Click(const QString& Path)
                            true, 48);
         return;
     }
-    prompt::msgBox(QStringLiteral("Načtení seznamu typů zařízení a jejich lhůt revizí dokončeno."), prompt::Buttons::Ok,
-                   prompt::Icon::Information, kRevizeTypyTitle);
+    prompt::msgBox(cRevizeTypySoubor::Zprava(result), prompt::Buttons::Ok, prompt::Icon::Information, kRevizeTypyTitle);
 }
 
 // ---- reports and the main window

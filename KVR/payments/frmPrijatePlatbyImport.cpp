@@ -122,7 +122,13 @@ int frmPrijatePlatbyImport::ImportujSoubor()
     if (!m_PrijatePlatby || m_File->text().isEmpty())
         return -1;
     const QString path = m_File->text();
-    if (m_PrijatePlatby->PocetDokladuSIPO(cPrijatePlatbySipo::Doklad(path)) >= 1
+    // Another organisation's file would give its payments to this agenda's payers.
+    if (const QString dotaz = cPrijatePlatbySipo::DotazCiziOrganizace(path, SipoImportVlastnost(m_Agenda, QStringLiteral("SIPO")));
+        !dotaz.isEmpty()
+        && prompt::msgBox(dotaz, prompt::Buttons::YesNo, prompt::Icon::Question, QStringLiteral("SIPO 2000"), 2) != prompt::Answer::Yes)
+        return -1;
+    const QString doklad = cPrijatePlatbySipo::Doklad(path);
+    if (!doklad.isEmpty() && m_PrijatePlatby->PocetDokladuSIPO(doklad) >= 1
         && prompt::msgBox(QStringLiteral("V archivu přijatých plateb se vyskytují záznamy ze souboru, který chcete importovat !"
                                          "\r\n\r\nPokračováním může dojít ke vzniku duplicitních záznamů o přijatých platbách !"
                                          "\r\n\r\nPokračovat ?"),
@@ -169,7 +175,9 @@ int frmPrijatePlatbyImport::ImportujSoubor()
     else if (import.Odmitnut()) {
         modUtils::WriteLog(QStringLiteral("KVR.frmPrijatePlatbyImport.ImportujSoubor: ") + import.Chyba(), false, 48);
         prompt::msgBox(import.Chyba(), prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("SIPO 2000"));
-    } else if (!import.Chyba().isEmpty())
-        modUtils::WriteLog(QStringLiteral("KVR.frmPrijatePlatbyImport.ImportujSoubor: ") + import.Chyba(), true, 48);
+    } else if (!import.Chyba().isEmpty()) {
+        // The log keeps where it happened; the clerk reads what happened.
+        modUtils::WriteLog(QStringLiteral("KVR.frmPrijatePlatbyImport.ImportujSoubor: ") + import.Chyba(), true, 48, import.Chyba());
+    }
     return count;
 }

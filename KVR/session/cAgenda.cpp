@@ -11,6 +11,7 @@
 #include "KVR/session/cPropertyFields.h"
 #include "KVR/storage/DataFilesLog.h"
 #include "KVR/storage/cDataFileIntegrity.h"
+#include "KVR/storage/cSouboryProgramu.h"
 #include "KVRVystupy/outputs/cVystupyExport.h"
 #include "KVRZaklad/accounting/cAccountingLink.h"
 #include "KVRZaklad/accounting/cPohodaData.h"
@@ -127,6 +128,12 @@ bool cAgenda::setDAODataDB(std::shared_ptr<cDAODBServices> db)
     Close();
     if (!db)
         return true;
+    // Opening writes a file: the program's own files (the template of new agendas above all) stay as they are.
+    if (const QString own = cSouboryProgramu::Odmitnuti(db->DatabaseName()); !own.isEmpty()) {
+        datafiles::LogError(QStringLiteral("KVR.cAgenda.DAODataDB(PropertySet)"), 3343,
+                            own + QStringLiteral(" Jako agendu jej program neotevře."), true);
+        return false;
+    }
     if (!QFileInfo(db->DatabaseName()).isFile() || !db->OpenDatabase()) {
         const jet::Error& error = db->CallError();
         datafiles::LogError(QStringLiteral("KVR.cAgenda.DAODataDB(PropertySet)"), OpenRefusalNumber(db->DatabaseName(), error),

@@ -9,6 +9,7 @@
 #include "KVR/storage/DataFilesLog.h"
 #include "KVR/storage/cDataFileArchive.h"
 #include "KVR/storage/cPrevodDat.h"
+#include "KVR/storage/cSouboryProgramu.h"
 #include "KVRdata/access/cConnection.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/home/ProgramFolder.h"
@@ -350,8 +351,9 @@ bool cAgendaTools::ZalohaDatabaze(const QString& path, bool chooseAgain)
 bool cAgendaTools::PotvrdPrepsani(const QString& existing, const QString& extracted)
 {
     const QString format = QStringLiteral("d.M.yyyy  hh:mm");
-    const QString text = QStringLiteral("Přepsat stávající soubor záložním souborem ?\r\n\r\nstávající: %1\r\nzáloha:    %2")
-                             .arg(QFileInfo(existing).lastModified().toString(format),
+    const QString text = QStringLiteral("Přepsat stávající soubor záložním souborem ?\r\n\r\nsoubor:    %1\r\nstávající: %2\r\n"
+                                        "záloha:    %3")
+                             .arg(QDir::toNativeSeparators(existing), QFileInfo(existing).lastModified().toString(format),
                                   QFileInfo(extracted).lastModified().toString(format));
     return prompt::msgBox(text, prompt::Buttons::YesNo, prompt::Icon::Question, QStringLiteral("Přepsání"), 2)
         == prompt::Answer::Yes;
@@ -420,12 +422,25 @@ bool cAgendaTools::ObnovaDatabaze(QString archivePath, QString target)
         return false;
     }
     const QString archived = QFileInfo(extracted).fileName();
+    // The archived name is compared as a name, never as a pattern.
+    const bool targetNamed = !target.isEmpty()
+        && QFileInfo(target).fileName().compare(archived, Qt::CaseInsensitive) == 0;
+    const QString destination = targetNamed ? target : home::programFile(archived);
+    // A file the program keeps for itself is no agenda, wherever the register or the settings put it.
+    if (const QString own = cSouboryProgramu::Popis(destination); !own.isEmpty()) {
+        QFile::remove(extracted);
+        prompt::msgBox(QStringLiteral("Zálohu nelze obnovit do souboru \"%1\": je to %2, ne soubor dat správy ! Obnova nebyla "
+                                      "provedena.")
+                           .arg(QDir::toNativeSeparators(destination), own),
+                       prompt::Buttons::Ok, prompt::Icon::Exclamation, kObnova);
+        return false;
+    }
     // A backup of the Windows version: its data file is converted and restored in the new form
     // under the archived name.
     if (cPrevodDat::JeStaraVerze(extracted)) {
         const QString jetFile = extracted;
         const QDateTime made = QFileInfo(jetFile).lastModified();
-        const QString converted = cPrevodDat::Preved(jetFile, nullptr);
+        const QString converted = cPrevodDat::PrevedZeZalohy(jetFile, archived);
         QFile::remove(jetFile);
         if (converted.isEmpty())
             return false;
@@ -438,10 +453,6 @@ bool cAgendaTools::ObnovaDatabaze(QString archivePath, QString target)
         if (file.open(QIODevice::ReadWrite))
             file.setFileTime(made, QFileDevice::FileModificationTime);
     }
-    // The archived name is compared as a name, never as a pattern.
-    const bool targetNamed = !target.isEmpty()
-        && QFileInfo(target).fileName().compare(archived, Qt::CaseInsensitive) == 0;
-    const QString destination = targetNamed ? target : home::programFile(archived);
     const bool ownFile = sameFile(destination, agendaFile());
     if (QFileInfo::exists(destination) && !PotvrdPrepsani(destination, extracted)) {
         QFile::remove(extracted);

@@ -1,6 +1,7 @@
 #include "KVR/session/cDataFileSchema.h"
 
 #include "KVR/storage/DataFilesLog.h"
+#include "KVRdata/schema/FileRevision.h"
 #include "KVRdata/schema/SchemaDifferences.h"
 #include "KVRdata/upgrades/cAgendaVerze.h"
 #include "platform/core/jet/Database.h"
@@ -10,9 +11,6 @@
 #include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QDir>
-
-#include <cmath>
-#include <limits>
 
 namespace {
 
@@ -26,27 +24,10 @@ QString Shown(const QString& fileName)
     return QDir::toNativeSeparators(fileName);
 }
 
-QList<int> KnownRevisions()
-{
-    QList<int> revisions;
-    for (int revision = 0; revision <= cAgendaVerze::CurrentRevision; ++revision)
-        revisions << revision;
-    return revisions;
-}
-
-// A relation lacks several triggers; it is named once.
-QString Listed(QStringList differences)
-{
-    differences.removeDuplicates();
-    QStringList told = differences.mid(0, kDifferencesTold);
-    if (differences.size() > kDifferencesTold)
-        told << QStringLiteral("a další (rozdílů je celkem %1)").arg(differences.size());
-    return told.join(QStringLiteral("; "));
-}
-
 QString Mismatch(const QString& fileName, const QStringList& differences)
 {
-    return QStringLiteral("Databáze souboru dat %1 neodpovídá databázi programu: %2.").arg(Shown(fileName), Listed(differences));
+    return QStringLiteral("Databáze souboru dat %1 neodpovídá databázi programu: %2.")
+        .arg(Shown(fileName), kvrdata::DifferencesText(differences, kDifferencesTold));
 }
 
 QString LacksTables(const QString& fileName, const QStringList& tables)
@@ -69,33 +50,12 @@ QString RevisionsText(const QList<int>& revisions)
 
 std::optional<QVariant> cDataFileSchema::StoredMarker(jet::Database& db)
 {
-    auto row = db.queryNative(QStringLiteral("SELECT ValueLong FROM ParametryKVR WHERE UserID = 0 AND ValueName = ?"),
-                              {QStringLiteral("Revize")});
-    if (!row || !row->next())
-        return std::nullopt;
-    return row->value(0);
+    return kvrdata::StoredRevisionMarker(db);
 }
 
 std::optional<int> cDataFileSchema::MarkerRevision(const std::optional<QVariant>& marker)
 {
-    if (!marker || marker->isNull())
-        return std::nullopt;
-    switch (marker->typeId()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong: {
-        const qlonglong value = marker->toLongLong();
-        if (value < 0 || value > std::numeric_limits<int>::max())
-            return std::nullopt;
-        return int(value);
-    }
-    case QMetaType::Double: {
-        const double value = marker->toDouble();
-        if (value < 0 || value > std::numeric_limits<int>::max() || std::trunc(value) != value)
-            return std::nullopt;
-        return int(value);
-    }
-    default: return std::nullopt;
-    }
+    return kvrdata::MarkerRevision(marker);
 }
 
 QString cDataFileSchema::MarkerText(const std::optional<QVariant>& marker, const QString& fileName)
@@ -104,6 +64,11 @@ QString cDataFileSchema::MarkerText(const std::optional<QVariant>& marker, const
         return QStringLiteral("Soubor dat %1 neuvádí svou revizi").arg(Shown(fileName));
     if (const std::optional<int> revision = MarkerRevision(marker))
         return QStringLiteral("Soubor dat %1 uvádí revizi %2").arg(Shown(fileName)).arg(*revision);
+    // A blob or an empty text would read as nothing between the quotes.
+    if (marker->typeId() == QMetaType::QByteArray)
+        return QStringLiteral("Soubor dat %1 uvádí místo své revize binární data").arg(Shown(fileName));
+    if (marker->toString().trimmed().isEmpty())
+        return QStringLiteral("Soubor dat %1 uvádí místo své revize prázdný text").arg(Shown(fileName));
     return QStringLiteral("Soubor dat %1 uvádí neplatnou revizi „%2“").arg(Shown(fileName), marker->toString());
 }
 
@@ -112,40 +77,37 @@ std::optional<cDataFileSchema::Revision> cDataFileSchema::Determine(jet::Databas
                                                                     QString* refusal)
 {
     const cBusyCursor busy;
-    const std::optional<int> marked = MarkerRevision(marker);
     jet::Error error;
-    if (marked) {
-        const auto agrees = kvrdata::RevisionsOfTables(db, {*marked}, kAddedAtOpening, &error);
-        if (agrees && !agrees->isEmpty())
-            return Revision{*marked, {}};
-    }
-    // The tables tell which revision the file is of: every known revision compared.
-    const auto shown = kvrdata::RevisionsOfTables(db, KnownRevisions(), kAddedAtOpening, &error);
-    if (!shown) {
+    const auto found = kvrdata::RevisionOfFile(db, marker, kAddedAtOpening, &error);
+    if (!found) {
         *refusal = QStringLiteral("Revizi souboru dat %1 nelze ověřit (%2).").arg(Shown(fileName), error.description);
         return std::nullopt;
     }
-    if (shown->size() == 1)
-        return Revision{shown->first(),
-                        MarkerText(marker, fileName)
-                            + QStringLiteral(". Podle tabulek a sloupců jeho databáze je to soubor revize %1: program s ním "
-                                             "tak bude pracovat%2.")
-                                  .arg(shown->first())
-                                  .arg(writable ? QStringLiteral(" a revizi %1 do něj zapíše").arg(shown->first()) : QString())};
-    // A file of the current revision that was changed is opened; the comparison then tells what
-    // differs. One without a table of it is damaged: the program's work would fail on it.
-    if (marked == cAgendaVerze::CurrentRevision) {
-        const auto lacked = kvrdata::MissingTables(db, *marked, kAddedAtOpening, &error);
+    if (found->marked && found->shown.contains(found->revision))
+        return Revision{found->revision, {}};
+    // The current revision's marker over tables that are not all of it: a file that was changed
+    // is opened, and the comparison then tells what differs; one without a table of it is
+    // damaged, since the program's work would fail on it.
+    if (found->marked) {
+        const auto lacked = kvrdata::MissingTables(db, found->revision, kAddedAtOpening, &error);
         if (lacked && lacked->isEmpty())
-            return Revision{*marked, {}};
+            return Revision{found->revision, {}};
         *refusal = lacked ? LacksTables(fileName, *lacked)
                           : QStringLiteral("Revizi souboru dat %1 nelze ověřit (%2).").arg(Shown(fileName), error.description);
         return std::nullopt;
     }
-    const QString why = shown->isEmpty()
+    if (found->revision >= 0)
+        return Revision{found->revision,
+                        MarkerText(marker, fileName)
+                            + QStringLiteral(". Podle tabulek a sloupců jeho databáze je to soubor revize %1: program s ním "
+                                             "tak bude pracovat%2.")
+                                  .arg(found->revision)
+                                  .arg(writable ? QStringLiteral(" a revizi %1 do něj zapíše").arg(found->revision) : QString())};
+    const QList<int>& shown = found->shown;
+    const QString why = shown.isEmpty()
         ? QStringLiteral("tabulky a sloupce jeho databáze neodpovídají žádné revizi databáze programu")
         : QStringLiteral("tabulky a sloupce jeho databáze odpovídají revizím %1 a nelze z nich poznat, kterou z nich je")
-              .arg(RevisionsText(*shown));
+              .arg(RevisionsText(shown));
     *refusal = MarkerText(marker, fileName)
         + QStringLiteral(" a %1. Soubor proto nelze otevřít ani převést na novou revizi; zůstal beze změny. Obnovte jej ze "
                          "zálohy.")
@@ -172,7 +134,7 @@ bool cDataFileSchema::CheckTriggers(jet::Database& db, const QString& fileName, 
         QStringLiteral("Databáze souboru dat %1 obsahuje spouště, které program nevytvořil: %2. Spouštěly by se při "
                        "zápisu do souboru a mohly by měnit nebo mazat jeho záznamy.\n\nOdstranit je a spouště programu "
                        "vytvořit znovu? Jinak soubor nebude otevřen.")
-            .arg(Shown(fileName), Listed(*foreign));
+            .arg(Shown(fileName), kvrdata::DifferencesText(*foreign, kDifferencesTold));
     if (prompt::msgBox(question, prompt::Buttons::YesNo, prompt::Icon::Question) != prompt::Answer::Yes) {
         datafiles::LogError(source, jet::err::Corrupt,
                             QStringLiteral("Soubor dat %1 nebyl otevřen, protože obsahuje cizí spouště; zůstal beze změny. "

@@ -6,7 +6,10 @@
 #include "KVR/storage/cDataFileCheck.h"
 #include "KVR/storage/cHeldTemporaryFile.h"
 #include "KVR/storage/cParallelZip.h"
+#include "KVR/storage/cSouboryProgramu.h"
+#include "KVRdata/schema/FileRevision.h"
 #include "KVRdata/schema/SchemaDifferences.h"
+#include "KVRdata/schema/ValuesOfAnotherKind.h"
 #include "KVRdata/upgrades/cAgendaVerze.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/FileHeader.h"
@@ -23,6 +26,7 @@
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -39,6 +43,8 @@ constexpr qint64 kStaleAfterSeconds = 24 * 60 * 60;
 constexpr qint64 kMostPacked = 1100;
 // Differences of a schema told by name before the rest are counted.
 constexpr int kDifferencesTold = 5;
+// The program adds the repair fund's table itself when a file lacks it.
+const QStringList kAddedAtOpening{QStringLiteral("FondOprav")};
 // The bytes that tell a data file from anything else: the engine's mark, or the Jet header of
 // the Windows version's files.
 constexpr qint64 kHeadSize = 0x15;
@@ -115,12 +121,68 @@ bool HasDataFileHead(const QString& path)
     return (file.open(QIODevice::ReadOnly) && file.read(engineMark.size()) == engineMark) || jet::MdbFile::isJetFile(path);
 }
 
+// Why `name` is no plain file name; empty when it is one.
+QString BareNameFault(const QString& name)
+{
+    if (name.isEmpty() || name.contains(u'/') || name.contains(u'\\') || name.contains(u':') || name == u"." || name == u"..")
+        return QStringLiteral("obsahuje složku nebo cestu mimo cílovou složku");
+    if (std::any_of(name.begin(), name.end(), [](QChar c) { return c.category() == QChar::Other_Control; }))
+        return QStringLiteral("obsahuje řídicí znak, např. konec řádku");
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (name.left(dot < 0 ? name.size() : dot).trimmed().isEmpty())
+        return QStringLiteral("před příponou nemá žádný název");
+    return QString();
+}
+
+// The name as a message shows it: a line break or another control character as "?".
+QString ShownName(QString name)
+{
+    for (QChar& c : name)
+        if (c.category() == QChar::Other_Control)
+            c = u'?';
+    return name;
+}
+
 // Why the entry `name` may not be restored by its name; empty when it may.
 QString NameRefusal(const QString& name)
 {
-    if (cDataFileArchive::IsProgramFile(name) && cDataFileArchive::IsBareName(name))
-        return QStringLiteral("„%1“ je soubor programu, ne databáze agendy").arg(name);
-    return QStringLiteral("„%1“ není prostý název souboru (obsahuje složku nebo cestu mimo cílovou složku)").arg(name);
+    if (const QString fault = BareNameFault(name); !fault.isEmpty())
+        return QStringLiteral("„%1“ není prostý název souboru (%2)").arg(ShownName(name), fault);
+    return QStringLiteral("„%1“ je soubor programu, ne databáze agendy").arg(name);
+}
+
+// Why the file at `path` is no archive that a backup makes; empty when it may be one.
+QString ArchiveFault(const QString& path)
+{
+    const QString shown = QFileInfo(path).fileName();
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return QStringLiteral("Záložní soubor %1 nelze přečíst ! Obnova nebyla provedena.").arg(shown);
+    const QByteArray head = file.read(4);
+    if (head.isEmpty())
+        return QStringLiteral("Záložní soubor %1 je prázdný ! Obnova nebyla provedena.").arg(shown);
+    // A zip begins with an entry, or with its end when it holds none.
+    if (head != QByteArrayView("PK\x03\x04") && head != QByteArrayView("PK\x05\x06"))
+        return QStringLiteral("Záložní soubor %1 není archiv zip, jaký zapisuje záloha ! Obnova nebyla provedena.").arg(shown);
+    return QString();
+}
+
+// An archive that cannot be read to its end: cut short or changed on its way.
+QString DamagedArchive(const QString& path, const QString& entry)
+{
+    const QString shown = QFileInfo(path).fileName();
+    if (entry.isEmpty())
+        return QStringLiteral("Záložní soubor %1 je poškozen nebo neúplný, nelze jej přečíst ! Obnova nebyla provedena.").arg(shown);
+    return QStringLiteral("Záložní soubor %1 je poškozen nebo neúplný: databázi %2 z něj nelze rozbalit ! Obnova nebyla "
+                          "provedena.")
+        .arg(shown, ShownName(entry));
+}
+
+QString EncryptedEntry(const QString& entry)
+{
+    return QStringLiteral("Databáze %1 je v záložním souboru zašifrována heslem; záloha tohoto programu se nešifruje a "
+                          "zašifrovanou databázi obnova rozbalit neumí ! Obnova nebyla provedena.")
+        .arg(ShownName(entry));
 }
 
 struct ReadCloser {
@@ -139,17 +201,12 @@ QString cDataFileArchive::ArchiveName(const QString& dataFile, const QDate& date
 
 bool cDataFileArchive::IsProgramFile(const QString& fileName)
 {
-    const QString name = QFileInfo(fileName).fileName();
-    for (const char* own : {"KVR.MDB", "vzor.mdb", "Sestavy.mdb"})
-        if (name.compare(QLatin1String(own), Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
+    return !cSouboryProgramu::PopisNazvu(fileName).isEmpty();
 }
 
 bool cDataFileArchive::IsBareName(const QString& fileName)
 {
-    return !fileName.isEmpty() && !fileName.contains(u'/') && !fileName.contains(u'\\') && !fileName.contains(u':')
-        && fileName != u"." && fileName != u"..";
+    return BareNameFault(fileName).isEmpty();
 }
 
 bool cDataFileArchive::IsDataFile(const QString& path)
@@ -182,29 +239,39 @@ QString cDataFileArchive::RestoreRefusal(const QString& path, const QString& nam
     auto db = jet::Database::open(path, &error);
     if (!db)
         return QStringLiteral("Databázi %1 v záložním souboru nelze otevřít (%2). Obnova nebyla provedena.").arg(name, error.description);
-    auto revision = db->query(QStringLiteral("SELECT ValueLong FROM ParametryKVR WHERE ValueName = ?"), jet::Dialect::Dao,
-                              {QStringLiteral("Revize")});
-    const int revize = revision && revision->next() ? revision->value(0).toInt() : 0;
-    revision.reset();
-    if (revize > cAgendaVerze::CurrentRevision)
+    const QString unverified = QStringLiteral("Databázi %1 v záložním souboru nelze ověřit (%2). Obnova nebyla provedena.");
+    // The revision is judged as the opening judges it: by the marker where the tables agree.
+    const std::optional<QVariant> marker = kvrdata::StoredRevisionMarker(*db);
+    const std::optional<int> marked = kvrdata::MarkerRevision(marker);
+    if (marked > cAgendaVerze::CurrentRevision)
         return QStringLiteral("Databáze %1 v záložním souboru je revize %2, tento program zná nejvýše revizi %3: záloha "
                               "pochází z novější verze programu. Obnova nebyla provedena.")
             .arg(name)
-            .arg(revize)
+            .arg(*marked)
             .arg(cAgendaVerze::CurrentRevision);
-    // The program adds the repair fund's table itself when a file lacks it.
-    const auto differences = kvrdata::SchemaDifferences(*db, revize, {QStringLiteral("FondOprav")}, &error);
+    const auto revision = kvrdata::RevisionOfFile(*db, marker, kAddedAtOpening, &error);
+    if (!revision)
+        return unverified.arg(name, error.description);
+    if (revision->revision < 0)
+        return QStringLiteral("Databáze %1 v záložním souboru neodpovídá databázi programu žádné revize: její tabulky a sloupce %2. "
+                              "Obnova nebyla provedena.")
+            .arg(name, revision->shown.isEmpty() ? QStringLiteral("nejsou tabulkami a sloupci žádné z nich")
+                                                 : QStringLiteral("odpovídají několika revizím a nelze poznat, které"));
+    const auto differences = kvrdata::SchemaDifferences(*db, revision->revision, kAddedAtOpening, &error);
     if (!differences)
-        return QStringLiteral("Databázi %1 v záložním souboru nelze ověřit (%2). Obnova nebyla provedena.").arg(name, error.description);
-    if (differences->isEmpty())
-        return QString();
-    QStringList told = differences->mid(0, kDifferencesTold);
-    if (differences->size() > kDifferencesTold)
-        told << QStringLiteral("a další (rozdílů je celkem %1)").arg(differences->size());
-    return QStringLiteral("Databáze %1 v záložním souboru neodpovídá databázi programu revize %2: %3. Obnova nebyla provedena.")
-        .arg(name)
-        .arg(revize)
-        .arg(told.join(QStringLiteral("; ")));
+        return unverified.arg(name, error.description);
+    if (!differences->isEmpty())
+        return QStringLiteral("Databáze %1 v záložním souboru neodpovídá databázi programu revize %2: %3. Obnova nebyla provedena.")
+            .arg(name)
+            .arg(revision->revision)
+            .arg(kvrdata::DifferencesText(*differences, kDifferencesTold));
+    const auto values = kvrdata::ValuesOfAnotherKind(*db, &error);
+    if (!values)
+        return unverified.arg(name, error.description);
+    if (!values->isEmpty())
+        return QStringLiteral("Databáze %1 v záložním souboru je poškozena: %2. Obnova nebyla provedena.")
+            .arg(name, kvrdata::DifferencesText(*values, kDifferencesTold));
+    return QString();
 }
 
 int cDataFileArchive::RemoveStaleTemporaries(const QString& folder)
@@ -312,10 +379,14 @@ QString cDataFileArchive::Extract(const QString& archivePath, const QString& fol
     m_SoundFile.clear();
     const QString failed = QStringLiteral("Dekomprimace nebyla úspěšná !");
     const QString noDataFile = QStringLiteral("Záložní soubor neobsahuje databázi programu ! Obnova nebyla provedena.");
+    if (const QString fault = ArchiveFault(archivePath); !fault.isEmpty()) {
+        fail(cDataFileArchiveSource("Extract"), fault);
+        return {};
+    }
     std::unique_ptr<archive, ReadCloser> zip(archive_read_new());
     archive_read_support_format_zip(zip.get());
     if (archive_read_open_filename(zip.get(), QFile::encodeName(archivePath).constData(), 1 << 16) != ARCHIVE_OK) {
-        fail(cDataFileArchiveSource("Extract"), failed);
+        fail(cDataFileArchiveSource("Extract"), DamagedArchive(archivePath, QString()));
         return {};
     }
     QDir().mkpath(folder);
@@ -346,6 +417,10 @@ QString cDataFileArchive::Extract(const QString& archivePath, const QString& fol
         if (archive_entry_filetype(entry) != AE_IFREG) {
             foreign = true;
             continue;
+        }
+        if (archive_entry_is_encrypted(entry)) {
+            fail(cDataFileArchiveSource("Extract"), EncryptedEntry(name));
+            return {};
         }
         // What the entry says it holds is weighed before a byte is written: a damaged or hostile
         // header would otherwise fill the disk.
@@ -415,7 +490,26 @@ QString cDataFileArchive::Extract(const QString& archivePath, const QString& fol
                 }
             }
         }
-        ok = ok && read == ARCHIVE_EOF;
+        if (ok && read != ARCHIVE_EOF) {
+            fail(cDataFileArchiveSource("Extract"), DamagedArchive(archivePath, name));
+            return {};
+        }
+        // Beyond what the archive can hold, or the disk.
+        if (!ok && out.error() == QFileDevice::NoError) {
+            fail(cDataFileArchiveSource("Extract"), offset + qint64(size) > packed
+                                                        ? DamagedArchive(archivePath, name)
+                                                        : QStringLiteral("Na disku není dost místa pro obnovu databáze %1 "
+                                                                         "(volno %2 MB) ! Obnova nebyla provedena.")
+                                                              .arg(name, Megabytes(room)));
+            return {};
+        }
+    }
+    // A header that does not read: the archive is damaged, or holds entries under a password.
+    if (ok && status != ARCHIVE_EOF) {
+        fail(cDataFileArchiveSource("Extract"), archive_read_has_encrypted_entries(zip.get()) > 0 && !dataFiles.isEmpty()
+                                                    ? EncryptedEntry(dataFiles.last())
+                                                    : DamagedArchive(archivePath, target.isEmpty() ? QString() : QFileInfo(target).fileName()));
+        return {};
     }
     if (ok && status == ARCHIVE_EOF && target.isEmpty() && !foreign && !refusedNames.isEmpty() && dataFiles.size() == 1) {
         fail(cDataFileArchiveSource("Extract"),

@@ -23,9 +23,10 @@ public:
     // above the program's, or a schema other than the program's own of its revision (tables,
     // columns, unique indexes, triggers). Empty when it may.
     static QString RestoreRefusal(const QString& path, const QString& name);
-    // The program's own files that no restore may produce.
+    // The program's own files (see cSouboryProgramu) that no restore may produce, by name.
     static bool IsProgramFile(const QString& fileName);
-    // True when `fileName` is a plain name: no folder, no "..", not absolute.
+    // True when `fileName` is a plain name: no folder, no "..", not absolute, no control
+    // character, and a name before its extension.
     static bool IsBareName(const QString& fileName);
     // Removes from `folder` the temporary files of backups, restores and repairs whose work has
     // ended without them: those of this computer that no running work holds, those of other

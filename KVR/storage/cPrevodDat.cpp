@@ -31,23 +31,54 @@ std::unique_ptr<jet::TableSource> OpenSource(const QString& path, jet::Error* er
     return jet::MdbFile::open(path, error);
 }
 
-void Chyba(const QString& path, const jet::Error& error)
+// How the clerk knows the file converted: a data file by its path, the data file of a backup by
+// its name there, never by the folder it was unpacked into.
+struct Jmeno {
+    QString path;
+    QString archived;   // empty for a data file opened or attached
+
+    bool zeZalohy() const { return !archived.isEmpty(); }
+    // The engine's words name the file by the path it read.
+    QString vZprave(QString text) const
+    {
+        if (zeZalohy())
+            text.replace(QDir::toNativeSeparators(path), archived).replace(path, archived);
+        return text;
+    }
+};
+
+void Chyba(const Jmeno& jmeno, const jet::Error& error)
 {
     datafiles::LogError(QStringLiteral("KVR.cPrevodDat"), error.number,
-                        QStringLiteral("Soubor \"%1\" nelze převést: %2").arg(QDir::toNativeSeparators(path), error.description));
-    datafiles::Warn(QStringLiteral("Soubor \"%1\" nelze převést.\n\n%2\n\nNebyl vytvořen žádný nový soubor.")
-                        .arg(QDir::toNativeSeparators(path), error.description),
-                    QStringLiteral("Chyba"));
+                        QStringLiteral("Soubor \"%1\" nelze převést: %2").arg(QDir::toNativeSeparators(jmeno.path), error.description));
+    const QString text = jmeno.zeZalohy()
+        ? QStringLiteral("Databázi „%1“ v záložním souboru nelze převést.\n\n%2\n\nObnova nebyla provedena.")
+              .arg(jmeno.archived, jmeno.vZprave(error.description))
+        : QStringLiteral("Soubor \"%1\" nelze převést.\n\n%2\n\nNebyl vytvořen žádný nový soubor.")
+              .arg(QDir::toNativeSeparators(jmeno.path), error.description);
+    datafiles::Warn(text, QStringLiteral("Chyba"));
 }
 
-bool Souhlas(const QString& path, const QString& target)
+bool Souhlas(const Jmeno& jmeno, const QString& target)
 {
-    return prompt::msgBox(QStringLiteral("Soubor \"%1\" je datovým souborem předchozí verze programu (pro Windows).\n\n"
-                                         "Bude převeden do nového souboru \"%2\" ve stejné složce; původní soubor "
-                                         "zůstane beze změny.\n\nPřevést soubor ?")
-                              .arg(QDir::toNativeSeparators(path), QFileInfo(target).fileName()),
-                          prompt::Buttons::YesNo, prompt::Icon::Question, kTitle, 1)
-        == prompt::Answer::Yes;
+    const QString text = jmeno.zeZalohy()
+        ? QStringLiteral("Databáze „%1“ v záložním souboru je datovým souborem předchozí verze programu (pro Windows).\n\n"
+                         "Obnoví se převedená do podoby tohoto programu; záložní soubor zůstane beze změny.\n\n"
+                         "Převést soubor ?")
+              .arg(jmeno.archived)
+        : QStringLiteral("Soubor \"%1\" je datovým souborem předchozí verze programu (pro Windows).\n\n"
+                         "Bude převeden do nového souboru \"%2\" ve stejné složce; původní soubor "
+                         "zůstane beze změny.\n\nPřevést soubor ?")
+              .arg(QDir::toNativeSeparators(jmeno.path), QFileInfo(target).fileName());
+    return prompt::msgBox(text, prompt::Buttons::YesNo, prompt::Icon::Question, kTitle, 1) == prompt::Answer::Yes;
+}
+
+void Prevedeno(const Jmeno& jmeno, const QString& target, const QString& report)
+{
+    const QString text = jmeno.zeZalohy()
+        ? QStringLiteral("Databáze „%1“ ze záložního souboru byla převedena.\n\n%2").arg(jmeno.archived, report)
+        : QStringLiteral("Soubor byl převeden do \"%1\".\n\n%2").arg(QDir::toNativeSeparators(target), report);
+    prompt::msgBox(text, prompt::Buttons::Ok, prompt::Icon::Information, kTitle);
 }
 
 void ZapisDoSeznamu(cDAODBServices* systemDb, const QString& path, const QString& target)
@@ -66,18 +97,21 @@ bool cPrevodDat::JeStaraVerze(const QString& path)
     return !path.isEmpty() && jet::MdbFile::isJetFile(path);
 }
 
-QString cPrevodDat::Preved(const QString& path, cDAODBServices* systemDb)
+namespace {
+
+QString Prevod(const Jmeno& jmeno, cDAODBServices* systemDb)
 {
+    const QString& path = jmeno.path;
     const QString target = cDataFileConversion::TargetFor(path);
     // Asked only about a file that can be converted: its tables and revision are read first.
     jet::Error error;
     const auto old = OpenSource(path, &error);
     cDataFileConversion conversion;
     if (!old || !conversion.Check(*old, &error)) {
-        Chyba(path, error);
+        Chyba(jmeno, error);
         return {};
     }
-    if (!Souhlas(path, target))
+    if (!Souhlas(jmeno, target))
         return {};
     bool converted = false;
     {
@@ -92,14 +126,24 @@ QString cPrevodDat::Preved(const QString& path, cDAODBServices* systemDb)
         converted = conversion.Convert(*old, target, &error);
     }
     if (!converted) {
-        Chyba(path, error);
+        Chyba(jmeno, error);
         return {};
     }
     ZapisDoSeznamu(systemDb, path, target);
-    prompt::msgBox(QStringLiteral("Soubor byl převeden do \"%1\".\n\n%2")
-                       .arg(QDir::toNativeSeparators(target), conversion.LastReport().Text()),
-                   prompt::Buttons::Ok, prompt::Icon::Information, kTitle);
+    Prevedeno(jmeno, target, jmeno.vZprave(conversion.LastReport().Text()));
     return target;
+}
+
+} // namespace
+
+QString cPrevodDat::Preved(const QString& path, cDAODBServices* systemDb)
+{
+    return Prevod({path, {}}, systemDb);
+}
+
+QString cPrevodDat::PrevedZeZalohy(const QString& path, const QString& archived)
+{
+    return Prevod({path, archived}, nullptr);
 }
 
 QString cPrevodDat::ProOtevreni(const QString& path, cDAODBServices* systemDb)
@@ -123,7 +167,7 @@ QString cPrevodDat::PrevzitSystemovouDatabazi(const QString& path)
     const auto old = OpenSource(path, &error);
     cSystemDatabaseConversion conversion(modSecurity::PasswordEncode, modSecurity::IsPlainPassword);
     if (!old || !conversion.Convert(*old, target, &error)) {
-        Chyba(path, error);
+        Chyba({path, {}}, error);
         return {};
     }
     prompt::msgBox(QStringLiteral("Systémová databáze byla převzata do \"%1\".\n\nUživatelů: %2\nDatových souborů v seznamu: %3\n\n"

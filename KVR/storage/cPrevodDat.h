@@ -23,6 +23,9 @@ public:
     // entry of `path` in `systemDb` (when given) and the last opened file then name the new
     // file. Its path; empty when the clerk declined or the conversion failed (already told).
     static QString Preved(const QString& path, cDAODBServices* systemDb);
+    // The same for the data file of a backup unpacked at `path`: the clerk reads of it by its
+    // name in the backup, `archived`, and of nothing but the restore.
+    static QString PrevedZeZalohy(const QString& path, const QString& archived);
 
     // The path to open: `path` itself, or its converted copy for a file of the Windows version
     // (empty when none was made).

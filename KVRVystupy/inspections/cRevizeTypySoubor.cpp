@@ -67,6 +67,43 @@ QString RevizeOdmitnuti(const cRevizeTypySoubor::Obsah& obsah, const QString& pa
     return QString();
 }
 
+// The name a line without an ID is known by: the same whatever its blanks and letter case.
+QString RevizeKlicNazvu(const QString& nazev)
+{
+    return nazev.simplified().toLower();
+}
+
+// A type given on two lines: the later one left out when it repeats the first, refused when its
+// values differ.
+void RevizeOpakovani(cRevizeTypySoubor::Obsah& obsah)
+{
+    // The types the lines with an ID give, by name: a line without one may name the same type.
+    QHash<QString, QString> guidNazvu;
+    for (const auto& radek : std::as_const(obsah.Typy))
+        if (!radek.RowGUID.isEmpty())
+            guidNazvu.insert(RevizeKlicNazvu(radek.Nazev), radek.RowGUID);
+    QHash<QString, int> prvni;   // the type -> its first line in Typy
+    QList<cRevizeTypySoubor::Radek> jednou;
+    for (const auto& radek : std::as_const(obsah.Typy)) {
+        const QString klic = !radek.RowGUID.isEmpty() ? radek.RowGUID
+                                                      : guidNazvu.value(RevizeKlicNazvu(radek.Nazev), u'~' + RevizeKlicNazvu(radek.Nazev));
+        const auto pred = prvni.constFind(klic);
+        if (pred == prvni.constEnd()) {
+            prvni.insert(klic, int(jednou.size()));
+            jednou << radek;
+            continue;
+        }
+        const auto& first = jednou.at(*pred);
+        if (first.Nazev.simplified() != radek.Nazev.simplified() || first.Popis.trimmed() != radek.Popis.trimmed()
+            || first.Lhuta != radek.Lhuta)
+            obsah.Chyby.Pridej(radek.Cislo, QStringLiteral("typ „%1“ je už na řádku %2 s jiným názvem, popisem nebo lhůtou; nelze "
+                                                          "poznat, který z řádků platí")
+                                                .arg(first.Nazev.simplified())
+                                                .arg(first.Cislo));
+    }
+    obsah.Typy = jednou;
+}
+
 } // namespace
 
 bool cRevizeTypySoubor::Rozdel(const QString& Line, Radek& Typ, QString& Duvod)
@@ -123,9 +160,11 @@ cRevizeTypySoubor::Obsah cRevizeTypySoubor::Precti(const QByteArray& Bytes)
             return true;
         if (!Rozdel(line, typ, duvod))
             return false;
+        typ.Cislo = int(i + 1);
         obsah.Typy << typ;
         return true;
     });
+    RevizeOpakovani(obsah);
     return obsah;
 }
 
@@ -163,30 +202,30 @@ cRevizeTypySoubor::Vysledek cRevizeTypySoubor::Importuj(const QString& path, cRe
         const auto reporting = modVystupy::Reporting();
         EntityTransaction transaction(typy.Connection());
         cConnection& connection = *typy.Connection();
-        // The types of this file by GUID: a later line of one GUID rewrites the same row.
-        QHash<QString, cRevizeTypy::TypedPtr> zapsane;
+        // A line without an ID is the stored type of its name: an import of the same list again
+        // makes no type twice.
+        QHash<QString, cRevizeTypy::TypedPtr> podleNazvu;
+        for (int i = 1; i <= typy.Count(); ++i)
+            if (const auto stored = typy.Item(i); stored && !podleNazvu.contains(RevizeKlicNazvu(stored->Nazev())))
+                podleNazvu.insert(RevizeKlicNazvu(stored->Nazev()), stored);
         bool ok = true;
         for (const Radek& row : obsah.Typy) {
-            cRevizeTypy::TypedPtr type;
-            if (!row.RowGUID.isEmpty()) {
-                type = zapsane.value(row.RowGUID);
-                if (!type)
-                    type = typy.Item(QStringLiteral("G") + row.RowGUID);
-            }
+            cRevizeTypy::TypedPtr type = row.RowGUID.isEmpty() ? podleNazvu.value(RevizeKlicNazvu(row.Nazev))
+                                                               : typy.Item(QStringLiteral("G") + row.RowGUID);
             if (!type)
                 type = typy.CreateItem(row.RowGUID);
             type->setNazev(row.Nazev);
             type->setPopis(row.Popis);
             type->setLhuta(row.Lhuta);
-            ok = type->NewRecord() ? type->Insert(connection) : type->Update(connection);
+            const bool nova = type->NewRecord();
+            ok = nova ? type->Insert(connection) : type->Update(connection);
             if (!ok)
                 break;
-            zapsane.insert(type->RowGUID(), type);
+            ++(nova ? result.Nove : result.Prepsano);
             if (Step)
                 Step();
         }
-        // A later line of one GUID rewrote the row of the first: one type stored.
-        result.Ulozeno = int(zapsane.size());
+        result.Ulozeno = result.Nove + result.Prepsano;
         result.Ok = ok && transaction.Commit();
     }
     // What the collection held in memory went with a rolled-back store, and a store of many
@@ -194,6 +233,14 @@ cRevizeTypySoubor::Vysledek cRevizeTypySoubor::Importuj(const QString& path, cRe
     typy.Clear();
     typy.LoadData();
     if (!result.Ok)
-        result.Ulozeno = 0;
+        result.Ulozeno = result.Nove = result.Prepsano = 0;
     return result;
+}
+
+QString cRevizeTypySoubor::Zprava(const Vysledek& Vysledek)
+{
+    return QStringLiteral("Načtení seznamu typů zařízení a jejich lhůt revizí dokončeno.\n\nNově uloženo typů: %1\n"
+                          "Přepsáno dříve uložených: %2")
+        .arg(Vysledek.Nove)
+        .arg(Vysledek.Prepsano);
 }

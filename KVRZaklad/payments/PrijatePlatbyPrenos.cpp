@@ -245,8 +245,30 @@ Header ReadHeader(const QString& text, const QList<Column>& table)
     return header;
 }
 
+// A character a transfer file's text holds: Czech in Latin letters, digits and signs, nothing of
+// another script, unassigned or private (which random bytes read as UTF-16 give).
+bool IsTransferText(QChar c)
+{
+    if (c == u'\t' || c == u'\r' || c == u'\n')
+        return true;
+    if (c == QChar::ReplacementCharacter)
+        return false;
+    switch (c.category()) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Other_PrivateUse:
+    case QChar::Other_NotAssigned:
+        return false;
+    default:
+        break;
+    }
+    const QChar::Script script = c.script();
+    return script == QChar::Script_Latin || script == QChar::Script_Common || script == QChar::Script_Inherited;
+}
+
 // Bytes with NULs are UTF-16 text only when they read as text in one of its byte orders: a
-// database or a program holds control characters there.
+// database, a program or random bytes hold other characters there.
 bool ReadsAsUtf16(const QByteArray& bytes)
 {
     const bool marked = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
@@ -256,10 +278,7 @@ bool ReadsAsUtf16(const QByteArray& bytes)
             continue;
         QStringDecoder decoder(order);
         const QString text = decoder(body);
-        const bool control = std::any_of(text.begin(), text.end(), [](QChar c) {
-            return c.category() == QChar::Other_Control && c != u'\t' && c != u'\r' && c != u'\n';
-        });
-        if (!decoder.hasError() && !control && !text.contains(QChar::ReplacementCharacter))
+        if (!decoder.hasError() && std::all_of(text.begin(), text.end(), IsTransferText))
             return true;
     }
     return false;
@@ -382,6 +401,8 @@ QList<Line> ReadRows(const QStringList& lines, const Header& header)
         Row row;
         for (int c = 0; c < fields.size(); ++c)
             row.append(Parse(fields[c], header.Columns[c], number));
+        // Stored as the program makes its GUIDs: a lower-case one would not pass its own check.
+        row[header.RowGUID] = fields[header.RowGUID].toUpper();
         CheckPayment(row, fields, header, number);
         CheckMena(row, fields, header, number);
         const QString key = fields[header.RowGUID].toUpper();
@@ -557,7 +578,10 @@ PrijatePlatbyPrenos::Pocty PrijatePlatbyPrenos::Nacti(const QString& FileName) c
         RefuseFile(QStringLiteral("Soubor %1 je prázdný.").arg(FileName));
     RequireWindows1250(bytes, FileName);
     const QString text = codepage::CodePage::windows1250().toUnicode(bytes);
-    const QStringList lines = text.split(kEol);
+    // The export ends its lines with CR LF; a copy saved by another program may end them with LF
+    // or CR alone. A field never holds either: they are escaped.
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    const QStringList lines = text.split(lineEnd);
     const Header header = ReadHeader(lines.front(), TableColumns(database));
     const QList<Line> rows = ReadRows(lines, header);
     CheckLinks(database, rows, header);

@@ -18,7 +18,8 @@ public:
     // is complete. The path, or "" after a failure (reported).
     QString Export(const QString& App_Path, const QDate& Den) const;
     // Reads a transfer file: every line is checked first (a refused line is reported with its
-    // number) and the payments are then inserted or overwritten by RowGUID in one transaction.
+    // number) and the payments are then inserted or overwritten by RowGUID (stored in upper case,
+    // as the program writes it) in one transaction. Lines may end with CR LF, LF or CR.
     // Each field is read by the type of its column in this data file; a header declaring another
     // type or lacking the date or amount, and a file saved in Unicode or another code page than windows-1250,
     // are refused whole, so is a line whose date or amount is missing or none a payment can

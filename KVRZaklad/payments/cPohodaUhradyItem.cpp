@@ -11,6 +11,8 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 cPohodaUhradyItem::cPohodaUhradyItem() : m_RowGUID(NewGuidString(false)), m_Predpisy(std::make_unique<cPredpisy>()) { }
 
 cPohodaUhradyItem::~cPohodaUhradyItem() = default;
@@ -33,6 +35,9 @@ bool cPohodaUhradyItem::Read(cADODBRecordset& rs)
     m_RelAgU = EntityRows::Long(rs, QStringLiteral("RelAgU"));
     m_RelIDU = EntityRows::Long(rs, QStringLiteral("RelIDU"));
     m_CisloU = EntityRows::Text(rs, QStringLiteral("CisloU"));
+    // A number of nothing but control characters and blanks (a NUL of a damaged row) is none.
+    if (std::all_of(m_CisloU.begin(), m_CisloU.end(), [](QChar c) { return c.isSpace() || c.category() == QChar::Other_Control; }))
+        m_CisloU.clear();
     m_KcU = vb::CCur(vb::Nz(kcU, 0));
     m_BZavaz = vb::CBool(vb::Nz(EntityRows::ColumnValue(rs, QStringLiteral("BZavaz")), false));
     m_Pozn = EntityRows::Text(rs, QStringLiteral("Pozn"));

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -152,7 +153,27 @@ cPrijatePlatbySipo::Obsah cPrijatePlatbySipo::Precti(QIODevice& Soubor, const st
 
 QString cPrijatePlatbySipo::Doklad(const QString& Path)
 {
+    // Without its extension the path's end is the organisation's code, shared by all its files.
+    if (QFileInfo(Path).suffix().isEmpty())
+        return QString();
     return QStringLiteral("SIPO") + Path.right(3);
+}
+
+QString cPrijatePlatbySipo::DotazCiziOrganizace(const QString& Path, const QString& KodSIPO)
+{
+    static const QRegularExpression named(QStringLiteral("^ZA(\\d+)(?:\\.|$)"), QRegularExpression::CaseInsensitiveOption);
+    const QString kod = named.match(QFileInfo(Path).fileName()).captured(1);
+    const QString agendy = KodSIPO.trimmed();
+    if (kod.isEmpty() || agendy.isEmpty())
+        return QString();
+    // Codes of digits compare as numbers: a leading zero makes no other organisation.
+    bool number = false;
+    const qulonglong agendyCislo = agendy.toULongLong(&number);
+    if (number ? kod.toULongLong() == agendyCislo : kod.compare(agendy, Qt::CaseInsensitive) == 0)
+        return QString();
+    return QStringLiteral("Soubor %1 je podle svého názvu souborem zaplacených plateb organizace %2, kód organizace SIPO "
+                          "této agendy je %3.\r\n\r\nNačíst jeho platby přesto ?")
+        .arg(QDir::toNativeSeparators(Path), kod, agendy);
 }
 
 QString cPrijatePlatbySipo::Pruvodka(const QString& Path)
@@ -235,6 +256,19 @@ int cPrijatePlatbySipo::Importuj(cPrijatePlatby& Platby, const Platci& Najemnici
     m_Zprava.clear();
     m_Odmitnut = false;
     const QString name = QDir::toNativeSeparators(Path);
+    if (QFileInfo(Path).isDir()) {
+        Odmitni(QStringLiteral("%1 je složka, ne soubor. Zvolte v ní soubor zaplacených plateb SIPO (ZA…). Žádná platba "
+                               "nebyla uložena.")
+                    .arg(name));
+        return -1;
+    }
+    if (Doklad(Path).isEmpty()) {
+        Odmitni(QStringLiteral("Soubor %1 nemá příponu. Soubor zaplacených plateb SIPO má za kódem organizace příponu s číslem "
+                               "souboru (např. ZA274512.101), podle které se jeho platby označí dokladem a pozná se jeho "
+                               "opakované načtení. Soubor nebyl načten, žádná platba nebyla uložena.")
+                    .arg(name));
+        return -1;
+    }
     Obsah obsah;
     {
         QFile file(Path);

@@ -48,8 +48,12 @@ public:
     // No file of the Post comes near this size: a larger one is refused before it is read.
     static constexpr qint64 NejvetsiSoubor = 64LL << 20;
 
-    // "SIPO" + the last three characters of the path: the document number of the import.
+    // "SIPO" + the last three characters of the path: the document number of the import; empty
+    // for a file whose name has no extension (the Post's number of the file), which is refused.
     static QString Doklad(const QString& Path);
+    // The question before a file whose name ("ZA" + code + "." + extension) gives another
+    // organisation's code than the agenda's `KodSIPO`; empty when it gives that one, or none.
+    static QString DotazCiziOrganizace(const QString& Path, const QString& KodSIPO);
     // The accompanying file in the data file's folder, found whatever the case of its name;
     // "" when there is none.
     static QString Pruvodka(const QString& Path);

@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -25,6 +24,8 @@ constexpr qsizetype kJednotkaZnaku = 20;
 constexpr int kNejvyssiPoradi = 32767;
 // The TABs that end the fields before the note; the note's own may be left out.
 constexpr int kPovinnychPoli = 8;
+// The fields of a line: nothing stands after the note's TAB.
+constexpr int kPoli = 9;
 
 std::shared_ptr<jet::Recordset> openTable(cDAODBServices& services)
 {
@@ -120,11 +121,17 @@ Record parse(const KonstrukceChyba& chyba, int line, const QString& fields)
         chyba.radek(line, QStringLiteral("je zkrácený: má %1 polí oddělených tabulátorem, řádek číselníku jich má %2")
                               .arg(fields.count(Tab) + 1)
                               .arg(kPovinnychPoli + 1));
+    // A tenth field would be dropped: the line is not of the code book's form.
+    if (const QString rest = fields.section(Tab, kPoli).remove(Tab); !rest.trimmed().isEmpty())
+        chyba.radek(line, QStringLiteral("má víc než %1 polí oddělených tabulátorem: za poznámkou (pole %1) je ještě „%2“")
+                              .arg(kPoli)
+                              .arg(rest.size() > 40 ? rest.left(40) + u'…' : rest));
     qint32 start = 0;
     qint32 tabPos = qint32(fields.indexOf(Tab) + 1);
     const auto next = [&] { return cImportData::NextTabField(fields, start, tabPos); };
     Record r;
-    r.groupKey = textField(chyba, line, QStringLiteral("1 (klíč skupiny)"), next(), kKlicZnaku, true);
+    // Blanks around a key are no part of it: " KD01" is the key KD01, not a key of its own.
+    r.groupKey = textField(chyba, line, QStringLiteral("1 (klíč skupiny)"), next().trimmed(), kKlicZnaku, true);
     const QString kind = next();
     static const QStringList kinds{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
     if (!kinds.contains(kind.trimmed()))
@@ -133,7 +140,7 @@ Record parse(const KonstrukceChyba& chyba, int line, const QString& fields)
     r.kind = qint16(kind.trimmed().toInt());
     r.groupOrder = numberField(chyba, line, QStringLiteral("3 (pořadí skupiny)"), next(), 0, kNejvyssiPoradi);
     r.groupName = textField(chyba, line, QStringLiteral("4 (název skupiny)"), next(), kNazevZnaku, true);
-    r.itemKey = textField(chyba, line, QStringLiteral("5 (klíč položky)"), next(), kKlicZnaku, true);
+    r.itemKey = textField(chyba, line, QStringLiteral("5 (klíč položky)"), next().trimmed(), kKlicZnaku, true);
     r.itemOrder = numberField(chyba, line, QStringLiteral("6 (pořadí položky)"), next(), 0, kNejvyssiPoradi);
     r.itemName = textField(chyba, line, QStringLiteral("7 (název položky)"), next(), kNazevZnaku, true);
     r.unit = textField(chyba, line, QStringLiteral("8 (jednotka)"), next(), kJednotkaZnaku, false);
@@ -212,12 +219,8 @@ QString cImportData::NextTabField(const QString& Line, qint32& Start, qint32& Ta
 
 QStringList cImportData::recordsOf(const QString& text)
 {
-    static const QRegularExpression lineEnd(QStringLiteral("\r\n?"));
-    QStringList lines = text.split(lineEnd);
-    // The text after the last line end is a line only when it holds something.
-    while (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
+    // As every reader of the program's text files: a copy saved elsewhere ends its lines otherwise.
+    return codepage::TextFileLines::split(text);
 }
 
 void cImportData::NactiKonstrukceTypy()

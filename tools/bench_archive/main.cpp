@@ -1,11 +1,12 @@
 // What a clerk waits for in the maintenance of the large sample agenda (10,000 units, 120,000
 // prescriptions, 100,000 payments): the password check of the login, the backup into an archive
-// (with the archive's size), the restore's extraction, and the repair and compaction (with the
-// time of each of its stages). One line a measurement, in ms; each runs on a fresh copy of the
-// agenda. `--agenda <file>` takes a large agenda a former run left (samplegen --large) instead of
+// (with the archive's size), the restore's extraction (with the checks it makes besides the
+// pages), and the repair and compaction (with the time of each of its stages). One line a
+// measurement, in ms; each runs on a fresh copy of the agenda. `--agenda <file>` takes a large agenda a former run left (samplegen --large) instead of
 // making one (about a minute); `--runs N` repeats each measurement and prints the median too.
 #include "KVR/storage/cDataFileArchive.h"
 #include "KVR/storage/modSecurity.h"
+#include "KVRdata/schema/ValuesOfAnotherKind.h"
 #include "platform/core/jet/Database.h"
 #include "tools/samplegen/lib/SampleBench.h"
 
@@ -104,6 +105,14 @@ int main(int argc, char** argv)
     const QString extr = QDir(dir.path()).filePath(QStringLiteral("Extr"));
     Measure("restore: extraction of the archive", runs, [&] { return QDir(extr).removeRecursively(); },
             [&] { return !archive.Extract(zip, extr).isEmpty(); });
+    // What the restore checks of the unpacked file besides its pages, each on its own.
+    Measure("  part: revision, schema and stored values", 1, freshCopy,
+            [&] { return datafiles::cDataFileArchive::RestoreRefusal(work, QStringLiteral("Prace.mdb")).isEmpty(); });
+    Measure("  part: stored values of their columns' kinds", 1, freshCopy, [&] {
+        auto db = jet::Database::open(work);
+        const auto found = db ? kvrdata::ValuesOfAnotherKind(*db) : std::nullopt;
+        return found && found->isEmpty();
+    });
 
     QElapsedTimer stageTimer;
     const auto stage = [&](datafiles::cDataFileArchive::RepairStage which) {

@@ -160,6 +160,80 @@ TEST(DataFileRegister, AttachOpenPropertiesAndRemove)
     EXPECT_FALSE(window.ToolbarAction(QStringLiteral("OPEN"))->isEnabled());
 }
 
+// The files the program keeps for itself are no agendas: none is attached, wherever it lies,
+// and none is opened from the register, where an older entry may name one; each stays as it was.
+TEST(DataFileRegister, TheProgramsOwnFilesAreNeitherAttachedNorOpened)
+{
+    FakeDataFileHost host;
+    const QString byty = NewDataFile(QStringLiteral("Byty.mdb"));
+    ASSERT_TRUE(QDir().mkpath(kvrtest::path(QStringLiteral("jinde"))));
+    const QString sablona = kvrtest::path(QStringLiteral("jinde/Sablona.mdb"));
+    ASSERT_TRUE(QFile::rename(NewDataFile(QStringLiteral("Sablona.mdb")), sablona));
+    modAPI::SaveRegValue(modAPI::ConfigKey, QStringLiteral("VzorovaData"), sablona, modAPI::REG_SZ);
+    const QString vzor = NewDataFile(QStringLiteral("vzor.mdb"));
+    const QString template_ = QStringLiteral("vzorová databáze programu Kaveron, ze které se vytvářejí nové soubory dat");
+    const struct {
+        QString path;
+        QString what;
+    } cases[] = {
+        {vzor, template_},
+        {sablona, template_},
+        {kvrtest::path(QStringLiteral("jinde/Sestavy.mdb")), QStringLiteral("soubor tiskových sestav programu Kaveron")},
+        {kvrtest::path(QStringLiteral("jinde/ConnectDouble.mdb")),
+         QStringLiteral("propojovací databáze programu Kaveron k účetnictví DOUBLE")},
+    };
+    frmPripojeniDat window(host);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        if (!QFileInfo::exists(c.path)) {
+            ASSERT_TRUE(QFile::rename(NewDataFile(QStringLiteral("kopie.mdb")), c.path));
+        }
+        const QByteArray before = [&] { QFile f(c.path); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+        kvrtest::prompt().clear();
+        kvrtest::prompt().file(c.path);
+        window.ToolbarAction(QStringLiteral("JOIN"))->trigger();
+        const QStringList told = kvrtest::prompt().texts();
+        EXPECT_EQ(told.filter(QStringLiteral("Soubor \"%1\" je %2, ne soubor dat správy. Připojte soubor dat.").arg(c.path, c.what)).size(),
+                  1)
+            << told.join(u'|').toStdString();
+        EXPECT_EQ(Rows(host), 0);
+        const QByteArray after = [&] { QFile f(c.path); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+        EXPECT_EQ(after, before);
+    }
+
+    // An entry made before: refused before the open agenda is closed for it, the template unopened.
+    kvrtest::prompt().file(byty);
+    window.ToolbarAction(QStringLiteral("JOIN"))->trigger();
+    window.findChild<QPushButton*>(QStringLiteral("cmdOpen"))->click();
+    ASSERT_NE(host.agenda, nullptr);
+    cAgenda* open = host.agenda.get();
+    host.system->Execute(QStringLiteral("INSERT INTO SeznamKVR (Nazev, Location) VALUES ('vzor', ?)"), {vzor});
+    window.LoadData(vzor);
+    const QDateTime written = QFileInfo(vzor).lastModified();
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    EXPECT_EQ(window.OtevriDatabazi(), frmPripojeniDat::Failed);
+    EXPECT_EQ(kvrtest::prompt().texts().join(u'|').toStdString(),
+              QStringLiteral("Soubor \"%1\" je %2, ne soubor dat správy. Jako agendu jej program neotevře; odstraňte jej ze "
+                             "seznamu.")
+                  .arg(vzor, template_)
+                  .toStdString());
+    EXPECT_EQ(host.agenda.get(), open);
+    EXPECT_EQ(QFileInfo(vzor).lastModified(), written);
+
+    // Whoever asks the agenda to open it: the last agenda of the start, a restore's reopening.
+    cAgenda agenda;
+    auto db = std::make_shared<cDAODBServices>();
+    ASSERT_TRUE(db->Init(vzor));
+    kvrtest::prompt().clear();
+    EXPECT_FALSE(agenda.setDAODataDB(db));
+    EXPECT_EQ(kvrtest::prompt().texts().filter(QStringLiteral("Jako agendu jej program neotevře.")).size(), 1)
+        << kvrtest::prompt().texts().join(u'|').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(vzor + QStringLiteral("-journal")));
+    EXPECT_EQ(QFileInfo(vzor).lastModified(), written);
+    modAPI::SaveRegValue(modAPI::ConfigKey, QStringLiteral("VzorovaData"), QString(), modAPI::REG_SZ);
+}
+
 // An archive is one file: the restore goes straight to choosing it.
 TEST(DataFileRegister, RestoreChoosesTheArchiveWithoutAWordOnDiskettes)
 {

@@ -669,7 +669,11 @@ TEST_F(RevizeWindows, TypesImportTwiceAndPrint)
         kvrtest::prompt().clear();
         kvrtest::prompt().file(file);
         types->cmdImport()->click();
-        EXPECT_EQ(kvrtest::prompt().shown().back().text, QStringLiteral("Načtení seznamu typů zařízení a jejich lhůt revizí dokončeno."));
+        // The shipped list holds the sample's types: each one stored over its own.
+        EXPECT_EQ(kvrtest::prompt().shown().back().text,
+                  QStringLiteral("Načtení seznamu typů zařízení a jejich lhůt revizí dokončeno.\n\nNově uloženo typů: 0\n"
+                                 "Přepsáno dříve uložených: %1")
+                      .arg(rows));
     }
     EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM RevizeTypy")).toInt(), rows);
     EXPECT_EQ(types->lvRevize()->topLevelItemCount(), rows);

@@ -158,6 +158,59 @@ TEST_F(PaymentsTransferWindow, SipoFileIsImportedFromTheListAndASecondReadIsRefu
     EXPECT_FALSE(all.contains(QStringLiteral("Nájemné prosinec"))) << all.toStdString();
 }
 
+// Another organisation's file would hand its payments to this agenda's payers: the clerk is
+// asked, No stores nothing, Yes reads it.
+TEST_F(PaymentsTransferWindow, ASipoFileOfAnotherOrganisationIsAskedAboutFirst)
+{
+    frmPrijatePlatby* list = openList();
+    ASSERT_TRUE(list);
+    const int before = payments();
+    const QString ours = sipoFile();
+    const QString path = dir.filePath(QStringLiteral("ZA999999.101"));
+    ASSERT_TRUE(QFile::rename(ours, path));
+    write(dir.filePath(QStringLiteral("PZ999999.101")), "x");
+    const QString asked = QStringLiteral("Soubor %1 je podle svého názvu souborem zaplacených plateb organizace 999999, kód organizace "
+                                         "SIPO této agendy je 274512.\r\n\r\nNačíst jeho platby přesto ?")
+                              .arg(QDir::toNativeSeparators(path));
+    for (const prompt::Answer answer : {prompt::Answer::No, prompt::Answer::Yes}) {
+        kvrtest::prompt().clear();
+        kvrtest::prompt().file(path);
+        kvrtest::prompt().answer(answer);
+        systemdbtest::WhenModal<frmPrijatePlatbyImport>([&](frmPrijatePlatbyImport* dialog) {
+            dialog->cmdImport()->click();
+            dialog->reject();
+        });
+        list->ToolButton(QStringLiteral("IMPORT"))->trigger();
+        ASSERT_GE(kvrtest::prompt().shown().size(), 2u) << kvrtest::shownTexts().join(u'|').toStdString();
+        EXPECT_EQ(kvrtest::prompt().shown()[1].text, asked);
+        EXPECT_EQ(kvrtest::prompt().shown()[1].title, QStringLiteral("SIPO 2000"));
+        EXPECT_EQ(kvrtest::prompt().shown()[1].buttons, prompt::Buttons::YesNo);
+        EXPECT_EQ(payments(), answer == prompt::Answer::Yes ? before + 2 : before);
+    }
+    EXPECT_EQ(kvrtest::shownTexts().last(), QStringLiteral("Import souboru byl úspěšně dokončen !"));
+}
+
+// A folder chosen in the file's place is told as a folder, not as the program's failure.
+TEST_F(PaymentsTransferWindow, AFolderChosenAsTheSipoFileIsToldAsAFolder)
+{
+    frmPrijatePlatby* list = openList();
+    ASSERT_TRUE(list);
+    const QString folder = dir.filePath(QStringLiteral("ZA274512.008"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    write(dir.filePath(QStringLiteral("PZ274512.008")), "x");
+    kvrtest::prompt().file(folder);
+    systemdbtest::WhenModal<frmPrijatePlatbyImport>([&](frmPrijatePlatbyImport* dialog) {
+        dialog->cmdImport()->click();
+        dialog->reject();
+    });
+    list->ToolButton(QStringLiteral("IMPORT"))->trigger();
+    const QStringList told = kvrtest::shownTexts();
+    ASSERT_EQ(told.size(), 2) << told.join(u'|').toStdString();
+    EXPECT_EQ(told[1], QStringLiteral("%1 je složka, ne soubor. Zvolte v ní soubor zaplacených plateb SIPO (ZA…). Žádná platba nebyla "
+                                      "uložena.")
+                           .arg(QDir::toNativeSeparators(folder)));
+}
+
 // A line that is no payment: the clerk is told which and why, not that the import succeeded.
 TEST_F(PaymentsTransferWindow, SipoFileWithABadLineIsRefusedAndTheWindowSaysSo)
 {

@@ -5,6 +5,8 @@
 #include "KVR/session/cPropertyFields.h"
 #include "KVR/storage/cDataFileArchive.h"
 #include "KVR/storage/cHeldTemporaryFile.h"
+#include "KVR/storage/cPrevodDat.h"
+#include "KVR/helpers/modAPI.h"
 #include "KVR/testsupport/DataFileFixture.h"
 #include "KVR/session/tests/RecordingFeedback.h"
 #include "KVR/testsupport/SystemDbFixture.h"
@@ -18,6 +20,7 @@
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/EngineMessages.h"
 #include "platform/core/jet/SharedFileLocks.h"
+#include "platform/core/mdb/DataFileSource.h"
 #include "platform/core/vb/VbVariant.h"
 #include "platform/testsupport/OtherStationProcess.h"
 #include "platform/testsupport/TestHome.h"
@@ -531,11 +534,14 @@ TEST(DataFileArchive, ArchiveNameAndOwnFiles)
     EXPECT_EQ(cDataFileArchive::ArchiveName(QStringLiteral("/data/Byty.mdb"), QDate(2003, 5, 14)),
               QStringLiteral("Byty_030514.zip"));
     EXPECT_EQ(cDataFileArchive::ArchiveName(QString(), QDate(2026, 12, 17)), QStringLiteral("_261217.zip"));
-    for (const char* own : {"KVR.MDB", "kvr.mdb", "Vzor.MDB", "sestavy.mdb"})
+    for (const char* own : {"KVR.MDB", "kvr.mdb", "Vzor.MDB", "sestavy.mdb", "ConnectDouble.mdb", "CONNECTDOUBLE.MDB"})
         EXPECT_TRUE(cDataFileArchive::IsProgramFile(QLatin1String(own))) << own;
     EXPECT_FALSE(cDataFileArchive::IsProgramFile(QStringLiteral("Byty.mdb")));
-    for (const char* bad : {"../x.mdb", "/tmp/x.mdb", "a/b.mdb", "a\\b.mdb", "..", "C:x.mdb", ""})
+    for (const char* bad : {"../x.mdb", "/tmp/x.mdb", "a/b.mdb", "a\\b.mdb", "..", "C:x.mdb", "", "a\nb.mdb", "a\tb.mdb",
+                            "\x7f.mdb", ".mdb", " .mdb"})
         EXPECT_FALSE(cDataFileArchive::IsBareName(QLatin1String(bad))) << bad;
+    for (const char* good : {"Byty.mdb", "Byty 2026.mdb", "Byty"})
+        EXPECT_TRUE(cDataFileArchive::IsBareName(QLatin1String(good))) << good;
 }
 
 TEST(DataFileArchive, BackupThenRestoreOverTheOpenAgendaBringsBackTheContent)
@@ -656,6 +662,12 @@ TEST(DataFileArchive, RestoreRefusesDamagedAndUnsafeArchives)
         {"folder inside", {{QStringLiteral("a/x.mdb"), data}}, unsafe(path_("a/x.mdb"))},
         {"program file", {{QStringLiteral("KVR.MDB"), data}}, unsafe(QStringLiteral("„KVR.MDB“ je soubor programu, ne databáze agendy"))},
         {"template", {{QStringLiteral("vzor.mdb"), data}}, unsafe(QStringLiteral("„vzor.mdb“ je soubor programu, ne databáze agendy"))},
+        {"DOUBLE link database", {{QStringLiteral("ConnectDouble.mdb"), data}},
+         unsafe(QStringLiteral("„ConnectDouble.mdb“ je soubor programu, ne databáze agendy"))},
+        {"line break in the name", {{QStringLiteral("a\nb.mdb"), data}},
+         unsafe(QStringLiteral("„a?b.mdb“ není prostý název souboru (obsahuje řídicí znak, např. konec řádku)"))},
+        {"no name before the extension", {{QStringLiteral(".mdb"), data}},
+         unsafe(QStringLiteral("„.mdb“ není prostý název souboru (před příponou nemá žádný název)"))},
         {"zeros behind a data file", {{QStringLiteral("x.mdb"), data + QByteArray(64 << 20, '\0')}},
          QStringLiteral("Záložní soubor je poškozen: databáze x.mdb v něm má podle svého záhlaví %1 MB, záložní soubor jí však "
                         "dává více dat ! Obnova nebyla provedena.")
@@ -693,8 +705,149 @@ TEST(DataFileArchive, RestoreRefusesDamagedAndUnsafeArchives)
     ASSERT_TRUE(agenda.setDAODataDB(Dao(path)));
     kvrtest::prompt().clear();
     EXPECT_FALSE(agenda.Tools().ObnovaDatabaze(damaged));
-    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{QStringLiteral("Dekomprimace nebyla úspěšná !")});
+    EXPECT_EQ(kvrtest::prompt().texts(),
+              QStringList{QStringLiteral("Záložní soubor damaged.zip je poškozen nebo neúplný, nelze jej přečíst ! Obnova nebyla "
+                                         "provedena.")});
     EXPECT_EQ(agenda.NazevKVR(), QStringLiteral("vzor"));
+}
+
+// A zip of one entry whose content is encrypted with a password, as another archiver writes it.
+void WriteEncryptedZip(const QString& zipPath, const QString& name, const QByteArray& content)
+{
+    archive* zip = archive_write_new();
+    archive_write_set_format_zip(zip);
+    ASSERT_EQ(archive_write_set_options(zip, "zip:encryption=zipcrypt"), ARCHIVE_OK);
+    ASSERT_EQ(archive_write_set_passphrase(zip, "heslo"), ARCHIVE_OK);
+    ASSERT_EQ(archive_write_open_filename(zip, QFile::encodeName(zipPath).constData()), ARCHIVE_OK);
+    archive_entry* entry = archive_entry_new();
+    archive_entry_set_pathname(entry, name.toUtf8().constData());
+    archive_entry_set_filetype(entry, AE_IFREG);
+    archive_entry_set_size(entry, content.size());
+    archive_entry_set_perm(entry, 0644);
+    archive_write_header(zip, entry);
+    archive_write_data(zip, content.constData(), size_t(content.size()));
+    archive_entry_free(entry);
+    archive_write_close(zip);
+    archive_write_free(zip);
+}
+
+// A backup that is no archive, or an archive broken on its way, is told for what is wrong with
+// it; nothing is unpacked and the working file stays.
+TEST(DataFileArchive, ABrokenArchiveIsToldForWhatIsWrongWithIt)
+{
+    const QString path = NewDataFile(QStringLiteral("Byty.mdb"));
+    const QString sound = kvrtest::path(QStringLiteral("Byty_261230.zip"));
+    WriteZip(sound, {{QStringLiteral("Byty.mdb"), FileBytes(path)}});
+    const QByteArray zip = FileBytes(sound);
+    // A byte of the packed data turned: the entry's data begin after its 30-byte header, its
+    // name and its extra field.
+    const auto word = [&zip](int at) { return int(quint8(zip[at])) | int(quint8(zip[at + 1])) << 8; };
+    const int data = 30 + word(26) + word(28);
+    QByteArray flipped = zip;
+    flipped[data + 200] = char(flipped[data + 200] ^ 0x10);
+    const QString encrypted = kvrtest::path(QStringLiteral("sifrovany.zip"));
+    WriteEncryptedZip(encrypted, QStringLiteral("Byty.mdb"), FileBytes(path));
+    const QString end = QStringLiteral(" ! Obnova nebyla provedena.");
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString told;
+    } cases[] = {
+        {"empty file", QByteArray(), QStringLiteral("Záložní soubor zaloha.zip je prázdný") + end},
+        {"no zip", QByteArray("Byty.mdb\r\nzáloha z 30. 12."), QStringLiteral("Záložní soubor zaloha.zip není archiv zip, jaký zapisuje záloha") + end},
+        {"cut short", zip.left(zip.size() / 2),
+         QStringLiteral("Záložní soubor zaloha.zip je poškozen nebo neúplný: databázi Byty.mdb z něj nelze rozbalit") + end},
+        {"a byte turned", flipped,
+         QStringLiteral("Záložní soubor zaloha.zip je poškozen nebo neúplný: databázi Byty.mdb z něj nelze rozbalit") + end},
+        {"encrypted", FileBytes(encrypted),
+         QStringLiteral("Databáze Byty.mdb je v záložním souboru zašifrována heslem; záloha tohoto programu se nešifruje a "
+                        "zašifrovanou databázi obnova rozbalit neumí") + end},
+    };
+    cAgenda agenda;
+    ASSERT_TRUE(agenda.setDAODataDB(Dao(path)));
+    const QByteArray working = FileBytes(path);
+    const QString broken = kvrtest::path(QStringLiteral("zaloha.zip"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile out(broken);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(c.bytes);
+        out.close();
+        kvrtest::prompt().clear();
+        kvrtest::prompt().answer(prompt::Answer::Yes);
+        EXPECT_FALSE(agenda.Tools().ObnovaDatabaze(broken));
+        EXPECT_EQ(kvrtest::prompt().texts(), QStringList{c.told});
+        EXPECT_FALSE(QFileInfo::exists(kvrtest::path(QStringLiteral("Extr"))));
+        EXPECT_EQ(FileBytes(path), working);
+    }
+}
+
+// A backup of the Windows version is told by the data file's name in the backup, never by the
+// folder it is unpacked into: when it cannot be converted, and when it is.
+TEST(DataFileArchive, ABackupOfTheWindowsVersionIsToldByItsNameInTheBackup)
+{
+    const QString path = NewDataFile(QStringLiteral("Byty.mdb"));
+    const QByteArray jetHead = QByteArray("\x00\x01\x00\x00Standard Jet DB\x00\x01", 21);
+    const QString zip = kvrtest::path(QStringLiteral("Ukazka_261230.zip"));
+    cAgenda agenda;
+    ASSERT_TRUE(agenda.setDAODataDB(Dao(path)));
+    const auto noFolder = [](const QStringList& told) {
+        return told.filter(QStringLiteral("Extr")).isEmpty();
+    };
+
+    // Cut short: the reader cannot read it.
+    WriteZip(zip, {{QStringLiteral("Ukazka.mdb"), jetHead + QByteArray(1000, '\0')}});
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    EXPECT_FALSE(agenda.Tools().ObnovaDatabaze(zip));
+    QStringList told = kvrtest::prompt().texts();
+    ASSERT_EQ(told.size(), 1) << told.join(u'|').toStdString();
+    EXPECT_TRUE(told[0].startsWith(QStringLiteral("Databázi „Ukazka.mdb“ v záložním souboru nelze převést.\n\n")))
+        << told[0].toStdString();
+    EXPECT_TRUE(told[0].endsWith(QStringLiteral("\n\nObnova nebyla provedena."))) << told[0].toStdString();
+    EXPECT_TRUE(noFolder(told)) << told.join(u'|').toStdString();
+
+    // Read as the Windows version's file would be: converted and restored beside the program.
+    const auto old = jet::Database::open(NewDataFile(QStringLiteral("Stara.mdb")));
+    cPrevodDat::setSource([old](const QString&, jet::Error*) { return std::make_unique<jet::DataFileSource>(old); });
+    WriteZip(zip, {{QStringLiteral("Ukazka.mdb"), jetHead + QByteArray(4075, '\0')}});
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    EXPECT_TRUE(agenda.Tools().ObnovaDatabaze(zip));
+    cPrevodDat::setSource(nullptr);
+    told = kvrtest::prompt().texts();
+    EXPECT_EQ(told.filter(QStringLiteral("Databáze „Ukazka.mdb“ v záložním souboru je datovým souborem předchozí verze programu")).size(), 1)
+        << told.join(u'|').toStdString();
+    EXPECT_EQ(told.filter(QStringLiteral("Databáze „Ukazka.mdb“ ze záložního souboru byla převedena.")).size(), 1)
+        << told.join(u'|').toStdString();
+    EXPECT_TRUE(noFolder(told)) << told.join(u'|').toStdString();
+    EXPECT_TRUE(QFileInfo::exists(home::programFile(QStringLiteral("Ukazka.mdb"))));
+    EXPECT_EQ(agenda.DataDBName(), path);
+}
+
+// A file the program keeps for itself is never written over by a restore, where the settings
+// name it too: the template of new agendas chosen under another name stays as it was.
+TEST(DataFileArchive, ARestoreNeverWritesOverTheTemplateWhereverItLies)
+{
+    const QString path = NewDataFile(QStringLiteral("Byty.mdb"));
+    QDir().mkpath(kvrtest::path(QStringLiteral("sablony")));
+    const QString sablona = NewDataFile(QStringLiteral("sablony/Sablona.mdb"));
+    modAPI::SaveRegValue(modAPI::ConfigKey, QStringLiteral("VzorovaData"), sablona, modAPI::REG_SZ);
+    const QByteArray before = FileBytes(sablona);
+    const QString zip = kvrtest::path(QStringLiteral("Sablona_261230.zip"));
+    WriteZip(zip, {{QStringLiteral("Sablona.mdb"), FileBytes(path)}});
+    cAgenda agenda;
+    ASSERT_TRUE(agenda.setDAODataDB(Dao(path)));
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    EXPECT_FALSE(agenda.Tools().ObnovaDatabaze(zip, sablona));
+    EXPECT_EQ(kvrtest::prompt().texts(),
+              QStringList{QStringLiteral("Zálohu nelze obnovit do souboru \"%1\": je to vzorová databáze programu Kaveron, ze které "
+                                         "se vytvářejí nové soubory dat, ne soubor dat správy ! Obnova nebyla provedena.")
+                              .arg(sablona)});
+    EXPECT_EQ(FileBytes(sablona), before);
+    EXPECT_FALSE(QFileInfo::exists(kvrtest::path(QStringLiteral("Extr"))));
+    modAPI::SaveRegValue(modAPI::ConfigKey, QStringLiteral("VzorovaData"), QString(), modAPI::REG_SZ);
 }
 
 // Says in every header of `zipPath` that its entries unpack to `size` bytes.
@@ -831,8 +984,6 @@ TEST(DataFileArchive, RestoreRefusesWhatTheProgramCannotOpenAndKeepsTheWorkingFi
         {"foreign trigger",
          {QStringLiteral("CREATE TRIGGER Uklid AFTER INSERT ON PrijatePlatby BEGIN DELETE FROM Najemnici; END")}, {},
          mismatch.arg(current) + QStringLiteral("cizí spoušť Uklid na tabulce PrijatePlatby. Obnova nebyla provedena.")},
-        {"revision older than the schema", {QStringLiteral("UPDATE ParametryKVR SET ValueLong = 15 WHERE ValueName = 'Revize'")},
-         {}, mismatch.arg(15)},
         {"unique index dropped", {QStringLiteral("DROP INDEX \"kvrix:Ukoly:RowGUID\"")}, {},
          mismatch.arg(current) + QStringLiteral("chybí jedinečný index tabulky Ukoly na sloupci RowGUID. Obnova nebyla provedena.")},
     };
@@ -1175,6 +1326,8 @@ TEST(DataFileArchive, RestoreAsksWithTheBackupsOwnTimeAndLeavesNoFolder)
         EXPECT_EQ(agenda.Tools().ObnovaDatabaze(zip), answer == prompt::Answer::Yes);
         const QString asked = kvrtest::prompt().texts().value(0);
         EXPECT_TRUE(asked.endsWith(QStringLiteral("záloha:    19.12.2026  12:38"))) << asked.toStdString();
+        // The file it would replace is named.
+        EXPECT_TRUE(asked.contains(QStringLiteral("\r\n\r\nsoubor:    %1\r\nstávající: ").arg(path))) << asked.toStdString();
         EXPECT_FALSE(QFileInfo::exists(kvrtest::path(QStringLiteral("Extr"))));
     }
 }
@@ -1372,6 +1525,10 @@ TEST(Agenda, ARevisionMarkerTheSchemaDeniesIsNotUpgradedFromButTakenFromTheSchem
         {"2.5", QStringLiteral("UPDATE ParametryKVR SET ValueLong = 2.5 WHERE ValueName = 'Revize'"),
          QStringLiteral("uvádí neplatnou revizi „2.5“")},
         {"no row", QStringLiteral("DELETE FROM ParametryKVR WHERE ValueName = 'Revize'"), QStringLiteral("neuvádí svou revizi")},
+        {"blob", QStringLiteral("UPDATE ParametryKVR SET ValueLong = X'00FF' WHERE ValueName = 'Revize'"),
+         QStringLiteral("uvádí místo své revize binární data")},
+        {"empty text", QStringLiteral("UPDATE ParametryKVR SET ValueLong = '' WHERE ValueName = 'Revize'"),
+         QStringLiteral("uvádí místo své revize prázdný text")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1428,6 +1585,63 @@ TEST(Agenda, ARevisionMarkerNoSchemaConfirmsIsRefusedAndTheFileLeftAsItWas)
                                              "beze změny. Obnovte jej ze zálohy.\n\n(KVR.cAgenda.VersionChecker, chyba 3049)")
                                   .arg(path, c.told).toStdString());
         EXPECT_EQ(FileBytes(path), before);
+    }
+}
+
+// A restore judges the backup's revision as the opening does: a marker the tables deny gives way
+// to the revision they show, and the file is restored to be opened as that one. What differs from
+// the program's schema is named once, and a value no column of its kind holds is damage.
+TEST(DataFileArchive, ARestoreJudgesTheRevisionAsTheOpeningDoes)
+{
+    const QString current = QString::number(cAgendaVerze::CurrentRevision);
+    const QString marker = QStringLiteral("UPDATE ParametryKVR SET ValueLong = %1 WHERE ValueName = 'Revize'");
+    const struct {
+        const char* name;
+        QStringList statements;
+        QString notice;   // said as the restored file opens
+    } restored[] = {
+        {"3", {marker.arg(3)}, QStringLiteral("uvádí revizi 3")},
+        {"15", {marker.arg(15)}, QStringLiteral("uvádí revizi 15")},
+        {"abc", {marker.arg(QStringLiteral("'abc'"))}, QStringLiteral("uvádí neplatnou revizi „abc“")},
+        {"blob", {marker.arg(QStringLiteral("X'00'"))}, QStringLiteral("uvádí místo své revize binární data")},
+    };
+    for (const auto& c : restored) {
+        SCOPED_TRACE(c.name);
+        const RestoreOutcome outcome = RestoreChanged(c.statements);
+        EXPECT_TRUE(outcome.restored) << outcome.told.join(u'\n').toStdString();
+        EXPECT_FALSE(outcome.workingKept);
+        const QString opened = QStringLiteral("Soubor dat %1 %2. Podle tabulek a sloupců jeho databáze je to soubor revize %3")
+                                   .arg(kvrtest::path(QStringLiteral("Byty.mdb")), c.notice, current);
+        EXPECT_EQ(outcome.told.filter(opened).size(), 1) << outcome.told.join(u'\n').toStdString();
+        EXPECT_EQ(outcome.told.last(), QStringLiteral("Obnova databáze úspěšně ukončena !"));
+    }
+
+    const QString mismatch = QStringLiteral("Databáze Byty.mdb v záložním souboru neodpovídá databázi programu revize %1: ").arg(current);
+    const QString relation = QStringLiteral("NakladyNakladyPolozky");
+    QStringList dropped;
+    for (const char* kind : {"ins", "upd", "del", "key"})
+        dropped << QStringLiteral("DROP TRIGGER \"kvrrel:%1:%2\"").arg(relation, QLatin1String(kind));
+    const struct {
+        const char* name;
+        QStringList statements;
+        QString told;
+    } refused[] = {
+        {"a relation without its triggers", dropped,
+         mismatch + QStringLiteral("chybí spoušť vztahu %1. Obnova nebyla provedena.").arg(relation)},
+        {"a text for an amount", {QStringLiteral("INSERT INTO PrijatePlatby (Castka, RowGUID) VALUES ('abc', 'AB')")},
+         QStringLiteral("Databáze Byty.mdb v záložním souboru je poškozena: ve sloupci Castka tabulky PrijatePlatby je místo "
+                        "čísla text (záznamů: 1). Obnova nebyla provedena.")},
+        {"bytes for a date", {QStringLiteral("INSERT INTO PrijatePlatby (Datum, RowGUID) VALUES (X'0102', 'AB')"),
+                              QStringLiteral("INSERT INTO PrijatePlatby (Datum, RowGUID) VALUES (X'0103', 'AC')")},
+         QStringLiteral("Databáze Byty.mdb v záložním souboru je poškozena: ve sloupci Datum tabulky PrijatePlatby jsou místo "
+                        "data binární data (záznamů: 2). Obnova nebyla provedena.")},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name);
+        const RestoreOutcome outcome = RestoreChanged(c.statements);
+        EXPECT_FALSE(outcome.restored);
+        EXPECT_EQ(outcome.told, QStringList{c.told});
+        EXPECT_TRUE(outcome.workingKept);
     }
 }
 

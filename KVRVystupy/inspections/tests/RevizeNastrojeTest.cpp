@@ -144,9 +144,9 @@ TEST(RevizeTypySoubor, LinesAreCutAtTheirFirstThreeTabsAndRoundedTheCzechWay)
     const QString text = QStringLiteral("%1\tKotel\tPopis\t12\r\n"
                                         "\tNový typ\t\t2,5\r"
                                         "\r\n"
-                                        "%1\t%2\tDlouhý\t3,5\n"
+                                        "%3\t%2\tDlouhý\t3,5\n"
                                         "\tKomín\t\t1200.4\r\n")
-                             .arg(guid, name50);
+                             .arg(guid, name50, QStringLiteral("A38B2FFC80A44F5A91C9BC701E7EA419"));
     const auto obsah = cRevizeTypySoubor::Precti(codepage::CodePage::windows1250().fromUnicode(text));
     EXPECT_TRUE(obsah.Chyby.isEmpty()) << obsah.Chyby.Text().toStdString();
     ASSERT_EQ(obsah.Typy.size(), 4);
@@ -224,19 +224,26 @@ TEST_F(RevizeImportTest, ImportTwiceUpdatesByGuidAndKeepsTheNote)
     typy.FindItem(kotel)->setPoznamka(QStringLiteral("vlastní"));
     ASSERT_TRUE(typy.SaveData(typy.FindItem(kotel)->Key()));
     const QString path = Soubor(QStringLiteral("0000000000000000000000000000000A\tKotel plynový\tKontrola\t24\r\n"
-                                               "11111111111111111111111111111111\tHromosvod\tRevize\t60\r\n"
+                                               "11111111111111111111111111111111\tHromosvod\tRevize\t48\r\n"
                                                "11111111111111111111111111111111\tHromosvod\tRevize\t48\r\n"));
     int steps = 0;
     const auto first = cRevizeTypySoubor::Importuj(path, typy, [&steps] { ++steps; });
     EXPECT_TRUE(first.Ok) << first.Chyba.toStdString();
     EXPECT_EQ(first.Ulozeno, 2);   // the two lines of one GUID are one type
-    EXPECT_EQ(steps, 3);
-    EXPECT_TRUE(cRevizeTypySoubor::Importuj(path, typy).Ok);
+    EXPECT_EQ(first.Nove, 1);
+    EXPECT_EQ(first.Prepsano, 1);
+    EXPECT_EQ(steps, 2);
+    const auto second = cRevizeTypySoubor::Importuj(path, typy);
+    EXPECT_TRUE(second.Ok);
+    EXPECT_EQ(second.Nove, 0);
+    EXPECT_EQ(second.Prepsano, 2);
+    EXPECT_EQ(cRevizeTypySoubor::Zprava(second),
+              QStringLiteral("Načtení seznamu typů zařízení a jejich lhůt revizí dokončeno.\n\nNově uloženo typů: 0\n"
+                             "Přepsáno dříve uložených: 2"));
     EXPECT_EQ(Count(QStringLiteral("RevizeTypy")), 3);
     EXPECT_EQ(typy.Count(), 3);
     EXPECT_EQ(Scalar(QStringLiteral("SELECT Nazev FROM RevizeTypy WHERE ID = %1;").arg(kotel)).toString(), QStringLiteral("Kotel plynový"));
     EXPECT_EQ(Scalar(QStringLiteral("SELECT Poznamka FROM RevizeTypy WHERE ID = %1;").arg(kotel)).toString(), QStringLiteral("vlastní"));
-    // The last line of one GUID wins.
     EXPECT_EQ(Scalar(QStringLiteral("SELECT Lhuta FROM RevizeTypy WHERE Nazev = 'Hromosvod';")).toInt(), 48);
     // The collection holds the types as stored, in name order.
     ASSERT_TRUE(typy.FindItem(kotel));
@@ -245,13 +252,57 @@ TEST_F(RevizeImportTest, ImportTwiceUpdatesByGuidAndKeepsTheNote)
     EXPECT_EQ(typy.Item(1)->Nazev(), QStringLiteral("Hromosvod"));
 }
 
+// A type without an ID is the stored type of its name: the same list imported again makes no
+// type twice. A type given twice with other values refuses the file, as no one can tell which
+// line holds; given twice alike, it is one type.
+TEST_F(RevizeImportTest, ATypeWithoutAnIdIsFoundByNameAndOneGivenTwiceMustBeGivenAlike)
+{
+    typy.setConnection(connection);
+    ASSERT_TRUE(typy.LoadData());
+    const int before = Count(QStringLiteral("RevizeTypy"));
+    const QString path = Soubor(QStringLiteral("\tVýtah osobní\tProvozní prohlídka\t6\r\n\tKomín\t\t12\r\n"));
+    const auto first = cRevizeTypySoubor::Importuj(path, typy);
+    ASSERT_TRUE(first.Ok) << first.Chyba.toStdString();
+    EXPECT_EQ(first.Nove, 2);
+    const auto again = cRevizeTypySoubor::Importuj(Soubor(QStringLiteral("\tvýtah  osobní \tOdborná zkouška\t36\r\n")), typy);
+    ASSERT_TRUE(again.Ok) << again.Chyba.toStdString();
+    EXPECT_EQ(again.Nove, 0);
+    EXPECT_EQ(again.Prepsano, 1);
+    EXPECT_EQ(Count(QStringLiteral("RevizeTypy")), before + 2);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT Lhuta FROM RevizeTypy WHERE Popis = 'Odborná zkouška';")).toInt(), 36);
+
+    const QString guid = QStringLiteral("22222222222222222222222222222222");
+    const struct {
+        const char* what;
+        QString text;
+        QString said;   // empty: stored once
+    } cases[] = {
+        {"an ID twice, other intervals", QStringLiteral("%1\tHromosvod\tRevize\t60\r\n%1\tHromosvod\tRevize\t48\r\n").arg(guid),
+         QStringLiteral("řádek 2: typ „Hromosvod“ je už na řádku 1 s jiným názvem, popisem nebo lhůtou; nelze poznat, který z řádků "
+                        "platí")},
+        {"a name twice without an ID", QStringLiteral("\tVýtah nákladní\t\t6\r\n\tKotel\t\t12\r\n\tVÝTAH nákladní\t\t12\r\n"),
+         QStringLiteral("řádek 3: typ „Výtah nákladní“ je už na řádku 1")},
+        {"a name of an ID line again without one", QStringLiteral("%1\tHromosvod\tRevize\t60\r\n\tHromosvod\t\t60\r\n").arg(guid),
+         QStringLiteral("řádek 2: typ „Hromosvod“ je už na řádku 1")},
+        {"an ID twice alike", QStringLiteral("%1\tHromosvod\tRevize\t60\r\n%1\tHromosvod\tRevize\t60\r\n").arg(guid), QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int stored = Count(QStringLiteral("RevizeTypy"));
+        const auto result = cRevizeTypySoubor::Importuj(Soubor(c.text), typy);
+        EXPECT_EQ(result.Ok, c.said.isEmpty()) << result.Chyba.toStdString();
+        EXPECT_TRUE(result.Chyba.contains(c.said)) << result.Chyba.toStdString();
+        EXPECT_EQ(Count(QStringLiteral("RevizeTypy")), c.said.isEmpty() ? stored + 1 : stored);
+    }
+}
+
 TEST_F(RevizeImportTest, AFailedLineLeavesTheTableAndTheCollectionAsBefore)
 {
     typy.setConnection(connection);
     ASSERT_TRUE(typy.LoadData());
     Execute(QStringLiteral("CREATE UNIQUE INDEX RevizeTypyNazevJednou ON RevizeTypy (Nazev);"));
     const QString path = Soubor(QStringLiteral("0000000000000000000000000000000A\tKotel nový\tKontrola\t24\r\n"
-                                               "\tVýtah\tdruhý se stejným názvem\t6\r\n"));
+                                               "33333333333333333333333333333333\tVýtah\tdruhý se stejným názvem\t6\r\n"));
     EXPECT_FALSE(cRevizeTypySoubor::Importuj(path, typy).Ok);
     EXPECT_EQ(Count(QStringLiteral("RevizeTypy")), 2);
     EXPECT_EQ(Scalar(QStringLiteral("SELECT Nazev FROM RevizeTypy WHERE ID = %1;").arg(kotel)).toString(), QStringLiteral("Kotel"));
@@ -315,8 +366,8 @@ TEST_F(RevizeImportTest, TypesInACodePageNotKnownAreRefusedAndIso88592IsRead)
         QString said;
     } cases[] = {
         {"Kamenický", codepage::CodePage::kamenicky().fromUnicode(text),
-         QStringLiteral("není v kódování windows-1250 ani IBM 852: na řádku 2 jsou ve slově „‡i¨t?nˇ“ znaky „¨“, „ˇ“, které český text na tom "
-                        "místě nemá. Seznam typů zařízení musí být v kódování windows-1250; nic nebylo uloženo.")},
+         QStringLiteral("není v kódování windows-1250 ani IBM 852: na řádku 2 jsou ve slově „‡i¨t?nˇ“ znaky „‡“, „¨“, „ˇ“, které český "
+                        "text na tom místě nemá. Seznam typů zařízení musí být v kódování windows-1250; nic nebylo uloženo.")},
         {"Mac", "\tHromosvod\tRevize\t48\r\n\tTlakov\x87 n\x87" "doba\t\t12\r\n",
          QStringLiteral("na řádku 2 je ve slově „Tlakov‡“ znak „‡“, který český text na tom místě nemá")},
     };

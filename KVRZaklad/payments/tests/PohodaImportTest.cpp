@@ -388,6 +388,10 @@ TEST_F(PohodaImportTest, APaymentWithoutAUsableAmountOrDateIsListedButNeverTicke
     Payment({29, QDate(2026, 3, 15), 1, QStringLiteral("BEZ-DOKLADU"), 100, QString()});
     Payment({30, QDate(2026, 3, 15), 1, QStringLiteral("DOKLAD-NULL"), 100});
     Pohoda(QStringLiteral("UPDATE Uhrady SET CisloU = Null WHERE ID = 30;"));
+    // A number of one NUL, which the engine refuses as a zero-length text.
+    Payment({31, QDate(2026, 3, 15), 1, QStringLiteral("DOKLAD-NUL"), 100});
+    passporttest::Execute(*pohoda, QStringLiteral("UPDATE Uhrady SET CisloU = Chr(0) WHERE ID = 31;"));
+    ASSERT_EQ(passporttest::Scalar(*pohoda, QStringLiteral("SELECT Len(CisloU) FROM Uhrady WHERE ID = 31;")).toInt(), 1);
     ASSERT_TRUE(uhrady.LoadData());
     const struct {
         const char* vs;
@@ -396,7 +400,7 @@ TEST_F(PohodaImportTest, APaymentWithoutAUsableAmountOrDateIsListedButNeverTicke
         {"BEZ-CASTKY", "Chybná částka"}, {"NULA", "Chybná částka"}, {"MILIARDA", "Chybná částka"},
         {"BEZ-DATA", "Chybné datum"},    {"DEN-NULA", "Chybné datum"}, {"ZA-DVA-ROKY", "Chybné datum"},
         {"CTYRI-MISTA", "Chybná částka"}, {"DESETINA-HALERE", "Chybná částka"},
-        {"BEZ-DOKLADU", "Chybí doklad"}, {"DOKLAD-NULL", "Chybí doklad"},
+        {"BEZ-DOKLADU", "Chybí doklad"}, {"DOKLAD-NULL", "Chybí doklad"}, {"DOKLAD-NUL", "Chybí doklad"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.vs);

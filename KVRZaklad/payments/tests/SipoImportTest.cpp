@@ -313,9 +313,60 @@ TEST_F(SipoImportTest, AccompanyingFileAndDocumentNumber)
     const QString pz = Write(QStringLiteral("Pz12345678.002"), "");
     EXPECT_EQ(cPrijatePlatbySipo::Pruvodka(data), pz);
     EXPECT_EQ(cPrijatePlatbySipo::Doklad(data), QStringLiteral("SIPO002"));
-    EXPECT_EQ(cPrijatePlatbySipo::Doklad(QStringLiteral("/a/ZA12345678")), QStringLiteral("SIPO678"));
+    // Without the extension the path ends in the organisation's code: no document of one file.
+    EXPECT_EQ(cPrijatePlatbySipo::Doklad(QStringLiteral("/a/ZA12345678")), QString());
     EXPECT_EQ(cPrijatePlatbySipo::Filtr(QStringLiteral("12345678")),
               QStringLiteral("Soubory zaplacených plateb|[Zz][Aa]12345678.*|Všechny soubory (*.*)|*.*"));
+}
+
+// The file's name tells whose payments it holds: another organisation's file is asked about.
+TEST_F(SipoImportTest, AFileNamedForAnotherOrganisationIsAskedAbout)
+{
+    const struct {
+        const char* name;
+        const char* agenda;
+        bool asked;
+    } cases[] = {
+        {"ZA999999.101", "274512", true}, {"za274512.101", "274512", false}, {"ZA0274512.101", "274512", false},
+        {"ZA274512", "274512", false},    {"platby.txt", "274512", false},   {"ZA999999.101", "", false},
+        {"ZA27451.101", "274512", true},
+    };
+    for (const auto& c : cases) {
+        const QString path = QStringLiteral("/data/sipo/") + QLatin1String(c.name);
+        const QString asked = cPrijatePlatbySipo::DotazCiziOrganizace(path, QLatin1String(c.agenda));
+        EXPECT_EQ(!asked.isEmpty(), c.asked) << c.name << " " << c.agenda;
+    }
+    EXPECT_EQ(cPrijatePlatbySipo::DotazCiziOrganizace(QStringLiteral("/data/sipo/ZA999999.101"), QStringLiteral("274512")),
+              QStringLiteral("Soubor /data/sipo/ZA999999.101 je podle svého názvu souborem zaplacených plateb organizace 999999, "
+                             "kód organizace SIPO této agendy je 274512.\r\n\r\nNačíst jeho platby přesto ?"));
+}
+
+// A file without its extension would give its payments the document of every file of the
+// organisation; a folder is no file. Both are told and nothing is stored.
+TEST_F(SipoImportTest, AFileWithoutAnExtensionOrAFolderIsRefusedAndSaysWhy)
+{
+    const QString bare = WriteLines(QStringLiteral("ZA274512"), {GoodLine()});
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("ZA274512.008")));
+    const QString folder = dir.filePath(QStringLiteral("ZA274512.008"));
+    const struct {
+        QString path;
+        QString said;
+    } cases[] = {
+        {bare, QStringLiteral("Soubor %1 nemá příponu. Soubor zaplacených plateb SIPO má za kódem organizace příponu s číslem "
+                              "souboru (např. ZA274512.101), podle které se jeho platby označí dokladem a pozná se jeho opakované "
+                              "načtení. Soubor nebyl načten, žádná platba nebyla uložena.")
+                   .arg(QDir::toNativeSeparators(bare))},
+        {folder, QStringLiteral("%1 je složka, ne soubor. Zvolte v ní soubor zaplacených plateb SIPO (ZA…). Žádná platba nebyla "
+                                "uložena.")
+                     .arg(QDir::toNativeSeparators(folder))},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(import.Importuj(platby, platci, c.path), -1);
+        EXPECT_TRUE(import.Odmitnut());
+        EXPECT_EQ(import.Chyba(), c.said);
+        EXPECT_EQ(Count(QStringLiteral("PrijatePlatby")), 0);
+        EXPECT_EQ(platby.Count(), 0);
+    }
 }
 
 TEST_F(SipoImportTest, UnreadableFileStoresNothingAndSaysWhy)
@@ -369,13 +420,19 @@ TEST_F(SipoImportTest, AFileInACodePageNotKnownIsRefusedWithItsLine)
         QString said;
     } cases[] = {
         {"Kamenický", line(codepage::CodePage::kamenicky(), QStringLiteral("Kontrola a čištění")),
-         QStringLiteral("na řádku 2 jsou ve slově „‡i¨t?nˇ“ znaky „¨“, „ˇ“, které český text na tom místě nemá")},
+         QStringLiteral("na řádku 2 jsou ve slově „‡i¨t?nˇ“ znaky „‡“, „¨“, „ˇ“, které český text na tom místě nemá")},
+        // Each word one sign of Kamenický: a no-break space after a letter that is no word, ‘ inside a word, ‡ before a period.
+        {"Kamenický, one sign a word", line(codepage::CodePage::kamenicky(), QStringLiteral("Nájem a služby č. 2")),
+         QStringLiteral("na řádku 2 jsou ve slově „N\u00a0jem“ znaky nezlomitelná mezera (U+00A0), „‘“, „‡“, které český text na tom "
+                        "místě nemá")},
         {"Kamenický, ř and í side by side", line(codepage::CodePage::kamenicky(), QStringLiteral("Nájem břízen")),
-         QStringLiteral("na řádku 2 jsou ve slově „b©ˇzen“ znaky „©“, „ˇ“, které český text na tom místě nemá")},
+         QStringLiteral("na řádku 2 jsou ve slově „N\u00a0jem“ znaky nezlomitelná mezera (U+00A0), „©“, „ˇ“, které český text na "
+                        "tom místě nemá")},
         {"Mac", codepage::CodePage::windows1250().fromUnicode(GoodLine(QStringLiteral("100.00"), QString())) + "Tlakov\x87 n\x87" "doba\r\n",
          QStringLiteral("na řádku 2 je ve slově „Tlakov‡“ znak „‡“, který český text na tom místě nemá")},
         {"ISO 8859-2 with ž alone", line(codepage::CodePage::iso88592(), QStringLiteral("Nájem a služby")),
-         QStringLiteral("na řádku 2 je ve slově „sluľby“ znak „ľ“, který český text na tom místě nemá")},
+         QStringLiteral("na řádku 2 je ve slově „sluľby“ znak „ľ“, v kódování ISO 8859-2 písmeno „ž“: soubor je nejspíš v "
+                        "kódování ISO 8859-2")},
     };
     for (const auto& c : cases) {
         const QString path = Write(QStringLiteral("ZA1.030"), good + c.bytes + good);
@@ -384,7 +441,7 @@ TEST_F(SipoImportTest, AFileInACodePageNotKnownIsRefusedWithItsLine)
         EXPECT_EQ(import.Chyba(), QStringLiteral("Soubor %1 není v kódování windows-1250 ani IBM 852: %2. Soubor zaplacených "
                                                  "plateb SIPO musí být v kódování windows-1250; žádná platba nebyla uložena.")
                                       .arg(QDir::toNativeSeparators(path), c.said))
-            << c.what;
+            << c.what << ": " << import.Chyba().toStdString();
         EXPECT_EQ(Count(QStringLiteral("PrijatePlatby")), 0) << c.what;
         EXPECT_EQ(platby.Count(), 0) << c.what;
     }

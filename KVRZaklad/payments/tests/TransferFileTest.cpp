@@ -8,6 +8,7 @@
 #include "platform/testsupport/TestHome.h"
 
 #include <QDir>
+#include <QRandomGenerator>
 #include <QFile>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -253,8 +254,9 @@ TEST_F(TransferFileTest, FieldsAreReadByTheTableAndOnlyWindows1250IsAccepted)
         {"ISO 8859-2", codepage::CodePage::iso88592().fromUnicode(good),
          QStringLiteral("je uložen v kódování ISO 8859-2. Soubor úhrad musí být v kódování windows-1250")},
         {"Kamenický, not IBM 852", codepage::CodePage::kamenicky().fromUnicode(QString(good).replace(u'–', u'-')),
-         QStringLiteral("není v kódování windows-1250: na řádku 2 je ve slově „›źastn?“ znak „›“, který český text na tom místě nemá. "
-                        "Soubor úhrad musí být v kódování windows-1250, jak jej zapisuje export úhrad; nic nebylo načteno.")},
+         QStringLiteral("není v kódování windows-1250: na řádku 2 jsou ve slově „n\u00a0jmu“ znaky nezlomitelná mezera (U+00A0), „›“, "
+                        "které český text na tom místě nemá. Soubor úhrad musí být v kódování windows-1250, jak jej zapisuje "
+                        "export úhrad; nic nebylo načteno.")},
         {"Mac", header.toLatin1() + guid.toLatin1() + "\t12.5\t2026-11-30\t7\tTlakov\x87 n\x87" "doba\r\n",
          QStringLiteral("není v kódování windows-1250: na řádku 2 je ve slově „Tlakov‡“ znak „‡“, který český text na tom místě nemá.")},
         {"a line the table refuses after a good one", codepage::CodePage::windows1250().fromUnicode(tooLong),
@@ -463,4 +465,89 @@ TEST_F(TransferFileTest, ALongFieldThatIsNoValueIsQuotedByItsBeginning)
         EXPECT_EQ(kvrtest::prompt().texts(), QStringList{c.message});
         EXPECT_EQ(Count(QStringLiteral("PrijatePlatby")), 0);
     }
+}
+
+// The program's GUIDs are upper case: one written in lower case by another program is the same
+// payment, and is stored as the program writes it.
+TEST_F(TransferFileTest, ARowGuidInLowerCaseIsStoredInUpperCase)
+{
+    const int a = InsertPlatba(ids.novak, QStringLiteral("202611"), 100);
+    const QString stored = RowGUID(a);
+    ASSERT_EQ(stored, stored.toUpper());
+    const QString header = QStringLiteral("RowGUID(202)\tDatum(7)\tCastka(6)\r\n");
+    const QString path = dir.path() + QStringLiteral("/Uhrady_g.txt");
+    WriteFile(path, header + QStringLiteral("%1\t2026-11-30\t250\r\n%2\t2026-11-30\t30\r\n")
+                                 .arg(stored.toLower(), QStringLiteral("abcdef0123456789abcdef0123456789")));
+    PrijatePlatbyPrenos::Pocty pocty;
+    ASSERT_TRUE(PrijatePlatbyPrenos(connection).Import(path, &pocty));
+    EXPECT_EQ(pocty.Prepsano, 1);
+    EXPECT_EQ(pocty.Nove, 1);
+    EXPECT_EQ(RowGUID(a), stored);
+    EXPECT_EQ(vb::CCur(Scalar(QStringLiteral("SELECT Castka FROM PrijatePlatby WHERE ID=%1;").arg(a))), Kc(250));
+    EXPECT_EQ(Count(QStringLiteral("PrijatePlatby WHERE RowGUID = 'ABCDEF0123456789ABCDEF0123456789'")), 1);
+}
+
+// A copy saved by another program with other line ends is the same file; a refusal never carries
+// a line break of the file into its message.
+TEST_F(TransferFileTest, ACopyWithOtherLineEndsIsRead)
+{
+    const QString guid = QStringLiteral("0123456789ABCDEF0123456789ABCDEF");
+    const QString lines = QStringLiteral("RowGUID(202)\tDatum(7)\tCastka(6)\tPoznamka(203)@%1\t2026-11-30\t12.5\tÚhrada\\nzáří@").arg(guid);
+    for (const char* end : {"\n", "\r", "\r\n"}) {
+        SCOPED_TRACE(QByteArray(end).toHex().toStdString());
+        passporttest::Execute(*connection, QStringLiteral("DELETE FROM PrijatePlatby;"));
+        kvrtest::prompt().clear();
+        const QString path = dir.path() + QStringLiteral("/Uhrady_l.txt");
+        WriteFile(path, QString(lines).replace(u'@', QLatin1String(end)));
+        EXPECT_TRUE(PrijatePlatbyPrenos(connection).Import(path)) << kvrtest::prompt().texts().join(u'|').toStdString();
+        EXPECT_EQ(Count(QStringLiteral("PrijatePlatby")), 1);
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT Poznamka FROM PrijatePlatby;")).toString(), QStringLiteral("Úhrada\nzáří"));
+    }
+    // A bad second line is named by its number, in a message of one line.
+    const QString path = dir.path() + QStringLiteral("/Uhrady_l.txt");
+    WriteFile(path, QStringLiteral("RowGUID(202)\tDatum(7)\tCastka(6)\n%1\t2026-11-30\tsto\n").arg(guid));
+    kvrtest::prompt().clear();
+    EXPECT_FALSE(PrijatePlatbyPrenos(connection).Import(path));
+    EXPECT_EQ(kvrtest::prompt().texts(),
+              QStringList{QStringLiteral("Řádek 2 souboru úhrad: částka \"sto\" není částka v korunách (číslice s desetinnou tečkou).")});
+}
+
+// Random bytes are no text in any form: never said to be UTF-16.
+TEST_F(TransferFileTest, RandomBytesAreNoTextFile)
+{
+    const QString path = dir.path() + QStringLiteral("/Uhrady_r.txt");
+    for (int seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        QRandomGenerator random(seed);
+        QByteArray bytes(4096, '\0');
+        for (char& b : bytes)
+            b = char(random.bounded(256));
+        WriteBytes(path, bytes);
+        kvrtest::prompt().clear();
+        EXPECT_FALSE(PrijatePlatbyPrenos(connection).Import(path));
+        const QString shown = kvrtest::prompt().texts().join(QString());
+        EXPECT_TRUE(shown.contains(QStringLiteral("není textový soubor úhrad (obsahuje binární data, např. databázi)")))
+            << shown.toStdString();
+    }
+}
+
+// A windows-1250 export in which one note was written in IBM 852: "Přeplatek řešen" reads as
+// "Pýeplatek ýeçen", which no Czech text holds; the file is refused, not stored garbled.
+TEST_F(TransferFileTest, AWindows1250ExportWithOneNoteInIbm852IsRefused)
+{
+    const QString header = QStringLiteral("RowGUID(202)\tDatum(7)\tCastka(6)\tPoznamka(203)\r\n");
+    const QByteArray bytes = codepage::CodePage::windows1250().fromUnicode(
+                                 header + QStringLiteral("0123456789ABCDEF0123456789ABCDEF\t2026-11-30\t100\tNájem září, Šťastný\r\n"))
+                             + "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\t2026-11-30\t5\t"
+                             + codepage::CodePage::ibm852().fromUnicode(QStringLiteral("Přeplatek řešen")) + "\r\n";
+    ASSERT_TRUE(codepage::CodePage::windows1250().toUnicode(bytes).contains(QStringLiteral("Pýeplatek ýeçen")));
+    const QString path = dir.path() + QStringLiteral("/Uhrady_m.txt");
+    WriteBytes(path, bytes);
+    kvrtest::prompt().clear();
+    EXPECT_FALSE(PrijatePlatbyPrenos(connection).Import(path));
+    const QString shown = kvrtest::prompt().texts().join(QString());
+    EXPECT_TRUE(shown.contains(QStringLiteral("není v kódování windows-1250: na řádku 3 je ve slově „ýeçen“ znak „ý“, který český "
+                                              "text na tom místě nemá")))
+        << shown.toStdString();
+    EXPECT_EQ(Count(QStringLiteral("PrijatePlatby")), 0);
 }

@@ -48,7 +48,7 @@ TEST(UpgradeStepsTest, NextTabFieldWalksTheFields)
     EXPECT_EQ(fields, (QStringList{QStringLiteral("a"), QString(), QStringLiteral("ccc"), QString(), QString()}));
 }
 
-TEST(UpgradeStepsTest, RecordsEndAtCrLfOrCrAndTrailingEmptyLinesAreNoRecords)
+TEST(UpgradeStepsTest, RecordsEndAtAnyLineEndAndTrailingEmptyLinesAreNoRecords)
 {
     const struct {
         const char* text;
@@ -57,7 +57,9 @@ TEST(UpgradeStepsTest, RecordsEndAtCrLfOrCrAndTrailingEmptyLinesAreNoRecords)
         {"", {}},
         {"a\r\nb", {QStringLiteral("a"), QStringLiteral("b")}},
         {"a\rb\r\n", {QStringLiteral("a"), QStringLiteral("b")}},
-        {"a\nb\r\n\r\n", {QStringLiteral("a\nb")}},
+        // A copy saved by a Unix tool, or by a DOS one with its end-of-file mark.
+        {"a\nb\r\n\r\n", {QStringLiteral("a"), QStringLiteral("b")}},
+        {"a\r\nb\r\n\x1a", {QStringLiteral("a"), QStringLiteral("b")}},
         {"a\r\n\r\nb", {QStringLiteral("a"), QString(), QStringLiteral("b")}},
     };
     for (const auto& c : cases)
@@ -136,6 +138,11 @@ TEST(UpgradeStepsTest, BrokenCodeBooksStopTheImport)
          QStringLiteral("řádek 2 je zkrácený: má 7 polí oddělených tabulátorem, řádek číselníku jich má 9")},
         {"empty line inside", good + "\r\nG2\t1\t1\tA\tI2\t1\tB\t\t\t\r\n", QStringLiteral("řádek 2 je zkrácený")},
         {"the same line twice", good + good, QStringLiteral("řádek 2 má klíč položky „I1“, který je už na řádku 1")},
+        // Blanks around a key are no part of it.
+        {"a key again with a blank", good + "G1\t1\t1\tA\t I1 \t2\tC\t\t\t\r\n",
+         QStringLiteral("řádek 2 má klíč položky „I1“, který je už na řádku 1")},
+        {"a field after the note", good + "G1\t1\t1\tA\tI2\t2\tB\tm2\tPozn\tnavíc\t\r\n",
+         QStringLiteral("řádek 2 má víc než 9 polí oddělených tabulátorem: za poznámkou (pole 9) je ještě „navíc“")},
         {"an item under its group's key", "G1\t1\t1\tA\tG1\t1\tB\t\t\t\r\n",
          QStringLiteral("řádek 1 má klíč položky „G1“ stejný jako klíč skupiny")},
         {"group key again", good + "G2\t1\t1\tA\tI2\t1\tB\t\t\t\r\nG1\t1\t1\tA\tI3\t1\tB\t\t\t\r\n",
@@ -167,19 +174,27 @@ TEST(UpgradeStepsTest, BrokenCodeBooksStopTheImport)
 }
 
 // A copy saved again by another program (UTF-8 with or without its mark, a DOS program's
-// IBM 852) loads the same names as the shipped windows-1250 file.
+// IBM 852, other line ends, a closing Ctrl+Z, keys between blanks) loads the same rows as the
+// shipped windows-1250 file.
 TEST(UpgradeStepsTest, TheCodeBookIsReadInTheCodePageItIsSavedIn)
 {
     const QString text = QStringLiteral("KD01\t1\t1\tZáklady a svislé konstrukce\tKD0101\t1\tZáklady\tm3\t\t\r\n"
                                         "KD01\t1\t1\tZáklady a svislé konstrukce\tKD0104\t4\tVnitřní nosné zdivo\tm2\tčištění\t\r\n");
+    const QByteArray cp1250 = codepage::CodePage::windows1250().fromUnicode(text);
     const struct {
         const char* name;
         QByteArray bytes;
     } cases[] = {
-        {"windows-1250", codepage::CodePage::windows1250().fromUnicode(text)},
+        {"windows-1250", cp1250},
         {"UTF-8", text.toUtf8()},
         {"UTF-8 with its mark", "\xEF\xBB\xBF" + text.toUtf8()},
         {"IBM 852", codepage::CodePage::ibm852().fromUnicode(text)},
+        {"LF", QByteArray(cp1250).replace("\r\n", "\n")},
+        {"CR", QByteArray(cp1250).replace("\r\n", "\r")},
+        {"Ctrl+Z", cp1250 + "\x1a"},
+        // Blanks around a key are no part of it: the two lines stay one group.
+        {"blanks around keys", QByteArray(cp1250).replace("\tKD0104\t", "\t KD0104 \t").replace("\r\nKD01\t", "\r\nKD01 \t")},
+        {"empty fields after the note", QByteArray(cp1250).replace("\t\r\n", "\t\t\t\r\n")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -18,6 +18,7 @@ enum class Kind : uchar {
     Closing,     // quotes and marks that end a word: never inside one
     Opening,     // „ and ‚ open a quote: never right after a word
     Guillemet,   // ‹ and ›, next to a word in no Czech text
+    Dagger,      // † and ‡: before a year ("† 1945"), never next to a word or before a period
     Symbol,      // §, ˇ, ¤ and the like: never right after a word
     Control,     // a byte the code page leaves undefined
 };
@@ -38,6 +39,8 @@ constexpr qsizetype kWordShown = 40;
 
 const QString czechLetters = QStringLiteral("áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ");
 const QString nameLetters = QStringLiteral("äöüôľÄÖÜÔĽ");
+// The words of one letter, which a no-break space joins to the word after them.
+const QString oneLetterWords = QStringLiteral("aikosuvzAIKOSUVZ");
 
 Kind kindOf(QChar c)
 {
@@ -49,9 +52,11 @@ Kind kindOf(QChar c)
     }
     switch (u) {
     case 0x00A0: return Kind::Nbsp;
-    case 0x2013: case 0x2014: case 0x00AD: case 0x2018: case 0x2019: return Kind::Joiner;
-    case 0x201C: case 0x201D: case 0x00AB: case 0x00BB: case 0x2026: case 0x00A9: case 0x00AE: case 0x2122:
+    case 0x2013: case 0x2014: case 0x00AD: case 0x2019: return Kind::Joiner;
+    // ‘ closes a Czech single quote: after a word, never inside one.
+    case 0x2018: case 0x201C: case 0x201D: case 0x00AB: case 0x00BB: case 0x2026: case 0x00A9: case 0x00AE: case 0x2122:
         return Kind::Closing;
+    case 0x2020: case 0x2021: return Kind::Dagger;
     case 0x201A: case 0x201E: return Kind::Opening;
     case 0x2039: case 0x203A: return Kind::Guillemet;
     case 0x00B5: case 0x00AA: case 0x00BA: return Kind::Symbol;   // letters to Unicode, signs in a text
@@ -156,6 +161,7 @@ void CzechTextCodePage::step(uchar next)
     }
     if (b == '\n' || (b == '\r' && next != '\n'))
         endLine();
+    beforeBefore_ = before_;
     before_ = b;
     current_ = next;
 }
@@ -177,11 +183,20 @@ void CzechTextCodePage::read(int page, uchar b, uchar next, qsizetype offset)
         // A capital inside a word of small letters (852's ě is windows-1250's Ř), or a second
         // one before them (Kamenický's ř is ISO 8859-2's Š).
         r.weak += (c.upper && (before.lower || (before.upper && after.lower))) || (c.lower && after.upper);
+        // No Czech word begins with ý: 852's ř at a word's start reads so in windows-1250.
+        strong = (c.c == u'ý' || c.c == u'Ý') && !letterBefore;
         break;
     case Kind::Nbsp:
         // Between a word and a space it joins nothing: 852's á at a word's end. (One at a line's
         // end is left by copying a text in.)
         r.weak += letterBefore && (next == ' ' || next == '\t');
+        // After a letter that is no word of one letter it stands inside a word: Kamenický's á
+        // in "N jem".
+        strong = letterBefore && letterAfter && t[beforeBefore_].kind != Kind::Letter && !oneLetterWords.contains(before.c);
+        break;
+    case Kind::Dagger:
+        // Kamenický's č of "č. 2" is windows-1250's ‡.
+        strong = letterBefore || letterAfter || next == '.';
         break;
     case Kind::Closing:
         strong = letterBefore && letterAfter;
@@ -320,10 +335,25 @@ QString CzechTextCodePage::characters() const
 QString CzechTextCodePage::where() const
 {
     const Found found = reason();
-    QStringList list;
-    for (const QChar c : found.characters)
-        list << QStringLiteral("„%1“").arg(c);
     const QString in = found.word.isEmpty() ? QString() : QStringLiteral(" ve slově „%1“").arg(found.word);
+    CzechTextCodePage text = *this;
+    text.finish();
+    // ľ of a Slovak name, or ž of ISO 8859-2: the file is told as what it most likely is.
+    if (text.strong_.line == 0 && found.line > 0) {
+        QStringList shown;
+        QStringList meant;
+        for (const QChar c : found.characters) {
+            shown << QStringLiteral("„%1“").arg(c);
+            meant << QStringLiteral("„%1“").arg(CodePage::iso88592().toUnicode(CodePage::windows1250().fromUnicode(QString(c))));
+        }
+        return QStringLiteral("na řádku %1 je%2 znak %3, v kódování ISO 8859-2 písmeno %4: soubor je nejspíš v kódování ISO 8859-2")
+            .arg(found.line)
+            .arg(in, shown.join(QStringLiteral(", ")), meant.join(QStringLiteral(", ")));
+    }
+    QStringList list;
+    // A no-break space would show as nothing between the quotes.
+    for (const QChar c : found.characters)
+        list << (c == QChar::Nbsp ? QStringLiteral("nezlomitelná mezera (U+00A0)") : QStringLiteral("„%1“").arg(c));
     return list.size() == 1
                ? QStringLiteral("na řádku %1 je%2 znak %3, který český text na tom místě nemá").arg(found.line).arg(in, list.front())
                : QStringLiteral("na řádku %1 jsou%2 znaky %3, které český text na tom místě nemá")

@@ -83,6 +83,7 @@ private:
     std::array<char, kLineKept> lineBytes_{};
     qsizetype lineLength_ = 0;
     QByteArrayView lineKept() const;
+    uchar beforeBefore_ = '\n';
     uchar before_ = '\n';
     uchar current_ = '\n';
     bool started_ = false;

@@ -31,6 +31,20 @@ QString fieldName(QByteArrayView descriptor)
     return QString::fromLatin1(name).trimmed();
 }
 
+// The version bytes of dBase, FoxBASE, FoxPro and Visual FoxPro tables; any other first byte
+// is no table of theirs.
+bool isTableVersion(quint8 version)
+{
+    switch (version) {
+    case 0x02: case 0x03: case 0x04: case 0x05: case 0x07: case 0x30: case 0x31: case 0x32: case 0x43: case 0x63:
+    case 0x7B: case 0x83: case 0x87: case 0x8B: case 0x8C: case 0x8E: case 0xB3: case 0xCB: case 0xE5: case 0xF5:
+    case 0xFB:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 std::optional<DbfHeader> DbfHeader::parsePrefix(QByteArrayView bytes, QString* error)
@@ -41,6 +55,11 @@ std::optional<DbfHeader> DbfHeader::parsePrefix(QByteArrayView bytes, QString* e
     }
     DbfHeader h;
     h.version = byteAt(bytes, 0);
+    if (!isTableVersion(h.version)) {
+        *error = QStringLiteral("první bajt 0x%1 neudává verzi tabulky dBase ani FoxPro")
+                     .arg(QString::number(h.version, 16).toUpper().rightJustified(2, u'0'));
+        return std::nullopt;
+    }
     h.lastUpdate = dateFromStamp(bytes);
     h.recordCount = qFromLittleEndian<quint32>(bytes.data() + 4);
     h.headerLength = qFromLittleEndian<quint16>(bytes.data() + 8);

@@ -52,6 +52,16 @@ TEST(CzechTextCodePage, TellsTheCodePageOfCzechText)
         {"Kamenický, letters 852 has elsewhere", kam.fromUnicode(u"Nájemné a služby\r\n"), Verdict::NotCzech},
         {"Kamenický, ř that ISO 8859-2 reads as Š", kam.fromUnicode(u"Předpis plateb\r\n"), Verdict::NotCzech},
         {"Kamenický, ř and í as two signs inside a word", kam.fromUnicode(u"Nájem břízen\r\n"), Verdict::NotCzech},
+        // Each word one sign: a no-break space after a letter that is no word, ‘ inside a word, ‡ before a period.
+        {"Kamenický, one sign a word", kam.fromUnicode(u"Nájem a služby č. 2\r\n"), Verdict::NotCzech},
+        {"Kamenický, ž inside a word", kam.fromUnicode(u"služby\r\n"), Verdict::NotCzech},
+        {"Kamenický, č before a period", kam.fromUnicode(u"č. 2\r\n"), Verdict::NotCzech},
+        // No Czech word begins with ý: 852's ř at a word's start, among windows-1250's Czech.
+        {"a note in IBM 852 among windows-1250", win.fromUnicode(u"Nájem září, Šťastný\r\n") + ibm.fromUnicode(u"Přeplatek řešen\r\n"),
+         Verdict::NotCzech},
+        {"windows-1250 one-letter words and a quote", win.fromUnicode(u"k\u00a0úhradě, v\u00a0domě, A\u00a0Praha, ‚ano‘, † 1945\r\n"),
+         Verdict::Windows1250},
+        {"windows-1250 names joined", win.fromUnicode(u"Jan\u00a0Novák, č.\u00a0p. 12, O’Brien\r\n"), Verdict::Windows1250},
         {"signs of windows-1250 after a word", win.fromUnicode(u"Správa©®, „ano“…\r\n"), Verdict::Windows1250},
         {"Mac", kMacTlakova, Verdict::NotCzech},
         {"Mac, letters windows-1250 has", kMacCisteni, Verdict::NotCzech},
@@ -76,11 +86,19 @@ TEST(CzechTextCodePage, NamesTheLineAndTheCharactersOfTextInNoKnownCodePage)
 
     CzechTextCodePage kam;
     kam.add(CodePage::kamenicky().fromUnicode(u"Kontrola a čištění"));
-    EXPECT_EQ(kam.where(), QStringLiteral("na řádku 1 jsou ve slově „‡i¨t?nˇ“ znaky „¨“, „ˇ“, které český text na tom místě nemá"));
+    EXPECT_EQ(kam.where(), QStringLiteral("na řádku 1 jsou ve slově „‡i¨t?nˇ“ znaky „‡“, „¨“, „ˇ“, které český text na tom místě "
+                                          "nemá"));
+    // A no-break space is named, not shown as nothing between quotes.
+    CzechTextCodePage nbsp;
+    nbsp.add(CodePage::kamenicky().fromUnicode(u"Nájem"));
+    EXPECT_EQ(nbsp.where(), QStringLiteral("na řádku 1 je ve slově „N\u00a0jem“ znak nezlomitelná mezera (U+00A0), který český text "
+                                           "na tom místě nemá"));
 
     CzechTextCodePage iso;
     iso.add(CodePage::iso88592().fromUnicode(u"Nájem a služby"));
-    EXPECT_EQ(iso.where(), QStringLiteral("na řádku 1 je ve slově „sluľby“ znak „ľ“, který český text na tom místě nemá"));
+    // ž of ISO 8859-2 is ľ of a Slovak name in windows-1250: the file is named for what it most likely is.
+    EXPECT_EQ(iso.where(), QStringLiteral("na řádku 1 je ve slově „sluľby“ znak „ľ“, v kódování ISO 8859-2 písmeno „ž“: soubor je "
+                                          "nejspíš v kódování ISO 8859-2"));
 }
 
 // Given line by line, the text is told as given at once, also where a letter's neighbour lies in

@@ -37,6 +37,8 @@ TEST(DbfDamage, DamagedHeadersAreRefusedWithTheirReason)
     QByteArray noFields = dbfBytes(0x03, 0, {}, {});
     QByteArray zeroLength = good;
     zeroLength[32 + 16] = 0;
+    QByteArray noVersion = good;
+    noVersion[0] = 0x7F;
     const struct {
         const char* what;
         QByteArray bytes;
@@ -51,6 +53,7 @@ TEST(DbfDamage, DamagedHeadersAreRefusedWithTheirReason)
         {"last row cut short", good.left(good.size() - 5), "méně vět"},
         {"neobsahuje žádné pole", withWord(withWord(noFields, 8, 65), 10, 2) + QByteArray(32, '\0'), "neobsahuje žádné pole"},
         {"field of no length", zeroLength, "popis pole 1 je poškozen"},
+        {"a version byte of no table", noVersion, "první bajt 0x7F neudává verzi tabulky dBase ani FoxPro"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,0 +1,65 @@
+#include "KVR/storage/cSouboryProgramu.h"
+
+#include "KVR/helpers/modAPI.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QString kSystemova = QStringLiteral("systémová databáze programu Kaveron (uživatelé, jejich práva a seznam souborů dat)");
+const QString kVzorova = QStringLiteral("vzorová databáze programu Kaveron, ze které se vytvářejí nové soubory dat");
+
+struct Soubor {
+    const char* nazev;
+    QString popis;
+};
+
+const Soubor kSoubory[] = {
+    {"KVR.MDB", kSystemova},
+    {"vzor.mdb", kVzorova},
+    {"Sestavy.mdb", QStringLiteral("soubor tiskových sestav programu Kaveron")},
+    {"ConnectDouble.mdb", QStringLiteral("propojovací databáze programu Kaveron k účetnictví DOUBLE")},
+};
+
+// The same file, however the two paths reach it.
+bool sameFile(const QString& path, const QString& other)
+{
+    if (other.isEmpty())
+        return false;
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(other).canonicalFilePath();
+}
+
+} // namespace
+
+QString cSouboryProgramu::PopisNazvu(const QString& fileName)
+{
+    const QString name = QFileInfo(fileName).fileName();
+    for (const Soubor& soubor : kSoubory)
+        if (name.compare(QLatin1String(soubor.nazev), Qt::CaseInsensitive) == 0)
+            return soubor.popis;
+    return QString();
+}
+
+QString cSouboryProgramu::Popis(const QString& path)
+{
+    if (const QString popis = PopisNazvu(path); !popis.isEmpty())
+        return popis;
+    // The system database of a network station and a template chosen elsewhere bear other names.
+    const auto setting = [](const char* name) {
+        return modAPI::GetRegSetting(modAPI::ConfigKey, QLatin1String(name), QString()).toString();
+    };
+    if (sameFile(path, setting("SystemDB")))
+        return kSystemova;
+    if (sameFile(path, setting("VzorovaData")))
+        return kVzorova;
+    return QString();
+}
+
+QString cSouboryProgramu::Odmitnuti(const QString& path)
+{
+    const QString popis = Popis(path);
+    return popis.isEmpty() ? QString()
+                           : QStringLiteral("Soubor \"%1\" je %2, ne soubor dat správy.").arg(QDir::toNativeSeparators(path), popis);
+}
