@@ -314,6 +314,31 @@ TEST_F(TenantChangeTest, AFormerHolderOfTheSymbolWhoRentsNothingGivesWayToTheUni
     EXPECT_EQ(drzitel.Pasport, 0);
 }
 
+// Dvořák pays under his own symbol 9999, which no unit carries: he rented byt 1 until 31.12.2026
+// and owes its December; Novák, whose own symbol is 8888, rents it from 1.2.2027.
+TEST_F(SymbolTest, APaymentUnderAPersonsOwnSymbolStaysHisAfterHeLeftTheUnit)
+{
+    for (const auto& [najemnik, vs] : {std::pair{ids.dvorak, "9999"}, std::pair{ids.novak, "8888"}})
+        passporttest::Execute(*connection, QStringLiteral("UPDATE Najemnici SET VariabilniSymbol = '%1' WHERE ID = %2;")
+                                               .arg(QLatin1String(vs))
+                                               .arg(najemnik));
+    passporttest::InsertRow(*connection, QStringLiteral("Najemce"),
+                            {{QStringLiteral("Pasport"), ids.byt1}, {QStringLiteral("Najemnik"), ids.dvorak},
+                             {QStringLiteral("PlatiOd"), QDate(2025, 1, 1)}, {QStringLiteral("PlatiDo"), QDate(2026, 12, 31)}});
+    passporttest::InsertRow(*connection, QStringLiteral("Najemce"),
+                            {{QStringLiteral("Pasport"), ids.byt1}, {QStringLiteral("Najemnik"), ids.novak},
+                             {QStringLiteral("PlatiOd"), QDate(2027, 2, 1)}});
+    InsertPredpis(ids.dvorak, QStringLiteral("202612"), 5000, 5000, QStringLiteral("9999"));
+    // While Novák rents the unit, and while it stands empty a few days before he moves in.
+    for (const QDate& datum : {QDate(2027, 2, 10), QDate(2027, 1, 20)}) {
+        SCOPED_TRACE(datum.toString().toStdString());
+        const cPrijatePlatby::Platce platce = platby.VyhledejPlatce(predpisy, QStringLiteral("9999"), datum);
+        EXPECT_EQ(platce.NajemnikID, ids.dvorak);
+        EXPECT_EQ(platce.Pasport, ids.byt1);
+        EXPECT_EQ(cPrijatePlatby::UpozorneniPredchozi(QStringLiteral("9999"), platce), QString());
+    }
+}
+
 // Dvořák left on 31.12.2026 owing a settlement's result; the unit stands empty in January and
 // February, and Novák moves in on 1.3.2027.
 TEST_F(TenantChangeTest, OnADayTheUnitStandsEmptyTheNextTenantOrTheUnitAloneIsProposed)
