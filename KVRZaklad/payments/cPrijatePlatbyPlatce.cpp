@@ -300,10 +300,10 @@ QString PlatceDluhy(const QString& VS, const QList<PredpisPtr>& Predchozi, bool 
     const QString kdo = platci.size() == 1 ? QString()
         : Navrzen                          ? QStringLiteral("jiní nájemníci: ")
                                            : QStringLiteral("nájemníci: ");
-    return QStringLiteral("Pod var. symbolem %1 dluží %2%3%4 celkem %5; uhradí se, jen když je vyberete na záložce Nájemné.")
+    return QStringLiteral("Pod var. symbolem %1 dluží %2%3%4 celkem %5; uhradí se, jen když %6 vyberete na záložce Nájemné.")
         .arg(VS, Navrzen ? QStringLiteral("i ") : QString(), kdo,
              casti.join(QStringLiteral("; ")) + (platci.size() == 1 ? QStringLiteral(",") : QStringLiteral(";")),
-             PlatceCastka(celkem));
+             PlatceCastka(celkem), Predchozi.size() == 1 ? QStringLiteral("jej") : QStringLiteral("je"));
 }
 
 } // namespace

@@ -46,6 +46,16 @@ void CardShotsClick(QTreeWidget* list, int row)
     emit list->itemClicked(item, 0);
 }
 
+// The payments list on the office's screen, for a card with its notice as a clerk sees it there.
+frmPrijatePlatby* CardShotsPlatby(frmMain& main)
+{
+    prompt::setService(std::make_shared<CardShotsPrompt>());
+    main.MdiArea()->closeAllSubWindows();
+    main.setGeometry(0, 0, 1024, 768);
+    main.RunMenuCommand(QStringLiteral("mnuNajemnePlatby"));
+    return modPlatby::Platby(main);
+}
+
 } // namespace
 
 void PaymentCardShots(frmMain& main, const QString& out)
@@ -116,12 +126,7 @@ void PaymentCardShots(frmMain& main, const QString& out)
 
 void PaymentCardTenantChangeShots(frmMain& main, const QString& out)
 {
-    prompt::setService(std::make_shared<CardShotsPrompt>());
-    main.MdiArea()->closeAllSubWindows();
-    // The office's screen: the card with its notice as a clerk sees it there.
-    main.setGeometry(0, 0, 1024, 768);
-    main.RunMenuCommand(QStringLiteral("mnuNajemnePlatby"));
-    frmPrijatePlatby* platby = modPlatby::Platby(main);
+    frmPrijatePlatby* platby = CardShotsPlatby(main);
     if (!platby)
         return;
     jet::Database& data = BulkDatabase::Of(platby->PrijatePlatby()->Connection());
@@ -179,11 +184,7 @@ void PaymentCardTenantChangeShots(frmMain& main, const QString& out)
 
 void PaymentCardEmptyUnitShots(frmMain& main, const QString& out)
 {
-    prompt::setService(std::make_shared<CardShotsPrompt>());
-    main.MdiArea()->closeAllSubWindows();
-    main.setGeometry(0, 0, 1024, 768);
-    main.RunMenuCommand(QStringLiteral("mnuNajemnePlatby"));
-    frmPrijatePlatby* platby = modPlatby::Platby(main);
+    frmPrijatePlatby* platby = CardShotsPlatby(main);
     if (!platby)
         return;
     jet::Database& data = BulkDatabase::Of(platby->PrijatePlatby()->Connection());

@@ -645,7 +645,7 @@ TEST_F(PaymentCardWindow, OnADayTheUnitStandsEmptyTheNextTenantOrTheUnitAloneIsP
     const Change z = horakLeavesRuzickovaComes();
     ASSERT_NE(z.byt, 0);
     const QString dluh = QStringLiteral("Pod var. symbolem 001005 dluží %1Horák Václav: 1 předpis (04/2026), celkem "
-                                        "3\u00a0370,00 Kč; uhradí se, jen když je vyberete na záložce Nájemné.");
+                                        "3\u00a0370,00 Kč; uhradí se, jen když jej vyberete na záložce Nájemné.");
 
     frmPrijatePlatbyDlg* c = newCardOn(QDate(2027, 1, 29), QStringLiteral("001005"));
     ASSERT_TRUE(c);

@@ -224,7 +224,7 @@ TEST_F(TenantChangeTest, AFormerTenantsDebtBeforeAnEmptyMonthLeavesTheNewTenantH
     // alone, neither of them without a word.
     Navrzen(platby.VyhledejPlatce(predpisy, QStringLiteral("001006"), QDate(2027, 1, 15)), 0,
             QStringLiteral("Jednotka je ke dni platby volná, nájemník není navržen. Pod var. symbolem 001006 dluží Dvořák "
-                           "Petr: 1 předpis (12/2026), celkem 11\u00a0050,00 Kč; uhradí se, jen když je vyberete na záložce "
+                           "Petr: 1 předpis (12/2026), celkem 11\u00a0050,00 Kč; uhradí se, jen když jej vyberete na záložce "
                            "Nájemné. Od 1.3.2027 ji má v nájmu Novák Jan."));
 }
 
@@ -347,7 +347,7 @@ TEST_F(TenantChangeTest, OnADayTheUnitStandsEmptyTheNextTenantOrTheUnitAloneIsPr
     const int vysledek = InsertPredpis(ids.dvorak, QStringLiteral("202604"), 3370, 3370, QStringLiteral("001006"),
                                        {{QStringLiteral("TypPredpisu"), 3}});
     const QString dluh = QStringLiteral("Pod var. symbolem 001006 dluží %1Dvořák Petr: 1 předpis (04/2026), celkem "
-                                        "3\u00a0370,00 Kč; uhradí se, jen když je vyberete na záložce Nájemné.");
+                                        "3\u00a0370,00 Kč; uhradí se, jen když jej vyberete na záložce Nájemné.");
     const QString navrzen = QStringLiteral("Jednotka je ke dni platby volná; navržen je nájemník, jehož nájem začíná 1.3.2027. ")
         + dluh.arg(QStringLiteral("i "));
     const QString nikdo = QStringLiteral("Jednotka je ke dni platby volná, nájemník není navržen. ") + dluh.arg(QString())
