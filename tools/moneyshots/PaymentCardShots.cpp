@@ -155,6 +155,8 @@ void PaymentCardTenantChangeShots(frmMain& main, const QString& out)
                  {today.addDays(-20), pasport, former}, jet::Dialect::Ado);
     data.execute(QStringLiteral("INSERT INTO Najemce (Pasport, Najemnik, PlatiOd) VALUES (?, ?, ?);"),
                  {pasport, tenant, today.addDays(-10)}, jet::Dialect::Ado);
+    // The unit's stored tenant, as the agenda's upkeep sets it: the unit combo names him.
+    data.execute(QStringLiteral("UPDATE Pasporty SET Najemce = ? WHERE ID = ?;"), {tenant, pasport}, jet::Dialect::Ado);
     const auto prescribe = [&](const QString& obdobi, const QVariant& najemnik, const QVariant& castka, int typ) {
         data.execute(QStringLiteral("INSERT INTO Predpisy (Pasport, Obdobi, Najemnik, DatumTvorby, Celkem, KUhrade, VS, "
                                     "TypPredpisu, RowGUID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?);"),
@@ -214,6 +216,7 @@ void PaymentCardEmptyUnitShots(frmMain& main, const QString& out)
                  {today.addDays(-5), pasport, former}, jet::Dialect::Ado);
     data.execute(QStringLiteral("INSERT INTO Najemce (Pasport, Najemnik, PlatiOd) VALUES (?, ?, ?);"),
                  {pasport, next, today.addDays(3)}, jet::Dialect::Ado);
+    data.execute(QStringLiteral("UPDATE Pasporty SET Najemce = ? WHERE ID = ?;"), {next, pasport}, jet::Dialect::Ado);
     const auto card = [&](const QString& name) {
         platby->HotKeyF5();
         auto* c = qobject_cast<frmPrijatePlatbyDlg*>(main.MultiForms().Item(QStringLiteral("IncomCashNew")));
