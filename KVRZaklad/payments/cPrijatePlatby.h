@@ -100,7 +100,7 @@ public:
     // else stays with the payer of the oldest prescription. With nothing owed, a person whose own
     // symbol it is comes first while he rents any unit on Datum; one who rents nothing only where
     // no unit carries the symbol. A unit standing empty on Datum gives the tenant whose tenancy
-    // there begins next, where his tenancy begins within a month or something of his there is
+    // there begins next, where his tenancy begins within a month or one of its months is
     // prescribed, else the unit alone. Without a date: the payer of the oldest prescription, else
     // its unit alone, else the person, else a tenant of the unit.
     Platce VyberPlatce(const QList<PredpisPtr>& Dluzne, const QString& VS, const QDate& Datum) const;

@@ -231,16 +231,19 @@ bool PlatceZPredpisu(jet::Database& database, const QList<PredpisPtr>& Dluzne, c
 }
 
 // Nobody rents the symbol's units on the day: the tenant whose tenancy begins next, where it
-// begins within a month (a first rent paid ahead) or something of his there is prescribed; else
-// the unit alone for the clerk to decide, never the former tenant.
+// begins within a month (a first rent paid ahead) or a month of it is prescribed (not one of an
+// earlier tenancy of his there); else the unit alone for the clerk to decide, never the former
+// tenant.
 void PlatceVolneJednotky(jet::Database& database, const QList<PredpisPtr>& Dluzne, const QList<int>& Jednotky,
                          const QDate& Datum, Platce& Platce)
 {
     const PlatceNajem dalsi = PlatceNajemPo(database, Jednotky, Datum);
     const bool navrzen = dalsi.Najemnik != 0
         && (dalsi.Od <= Datum.addMonths(1)
-            || PlatcePrvniID(database, QStringLiteral("SELECT TOP 1 ID FROM Predpisy WHERE Pasport = ? AND Najemnik = ?;"),
-                             {dalsi.Pasport, dalsi.Najemnik}) != 0);
+            || PlatcePrvniID(database,
+                             QStringLiteral("SELECT TOP 1 ID FROM Predpisy WHERE Pasport = ? AND Najemnik = ? AND Obdobi >= ?;"),
+                             {dalsi.Pasport, dalsi.Najemnik, dalsi.Od.toString(QStringLiteral("yyyyMM"))})
+                   != 0);
     PlatceZPredpisu(database, Dluzne, {navrzen ? dalsi.Najemnik : 0, dalsi.Najemnik != 0 ? dalsi.Pasport : Jednotky.front(), true},
                     Platce);
     Platce.Volna = true;

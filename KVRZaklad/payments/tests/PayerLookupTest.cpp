@@ -197,6 +197,8 @@ TEST_F(TenantChangeTest, AnEmptyMonthNeverGivesThePaymentTheFormerTenant)
     for (const char* obdobi : {"202701", "202702"})
         InsertPredpis(0, QLatin1String(obdobi), 11050, 11050, QStringLiteral("001006"));
     const QString volna = QStringLiteral("Jednotka je ke dni platby volná; navržen je nájemník, jehož nájem začíná 1.3.2027.");
+    // A month of an earlier tenancy of his there, long paid, is none of this one.
+    InsertPredpis(ids.novak, QStringLiteral("202305"), 9000, 0, QStringLiteral("001006"));
     const int brezen = Navrhy({
         {false, QDate(2027, 3, 10), ids.novak, QString()},
         {false, QDate(2027, 2, 10), ids.novak, volna},   // the unit stands empty: his first rent paid ahead
