@@ -54,8 +54,8 @@ public:
     void setMnozstvi_vody(float value) { SetSingle(Col::Mnozstvi_vody, value); }
     bool ProvedenOdecet() const { return Bool(Col::ProvedenOdecet); }
     void setProvedenOdecet(bool value) { SetValue(Col::ProvedenOdecet, value); }
-    // The last day of the former month's tenant, when his tenancy ended within this month and
-    // the month went to his successor; known while the settlement is built, not stored.
+    // The last day of the tenancy valid on the day before this month, when it ended within this
+    // month and the month went to another tenant; known while the settlement is built, not stored.
     QDate KonecPredchozihoNajmu() const { return m_KonecPredchozihoNajmu; }
     void setKonecPredchozihoNajmu(const QDate& value) { m_KonecPredchozihoNajmu = value; }
 

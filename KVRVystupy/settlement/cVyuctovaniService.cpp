@@ -78,15 +78,15 @@ int ServiceNajemce(const QList<ServiceTenancy>& tenancies, const QDate& first, c
     return !valid || vb::isNullOrEmpty(valid->Najemnik) ? 0 : vb::CLng(valid->Najemnik);
 }
 
-// The last day of the tenancy that gave the month before its tenant, when it ended within this
-// month and this month went to another tenant; else none.
-QDate ServiceKonecPredchoziho(const QList<ServiceTenancy>& tenancies, const cVyuctovaniPolozkyObdobiItem& Pred,
-                              const cVyuctovaniPolozkyObdobiItem& Month)
+// The last day of the tenancy valid on the day before the month, when it ended within the month
+// and the month went to another tenant; else none. Also for the settlement's first month, whose
+// leaver has no month in it.
+QDate ServiceKonecPredchoziho(const QList<ServiceTenancy>& tenancies, const cVyuctovaniPolozkyObdobiItem& Month)
 {
-    if (Pred.Najemce() == Month.Najemce() || Pred.Najemce() == 0)
+    const ServiceTenancy* odchazejici = ServicePlatny(tenancies, Month.ObdobiDateLO().addDays(-1));
+    if (!odchazejici || vb::isNullOrEmpty(odchazejici->Najemnik) || vb::CLng(odchazejici->Najemnik) == Month.Najemce())
         return QDate();
-    const ServiceTenancy* odchazejici = ServicePlatny(tenancies, Pred.ObdobiDateHI());
-    const QDate konec = odchazejici ? odchazejici->Do() : QDate();
+    const QDate konec = odchazejici->Do();
     return konec.isValid() && konec >= Month.ObdobiDateLO() && konec < Month.ObdobiDateHI() ? konec : QDate();
 }
 
@@ -296,13 +296,10 @@ bool cVyuctovaniService::PriraditNajemce()
                              });
         for (const auto& item : Polozky()) {
             const auto rows = najemci.value(item->Pasport());
-            std::shared_ptr<cVyuctovaniPolozkyObdobiItem> pred;
             for (const auto& entry : item->Obdobi().Items()) {
                 const auto month = cVyuctovaniPolozkyObdobi::Typed(entry);
                 month->setNajemce(ServiceNajemce(rows, month->ObdobiDateLO(), month->ObdobiDateHI()));
-                if (pred)
-                    month->setKonecPredchozihoNajmu(ServiceKonecPredchoziho(rows, *pred, *month));
-                pred = month;
+                month->setKonecPredchozihoNajmu(ServiceKonecPredchoziho(rows, *month));
             }
             item->CheckZmenaNajemce();
             ValueInc();

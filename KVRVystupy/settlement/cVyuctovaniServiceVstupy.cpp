@@ -74,16 +74,15 @@ void VstupyJednotka(QString& Jednotka, const cMeridlaItem& Meridlo)
 }
 
 // The days the item's tenancies ended on within a month their successor took, each with the
-// leaver's last month.
+// leaver's last month: the month before. Before the first month it is the year before's, where
+// the reading opens the period as it opens the whole period.
 cMeridlaHodnoty::KonceNajmu VstupyKonceNajmu(const cVyuctovaniPolozkyItem& Item)
 {
     cMeridlaHodnoty::KonceNajmu konce;
-    QString pred;
     for (const auto& entry : Item.Obdobi().Items()) {
         const auto month = cVyuctovaniPolozkyObdobi::Typed(entry);
-        if (month->KonecPredchozihoNajmu().isValid() && !pred.isEmpty())
-            konce.insert(month->KonecPredchozihoNajmu(), pred);
-        pred = month->Obdobi();
+        if (month->KonecPredchozihoNajmu().isValid())
+            konce.insert(month->KonecPredchozihoNajmu(), month->ObdobiDateLO().addMonths(-1).toString(QStringLiteral("yyyyMM")));
     }
     return konce;
 }

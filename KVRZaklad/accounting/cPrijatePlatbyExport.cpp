@@ -289,7 +289,10 @@ int cPrijatePlatbyExport::Run::Propoj(jet::Recordset& platba, int najemnikID)
     }
     // Without a payer it matches no prescription: those without one are an empty unit's.
     if (najemnikID == 0 || m_OsobaRow < 0) {
-        Chyba(platbaID, 5, QStringLiteral("Plátce platby není v evidenci osob. Platba nebude exportována !"), true);
+        Chyba(platbaID, 5,
+              (najemnikID == 0 ? QStringLiteral("Platba nemá plátce.") : QStringLiteral("Plátce platby není v evidenci osob."))
+                  + QStringLiteral(" Platba nebude exportována !"),
+              true);
         return 0;
     }
     jet::Recordset& predpisy = *m_Predpisy->innerRecordset();

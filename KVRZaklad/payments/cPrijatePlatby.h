@@ -95,12 +95,14 @@ public:
     Platce VyhledejPlatce(cPredpisy& Predpisy, const QString& VS, const QDate& Datum) const;
     // The payer of a payment of Datum under VS, of which Dluzne are the prescriptions still owed
     // (period order). The symbol's units are those of Dluzne and the flats and spaces that carry
-    // it. Whoever rents one of them on Datum pays, with that unit, owing or not. With nothing
-    // owed, a person whose own symbol it is comes first while he rents any unit on Datum; one who
-    // rents nothing only where no unit carries the symbol. A unit standing empty on Datum gives
-    // the tenant whose tenancy there begins next, where his tenancy begins within a month or
-    // something of his there is prescribed, else the unit alone. Without a date: the payer of the
-    // oldest prescription, else its unit alone, else the person, else a tenant of the unit.
+    // it. Whoever rents one of them on Datum pays, with that unit, owing or not; but a person's
+    // own symbol that no unit carries gives only a tenant who holds it too or owes under it, and
+    // else stays with the payer of the oldest prescription. With nothing owed, a person whose own
+    // symbol it is comes first while he rents any unit on Datum; one who rents nothing only where
+    // no unit carries the symbol. A unit standing empty on Datum gives the tenant whose tenancy
+    // there begins next, where his tenancy begins within a month or one of its months is
+    // prescribed, else the unit alone. Without a date: the payer of the oldest prescription, else
+    // its unit alone, else the person, else a tenant of the unit.
     Platce VyberPlatce(const QList<PredpisPtr>& Dluzne, const QString& VS, const QDate& Datum) const;
     // Of Pasporty in their order, the first unit rented on the day and who rents it: the tenancy
     // begun by then and not ended before; {0, 0} when none is (or after a failure, said).

@@ -15,6 +15,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -93,13 +94,10 @@ struct PlatceVolba {
     bool PodleJednotky = false;
 };
 
-// The units the symbol's prescriptions name, then the flats and spaces that carry it.
-QList<int> PlatceJednotky(jet::Database& database, const QList<PredpisPtr>& Dluzne, const QString& VS)
+// The flats and spaces that carry the symbol.
+QList<int> PlatceNesouci(jet::Database& database, const QString& VS)
 {
-    QList<int> jednotky;
-    for (const PredpisPtr& predpis : Dluzne)
-        if (predpis->Pasport() != 0 && !jednotky.contains(predpis->Pasport()))
-            jednotky << predpis->Pasport();
+    QList<int> nesouci;
     for (const auto& [tabulka, typ] : {std::pair{QStringLiteral("PasportyByty"), 2}, std::pair{QStringLiteral("PasportyProstory"), 3}})
         for (const QVariant& id : PlatceSloupec(database,
                                                 QStringLiteral("SELECT Pasporty.ID FROM Pasporty INNER JOIN %1 ON Pasporty.PasportSource "
@@ -108,8 +106,20 @@ QList<int> PlatceJednotky(jet::Database& database, const QList<PredpisPtr>& Dluz
                                                     .arg(tabulka)
                                                     .arg(typ),
                                                 {VS}))
-            if (!jednotky.contains(id.toInt()))
-                jednotky << id.toInt();
+            nesouci << id.toInt();
+    return nesouci;
+}
+
+// The units the symbol's prescriptions name, then those that carry it.
+QList<int> PlatceJednotky(const QList<PredpisPtr>& Dluzne, const QList<int>& Nesouci)
+{
+    QList<int> jednotky;
+    for (const PredpisPtr& predpis : Dluzne)
+        if (predpis->Pasport() != 0 && !jednotky.contains(predpis->Pasport()))
+            jednotky << predpis->Pasport();
+    for (const int id : Nesouci)
+        if (!jednotky.contains(id))
+            jednotky << id;
     return jednotky;
 }
 
@@ -123,9 +133,10 @@ QList<int> PlatceDrzitele(jet::Database& database, const QString& VS)
     return drzitele;
 }
 
-// Of Pasporty in their order, the first unit rented on the day and its tenancy then (the one
-// begun latest by then and not ended before); none when none is.
-PlatceNajem PlatceNajemKeDni(jet::Database& database, const QList<int>& Pasporty, const QDate& Datum)
+// Of Pasporty in their order, the first unit rented on the day by a tenant Plati accepts, and
+// his tenancy then (the one begun latest by then and not ended before); none when none is.
+PlatceNajem PlatceNajemKeDni(jet::Database& database, const QList<int>& Pasporty, const QDate& Datum,
+                             const std::function<bool(const PlatceNajem&)>& Plati)
 {
     if (Pasporty.isEmpty())
         return {};
@@ -142,8 +153,8 @@ PlatceNajem PlatceNajemKeDni(jet::Database& database, const QList<int>& Pasporty
         if (const int pasport = rows->value(0).toInt(); !najmy.contains(pasport))
             najmy.insert(pasport, {pasport, vb::Nz(rows->value(1), 0).toInt(), rows->value(2).toDate()});
     for (const int pasport : Pasporty)
-        if (najmy.value(pasport).Najemnik != 0)
-            return najmy.value(pasport);
+        if (const PlatceNajem najem = najmy.value(pasport); najem.Najemnik != 0 && Plati(najem))
+            return najem;
     return {};
 }
 
@@ -220,16 +231,19 @@ bool PlatceZPredpisu(jet::Database& database, const QList<PredpisPtr>& Dluzne, c
 }
 
 // Nobody rents the symbol's units on the day: the tenant whose tenancy begins next, where it
-// begins within a month (a first rent paid ahead) or something of his there is prescribed; else
-// the unit alone for the clerk to decide, never the former tenant.
+// begins within a month (a first rent paid ahead) or a month of it is prescribed (not one of an
+// earlier tenancy of his there); else the unit alone for the clerk to decide, never the former
+// tenant.
 void PlatceVolneJednotky(jet::Database& database, const QList<PredpisPtr>& Dluzne, const QList<int>& Jednotky,
                          const QDate& Datum, Platce& Platce)
 {
     const PlatceNajem dalsi = PlatceNajemPo(database, Jednotky, Datum);
     const bool navrzen = dalsi.Najemnik != 0
         && (dalsi.Od <= Datum.addMonths(1)
-            || PlatcePrvniID(database, QStringLiteral("SELECT TOP 1 ID FROM Predpisy WHERE Pasport = ? AND Najemnik = ?;"),
-                             {dalsi.Pasport, dalsi.Najemnik}) != 0);
+            || PlatcePrvniID(database,
+                             QStringLiteral("SELECT TOP 1 ID FROM Predpisy WHERE Pasport = ? AND Najemnik = ? AND Obdobi >= ?;"),
+                             {dalsi.Pasport, dalsi.Najemnik, dalsi.Od.toString(QStringLiteral("yyyyMM"))})
+                   != 0);
     PlatceZPredpisu(database, Dluzne, {navrzen ? dalsi.Najemnik : 0, dalsi.Najemnik != 0 ? dalsi.Pasport : Jednotky.front(), true},
                     Platce);
     Platce.Volna = true;
@@ -289,10 +303,10 @@ QString PlatceDluhy(const QString& VS, const QList<PredpisPtr>& Predchozi, bool 
     const QString kdo = platci.size() == 1 ? QString()
         : Navrzen                          ? QStringLiteral("jiní nájemníci: ")
                                            : QStringLiteral("nájemníci: ");
-    return QStringLiteral("Pod var. symbolem %1 dluží %2%3%4 celkem %5; uhradí se, jen když je vyberete na záložce Nájemné.")
+    return QStringLiteral("Pod var. symbolem %1 dluží %2%3%4 celkem %5; uhradí se, jen když %6 vyberete na záložce Nájemné.")
         .arg(VS, Navrzen ? QStringLiteral("i ") : QString(), kdo,
              casti.join(QStringLiteral("; ")) + (platci.size() == 1 ? QStringLiteral(",") : QStringLiteral(";")),
-             PlatceCastka(celkem));
+             PlatceCastka(celkem), Predchozi.size() == 1 ? QStringLiteral("jej") : QStringLiteral("je"));
 }
 
 } // namespace
@@ -302,21 +316,30 @@ cPrijatePlatby::Platce cPrijatePlatby::VyberPlatce(const QList<PredpisPtr>& Dluz
     Platce platce;
     const bool vybran = modMain::Trap(Where(QStringLiteral("VyberPlatce")), false, [&] {
         jet::Database& database = BulkDatabase::Of(Connection());
-        const QList<int> jednotky = PlatceJednotky(database, Dluzne, VS);
+        const QList<int> nesouci = PlatceNesouci(database, VS);
+        const QList<int> jednotky = PlatceJednotky(Dluzne, nesouci);
         if (!Datum.isValid()) {
             PlatceBezData(database, Dluzne, VS, jednotky, platce);
             return true;
         }
-        const PlatceNajem najem = PlatceNajemKeDni(database, jednotky, Datum);
+        const QList<int> drzitele = PlatceDrzitele(database, VS);
+        // A person's own symbol, which no unit carries, stays his after he left the unit of his
+        // prescriptions: its next tenant is no payer of it unless he owes under it or holds it too.
+        const bool osobni = nesouci.isEmpty() && !drzitele.isEmpty();
+        const PlatceNajem najem = PlatceNajemKeDni(database, jednotky, Datum, [&](const PlatceNajem& n) {
+            return !osobni || drzitele.contains(n.Najemnik)
+                || std::any_of(Dluzne.cbegin(), Dluzne.cend(), [&](const PredpisPtr& p) { return p->Najemnik() == n.Najemnik; });
+        });
         if (!Dluzne.isEmpty()) {
             if (najem.Najemnik != 0)
                 PlatceZPredpisu(database, Dluzne, {najem.Najemnik, najem.Pasport, true}, platce);
+            else if (osobni)
+                PlatceBezData(database, Dluzne, VS, jednotky, platce);
             else if (!jednotky.isEmpty())
                 PlatceVolneJednotky(database, Dluzne, jednotky, Datum, platce);
             return true;
         }
         // Nothing owed: a person keeps his own symbol while he rents.
-        const QList<int> drzitele = PlatceDrzitele(database, VS);
         const QList<int> najimaji = PlatceNajimajiKeDni(database, drzitele, Datum);
         if (!najimaji.isEmpty() && !najimaji.contains(najem.Najemnik))
             platce.NajemnikID = najimaji.front();
@@ -338,7 +361,7 @@ std::pair<int, int> cPrijatePlatby::NajemceKeDni(const QList<int>& Pasporty, con
         return {0, 0};
     PlatceNajem najem;
     modMain::Trap(Where(QStringLiteral("NajemceKeDni")), false, [&] {
-        najem = PlatceNajemKeDni(BulkDatabase::Of(Connection()), Pasporty, Datum);
+        najem = PlatceNajemKeDni(BulkDatabase::Of(Connection()), Pasporty, Datum, [](const PlatceNajem&) { return true; });
         return true;
     });
     return {najem.Pasport, najem.Najemnik};

@@ -46,6 +46,16 @@ void CardShotsClick(QTreeWidget* list, int row)
     emit list->itemClicked(item, 0);
 }
 
+// The payments list on the office's screen, for a card with its notice as a clerk sees it there.
+frmPrijatePlatby* CardShotsPlatby(frmMain& main)
+{
+    prompt::setService(std::make_shared<CardShotsPrompt>());
+    main.MdiArea()->closeAllSubWindows();
+    main.setGeometry(0, 0, 1024, 768);
+    main.RunMenuCommand(QStringLiteral("mnuNajemnePlatby"));
+    return modPlatby::Platby(main);
+}
+
 } // namespace
 
 void PaymentCardShots(frmMain& main, const QString& out)
@@ -116,12 +126,7 @@ void PaymentCardShots(frmMain& main, const QString& out)
 
 void PaymentCardTenantChangeShots(frmMain& main, const QString& out)
 {
-    prompt::setService(std::make_shared<CardShotsPrompt>());
-    main.MdiArea()->closeAllSubWindows();
-    // The office's screen: the card with its notice as a clerk sees it there.
-    main.setGeometry(0, 0, 1024, 768);
-    main.RunMenuCommand(QStringLiteral("mnuNajemnePlatby"));
-    frmPrijatePlatby* platby = modPlatby::Platby(main);
+    frmPrijatePlatby* platby = CardShotsPlatby(main);
     if (!platby)
         return;
     jet::Database& data = BulkDatabase::Of(platby->PrijatePlatby()->Connection());
@@ -150,6 +155,8 @@ void PaymentCardTenantChangeShots(frmMain& main, const QString& out)
                  {today.addDays(-20), pasport, former}, jet::Dialect::Ado);
     data.execute(QStringLiteral("INSERT INTO Najemce (Pasport, Najemnik, PlatiOd) VALUES (?, ?, ?);"),
                  {pasport, tenant, today.addDays(-10)}, jet::Dialect::Ado);
+    // The unit's stored tenant, as the agenda's upkeep sets it: the unit combo names him.
+    data.execute(QStringLiteral("UPDATE Pasporty SET Najemce = ? WHERE ID = ?;"), {tenant, pasport}, jet::Dialect::Ado);
     const auto prescribe = [&](const QString& obdobi, const QVariant& najemnik, const QVariant& castka, int typ) {
         data.execute(QStringLiteral("INSERT INTO Predpisy (Pasport, Obdobi, Najemnik, DatumTvorby, Celkem, KUhrade, VS, "
                                     "TypPredpisu, RowGUID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?);"),
@@ -179,11 +186,7 @@ void PaymentCardTenantChangeShots(frmMain& main, const QString& out)
 
 void PaymentCardEmptyUnitShots(frmMain& main, const QString& out)
 {
-    prompt::setService(std::make_shared<CardShotsPrompt>());
-    main.MdiArea()->closeAllSubWindows();
-    main.setGeometry(0, 0, 1024, 768);
-    main.RunMenuCommand(QStringLiteral("mnuNajemnePlatby"));
-    frmPrijatePlatby* platby = modPlatby::Platby(main);
+    frmPrijatePlatby* platby = CardShotsPlatby(main);
     if (!platby)
         return;
     jet::Database& data = BulkDatabase::Of(platby->PrijatePlatby()->Connection());
@@ -213,6 +216,7 @@ void PaymentCardEmptyUnitShots(frmMain& main, const QString& out)
                  {today.addDays(-5), pasport, former}, jet::Dialect::Ado);
     data.execute(QStringLiteral("INSERT INTO Najemce (Pasport, Najemnik, PlatiOd) VALUES (?, ?, ?);"),
                  {pasport, next, today.addDays(3)}, jet::Dialect::Ado);
+    data.execute(QStringLiteral("UPDATE Pasporty SET Najemce = ? WHERE ID = ?;"), {next, pasport}, jet::Dialect::Ado);
     const auto card = [&](const QString& name) {
         platby->HotKeyF5();
         auto* c = qobject_cast<frmPrijatePlatbyDlg*>(main.MultiForms().Item(QStringLiteral("IncomCashNew")));

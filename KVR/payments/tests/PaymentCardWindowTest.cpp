@@ -649,7 +649,7 @@ TEST_F(PaymentCardWindow, OnADayTheUnitStandsEmptyTheNextTenantOrTheUnitAloneIsP
                                  {z.former});
     ASSERT_GT(vb::CCur(owed), vb::Currency(0));
     const QString dluh = QStringLiteral("Pod var. symbolem 001005 dluží %1Horák Václav: 1 předpis (04/2026), celkem %2 Kč; "
-                                        "uhradí se, jen když je vyberete na záložce Nájemné.")
+                                        "uhradí se, jen když jej vyberete na záložce Nájemné.")
                              .arg(QStringLiteral("%1"), vb::Format(QVariant::fromValue(vb::CCur(owed)), QStringLiteral("Standard")));
 
     frmPrijatePlatbyDlg* c = newCardOn(QDate(2027, 1, 29), QStringLiteral("001005"));

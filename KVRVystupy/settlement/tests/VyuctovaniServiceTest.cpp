@@ -20,6 +20,20 @@ using namespace settlementtest;
 
 namespace {
 
+// A new settlement of the passport by the method over the periods, not built yet.
+std::shared_ptr<cVyuctovaniItem> NoveVyuctovani(const std::shared_ptr<cConnection>& connection, int pasport, int druh, int metoda,
+                                                const char* od, const char* doKdy)
+{
+    auto item = std::make_shared<cVyuctovaniItem>();
+    item->setConnection(connection);
+    item->setPasport(pasport);
+    item->setDruhSluzby(druh);
+    item->setMetoda(metoda);
+    item->setObdobiOd(QLatin1String(od));
+    item->setObdobiDo(QLatin1String(doKdy));
+    return item;
+}
+
 // A building (10) with two floors: "1. patro" (11) holds flats 22 and 24, "2. patro" (12)
 // flat 21; the space 23 hangs directly under the building. Flat 22 changes its tenant on the
 // 16th of June and its residents in July; flat 21 is empty until March.
@@ -90,6 +104,10 @@ protected:
         }
     }
 
+    std::shared_ptr<cVyuctovaniItem> Nove(int pasport, int druh, int metoda, const char* od, const char* doKdy)
+    {
+        return NoveVyuctovani(connection, pasport, druh, metoda, od, doKdy);
+    }
     void Meridlo(int id, int pasport, int metoda, const char* jednotka)
     {
         Execute(QStringLiteral("INSERT INTO Meridla (ID, Pasport, Urceni, MetodaOdectu, VyrobniCislo, Popis, Merna_jednotka, "
@@ -161,13 +179,7 @@ protected:
         Odecet(1, "202612", 20);
         Meridlo(3, 24, 1, "m3");
         Odecet(3, "202612", 8.5f);
-        auto built = std::make_shared<cVyuctovaniItem>();
-        built->setConnection(connection);
-        built->setPasport(10);
-        built->setDruhSluzby(1);
-        built->setMetoda(2);
-        built->setObdobiOd(QStringLiteral("202601"));
-        built->setObdobiDo(QStringLiteral("202612"));
+        auto built = Nove(10, 1, 2, "202601", "202612");
         EXPECT_TRUE(built->Service().CreateStructures());
         built->setMerne_naklady_voda(Kc("30"));
         EXPECT_TRUE(built->Service().VypocetVyuctovaniMeridlaPomer());
@@ -603,13 +615,7 @@ namespace {
 std::shared_ptr<cVyuctovaniItem> PodleOsob(const std::shared_ptr<cConnection>& connection, int pasport, int sluzba,
                                             const char* od, const char* doKdy, bool ulozit)
 {
-    auto item = std::make_shared<cVyuctovaniItem>();
-    item->setConnection(connection);
-    item->setPasport(pasport);
-    item->setDruhSluzby(sluzba);
-    item->setMetoda(kvrDruhSluzbyVyuctovani_Osoby);
-    item->setObdobiOd(QLatin1String(od));
-    item->setObdobiDo(QLatin1String(doKdy));
+    auto item = NoveVyuctovani(connection, pasport, sluzba, kvrDruhSluzbyVyuctovani_Osoby, od, doKdy);
     item->setOznaceni(QStringLiteral("Vodné %1").arg(QLatin1String(od)));
     if (!item->Service().CreateStructures())
         return nullptr;
@@ -726,13 +732,7 @@ TEST_F(VyuctovaniServiceTest, AReadingOnATenancysLastDayClosesTheLeaversConsumpt
                                    "VALUES (7, %1, #%2#, '%3', FALSE, '%4');")
                         .arg(double(c.stavy[size_t(i)]))
                         .arg(odecty.at(i).first, odecty.at(i).second, NewGuidString(false)));
-        auto built = std::make_shared<cVyuctovaniItem>();
-        built->setConnection(connection);
-        built->setPasport(21);
-        built->setDruhSluzby(c.urceni);
-        built->setMetoda(c.metoda);
-        built->setObdobiOd(QStringLiteral("202701"));
-        built->setObdobiDo(QStringLiteral("202703"));
+        auto built = Nove(21, c.urceni, c.metoda, "202701", "202703");
         ASSERT_TRUE(built->Service().CreateStructures());
         const auto byt = built->Polozky()->FindPasport(21);
         ASSERT_TRUE(byt);
@@ -777,4 +777,39 @@ TEST_F(VyuctovaniServiceTest, AReadingOnATenancysLastDayClosesTheLeaversConsumpt
         Execute(QStringLiteral("DELETE FROM VyuctovaniPomery;"));
         Execute(QStringLiteral("DELETE FROM Vyuctovani;"));
     }
+}
+
+// Flat 21 in 2027: Veselá (601) leaves on 14 January, so January is Příchozí's (602), who
+// leaves at the end of February for Nový (603). The reading of Veselá's last day closes her
+// consumption, though she has no month in the settlement: it opens Příchozí's, as a reading in
+// the first month opens the whole period.
+TEST_F(VyuctovaniServiceTest, AReadingOnTheChangeDayOfTheFirstMonthOpensTheSuccessorsConsumption)
+{
+    Execute(QStringLiteral("DELETE FROM MeridlaHodnoty;"));
+    Execute(QStringLiteral("DELETE FROM Meridla;"));
+    Execute(QStringLiteral("DELETE FROM Najemce WHERE Pasport = 21;"));
+    for (const char* najem : {"601, #2026-03-01#, #2027-01-14#", "602, #2027-01-15#, #2027-02-28#", "603, #2027-03-01#, NULL"})
+        Execute(QStringLiteral("INSERT INTO Najemce (Pasport, Najemnik, PlatiOd, PlatiDo) VALUES (21, %1);").arg(QLatin1String(najem)));
+    Execute(QStringLiteral("INSERT INTO Meridla (ID, Pasport, Urceni, MetodaOdectu, VyrobniCislo, Popis, Merna_jednotka, Montaz, "
+                           "RowGUID) VALUES (7, 21, 1, 1, 'SN7', 'Vodoměr', 'm3', #2025-01-01#, '%1');")
+                .arg(NewGuidString(false)));
+    for (const char* odecet : {"158.5, #2026-12-31#, '202612'", "160, #2027-01-14#, '202701'", "161, #2027-02-28#, '202702'",
+                               "162, #2027-03-31#, '202703'"})
+        Execute(QStringLiteral("INSERT INTO MeridlaHodnoty (Meridlo, Hodnota, Odecet, OdecetObdobi, PrvniHodnota, RowGUID) "
+                               "VALUES (7, %1, FALSE, '%2');")
+                    .arg(QLatin1String(odecet), NewGuidString(false)));
+    auto built = Nove(21, 1, 2, "202701", "202703");
+    ASSERT_TRUE(built->Service().CreateStructures());
+    const auto byt = built->Polozky()->FindPasport(21);
+    ASSERT_TRUE(byt);
+    const std::array<float, 3> mesice{0.0f, 1.0f, 1.0f};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(byt->Obdobi().Item(i + 1)->Mnozstvi_vody(), mesice[size_t(i)], 0.0001) << i;
+    ASSERT_EQ(byt->Meridla().Count(), 2);
+    EXPECT_EQ(byt->Meridla().Item(1)->Pocatecni_stav(), 160.0f);
+    EXPECT_EQ(byt->Meridla().Item(1)->Konecny_stav(), 161.0f);
+    const auto osoby = byt->RozdelOsoby_Meridla(1);
+    ASSERT_EQ(osoby->Count(), 2);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_NEAR(cVyuctovaniOsoby::Typed(osoby->Items().at(i))->Mnozstvi_vody(), 1.0, 0.0001) << i;
 }

@@ -197,6 +197,8 @@ TEST_F(TenantChangeTest, AnEmptyMonthNeverGivesThePaymentTheFormerTenant)
     for (const char* obdobi : {"202701", "202702"})
         InsertPredpis(0, QLatin1String(obdobi), 11050, 11050, QStringLiteral("001006"));
     const QString volna = QStringLiteral("Jednotka je ke dni platby volná; navržen je nájemník, jehož nájem začíná 1.3.2027.");
+    // A month of an earlier tenancy of his there, long paid, is none of this one.
+    InsertPredpis(ids.novak, QStringLiteral("202305"), 9000, 0, QStringLiteral("001006"));
     const int brezen = Navrhy({
         {false, QDate(2027, 3, 10), ids.novak, QString()},
         {false, QDate(2027, 2, 10), ids.novak, volna},   // the unit stands empty: his first rent paid ahead
@@ -224,7 +226,7 @@ TEST_F(TenantChangeTest, AFormerTenantsDebtBeforeAnEmptyMonthLeavesTheNewTenantH
     // alone, neither of them without a word.
     Navrzen(platby.VyhledejPlatce(predpisy, QStringLiteral("001006"), QDate(2027, 1, 15)), 0,
             QStringLiteral("Jednotka je ke dni platby volná, nájemník není navržen. Pod var. symbolem 001006 dluží Dvořák "
-                           "Petr: 1 předpis (12/2026), celkem 11\u00a0050,00 Kč; uhradí se, jen když je vyberete na záložce "
+                           "Petr: 1 předpis (12/2026), celkem 11\u00a0050,00 Kč; uhradí se, jen když jej vyberete na záložce "
                            "Nájemné. Od 1.3.2027 ji má v nájmu Novák Jan."));
 }
 
@@ -314,6 +316,31 @@ TEST_F(TenantChangeTest, AFormerHolderOfTheSymbolWhoRentsNothingGivesWayToTheUni
     EXPECT_EQ(drzitel.Pasport, 0);
 }
 
+// Dvořák pays under his own symbol 9999, which no unit carries: he rented byt 1 until 31.12.2026
+// and owes its December; Novák, whose own symbol is 8888, rents it from 1.2.2027.
+TEST_F(SymbolTest, APaymentUnderAPersonsOwnSymbolStaysHisAfterHeLeftTheUnit)
+{
+    for (const auto& [najemnik, vs] : {std::pair{ids.dvorak, "9999"}, std::pair{ids.novak, "8888"}})
+        passporttest::Execute(*connection, QStringLiteral("UPDATE Najemnici SET VariabilniSymbol = '%1' WHERE ID = %2;")
+                                               .arg(QLatin1String(vs))
+                                               .arg(najemnik));
+    passporttest::InsertRow(*connection, QStringLiteral("Najemce"),
+                            {{QStringLiteral("Pasport"), ids.byt1}, {QStringLiteral("Najemnik"), ids.dvorak},
+                             {QStringLiteral("PlatiOd"), QDate(2025, 1, 1)}, {QStringLiteral("PlatiDo"), QDate(2026, 12, 31)}});
+    passporttest::InsertRow(*connection, QStringLiteral("Najemce"),
+                            {{QStringLiteral("Pasport"), ids.byt1}, {QStringLiteral("Najemnik"), ids.novak},
+                             {QStringLiteral("PlatiOd"), QDate(2027, 2, 1)}});
+    InsertPredpis(ids.dvorak, QStringLiteral("202612"), 5000, 5000, QStringLiteral("9999"));
+    // While Novák rents the unit, and while it stands empty a few days before he moves in.
+    for (const QDate& datum : {QDate(2027, 2, 10), QDate(2027, 1, 20)}) {
+        SCOPED_TRACE(datum.toString().toStdString());
+        const cPrijatePlatby::Platce platce = platby.VyhledejPlatce(predpisy, QStringLiteral("9999"), datum);
+        EXPECT_EQ(platce.NajemnikID, ids.dvorak);
+        EXPECT_EQ(platce.Pasport, ids.byt1);
+        EXPECT_EQ(cPrijatePlatby::UpozorneniPredchozi(QStringLiteral("9999"), platce), QString());
+    }
+}
+
 // Dvořák left on 31.12.2026 owing a settlement's result; the unit stands empty in January and
 // February, and Novák moves in on 1.3.2027.
 TEST_F(TenantChangeTest, OnADayTheUnitStandsEmptyTheNextTenantOrTheUnitAloneIsProposed)
@@ -322,7 +349,7 @@ TEST_F(TenantChangeTest, OnADayTheUnitStandsEmptyTheNextTenantOrTheUnitAloneIsPr
     const int vysledek = InsertPredpis(ids.dvorak, QStringLiteral("202604"), 3370, 3370, QStringLiteral("001006"),
                                        {{QStringLiteral("TypPredpisu"), 3}});
     const QString dluh = QStringLiteral("Pod var. symbolem 001006 dluží %1Dvořák Petr: 1 předpis (04/2026), celkem "
-                                        "3\u00a0370,00 Kč; uhradí se, jen když je vyberete na záložce Nájemné.");
+                                        "3\u00a0370,00 Kč; uhradí se, jen když jej vyberete na záložce Nájemné.");
     const QString navrzen = QStringLiteral("Jednotka je ke dni platby volná; navržen je nájemník, jehož nájem začíná 1.3.2027. ")
         + dluh.arg(QStringLiteral("i "));
     const QString nikdo = QStringLiteral("Jednotka je ke dni platby volná, nájemník není navržen. ") + dluh.arg(QString())

@@ -274,7 +274,7 @@ TEST_F(ZelorPlatbyExportTest, APaymentWithoutAPayerIsNeverPostedToAnEmptyUnitsMo
                   (QStringList{QStringLiteral("Platba ze dne 12.3.2026, 1\u00a0250,00 Kč, bez VS:\n")
                                    + (linked ? QStringLiteral("Platba je přiřazena k předpisu měsíce, kdy byla jednotka neobsazená, "
                                                               "a ten nemá plátce. Platba nebude exportována !")
-                                             : QStringLiteral("Plátce platby není v evidenci osob. Platba nebude exportována !")),
+                                             : QStringLiteral("Platba nemá plátce. Platba nebude exportována !")),
                                Konec(1, 1)}));
         EXPECT_EQ(exported, 1);
         EXPECT_EQ(Platba(bezPlatce, QStringLiteral("PredpisID")), linked ? QString::number(prazdny) : QStringLiteral("-"));
