@@ -105,6 +105,8 @@ protected:
             wizard->chkPrazdne()->setChecked(prazdne);
             wizard->txtDatum()->setText(QStringLiteral("31.12.2003"));
             wizard->txtDatum_Validate();
+            wizard->utxObdobiOd()->setObdobi(QStringLiteral("200301"));
+            wizard->utxObdobiDo()->setObdobi(QStringLiteral("200312"));
             QTreeWidgetItem* dum = findNode(wizard->tvDomy(), QStringLiteral("Dům Lipová 1"));
             ASSERT_TRUE(dum);
             dum->setCheckState(0, Qt::Checked);
@@ -179,7 +181,8 @@ TEST_F(MeridlaProtokoly, TheWizardAsksWhenNothingIsTickedAndProposesThePeriods)
         wizard->cmdCreate()->click();
         EXPECT_EQ(kvrtest::prompt().texts().value(0), QStringLiteral("Musí být zadáno datum předpokládaného odečtu!"));
         kvrtest::prompt().clear();
-        wizard->txtDatum()->setText(QStringLiteral("31.12.2026"));
+        // A reading in mid-January covers the past year.
+        wizard->txtDatum()->setText(QStringLiteral("15.1.2027"));
         wizard->txtDatum_Validate();
         EXPECT_EQ(wizard->utxObdobiOd()->Obdobi(), QStringLiteral("202601"));
         EXPECT_EQ(wizard->utxObdobiDo()->Obdobi(), QStringLiteral("202612"));
@@ -538,17 +541,22 @@ TEST(MeridlaOdectyItem, TheInsertStatementQuotesItsValues)
 TEST(MeridlaProtokolyTexty, OnePeriodIsProposedForAReadingDateAndAReversedOneIsTold)
 {
     using namespace MeridlaProtokolyTexty;
+    // The editor's period ends with the reading's month, the wizard's with the month before.
     const struct {
         QDate datum;
-        const char* od;
-        const char* az;
+        const char* karta;
+        const char* pruvodce;
     } navrhy[] = {
-        {QDate(2026, 12, 31), "202601", "202612"},
-        {QDate(2004, 1, 15), "200302", "200401"},
-        {QDate(2004, 3, 31), "200304", "200403"},
+        {QDate(2026, 12, 31), "202601-202612", "202512-202611"},
+        {QDate(2027, 1, 15), "202602-202701", "202601-202612"},
+        {QDate(2026, 1, 15), "202502-202601", "202501-202512"},
+        {QDate(2004, 3, 31), "200304-200403", "200303-200402"},
     };
-    for (const auto& n : navrhy)
-        EXPECT_EQ(ObdobiNavrh(n.datum), qMakePair(QString::fromLatin1(n.od), QString::fromLatin1(n.az))) << n.od;
+    const auto text = [](const QPair<QString, QString>& obdobi) { return obdobi.first + u'-' + obdobi.second; };
+    for (const auto& n : navrhy) {
+        EXPECT_EQ(text(ObdobiNavrh(n.datum)), QString::fromLatin1(n.karta)) << n.karta;
+        EXPECT_EQ(text(ObdobiNovychProtokolu(n.datum)), QString::fromLatin1(n.pruvodce)) << n.pruvodce;
+    }
     EXPECT_TRUE(ObdobiObracene(QStringLiteral("202612"), QStringLiteral("202611")));
     EXPECT_TRUE(ObdobiObracene(QStringLiteral("202701"), QStringLiteral("202612")));
     EXPECT_FALSE(ObdobiObracene(QStringLiteral("202512"), QStringLiteral("202601")));
