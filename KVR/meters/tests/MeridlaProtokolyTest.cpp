@@ -402,10 +402,78 @@ TEST_F(MeridlaProtokoly, TheEditorStoresAnotherPeriodAndRefusesAReversedOrTakenO
         EXPECT_EQ(kvrtest::prompt().texts(),
                   QStringList{"Pro tento dům již odečtové protokoly zvoleného zúčtovacího období existují!"});
         EXPECT_EQ(dlg->CloseStyle(), 2);
+        kvrtest::prompt().answer(prompt::Answer::No);
         dlg->cmdClose()->click();
     });
     w->Button(QStringLiteral("EDIT"))->trigger();
     EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM MeridlaProtokoly WHERE ObdobiOd='200301'")).toInt(), 1);
+}
+
+// Readings typed and not saved: closing asks, Storno stays, Ne drops them, so the batch opens
+// again as stored; Escape asks too and Ano stores them.
+TEST_F(MeridlaProtokoly, ClosingWithTypedReadingsAsksAndTheBatchReopensAsStored)
+{
+    frmMeridlaProtokoly* w = open();
+    ASSERT_TRUE(w);
+    createBatch(w, false);
+    chooseBatch(w);
+    const QString stored =
+        QStringLiteral("SELECT Hodnota FROM MeridlaHodnoty WHERE Meridlo=%1 AND Protokol Is Not Null").arg(studena);
+    const auto asked = [] {
+        const auto& shown = kvrtest::prompt().shown();
+        return !shown.empty() && shown.back().text == QStringLiteral("Uložit změny?")
+            && shown.back().buttons == prompt::Buttons::YesNoCancel;
+    };
+    const struct {
+        const char* how;
+        std::function<void(frmMeridlaProtokolyDlg*)> close;
+    } closings[] = {
+        {"Zavřít", [](frmMeridlaProtokolyDlg* dlg) { dlg->cmdClose()->click(); }},
+        {"the close box", [](frmMeridlaProtokolyDlg* dlg) { dlg->close(); }},
+        {"Escape", [](frmMeridlaProtokolyDlg* dlg) { QTest::keyClick(dlg->fgPrehled(), Qt::Key_Escape); }},
+    };
+    for (const auto& c : closings) {
+        SCOPED_TRACE(c.how);
+        kvrtest::prompt().clear();
+        WhenModal<frmMeridlaProtokolyDlg>([&](frmMeridlaProtokolyDlg* dlg) {
+            EXPECT_EQ(dlg->fgPrehled()->item(0, Col::colOdecet)->text(), QStringLiteral("0,0")) << "what is stored";
+            EXPECT_EQ(dlg->fgPrehled()->item(0, Col::colRozdil)->text(), QString());
+            typeCell(dlg, 0, Col::colOdecet, QStringLiteral("12,5"));
+            kvrtest::prompt().answer(prompt::Answer::Cancel);
+            c.close(dlg);
+            EXPECT_TRUE(asked());
+            EXPECT_TRUE(dlg->isVisible()) << "Storno stays";
+            kvrtest::prompt().answer(prompt::Answer::No);
+            c.close(dlg);
+            EXPECT_FALSE(dlg->isVisible());
+            EXPECT_EQ(dlg->CloseStyle(), 2);
+        });
+        w->Button(QStringLiteral("EDIT"))->trigger();
+        EXPECT_FLOAT_EQ(scalar(stored).toFloat(), 0);
+    }
+
+    // Nothing typed: nothing asked.
+    kvrtest::prompt().clear();
+    WhenModal<frmMeridlaProtokolyDlg>([](frmMeridlaProtokolyDlg* dlg) { dlg->cmdClose()->click(); });
+    w->Button(QStringLiteral("EDIT"))->trigger();
+    EXPECT_TRUE(kvrtest::prompt().texts().isEmpty());
+
+    // Ano stores what was typed, and the batch opens with it.
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    WhenModal<frmMeridlaProtokolyDlg>([&](frmMeridlaProtokolyDlg* dlg) {
+        typeCell(dlg, 0, Col::colOdecet, QStringLiteral("12,5"));
+        QTest::keyClick(dlg->fgPrehled(), Qt::Key_Escape);
+        EXPECT_TRUE(asked());
+        EXPECT_EQ(dlg->CloseStyle(), 1);
+    });
+    w->Button(QStringLiteral("EDIT"))->trigger();
+    EXPECT_FLOAT_EQ(scalar(stored).toFloat(), 12.5f);
+    WhenModal<frmMeridlaProtokolyDlg>([](frmMeridlaProtokolyDlg* dlg) {
+        EXPECT_EQ(dlg->fgPrehled()->item(0, Col::colOdecet)->text(), QStringLiteral("12,5"));
+        EXPECT_EQ(dlg->fgPrehled()->item(0, Col::colRozdil)->text(), QStringLiteral("2,5"));
+        dlg->cmdClose()->click();
+    });
+    w->Button(QStringLiteral("EDIT"))->trigger();
 }
 
 TEST_F(MeridlaProtokoly, AChangeOfPersonsIsSavedAndRemoved)
