@@ -368,6 +368,12 @@ bool cAgendaTools::replaceAgendaFile(datafiles::cDataFileArchive& archive, const
     const QString aside = destination + QStringLiteral(".pred_obnovou");
     QFile::remove(aside);
     closeAgendaFile();
+    // Told why and what to do: another part of the program still holds the file.
+    if (jet::Database::isOpen(destination)) {
+        m_Agenda->Reopen();
+        return refused(QStringLiteral("Obnovu databáze nelze provést, databázi právě používá jiná část programu.\r\n\r\n"
+                                      "Zavřete všechna okna a spusťte obnovu znovu."));
+    }
     if (!QFile::rename(destination, aside)) {
         m_Agenda->Reopen();
         return refused(QStringLiteral("Obnova neúspěšná !"));
@@ -390,7 +396,7 @@ bool cAgendaTools::replaceAgendaFile(datafiles::cDataFileArchive& archive, const
                        .arg(QFileInfo(destination).fileName()));
 }
 
-bool cAgendaTools::ObnovaDatabaze(QString archivePath, QString target)
+bool cAgendaTools::ObnovaDatabaze(QString archivePath, QString target, const std::function<bool()>& uvolni)
 {
     if (target.isEmpty())
         target = agendaFile();
@@ -443,7 +449,7 @@ bool cAgendaTools::ObnovaDatabaze(QString archivePath, QString target)
         && QFileInfo(target).fileName().compare(archived, Qt::CaseInsensitive) == 0;
     const QString destination = targetNamed ? target : home::programFile(archived);
     const bool ownFile = sameFile(destination, agendaFile());
-    if (QFileInfo::exists(destination) && !PotvrdPrepsani(destination, extracted)) {
+    if ((QFileInfo::exists(destination) && !PotvrdPrepsani(destination, extracted)) || (ownFile && uvolni && !uvolni())) {
         QFile::remove(extracted);
         return false;
     }
