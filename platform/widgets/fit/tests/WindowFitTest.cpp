@@ -242,6 +242,26 @@ TEST(WindowFitTest, RowsThatComeLaterWidenTheColumnsOfAWatchedList)
     EXPECT_TRUE(fit::CutTextCheck::Texts(list).isEmpty());
 }
 
+// A list sorted by another column later widens that column for its caption beside the arrow.
+TEST(WindowFitTest, AColumnSortedByLaterHasRoomForItsCaptionBesideTheArrow)
+{
+    fit::WindowFit::Install();
+    QTreeWidget list;
+    list.setHeaderLabels({QStringLiteral("Objekt"), QStringLiteral("Období"), QStringLiteral("Zbývá")});
+    list.header()->setSortIndicatorShown(true);
+    list.header()->setSortIndicator(0, Qt::AscendingOrder);
+    list.header()->setStretchLastSection(false);
+    new QTreeWidgetItem(&list, {QStringLiteral("byt č. 06"), QStringLiteral("12"), QStringLiteral("0,00")});
+    list.resize(400, 200);
+    list.show();
+    QTest::qWait(10);
+    list.header()->resizeSection(1, fit::ColumnFit::Need(list, 1));
+    ASSERT_TRUE(fit::CutTextCheck::Texts(list).isEmpty());
+    list.header()->setSortIndicator(1, Qt::DescendingOrder);
+    QTest::qWait(10);
+    EXPECT_TRUE(fit::CutTextCheck::Texts(list).isEmpty());
+}
+
 // A model that empties itself as it goes, as the list windows' models do in their teardown.
 class ResetOnDestroyModel : public QStandardItemModel {
 public:
