@@ -22,6 +22,7 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -681,6 +682,33 @@ TEST(WindowFitTest, AWindowGrowsOnceForAListThatShowsAllItsColumns)
         }
         EXPECT_EQ(window.width(), grown) << stretched;
     }
+}
+
+// A short list that shows all its columns is as wide as they are: no empty strip stands at its
+// header's end where a scroll bar would go; once its rows need the bar, it widens for it.
+TEST(WindowFitTest, AShortListThatShowsAllItsColumnsLeavesNoStripAtItsHeadersEnd)
+{
+    fit::WindowFit::Install();
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* list = new QTreeWidget;
+    layout->addWidget(list);
+    list->setRootIsDecorated(false);
+    list->setHeaderLabels({QStringLiteral("Datum"), QStringLiteral("Protokol")});
+    list->header()->setStretchLastSection(false);
+    list->header()->resizeSection(0, 150);
+    list->header()->resizeSection(1, 250);
+    new QTreeWidgetItem(list, {QStringLiteral("1.1.2026"), QStringLiteral("bez závad")});
+    list->setProperty(fit::ColumnFit::ShowsAll, true);
+    window.resize(300, 250);
+    window.show();
+    QTest::qWait(20);
+    EXPECT_EQ(list->header()->length(), list->viewport()->width());
+    for (int i = 0; i < 40; ++i)
+        new QTreeWidgetItem(list, {QStringLiteral("1.1.2026"), QStringLiteral("bez závad")});
+    QTest::qWait(50);
+    ASSERT_TRUE(list->verticalScrollBar()->isVisible());
+    EXPECT_GE(list->viewport()->width(), list->header()->length()) << "the bar takes no column's room";
 }
 
 // A list that shows all its columns on a page of a tab strip (a card's second page, the card a
