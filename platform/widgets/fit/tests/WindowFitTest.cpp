@@ -653,6 +653,26 @@ TEST(WindowFitTest, AStretchedColumnThatAWidenedColumnSqueezesIsWidenedAgain)
     EXPECT_TRUE(fit::CutTextCheck::Texts(tree).isEmpty());
 }
 
+// A window of 300 pixels with a list of two columns (150 and 250 pixels) that shows all its
+// columns, shown; the list's one row.
+QTreeWidgetItem* protocolList(QWidget& window, QTreeWidget*& list, bool stretched)
+{
+    auto* layout = new QVBoxLayout(&window);
+    list = new QTreeWidget;
+    layout->addWidget(list);
+    list->setRootIsDecorated(false);
+    list->setHeaderLabels({QStringLiteral("Datum"), QStringLiteral("Protokol")});
+    list->header()->setStretchLastSection(stretched);
+    list->header()->resizeSection(0, 150);
+    list->header()->resizeSection(1, 250);
+    auto* row = new QTreeWidgetItem(list, {QStringLiteral("1.1.2026"), QStringLiteral("bez závad")});
+    list->setProperty(fit::ColumnFit::ShowsAll, true);
+    window.resize(300, 250);
+    window.show();
+    QTest::qWait(20);
+    return row;
+}
+
 // A list that shows all its columns widens its window to them once; a value changed later (the
 // columns still as wide) leaves the window as it is, also when the last column stretches.
 TEST(WindowFitTest, AWindowGrowsOnceForAListThatShowsAllItsColumns)
@@ -660,19 +680,8 @@ TEST(WindowFitTest, AWindowGrowsOnceForAListThatShowsAllItsColumns)
     fit::WindowFit::Install();
     for (const bool stretched : {false, true}) {
         QWidget window;
-        auto* layout = new QVBoxLayout(&window);
-        auto* list = new QTreeWidget;
-        layout->addWidget(list);
-        list->setRootIsDecorated(false);
-        list->setHeaderLabels({QStringLiteral("Datum"), QStringLiteral("Protokol")});
-        list->header()->setStretchLastSection(stretched);
-        list->header()->resizeSection(0, 150);
-        list->header()->resizeSection(1, 250);
-        auto* row = new QTreeWidgetItem(list, {QStringLiteral("1.1.2026"), QStringLiteral("bez závad")});
-        list->setProperty(fit::ColumnFit::ShowsAll, true);
-        window.resize(300, 250);
-        window.show();
-        QTest::qWait(20);
+        QTreeWidget* list = nullptr;
+        QTreeWidgetItem* row = protocolList(window, list, stretched);
         const int grown = window.width();
         EXPECT_GT(grown, 300) << stretched;
         EXPECT_GE(list->viewport()->width(), 400) << stretched;
@@ -690,19 +699,8 @@ TEST(WindowFitTest, AShortListThatShowsAllItsColumnsLeavesNoStripAtItsHeadersEnd
 {
     fit::WindowFit::Install();
     QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    auto* list = new QTreeWidget;
-    layout->addWidget(list);
-    list->setRootIsDecorated(false);
-    list->setHeaderLabels({QStringLiteral("Datum"), QStringLiteral("Protokol")});
-    list->header()->setStretchLastSection(false);
-    list->header()->resizeSection(0, 150);
-    list->header()->resizeSection(1, 250);
-    new QTreeWidgetItem(list, {QStringLiteral("1.1.2026"), QStringLiteral("bez závad")});
-    list->setProperty(fit::ColumnFit::ShowsAll, true);
-    window.resize(300, 250);
-    window.show();
-    QTest::qWait(20);
+    QTreeWidget* list = nullptr;
+    protocolList(window, list, false);
     EXPECT_EQ(list->header()->length(), list->viewport()->width());
     for (int i = 0; i < 40; ++i)
         new QTreeWidgetItem(list, {QStringLiteral("1.1.2026"), QStringLiteral("bez závad")});
