@@ -7,12 +7,14 @@ set(KVR_SHIPPED ${KVR_SHARE_DIR}/vzor.mdb ${KVR_SHARE_DIR}/Konstrukce.txt ${KVR_
 
 # The sample agenda "Ukázková správa", written by the generator through the business classes
 # whenever the generator or the libraries it writes through change, with its documents folder
-# "Ukazka-dokumenty" beside it (the agenda names its documents relative to its own folder). The
+# "Ukazka-dokumenty" beside it (the agenda names its documents relative to its own folder) and the
+# folder "SIPO" its settings name, holding the Post's paid-payments file of its month. The
 # generator writes the file under its name only when complete, so a failed run leaves no file
 # that looks finished; it is made under its own name, which the documents folder is named after.
 if(TARGET samplegen)
   set(KVR_SAMPLE ${KVR_SHARE_DIR}/Ukazka.mdb)
   set(KVR_SAMPLE_DOCUMENTS ${KVR_SHARE_DIR}/Ukazka-dokumenty)
+  set(KVR_SAMPLE_SIPO ${KVR_SHARE_DIR}/SIPO)
   add_custom_command(OUTPUT ${KVR_SAMPLE}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/samplegen-home
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${KVR_SAMPLE_DOCUMENTS} ${KVR_SHARE_DIR}/Ukazka.making-dokumenty
@@ -42,7 +44,7 @@ install(TARGETS kvr-jetread ${kvr_installed_libraries}
 set_target_properties(kvr-jetread ${kvr_installed_libraries} PROPERTIES INSTALL_RPATH "$ORIGIN")
 install(FILES ${KVR_SHIPPED} DESTINATION ${CMAKE_INSTALL_DATADIR}/kaveron)
 if(TARGET samplegen)
-  install(DIRECTORY ${KVR_SAMPLE_DOCUMENTS} DESTINATION ${CMAKE_INSTALL_DATADIR}/kaveron)
+  install(DIRECTORY ${KVR_SAMPLE_DOCUMENTS} ${KVR_SAMPLE_SIPO} DESTINATION ${CMAKE_INSTALL_DATADIR}/kaveron)
 endif()
 
 # The desktop's application menu: the entry, the icon in the sizes of the icon theme (drawn by the

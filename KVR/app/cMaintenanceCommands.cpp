@@ -92,22 +92,26 @@ bool cMaintenanceCommands::ReleaseDataFile()
     return true;
 }
 
+bool cMaintenanceCommands::UvolniDataFile(const QString& Titulek)
+{
+    // The open windows close, and the clerk says whether now.
+    if (m_Host.HasOpenWindows()
+        && prompt::msgBox(QStringLiteral("Všechna otevřená okna budou zavřena. Pokračovat?"), prompt::Buttons::YesNo,
+                          prompt::Icon::Question, Titulek)
+            != prompt::Answer::Yes)
+        return false;
+    cLongWork busy;
+    return ReleaseDataFile();
+}
+
 void cMaintenanceCommands::WholeFile(bool Backup)
 {
     if (!MayUseDatabase(Backup ? QStringLiteral("Backup") : QStringLiteral("DataTools")) || !NeedsAgenda())
         return;
     const QString path = m_Host.DataDBName();
-    // The data file is released first: the open windows close, and the clerk says whether now.
-    if (m_Host.HasOpenWindows()
-        && prompt::msgBox(QStringLiteral("Všechna otevřená okna budou zavřena. Pokračovat?"), prompt::Buttons::YesNo,
-                          prompt::Icon::Question, Backup ? QStringLiteral("Záloha") : UdrzbaTitle)
-            != prompt::Answer::Yes)
+    // The data file is released first.
+    if (!UvolniDataFile(Backup ? QStringLiteral("Záloha") : UdrzbaTitle))
         return;
-    {
-        cLongWork busy;
-        if (!ReleaseDataFile())
-            return;
-    }
     IAgendaMaintenance* tools = m_Host.Tools();
     if (Backup)
         tools->ZalohaDatabaze(path);

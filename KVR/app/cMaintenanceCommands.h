@@ -21,6 +21,9 @@ public:
     void DoplnitSplatnost();
     void DoplnitUcet();
     void Users();
+    // Asks before the open windows close (titled Titulek), then lets go of the data file;
+    // false when the clerk declined or a window stayed open.
+    bool UvolniDataFile(const QString& Titulek);
 
 private:
     // The user may use the area (or is user 1); otherwise he is told.

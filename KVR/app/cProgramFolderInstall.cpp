@@ -110,7 +110,7 @@ const QStringList& cProgramFolderInstall::ShippedFiles()
 
 const QStringList& cProgramFolderInstall::ShippedFolders()
 {
-    static const QStringList folders = {QStringLiteral("Ukazka-dokumenty")};
+    static const QStringList folders = {QStringLiteral("Ukazka-dokumenty"), QStringLiteral("SIPO")};
     return folders;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The install step, run once early at every start: the program folder gets the read-only files
-// shipped in the data folder beside the binary (template, code book, sample agenda and the
-// sample's documents folder) that it lacks, and the system database and the report file when they are missing. What the folder
+// shipped in the data folder beside the binary (template, code book, sample agenda, the sample's
+// documents folder and its SIPO folder) that it lacks, and the system database and the report file when they are missing. What the folder
 // holds already is never replaced, and a copy appears under its real name only when complete.
 #include <QString>
 #include <QStringList>
@@ -11,7 +11,8 @@ public:
     // The shipped files copied into the program folder, in the order they are copied.
     static const QStringList& ShippedFiles();
     // The shipped folders copied file by file after them (the sample agenda's documents, which
-    // it names relative to its own folder).
+    // it names relative to its own folder, and the SIPO folder its settings name, with the Post's
+    // paid-payments file of its month).
     static const QStringList& ShippedFolders();
     // Fills the program folder. False when a shipped file could not be copied, or the system
     // database or the report file could not be made (each logged); the start goes on anyway.

@@ -333,6 +333,11 @@ void frmMain::UnloadAllForms()
         widget->close();
 }
 
+bool frmMain::UvolniDataFile(const QString& Titulek)
+{
+    return m_Maintenance->UvolniDataFile(Titulek);
+}
+
 QList<QWidget*> frmMain::modelessWindows() const
 {
     QList<QWidget*> windows;

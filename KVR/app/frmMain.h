@@ -64,6 +64,7 @@ public:
     // The state that follows the open data file: agenda menus, the toolbar, the "data" panel.
     void NastavProstredi() override;
     void UnloadAllForms() override;
+    bool UvolniDataFile(const QString& Titulek) override;
     // The logged-in user's approaching deadlines, when any.
     void AgendaOpened() override;
 

@@ -1,6 +1,7 @@
 #pragma once
 // What the data-file register needs of the program around it: the system database, the open
 // agenda, the logged-in user and the main window's reactions. The main window implements it.
+#include <QString>
 #include <memory>
 
 class cAgenda;
@@ -18,6 +19,10 @@ public:
     virtual cUser* CurrentUser() = 0;
     // Closes every window but the main window and the register.
     virtual void UnloadAllForms() = 0;
+    // Lets go of the open agenda's file for work on it as a whole, as the tools menu does: asks
+    // before the open windows close (the question titled Titulek), then closes them, the code
+    // books and the data file. False when the clerk declined or a window stayed open (told).
+    virtual bool UvolniDataFile(const QString& Titulek) = 0;
     // The main window follows the open agenda (menus, its name in the status bar).
     virtual void NastavProstredi() = 0;
     // An agenda has just been opened: the main window shows what waits for the user in it.

@@ -624,17 +624,27 @@ void frmPripojeniDat::ZalohaDatabaze()
     if (!cAgendaTools::MayUse(m_Host.CurrentUser(), QStringLiteral("Backup")) || !current())
         return;
     const QString location = currentLocation();
-    cAgenda* agenda = m_Host.Agenda();
-    if (agenda && agenda->DataDBName().compare(location, Qt::CaseInsensitive) == 0)
-        m_Host.UnloadAllForms();
-    cAgendaTools(agenda).ZalohaDatabaze(location, true);
+    if (!UvolniAgendu(location, QStringLiteral("Záloha")))
+        return;
+    cAgendaTools(m_Host.Agenda()).ZalohaDatabaze(location, true);
 }
 
 void frmPripojeniDat::ObnovaDatabaze()
 {
     if (!cAgendaTools::MayUse(m_Host.CurrentUser(), QStringLiteral("Backup")))
         return;
-    cAgendaTools(m_Host.Agenda()).ObnovaDatabaze(QString(), currentLocation());
+    // Whether the agenda's own file is restored is known once the archive is unpacked.
+    cAgendaTools(m_Host.Agenda()).ObnovaDatabaze(QString(), currentLocation(), [this] {
+        return m_Host.UvolniDataFile(QStringLiteral("Obnova databáze"));
+    });
+}
+
+bool frmPripojeniDat::UvolniAgendu(const QString& Location, const QString& Titulek)
+{
+    cAgenda* agenda = m_Host.Agenda();
+    if (!agenda || agenda->DataDBName().compare(Location, Qt::CaseInsensitive) != 0)
+        return true;
+    return m_Host.UvolniDataFile(Titulek);
 }
 
 void frmPripojeniDat::UdrzbaDatabase()
@@ -646,11 +656,10 @@ void frmPripojeniDat::UdrzbaDatabase()
         != prompt::Answer::Yes)
         return;
     const QString location = currentLocation();
-    cAgenda* agenda = m_Host.Agenda();
-    if (agenda && agenda->DataDBName().compare(location, Qt::CaseInsensitive) == 0)
-        m_Host.UnloadAllForms();
+    if (!UvolniAgendu(location, QStringLiteral("Údržba databáze")))
+        return;
     const cBusyCursor busy(this);
-    cAgendaTools(agenda).RepairCompactDatabase(location, false, false);
+    cAgendaTools(m_Host.Agenda()).RepairCompactDatabase(location, false, false);
 }
 
 bool frmPripojeniDat::eventFilter(QObject* watched, QEvent* event)

@@ -55,6 +55,9 @@ private:
     void savePosition();
     QTreeWidgetItem* current() const;
     QString currentLocation() const;
+    // The open agenda's own file is worked on only once the windows and the data file let it
+    // go, as the tools menu has them; true for any other file.
+    bool UvolniAgendu(const QString& Location, const QString& Titulek);
     int currentID() const;
     bool addEntry(const QString& name, const QString& location, const QVariant& note);
     std::optional<QString> RegisteredName(const QString& path);

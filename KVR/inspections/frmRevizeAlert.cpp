@@ -96,6 +96,7 @@ frmRevizeAlert::frmRevizeAlert(IMainWindow& Main, cAgenda& Agenda, QWidget* pare
     connect(m_Tabs, &QTabWidget::currentChanged, this, [this](int index) { SelectTab(index + 1); });
     connect(m_Print, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     connect(m_Close, &QPushButton::clicked, this, [this] { ListWindowParts::CloseFrame(this); });
+    ListWindowParts::EscapePresses(this, m_Close);
 }
 
 frmRevizeAlert::~frmRevizeAlert()

@@ -16,10 +16,17 @@ inline QString Cislo(float value)
     return vb::Format(QVariant(value), QStringLiteral("#0.0"));
 }
 
-// The period proposed for a reading date, in the wizard and in the editor alike.
+// The period the editor proposes for a reading date: the twelve months ending with its month.
 inline QPair<QString, QString> ObdobiNavrh(const QDate& Datum)
 {
     return ZuctovaciObdobi::NavrhProtokolu(Datum);
+}
+
+// The period the wizard proposes for new protocols: the twelve months before the reading's month,
+// so a reading in mid-January covers the past year.
+inline QPair<QString, QString> ObdobiNovychProtokolu(const QDate& Datum)
+{
+    return ZuctovaciObdobi::NavrhNovychProtokolu(Datum);
 }
 
 // Periods compare as numbers: YYYYMM.

@@ -248,6 +248,9 @@ void frmMeridlaProtokoly::OtevritProtokol()
         // A saved batch may have another reading date or period.
         if (editor.CloseStyle() == 1 && m_Obdobi->currentItem())
             PopisDavky(m_Obdobi->currentItem(), *row);
+        // What was typed and not saved goes: the batch opens again as it is stored.
+        if (editor.CloseStyle() != 1)
+            row->Protokoly()->Clear();
     });
 }
 

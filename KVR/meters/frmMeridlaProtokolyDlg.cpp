@@ -137,11 +137,7 @@ frmMeridlaProtokolyDlg::frmMeridlaProtokolyDlg(QWidget* parent)
     m_Kalendar->Attach(m_Datum);
     connect(m_cmdDatum, &QPushButton::clicked, this, [this] { m_Kalendar->Show(m_Datum); });
     connect(m_Save, &QPushButton::clicked, this, &frmMeridlaProtokolyDlg::cmdSave_Click);
-    connect(m_Close, &QPushButton::clicked, this, [this] {
-        m_CloseStyle = 2;
-        hide();
-        done(QDialog::Rejected);
-    });
+    connect(m_Close, &QPushButton::clicked, this, &frmMeridlaProtokolyDlg::cmdClose_Click);
     // The date box is validated when the focus leaves it.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         const auto inBox = [this](QWidget* w) { return w && (w == m_Datum || m_Datum->isAncestorOf(w)); };
@@ -484,6 +480,7 @@ void frmMeridlaProtokolyDlg::Aplikuj(int Row, int Column)
     if (!meter)
         return;
     const QString value = text(Row, Column);
+    m_Zmeneno = true;
     switch (Column) {
     case colPopis:
         meter->setPopis(value);
@@ -563,6 +560,7 @@ void frmMeridlaProtokolyDlg::mnuOsobyShow_Click()
         dialog.exec();
         if (dialog.CloseStyle() != 1)
             return;
+        m_Zmeneno = true;
         QTableWidgetItem* cell = m_Grid->item(row, m_Grid->currentColumn());
         if (!cell)
             return;
@@ -614,6 +612,7 @@ void frmMeridlaProtokolyDlg::ZmenitDatumOdectu()
         frmMeridlaProtokolyDlgDatum dialog(this);
         dialog.setProtokol(protocol);
         dialog.exec();
+        m_Zmeneno = m_Zmeneno || dialog.CloseStyle() == 1;
     });
 }
 
@@ -634,16 +633,29 @@ void frmMeridlaProtokolyDlg::txtDatum_Validate()
     for (const auto& held : m_Protokoly->Items())
         cMeridlaProtokoly::Typed(held)->setDatumOdectu(datum);
     m_PouziteDatum = m_Datum->Text();
+    m_Zmeneno = true;
 }
 
 void frmMeridlaProtokolyDlg::cmdSave_Click()
 {
+    if (Uloz())
+        Zavri(1);
+}
+
+void frmMeridlaProtokolyDlg::cmdClose_Click()
+{
+    if (MuzeZavrit())
+        Zavri(m_CloseStyle);
+}
+
+bool frmMeridlaProtokolyDlg::Uloz()
+{
     if (!m_Protokoly)
-        return;
+        return false;
     // A value still being typed counts.
     Aplikuj(m_Grid->currentRow(), m_Grid->currentColumn());
     if (!PrevezmiObdobi())
-        return;
+        return false;
     const bool saved = [this] {
         const cBusyCursor busy;
         return m_Protokoly->UlozDavku();
@@ -651,14 +663,52 @@ void frmMeridlaProtokolyDlg::cmdSave_Click()
     if (!saved) {
         prompt::msgBox(QStringLiteral("Odečtové protokoly se nepodařilo uložit, v datech nebylo nic změněno !"),
                        prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Chyba"));
-        return;
+        return false;
     }
     m_Prehled->setDatumOdectu(m_Datum->Value());
     m_Prehled->setObdobiOd(m_ObdobiOd->Obdobi());
     m_Prehled->setObdobiDo(m_ObdobiDo->Obdobi());
-    m_CloseStyle = 1;
+    m_Zmeneno = false;
+    return true;
+}
+
+bool frmMeridlaProtokolyDlg::Zmeneno() const
+{
+    if (m_JenCteni || !m_Protokoly)
+        return false;
+    // A date or period typed in the header counts before it is applied.
+    const bool zahlavi = m_Prehled
+        && (m_Datum->Text() != m_PouziteDatum || m_ObdobiOd->Obdobi() != m_Prehled->ObdobiOd()
+            || m_ObdobiDo->Obdobi() != m_Prehled->ObdobiDo());
+    return m_Zmeneno || m_Upraveno || zahlavi;
+}
+
+bool frmMeridlaProtokolyDlg::MuzeZavrit()
+{
+    if (!Zmeneno())
+        return true;
+    switch (prompt::msgBox(QStringLiteral("Uložit změny?"), prompt::Buttons::YesNoCancel, prompt::Icon::Question,
+                           QStringLiteral("Odečtový protokol"))) {
+    case prompt::Answer::Yes:
+        if (!Uloz())
+            return false;
+        m_CloseStyle = 1;
+        return true;
+    case prompt::Answer::No:
+        m_CloseStyle = 2;
+        return true;
+    default:
+        return false;
+    }
+}
+
+void frmMeridlaProtokolyDlg::Zavri(int CloseStyle)
+{
+    m_CloseStyle = CloseStyle;
+    m_Zavira = true;
     hide();
-    done(QDialog::Accepted);
+    done(CloseStyle == 1 ? QDialog::Accepted : QDialog::Rejected);
+    m_Zavira = false;
 }
 
 // The header's period checked and given to the batch; False, with a message and nothing
@@ -690,6 +740,20 @@ bool frmMeridlaProtokolyDlg::PrevezmiObdobi()
 
 void frmMeridlaProtokolyDlg::closeEvent(QCloseEvent* event)
 {
-    m_CloseStyle = 2;
+    if (!m_Zavira && !MuzeZavrit()) {
+        event->ignore();
+        return;
+    }
+    m_Zavira = true;
     QDialog::closeEvent(event);
+    m_Zavira = false;
+}
+
+// Escape closes the calendar first, then the window as "Zavřít" does.
+void frmMeridlaProtokolyDlg::reject()
+{
+    if (m_Kalendar->Close())
+        return;
+    if (m_Zavira || MuzeZavrit())
+        Zavri(m_CloseStyle);
 }

@@ -2,8 +2,9 @@
 // "Odečtový protokol": the readings of one batch of reading protocols in a grid, two or more
 // rows a unit (its cold-water and hot-water meters, or a placeholder row "! doplnit !" for a
 // type it has none of), typed cell by cell and applied to the batch's objects when a cell is
-// left; the header's reading date dates every protocol. Saving stores the batch in one go.
-// Modal; the reading-protocols window opens it for a batch and reads CloseStyle.
+// left; the header's reading date dates every protocol. Saving stores the batch in one go;
+// closing with changes not saved asks first. Modal; the reading-protocols window opens it for a
+// batch and reads CloseStyle.
 #include <QColor>
 #include <QDialog>
 #include <QStringList>
@@ -50,6 +51,7 @@ public:
     QMenu* KontextoveMenu(int Column) const;
 
     void cmdSave_Click();
+    void cmdClose_Click();
     void mnuOsobyShow_Click();
     void mnuMeridloInfo_Click();
     void ZmenitDatumOdectu();
@@ -59,6 +61,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void reject() override;
 
 private:
     QMenu* NoveMenu(const QString& Name, const QString& Title, const QString& First, void (frmMeridlaProtokolyDlg::*Akce)());
@@ -76,6 +79,14 @@ private:
     bool VytvorMeridlo(int Row);
     void KopirujVse();
     bool PrevezmiObdobi();
+    // Stores the batch; false, with a message and the window as it was, when it cannot.
+    bool Uloz();
+    // Something typed since the batch was set or saved that is not stored.
+    bool Zmeneno() const;
+    // Closing asks "Uložit změny?" while there are changes: Ano saves (and closes only when it
+    // did), Ne closes without storing, Storno stays. True when the window may close.
+    bool MuzeZavrit();
+    void Zavri(int CloseStyle);
     void setText(int Row, int Column, const QString& Text);
     QString text(int Row, int Column) const;
 
@@ -83,6 +94,8 @@ private:
     std::shared_ptr<cMeridlaProtokoly> m_Protokoly;
     int m_CloseStyle = 2;
     bool m_Upraveno = false;
+    bool m_Zmeneno = false;    // a value, the date or persons applied to the batch, not stored
+    bool m_Zavira = false;     // the window closes as asked: no second question
     cAgenda* m_Agenda = nullptr;  // set only for reading: the meters' cards are asked of it
     bool m_JenCteni = false;
     int m_Radku = 0;

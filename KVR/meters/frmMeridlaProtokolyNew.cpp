@@ -176,7 +176,7 @@ void frmMeridlaProtokolyNew::txtDatum_Validate()
     const QVariant datum = m_Datum->Value();
     if (!m_ObdobiOd->Obdobi().isEmpty() || vb::isNullOrEmpty(datum))
         return;
-    const auto [od, az] = MeridlaProtokolyTexty::ObdobiNavrh(vb::CDate(datum).date());
+    const auto [od, az] = MeridlaProtokolyTexty::ObdobiNovychProtokolu(vb::CDate(datum).date());
     m_ObdobiDo->setObdobi(az);
     m_ObdobiOd->setObdobi(od);
 }

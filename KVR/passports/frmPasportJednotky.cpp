@@ -36,6 +36,7 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QTabWidget>
+#include <QDate>
 #include <QTreeWidget>
 
 namespace {
@@ -430,8 +431,13 @@ void frmPasportJednotky::NajemceChanged()
     ZobrazNajemce();
     ObnovRadek(QStringLiteral("NAJEMCE"));
     Quiet([&] {
+        // A tenancy from a later day waits for it: till then the tree names who rents the unit today.
+        const QDate dnes = QDate::currentDate();
+        auto jmenovany = active;
+        if (active && vb::IsDate(active->PlatiOd()) && vb::CDate(active->PlatiOd()).date() > dnes)
+            jmenovany = najemci->GetValid(dnes);
         if (frmPasportsTree* tree = Strom())
-            tree->UpdateCaption(m_Pasport->ID(), Nazev(), active ? najemci->ActiveNajemceItem() : QString());
+            tree->UpdateCaption(m_Pasport->ID(), Nazev(), jmenovany ? jmenovany->Nazev() : QString());
     });
 }
 

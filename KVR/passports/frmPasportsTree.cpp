@@ -25,6 +25,7 @@
 #include "KVR/windowparts/cPasportTreeLabelEdit.h"
 #include "KVR/windowparts/cPasportTreeNodes.h"
 #include "KVR/windowparts/cReadOnlyCard.h"
+#include "KVRZaklad/persons/cNajemciJednotek.h"
 #include "KVRZaklad/passports/LOCAL_MENU_ITEMS.h"
 #include "KVRZaklad/passports/cPasportNovaJednotka.h"
 #include "KVRZaklad/passports/cPasportOdstraneni.h"
@@ -261,24 +262,31 @@ void frmPasportsTree::LoadChildren(QTreeWidgetItem* Node)
             QStringLiteral("SELECT * FROM Pasporty WHERE (((ParentId)=%1)) ORDER BY Poradi").arg(*id), cDAODBServices::dbOpenSnapshot)};
         if (!rs.rs)
             datafiles::Raise(3078, QStringLiteral("Podřízené pasporty nelze načíst."));
+        // The units are named by who rents them today, not by a tenant recorded from a later day.
+        cNajemciJednotek najemci;
+        if (PasShowNajemce())
+            najemci.NactiPodrizene(m_Agenda.DataDBConnection(), *id);
         // One insertion for all children: the view lays itself out once.
         QList<QTreeWidgetItem*> children;
         for (; !rs.rs->isEOF(); rs.rs->MoveNext())
-            children << ChildNode(*rs.rs);
+            children << ChildNode(*rs.rs, najemci);
         Node->addChildren(children);
     }
     Nodes::MarkLoaded(Node);
 }
 
-QTreeWidgetItem* frmPasportsTree::ChildNode(jet::Recordset& rs)
+QTreeWidgetItem* frmPasportsTree::ChildNode(jet::Recordset& rs, const cNajemciJednotek& Najemci)
 {
     const QVariant caption = rs.value(QStringLiteral("Caption"));
     QString text = vb::isNull(caption) ? QString() : caption.toString();
     const QVariant level = rs.value(QStringLiteral("Level"));
     const bool unit = !vb::isNull(level) && vb::CLng(level) == cPasportTreeNodes::UnitLevel;
     // The setting is read per unit, so a change shows on the nodes read after it.
-    if (unit && PasShowNajemce())
-        text += TenantSuffix(rs.value(QStringLiteral("Najemce")));
+    if (unit && PasShowNajemce()) {
+        // A unit whose tenancies were never recorded keeps the tenant of its passport.
+        text += TenantSuffix(Najemci.JmenovanyKeDni(vb::CLng(rs.value(QStringLiteral("ID"))), QDate::currentDate(),
+                                                    rs.value(QStringLiteral("Najemce"))));
+    }
     return Nodes::Make(Nodes::KeyOf(vb::CLng(rs.value(QStringLiteral("ID")))), text,
                        Nodes::ChildLook(level, rs.value(QStringLiteral("PasportType"))), m_Images.get());
 }

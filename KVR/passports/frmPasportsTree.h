@@ -17,6 +17,7 @@ class QTreeWidgetItem;
 class cAgenda;
 class cDAODBServices;
 class cImageList;
+class cNajemciJednotek;
 class IMainWindow;
 namespace jet {
 class Recordset;
@@ -67,7 +68,7 @@ private:
     void Form_Load();
     void LoadTopNodes();
     void LoadChildren(QTreeWidgetItem* Node);
-    QTreeWidgetItem* ChildNode(jet::Recordset& rs);
+    QTreeWidgetItem* ChildNode(jet::Recordset& rs, const cNajemciJednotek& Najemci);
     QString TenantSuffix(const QVariant& Najemce) const;
     bool PasShowNajemce() const;
     void SetToolbarPrintPreviewFind(bool Enabled);

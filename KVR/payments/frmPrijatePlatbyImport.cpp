@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -101,9 +102,11 @@ bool frmPrijatePlatbyImport::SelectImportFile()
 {
     prompt::FileDialog request;
     request.title = QStringLiteral("Soubory zaplacených plateb");
-    // A relative folder lies in the program folder.
+    // A relative folder lies in the program folder; while the folder is not there the dialog starts
+    // in the program folder, never in the one the program was started from.
     const QString folder = SipoImportVlastnost(m_Agenda, QStringLiteral("SIPOPATH"));
-    request.directory = folder.isEmpty() || QDir::isAbsolutePath(folder) ? folder : home::programFile(folder);
+    const QString slozka = folder.isEmpty() || QDir::isAbsolutePath(folder) ? folder : home::programFile(folder);
+    request.directory = !slozka.isEmpty() && QFileInfo(slozka).isDir() ? slozka : home::programFolder();
     request.filter = cPrijatePlatbySipo::Filtr(SipoImportVlastnost(m_Agenda, QStringLiteral("SIPO")));
     const QString path = prompt::service().openFileName(request);
     if (path.isEmpty())

@@ -419,7 +419,7 @@ int frmPrirazeniPlatebPredpisy::PripojVyssiPlatby()
     if (m_Platby->Count() == 0 || cReadOnlyCard::Refuses(m_Main))
         return -1;
     const std::optional<QString> answer = prompt::service().inputBox(
-        QStringLiteral("Zadejte čásku tolerance pro automatické přiřazení vyšších plateb"), kVyssiTitle, QStringLiteral("100"));
+        QStringLiteral("Zadejte částku tolerance pro automatické přiřazení vyšších plateb"), kVyssiTitle, QStringLiteral("100"));
     if (!answer || answer->trimmed().isEmpty())
         return -1;
     const std::optional<vb::Currency> tolerance = vb::Currency::fromText(*answer);

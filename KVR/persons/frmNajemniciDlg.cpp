@@ -272,8 +272,12 @@ QWidget* frmNajemniciDlg::BuildObecne()
     for (QLineEdit* box : {m_RCICO, m_AdresaBox[4]})
         connect(box, &QLineEdit::editingFinished, this, [this, box] {
             if (box->isModified())
-                if (const QString chyba = ChybaKodu(box); !chyba.isEmpty())
+                if (const QString chyba = ChybaKodu(box); !chyba.isEmpty()) {
                     Warning(chyba, kTitle);
+                    // The clerk mends the code where it was refused, not in the next box.
+                    box->setFocus(Qt::OtherFocusReason);
+                    box->selectAll();
+                }
             box->setModified(false);
         });
     m_Bound << Bound{m_Prijmeni, QStringLiteral("Prijmeni")} << Bound{m_Jmeno, QStringLiteral("Jmeno")}

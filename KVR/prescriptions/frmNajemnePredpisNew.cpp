@@ -117,6 +117,12 @@ void frmNajemnePredpisNew::BuildLayout()
     layout->addWidget(m_Domy);
     layout->addLayout(treeRow, 1);
     layout->addWidget(m_Prubeh);
+    // The run's progress has its place from the start: the window does not grow when it shows.
+    for (QWidget* prubeh : std::initializer_list<QWidget*>{m_Prubeh, m_Count}) {
+        QSizePolicy policy = prubeh->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        prubeh->setSizePolicy(policy);
+    }
 
     m_Storno->setAutoDefault(false);
     m_Create->setAutoDefault(false);

@@ -93,6 +93,7 @@ frmPredpisyArchivDlg::frmPredpisyArchivDlg(IMainWindow& Main, cAgenda& Agenda, Q
             ListWindowParts::CloseFrame(this);
     });
     connect(m_cmdStorno, &QPushButton::clicked, this, [this] { ListWindowParts::CloseFrame(this); });
+    ListWindowParts::EscapePresses(this, m_cmdStorno);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_Tabs, 1);
     auto* buttons = new QHBoxLayout;

@@ -116,6 +116,7 @@ frmPredpisyArchivUser::frmPredpisyArchivUser(IMainWindow& Main, cAgenda& Agenda,
             ListWindowParts::CloseFrame(this);
     });
     connect(m_cmdStorno, &QPushButton::clicked, this, [this] { cmdStorno_Click(); });
+    ListWindowParts::EscapePresses(this, m_cmdStorno);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_Tabs, 1);
     auto* buttons = new QHBoxLayout;

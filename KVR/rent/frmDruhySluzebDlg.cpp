@@ -6,6 +6,7 @@
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/rent/cDruhySluzeb.h"
 #include "platform/core/prompt/Prompt.h"
+#include "platform/widgets/fit/TextRoom.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QCheckBox>
@@ -13,6 +14,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -26,6 +29,10 @@ void DruhySluzebDlgPlace(QWidget* w, int left, int top, int width = 0, int heigh
 // The column of the fields and their right edge: the labels take the room their texts need.
 constexpr int kField = 1230;
 constexpr int kRight = 4005;
+
+// The caption beside the meter type or the kind of area the settlement takes.
+const QString kTypMeridla = QStringLiteral("typ měřidla:");
+const QString kPlocha = QStringLiteral("plocha:");
 
 // The entry whose item data equals the value, -1 when none.
 int DruhySluzebDlgIndex(const QComboBox* combo, int value)
@@ -78,7 +85,11 @@ frmDruhySluzebDlg::frmDruhySluzebDlg(QWidget* parent) : CodeBookDialog(parent)
     DruhySluzebDlgPlace(m_cboVyuctovani, kField, 1800, kRight - kField, 315);
     m_lblVyuctovaniSub = label("Měřidlo:", 2175);
     m_lblVyuctovaniSub->setObjectName(QStringLiteral("lblVyuctovaniSub"));
-    m_lblVyuctovaniSub->resize(twips::toPixels(kField - 150), m_lblVyuctovaniSub->sizeHint().height());
+    // As wide as the longer of its captions in the dialog's font, which the twips did not foresee.
+    int sirka = twips::toPixels(kField - 150);
+    for (const QString& text : {kTypMeridla, kPlocha})
+        sirka = std::max(sirka, fit::TextRoom::ElidedWidth(m_lblVyuctovaniSub->font(), text));
+    m_lblVyuctovaniSub->resize(sirka, m_lblVyuctovaniSub->sizeHint().height());
     m_cboTypMeridla = list("cboTypMeridla");
     DruhySluzebDlgPlace(m_cboTypMeridla, kField, 2160, kRight - kField, 315);
     m_cboTypPlochy = list("cboTypPlochy");
@@ -127,7 +138,7 @@ void frmDruhySluzebDlg::cboVyuctovani_Click()
     const int metoda = m_cboVyuctovani->currentIndex() < 0 ? -1 : m_cboVyuctovani->currentData().toInt();
     const bool meridla = metoda == kvrDruhSluzbyVyuctovani_MeridlaPomer || metoda == kvrDruhSluzbyVyuctovani_MeridlaPrimo;
     const bool plocha = metoda == kvrDruhSluzbyVyuctovani_Plocha;
-    m_lblVyuctovaniSub->setText(meridla ? QStringLiteral("typ měřidla:") : QStringLiteral("plocha:"));
+    m_lblVyuctovaniSub->setText(meridla ? kTypMeridla : kPlocha);
     m_lblVyuctovaniSub->setVisible(meridla || plocha);
     m_cboTypMeridla->setVisible(meridla);
     m_cboTypPlochy->setVisible(plocha);

@@ -370,6 +370,12 @@ bool cAgendaTools::replaceAgendaFile(datafiles::cDataFileArchive& archive, const
     const QString aside = destination + QStringLiteral(".pred_obnovou");
     QFile::remove(aside);
     closeAgendaFile();
+    // Told why and what to do: another part of the program still holds the file.
+    if (jet::Database::isOpen(destination)) {
+        m_Agenda->Reopen();
+        return refused(QStringLiteral("Obnovu databáze nelze provést, databázi právě používá jiná část programu.\r\n\r\n"
+                                      "Zavřete všechna okna a spusťte obnovu znovu."));
+    }
     if (!QFile::rename(destination, aside)) {
         m_Agenda->Reopen();
         return refused(QStringLiteral("Obnova neúspěšná !"));
@@ -392,7 +398,7 @@ bool cAgendaTools::replaceAgendaFile(datafiles::cDataFileArchive& archive, const
                        .arg(QFileInfo(destination).fileName()));
 }
 
-bool cAgendaTools::ObnovaDatabaze(QString archivePath, QString target)
+bool cAgendaTools::ObnovaDatabaze(QString archivePath, QString target, const std::function<bool()>& uvolni)
 {
     if (target.isEmpty())
         target = agendaFile();
@@ -454,7 +460,7 @@ bool cAgendaTools::ObnovaDatabaze(QString archivePath, QString target)
             file.setFileTime(made, QFileDevice::FileModificationTime);
     }
     const bool ownFile = sameFile(destination, agendaFile());
-    if (QFileInfo::exists(destination) && !PotvrdPrepsani(destination, extracted)) {
+    if ((QFileInfo::exists(destination) && !PotvrdPrepsani(destination, extracted)) || (ownFile && uvolni && !uvolni())) {
         QFile::remove(extracted);
         return false;
     }

@@ -5,6 +5,7 @@
 #include <QPair>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 class cAgenda;
@@ -39,8 +40,11 @@ public:
     // overwrite question offers the file dialog again; otherwise it ends the backup.
     bool ZalohaDatabaze(const QString& path, bool chooseAgain = false);
     // Restore from `archive` (asked for when empty) over `target` when the archived file bears
-    // its name, else into the program folder; the agenda's own file is reopened after.
-    bool ObnovaDatabaze(QString archive = QString(), QString target = QString());
+    // its name, else into the program folder; the agenda's own file is reopened after. Before the
+    // agenda's own file is replaced, `uvolni` lets the program's windows go of it; false from it
+    // ends the restore with nothing replaced.
+    bool ObnovaDatabaze(QString archive = QString(), QString target = QString(),
+                        const std::function<bool()>& uvolni = {});
 
     // The bulk corrections of the data file. Each asks first, needs the DataTools right of
     // `user`, runs in one transaction and reports what it changed; -1 when refused or failed.

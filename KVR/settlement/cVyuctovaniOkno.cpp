@@ -17,6 +17,7 @@
 #include "KVRVystupy/settlement/cVyuctovaniService.h"
 #include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/passports/cPasportItems.h"
+#include "KVRZaklad/persons/cNajemciJednotek.h"
 #include "KVRZaklad/persons/cNajemnici.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/reports/ReportParameters.h"
@@ -112,6 +113,7 @@ void cVyuctovaniOkno::setVyuctovani(cVyuctovaniItem* Value)
 {
     Uvolneni();
     m_Vyuctovani = Value;
+    m_Najemci.reset();
     m_Vazba = std::make_shared<int>(0);
     m_ValuesChanged = false;
     if (!Value)
@@ -207,7 +209,13 @@ QString cVyuctovaniOkno::PopisJednotky(const cVyuctovaniPolozkyItem& Item) const
         throw std::runtime_error("Jednotka položky není v seznamu pasportů.");
     QString najemce;
     if (m_Agenda.NastaveniZapnuto(QStringLiteral("PasShowNajemce")) && m_Agenda.Najemnici()) {
-        pasport->setNajemceCaption(m_Agenda.Najemnici()->FindName(pasport->Najemce()));
+        // The tenant of the settled period, not one recorded from a later day.
+        if (!m_Najemci) {
+            m_Najemci = std::make_unique<cNajemciJednotek>();
+            m_Najemci->Nacti(m_Agenda.DataDBConnection());
+        }
+        pasport->setNajemceCaption(m_Agenda.Najemnici()->FindName(m_Najemci->JmenovanyVObdobi(
+            Item.Pasport(), m_Vyuctovani->ObdobiOd(), m_Vyuctovani->ObdobiDo(), pasport->Najemce())));
         najemce = vb::CStr(vb::Nz(pasport->NajemceCaption(), QString()));
     }
     QString caption = vb::CStr(vb::Nz(pasport->Caption(), QString()));

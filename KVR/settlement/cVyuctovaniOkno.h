@@ -10,6 +10,7 @@
 class QAction;
 class QToolBar;
 class cAgenda;
+class cNajemciJednotek;
 class cVyuctovaniItem;
 class cVyuctovaniPolozkyItem;
 class cVyuctovaniPomeryItem;
@@ -104,4 +105,6 @@ private:
     bool m_Odsouhlaseno = false;
     bool m_Stavba = false;
     QToolBar* m_Toolbar = nullptr;
+    // The tenancies the units are named by, read at the first name asked for a settlement.
+    mutable std::unique_ptr<cNajemciJednotek> m_Najemci;
 };

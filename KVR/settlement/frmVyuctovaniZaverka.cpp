@@ -110,14 +110,17 @@ frmVyuctovaniZaverka::frmVyuctovaniZaverka(cAgenda& Agenda, QWidget* parent)
                                QStringLiteral("Předpisy za období"), QStringLiteral("Zálohy"), QStringLiteral("Náklady"),
                                QStringLiteral("Platby za období"), QStringLiteral("Saldo po vyúčtování")},
                               this);
+    // The signs of the result and of the balance, said under the list as in its headers' tips.
+    const QString vysledek = QStringLiteral("kladný je nedoplatek, záporný přeplatek");
+    const QString saldo = QStringLiteral("kladné je v prospěch nájemníka, záporné je jeho dluh");
     const QStringList popisy{
-        QStringLiteral("Náklady − zálohy: kladný je nedoplatek, záporný přeplatek; tolik předepíše předpis výsledku"),
+        QStringLiteral("Náklady − zálohy: %1; tolik předepíše předpis výsledku").arg(vysledek),
         QStringLiteral("Předpisy nájemníka za zúčtovací období"),
         QStringLiteral("Zálohy na vyúčtované služby"),
         QStringLiteral("Náklady vyúčtovaných služeb"),
         QStringLiteral("Platby na předpisy zúčtovacího období"),
         QStringLiteral("Platby do konce období − předpisy do konce období + zálohy − náklady,\n"
-                       "i s dluhy a přeplatky dřívějších období; kladné saldo je v prospěch nájemníka")};
+                       "i s dluhy a přeplatky dřívějších období; %1").arg(saldo)};
     for (int i = 0; i < popisy.size(); ++i)
         m_Polozky->headerItem()->setToolTip(i + 2, popisy.at(i));
     m_Polozky->setColumnWidth(0, 110);
@@ -140,6 +143,12 @@ frmVyuctovaniZaverka::frmVyuctovaniZaverka(cAgenda& Agenda, QWidget* parent)
     layout->addWidget(m_Sluzby, 2);
     layout->addWidget(lblPolozky);
     layout->addWidget(m_Polozky, 3);
+    auto* znamenka = new QLabel(QStringLiteral("Výsledek: %1. Saldo po vyúčtování: %2.")
+                                    .arg(vysledek, saldo),
+                                this);
+    znamenka->setObjectName(QStringLiteral("lblZnamenka"));
+    znamenka->setWordWrap(true);
+    layout->addWidget(znamenka);
 
     auto* buttons = new QHBoxLayout;
     m_Info = new QPushButton(QStringLiteral("Doplňkové informace"), this);

@@ -2,13 +2,13 @@
 
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/windowparts/ChildFrame.h"
+#include "KVR/windowparts/ListWindowParts.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTreeWidget>
 
 using twips::toPixels;
@@ -62,11 +62,8 @@ cEvidenceFrame::cEvidenceFrame(IMainWindow& Main, const Layout& Definition, QWid
     m_Remove = button(QStringLiteral("cmdRemove"), QStringLiteral("&Odstranit"), [this] { cmdRemove_Click(); });
     m_Close = button(QStringLiteral("cmdClose"), QStringLiteral("Zavří&t"), [this] { cmdClose_Click(); });
     EnableRowButtons(false);
-    if (m_Layout.EscCloses) {
-        auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-        esc->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(esc, &QShortcut::activated, m_Close, &QPushButton::click);
-    }
+    if (m_Layout.EscCloses)
+        ListWindowParts::EscapePresses(this, m_Close);
     connect(m_List, &QTreeWidget::itemClicked, this, &cEvidenceFrame::ItemClick);
     connect(m_List, &QTreeWidget::itemDoubleClicked, this, &cEvidenceFrame::DblClick);
     resize(DesignSize());

@@ -11,10 +11,12 @@
 #include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/twips/Twips.h"
 
+#include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QShortcut>
 #include <QStyle>
 #include <QToolButton>
 
@@ -177,6 +179,13 @@ void CloseFrame(QWidget* Window)
         sub->close();
     else
         Window->close();
+}
+
+void EscapePresses(QWidget* Window, QAbstractButton* Button)
+{
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), Window);
+    esc->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(esc, &QShortcut::activated, Button, &QAbstractButton::click);
 }
 
 void ShowReportWindow(IMainWindow& Main, QWidget* Report, const QString& Key)

@@ -11,6 +11,7 @@
 #include <memory>
 
 class IFindOwner;
+class QAbstractButton;
 struct QMetaObject;
 class QLabel;
 class QToolButton;
@@ -54,6 +55,8 @@ bool FocusCard(IMainWindow& Main, const QString& Key);
 bool ShowCard(IMainWindow& Main, QWidget* Card, const QString& Key, bool OfAgenda = true);
 // Closes a child window by its frame in the workspace (the window itself when it has none).
 void CloseFrame(QWidget* Window);
+// Escape anywhere in the child window presses its closing button, as in a dialog.
+void EscapePresses(QWidget* Window, QAbstractButton* Button);
 // Shows a report window in the workspace, registered under the key, on most of its free area.
 void ShowReportWindow(IMainWindow& Main, QWidget* Report, const QString& Key);
 // The first window of the workspace of the class (or a class derived from it), and of that

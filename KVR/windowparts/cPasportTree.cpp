@@ -2,6 +2,7 @@
 
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"
+#include "KVRZaklad/persons/cNajemciJednotek.h"
 #include "KVRZaklad/core/cUtils.h"
 #include "KVRZaklad/core/modMain.h"
 #include "platform/core/stringitems/modStringItems.h"
@@ -313,8 +314,12 @@ void cPasportTree::LoadChildren(QTreeWidgetItem* node)
         const Closing rs{
             Open(m_Connection,
                  QStringLiteral("SELECT * FROM Pasporty WHERE (((ParentId)=%1)) ORDER BY Poradi").arg(IdPart(key)))};
+        // The units are named by who rents them today, not by a tenant recorded from a later day.
+        cNajemciJednotek najemci;
+        if (PasShowNajemce())
+            najemci.NactiPodrizene(m_Connection, IdPart(key));
         while (!rs.rs->isEOF()) {
-            AddChild(node, *rs.rs);
+            AddChild(node, *rs.rs, najemci);
             EntityRows::MoveNext(*rs.rs);
         }
     }
@@ -323,7 +328,7 @@ void cPasportTree::LoadChildren(QTreeWidgetItem* node)
         node->setExpanded(false);
 }
 
-void cPasportTree::AddChild(QTreeWidgetItem* node, cADODBRecordset& rs)
+void cPasportTree::AddChild(QTreeWidgetItem* node, cADODBRecordset& rs, const cNajemciJednotek& najemci)
 {
     const auto passport = ReadPassport(rs);
     const int level = passport->Level();
@@ -334,7 +339,9 @@ void cPasportTree::AddChild(QTreeWidgetItem* node, cADODBRecordset& rs)
     const QVariant type = EntityRows::ColumnValue(rs, QStringLiteral("PasportType"));
     QTreeWidgetItem* child = AddNode(node, key, caption, cPasportTreeNodes::ChildLook(level, type));
     if (level == cPasportTreeNodes::UnitLevel && PasShowNajemce())
-        ShowTenant(child, *passport, EntityRows::ColumnValue(rs, QStringLiteral("Najemce")));
+        ShowTenant(child, *passport,
+                   najemci.JmenovanyKeDni(passport->ID(), QDate::currentDate(),
+                                          EntityRows::ColumnValue(rs, QStringLiteral("Najemce"))));
     Keep(passport, key);
 }
 

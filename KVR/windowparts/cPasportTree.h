@@ -23,6 +23,7 @@ class QAbstractItemDelegate;
 class QModelIndex;
 class cADODBRecordset;
 class cConnection;
+class cNajemciJednotek;
 class cImageList;
 class cNajemnici;
 class cPasport;
@@ -104,7 +105,7 @@ private:
 
     void NodeExpand(QTreeWidgetItem* node);
     void LoadChildren(QTreeWidgetItem* node);
-    void AddChild(QTreeWidgetItem* node, cADODBRecordset& rs);
+    void AddChild(QTreeWidgetItem* node, cADODBRecordset& rs, const cNajemciJednotek& najemci);
     void ShowTenant(QTreeWidgetItem* child, cPasport& passport, const QVariant& najemce);
     void LoadFullTreeRec(QTreeWidgetItem* node);
     void SelectAndShow(const QString& key);

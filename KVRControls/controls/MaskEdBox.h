@@ -45,7 +45,8 @@ private:
     bool m_AllowPrompt = false;
     bool m_AutoTab = false;
     int m_ClipMode = IncludeLiterals;
-    QString m_Format = QStringLiteral("dd/mm/yyyy");
+    // A date as the program writes it everywhere: "15.1.2027", not "15.01.2027".
+    QString m_Format = QStringLiteral("d/m/yyyy");
     QString m_Mask;
     QString m_PromptChar = QStringLiteral("_");
     bool m_PromptInclude = false;

@@ -68,7 +68,7 @@ const QList<StoredProperty>& ucDateBox::Stored()
         Property("Enabled", Kind::Boolean, true),
         Property("Font", Kind::Font, {}),
         Property("ForeColor", Kind::Color, uint(olecolor::WindowText)),
-        Property("Format", Kind::String, QStringLiteral("dd/mm/yyyy")),
+        Property("Format", Kind::String, QStringLiteral("d/m/yyyy")),
         Property("Mask", Kind::String, QString()),
         Property("MaxLength", Kind::Long, 0),
         Property("PromptChar", Kind::String, QStringLiteral("_")),

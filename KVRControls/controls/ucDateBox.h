@@ -2,7 +2,8 @@
 // The date field of the program's windows: a masked edit field with date keys (keypad plus and
 // minus a day, with Ctrl a month; Ctrl+D or Space today; F4 or a modified Down asks for a
 // calendar), Enter moving on, and a check on leaving that refuses a text that is no date and
-// rewrites a date in the field's display format.
+// rewrites a date in the field's display format, by default the short date the program writes
+// dates in everywhere else ("15.1.2027").
 #include "KVRControls/controls/ucEditControl.h"
 
 #include <QStringList>

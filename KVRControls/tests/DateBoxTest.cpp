@@ -152,7 +152,7 @@ TEST(ucDateBox, EnterMovesOnWithoutKeyPress)
     form.key(Qt::Key_Return);
     EXPECT_EQ(form.focused(), form.next);
     EXPECT_FALSE(log.press.contains(13));
-    EXPECT_EQ(form.control->Text(), QStringLiteral("01.02.2026"));
+    EXPECT_EQ(form.control->Text(), QStringLiteral("1.2.2026"));
     EXPECT_EQ(form.afterUpdates, 1);
 }
 
@@ -203,11 +203,24 @@ TEST(ucDateBox, ADateCodePutInAnotherFormIsRewrittenAndReported)
 {
     DateBoxForm form;
     form.leaveTo(form.next);
-    form.control->setText(QStringLiteral("1.2.2026"));
+    form.control->setText(QStringLiteral("01.02.2026"));
     form.enter();
     form.leaveTo(form.next);
-    EXPECT_EQ(form.control->Text(), QStringLiteral("01.02.2026"));
+    EXPECT_EQ(form.control->Text(), QStringLiteral("1.2.2026"));
     EXPECT_EQ(form.afterUpdates, 1);
+}
+
+// Typed or proposed, a date reads as the program writes dates in its lists and letters.
+TEST(ucDateBox, ADateTypedReadsAsTheProgramWritesDates)
+{
+    for (const char* typed : {"15.1.2027", "15.01.2027", "15.1.27"}) {
+        SCOPED_TRACE(typed);
+        DateBoxForm form;
+        form.enter();
+        form.type(QString::fromLatin1(typed));
+        form.leaveQuietly();
+        EXPECT_EQ(form.control->Text(), QStringLiteral("15.1.2027"));
+    }
 }
 
 TEST(ucDateBox, EmptyFieldPassesEvenWhenRequired)
@@ -262,7 +275,7 @@ TEST(ucDateBox, SavingDefaultsWritesOnlyTheFont)
 TEST(ucDateBox, StoredPropertiesComeBackWithoutTheText)
 {
     ucDateBox original;
-    original.setFormat(QStringLiteral("d/m/yyyy"));
+    original.setFormat(QStringLiteral("dd/mm/yyyy"));
     original.setMaxLength(10);
     original.setPromptChar(QStringLiteral("#"));
     original.setRequired(true);
@@ -275,7 +288,7 @@ TEST(ucDateBox, StoredPropertiesComeBackWithoutTheText)
 
     ucDateBox loaded;
     loaded.ReadProperties(bag);
-    EXPECT_EQ(loaded.Format(), QStringLiteral("d/m/yyyy"));
+    EXPECT_EQ(loaded.Format(), QStringLiteral("dd/mm/yyyy"));
     EXPECT_EQ(loaded.MaxLength(), 10);
     EXPECT_EQ(loaded.PromptChar(), QStringLiteral("#"));
     EXPECT_TRUE(loaded.Required());
@@ -299,8 +312,8 @@ TEST(ucDateBox, MaxLengthLimitsTypingOnly)
 TEST(ucDateBox, FormattedTextIsRunTimeOnly)
 {
     ucDateBox box;
-    box.setText(QStringLiteral("1.2.2026"));
-    EXPECT_EQ(box.FormattedText(), QStringLiteral("01.02.2026"));
+    box.setText(QStringLiteral("01.02.2026"));
+    EXPECT_EQ(box.FormattedText(), QStringLiteral("1.2.2026"));
     PropertyBag design;
     design.setUserMode(false);
     box.ReadProperties(design);
@@ -375,6 +388,6 @@ TEST(ucDateBox, RefusalWithTheRealMessageBoxKeepsTheFocusInTheField)
     form.type(QStringLiteral("31"));
     form.key(Qt::Key_Tab);
     EXPECT_EQ(form.focused(), form.next);
-    EXPECT_EQ(form.control->Text(), QStringLiteral("31.01.2026"));
+    EXPECT_EQ(form.control->Text(), QStringLiteral("31.1.2026"));
     EXPECT_EQ(form.afterUpdates, 1);
 }

@@ -96,7 +96,7 @@ TEST(ucDateBoxGeneral, ShowsAndChangesOnlyTheFirstSelectedDateBox)
     EXPECT_EQ(first.PromptChar(), QString());   // the empty text is handed on as it is
     EXPECT_EQ(notified, (QStringList{"Required", "PromptInclude", "PromptChar", "Format", "AutoTab", "AllowPrompt"}));
     EXPECT_FALSE(second.PromptInclude());
-    EXPECT_EQ(second.Format(), QStringLiteral("dd/mm/yyyy"));
+    EXPECT_EQ(second.Format(), QStringLiteral("d/m/yyyy"));
     EXPECT_EQ(ucDateBoxGeneral::Caption(), QStringLiteral("Společná nastavení"));
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The settlement period the program proposes from a date, always twelve months: a reading
-// protocol's ends with the reading's month, so a reading on 31.12. covers its own year; a cost
-// invoice's ends with the month before the issue, so an invoice of January covers the past year.
+// The settlement period the program proposes from a date, always twelve months: a protocol's
+// card ends it with the reading's month, so a reading on 31.12. covers its own year; new protocols
+// and a cost invoice end it with the month before, so a reading or an invoice of January covers
+// the past year.
 #include <QDate>
 #include <QPair>
 #include <QString>
@@ -26,9 +27,20 @@ inline QPair<QString, QString> NavrhProtokolu(const QDate& DatumOdectu)
     return DvanactMesicuDo(DatumOdectu);
 }
 
+// The twelve months ending with the month before the date's.
+inline QPair<QString, QString> DvanactMesicuPred(const QDate& Datum)
+{
+    return DvanactMesicuDo(QDate(Datum.year(), Datum.month(), 1).addMonths(-1));
+}
+
+inline QPair<QString, QString> NavrhNovychProtokolu(const QDate& DatumOdectu)
+{
+    return DvanactMesicuPred(DatumOdectu);
+}
+
 inline QPair<QString, QString> NavrhFaktury(const QDate& DatumVystaveni)
 {
-    return DvanactMesicuDo(DatumVystaveni.addMonths(-1));
+    return DvanactMesicuPred(DatumVystaveni);
 }
 
 } // namespace ZuctovaciObdobi

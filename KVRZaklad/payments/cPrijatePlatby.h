@@ -114,7 +114,8 @@ public:
     // The overpaid prescriptions and credits that a payment's card lists apart ("05/2024 Novák
     // Jan -500,00 Kč; …"); empty for none.
     static QString PreplatkyText(const QList<PredpisPtr>& Preplatky);
-    // The document number after the latest stored payment's; "1" when none is stored.
+    // The document number after the latest stored payment's that the clerk typed (imported ones
+    // have the peers' numbers); "1" when none is stored.
     QString DalsiDoklad() const;
     // The number after Doklad: its last digits counted up in as many places ("BV900009" gives
     // "BV900010", "99" gives "100"); a number without digits gets "1" appended.

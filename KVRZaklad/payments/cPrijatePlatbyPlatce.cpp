@@ -440,7 +440,10 @@ QString cPrijatePlatby::DalsiDoklad() const
     QString posledni;
     modMain::Trap(Where(QStringLiteral("DalsiDoklad")), false, [&] {
         jet::Database& database = BulkDatabase::Of(Connection());
-        auto rows = database.query(QStringLiteral("SELECT TOP 1 Doklad FROM PrijatePlatby WHERE Doklad Is Not Null ORDER BY ID DESC;"),
+        // The clerk's own series: the documents of imported payments ("SIPO013") are the peers'.
+        auto rows = database.query(QStringLiteral("SELECT TOP 1 Doklad FROM PrijatePlatby WHERE Doklad Is Not Null AND "
+                                                  "Nz(ImportSIPO, False) = False AND Nz(ImportZelor, False) = False "
+                                                  "ORDER BY ID DESC;"),
                                    jet::Dialect::Ado, {});
         EntityCheck::Require(rows != nullptr, database.lastError());
         if (rows->next())

@@ -36,6 +36,7 @@ public:
     void setAgenda(std::shared_ptr<cAgenda> value) override { agenda = std::move(value); }
     cUser* CurrentUser() override { return nullptr; }
     void UnloadAllForms() override { }
+    bool UvolniDataFile(const QString&) override { return true; }
     void NastavProstredi() override { }
     std::shared_ptr<cDAODBServices> system;
     std::shared_ptr<cAgenda> agenda;

@@ -11,6 +11,7 @@
 #include "KVR/session/IAgenda.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cAgendaData.h"
+#include "KVR/session/cAgendaTools.h"
 #include "KVR/session/cUser.h"
 #include "KVR/shell/IPasportCard.h"
 #include "KVR/shell/MainFormChild.h"
@@ -99,6 +100,7 @@ public:
     QString multiFormID;
     qint32 recordID = 0;
     qint32 domuID = 0;
+    std::shared_ptr<void> holds;   // what the window keeps open while it lives
 
     std::optional<int> MainFormAction(const QString& Key) override
     {
@@ -829,6 +831,70 @@ TEST_F(MainWindowOnDataFile, AFailedOpeningFromTheRegisterLeavesNoDataFileState)
         EXPECT_FALSE(window->tlbMain()->isEnabled());
         EXPECT_EQ(window->StatusPanel("data"), "");
         ASSERT_TRUE(system->Execute(QStringLiteral("DELETE FROM SeznamKVR")));
+    }
+}
+
+// The register's repair and restore of the open agenda's own file go the tools menu's way while
+// a window holds the file: the clerk is asked, the windows close with the code books and the data
+// file, then the work is done at the first press.
+TEST_F(MainWindowOnDataFile, TheRegisterRepairsAndRestoresTheOpenFileOnceItsWindowsClose)
+{
+    const QString path = agenda->DataDBName();
+    registerFake(cmd::frmNajemnici, [path](FakeChild& child) {
+        auto own = std::make_shared<cDAODBServices>();
+        ASSERT_TRUE(own->Init(path) && own->OpenDatabase());
+        child.holds = own;
+    });
+    const auto system = systemdbtest::NewSystemDb(QStringLiteral("Registr.mdb"));
+    ASSERT_TRUE(window->KVRAppl().setDAOSystemDB(system));
+    ASSERT_TRUE(system->Execute(QStringLiteral("INSERT INTO SeznamKVR (Nazev, Location) VALUES ('Lípa', ?)"), {path}));
+    clerk->setRight(QStringLiteral("DataTools"), -1);
+    clerk->setRight(QStringLiteral("Backup"), -1);
+    const QString zip = kvrtest::path(QStringLiteral("Lipa.zip"));
+    kvrtest::prompt().file(zip);
+    ASSERT_TRUE(cAgendaTools(agenda.get()).ZalohaDatabaze(path));
+    const QString windowsClose = QStringLiteral("Všechna otevřená okna budou zavřena. Pokračovat?");
+
+    const struct {
+        const char* command;
+        QStringList answers;   // beside the windows' question: Yes to the command's own
+        QString done;
+    } cases[] = {
+        {"TOOLS", {QStringLiteral("Provést opravu a komprimaci databáze \"Lípa\" ?")}, QStringLiteral("Údržba databáze dokončena")},
+        {"RESTORE", {QStringLiteral("Přepsat stávající soubor záložním souborem ?")},
+         QStringLiteral("Obnova databáze úspěšně ukončena !")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        for (const prompt::Answer windows : {prompt::Answer::No, prompt::Answer::Yes}) {
+            made.clear();
+            ASSERT_TRUE(window->OpenSingle(cmd::frmNajemnici));
+            ASSERT_EQ(made.size(), 1);
+            frmPripojeniDat dataFiles(*window);
+            dataFiles.LoadData(path);
+            kvrtest::prompt().clear();
+            if (QLatin1String(c.command) == QLatin1String("RESTORE"))
+                kvrtest::prompt().file(zip);
+            kvrtest::prompt().answer(prompt::Answer::Yes);
+            kvrtest::prompt().answer(windows);
+            dataFiles.ToolbarAction(QString::fromLatin1(c.command))->trigger();
+            QStringList texts = shown();
+            texts.removeAll(QStringLiteral("Záložní soubory - obnova"));
+            ASSERT_GE(texts.size(), 2) << texts.join(u'|').toStdString();
+            EXPECT_TRUE(texts.at(0).startsWith(c.answers.at(0))) << texts.join(u'|').toStdString();
+            EXPECT_EQ(texts.at(1), windowsClose);
+            if (windows == prompt::Answer::No) {
+                EXPECT_EQ(texts.size(), 2) << "nothing done: " << texts.join(u'|').toStdString();
+                EXPECT_TRUE(made.at(0)) << "the window stays";
+                window->UnloadAllForms();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                continue;
+            }
+            ASSERT_EQ(texts.size(), 3) << texts.join(u'|').toStdString();
+            EXPECT_TRUE(texts.at(2).startsWith(c.done)) << texts.at(2).toStdString();
+            EXPECT_FALSE(made.at(0)) << "the window closed";
+            EXPECT_EQ(column("Obdobi"), "202602,202612") << "the agenda goes on with its file";
+        }
     }
 }
 

@@ -172,6 +172,18 @@ TEST(ProgramFolderInstall, TheSamplesDocumentsComeIntoTheProgramFolder)
         EXPECT_EQ(QDir(kvrtest::path(QString::fromLatin1(sub))).entryList(QDir::Files | QDir::Hidden).size(), 1) << sub;
 }
 
+// The sample's settings name the SIPO folder "SIPO" of the program folder: it comes along with the
+// Post's files of the sample's month, so the import opens there with them.
+TEST(ProgramFolderInstall, TheSamplesSipoFolderComesIntoTheProgramFolder)
+{
+    makeShareFolder();
+    ASSERT_TRUE(QDir().mkpath(shared(QStringLiteral("SIPO"))));
+    for (const char* file : {"SIPO/ZA274512.001", "SIPO/PZ274512.001"})
+        write(shared(QString::fromLatin1(file)), "000001");
+    EXPECT_TRUE(cProgramFolderInstall::Install());
+    EXPECT_EQ(QDir(kvrtest::path(QStringLiteral("SIPO"))).entryList(QDir::Files).size(), 2);
+}
+
 TEST(ProgramFolderInstall, NeverReplacesWhatTheFolderHolds)
 {
     makeShareFolder();

@@ -64,12 +64,19 @@ public:
     }
     cUser* CurrentUser() override { return &user; }
     void UnloadAllForms() override { ++unloads; }
+    bool UvolniDataFile(const QString& Titulek) override
+    {
+        releases << Titulek;
+        return releasing;
+    }
     void NastavProstredi() override { ++environment; }
 
     std::shared_ptr<cDAODBServices> system;
     std::shared_ptr<cAgenda> agenda;
     cUser user;
     int unloads = 0;
+    QStringList releases;   // the titles of the windows' questions
+    bool releasing = true;
     int environment = 0;
     std::function<void()> whenOpened;
 };
@@ -232,6 +239,37 @@ TEST(DataFileRegister, TheProgramsOwnFilesAreNeitherAttachedNorOpened)
     EXPECT_FALSE(QFileInfo::exists(vzor + QStringLiteral("-journal")));
     EXPECT_EQ(QFileInfo(vzor).lastModified(), written);
     modAPI::SaveRegValue(modAPI::ConfigKey, QStringLiteral("VzorovaData"), QString(), modAPI::REG_SZ);
+}
+
+// The open agenda's own file is repaired only once the program has let go of it (here it does
+// not: nothing is done); another file of the register is repaired without it.
+TEST(DataFileRegister, TheOpenAgendasFileIsRepairedOnlyOnceTheProgramLetsItGo)
+{
+    FakeDataFileHost host;
+    const QString byty = NewDataFile(QStringLiteral("Byty.mdb"));
+    const QString domy = NewDataFile(QStringLiteral("Domy.mdb"));
+    for (const QString& file : {byty, domy})
+        ASSERT_TRUE(host.system->Execute(QStringLiteral("INSERT INTO SeznamKVR (Nazev, Location) VALUES (?, ?)"),
+                                         {QFileInfo(file).baseName(), file}));
+    auto data = std::make_shared<cDAODBServices>();
+    ASSERT_TRUE(data->Init(byty));
+    auto agenda = std::make_shared<cAgenda>();
+    ASSERT_TRUE(agenda->setDAODataDB(data));
+    host.setAgenda(agenda);
+    host.releasing = false;
+    frmPripojeniDat window(host);
+    const QString repaired = QStringLiteral("Údržba databáze dokončena");
+    for (const QString& file : {byty, domy}) {
+        SCOPED_TRACE(file.toStdString());
+        window.LoadData(file);
+        kvrtest::prompt().clear();
+        kvrtest::prompt().answer(prompt::Answer::Yes);
+        window.ToolbarAction(QStringLiteral("TOOLS"))->trigger();
+        const bool own = file == byty;
+        EXPECT_EQ(host.releases, QStringList{QStringLiteral("Údržba databáze")});
+        EXPECT_EQ(kvrtest::prompt().texts().filter(repaired).size(), own ? 0 : 1) << kvrtest::prompt().texts().join(u'|').toStdString();
+    }
+    EXPECT_EQ(host.unloads, 0);
 }
 
 // An archive is one file: the restore goes straight to choosing it.

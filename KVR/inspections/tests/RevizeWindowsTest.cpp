@@ -40,6 +40,7 @@
 #include "platform/widgets/twips/Twips.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QSet>
 #include <QApplication>
 #include <QCheckBox>
@@ -582,6 +583,17 @@ TEST_F(RevizeWindows, AtStartUpTheAlertComesForwardAndFollowsTheWorkspaceAsItGro
     window->resize(1020, 720);
     QApplication::processEvents();
     EXPECT_EQ(sub->geometry(), kept);
+}
+
+TEST_F(RevizeWindows, EscapeClosesTheAlert)
+{
+    window->RunMenuCommand(QStringLiteral("mnuEvidenceRevizeRychlyPrehled"));
+    QPointer<frmRevizeAlert> alert = qobject_cast<frmRevizeAlert*>(window->ActiveChild());
+    ASSERT_TRUE(alert);
+    QApplication::setActiveWindow(&*window);
+    QTest::keyClick(alert->lvRevize(1), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(!alert || !alert->isVisible());
 }
 
 TEST_F(RevizeWindows, AlertShowsTheThreeGroupsStoresRemindersAndPrintsAGroup)

@@ -105,6 +105,8 @@ protected:
             wizard->chkPrazdne()->setChecked(prazdne);
             wizard->txtDatum()->setText(QStringLiteral("31.12.2003"));
             wizard->txtDatum_Validate();
+            wizard->utxObdobiOd()->setObdobi(QStringLiteral("200301"));
+            wizard->utxObdobiDo()->setObdobi(QStringLiteral("200312"));
             QTreeWidgetItem* dum = findNode(wizard->tvDomy(), QStringLiteral("Dům Lipová 1"));
             ASSERT_TRUE(dum);
             dum->setCheckState(0, Qt::Checked);
@@ -179,7 +181,8 @@ TEST_F(MeridlaProtokoly, TheWizardAsksWhenNothingIsTickedAndProposesThePeriods)
         wizard->cmdCreate()->click();
         EXPECT_EQ(kvrtest::prompt().texts().value(0), QStringLiteral("Musí být zadáno datum předpokládaného odečtu!"));
         kvrtest::prompt().clear();
-        wizard->txtDatum()->setText(QStringLiteral("31.12.2026"));
+        // A reading in mid-January covers the past year.
+        wizard->txtDatum()->setText(QStringLiteral("15.1.2027"));
         wizard->txtDatum_Validate();
         EXPECT_EQ(wizard->utxObdobiOd()->Obdobi(), QStringLiteral("202601"));
         EXPECT_EQ(wizard->utxObdobiDo()->Obdobi(), QStringLiteral("202612"));
@@ -399,10 +402,78 @@ TEST_F(MeridlaProtokoly, TheEditorStoresAnotherPeriodAndRefusesAReversedOrTakenO
         EXPECT_EQ(kvrtest::prompt().texts(),
                   QStringList{"Pro tento dům již odečtové protokoly zvoleného zúčtovacího období existují!"});
         EXPECT_EQ(dlg->CloseStyle(), 2);
+        kvrtest::prompt().answer(prompt::Answer::No);
         dlg->cmdClose()->click();
     });
     w->Button(QStringLiteral("EDIT"))->trigger();
     EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM MeridlaProtokoly WHERE ObdobiOd='200301'")).toInt(), 1);
+}
+
+// Readings typed and not saved: closing asks, Storno stays, Ne drops them, so the batch opens
+// again as stored; Escape asks too and Ano stores them.
+TEST_F(MeridlaProtokoly, ClosingWithTypedReadingsAsksAndTheBatchReopensAsStored)
+{
+    frmMeridlaProtokoly* w = open();
+    ASSERT_TRUE(w);
+    createBatch(w, false);
+    chooseBatch(w);
+    const QString stored =
+        QStringLiteral("SELECT Hodnota FROM MeridlaHodnoty WHERE Meridlo=%1 AND Protokol Is Not Null").arg(studena);
+    const auto asked = [] {
+        const auto& shown = kvrtest::prompt().shown();
+        return !shown.empty() && shown.back().text == QStringLiteral("Uložit změny?")
+            && shown.back().buttons == prompt::Buttons::YesNoCancel;
+    };
+    const struct {
+        const char* how;
+        std::function<void(frmMeridlaProtokolyDlg*)> close;
+    } closings[] = {
+        {"Zavřít", [](frmMeridlaProtokolyDlg* dlg) { dlg->cmdClose()->click(); }},
+        {"the close box", [](frmMeridlaProtokolyDlg* dlg) { dlg->close(); }},
+        {"Escape", [](frmMeridlaProtokolyDlg* dlg) { QTest::keyClick(dlg->fgPrehled(), Qt::Key_Escape); }},
+    };
+    for (const auto& c : closings) {
+        SCOPED_TRACE(c.how);
+        kvrtest::prompt().clear();
+        WhenModal<frmMeridlaProtokolyDlg>([&](frmMeridlaProtokolyDlg* dlg) {
+            EXPECT_EQ(dlg->fgPrehled()->item(0, Col::colOdecet)->text(), QStringLiteral("0,0")) << "what is stored";
+            EXPECT_EQ(dlg->fgPrehled()->item(0, Col::colRozdil)->text(), QString());
+            typeCell(dlg, 0, Col::colOdecet, QStringLiteral("12,5"));
+            kvrtest::prompt().answer(prompt::Answer::Cancel);
+            c.close(dlg);
+            EXPECT_TRUE(asked());
+            EXPECT_TRUE(dlg->isVisible()) << "Storno stays";
+            kvrtest::prompt().answer(prompt::Answer::No);
+            c.close(dlg);
+            EXPECT_FALSE(dlg->isVisible());
+            EXPECT_EQ(dlg->CloseStyle(), 2);
+        });
+        w->Button(QStringLiteral("EDIT"))->trigger();
+        EXPECT_FLOAT_EQ(scalar(stored).toFloat(), 0);
+    }
+
+    // Nothing typed: nothing asked.
+    kvrtest::prompt().clear();
+    WhenModal<frmMeridlaProtokolyDlg>([](frmMeridlaProtokolyDlg* dlg) { dlg->cmdClose()->click(); });
+    w->Button(QStringLiteral("EDIT"))->trigger();
+    EXPECT_TRUE(kvrtest::prompt().texts().isEmpty());
+
+    // Ano stores what was typed, and the batch opens with it.
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    WhenModal<frmMeridlaProtokolyDlg>([&](frmMeridlaProtokolyDlg* dlg) {
+        typeCell(dlg, 0, Col::colOdecet, QStringLiteral("12,5"));
+        QTest::keyClick(dlg->fgPrehled(), Qt::Key_Escape);
+        EXPECT_TRUE(asked());
+        EXPECT_EQ(dlg->CloseStyle(), 1);
+    });
+    w->Button(QStringLiteral("EDIT"))->trigger();
+    EXPECT_FLOAT_EQ(scalar(stored).toFloat(), 12.5f);
+    WhenModal<frmMeridlaProtokolyDlg>([](frmMeridlaProtokolyDlg* dlg) {
+        EXPECT_EQ(dlg->fgPrehled()->item(0, Col::colOdecet)->text(), QStringLiteral("12,5"));
+        EXPECT_EQ(dlg->fgPrehled()->item(0, Col::colRozdil)->text(), QStringLiteral("2,5"));
+        dlg->cmdClose()->click();
+    });
+    w->Button(QStringLiteral("EDIT"))->trigger();
 }
 
 TEST_F(MeridlaProtokoly, AChangeOfPersonsIsSavedAndRemoved)
@@ -538,17 +609,22 @@ TEST(MeridlaOdectyItem, TheInsertStatementQuotesItsValues)
 TEST(MeridlaProtokolyTexty, OnePeriodIsProposedForAReadingDateAndAReversedOneIsTold)
 {
     using namespace MeridlaProtokolyTexty;
+    // The editor's period ends with the reading's month, the wizard's with the month before.
     const struct {
         QDate datum;
-        const char* od;
-        const char* az;
+        const char* karta;
+        const char* pruvodce;
     } navrhy[] = {
-        {QDate(2026, 12, 31), "202601", "202612"},
-        {QDate(2004, 1, 15), "200302", "200401"},
-        {QDate(2004, 3, 31), "200304", "200403"},
+        {QDate(2026, 12, 31), "202601-202612", "202512-202611"},
+        {QDate(2027, 1, 15), "202602-202701", "202601-202612"},
+        {QDate(2026, 1, 15), "202502-202601", "202501-202512"},
+        {QDate(2004, 3, 31), "200304-200403", "200303-200402"},
     };
-    for (const auto& n : navrhy)
-        EXPECT_EQ(ObdobiNavrh(n.datum), qMakePair(QString::fromLatin1(n.od), QString::fromLatin1(n.az))) << n.od;
+    const auto text = [](const QPair<QString, QString>& obdobi) { return obdobi.first + u'-' + obdobi.second; };
+    for (const auto& n : navrhy) {
+        EXPECT_EQ(text(ObdobiNavrh(n.datum)), QString::fromLatin1(n.karta)) << n.karta;
+        EXPECT_EQ(text(ObdobiNovychProtokolu(n.datum)), QString::fromLatin1(n.pruvodce)) << n.pruvodce;
+    }
     EXPECT_TRUE(ObdobiObracene(QStringLiteral("202612"), QStringLiteral("202611")));
     EXPECT_TRUE(ObdobiObracene(QStringLiteral("202701"), QStringLiteral("202612")));
     EXPECT_FALSE(ObdobiObracene(QStringLiteral("202512"), QStringLiteral("202601")));

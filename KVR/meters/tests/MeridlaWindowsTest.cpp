@@ -440,7 +440,7 @@ TEST_F(MeridlaWindows, DueListForAllTypesAndForOne)
     EXPECT_EQ(w->fgMeridla()->columnCount(), 9);
     EXPECT_EQ(gridColumn(w->fgMeridla(), 3), (QStringList{"Dům teplá", "Dům studená"}));
     EXPECT_EQ(gridColumn(w->fgMeridla(), 2), (QStringList{"teplá voda", "studená voda"}));
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("Měřidla k výměně - (všechny typy)(01.03.2006)"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Měřidla k výměně - (všechny typy)(1.3.2006)"));
 
     w->cboTypMeridla()->setCurrentIndex(2);
     EXPECT_EQ(w->fgMeridla()->rowCount(), 2) << "a new type takes effect at the next build";

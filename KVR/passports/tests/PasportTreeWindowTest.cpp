@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <tuple>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -167,6 +168,33 @@ TEST_F(PasportTreeWindow, WithoutTheTenantSettingUnitsShowTheirCaptions)
     expand("1. patro");
     EXPECT_EQ(at("Byt 1")->text(0), "Byt 1");
     EXPECT_EQ(at("Prostor 2")->text(0), "Prostor 2");
+}
+
+// A unit let anew, its passport already naming the new tenant: the tree names who rents it today,
+// the old tenant while the new tenancy begins tomorrow, the new one from its first day.
+TEST_F(PasportTreeWindow, AUnitIsNamedByWhoRentsItTodayNotByATenantFromALaterDay)
+{
+    const QDate dnes = QDate::currentDate();
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Pasporty SET Najemce = %1 WHERE ID = %2").arg(id["Eva"]).arg(id["Byt 1"])));
+    const struct {
+        QDate novyOd;
+        const char* text;
+    } pripady[] = {{dnes.addDays(1), "Byt 1 (Novák Jan)"}, {dnes, "Byt 1 (Nováková Eva)"}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.text);
+        ASSERT_TRUE(execute(QStringLiteral("DELETE FROM Najemce WHERE Pasport = %1").arg(id["Byt 1"])));
+        for (const auto& [osoba, od, doKdy] : {std::tuple{id["Jan"], QDate(2024, 1, 1), p.novyOd.addDays(-1)},
+                                               std::tuple{id["Eva"], p.novyOd, QDate()}})
+            ASSERT_TRUE(db->Execute(QStringLiteral("INSERT INTO Najemce (Pasport, Najemnik, PlatiOd, PlatiDo) VALUES (?, ?, ?, ?)"),
+                                    {id["Byt 1"], osoba, od, doKdy.isValid() ? QVariant(doKdy) : QVariant()}));
+        open();
+        expand("Dům Lipová 1");
+        expand("1. patro");
+        ASSERT_TRUE(at("Byt 1"));
+        EXPECT_EQ(at("Byt 1")->text(0), QString::fromUtf8(p.text));
+        window->UnloadAllForms();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(PasportTreeWindow, OpensOnceWhereItWasLeftAndSwitchesTheToolbar)

@@ -1016,6 +1016,7 @@ TEST_F(PaymentCardWindow, AutomaticJoinOfHigherPaymentsWithinTheTolerance)
     kvrtest::prompt().clear();
     kvrtest::prompt().input(QStringLiteral("abc"));
     EXPECT_EQ(w->PripojVyssiPlatby(), -1);
+    EXPECT_EQ(shown().first(), QString::fromUtf8("Zadejte částku tolerance pro automatické přiřazení vyšších plateb"));
     EXPECT_EQ(shown().last(), QString::fromUtf8("Musí být zadána platná číselná hodnota!"));
     kvrtest::prompt().input(QString());
     EXPECT_EQ(w->PripojVyssiPlatby(), -1);

@@ -17,6 +17,7 @@
 #include "platform/core/codepage/CodePage.h"
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
+#include "platform/core/home/ProgramFolder.h"
 #include "platform/testsupport/TestHome.h"
 
 #include <QAction>
@@ -100,6 +101,36 @@ TEST_F(PaymentsTransferWindow, SipoImportWithoutTheOrganisationCodeIsRefusedWith
     EXPECT_EQ(kvrtest::prompt().shown()[0].title, QStringLiteral("Chyba"));
     EXPECT_EQ(kvrtest::prompt().shown()[0].helpTopic, 4011);
     EXPECT_TRUE(kvrtest::prompt().fileDialogs().empty());
+}
+
+// The file dialog starts in the settings' SIPO folder (a relative one in the program folder), and
+// in the program folder while that folder is not there.
+TEST_F(PaymentsTransferWindow, TheSipoFileDialogStartsInTheSettingsFolder)
+{
+    frmPrijatePlatby* list = openList();
+    ASSERT_TRUE(list);
+    QDir(home::programFile(QStringLiteral("SIPO"))).removeRecursively();
+    const struct {
+        QString setting;
+        bool made;
+        QString start;
+    } cases[] = {
+        {QStringLiteral("SIPO"), false, home::programFolder()},
+        {QStringLiteral("SIPO"), true, home::programFile(QStringLiteral("SIPO"))},
+        {dir.path(), true, dir.path()},
+        {QString(), false, home::programFolder()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setting.toStdString());
+        agenda->DataProperties()->setValue(QStringLiteral("SIPOPATH"), c.setting);
+        if (c.made) {
+            ASSERT_TRUE(QDir().mkpath(c.start));
+        }
+        kvrtest::prompt().clear();
+        list->ToolButton(QStringLiteral("IMPORT"))->trigger();   // the dialog cancelled: nothing more
+        ASSERT_EQ(kvrtest::prompt().fileDialogs().size(), 1u);
+        EXPECT_EQ(QDir(kvrtest::prompt().fileDialogs()[0].directory).absolutePath(), QDir(c.start).absolutePath());
+    }
 }
 
 TEST_F(PaymentsTransferWindow, SipoFileIsImportedFromTheListAndASecondReadIsRefused)

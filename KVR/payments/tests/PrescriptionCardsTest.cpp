@@ -626,6 +626,31 @@ TEST_F(HandMadeCards, TheDateBoxesDropDownTheCalendarAndStornoClosesItFirst)
     EXPECT_EQ(card->txtSplatno()->Value().toDate(), QDate(2026, 3, 14));
 }
 
+// Escape closes either card of a prescription as its closing button does.
+TEST_F(HandMadeCards, EscapeClosesTheRentCardAndAHandMadeCard)
+{
+    frmPredpisyArchiv* archiv = openArchive();
+    ASSERT_NE(archiv, nullptr);
+    const int rent = linkedRent();
+    const struct {
+        QString key;
+        std::function<QWidget*()> open;
+    } cards[] = {
+        {QStringLiteral("PredpisArchiv%1").arg(rent), [&]() -> QWidget* { return openCard(rent); }},
+        {QStringLiteral("PredpisArchivNEW6"), [&]() -> QWidget* { return newCard(archiv, 6); }},
+    };
+    for (const auto& c : cards) {
+        SCOPED_TRACE(c.key.toStdString());
+        QWidget* card = c.open();
+        ASSERT_NE(card, nullptr);
+        QApplication::setActiveWindow(&*window);
+        QWidget* focus = card->focusWidget() ? card->focusWidget() : card;
+        QTest::keyClick(focus, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(window->MultiForms().Contains(c.key));
+    }
+}
+
 TEST_F(HandMadeCards, TheArchiveReadsThePersonRowsOnceForAllItsCards)
 {
     frmPredpisyArchiv* archiv = openArchive();

@@ -285,6 +285,34 @@ TEST_F(PersonRegisterWindow, ABirthNumberOrPostcodeThatFailsItsCheckIsToldAsType
     EXPECT_EQ(scalar(QStringLiteral("SELECT PSC FROM Najemnici WHERE Prijmeni = 'Kontrolní'")).toString(), QStringLiteral("110 00"));
 }
 
+// Tab out of a refused code: the message, then the focus back in the box that was refused.
+TEST_F(PersonRegisterWindow, AfterARefusedCodeIsToldTheFocusIsBackInItsBox)
+{
+    frmNajemnici* list = open();
+    ASSERT_TRUE(list);
+    window->RunMenuCommand(QStringLiteral("mnuTableNew"));
+    frmNajemniciDlg* card = activeCard();
+    ASSERT_TRUE(card);
+    window->show();
+    QApplication::setActiveWindow(&*window);
+    const struct {
+        QLineEdit* box;
+        const char* text;
+    } faults[] = {{card->txtRCICO(), "7852151231"}, {card->txtAdresa(4), "1100"}};
+    for (const auto& f : faults) {
+        SCOPED_TRACE(f.text);
+        f.box->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), f.box);
+        f.box->selectAll();
+        QTest::keyClicks(f.box, QString::fromLatin1(f.text));
+        kvrtest::prompt().clear();
+        QTest::keyClick(f.box, Qt::Key_Tab);
+        EXPECT_EQ(Shown().size(), 1);
+        EXPECT_EQ(QApplication::focusWidget(), f.box);
+        EXPECT_EQ(f.box->selectedText(), QString::fromLatin1(f.text)) << "ready to be typed over";
+    }
+}
+
 TEST_F(PersonRegisterWindow, KonecAsksWhileACardHoldsChangesNotSaved)
 {
     frmNajemnici* list = open();

@@ -156,8 +156,11 @@ TEST_F(PrescriptionArchive, CreatesThePrescriptionsOfCheckedBuildingsThenOfAllAn
         dum->setCheckState(0, Qt::Checked);
         kvrtest::prompt().clear();
         kvrtest::prompt().answer(prompt::Answer::Yes);
+        const QSize size = w->size();
         EXPECT_TRUE(w->cmdCreate_Click());
         EXPECT_EQ(shown().value(0), QString::fromUtf8("Vytvořit nové předpisy pro období: únor 2027 ?"));
+        QApplication::processEvents();
+        EXPECT_EQ(w->size(), size) << "the run's progress has its place from the start";
         // Left open, the window proposes the next month to make, with its dates.
         EXPECT_EQ(w->Obdobi(), QStringLiteral("202703"));
         EXPECT_EQ(w->txtVystaveno()->Value().toDate(), QDate(2027, 3, 1));

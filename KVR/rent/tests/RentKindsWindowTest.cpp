@@ -6,6 +6,7 @@
 #include "KVR/app/frmMain.h"
 #include "KVR/rent/frmDruhySluzeb.h"
 #include "KVR/rent/frmDruhySluzebDlg.h"
+#include "platform/widgets/fit/CutTextCheck.h"
 #include "KVR/reports/ReportOutput.h"
 #include "KVR/reports/frmReportSelect.h"
 #include "KVR/session/cAgenda.h"
@@ -182,6 +183,25 @@ TEST_F(RentKindsWindow, AddingMakesARowThroughTheCollection)
     w->cmdAdd()->click();
     EXPECT_EQ(w->lvwSluzby()->topLevelItemCount(), 4);
     EXPECT_TRUE(kind("06", "ID").isNull());
+}
+
+// Whichever settlement the kind has, the dialog shows every caption whole, "typ měřidla:" too.
+TEST_F(RentKindsWindow, TheDialogShowsItsCaptionsWholeForEverySettlement)
+{
+    frmDruhySluzeb* w = open();
+    ASSERT_TRUE(w);
+    systemdbtest::WhenModal<frmDruhySluzebDlg>([](frmDruhySluzebDlg* d) {
+        for (int i = 0; i < d->cboVyuctovani()->count(); ++i) {
+            d->cboVyuctovani()->setCurrentIndex(i);
+            QApplication::processEvents();
+            QStringList cut;
+            for (const fit::CutText& c : fit::CutTextCheck::Texts(*d))
+                cut << QStringLiteral("%1 \"%2\" %3 > %4").arg(c.Kind, c.Text).arg(c.Need).arg(c.Have);
+            EXPECT_TRUE(cut.isEmpty()) << d->cboVyuctovani()->currentText().toStdString() << ": " << cut.join(u'|').toStdString();
+        }
+        d->reject();
+    });
+    w->cmdAdd()->click();
 }
 
 TEST_F(RentKindsWindow, EditingNeedsAClickBeforeTheDoubleClickAndRewritesTheRow)

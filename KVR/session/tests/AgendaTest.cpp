@@ -1010,6 +1010,44 @@ TEST(DataFileArchive, RestoreNeverSaysSuccessWhenTheRestoredFileDoesNotOpen)
     EXPECT_TRUE(outcome.workingKept);
 }
 
+// The agenda's own file is replaced only once the program has let go of it: the caller's release
+// is asked after the overwrite question (declined: nothing replaced), and a file another part of
+// the program still holds is refused with what to do.
+TEST(DataFileArchive, RestoreOfTheOwnFileWaitsForTheProgramToLetGoOfIt)
+{
+    const QString path = NewDataFile(QStringLiteral("Byty.mdb"));
+    const QString zip = kvrtest::path(QStringLiteral("Byty_261228.zip"));
+    WriteZip(zip, {{QStringLiteral("Byty.mdb"), FileBytes(path)}});
+    cAgenda agenda;
+    ASSERT_TRUE(agenda.setDAODataDB(Dao(path)));
+    const QString overwrite = QStringLiteral("Přepsat stávající soubor záložním souborem ?");
+    int asked = 0;
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    EXPECT_FALSE(agenda.Tools().ObnovaDatabaze(zip, QString(), [&asked] { return ++asked, false; }));
+    EXPECT_EQ(asked, 1);
+    ASSERT_EQ(kvrtest::prompt().texts().size(), 1);
+    EXPECT_TRUE(kvrtest::prompt().texts().at(0).startsWith(overwrite));
+    EXPECT_EQ(agenda.NazevKVR(), QStringLiteral("vzor"));
+
+    auto held = jet::Database::open(path);
+    ASSERT_TRUE(held);
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    EXPECT_FALSE(agenda.Tools().ObnovaDatabaze(zip, QString(), [] { return true; }));
+    EXPECT_EQ(kvrtest::prompt().texts().value(1),
+              QStringLiteral("Obnovu databáze nelze provést, databázi právě používá jiná část programu.\r\n\r\n"
+                             "Zavřete všechna okna a spusťte obnovu znovu."));
+    EXPECT_TRUE(QFileInfo::exists(path));
+    EXPECT_EQ(agenda.NazevKVR(), QStringLiteral("vzor"));
+
+    held.reset();
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    EXPECT_TRUE(agenda.Tools().ObnovaDatabaze(zip, QString(), [] { return true; }));
+    EXPECT_EQ(kvrtest::prompt().texts().value(1), QStringLiteral("Obnova databáze úspěšně ukončena !"));
+}
+
 // A backup of another data file than the open one goes beside the program under its own name:
 // the clerk is told where, and the open agenda stays as it was.
 TEST(DataFileArchive, ABackupOfAnotherFileSaysWhereItWentAndThatTheAgendaStayed)

@@ -774,6 +774,12 @@ TEST_F(ClosingWindows, TheClosingShowsTheResultItPrescribesAndThePaymentsOfItsRa
     ASSERT_TRUE(prescription);
     EXPECT_EQ(prescription->Celkem(), vb::Currency::fromDouble(103.70));
     EXPECT_TRUE(okno.lvwPolozky()->headerItem()->toolTip(7).contains(QStringLiteral("předpisy do konce období")));
+    // A result and a balance of opposite signs are told apart in words under the list.
+    const auto* znamenka = okno.findChild<QLabel*>(QStringLiteral("lblZnamenka"));
+    ASSERT_TRUE(znamenka);
+    EXPECT_FALSE(znamenka->isHidden());
+    EXPECT_EQ(znamenka->text(), QStringLiteral("Výsledek: kladný je nedoplatek, záporný přeplatek. Saldo po vyúčtování: "
+                                               "kladné je v prospěch nájemníka, záporné je jeho dluh."));
 }
 
 TEST_F(ClosingWindows, TheClosingsListPrintsTheLettersResultBesideTheBalanceAndHowTheBalanceIsReckoned)

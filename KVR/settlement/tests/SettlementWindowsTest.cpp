@@ -460,6 +460,39 @@ TEST_F(SettlementWindows, TheEstatesGridShowsEveryColumnAndEveryFigureWholeWithi
     });
 }
 
+// A unit let anew after the settled year is named by its tenant of that year, not by the new
+// tenant its passport names now.
+TEST_F(SettlementWindows, AUnitIsNamedByTheTenantOfTheSettledPeriod)
+{
+    agenda->DataProperties()->setValue(QStringLiteral("PasShowNajemce"), -1);
+    const int id = scalar(QStringLiteral("SELECT Min(ID) FROM Vyuctovani WHERE Nz([Lock], False)=False AND ObdobiDo='202512'")).toInt();
+    ASSERT_GT(id, 0);
+    const int unit = scalar(QStringLiteral("SELECT First(Pasport) FROM VyuctovaniPolozky WHERE Vyuctovani=%1").arg(id)).toInt();
+    const int old = scalar(QStringLiteral("SELECT First(Najemnik) FROM Najemce WHERE Pasport=%1 AND PlatiDo Is Null").arg(unit)).toInt();
+    const int next = scalar(QStringLiteral("SELECT Min(ID) FROM Najemnici WHERE ID<>%1").arg(old)).toInt();
+    ASSERT_GT(old, 0);
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Najemce SET PlatiDo=#12/31/2025# WHERE Pasport=%1 AND PlatiDo Is Null").arg(unit)));
+    ASSERT_TRUE(execute(QStringLiteral("INSERT INTO Najemce (Pasport, Najemnik, PlatiOd) VALUES (%1, %2, #01/01/2026#)").arg(unit).arg(next)));
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Pasporty SET Najemce=%1 WHERE ID=%2").arg(next).arg(unit)));
+    const auto nazev = [this](int osoba) {
+        return scalar(QStringLiteral("SELECT Nazev FROM sqlNajemnici WHERE ID=%1").arg(osoba)).toString();
+    };
+    const QString stary = nazev(old);
+    const QString novy = nazev(next);
+    const QString caption = scalar(QStringLiteral("SELECT Caption FROM Pasporty WHERE ID=%1").arg(unit)).toString();
+    frmVyuctovani* list = openList();
+    ASSERT_TRUE(list);
+    open(list, id, [&](frmVyuctovaniDetail* detail) {
+        QString row;
+        for (int r = 0; r < detail->fgPrehled()->rowCount(); ++r)
+            if (detail->fgPrehled()->Text(r, cVyuctovaniMrizka::Objekt).startsWith(caption + QStringLiteral(" (")))
+                row = detail->fgPrehled()->Text(r, cVyuctovaniMrizka::Objekt);
+        EXPECT_TRUE(row.endsWith(QStringLiteral(" (") + stary + u')')) << row.toStdString();
+        EXPECT_FALSE(row.contains(novy)) << row.toStdString();
+        detail->setValuesChanged(false);
+    });
+}
+
 // On a data file that can only be read a settlement opens as a locked one does, told once and
 // its title saying why: nothing typed reaches it, closing asks nothing and stores nothing.
 TEST_F(SettlementWindows, OnAFileThatCanOnlyBeReadASettlementOpensForReading)

@@ -196,6 +196,22 @@ TEST_F(PasportTreeTest, WithoutTenantsUnitsShowTheBareCaption)
     EXPECT_FALSE(controller.Pasporty()->Item(Key(ids.byt2))->NajemceCaption().isValid());
 }
 
+// The passport names the tenant from tomorrow: the unit is named by who rents it today.
+TEST_F(PasportTreeTest, AUnitIsNamedByItsTenantOfTodayNotByOneFromALaterDay)
+{
+    const QDate zitra = QDate::currentDate().addDays(1);
+    AddTenancy(ids.byt2, ids.novak, QStringLiteral("2024/01/01"));
+    AddTenancy(ids.byt2, ids.dvorak, zitra.toString(QStringLiteral("yyyy/MM/dd")));
+    Execute(*connection, QStringLiteral("UPDATE Najemce SET PlatiDo = #%1# WHERE Pasport = %2 AND Najemnik = %3;")
+                             .arg(QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")))
+                             .arg(ids.byt2)
+                             .arg(ids.novak));
+    Execute(*connection, QStringLiteral("UPDATE Pasporty SET Najemce = %1 WHERE ID = %2;").arg(ids.dvorak).arg(ids.byt2));
+    OpenToFloor11();
+    EXPECT_EQ(Node(ids.byt2)->text(0), QStringLiteral("Byt 2 (Novák Jan)"));
+    EXPECT_EQ(controller.Pasporty()->Item(Key(ids.byt2))->NajemceCaption(), QVariant(QStringLiteral("Novák Jan")));
+}
+
 TEST_F(PasportTreeTest, LevelRestrictionStopsAtBuildings)
 {
     controller.setLevelRestriction(3);

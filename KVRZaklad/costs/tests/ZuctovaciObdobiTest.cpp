@@ -1,5 +1,5 @@
-// The settlement period proposed from a date: a cost invoice's ends with the month before the
-// issue, a reading protocol's with the reading's month; both span twelve months across a year.
+// The settlement period proposed from a date: a cost invoice's and new protocols' end with the
+// month before the date, a protocol's card with the reading's month; all span twelve months.
 #include "KVRZaklad/costs/ZuctovaciObdobi.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@ namespace {
 
 struct NavrhObdobi {
     QDate datum;
-    const char* faktura;
+    const char* faktura;   // and new protocols
     const char* protokol;
 };
 
@@ -25,6 +25,7 @@ TEST(ZuctovaciObdobi, AnInvoiceCoversTheYearBeforeItsMonthAProtocolTheYearEnding
     const auto text = [](const QPair<QString, QString>& obdobi) { return obdobi.first + u'-' + obdobi.second; };
     for (const auto& p : pripady) {
         EXPECT_EQ(text(ZuctovaciObdobi::NavrhFaktury(p.datum)), QString::fromLatin1(p.faktura)) << p.faktura;
+        EXPECT_EQ(text(ZuctovaciObdobi::NavrhNovychProtokolu(p.datum)), QString::fromLatin1(p.faktura)) << p.faktura;
         EXPECT_EQ(text(ZuctovaciObdobi::NavrhProtokolu(p.datum)), QString::fromLatin1(p.protokol)) << p.protokol;
     }
 }

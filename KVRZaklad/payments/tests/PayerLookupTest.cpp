@@ -401,6 +401,14 @@ TEST_F(PayerLookupTest, TheNextDocumentFollowsTheLatestStoredPayment)
                                  {QStringLiteral("Datum"), QDate(2026, 12, 1)},
                                  {QStringLiteral("Castka"), 100}});
     EXPECT_EQ(platby.DalsiDoklad(), QStringLiteral("V0010")) << "the latest stored, not the highest";
+    // Imported payments carry the peers' numbers: the clerk's own series goes on.
+    for (const char* import : {"ImportSIPO", "ImportZelor"})
+        passporttest::InsertRow(*connection, QStringLiteral("PrijatePlatby"),
+                                {{QStringLiteral("Doklad"), QStringLiteral("SIPO013")},
+                                 {QStringLiteral("Datum"), QDate(2026, 12, 20)},
+                                 {QStringLiteral("Castka"), 100},
+                                 {QString::fromLatin1(import), true}});
+    EXPECT_EQ(platby.DalsiDoklad(), QStringLiteral("V0010"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/widgets/fit/TextRoom.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
 #include <QTreeView>
@@ -110,7 +111,15 @@ int paneFor(const QAbstractItemView& view, int cells)
 int ColumnFit::AllColumnsWidth(const QAbstractItemView& view)
 {
     const QHeaderView* header = TextRoom::Columns(view);
-    return header ? paneFor(view, header->length()) : 0;
+    if (!header)
+        return 0;
+    // Room for the vertical scroll bar only while the rows need it: unused, it would stand as an
+    // empty strip at the header's end. A bar that comes with more rows narrows the view, which
+    // fits it again.
+    const QScrollBar* bar = view.verticalScrollBar();
+    if (bar->isVisible() || bar->maximum() > bar->minimum())
+        return paneFor(view, header->length());
+    return header->length() + 2 * view.frameWidth();
 }
 
 int ColumnFit::PaneWidth(const QAbstractItemView& view, int designed, int most)

@@ -36,8 +36,8 @@ public:
     static void Share(QAbstractItemView& view, int givesWay, int last);
     // Widens the one column when it needs it.
     static void Widen(QAbstractItemView& view, int column);
-    // The width the view takes to show its shown columns whole: theirs, its frame and room for
-    // the vertical scroll bar.
+    // The width the view takes to show its shown columns whole: theirs, its frame and, while its
+    // rows need one, room for the vertical scroll bar.
     static int AllColumnsWidth(const QAbstractItemView& view);
     // The last column shown, the one a header stretches; -1 when none is.
     static int LastColumn(const QHeaderView& header);

@@ -263,6 +263,8 @@ void WindowFit::watch(QAbstractItemView& view)
         connect(tree, &QTreeView::expanded, &view, refit);
     if (QHeaderView* header = TextRoom::Columns(view); header && !header->property(kWatchedHeader).toBool()) {
         header->setProperty(kWatchedHeader, true);
+        // The column sorted by now draws its arrow beside its caption: it needs that room too.
+        connect(header, &QHeaderView::sortIndicatorChanged, &view, refit);
         connect(header, &QHeaderView::sectionResized, &view, [pointer, header](int column, int before, int after) {
             if (after > before && header->stretchLastSection() && column != ColumnFit::LastColumn(*header))
                 widenLastLater(pointer);

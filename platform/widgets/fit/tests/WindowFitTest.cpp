@@ -22,6 +22,7 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -248,6 +249,26 @@ TEST(WindowFitTest, RowsThatComeLaterWidenTheColumnsOfAWatchedList)
     list.show();
     QTest::qWait(10);
     new QTreeWidgetItem(&list, {QStringLiteral("9 999 999,99")});
+    QTest::qWait(10);
+    EXPECT_TRUE(fit::CutTextCheck::Texts(list).isEmpty());
+}
+
+// A list sorted by another column later widens that column for its caption beside the arrow.
+TEST(WindowFitTest, AColumnSortedByLaterHasRoomForItsCaptionBesideTheArrow)
+{
+    fit::WindowFit::Install();
+    QTreeWidget list;
+    list.setHeaderLabels({QStringLiteral("Objekt"), QStringLiteral("Období"), QStringLiteral("Zbývá")});
+    list.header()->setSortIndicatorShown(true);
+    list.header()->setSortIndicator(0, Qt::AscendingOrder);
+    list.header()->setStretchLastSection(false);
+    new QTreeWidgetItem(&list, {QStringLiteral("byt č. 06"), QStringLiteral("12"), QStringLiteral("0,00")});
+    list.resize(400, 200);
+    list.show();
+    QTest::qWait(10);
+    list.header()->resizeSection(1, fit::ColumnFit::Need(list, 1));
+    ASSERT_TRUE(fit::CutTextCheck::Texts(list).isEmpty());
+    list.header()->setSortIndicator(1, Qt::DescendingOrder);
     QTest::qWait(10);
     EXPECT_TRUE(fit::CutTextCheck::Texts(list).isEmpty());
 }
@@ -642,6 +663,26 @@ TEST(WindowFitTest, AStretchedColumnThatAWidenedColumnSqueezesIsWidenedAgain)
     EXPECT_TRUE(fit::CutTextCheck::Texts(tree).isEmpty());
 }
 
+// A window of 300 pixels with a list of two columns (150 and 250 pixels) that shows all its
+// columns, shown; the list's one row.
+QTreeWidgetItem* protocolList(QWidget& window, QTreeWidget*& list, bool stretched)
+{
+    auto* layout = new QVBoxLayout(&window);
+    list = new QTreeWidget;
+    layout->addWidget(list);
+    list->setRootIsDecorated(false);
+    list->setHeaderLabels({QStringLiteral("Datum"), QStringLiteral("Protokol")});
+    list->header()->setStretchLastSection(stretched);
+    list->header()->resizeSection(0, 150);
+    list->header()->resizeSection(1, 250);
+    auto* row = new QTreeWidgetItem(list, {QStringLiteral("1.1.2026"), QStringLiteral("bez závad")});
+    list->setProperty(fit::ColumnFit::ShowsAll, true);
+    window.resize(300, 250);
+    window.show();
+    QTest::qWait(20);
+    return row;
+}
+
 // A list that shows all its columns widens its window to them once; a value changed later (the
 // columns still as wide) leaves the window as it is, also when the last column stretches.
 TEST(WindowFitTest, AWindowGrowsOnceForAListThatShowsAllItsColumns)
@@ -649,19 +690,8 @@ TEST(WindowFitTest, AWindowGrowsOnceForAListThatShowsAllItsColumns)
     fit::WindowFit::Install();
     for (const bool stretched : {false, true}) {
         QWidget window;
-        auto* layout = new QVBoxLayout(&window);
-        auto* list = new QTreeWidget;
-        layout->addWidget(list);
-        list->setRootIsDecorated(false);
-        list->setHeaderLabels({QStringLiteral("Datum"), QStringLiteral("Protokol")});
-        list->header()->setStretchLastSection(stretched);
-        list->header()->resizeSection(0, 150);
-        list->header()->resizeSection(1, 250);
-        auto* row = new QTreeWidgetItem(list, {QStringLiteral("1.1.2026"), QStringLiteral("bez závad")});
-        list->setProperty(fit::ColumnFit::ShowsAll, true);
-        window.resize(300, 250);
-        window.show();
-        QTest::qWait(20);
+        QTreeWidget* list = nullptr;
+        QTreeWidgetItem* row = protocolList(window, list, stretched);
         const int grown = window.width();
         EXPECT_GT(grown, 300) << stretched;
         EXPECT_GE(list->viewport()->width(), 400) << stretched;
@@ -671,6 +701,22 @@ TEST(WindowFitTest, AWindowGrowsOnceForAListThatShowsAllItsColumns)
         }
         EXPECT_EQ(window.width(), grown) << stretched;
     }
+}
+
+// A short list that shows all its columns is as wide as they are: no empty strip stands at its
+// header's end where a scroll bar would go; once its rows need the bar, it widens for it.
+TEST(WindowFitTest, AShortListThatShowsAllItsColumnsLeavesNoStripAtItsHeadersEnd)
+{
+    fit::WindowFit::Install();
+    QWidget window;
+    QTreeWidget* list = nullptr;
+    protocolList(window, list, false);
+    EXPECT_EQ(list->header()->length(), list->viewport()->width());
+    for (int i = 0; i < 40; ++i)
+        new QTreeWidgetItem(list, {QStringLiteral("1.1.2026"), QStringLiteral("bez závad")});
+    QTest::qWait(50);
+    ASSERT_TRUE(list->verticalScrollBar()->isVisible());
+    EXPECT_GE(list->viewport()->width(), list->header()->length()) << "the bar takes no column's room";
 }
 
 // A list that shows all its columns on a page of a tab strip (a card's second page, the card a
