@@ -254,7 +254,11 @@ void cPrijatePlatbyExportPohoda::Beh::ExportujPlatbu(const PlatbaExportRow& Plat
                                   .arg(Platba.ID)
                                   .arg(vb::Format(Platba.Datum, QStringLiteral("Short Date")),
                                        vb::Format(QVariant::fromValue(PlatbaExportKc(Platba.Castka)), QStringLiteral("Standard")));
-        Export.Problem(Platba.ID, kBezPlatce, QStringLiteral("Plátce platby není v evidenci osob. Platba nebude exportována !"), false);
+        // The true reason: a payment without any payer is not one whose payer left the register.
+        Export.Problem(Platba.ID, kBezPlatce,
+                       (Platba.NajemnikID == 0 ? QStringLiteral("Platba nemá plátce.") : QStringLiteral("Plátce platby není v evidenci osob."))
+                           + QStringLiteral(" Platba nebude exportována !"),
+                       false);
         return;
     }
     const std::optional<Vazba> predpis = PredpisPlatby(Platba, *platce);

@@ -202,7 +202,7 @@ TEST_F(PohodaPaymentPosting, APaymentWithoutAPayerIsLeftOutAndNamedWhileTheRestI
     Post();
 
     EXPECT_EQ(m_Errors.mid(0, 2),
-              QStringList({QStringLiteral("ID=5;ErrNo=5;Desc=Plátce platby není v evidenci osob. Platba nebude exportována !;"),
+              QStringList({QStringLiteral("ID=5;ErrNo=5;Desc=Platba nemá plátce. Platba nebude exportována !;"),
                            QStringLiteral("ID=6;ErrNo=5;Desc=Plátce platby není v evidenci osob. Platba nebude exportována !;")}));
     EXPECT_EQ(kvrtest::prompt().texts(),
               QStringList({kBezPredpisu,
