@@ -52,21 +52,30 @@ const std::pair<const char*, const char*> kAddedColumns[] = {
 // Saved queries the designs share, so that a rule they all print stands in one place. A file made
 // with an older text gets the current one.
 const std::pair<const char*, const char*> kQueries[] = {
-    // How each settled tenant's overpayment (of the closing that takes the settlement in, else of
-    // the settlement) is settled. What the tenant still owes on the unit, as the reminders count
-    // it (every prescription of the unit and payer not marked as paid on its way, credits netted,
-    // the closing's own result left out), is paid by it first, and only the rest goes back: to
-    // the account on record, or the letter asks for one.
+    // How each settled tenant's result (of the closing that takes the settlement in, else of the
+    // settlement) is settled with what else stands on the unit, as the reminders count it (every
+    // prescription of the unit and payer not marked as paid on its way, debts and credits netted,
+    // the closing's own result left out). An overpayment pays what is owed first and only the
+    // rest goes back (to the account on record, or the letter asks for one); an earlier credit
+    // pays an underpayment. Vyrovnani says so (Null for an underpayment with no credit to set
+    // against it); Zbyva is what is left to pay, which the letter asks with its account.
     {"VyuctovaniPreplatky",
-     "SELECT x.ID, IIf(x.Dluzno <= 0, IIf(x.Ucet Is Null, "
+     "SELECT x.ID, IIf(x.Preplatek > 0, IIf(x.Dluzno <= 0, IIf(x.Ucet Is Null, "
      "'Přeplatek vám vrátíme: sdělte nám prosím číslo účtu, na který jej máme poslat.', "
      "'Přeplatek vám vrátíme na váš účet ' & x.Ucet & '.'), "
      "'Přeplatek ' & Format(x.Preplatek, '#,##0.00') & ' Kč započteme na úhradu vašich neuhrazených předpisů ve výši ' "
      "& Format(x.Dluzno, '#,##0.00') & ' Kč' & IIf(x.Dluzno > x.Preplatek, "
      "'; zbývá uhradit ' & Format(x.Dluzno - x.Preplatek, '#,##0.00') & ' Kč.', IIf(x.Dluzno = x.Preplatek, "
      "', které jsou tím uhrazeny.', '; zbývajících ' & Format(x.Preplatek - x.Dluzno, '#,##0.00') & ' Kč vám vrátíme' "
-     "& IIf(x.Ucet Is Null, ': sdělte nám prosím číslo účtu, na který je máme poslat.', ' na váš účet ' & x.Ucet & '.')))) "
-     "AS Vraceni "
+     "& IIf(x.Ucet Is Null, ': sdělte nám prosím číslo účtu, na který je máme poslat.', ' na váš účet ' & x.Ucet & '.')))), "
+     "IIf(x.Preplatek < 0 And x.Dluzno < 0, IIf(x.Dluzno >= x.Preplatek, "
+     "'Na úhradu nedoplatku započteme váš dřívější přeplatek ' & Format(0 - x.Dluzno, '#,##0.00') & ' Kč' "
+     "& IIf(x.Dluzno - x.Preplatek > 0, '; zbývá uhradit ' & Format(x.Dluzno - x.Preplatek, '#,##0.00') & ' Kč.', "
+     "', nedoplatek je tím uhrazen.'), "
+     "'Nedoplatek uhradíme z vašeho dřívějšího přeplatku ' & Format(0 - x.Dluzno, '#,##0.00') & ' Kč, zůstává vám přeplatek ' "
+     "& Format(x.Preplatek - x.Dluzno, '#,##0.00') & ' Kč.'), Null)) AS Vyrovnani, "
+     "IIf(x.Preplatek > 0, IIf(x.Dluzno > x.Preplatek, x.Dluzno - x.Preplatek, 0), "
+     "IIf(x.Preplatek < 0, IIf(x.Dluzno < 0, IIf(x.Dluzno > x.Preplatek, x.Dluzno - x.Preplatek, 0), 0 - x.Preplatek), 0)) AS Zbyva "
      "FROM (SELECT o.ID, "
      "Nz((SELECT Max(zp.Zalohy - zp.Naklady) FROM VyuctovaniZaverkaVyuctovani AS zv INNER JOIN VyuctovaniZaverkaPolozky AS zp "
      "ON zp.Zaverka = zv.Zaverka WHERE zv.Vyuctovani = o.Vyuctovani AND zp.Pasport = o.Pasport AND zp.Najemce = o.Najemce), "

@@ -280,6 +280,35 @@ protected:
                 .arg(columns),
             4);
     }
+    // How a closing's letter asks what is left to pay: into the account, with the symbol and by
+    // the due date of the tenant's result prescription (" s variabilním symbolem 001004 do 30.4.2026.").
+    QString resultSymbolAndDue(int zaverka, int pasport, int najemce) const
+    {
+        const auto rs = db->OpenRecordset(QStringLiteral("SELECT q.VS, q.Splatno FROM VyuctovaniZaverkaPolozky AS zp INNER JOIN "
+                                                         "Predpisy AS q ON q.ID = zp.Predpis WHERE zp.Zaverka = %1 AND zp.Pasport = %2 "
+                                                         "AND zp.Najemce = %3")
+                                              .arg(zaverka)
+                                              .arg(pasport)
+                                              .arg(najemce),
+                                          4);
+        if (!rs || rs->isEOF())
+            return QString();
+        return QStringLiteral(" s variabilním symbolem %1 do %2.")
+            .arg(rs->value(0).toString(), rs->value(1).toDate().toString(QStringLiteral("d.M.yyyy")));
+    }
+    // What a reminder of today asks of the tenant on the unit (credits set against the debts);
+    // nothing when no reminder is due.
+    vb::Currency reminded(int pasport, int najemce) const
+    {
+        cUpominky upominky;
+        upominky.setConnection(agenda->DataDBConnection());
+        upominky.setVyber(kvrUpominkyVyber_VsechnyPredpisy);
+        upominky.VytvorUpominky();
+        for (const auto& held : upominky)
+            if (const auto u = cUpominky::Typed(held); u->Pasport() == pasport && u->Najemce() == najemce)
+                return u->KUhrade();
+        return vb::Currency();
+    }
     // The closing's statements, as its list prints them.
     QList<TenantLetter> closingLetters(int zaverka)
     {
@@ -338,7 +367,9 @@ TEST_F(TenantLetters, TheClosingsStatementIsALetterPerTenantWithTheResultAndHowI
 
     // A letter for every row of the closing whose unit has a share of a settled service.
     const auto rows = db->OpenRecordset(
-        QStringLiteral("SELECT zp.Najemce, zp.Naklady, zp.Zalohy, p.Obdobi, p.VS, p.Splatno, u.Caption, d.Caption "
+        QStringLiteral("SELECT zp.Najemce, zp.Naklady, zp.Zalohy, p.Obdobi, p.VS, p.Splatno, u.Caption, d.Caption, "
+                       "Nz((SELECT Sum(q.KUhrade) FROM Predpisy AS q WHERE q.Pasport = zp.Pasport AND q.Najemnik = zp.Najemce "
+                       "AND q.ID <> zp.Predpis AND q.Potvrzeno = False), 0) "
                        "FROM ((VyuctovaniZaverkaPolozky AS zp LEFT JOIN Predpisy AS p ON p.ID = zp.Predpis) "
                        "LEFT JOIN Pasporty AS u ON u.ID = zp.Pasport) LEFT JOIN Pasporty AS d ON d.ID = "
                        "(SELECT Pasport FROM VyuctovaniZaverka WHERE ID = zp.Zaverka) WHERE zp.Zaverka = %1 AND EXISTS (SELECT o.ID FROM "
@@ -365,10 +396,14 @@ TEST_F(TenantLetters, TheClosingsStatementIsALetterPerTenantWithTheResultAndHowI
         EXPECT_TRUE(texts.contains(QStringLiteral("Rozdíl = zálohy − náklady: kladný rozdíl je přeplatek, záporný nedoplatek.")));
         EXPECT_TRUE(texts.contains(QStringLiteral("Jednotka: ") + rows->value(6).toString() + QStringLiteral(", ")
                                    + rows->value(7).toString()));
-        if (naklady > zalohy) {
+        // An underpayment is asked with the account; an earlier credit on the unit pays it first.
+        if (const double uver = -rows->value(8).toDouble(); naklady > zalohy) {
             ++owing;
-            EXPECT_TRUE(texts.join(u' ').contains(QStringLiteral("Nedoplatek uhraďte na účet ")));
-            EXPECT_TRUE(texts.join(u' ').contains(QStringLiteral("/2010 (Fio banka, a.s.) s variabilním symbolem ")));
+            EXPECT_TRUE(texts.join(u' ').contains(uver > 0.005 ? QStringLiteral("Na úhradu nedoplatku započteme váš dřívější přeplatek ")
+                                                                : QStringLiteral("Nedoplatek uhraďte na účet ")))
+                << letter->shown();
+            EXPECT_EQ(texts.join(u' ').contains(QStringLiteral("/2010 (Fio banka, a.s.) s variabilním symbolem ")), naklady - zalohy > uver + 0.005)
+                << letter->shown();
         }
         if (!rows->value(3).isNull()) {
             ++prescribed;
@@ -476,8 +511,11 @@ TEST_F(TenantLetters, AnOverpaymentPaysWhatTheTenantStillOwesOnTheUnitFirstAndOn
     };
     const QString zapocet = QStringLiteral("Přeplatek %1 Kč započteme na úhradu vašich neuhrazených předpisů ve výši %2 Kč");
     dluh(najemci[0], najemci[0].pasport, najemci[0].preplatek + 11050, false);
+    // What is left to pay is asked with the account, the symbol and the due date of the result.
     const QString vice = zapocet.arg(LetterKc(najemci[0].preplatek), LetterKc(najemci[0].preplatek + 11050))
-                         + QStringLiteral("; zbývá uhradit 11 050,00 Kč.");
+                         + QStringLiteral("; zbývá uhradit 11 050,00 Kč. Částku uhraďte na účet ");
+    const QString viceJak = resultSymbolAndDue(zaverka, najemci[0].pasport, najemci[0].id);
+    ASSERT_FALSE(viceJak.isEmpty());
     dluh(najemci[1], najemci[1].pasport, najemci[1].preplatek, false);
     const QString stejne = zapocet.arg(LetterKc(najemci[1].preplatek), LetterKc(najemci[1].preplatek))
                            + QStringLiteral(", které jsou tím uhrazeny.");
@@ -496,20 +534,91 @@ TEST_F(TenantLetters, AnOverpaymentPaysWhatTheTenantStillOwesOnTheUnitFirstAndOn
         ASSERT_TRUE(letter) << nazev.toStdString();
         // The result stays the settlement's own; the line under it says how it is settled.
         EXPECT_TRUE(letter->texts().contains(LetterResult(n.naklady, n.zalohy))) << letter->shown();
-        EXPECT_TRUE(letter->texts().join(u' ').contains(ocekavane[i])) << ocekavane[i].toStdString() << "\n" << letter->shown();
+        const QString text = letter->texts().join(u' ');
+        EXPECT_TRUE(text.contains(ocekavane[i])) << ocekavane[i].toStdString() << "\n" << letter->shown();
+        EXPECT_EQ(text.contains(QStringLiteral("uhraďte")), i == 0) << letter->shown();
+        if (i == 0) {
+            EXPECT_TRUE(text.contains(viceJak)) << viceJak.toStdString() << "\n" << letter->shown();
+        }
     }
     // The reminder of the same day sets the overpayment against the debt as the letter says:
     // what is left to pay is what it reminds.
-    cUpominky upominky;
-    upominky.setConnection(agenda->DataDBConnection());
-    upominky.setVyber(kvrUpominkyVyber_VsechnyPredpisy);
-    upominky.VytvorUpominky();
-    const auto upominka = std::find_if(upominky.begin(), upominky.end(), [&](const auto& held) {
-        const auto u = cUpominky::Typed(held);
-        return u->Pasport() == najemci[0].pasport && u->Najemce() == najemci[0].id;
-    });
-    ASSERT_NE(upominka, upominky.end());
-    EXPECT_EQ(cUpominky::Typed(*upominka)->KUhrade(), vb::Currency::fromUnits(11050));
+    EXPECT_EQ(reminded(najemci[0].pasport, najemci[0].id), vb::Currency::fromUnits(11050));
+}
+
+// The mirror case: a tenant whose underpayment an earlier credit on the unit pays (an overpaid
+// month, a credit note), as the reminders set it, is asked only what is left, with the account;
+// a credit the money of which is on its way back does not count. Kříž in the sample: an
+// underpayment of 406,70 and a credit of 300,00 leave 106,70 to pay, as the debtors overview says.
+TEST_F(TenantLetters, AnEarlierCreditPaysAnUnderpaymentFirstAndTheLetterAsksOnlyWhatIsLeft)
+{
+    const int zaverka = firstClosing();
+    const auto rows = db->OpenRecordset(
+        QStringLiteral("SELECT zp.Najemce, zp.Pasport, zp.Naklady, zp.Zalohy, Nz((SELECT Sum(q.KUhrade) FROM Predpisy AS q WHERE "
+                       "q.Pasport = zp.Pasport AND q.Najemnik = zp.Najemce AND q.ID <> zp.Predpis AND q.Potvrzeno = False), 0) "
+                       "FROM VyuctovaniZaverkaPolozky AS zp WHERE zp.Zaverka = %1 AND zp.Naklady > zp.Zalohy ORDER BY zp.ID")
+            .arg(zaverka),
+        4);
+    ASSERT_TRUE(rows);
+    struct Radek {
+        int najemce, pasport;
+        double naklady, zalohy, jine;   // jine: what else stands on the unit, credits negative
+        QString ocekavano;              // how the letter settles it
+        double zbyva;                   // what is left to pay
+    };
+    QList<Radek> sUveru, bezJinych;
+    for (; !rows->isEOF(); rows->MoveNext()) {
+        const Radek r{rows->value(0).toInt(), rows->value(1).toInt(), rows->value(2).toDouble(), rows->value(3).toDouble(),
+                      rows->value(4).toDouble(), QString(), 0};
+        if (r.jine < -0.005)
+            sUveru << r;
+        else if (std::abs(r.jine) < 0.005)
+            bezJinych << r;
+    }
+    ASSERT_GE(sUveru.size(), 1) << "the sample's own case";
+    ASSERT_GE(bezJinych.size(), 3);
+    const auto uver = [&](const Radek& r, double castka, bool naCeste) {
+        insert(QStringLiteral("Predpisy"), QStringLiteral("Pasport, Obdobi, Najemnik, Celkem, KUhrade, TypPredpisu, Potvrzeno, Splatno"),
+               {r.pasport, QStringLiteral("202606"), r.najemce, castka, -castka, 1, naCeste, QDate(2026, 6, 15)});
+    };
+    QList<Radek> radky;
+    for (Radek r : sUveru) {
+        const double nedoplatek = r.naklady - r.zalohy;
+        ASSERT_LT(-r.jine, nedoplatek) << "a credit smaller than the underpayment";
+        r.zbyva = nedoplatek + r.jine;
+        r.ocekavano = QStringLiteral("Na úhradu nedoplatku započteme váš dřívější přeplatek %1 Kč; zbývá uhradit %2 Kč. Částku uhraďte na účet ")
+                          .arg(LetterKc(-r.jine), LetterKc(r.zbyva));
+        radky << r;
+    }
+    Radek stejne = bezJinych[0], vice = bezJinych[1], naCeste = bezJinych[2];
+    const double stejneNedoplatek = stejne.naklady - stejne.zalohy, viceNedoplatek = vice.naklady - vice.zalohy;
+    uver(stejne, stejneNedoplatek, false);
+    stejne.ocekavano = QStringLiteral("Na úhradu nedoplatku započteme váš dřívější přeplatek %1 Kč, nedoplatek je tím uhrazen.")
+                           .arg(LetterKc(stejneNedoplatek));
+    uver(vice, viceNedoplatek + 1000, false);
+    vice.ocekavano = QStringLiteral("Nedoplatek uhradíme z vašeho dřívějšího přeplatku %1 Kč, zůstává vám přeplatek 1 000,00 Kč.")
+                         .arg(LetterKc(viceNedoplatek + 1000));
+    uver(naCeste, 5000, true);
+    naCeste.zbyva = naCeste.naklady - naCeste.zalohy;
+    naCeste.ocekavano = QStringLiteral("Nedoplatek uhraďte na účet ");
+    radky << stejne << vice << naCeste;
+
+    const QList<TenantLetter> letters = closingLetters(zaverka);
+    for (const Radek& r : std::as_const(radky)) {
+        const QString nazev = adresat(r.najemce).nazev;
+        const TenantLetter* letter = closingLetter(letters, nazev, r.naklady, r.zalohy);
+        ASSERT_TRUE(letter) << nazev.toStdString();
+        const QString text = letter->texts().join(u' ');
+        // The result stays the settlement's own.
+        EXPECT_TRUE(letter->texts().contains(LetterResult(r.naklady, r.zalohy))) << letter->shown();
+        EXPECT_TRUE(text.contains(r.ocekavano)) << r.ocekavano.toStdString() << "\n" << letter->shown();
+        EXPECT_EQ(text.contains(QStringLiteral("uhraďte")), r.zbyva > 0.005) << letter->shown();
+        if (r.zbyva > 0.005) {
+            EXPECT_TRUE(text.contains(resultSymbolAndDue(zaverka, r.pasport, r.najemce))) << letter->shown();
+        }
+        // The reminder of the same day asks what the letter says is left.
+        EXPECT_NEAR(reminded(r.pasport, r.najemce).toDouble(), r.zbyva, 0.005) << nazev.toStdString();
+    }
 }
 
 // A spell the unit stood empty is the owner's share: it goes to nobody's letter.
@@ -1255,19 +1364,26 @@ TEST_F(TenantLetters, TheHotWaterAndMeterStatementsOfAClosingLeaveThePaymentToTh
                     return;
                 }
                 EXPECT_FALSE(text.contains(QStringLiteral("Výsledek je zahrnut"))) << text.toStdString();
-                EXPECT_EQ(text.contains(QStringLiteral("uhraďte")), rozdil > 0.005) << text.toStdString();
+                // An overpayment pays what the tenant still owes on the unit (taken out of the
+                // closing, its result prescription too), an earlier credit there pays an
+                // underpayment; what is left is asked with the account, what is not owed goes back
+                // to the account on record, and a person without one is asked for it.
+                const QString ucet = row.value(5).toString();
+                const double dluh = row.value(6).toDouble();
+                const double zbyva = rozdil > 0.005 ? rozdil + std::min(dluh, 0.0) : std::max(dluh + rozdil, 0.0);
+                EXPECT_EQ(text.contains(QStringLiteral("uhraďte")), zbyva > 0.005) << text.toStdString();
                 if (rozdil > 0.005) {
                     ++owing;
-                    EXPECT_TRUE(text.contains(QStringLiteral("Nedoplatek uhraďte na účet ")));
+                    const QString jak = dluh >= -0.005          ? QStringLiteral("Nedoplatek uhraďte na účet ")
+                                        : -dluh <= rozdil + 0.005 ? QStringLiteral("Na úhradu nedoplatku započteme váš dřívější přeplatek %1 Kč")
+                                                                    : QStringLiteral("Nedoplatek uhradíme z vašeho dřívějšího přeplatku %1 Kč");
+                    EXPECT_TRUE(text.contains(jak.arg(LetterKc(-dluh)))) << text.toStdString();
+                }
+                if (zbyva > 0.005) {
                     EXPECT_TRUE(text.contains(QStringLiteral(" s variabilním symbolem %1 do 30 dnů od doručení tohoto vyúčtování.")
                                                   .arg(row.value(4).toString())))
                         << text.toStdString();
                 }
-                // An overpayment pays what the tenant still owes on the unit (taken out of the
-                // closing, its result prescription too); what is not owed goes back to the account
-                // on record, and a person without one is asked for it.
-                const QString ucet = row.value(5).toString();
-                const double dluh = row.value(6).toDouble();
                 const bool vratit = rozdil < -0.005 && dluh <= 0;
                 EXPECT_EQ(text.contains(QStringLiteral("Přeplatek vám vrátíme na váš účet %1/").arg(ucet)), vratit && !ucet.isEmpty())
                     << text.toStdString();
