@@ -87,6 +87,30 @@ const std::pair<const char*, const char*> kQueries[] = {
      "(SELECT IIf(Nz(n.Ucet, '') = '', Null, n.Ucet & IIf(Nz(n.SmerovyKod, '') = '', '', '/' & n.SmerovyKod) "
      "& IIf(Nz(n.NazevBanky, '') = '', '', ' (' & n.NazevBanky & ')')) FROM Najemnici AS n WHERE n.ID = o.Najemce) AS Ucet "
      "FROM VyuctovaniOsoby AS o) AS x"},
+    // The price of a person in each month of a closing's settlement by persons (without a price of
+    // its own), as the engine shares the cost: the month's part of the cost (by the months'
+    // coefficients) over the building's persons of the month, to four places. By Zaverka, which a
+    // design names as a constant (WHERE Zaverka = …) so that only that closing's months are summed.
+    {"VyuctovaniCenyOsob",
+     "SELECT po.Zaverka, po.Vyuctovani, po.Obdobi, w.Naklady * k.Koeficient / w.Soucet AS NakladyMesice, po.Osoby AS OsobyMesice, "
+     "Round(w.Naklady * k.Koeficient / w.Soucet / po.Osoby, 4) AS CenaMesice "
+     "FROM ((SELECT yo.Zaverka, i.Vyuctovani, mo.Obdobi, Sum(mo.Mereno) AS Osoby "
+     "FROM (VyuctovaniPolozkyObdobi AS mo INNER JOIN VyuctovaniPolozky AS i ON i.ID = mo.Polozka) "
+     "INNER JOIN VyuctovaniZaverkaVyuctovani AS yo ON yo.Vyuctovani = i.Vyuctovani "
+     "WHERE Nz(mo.VynechatVypocet, False) = False GROUP BY yo.Zaverka, i.Vyuctovani, mo.Obdobi) AS po "
+     "INNER JOIN (SELECT vk.ID, vk.Naklady, Sum(kk.Koeficient) AS Soucet "
+     "FROM Vyuctovani AS vk INNER JOIN VyuctovaniPomery AS kk ON kk.Vyuctovani = vk.ID "
+     "WHERE vk.Metoda = 1 AND Nz(vk.NaJednotku, 0) = 0 GROUP BY vk.ID, vk.Naklady HAVING Sum(kk.Koeficient) <> 0) AS w "
+     "ON w.ID = po.Vyuctovani) INNER JOIN VyuctovaniPomery AS k ON k.Vyuctovani = po.Vyuctovani AND k.Obdobi = po.Obdobi "
+     "WHERE po.Osoby > 0"},
+    // Each month a per-tenant row (Osoba) of such a settlement charges persons for, with the
+    // month's price; by Zaverka as the prices are.
+    {"VyuctovaniMesiceOsob",
+     "SELECT c.Zaverka, x.ID AS Osoba, mx.Obdobi, mx.Mereno AS Osoby, c.NakladyMesice, c.OsobyMesice, c.CenaMesice "
+     "FROM (VyuctovaniOsoby AS x INNER JOIN VyuctovaniPolozkyObdobi AS mx ON mx.Polozka = x.Polozka AND mx.Najemce = x.Najemce "
+     "AND mx.Obdobi >= x.ObdobiOd AND mx.Obdobi <= x.ObdobiDo) "
+     "INNER JOIN VyuctovaniCenyOsob AS c ON c.Vyuctovani = x.Vyuctovani AND c.Obdobi = mx.Obdobi "
+     "WHERE Nz(mx.VynechatVypocet, False) = False AND mx.Mereno > 0"},
     // Each unit as a settlement names it, by the passport of the settlement or the closing (Celek:
     // every passport above the unit, and no other) and the unit: a house's settlement (or a
     // floor's) by the unit's caption, a group's by the unit's house and caption, since every house

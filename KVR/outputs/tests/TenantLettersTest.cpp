@@ -280,9 +280,10 @@ protected:
                 .arg(columns),
             4);
     }
-    // How a closing's letter asks what is left to pay: into the account, with the symbol and by
-    // the due date of the tenant's result prescription (" s variabilním symbolem 001004 do 30.4.2026.").
-    QString resultSymbolAndDue(int zaverka, int pasport, int najemce) const
+    // How a closing's letter asks what is left to pay: into the account, with the symbol of the
+    // tenant's result prescription and, of what is left of an underpayment, by its due date
+    // (" s variabilním symbolem 001004 do 30.4.2026."); older debts have their own.
+    QString resultSymbolAndDue(int zaverka, int pasport, int najemce, bool splatnost = true) const
     {
         const auto rs = db->OpenRecordset(QStringLiteral("SELECT q.VS, q.Splatno FROM VyuctovaniZaverkaPolozky AS zp INNER JOIN "
                                                          "Predpisy AS q ON q.ID = zp.Predpis WHERE zp.Zaverka = %1 AND zp.Pasport = %2 "
@@ -293,8 +294,9 @@ protected:
                                           4);
         if (!rs || rs->isEOF())
             return QString();
-        return QStringLiteral(" s variabilním symbolem %1 do %2.")
-            .arg(rs->value(0).toString(), rs->value(1).toDate().toString(QStringLiteral("d.M.yyyy")));
+        return QStringLiteral(" s variabilním symbolem %1%2.")
+            .arg(rs->value(0).toString(), splatnost ? QStringLiteral(" do ") + rs->value(1).toDate().toString(QStringLiteral("d.M.yyyy"))
+                                                    : QString());
     }
     // What a reminder of today asks of the tenant on the unit (credits set against the debts);
     // nothing when no reminder is due.
@@ -413,8 +415,10 @@ TEST_F(TenantLetters, TheClosingsStatementIsALetterPerTenantWithTheResultAndHowI
                                                            rows->value(5).toDate().toString(QStringLiteral("d.M.yyyy")))))
                 << texts.join(u'|').toStdString();
         }
-        // Pages counted within the letter.
+        // Pages counted within the letter; each of the sample's statements keeps to its page, the
+        // runs of months of a persons key and the settling of what else is owed with it.
         EXPECT_TRUE(texts.contains(QStringLiteral("Strana 1 z %1").arg(letter->pages.size())));
+        EXPECT_EQ(letter->pages.size(), 1) << letter->shown();
     }
     EXPECT_EQ(letters.size(), count);
     EXPECT_GE(prescribed, 1);
@@ -511,10 +515,10 @@ TEST_F(TenantLetters, AnOverpaymentPaysWhatTheTenantStillOwesOnTheUnitFirstAndOn
     };
     const QString zapocet = QStringLiteral("Přeplatek %1 Kč započteme na úhradu vašich neuhrazených předpisů ve výši %2 Kč");
     dluh(najemci[0], najemci[0].pasport, najemci[0].preplatek + 11050, false);
-    // What is left to pay is asked with the account, the symbol and the due date of the result.
+    // What is left to pay is asked with the account and the symbol.
     const QString vice = zapocet.arg(LetterKc(najemci[0].preplatek), LetterKc(najemci[0].preplatek + 11050))
                          + QStringLiteral("; zbývá uhradit 11 050,00 Kč. Částku uhraďte na účet ");
-    const QString viceJak = resultSymbolAndDue(zaverka, najemci[0].pasport, najemci[0].id);
+    const QString viceJak = resultSymbolAndDue(zaverka, najemci[0].pasport, najemci[0].id, false);
     ASSERT_FALSE(viceJak.isEmpty());
     dluh(najemci[1], najemci[1].pasport, najemci[1].preplatek, false);
     const QString stejne = zapocet.arg(LetterKc(najemci[1].preplatek), LetterKc(najemci[1].preplatek))
@@ -1379,9 +1383,11 @@ TEST_F(TenantLetters, TheHotWaterAndMeterStatementsOfAClosingLeaveThePaymentToTh
                                                                     : QStringLiteral("Nedoplatek uhradíme z vašeho dřívějšího přeplatku %1 Kč");
                     EXPECT_TRUE(text.contains(jak.arg(LetterKc(-dluh)))) << text.toStdString();
                 }
+                // What is left of the underpayment within 30 days; older debts have their own due dates.
                 if (zbyva > 0.005) {
-                    EXPECT_TRUE(text.contains(QStringLiteral(" s variabilním symbolem %1 do 30 dnů od doručení tohoto vyúčtování.")
-                                                  .arg(row.value(4).toString())))
+                    EXPECT_TRUE(text.contains(QStringLiteral(" s variabilním symbolem %1%2.")
+                                                  .arg(row.value(4).toString(),
+                                                       rozdil > 0.005 ? QStringLiteral(" do 30 dnů od doručení tohoto vyúčtování") : QString())))
                         << text.toStdString();
                 }
                 const bool vratit = rozdil < -0.005 && dluh <= 0;
