@@ -995,6 +995,67 @@ TEST_F(TenantLetters, AReminderIsHeadedByWhatItListsAndChargesNoPenaltyOnAPenalt
     }
 }
 
+// The abbreviated statement sets what stands on the unit against the month as the reminders do:
+// an earlier credit as large as the month's amount pays it, a larger one leaves a credit, and the
+// month's own credit lessens what is owed besides. What it says is left is what a reminder asks.
+TEST_F(TenantLetters, TheAbbreviatedStatementSetsCreditsAgainstTheMonthAsTheRemindersDo)
+{
+    const QString newest = scalar(QStringLiteral("SELECT Max(Obdobi) FROM Predpisy WHERE TypPredpisu = 1")).toString();
+    const auto rows = db->OpenRecordset(
+        QStringLiteral("SELECT TOP 3 p.ID, p.Pasport, p.Najemnik, p.Celkem FROM Predpisy AS p WHERE p.Obdobi = '%1' AND "
+                       "p.TypPredpisu = 1 AND p.KUhrade = 0 AND NOT EXISTS (SELECT q.ID FROM Predpisy AS q WHERE q.Pasport = "
+                       "p.Pasport AND q.Najemnik = p.Najemnik AND q.KUhrade <> 0) ORDER BY p.ID")
+            .arg(newest),
+        4);
+    ASSERT_TRUE(rows);
+    struct Pripad {
+        int id, pasport, najemce;
+        double celkem;
+        QString ocekavano;
+        double zbyva;   // what a reminder asks
+    };
+    QList<Pripad> pripady;
+    for (; !rows->isEOF(); rows->MoveNext())
+        pripady << Pripad{rows->value(0).toInt(), rows->value(1).toInt(), rows->value(2).toInt(), rows->value(3).toDouble(), QString(), 0};
+    ASSERT_EQ(pripady.size(), 3);
+    const auto predpis = [&](const Pripad& p, double kUhrade, const QString& obdobi) {
+        insert(QStringLiteral("Predpisy"), QStringLiteral("Pasport, Obdobi, Najemnik, Celkem, KUhrade, TypPredpisu, Potvrzeno, Splatno"),
+               {p.pasport, obdobi, p.najemce, std::abs(kUhrade), kUhrade, 1, false, QDate(2026, 6, 15)});
+    };
+    const QString mesic = LetterObdobi(newest);
+    // The month unpaid and an earlier credit of as much.
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET KUhrade = Celkem WHERE ID IN (%1, %2)").arg(pripady[0].id).arg(pripady[1].id)));
+    predpis(pripady[0], -pripady[0].celkem, QStringLiteral("202606"));
+    pripady[0].ocekavano = QStringLiteral("Na úhradu předpisu započteme váš dřívější přeplatek %1 Kč, předpis je tím uhrazen.")
+                               .arg(LetterKc(pripady[0].celkem));
+    // The month unpaid and a larger credit.
+    predpis(pripady[1], -(pripady[1].celkem + 500), QStringLiteral("202606"));
+    pripady[1].ocekavano = QStringLiteral("Předpis uhradíme z vašeho dřívějšího přeplatku %1 Kč, zůstává vám přeplatek 500,00 Kč.")
+                               .arg(LetterKc(pripady[1].celkem + 500));
+    // The month overpaid by 300,00 and an older month owing 1 000,00.
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET KUhrade = -300 WHERE ID = %1").arg(pripady[2].id)));
+    predpis(pripady[2], 1000, QStringLiteral("202606"));
+    pripady[2].ocekavano = QStringLiteral("Předpis za období %1 je uhrazen. Dále evidujeme k úhradě 700,00 Kč (nejstarší neuhrazený "
+                                          "předpis za období 06/2026); uhraďte je na účet ")
+                               .arg(mesic);
+    pripady[2].zbyva = 700;
+
+    printAbbreviatedStatements();
+    ASSERT_EQ(output->documents.size(), 1U) << kvrtest::prompt().texts().join(u'|').toStdString();
+    const QList<TenantLetter> letters = TenantLetterPages(output->documents.back());
+    for (const Pripad& p : std::as_const(pripady)) {
+        const QString nazev = adresat(p.najemce).nazev;
+        const auto letter = std::find_if(letters.begin(), letters.end(), [&](const TenantLetter& l) {
+            return l.texts().contains(nazev) && l.texts().join(u' ').contains(QStringLiteral("Předpis celkem za období %1: %2 Kč").arg(mesic, LetterKc(p.celkem)));
+        });
+        ASSERT_NE(letter, letters.end()) << nazev.toStdString();
+        const QString text = letter->texts().join(u' ');
+        EXPECT_TRUE(text.contains(p.ocekavano)) << p.ocekavano.toStdString() << "\n" << letter->shown();
+        EXPECT_EQ(text.contains(QStringLiteral("uhraďte")), p.zbyva > 0) << letter->shown();
+        EXPECT_NEAR(reminded(p.pasport, p.najemce).toDouble(), p.zbyva, 0.005) << nazev.toStdString();
+    }
+}
+
 TEST_F(TenantLetters, TheAbbreviatedStatementPrintsEachUnitsPrescriptionWithItsItemsAndTotal)
 {
     printAbbreviatedStatements();
@@ -1022,22 +1083,8 @@ TEST_F(TenantLetters, TheAbbreviatedStatementPrintsEachUnitsPrescriptionWithItsI
         const QString text = letter.texts().join(u' ');
         const QString jak = QStringLiteral("/2010 (Fio banka, a.s.) s variabilním symbolem %1 do %2.")
                                 .arg(statements->value(5).toString(), statements->value(6).toDate().toString(QStringLiteral("d.M.yyyy")));
-        if (kUhrade <= 0) {
-            // Only this month's prescription is said to be paid.
-            EXPECT_TRUE(text.contains(QStringLiteral("Předpis za období %1 je uhrazen.").arg(LetterObdobi(statements->value(1).toString()))))
-                << letter.shown();
-            EXPECT_FALSE(text.contains(QStringLiteral("není co doplácet"))) << letter.shown();
-            EXPECT_FALSE(text.contains(QStringLiteral("Částku uhraďte")) || text.contains(QStringLiteral("Zbývající částku")))
-                << letter.shown();
-        } else {
-            ++unpaid;
-            EXPECT_TRUE(text.contains((kUhrade < celkem ? QStringLiteral("Zbývající částku %1 Kč uhraďte").arg(LetterKc(kUhrade))
-                                                         : QStringLiteral("Částku uhraďte")) + QStringLiteral(" na účet ")))
-                << letter.shown();
-            EXPECT_TRUE(text.contains(jak)) << letter.shown() << "\n" << jak.toStdString();
-        }
         // What the payer owes on the unit besides (as the reminders count it, credits set
-        // against it): its sum and the oldest period, with the account and the symbol.
+        // against it): its sum and the oldest period.
         const auto jine = db->OpenRecordset(
             QStringLiteral("SELECT Sum(KUhrade), Min(IIf(KUhrade > 0, Obdobi, Null)) FROM Predpisy WHERE Pasport = %1 AND "
                            "Najemnik = %2 AND ID <> %3 AND Potvrzeno = FALSE")
@@ -1046,8 +1093,32 @@ TEST_F(TenantLetters, TheAbbreviatedStatementPrintsEachUnitsPrescriptionWithItsI
                 .arg(statements->value(0).toInt()),
             4);
         ASSERT_TRUE(jine && !jine->isEOF());
-        const double dluh = jine->value(0).toDouble();
-        if (dluh > 0) {
+        const double jinde = jine->value(0).toDouble();
+        if (kUhrade <= 0) {
+            // Only this month's prescription is said to be paid.
+            EXPECT_TRUE(text.contains(QStringLiteral("Předpis za období %1 je uhrazen.").arg(LetterObdobi(statements->value(1).toString()))))
+                << letter.shown();
+            EXPECT_FALSE(text.contains(QStringLiteral("není co doplácet"))) << letter.shown();
+            EXPECT_FALSE(text.contains(QStringLiteral("Částku uhraďte")) || text.contains(QStringLiteral("Zbývající částku")))
+                << letter.shown();
+        } else if (jinde >= 0) {
+            ++unpaid;
+            EXPECT_TRUE(text.contains((kUhrade < celkem ? QStringLiteral("Zbývající částku %1 Kč uhraďte").arg(LetterKc(kUhrade))
+                                                         : QStringLiteral("Částku uhraďte")) + QStringLiteral(" na účet ")))
+                << letter.shown();
+            EXPECT_TRUE(text.contains(jak)) << letter.shown() << "\n" << jak.toStdString();
+        } else {
+            // An earlier credit pays the month first (the sample's Marek: 9 342,00 less 222,00).
+            EXPECT_TRUE(text.contains(QStringLiteral("Na úhradu předpisu započteme váš dřívější přeplatek %1 Kč").arg(LetterKc(-jinde))))
+                << letter.shown();
+            if (kUhrade + jinde > 0.005) {
+                EXPECT_TRUE(text.contains(QStringLiteral("; zbývající částku %1 Kč uhraďte na účet ").arg(LetterKc(kUhrade + jinde))))
+                    << letter.shown();
+                EXPECT_TRUE(text.contains(jak)) << letter.shown();
+            }
+        }
+        // What is owed besides, with the account and the symbol, this month's credit set against it.
+        if (const double dluh = jinde + std::min(kUhrade, 0.0); jinde > 0 && dluh > 0.005) {
             ++owing;
             EXPECT_TRUE(text.contains(QStringLiteral("Dále evidujeme k úhradě %1 Kč (nejstarší neuhrazený předpis za období %2); "
                                                      "uhraďte je na účet ")
