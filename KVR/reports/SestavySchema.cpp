@@ -52,21 +52,30 @@ const std::pair<const char*, const char*> kAddedColumns[] = {
 // Saved queries the designs share, so that a rule they all print stands in one place. A file made
 // with an older text gets the current one.
 const std::pair<const char*, const char*> kQueries[] = {
-    // How each settled tenant's overpayment (of the closing that takes the settlement in, else of
-    // the settlement) is settled. What the tenant still owes on the unit, as the reminders count
-    // it (every prescription of the unit and payer not marked as paid on its way, credits netted,
-    // the closing's own result left out), is paid by it first, and only the rest goes back: to
-    // the account on record, or the letter asks for one.
+    // How each settled tenant's result (of the closing that takes the settlement in, else of the
+    // settlement) is settled with what else stands on the unit, as the reminders count it (every
+    // prescription of the unit and payer not marked as paid on its way, debts and credits netted,
+    // the closing's own result left out). An overpayment pays what is owed first and only the
+    // rest goes back (to the account on record, or the letter asks for one); an earlier credit
+    // pays an underpayment. Vyrovnani says so (Null for an underpayment with no credit to set
+    // against it); Zbyva is what is left to pay, which the letter asks with its account.
     {"VyuctovaniPreplatky",
-     "SELECT x.ID, IIf(x.Dluzno <= 0, IIf(x.Ucet Is Null, "
+     "SELECT x.ID, IIf(x.Preplatek > 0, IIf(x.Dluzno <= 0, IIf(x.Ucet Is Null, "
      "'Přeplatek vám vrátíme: sdělte nám prosím číslo účtu, na který jej máme poslat.', "
      "'Přeplatek vám vrátíme na váš účet ' & x.Ucet & '.'), "
      "'Přeplatek ' & Format(x.Preplatek, '#,##0.00') & ' Kč započteme na úhradu vašich neuhrazených předpisů ve výši ' "
      "& Format(x.Dluzno, '#,##0.00') & ' Kč' & IIf(x.Dluzno > x.Preplatek, "
      "'; zbývá uhradit ' & Format(x.Dluzno - x.Preplatek, '#,##0.00') & ' Kč.', IIf(x.Dluzno = x.Preplatek, "
      "', které jsou tím uhrazeny.', '; zbývajících ' & Format(x.Preplatek - x.Dluzno, '#,##0.00') & ' Kč vám vrátíme' "
-     "& IIf(x.Ucet Is Null, ': sdělte nám prosím číslo účtu, na který je máme poslat.', ' na váš účet ' & x.Ucet & '.')))) "
-     "AS Vraceni "
+     "& IIf(x.Ucet Is Null, ': sdělte nám prosím číslo účtu, na který je máme poslat.', ' na váš účet ' & x.Ucet & '.')))), "
+     "IIf(x.Preplatek < 0 And x.Dluzno < 0, IIf(x.Dluzno >= x.Preplatek, "
+     "'Na úhradu nedoplatku započteme váš dřívější přeplatek ' & Format(0 - x.Dluzno, '#,##0.00') & ' Kč' "
+     "& IIf(x.Dluzno - x.Preplatek > 0, '; zbývá uhradit ' & Format(x.Dluzno - x.Preplatek, '#,##0.00') & ' Kč.', "
+     "', nedoplatek je tím uhrazen.'), "
+     "'Nedoplatek uhradíme z vašeho dřívějšího přeplatku ' & Format(0 - x.Dluzno, '#,##0.00') & ' Kč, zůstává vám přeplatek ' "
+     "& Format(x.Preplatek - x.Dluzno, '#,##0.00') & ' Kč.'), Null)) AS Vyrovnani, "
+     "IIf(x.Preplatek > 0, IIf(x.Dluzno > x.Preplatek, x.Dluzno - x.Preplatek, 0), "
+     "IIf(x.Preplatek < 0, IIf(x.Dluzno < 0, IIf(x.Dluzno > x.Preplatek, x.Dluzno - x.Preplatek, 0), 0 - x.Preplatek), 0)) AS Zbyva "
      "FROM (SELECT o.ID, "
      "Nz((SELECT Max(zp.Zalohy - zp.Naklady) FROM VyuctovaniZaverkaVyuctovani AS zv INNER JOIN VyuctovaniZaverkaPolozky AS zp "
      "ON zp.Zaverka = zv.Zaverka WHERE zv.Vyuctovani = o.Vyuctovani AND zp.Pasport = o.Pasport AND zp.Najemce = o.Najemce), "
@@ -78,6 +87,30 @@ const std::pair<const char*, const char*> kQueries[] = {
      "(SELECT IIf(Nz(n.Ucet, '') = '', Null, n.Ucet & IIf(Nz(n.SmerovyKod, '') = '', '', '/' & n.SmerovyKod) "
      "& IIf(Nz(n.NazevBanky, '') = '', '', ' (' & n.NazevBanky & ')')) FROM Najemnici AS n WHERE n.ID = o.Najemce) AS Ucet "
      "FROM VyuctovaniOsoby AS o) AS x"},
+    // The price of a person in each month of a closing's settlement by persons (without a price of
+    // its own), as the engine shares the cost: the month's part of the cost (by the months'
+    // coefficients) over the building's persons of the month, to four places. By Zaverka, which a
+    // design names as a constant (WHERE Zaverka = …) so that only that closing's months are summed.
+    {"VyuctovaniCenyOsob",
+     "SELECT po.Zaverka, po.Vyuctovani, po.Obdobi, w.Naklady * k.Koeficient / w.Soucet AS NakladyMesice, po.Osoby AS OsobyMesice, "
+     "Round(w.Naklady * k.Koeficient / w.Soucet / po.Osoby, 4) AS CenaMesice "
+     "FROM ((SELECT yo.Zaverka, i.Vyuctovani, mo.Obdobi, Sum(mo.Mereno) AS Osoby "
+     "FROM (VyuctovaniPolozkyObdobi AS mo INNER JOIN VyuctovaniPolozky AS i ON i.ID = mo.Polozka) "
+     "INNER JOIN VyuctovaniZaverkaVyuctovani AS yo ON yo.Vyuctovani = i.Vyuctovani "
+     "WHERE Nz(mo.VynechatVypocet, False) = False GROUP BY yo.Zaverka, i.Vyuctovani, mo.Obdobi) AS po "
+     "INNER JOIN (SELECT vk.ID, vk.Naklady, Sum(kk.Koeficient) AS Soucet "
+     "FROM Vyuctovani AS vk INNER JOIN VyuctovaniPomery AS kk ON kk.Vyuctovani = vk.ID "
+     "WHERE vk.Metoda = 1 AND Nz(vk.NaJednotku, 0) = 0 GROUP BY vk.ID, vk.Naklady HAVING Sum(kk.Koeficient) <> 0) AS w "
+     "ON w.ID = po.Vyuctovani) INNER JOIN VyuctovaniPomery AS k ON k.Vyuctovani = po.Vyuctovani AND k.Obdobi = po.Obdobi "
+     "WHERE po.Osoby > 0"},
+    // Each month a per-tenant row (Osoba) of such a settlement charges persons for, with the
+    // month's price; by Zaverka as the prices are.
+    {"VyuctovaniMesiceOsob",
+     "SELECT c.Zaverka, x.ID AS Osoba, mx.Obdobi, mx.Mereno AS Osoby, c.NakladyMesice, c.OsobyMesice, c.CenaMesice "
+     "FROM (VyuctovaniOsoby AS x INNER JOIN VyuctovaniPolozkyObdobi AS mx ON mx.Polozka = x.Polozka AND mx.Najemce = x.Najemce "
+     "AND mx.Obdobi >= x.ObdobiOd AND mx.Obdobi <= x.ObdobiDo) "
+     "INNER JOIN VyuctovaniCenyOsob AS c ON c.Vyuctovani = x.Vyuctovani AND c.Obdobi = mx.Obdobi "
+     "WHERE Nz(mx.VynechatVypocet, False) = False AND mx.Mereno > 0"},
     // Each unit as a settlement names it, by the passport of the settlement or the closing (Celek:
     // every passport above the unit, and no other) and the unit: a house's settlement (or a
     // floor's) by the unit's caption, a group's by the unit's house and caption, since every house

@@ -6,6 +6,7 @@
 #include "platform/core/jet/JetValue.h"
 #include "platform/core/jet/Statement.h"
 #include "platform/core/prompt/Prompt.h"
+#include "platform/core/reports/ReportFormat.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
 
@@ -128,8 +129,8 @@ QString PredpisyKExportu::Nelze(jet::Database& Data, const QList<Predpis>& Predp
     }
     if (pocet == 0)
         return QString();
-    QString text = QStringLiteral("Předpisy období %1/%2 nelze exportovat, tyto předpisy nemají plátce v evidenci osob:\n\n")
-                       .arg(Obdobi.left(4), Obdobi.mid(4, 2));
+    QString text = QStringLiteral("Předpisy období %1 nelze exportovat, tyto předpisy nemají plátce v evidenci osob:\n\n")
+                       .arg(reports::ReportFormat::periodText(Obdobi));
     text += radky.join(QLatin1Char('\n'));
     if (pocet > vypsat)
         text += QStringLiteral("\na další, celkem %1 předpisů").arg(pocet);

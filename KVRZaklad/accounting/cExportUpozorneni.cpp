@@ -4,6 +4,7 @@
 #include "KVRZaklad/core/entity/EntityCheck.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/Statement.h"
+#include "platform/core/reports/ReportFormat.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbFormat.h"
 #include "platform/core/vb/VbVariant.h"
@@ -12,7 +13,7 @@ namespace {
 
 QString UpozorneniObdobi(const QString& obdobi)
 {
-    return obdobi.left(4) + QStringLiteral(" / ") + obdobi.mid(4);
+    return reports::ReportFormat::periodText(obdobi);
 }
 
 QString UpozorneniKc(const QVariant& castka)
@@ -26,7 +27,7 @@ struct UpozorneniDoklady {
     QString Jeden, DvaAzCtyri, Pet;
 };
 
-// "<what> období 2026 / 12 už exportované do účetnictví: 30 plateb, celkem …" for the count and
+// "<what> období 12/2026 už exportované do účetnictví: 30 plateb, celkem …" for the count and
 // sum of the statement's one row; empty for a count of 0.
 QString UpozorneniZnovu(jet::Database& data, const QString& sql, const QString& obdobi, const UpozorneniDoklady& co)
 {

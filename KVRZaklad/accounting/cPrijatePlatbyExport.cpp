@@ -13,6 +13,7 @@
 #include "platform/core/jet/TableDefs.h"
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/prompt/Prompt.h"
+#include "platform/core/reports/ReportFormat.h"
 #include "platform/core/stringitems/modStringItems.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
@@ -276,7 +277,7 @@ void cPrijatePlatbyExport::Run::Chyba(int platbaID, int errNo, const QString& te
 
 QString cPrijatePlatbyExport::Run::Obdobi() const
 {
-    return m_Owner.m_Obdobi.left(4) + QStringLiteral(" / ") + m_Owner.m_Obdobi.mid(4);
+    return reports::ReportFormat::periodText(m_Owner.m_Obdobi);
 }
 
 int cPrijatePlatbyExport::Run::Propoj(jet::Recordset& platba, int najemnikID)

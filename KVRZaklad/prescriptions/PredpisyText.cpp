@@ -2,6 +2,7 @@
 
 #include "KVRZaklad/prescriptions/cPredpisyItem.h"
 #include "platform/core/jet/SqlLiteral.h"
+#include "platform/core/reports/ReportFormat.h"
 
 namespace PredpisyText {
 
@@ -12,7 +13,7 @@ QString Literal(const QString& value)
 
 QString Jednotka(const cPredpisyItem& Predpis)
 {
-    return QStringLiteral("jednotka %1, období %2").arg(Predpis.Pasport()).arg(Predpis.Obdobi());
+    return QStringLiteral("jednotka %1, období %2").arg(Predpis.Pasport()).arg(reports::ReportFormat::periodText(Predpis.Obdobi()));
 }
 
 QString BehVracen(const QString& jednotka)

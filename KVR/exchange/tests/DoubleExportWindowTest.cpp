@@ -187,7 +187,7 @@ TEST_F(DoubleExportWindow, ExportWritesThePeriodAndLeavesItOffTheListOfNewOnes)
     // The sample's items have no account: DOUBLE would get them with an empty credit account.
     EXPECT_TRUE(texts[0].startsWith(QStringLiteral("Tyto položky předpisů období %1 nemají účet a do účetnictví půjdou s prázdným "
                                                    "účtem Dal:\n")
-                                        .arg(obdobi.left(4) + QStringLiteral(" / ") + obdobi.mid(4))))
+                                        .arg(obdobi.mid(4) + u'/' + obdobi.left(4))))
         << texts[0].toStdString();
     EXPECT_TRUE(texts[0].endsWith(QStringLiteral("(pole „Účet DOUBLE:“); předpisy už vytvořené jej dostanou až při novém vytvoření.\n\n"
                                                  "Exportovat předpisy plateb do účetnictví ?")));

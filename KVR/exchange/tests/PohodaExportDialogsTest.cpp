@@ -104,8 +104,9 @@ TEST_F(PohodaExportDialogs, InvoiceDialogReadsPohodaListsRefusesWithoutSeriesAsk
     EXPECT_EQ(texts.mid(0, 2),
               QStringList({QStringLiteral("Musí být zvolena číselná řada !"), QStringLiteral("Musí být zvolen druh předkontace !")}));
     // The sample's items have no account: the question says so first.
+    const QString obdobi = QString::number(dialog.cboObdobi()->itemData(0).toInt());
     EXPECT_TRUE(texts[2].startsWith(QStringLiteral("Tyto položky předpisů období %1 nemají účet a do účetnictví půjdou na účet 000000:\n")
-                                        .arg(first)))
+                                        .arg(obdobi.mid(4) + u'/' + obdobi.left(4))))
         << texts[2].toStdString();
     EXPECT_TRUE(texts[2].endsWith(QStringLiteral("(pole „Účet Pohoda“); předpisy už vytvořené jej dostanou až při novém vytvoření.\n\n"
                                                  "Exportovat předpisy nájemného do účetnictví Pohoda ?")))
@@ -116,7 +117,6 @@ TEST_F(PohodaExportDialogs, InvoiceDialogReadsPohodaListsRefusesWithoutSeriesAsk
     kvrtest::prompt().answer(prompt::Answer::Yes);
     dialog.cmdExport()->click();
     EXPECT_EQ(kvrtest::prompt().texts().last(), QStringLiteral("Export předpisů nájemného ukončen !"));
-    const QString obdobi = QString::number(dialog.cboObdobi()->itemData(0).toInt());
     const int prescriptions = scalar(QStringLiteral("SELECT Count(*) FROM Predpisy WHERE Obdobi = ? AND TypPredpisu = 1;"), {obdobi}).toInt();
     EXPECT_GT(prescriptions, 0);
     EXPECT_EQ(Pohoda(QStringLiteral("SELECT Count(*) FROM FA;")), invoices + prescriptions);

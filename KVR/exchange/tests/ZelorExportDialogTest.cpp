@@ -186,7 +186,7 @@ TEST_F(ZelorExportDialog, ExportsThePeriodAndOffersTheNextOne)
         // The sample's items have no account: the question names them first, by their text.
         EXPECT_TRUE(texts[0].startsWith(QStringLiteral("Tyto položky předpisů období %1 nemají účet a do účetnictví půjdou na účet "
                                                        "000000:\n  Fond oprav: ")
-                                            .arg(oldest.left(4) + QStringLiteral(" / ") + oldest.mid(4))))
+                                            .arg(oldest.mid(4) + u'/' + oldest.left(4))))
             << texts[0].toStdString();
         EXPECT_TRUE(texts[0].endsWith(QStringLiteral("(pole „Účet Zelor:“); předpisy už vytvořené jej dostanou až při novém vytvoření."
                                                      "\n\nExportovat předpisy plateb do účetnictví ?")));

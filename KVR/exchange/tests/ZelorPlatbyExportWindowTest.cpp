@@ -189,7 +189,7 @@ TEST_F(ZelorPlatbyExportWindow, ARerunSaysWhatIsPostedASecondTime)
     dialog->cmdExport()->click();
 
     EXPECT_EQ(kvrtest::prompt().texts(),
-              QStringList{QStringLiteral("Platby SIPO období 2099 / 12 už exportované do účetnictví: 1 platba, celkem 1\u00a0500,00 Kč. "
+              QStringList{QStringLiteral("Platby SIPO období 12/2099 už exportované do účetnictví: 1 platba, celkem 1\u00a0500,00 Kč. "
                                          "Bez volby „Pouze nové“ budou zaúčtovány podruhé.\n\n"
                                          "Exportovat přijaté platby SIPO do účetnictví ?")})
         << kvrtest::prompt().texts().join(u'|').toStdString();
@@ -209,7 +209,7 @@ TEST_F(ZelorPlatbyExportWindow, APaymentLeftOutIsNamedCountedAndListed)
     dialog->cmdExport()->click();
 
     const QString platba = QStringLiteral("Platba ze dne 8.12.2099, 1\u00a0500,00 Kč, bez VS");
-    const QString duvod = QStringLiteral("Předpisy nájemného plátce za období 2099 / 12 jsou již uhrazeny, žádný nezbývá uhradit. "
+    const QString duvod = QStringLiteral("Předpisy nájemného plátce za období 12/2099 jsou již uhrazeny, žádný nezbývá uhradit. "
                                          "Platba nebude exportována !");
     EXPECT_EQ(kvrtest::prompt().texts(),
               (QStringList{QStringLiteral("Exportovat přijaté platby SIPO do účetnictví ?"), platba + QStringLiteral(":\n") + duvod,

@@ -327,6 +327,48 @@ TEST_F(ReportFigures, AnEstateSettlementNamesEachUnitWithItsHouseAndTheOverviewG
 // in every design that lists them: each unit is named with its house (its row, its letter, its
 // consumer's heading), one heading for each unit and tenant and one group for each in the
 // overview of the settlements; a house's settlement names its units by their captions alone.
+// A spell a unit stood empty (a per-tenant row without a tenant) is the owner's share: every
+// overview of the per-tenant rows names it so, never a unit with a dash and no name after it.
+TEST_F(ReportFigures, EveryPerConsumerOverviewNamesASpellTheUnitStoodEmptyAsTheOwnersShare)
+{
+    const int vyuctovani = rows(QStringLiteral("SELECT Min(v.ID) FROM Vyuctovani AS v INNER JOIN Pasporty AS d ON v.Pasport = d.ID "
+                                               "WHERE d.Level = 3")).value(0).value(0).toInt();
+    ASSERT_GT(vyuctovani, 0);
+    osoby(vyuctovani);
+    if (HasFatalFailure())
+        return;
+    const int pasport = rows(QStringLiteral("SELECT Min(Pasport) FROM VyuctovaniOsoby WHERE Vyuctovani = %1").arg(vyuctovani))
+                            .value(0).value(0).toInt();
+    // The owner's share of February, and a March without costs (which the check of zero costs lists).
+    for (const char* values : {"'202502', '202502', 1082.9", "'202503', '202503', 0"})
+        ASSERT_TRUE(execute(QStringLiteral("INSERT INTO VyuctovaniOsoby (Vyuctovani, Pasport, Najemce, ObdobiOd, ObdobiDo, Naklady, "
+                                           "Predepsano, Poradi) VALUES (%1, %2, 0, %3, 0, 99)")
+                                .arg(vyuctovani)
+                                .arg(pasport)
+                                .arg(QString::fromLatin1(values))));
+    reports::ReportParameters vsechny;
+    vsechny.set(QStringLiteral("Filter"), QString());
+    const struct {
+        Sestava sestava;
+        reports::ReportParameters parameters;
+    } designs[] = {
+        {Sestava::VyuctovaniPrehledOsoby, settlement(vyuctovani)},         {Sestava::VyuctovaniTUVSpotrebitele, settlement(vyuctovani)},
+        {Sestava::VyuctovaniNeurcenoSpotrebitele, settlement(vyuctovani)}, {Sestava::VyuctovaniOsobySpotrebitele, settlement(vyuctovani)},
+        {Sestava::VyuctovaniMeridlaSpotrebitele, settlement(vyuctovani)},  {Sestava::VyuctovaniPlochaSpotrebitele, settlement(vyuctovani)},
+        {Sestava::VyuctovaniFixniCastkaSpotrebitele, settlement(vyuctovani)},
+        {Sestava::VyuctovaniRovnomerneSpotrebitele, settlement(vyuctovani)}, {Sestava::VyuctovaniSouhrnOsoby, vsechny},
+        {Sestava::VyuctovaniNulovePolozky, vsechny},
+    };
+    for (const auto& design : designs) {
+        const QStringList texts = all(print(design.sestava, design.parameters));
+        // A narrow column breaks the words over two lines.
+        EXPECT_TRUE(texts.join(u' ').contains(QStringLiteral("neobsazeno – podíl vlastníka")))
+            << int(design.sestava) << "\n" << texts.join(u'|').toStdString();
+        EXPECT_FALSE(std::any_of(texts.begin(), texts.end(), [](const QString& t) { return t.trimmed().endsWith(QStringLiteral(" –")); }))
+            << int(design.sestava) << "\n" << texts.join(u'|').toStdString();
+    }
+}
+
 TEST_F(ReportFigures, EveryPerConsumerDesignNamesAnEstatesUnitsWithTheirHousesAndAHousesByCaption)
 {
     const int estate = this->estate();

@@ -280,6 +280,37 @@ protected:
                 .arg(columns),
             4);
     }
+    // How a closing's letter asks what is left to pay: into the account, with the symbol of the
+    // tenant's result prescription and, of what is left of an underpayment, by its due date
+    // (" s variabilním symbolem 001004 do 30.4.2026."); older debts have their own.
+    QString resultSymbolAndDue(int zaverka, int pasport, int najemce, bool splatnost = true) const
+    {
+        const auto rs = db->OpenRecordset(QStringLiteral("SELECT q.VS, q.Splatno FROM VyuctovaniZaverkaPolozky AS zp INNER JOIN "
+                                                         "Predpisy AS q ON q.ID = zp.Predpis WHERE zp.Zaverka = %1 AND zp.Pasport = %2 "
+                                                         "AND zp.Najemce = %3")
+                                              .arg(zaverka)
+                                              .arg(pasport)
+                                              .arg(najemce),
+                                          4);
+        if (!rs || rs->isEOF())
+            return QString();
+        return QStringLiteral(" s variabilním symbolem %1%2.")
+            .arg(rs->value(0).toString(), splatnost ? QStringLiteral(" do ") + rs->value(1).toDate().toString(QStringLiteral("d.M.yyyy"))
+                                                    : QString());
+    }
+    // What a reminder of today asks of the tenant on the unit (credits set against the debts);
+    // nothing when no reminder is due.
+    vb::Currency reminded(int pasport, int najemce) const
+    {
+        cUpominky upominky;
+        upominky.setConnection(agenda->DataDBConnection());
+        upominky.setVyber(kvrUpominkyVyber_VsechnyPredpisy);
+        upominky.VytvorUpominky();
+        for (const auto& held : upominky)
+            if (const auto u = cUpominky::Typed(held); u->Pasport() == pasport && u->Najemce() == najemce)
+                return u->KUhrade();
+        return vb::Currency();
+    }
     // The closing's statements, as its list prints them.
     QList<TenantLetter> closingLetters(int zaverka)
     {
@@ -338,7 +369,9 @@ TEST_F(TenantLetters, TheClosingsStatementIsALetterPerTenantWithTheResultAndHowI
 
     // A letter for every row of the closing whose unit has a share of a settled service.
     const auto rows = db->OpenRecordset(
-        QStringLiteral("SELECT zp.Najemce, zp.Naklady, zp.Zalohy, p.Obdobi, p.VS, p.Splatno, u.Caption, d.Caption "
+        QStringLiteral("SELECT zp.Najemce, zp.Naklady, zp.Zalohy, p.Obdobi, p.VS, p.Splatno, u.Caption, d.Caption, "
+                       "Nz((SELECT Sum(q.KUhrade) FROM Predpisy AS q WHERE q.Pasport = zp.Pasport AND q.Najemnik = zp.Najemce "
+                       "AND q.ID <> zp.Predpis AND q.Potvrzeno = False), 0) "
                        "FROM ((VyuctovaniZaverkaPolozky AS zp LEFT JOIN Predpisy AS p ON p.ID = zp.Predpis) "
                        "LEFT JOIN Pasporty AS u ON u.ID = zp.Pasport) LEFT JOIN Pasporty AS d ON d.ID = "
                        "(SELECT Pasport FROM VyuctovaniZaverka WHERE ID = zp.Zaverka) WHERE zp.Zaverka = %1 AND EXISTS (SELECT o.ID FROM "
@@ -365,10 +398,14 @@ TEST_F(TenantLetters, TheClosingsStatementIsALetterPerTenantWithTheResultAndHowI
         EXPECT_TRUE(texts.contains(QStringLiteral("Rozdíl = zálohy − náklady: kladný rozdíl je přeplatek, záporný nedoplatek.")));
         EXPECT_TRUE(texts.contains(QStringLiteral("Jednotka: ") + rows->value(6).toString() + QStringLiteral(", ")
                                    + rows->value(7).toString()));
-        if (naklady > zalohy) {
+        // An underpayment is asked with the account; an earlier credit on the unit pays it first.
+        if (const double uver = -rows->value(8).toDouble(); naklady > zalohy) {
             ++owing;
-            EXPECT_TRUE(texts.join(u' ').contains(QStringLiteral("Nedoplatek uhraďte na účet ")));
-            EXPECT_TRUE(texts.join(u' ').contains(QStringLiteral("/2010 (Fio banka, a.s.) s variabilním symbolem ")));
+            EXPECT_TRUE(texts.join(u' ').contains(uver > 0.005 ? QStringLiteral("Na úhradu nedoplatku započteme váš dřívější přeplatek ")
+                                                                : QStringLiteral("Nedoplatek uhraďte na účet ")))
+                << letter->shown();
+            EXPECT_EQ(texts.join(u' ').contains(QStringLiteral("/2010 (Fio banka, a.s.) s variabilním symbolem ")), naklady - zalohy > uver + 0.005)
+                << letter->shown();
         }
         if (!rows->value(3).isNull()) {
             ++prescribed;
@@ -378,8 +415,10 @@ TEST_F(TenantLetters, TheClosingsStatementIsALetterPerTenantWithTheResultAndHowI
                                                            rows->value(5).toDate().toString(QStringLiteral("d.M.yyyy")))))
                 << texts.join(u'|').toStdString();
         }
-        // Pages counted within the letter.
+        // Pages counted within the letter; each of the sample's statements keeps to its page, the
+        // runs of months of a persons key and the settling of what else is owed with it.
         EXPECT_TRUE(texts.contains(QStringLiteral("Strana 1 z %1").arg(letter->pages.size())));
+        EXPECT_EQ(letter->pages.size(), 1) << letter->shown();
     }
     EXPECT_EQ(letters.size(), count);
     EXPECT_GE(prescribed, 1);
@@ -476,8 +515,11 @@ TEST_F(TenantLetters, AnOverpaymentPaysWhatTheTenantStillOwesOnTheUnitFirstAndOn
     };
     const QString zapocet = QStringLiteral("Přeplatek %1 Kč započteme na úhradu vašich neuhrazených předpisů ve výši %2 Kč");
     dluh(najemci[0], najemci[0].pasport, najemci[0].preplatek + 11050, false);
+    // What is left to pay is asked with the account and the symbol.
     const QString vice = zapocet.arg(LetterKc(najemci[0].preplatek), LetterKc(najemci[0].preplatek + 11050))
-                         + QStringLiteral("; zbývá uhradit 11 050,00 Kč.");
+                         + QStringLiteral("; zbývá uhradit 11 050,00 Kč. Částku uhraďte na účet ");
+    const QString viceJak = resultSymbolAndDue(zaverka, najemci[0].pasport, najemci[0].id, false);
+    ASSERT_FALSE(viceJak.isEmpty());
     dluh(najemci[1], najemci[1].pasport, najemci[1].preplatek, false);
     const QString stejne = zapocet.arg(LetterKc(najemci[1].preplatek), LetterKc(najemci[1].preplatek))
                            + QStringLiteral(", které jsou tím uhrazeny.");
@@ -496,20 +538,91 @@ TEST_F(TenantLetters, AnOverpaymentPaysWhatTheTenantStillOwesOnTheUnitFirstAndOn
         ASSERT_TRUE(letter) << nazev.toStdString();
         // The result stays the settlement's own; the line under it says how it is settled.
         EXPECT_TRUE(letter->texts().contains(LetterResult(n.naklady, n.zalohy))) << letter->shown();
-        EXPECT_TRUE(letter->texts().join(u' ').contains(ocekavane[i])) << ocekavane[i].toStdString() << "\n" << letter->shown();
+        const QString text = letter->texts().join(u' ');
+        EXPECT_TRUE(text.contains(ocekavane[i])) << ocekavane[i].toStdString() << "\n" << letter->shown();
+        EXPECT_EQ(text.contains(QStringLiteral("uhraďte")), i == 0) << letter->shown();
+        if (i == 0) {
+            EXPECT_TRUE(text.contains(viceJak)) << viceJak.toStdString() << "\n" << letter->shown();
+        }
     }
     // The reminder of the same day sets the overpayment against the debt as the letter says:
     // what is left to pay is what it reminds.
-    cUpominky upominky;
-    upominky.setConnection(agenda->DataDBConnection());
-    upominky.setVyber(kvrUpominkyVyber_VsechnyPredpisy);
-    upominky.VytvorUpominky();
-    const auto upominka = std::find_if(upominky.begin(), upominky.end(), [&](const auto& held) {
-        const auto u = cUpominky::Typed(held);
-        return u->Pasport() == najemci[0].pasport && u->Najemce() == najemci[0].id;
-    });
-    ASSERT_NE(upominka, upominky.end());
-    EXPECT_EQ(cUpominky::Typed(*upominka)->KUhrade(), vb::Currency::fromUnits(11050));
+    EXPECT_EQ(reminded(najemci[0].pasport, najemci[0].id), vb::Currency::fromUnits(11050));
+}
+
+// The mirror case: a tenant whose underpayment an earlier credit on the unit pays (an overpaid
+// month, a credit note), as the reminders set it, is asked only what is left, with the account;
+// a credit the money of which is on its way back does not count. Kříž in the sample: an
+// underpayment of 406,70 and a credit of 300,00 leave 106,70 to pay, as the debtors overview says.
+TEST_F(TenantLetters, AnEarlierCreditPaysAnUnderpaymentFirstAndTheLetterAsksOnlyWhatIsLeft)
+{
+    const int zaverka = firstClosing();
+    const auto rows = db->OpenRecordset(
+        QStringLiteral("SELECT zp.Najemce, zp.Pasport, zp.Naklady, zp.Zalohy, Nz((SELECT Sum(q.KUhrade) FROM Predpisy AS q WHERE "
+                       "q.Pasport = zp.Pasport AND q.Najemnik = zp.Najemce AND q.ID <> zp.Predpis AND q.Potvrzeno = False), 0) "
+                       "FROM VyuctovaniZaverkaPolozky AS zp WHERE zp.Zaverka = %1 AND zp.Naklady > zp.Zalohy ORDER BY zp.ID")
+            .arg(zaverka),
+        4);
+    ASSERT_TRUE(rows);
+    struct Radek {
+        int najemce, pasport;
+        double naklady, zalohy, jine;   // jine: what else stands on the unit, credits negative
+        QString ocekavano;              // how the letter settles it
+        double zbyva;                   // what is left to pay
+    };
+    QList<Radek> sUveru, bezJinych;
+    for (; !rows->isEOF(); rows->MoveNext()) {
+        const Radek r{rows->value(0).toInt(), rows->value(1).toInt(), rows->value(2).toDouble(), rows->value(3).toDouble(),
+                      rows->value(4).toDouble(), QString(), 0};
+        if (r.jine < -0.005)
+            sUveru << r;
+        else if (std::abs(r.jine) < 0.005)
+            bezJinych << r;
+    }
+    ASSERT_GE(sUveru.size(), 1) << "the sample's own case";
+    ASSERT_GE(bezJinych.size(), 3);
+    const auto uver = [&](const Radek& r, double castka, bool naCeste) {
+        insert(QStringLiteral("Predpisy"), QStringLiteral("Pasport, Obdobi, Najemnik, Celkem, KUhrade, TypPredpisu, Potvrzeno, Splatno"),
+               {r.pasport, QStringLiteral("202606"), r.najemce, castka, -castka, 1, naCeste, QDate(2026, 6, 15)});
+    };
+    QList<Radek> radky;
+    for (Radek r : sUveru) {
+        const double nedoplatek = r.naklady - r.zalohy;
+        ASSERT_LT(-r.jine, nedoplatek) << "a credit smaller than the underpayment";
+        r.zbyva = nedoplatek + r.jine;
+        r.ocekavano = QStringLiteral("Na úhradu nedoplatku započteme váš dřívější přeplatek %1 Kč; zbývá uhradit %2 Kč. Částku uhraďte na účet ")
+                          .arg(LetterKc(-r.jine), LetterKc(r.zbyva));
+        radky << r;
+    }
+    Radek stejne = bezJinych[0], vice = bezJinych[1], naCeste = bezJinych[2];
+    const double stejneNedoplatek = stejne.naklady - stejne.zalohy, viceNedoplatek = vice.naklady - vice.zalohy;
+    uver(stejne, stejneNedoplatek, false);
+    stejne.ocekavano = QStringLiteral("Na úhradu nedoplatku započteme váš dřívější přeplatek %1 Kč, nedoplatek je tím uhrazen.")
+                           .arg(LetterKc(stejneNedoplatek));
+    uver(vice, viceNedoplatek + 1000, false);
+    vice.ocekavano = QStringLiteral("Nedoplatek uhradíme z vašeho dřívějšího přeplatku %1 Kč, zůstává vám přeplatek 1 000,00 Kč.")
+                         .arg(LetterKc(viceNedoplatek + 1000));
+    uver(naCeste, 5000, true);
+    naCeste.zbyva = naCeste.naklady - naCeste.zalohy;
+    naCeste.ocekavano = QStringLiteral("Nedoplatek uhraďte na účet ");
+    radky << stejne << vice << naCeste;
+
+    const QList<TenantLetter> letters = closingLetters(zaverka);
+    for (const Radek& r : std::as_const(radky)) {
+        const QString nazev = adresat(r.najemce).nazev;
+        const TenantLetter* letter = closingLetter(letters, nazev, r.naklady, r.zalohy);
+        ASSERT_TRUE(letter) << nazev.toStdString();
+        const QString text = letter->texts().join(u' ');
+        // The result stays the settlement's own.
+        EXPECT_TRUE(letter->texts().contains(LetterResult(r.naklady, r.zalohy))) << letter->shown();
+        EXPECT_TRUE(text.contains(r.ocekavano)) << r.ocekavano.toStdString() << "\n" << letter->shown();
+        EXPECT_EQ(text.contains(QStringLiteral("uhraďte")), r.zbyva > 0.005) << letter->shown();
+        if (r.zbyva > 0.005) {
+            EXPECT_TRUE(text.contains(resultSymbolAndDue(zaverka, r.pasport, r.najemce))) << letter->shown();
+        }
+        // The reminder of the same day asks what the letter says is left.
+        EXPECT_NEAR(reminded(r.pasport, r.najemce).toDouble(), r.zbyva, 0.005) << nazev.toStdString();
+    }
 }
 
 // A spell the unit stood empty is the owner's share: it goes to nobody's letter.
@@ -882,6 +995,67 @@ TEST_F(TenantLetters, AReminderIsHeadedByWhatItListsAndChargesNoPenaltyOnAPenalt
     }
 }
 
+// The abbreviated statement sets what stands on the unit against the month as the reminders do:
+// an earlier credit as large as the month's amount pays it, a larger one leaves a credit, and the
+// month's own credit lessens what is owed besides. What it says is left is what a reminder asks.
+TEST_F(TenantLetters, TheAbbreviatedStatementSetsCreditsAgainstTheMonthAsTheRemindersDo)
+{
+    const QString newest = scalar(QStringLiteral("SELECT Max(Obdobi) FROM Predpisy WHERE TypPredpisu = 1")).toString();
+    const auto rows = db->OpenRecordset(
+        QStringLiteral("SELECT TOP 3 p.ID, p.Pasport, p.Najemnik, p.Celkem FROM Predpisy AS p WHERE p.Obdobi = '%1' AND "
+                       "p.TypPredpisu = 1 AND p.KUhrade = 0 AND NOT EXISTS (SELECT q.ID FROM Predpisy AS q WHERE q.Pasport = "
+                       "p.Pasport AND q.Najemnik = p.Najemnik AND q.KUhrade <> 0) ORDER BY p.ID")
+            .arg(newest),
+        4);
+    ASSERT_TRUE(rows);
+    struct Pripad {
+        int id, pasport, najemce;
+        double celkem;
+        QString ocekavano;
+        double zbyva;   // what a reminder asks
+    };
+    QList<Pripad> pripady;
+    for (; !rows->isEOF(); rows->MoveNext())
+        pripady << Pripad{rows->value(0).toInt(), rows->value(1).toInt(), rows->value(2).toInt(), rows->value(3).toDouble(), QString(), 0};
+    ASSERT_EQ(pripady.size(), 3);
+    const auto predpis = [&](const Pripad& p, double kUhrade, const QString& obdobi) {
+        insert(QStringLiteral("Predpisy"), QStringLiteral("Pasport, Obdobi, Najemnik, Celkem, KUhrade, TypPredpisu, Potvrzeno, Splatno"),
+               {p.pasport, obdobi, p.najemce, std::abs(kUhrade), kUhrade, 1, false, QDate(2026, 6, 15)});
+    };
+    const QString mesic = LetterObdobi(newest);
+    // The month unpaid and an earlier credit of as much.
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET KUhrade = Celkem WHERE ID IN (%1, %2)").arg(pripady[0].id).arg(pripady[1].id)));
+    predpis(pripady[0], -pripady[0].celkem, QStringLiteral("202606"));
+    pripady[0].ocekavano = QStringLiteral("Na úhradu předpisu započteme váš dřívější přeplatek %1 Kč, předpis je tím uhrazen.")
+                               .arg(LetterKc(pripady[0].celkem));
+    // The month unpaid and a larger credit.
+    predpis(pripady[1], -(pripady[1].celkem + 500), QStringLiteral("202606"));
+    pripady[1].ocekavano = QStringLiteral("Předpis uhradíme z vašeho dřívějšího přeplatku %1 Kč, zůstává vám přeplatek 500,00 Kč.")
+                               .arg(LetterKc(pripady[1].celkem + 500));
+    // The month overpaid by 300,00 and an older month owing 1 000,00.
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET KUhrade = -300 WHERE ID = %1").arg(pripady[2].id)));
+    predpis(pripady[2], 1000, QStringLiteral("202606"));
+    pripady[2].ocekavano = QStringLiteral("Předpis za období %1 je uhrazen. Dále evidujeme k úhradě 700,00 Kč (nejstarší neuhrazený "
+                                          "předpis za období 06/2026); uhraďte je na účet ")
+                               .arg(mesic);
+    pripady[2].zbyva = 700;
+
+    printAbbreviatedStatements();
+    ASSERT_EQ(output->documents.size(), 1U) << kvrtest::prompt().texts().join(u'|').toStdString();
+    const QList<TenantLetter> letters = TenantLetterPages(output->documents.back());
+    for (const Pripad& p : std::as_const(pripady)) {
+        const QString nazev = adresat(p.najemce).nazev;
+        const auto letter = std::find_if(letters.begin(), letters.end(), [&](const TenantLetter& l) {
+            return l.texts().contains(nazev) && l.texts().join(u' ').contains(QStringLiteral("Předpis celkem za období %1: %2 Kč").arg(mesic, LetterKc(p.celkem)));
+        });
+        ASSERT_NE(letter, letters.end()) << nazev.toStdString();
+        const QString text = letter->texts().join(u' ');
+        EXPECT_TRUE(text.contains(p.ocekavano)) << p.ocekavano.toStdString() << "\n" << letter->shown();
+        EXPECT_EQ(text.contains(QStringLiteral("uhraďte")), p.zbyva > 0) << letter->shown();
+        EXPECT_NEAR(reminded(p.pasport, p.najemce).toDouble(), p.zbyva, 0.005) << nazev.toStdString();
+    }
+}
+
 TEST_F(TenantLetters, TheAbbreviatedStatementPrintsEachUnitsPrescriptionWithItsItemsAndTotal)
 {
     printAbbreviatedStatements();
@@ -909,22 +1083,8 @@ TEST_F(TenantLetters, TheAbbreviatedStatementPrintsEachUnitsPrescriptionWithItsI
         const QString text = letter.texts().join(u' ');
         const QString jak = QStringLiteral("/2010 (Fio banka, a.s.) s variabilním symbolem %1 do %2.")
                                 .arg(statements->value(5).toString(), statements->value(6).toDate().toString(QStringLiteral("d.M.yyyy")));
-        if (kUhrade <= 0) {
-            // Only this month's prescription is said to be paid.
-            EXPECT_TRUE(text.contains(QStringLiteral("Předpis za období %1 je uhrazen.").arg(LetterObdobi(statements->value(1).toString()))))
-                << letter.shown();
-            EXPECT_FALSE(text.contains(QStringLiteral("není co doplácet"))) << letter.shown();
-            EXPECT_FALSE(text.contains(QStringLiteral("Částku uhraďte")) || text.contains(QStringLiteral("Zbývající částku")))
-                << letter.shown();
-        } else {
-            ++unpaid;
-            EXPECT_TRUE(text.contains((kUhrade < celkem ? QStringLiteral("Zbývající částku %1 Kč uhraďte").arg(LetterKc(kUhrade))
-                                                         : QStringLiteral("Částku uhraďte")) + QStringLiteral(" na účet ")))
-                << letter.shown();
-            EXPECT_TRUE(text.contains(jak)) << letter.shown() << "\n" << jak.toStdString();
-        }
         // What the payer owes on the unit besides (as the reminders count it, credits set
-        // against it): its sum and the oldest period, with the account and the symbol.
+        // against it): its sum and the oldest period.
         const auto jine = db->OpenRecordset(
             QStringLiteral("SELECT Sum(KUhrade), Min(IIf(KUhrade > 0, Obdobi, Null)) FROM Predpisy WHERE Pasport = %1 AND "
                            "Najemnik = %2 AND ID <> %3 AND Potvrzeno = FALSE")
@@ -933,8 +1093,32 @@ TEST_F(TenantLetters, TheAbbreviatedStatementPrintsEachUnitsPrescriptionWithItsI
                 .arg(statements->value(0).toInt()),
             4);
         ASSERT_TRUE(jine && !jine->isEOF());
-        const double dluh = jine->value(0).toDouble();
-        if (dluh > 0) {
+        const double jinde = jine->value(0).toDouble();
+        if (kUhrade <= 0) {
+            // Only this month's prescription is said to be paid.
+            EXPECT_TRUE(text.contains(QStringLiteral("Předpis za období %1 je uhrazen.").arg(LetterObdobi(statements->value(1).toString()))))
+                << letter.shown();
+            EXPECT_FALSE(text.contains(QStringLiteral("není co doplácet"))) << letter.shown();
+            EXPECT_FALSE(text.contains(QStringLiteral("Částku uhraďte")) || text.contains(QStringLiteral("Zbývající částku")))
+                << letter.shown();
+        } else if (jinde >= 0) {
+            ++unpaid;
+            EXPECT_TRUE(text.contains((kUhrade < celkem ? QStringLiteral("Zbývající částku %1 Kč uhraďte").arg(LetterKc(kUhrade))
+                                                         : QStringLiteral("Částku uhraďte")) + QStringLiteral(" na účet ")))
+                << letter.shown();
+            EXPECT_TRUE(text.contains(jak)) << letter.shown() << "\n" << jak.toStdString();
+        } else {
+            // An earlier credit pays the month first (the sample's Marek: 9 342,00 less 222,00).
+            EXPECT_TRUE(text.contains(QStringLiteral("Na úhradu předpisu započteme váš dřívější přeplatek %1 Kč").arg(LetterKc(-jinde))))
+                << letter.shown();
+            if (kUhrade + jinde > 0.005) {
+                EXPECT_TRUE(text.contains(QStringLiteral("; zbývající částku %1 Kč uhraďte na účet ").arg(LetterKc(kUhrade + jinde))))
+                    << letter.shown();
+                EXPECT_TRUE(text.contains(jak)) << letter.shown();
+            }
+        }
+        // What is owed besides, with the account and the symbol, this month's credit set against it.
+        if (const double dluh = jinde + std::min(kUhrade, 0.0); jinde > 0 && dluh > 0.005) {
             ++owing;
             EXPECT_TRUE(text.contains(QStringLiteral("Dále evidujeme k úhradě %1 Kč (nejstarší neuhrazený předpis za období %2); "
                                                      "uhraďte je na účet ")
@@ -1255,19 +1439,28 @@ TEST_F(TenantLetters, TheHotWaterAndMeterStatementsOfAClosingLeaveThePaymentToTh
                     return;
                 }
                 EXPECT_FALSE(text.contains(QStringLiteral("Výsledek je zahrnut"))) << text.toStdString();
-                EXPECT_EQ(text.contains(QStringLiteral("uhraďte")), rozdil > 0.005) << text.toStdString();
-                if (rozdil > 0.005) {
-                    ++owing;
-                    EXPECT_TRUE(text.contains(QStringLiteral("Nedoplatek uhraďte na účet ")));
-                    EXPECT_TRUE(text.contains(QStringLiteral(" s variabilním symbolem %1 do 30 dnů od doručení tohoto vyúčtování.")
-                                                  .arg(row.value(4).toString())))
-                        << text.toStdString();
-                }
                 // An overpayment pays what the tenant still owes on the unit (taken out of the
-                // closing, its result prescription too); what is not owed goes back to the account
-                // on record, and a person without one is asked for it.
+                // closing, its result prescription too), an earlier credit there pays an
+                // underpayment; what is left is asked with the account, what is not owed goes back
+                // to the account on record, and a person without one is asked for it.
                 const QString ucet = row.value(5).toString();
                 const double dluh = row.value(6).toDouble();
+                const double zbyva = rozdil > 0.005 ? rozdil + std::min(dluh, 0.0) : std::max(dluh + rozdil, 0.0);
+                EXPECT_EQ(text.contains(QStringLiteral("uhraďte")), zbyva > 0.005) << text.toStdString();
+                if (rozdil > 0.005) {
+                    ++owing;
+                    const QString jak = dluh >= -0.005          ? QStringLiteral("Nedoplatek uhraďte na účet ")
+                                        : -dluh <= rozdil + 0.005 ? QStringLiteral("Na úhradu nedoplatku započteme váš dřívější přeplatek %1 Kč")
+                                                                    : QStringLiteral("Nedoplatek uhradíme z vašeho dřívějšího přeplatku %1 Kč");
+                    EXPECT_TRUE(text.contains(jak.arg(LetterKc(-dluh)))) << text.toStdString();
+                }
+                // What is left of the underpayment within 30 days; older debts have their own due dates.
+                if (zbyva > 0.005) {
+                    EXPECT_TRUE(text.contains(QStringLiteral(" s variabilním symbolem %1%2.")
+                                                  .arg(row.value(4).toString(),
+                                                       rozdil > 0.005 ? QStringLiteral(" do 30 dnů od doručení tohoto vyúčtování") : QString())))
+                        << text.toStdString();
+                }
                 const bool vratit = rozdil < -0.005 && dluh <= 0;
                 EXPECT_EQ(text.contains(QStringLiteral("Přeplatek vám vrátíme na váš účet %1/").arg(ucet)), vratit && !ucet.isEmpty())
                     << text.toStdString();

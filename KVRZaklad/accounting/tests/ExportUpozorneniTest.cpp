@@ -35,14 +35,14 @@ TEST_F(ExportUpozorneni, PrescriptionsAndPaymentsExportedAlreadyAreCountedWithTh
     Payment(700, true, true, QStringLiteral("200404"));  // another period
 
     EXPECT_EQ(cExportUpozorneni::ZnovuPredpisy(DataDb(), QStringLiteral("200403")),
-              QStringLiteral("Předpisy nájemného období 2004 / 03 už exportované do účetnictví: 2 předpisy, celkem 6\u00a0000,00 Kč. "
+              QStringLiteral("Předpisy nájemného období 03/2004 už exportované do účetnictví: 2 předpisy, celkem 6\u00a0000,00 Kč. "
                              "Bez volby „Pouze nové“ budou zaúčtovány podruhé."));
     EXPECT_EQ(cExportUpozorneni::ZnovuPlatby(DataDb(), QStringLiteral("200403")),
-              QStringLiteral("Platby SIPO období 2004 / 03 už exportované do účetnictví: 2 platby, celkem 1\u00a0750,00 Kč. "
+              QStringLiteral("Platby SIPO období 03/2004 už exportované do účetnictví: 2 platby, celkem 1\u00a0750,00 Kč. "
                              "Bez volby „Pouze nové“ budou zaúčtovány podruhé."));
     EXPECT_EQ(cExportUpozorneni::Otazka(QStringLiteral("Exportovat ?"),
                                         {QString(), cExportUpozorneni::ZnovuPlatby(DataDb(), QStringLiteral("200404"))}),
-              QStringLiteral("Platby SIPO období 2004 / 04 už exportované do účetnictví: 1 platba, celkem 700,00 Kč. "
+              QStringLiteral("Platby SIPO období 04/2004 už exportované do účetnictví: 1 platba, celkem 700,00 Kč. "
                              "Bez volby „Pouze nové“ budou zaúčtovány podruhé.\n\nExportovat ?"));
     EXPECT_EQ(cExportUpozorneni::Otazka(QStringLiteral("Exportovat ?"), {QString()}), QStringLiteral("Exportovat ?"));
 }
@@ -67,16 +67,16 @@ TEST_F(ExportUpozorneni, ItemsWithoutAnAccountAreNamedByTheirTextWithWhatToFillI
     };
     const QList<Case> cases{
         {"new only, Zelor", QStringLiteral("200403"), true, Kam::Zelor,
-         QStringLiteral("Tyto položky předpisů období 2004 / 03 nemají účet a do účetnictví půjdou na účet 000000:\n") + voda
+         QStringLiteral("Tyto položky předpisů období 03/2004 nemají účet a do účetnictví půjdou na účet 000000:\n") + voda
              + QStringLiteral("\n\nÚčet doplňte u položek v nájemném jednotek (pole „Účet Zelor:“); předpisy už vytvořené jej dostanou "
                               "až při novém vytvoření.")},
         {"all, DOUBLE", QStringLiteral("200403"), false, Kam::Double,
-         QStringLiteral("Tyto položky předpisů období 2004 / 03 nemají účet a do účetnictví půjdou s prázdným účtem Dal:\n") + bezNazvu
+         QStringLiteral("Tyto položky předpisů období 03/2004 nemají účet a do účetnictví půjdou s prázdným účtem Dal:\n") + bezNazvu
              + QLatin1Char('\n') + voda
              + QStringLiteral("\n\nÚčet doplňte u položek v nájemném jednotek (pole „Účet DOUBLE:“); předpisy už vytvořené jej "
                               "dostanou až při novém vytvoření.")},
         {"all, Pohoda", QStringLiteral("200403"), false, Kam::Pohoda,
-         QStringLiteral("Tyto položky předpisů období 2004 / 03 nemají účet a do účetnictví půjdou na účet 000000:\n") + bezNazvu
+         QStringLiteral("Tyto položky předpisů období 03/2004 nemají účet a do účetnictví půjdou na účet 000000:\n") + bezNazvu
              + QLatin1Char('\n') + voda
              + QStringLiteral("\n\nÚčet doplňte u položek v nájemném jednotek (pole „Účet Pohoda“); předpisy už vytvořené jej dostanou "
                               "až při novém vytvoření.")},

@@ -202,7 +202,7 @@ TEST_F(PohodaInvoiceExport, APrescriptionWithoutAPayerStopsThePeriodBeforeAnythi
     ASSERT_EQ(kvrtest::prompt().shown().size(), 1u);
     EXPECT_EQ(kvrtest::prompt().shown()[0].title, QStringLiteral("Export předpisů"));
     const QString text = kvrtest::prompt().shown()[0].text;
-    EXPECT_TRUE(text.startsWith(QStringLiteral("Předpisy období 2004/03 nelze exportovat"))) << text.toStdString();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Předpisy období 03/2004 nelze exportovat"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("předpis 3 (VS 123): plátce (ID 99) není v evidenci osob"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("předpis 1 ")));
     EXPECT_TRUE(m_Steps.isEmpty());

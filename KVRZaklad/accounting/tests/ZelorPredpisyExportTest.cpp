@@ -425,7 +425,7 @@ TEST(ZelorPredpisyExport, APayerMissingFromTheRegisterStopsThePeriodBeforeAnythi
         EXPECT_EQ(ZelorExportOutcome(data, zelor), before);
         const QStringList texts = kvrtest::prompt().texts();
         ASSERT_EQ(texts.size(), 1) << texts.join(u'\n').toStdString();
-        EXPECT_TRUE(texts.first().startsWith(u"Předpisy období 2026/04 nelze exportovat"_s)) << texts.first().toStdString();
+        EXPECT_TRUE(texts.first().startsWith(u"Předpisy období 04/2026 nelze exportovat"_s)) << texts.first().toStdString();
         EXPECT_TRUE(texts.first().contains(u"Do účetnictví nebylo nic zapsáno."_s));
         for (const QString& named : c.named)
             EXPECT_TRUE(texts.first().contains(named)) << texts.first().toStdString();

@@ -239,7 +239,7 @@ TEST_F(ZelorPlatbyExportTest, PayerWithoutPrescriptionIsReportedAndNotPosted)
     EXPECT_EQ(GetStringItem(errors[1], QStringLiteral("ID")).toInt(), jinde);
     EXPECT_EQ(kvrtest::prompt().texts(),
               (QStringList{QStringLiteral("Platba ze dne 12.3.2026, 1\u00a0000,00 Kč, bez VS:\n"
-                                          "Plátce nemá za období 2026 / 03 žádný předpis nájemného. Platba nebude exportována !"),
+                                          "Plátce nemá za období 03/2026 žádný předpis nájemného. Platba nebude exportována !"),
                            QStringLiteral("Platba ze dne 13.3.2026, 800,00 Kč, bez VS:\n"
                                           "Předpis nájemného nenalezen. Platba nebude exportována !"),
                            Konec(0, 2)}));
@@ -299,7 +299,7 @@ TEST_F(ZelorPlatbyExportTest, AnUnlinkedPaymentIsTiedOnlyToAnOwedPrescriptionAnd
     };
     const QList<Case> cases{
         {"the only prescription paid", 0, -1, 0,
-         QStringLiteral("Platba ze dne 12.3.2026, 100,00 Kč, bez VS:\nPředpisy nájemného plátce za období 2026 / 03 jsou již "
+         QStringLiteral("Platba ze dne 12.3.2026, 100,00 Kč, bez VS:\nPředpisy nájemného plátce za období 03/2026 jsou již "
                         "uhrazeny, žádný nezbývá uhradit. Platba nebude exportována !")},
         {"the only prescription owed", 1000, -1, 1, {}},
         {"one of two still owed", 0, 600, 2, {}},

@@ -383,7 +383,7 @@ TEST_P(PredpisyExportDoubleTest, APayerMissingFromTheRegisterStopsThePeriodBefor
 
     ASSERT_EQ(kvrtest::prompt().shown().size(), 1u);
     const QString message = kvrtest::prompt().texts().first();
-    EXPECT_TRUE(message.startsWith(QStringLiteral("Předpisy období 2026/01 nelze exportovat"))) << message.toStdString();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Předpisy období 01/2026 nelze exportovat"))) << message.toStdString();
     EXPECT_TRUE(message.contains(QStringLiteral("předpis %1 (VS 8001): plátce (ID 9999) není v evidenci osob").arg(p2)))
         << message.toStdString();
     EXPECT_FALSE(message.contains(QStringLiteral("předpis %1 ").arg(p1)));

@@ -241,7 +241,9 @@ TEST_F(PredpisyTest, AFailedRunLeavesWhatWasThere)
     EXPECT_FALSE(predpisy.UlozPredpisy({good, bad, third}));
     EXPECT_EQ(Count(QStringLiteral("SELECT Count(*) FROM Predpisy")), 1);
     EXPECT_EQ(Count(QStringLiteral("SELECT Count(*) FROM PredpisyPolozky")), 1);
-    EXPECT_TRUE(kvrtest::prompt().texts().join(u'|').contains(QStringLiteral("jednotka %1").arg(ids.byt2)));
+    // The period as every paper writes it.
+    EXPECT_TRUE(kvrtest::prompt().texts().join(u'|').contains(QStringLiteral("jednotka %1, období 12/2026").arg(ids.byt2)))
+        << kvrtest::prompt().texts().join(u'|').toStdString();
     EXPECT_TRUE(good->NewRecord());
     EXPECT_EQ(good->ID(), 0);
     EXPECT_EQ(good->Polozky()->Predpis(), 0);

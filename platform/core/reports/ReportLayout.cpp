@@ -448,7 +448,8 @@ ReportDocument ReportLayout::layout(const ReportRows& rows)
         for (const auto& g : Def_.Groups)
             previous << row(g.field);
         if (Def_.Form) {
-            if (r > 0)
+            // Records stand apart, and so do a letter's fields from its opening lines, the first letter's too.
+            if (r > 0 || opensLetter())
                 Y_ += 4;
             formDetail(row);
         } else {

@@ -508,3 +508,34 @@ TEST(ReportLayout, LettersWithoutARowPrintTheNoticeWithoutTheTablesCaptions)
         EXPECT_EQ(texts.contains(QStringLiteral("Položka")), !letter) << texts.join(u'|').toStdString();
     }
 }
+
+// Every letter of a form looks alike: its first field stands as far below its opening lines in
+// the first letter as in the letters after it.
+TEST(ReportLayout, EveryFormLetterSetsItsFieldsApartFromItsOpeningAlike)
+{
+    const auto d = layoutNavrh("[report]\ntitle = Výpis\ndetail = form\nquery = SELECT 1\n"
+                               "[group Dopis]\nletter = yes\naddress = {Najemce}\ncaption = Výpis\n"
+                               "before = zasíláme vám výpis.\n[field Pronajímatel:]\nvalue = Správa\n");
+    ReportRows rows;
+    rows.Columns = {"Dopis", "Najemce"};
+    for (int i = 1; i <= 3; ++i)
+        rows.Rows << QVariantList{i, QStringLiteral("Nájemce %1").arg(i)};
+    const ReportDocument doc = layoutDoc(d, rows);
+    ASSERT_EQ(doc.pageCount(), 3);
+    QList<double> gaps;
+    for (int p = 0; p < 3; ++p) {
+        double opening = -1, field = -1;
+        for (const PageItem& item : layoutTexts(doc, p)) {
+            if (item.text == QStringLiteral("zasíláme vám výpis."))
+                opening = item.rect.bottom();
+            if (item.text == QStringLiteral("Pronajímatel:"))
+                field = item.rect.top();
+        }
+        ASSERT_GE(opening, 0) << p;
+        ASSERT_GE(field, 0) << p;
+        gaps << field - opening;
+    }
+    EXPECT_GT(gaps[1], 1.0);
+    EXPECT_DOUBLE_EQ(gaps[0], gaps[1]);
+    EXPECT_DOUBLE_EQ(gaps[2], gaps[1]);
+}
