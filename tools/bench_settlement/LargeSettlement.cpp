@@ -45,9 +45,11 @@ double Lap(QElapsedTimer& timer)
     return ms;
 }
 
-// One year's settlement of `pasport` by `metoda`: built, computed, stored; its ID to `ulozeno`.
+// The settlement of `pasport` by `metoda` over `od`–`do_` (by default the year): built, computed,
+// stored; its ID to `ulozeno`.
 Times Settle(const std::shared_ptr<cConnection>& connection, int pasport, int metoda, int druhSluzby, Times times = {},
-             QList<int>* ulozeno = nullptr)
+             QList<int>* ulozeno = nullptr, const QString& od = QStringLiteral("202601"),
+             const QString& do_ = QStringLiteral("202612"))
 {
     cVyuctovani vyuctovani;
     vyuctovani.setConnection(connection);
@@ -57,8 +59,8 @@ Times Settle(const std::shared_ptr<cConnection>& connection, int pasport, int me
     header->setDruhSluzby(druhSluzby);
     header->setMetoda(metoda);
     header->setTypMeridla(metoda == 2 ? 2 : 0);
-    header->setObdobiOd(QStringLiteral("202601"));
-    header->setObdobiDo(QStringLiteral("202612"));
+    header->setObdobiOd(od);
+    header->setObdobiDo(do_);
     header->setOznaceni(QStringLiteral("Vyúčtování 2026"));
     QElapsedTimer timer;
     timer.start();
@@ -143,6 +145,14 @@ bool Uzaverka(const std::shared_ptr<cConnection>& connection, int skupina, const
     return ok && uzavreno;
 }
 
+// The settlements and closings of this copy go, with their records, so that the next run may
+// settle the same advances again.
+bool Vycisti(const std::shared_ptr<cConnection>& connection)
+{
+    return connection->Execute(QStringLiteral("DELETE FROM VyuctovaniZaverka;"))
+        && connection->Execute(QStringLiteral("DELETE FROM Vyuctovani;"));
+}
+
 } // namespace
 
 int LargeSettlementRun(const QStringList& arguments)
@@ -153,9 +163,15 @@ int LargeSettlementRun(const QStringList& arguments)
     const auto connection = agenda.Connection;
     const QList<int> skupiny = Ids(connection, QStringLiteral("SELECT ID FROM Pasporty WHERE Level=2 ORDER BY ID;"));
     const QList<int> domy = Ids(connection, QStringLiteral("SELECT ID FROM Pasporty WHERE Level=3 ORDER BY ID;"));
-    const QList<int> topeni = Ids(connection, QStringLiteral("SELECT ID FROM DruhySluzeb WHERE Kod='01';"));
-    const QList<int> voda = Ids(connection, QStringLiteral("SELECT ID FROM DruhySluzeb WHERE Kod='02';"));
-    if (skupiny.isEmpty() || domy.isEmpty() || topeni.isEmpty() || voda.isEmpty()) {
+    // One unit's advances of a service for a month are settled once: of the three settlements the
+    // closing takes, the two of the water share its year, and what was settled goes before the
+    // same advances are settled again.
+    QHash<QString, int> sluzby;
+    for (const char* kod : {"01", "02"})
+        if (const QList<int> id = Ids(connection, QStringLiteral("SELECT ID FROM DruhySluzeb WHERE Kod='%1';").arg(QLatin1String(kod)));
+            !id.isEmpty())
+            sluzby.insert(QLatin1String(kod), id.first());
+    if (skupiny.isEmpty() || domy.isEmpty() || sluzby.size() < 2) {
         std::fprintf(stderr, "the large agenda lacks its group, buildings or services\n");
         return 1;
     }
@@ -165,34 +181,42 @@ int LargeSettlementRun(const QStringList& arguments)
         const char* name;
         int metoda;
         int sluzba;
-    } cases[] = {{"first run (cold), by area", 8, topeni.first()}, {"group by floor area", 8, topeni.first()},
-                 {"group by persons", 1, voda.first()},
-                 {"group by ratio meters", 2, voda.first()}};
+        const char* od;
+        const char* do_;
+    } cases[] = {{"first run (cold), by area", 8, sluzby.value(QStringLiteral("01")), "202601", "202612"},
+                 {"group by floor area", 8, sluzby.value(QStringLiteral("01")), "202601", "202612"},
+                 {"group by persons, 01-06", 1, sluzby.value(QStringLiteral("02")), "202601", "202606"},
+                 {"group by meters, 07-12", 2, sluzby.value(QStringLiteral("02")), "202607", "202612"}};
     for (const auto& c : cases) {
-        const Times t = Settle(connection, skupiny.first(), c.metoda, c.sluzba, {}, &ulozene);
+        const Times t = Settle(connection, skupiny.first(), c.metoda, c.sluzba, {}, &ulozene, QLatin1String(c.od),
+                               QLatin1String(c.do_));
         Print(c.name, t);
         ok = ok && t.Ok;
+        // The cold run only warms up: the group's run by area settles the same advances again.
+        if (&c == &cases[0])
+            ok = Vycisti(connection) && ok;
     }
     // The first run's settlement by area stays out: the three of the group by area, persons
     // and meters are closed.
     ok = Uzaverka(connection, skupiny.first(), ulozene.mid(1)) && ok;
     if (arguments.contains(QStringLiteral("--by-building"))) {
+        ok = Vycisti(connection) && ok;
         // Each building its own settlement: the passport tree is read for each one.
         QElapsedTimer all;
         all.start();
         Times every;
         for (const int dum : domy)
-            every = Settle(connection, dum, 1, voda.first(), every);
+            every = Settle(connection, dum, 1, sluzby.value(QStringLiteral("02")), every);
         Print("200 buildings one by one", every);
         std::printf("%-26s %8.1f ms\n", "  in all", double(all.nsecsElapsed()) / 1e6);
         ok = ok && every.Ok;
     }
     // All buildings in the group (in this copy of the agenda): one settlement of 10,000 units.
-    if (!connection->Execute(QStringLiteral("UPDATE Pasporty SET ParentID = %1 WHERE Level = 3;").arg(skupiny.first())))
+    if (!Vycisti(connection) || !connection->Execute(QStringLiteral("UPDATE Pasporty SET ParentID = %1 WHERE Level = 3;").arg(skupiny.first())))
         return 1;
     QElapsedTimer all;
     all.start();
-    const Times every = Settle(connection, skupiny.first(), 1, voda.first());
+    const Times every = Settle(connection, skupiny.first(), 1, sluzby.value(QStringLiteral("02")));
     Print("all buildings by persons", every);
     std::printf("%-26s %8.1f ms\n", "  in all", double(all.nsecsElapsed()) / 1e6);
     return ok && every.Ok ? 0 : 1;
