@@ -366,6 +366,10 @@ TEST_F(ReportFigures, EveryPerConsumerOverviewNamesASpellTheUnitStoodEmptyAsTheO
             << int(design.sestava) << "\n" << texts.join(u'|').toStdString();
         EXPECT_FALSE(std::any_of(texts.begin(), texts.end(), [](const QString& t) { return t.trimmed().endsWith(QStringLiteral(" –")); }))
             << int(design.sestava) << "\n" << texts.join(u'|').toStdString();
+        // Nor is its sum a tenant's.
+        if (design.sestava == Sestava::VyuctovaniSouhrnOsoby) {
+            EXPECT_EQ(texts.count(QStringLiteral("Celkem za podíl vlastníka")), 1) << texts.join(u'|').toStdString();
+        }
     }
 }
 
