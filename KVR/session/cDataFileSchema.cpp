@@ -190,7 +190,7 @@ RepairTexts TextsOf(const kvrdata::SchemaRepairs& repairs)
         why << QStringLiteral("Bez vztahů, indexů a spouští databáze programu neuhlídá program vazby mezi záznamy ani jejich "
                               "jedinečnost.");
     if (repairs.queries > 0)
-        why << QStringLiteral("S uloženými dotazy, které nejsou programu, by program četl jiné záznamy, než má.");
+        why << QStringLiteral("S uloženými dotazy, které chybí nebo se liší od dotazů programu, by program četl jiné záznamy, než má.");
     return {QStringLiteral(" Soubor lze jen číst, proto jej program nemůže uvést do podoby databáze programu. Obnovte jej ze "
                            "zálohy."),
             QStringLiteral("\n\n") + why.join(u' ')

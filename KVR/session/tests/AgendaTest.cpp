@@ -1986,7 +1986,8 @@ TEST(Agenda, RelationsAndSavedQueriesAreJudgedByTheProgramsOwnAndPutRightOnReque
          QStringLiteral("uložený dotaz sqlNajemnici se liší od dotazu databáze programu")},
         {"query that deletes",
          {QStringLiteral("UPDATE MSysKvrQueries SET sql = 'DELETE FROM PrijatePlatby;' WHERE name = 'sqlNajemnici'")},
-         QStringLiteral("uložený dotaz sqlNajemnici se liší od dotazu databáze programu")},
+         QStringLiteral("uložený dotaz sqlNajemnici se liší od dotazu databáze programu.\n\nS uloženými dotazy, které chybí "
+                        "nebo se liší od dotazů programu, by program četl jiné záznamy, než má.")},
         {"foreign query", {QStringLiteral("INSERT INTO MSysKvrQueries (name, sql) VALUES ('sqlCizi', 'SELECT 1')")},
          QStringLiteral("cizí uložený dotaz sqlCizi")},
         // A second row under a name, which the comparison by name would not see: a rebuild of the
