@@ -120,7 +120,7 @@ bool cDataFileSchema::CheckTriggers(jet::Database& db, const QString& fileName, 
     const QString source = QStringLiteral("KVR.cDataFileSchema.CheckTriggers");
     std::optional<cBusyCursor> busy(std::in_place);
     jet::Error error;
-    const std::optional<QStringList> foreign = kvrdata::ForeignTriggers(db, revision, &error);
+    const std::optional<kvrdata::ForeignTriggersFound> foreign = kvrdata::ForeignTriggers(db, revision, &error);
     busy.reset();
     if (!foreign) {
         datafiles::LogError(source, error.number,
@@ -130,16 +130,23 @@ bool cDataFileSchema::CheckTriggers(jet::Database& db, const QString& fileName, 
     }
     if (foreign->isEmpty())
         return true;
-    const QString question =
-        QStringLiteral("Databáze souboru dat %1 obsahuje spouště, které program nevytvořil: %2. Spouštěly by se při "
-                       "zápisu do souboru a mohly by měnit nebo mazat jeho záznamy.\n\nOdstranit je a spouště programu "
-                       "vytvořit znovu? Jinak soubor nebude otevřen.")
-            .arg(Shown(fileName), kvrdata::DifferencesText(*foreign, kDifferencesTold));
+    const QString listed = kvrdata::DifferencesText(foreign->triggers + foreign->relations, kDifferencesTold);
+    const QString question = foreign->relations.isEmpty()
+        ? QStringLiteral("Databáze souboru dat %1 obsahuje spouště, které program nevytvořil: %2. Spouštěly by se při "
+                         "zápisu do souboru a mohly by měnit nebo mazat jeho záznamy.\n\nOdstranit je a spouště programu "
+                         "vytvořit znovu? Jinak soubor nebude otevřen.")
+              .arg(Shown(fileName), listed)
+        : QStringLiteral("Databáze souboru dat %1 obsahuje spouště nebo vztahy, které program nevytvořil: %2. Spouště "
+                         "vztahů by program vytvořil při převodu souboru na novou revizi; spouštěly by se při zápisu do "
+                         "souboru a mohly by měnit nebo mazat jeho záznamy.\n\nOdstranit je a spouště i vztahy programu "
+                         "vytvořit znovu? Jinak soubor nebude otevřen.")
+              .arg(Shown(fileName), listed);
     if (prompt::msgBox(question, prompt::Buttons::YesNo, prompt::Icon::Question) != prompt::Answer::Yes) {
         datafiles::LogError(source, jet::err::Corrupt,
-                            QStringLiteral("Soubor dat %1 nebyl otevřen, protože obsahuje cizí spouště; zůstal beze změny. "
+                            QStringLiteral("Soubor dat %1 nebyl otevřen, protože obsahuje cizí %2; zůstal beze změny. "
                                            "Obnovte jej ze zálohy.")
-                                .arg(Shown(fileName)),
+                                .arg(Shown(fileName), foreign->relations.isEmpty() ? QStringLiteral("spouště")
+                                                                                   : QStringLiteral("spouště nebo vztahy")),
                             true);
         return false;
     }
@@ -183,7 +190,7 @@ RepairTexts TextsOf(const kvrdata::SchemaRepairs& repairs)
         why << QStringLiteral("Bez vztahů, indexů a spouští databáze programu neuhlídá program vazby mezi záznamy ani jejich "
                               "jedinečnost.");
     if (repairs.queries > 0)
-        why << QStringLiteral("S uloženými dotazy, které nejsou programu, by program četl jiné záznamy, než má.");
+        why << QStringLiteral("S uloženými dotazy, které chybí nebo se liší od dotazů programu, by program četl jiné záznamy, než má.");
     return {QStringLiteral(" Soubor lze jen číst, proto jej program nemůže uvést do podoby databáze programu. Obnovte jej ze "
                            "zálohy."),
             QStringLiteral("\n\n") + why.join(u' ')

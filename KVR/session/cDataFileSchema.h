@@ -33,8 +33,9 @@ public:
                                              bool writable, QString* refusal);
 
     // Whether the program may write into the file of `revision`: not while it holds triggers that
-    // are not the program's, which would run at every write. The clerk may have them dropped
-    // (and those bearing the program's names made again); else the file is not opened.
+    // are not the program's, which would run at every write, nor, before an upgrade, relations
+    // that are not the program's, whose triggers the upgrade would make. The clerk may have them
+    // dropped (and those bearing the program's names made again); else the file is not opened.
     static bool CheckTriggers(jet::Database& db, const QString& fileName, int revision);
 
     // A file at the current revision compared with the program's schema: what differs is said,

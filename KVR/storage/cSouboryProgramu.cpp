@@ -44,8 +44,10 @@ QString cSouboryProgramu::PopisNazvu(const QString& fileName)
 
 QString cSouboryProgramu::Popis(const QString& path)
 {
-    if (const QString popis = PopisNazvu(path); !popis.isEmpty())
-        return popis;
+    // A link under another name leads to the file it names.
+    for (const QString& name : {path, QFileInfo(path).canonicalFilePath()})
+        if (const QString popis = PopisNazvu(name); !popis.isEmpty())
+            return popis;
     // The system database of a network station and a template chosen elsewhere bear other names.
     const auto setting = [](const char* name) {
         return modAPI::GetRegSetting(modAPI::ConfigKey, QLatin1String(name), QString()).toString();

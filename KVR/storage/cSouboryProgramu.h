@@ -1,8 +1,8 @@
 #pragma once
 // The files the program keeps for itself: the system database, the template of new agendas, the
 // report file and the link database of DOUBLE. None of them is an agenda: none is attached,
-// opened as one or written over by a restore, whether it is known by its name (in any folder) or
-// by the place the settings give it.
+// opened as one or written over by a restore, whether it is known by its name (in any folder, or
+// the name of the file a link leads to) or by the place the settings give it.
 #include <QString>
 
 class cSouboryProgramu {

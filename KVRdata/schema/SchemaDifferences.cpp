@@ -129,8 +129,10 @@ std::optional<SchemaShape> ReadShape(jet::Database& db, jet::Error* error)
             *error = db.lastError();
         return std::nullopt;
     };
-    auto objects = db.queryNative(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master "
-                                                 "WHERE type IN ('table', 'trigger', 'view') AND name NOT LIKE 'sqlite!_%' ESCAPE '!'"));
+    // Only the engine's own tables bear its reserved names: a trigger or a view written so into
+    // a crafted file runs or reads as any other.
+    auto objects = db.queryNative(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master WHERE type IN ('table', "
+                                                 "'trigger', 'view') AND (type <> 'table' OR name NOT LIKE 'sqlite!_%' ESCAPE '!')"));
     if (!objects)
         return failed();
     SchemaShape shape;
@@ -346,20 +348,27 @@ struct CatalogueChange {
     Item item;   // the program's; the file's own when foreign
 };
 
+template <class Item>
+bool HeldTwice(const QList<Item>& items, const QString& name)
+{
+    return std::count_if(items.begin(), items.end(), [&](const Item& item) { return jet::sameName(item.name, name); }) > 1;
+}
+
 // The program's items that the file lacks or holds otherwise (among those it can hold), in the
-// program's order, after the file's items that the program has not.
+// program's order, after the file's items that the program has not. An item listed twice is held
+// otherwise: the engine reads the first, a rebuild of a relation's table makes the triggers of each.
 template <class Item>
 QList<CatalogueChange<Item>> CatalogueChanges(const QList<Item>& own, const QList<Item>& file, const SchemaShape& fileShape)
 {
     QList<CatalogueChange<Item>> changes;
     for (const Item& item : file)
-        if (!Named(own, item.name))
+        if (!Named(own, item.name) && Named(file, item.name) == &item)
             changes.append({Change::Foreign, item});
     for (const Item& item : own) {
         const Item* held = Named(file, item.name);
         if (!held && FileCanHold(fileShape, item))
             changes.append({Change::Missing, item});
-        else if (held && !Same(*held, item))
+        else if (held && (!Same(*held, item) || HeldTwice(file, item.name)))
             changes.append({Change::Other, item});
     }
     return changes;
@@ -373,16 +382,29 @@ void TellChanges(const QList<CatalogueChange<Item>>& changes, const QString (&te
         differences << texts[int(change.change)].arg(change.item.name);
 }
 
+const QString kRelationTexts[] = {QStringLiteral("chybí vztah %1"), QStringLiteral("vztah %1 se liší od vztahu databáze programu"),
+                                  QStringLiteral("cizí vztah %1")};
+const QString kQueryTexts[] = {QStringLiteral("chybí uložený dotaz %1"),
+                               QStringLiteral("uložený dotaz %1 se liší od dotazu databáze programu"),
+                               QStringLiteral("cizí uložený dotaz %1")};
+
 void CompareCatalogue(const SchemaShape& own, const SchemaShape& file, QStringList& differences)
 {
-    static const QString relations[] = {QStringLiteral("chybí vztah %1"),
-                                        QStringLiteral("vztah %1 se liší od vztahu databáze programu"),
-                                        QStringLiteral("cizí vztah %1")};
-    static const QString queries[] = {QStringLiteral("chybí uložený dotaz %1"),
-                                      QStringLiteral("uložený dotaz %1 se liší od dotazu databáze programu"),
-                                      QStringLiteral("cizí uložený dotaz %1")};
-    TellChanges(CatalogueChanges(own.relations, file.relations, file), relations, differences);
-    TellChanges(CatalogueChanges(own.queries, file.queries, file), queries, differences);
+    TellChanges(CatalogueChanges(own.relations, file.relations, file), kRelationTexts, differences);
+    TellChanges(CatalogueChanges(own.queries, file.queries, file), kQueryTexts, differences);
+}
+
+// The relations of a file to be upgraded that are not the program's: the upgrade's steps rebuild
+// tables with the triggers of every relation its catalogue lists.
+QList<CatalogueChange<jet::RelationInfo>> RelationsOfUpgrade(const SchemaShape& own, const SchemaShape& file, int revision)
+{
+    QList<CatalogueChange<jet::RelationInfo>> changes;
+    if (revision >= cAgendaVerze::CurrentRevision)
+        return changes;
+    for (const auto& change : CatalogueChanges(own.relations, file.relations, file))
+        if (change.change != Change::Missing)
+            changes << change;
+    return changes;
 }
 
 // Whether the shape holds the statement under its name with its very text.
@@ -605,7 +627,8 @@ bool PutRight(jet::Database& db, const SchemaShape&, const CatalogueChange<jet::
 {
     switch (change.change) {
     case Change::Missing: return db.schema().createQuery(change.item);
-    case Change::Other: return db.schema().setQuerySql(change.item.name, change.item.sql);
+    // Made anew rather than changed: a query listed twice is listed once after.
+    case Change::Other: return db.schema().dropQuery(change.item.name) && db.schema().createQuery(change.item);
     case Change::Foreign: return db.schema().dropQuery(change.item.name);
     }
     return false;
@@ -671,15 +694,17 @@ std::optional<int> RepairFromProgramSchema(jet::Database& db, int revision, jet:
     return done ? std::optional<int>(count) : std::nullopt;
 }
 
-std::optional<QStringList> ForeignTriggers(jet::Database& db, int revision, jet::Error* error)
+std::optional<ForeignTriggersFound> ForeignTriggers(jet::Database& db, int revision, jet::Error* error)
 {
     const auto shapes = ReadShapes(db, revision, error);
     if (!shapes)
         return std::nullopt;
-    QStringList told;
-    for (const SchemaStatement& trigger : ForeignTriggers(shapes->first, shapes->second))
-        told << QStringLiteral("cizí ") + StatementName(trigger);
-    return told;
+    const auto& [own, file] = *shapes;
+    ForeignTriggersFound found;
+    for (const SchemaStatement& trigger : ForeignTriggers(own, file))
+        found.triggers << QStringLiteral("cizí ") + StatementName(trigger);
+    TellChanges(RelationsOfUpgrade(own, file, revision), kRelationTexts, found.relations);
+    return found;
 }
 
 std::optional<int> DropForeignTriggers(jet::Database& db, int revision, jet::Error* error)
@@ -687,9 +712,15 @@ std::optional<int> DropForeignTriggers(jet::Database& db, int revision, jet::Err
     const auto shapes = ReadShapes(db, revision, error);
     if (!shapes)
         return std::nullopt;
+    const auto& [own, file] = *shapes;
     int count = 0;
-    const bool done =
-        InOneTransaction(db, [&] { return DropForeignTriggers(db, shapes->first, shapes->second, &count); }, error);
+    const bool done = InOneTransaction(
+        db,
+        [&] {
+            return DropForeignTriggers(db, own, file, &count)
+                && PutRight(db, own, RelationsOfUpgrade(own, file, revision), &count);
+        },
+        error);
     return done ? std::optional<int>(count) : std::nullopt;
 }
 

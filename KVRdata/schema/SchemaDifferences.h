@@ -51,11 +51,20 @@ std::optional<SchemaRepairs> RepairsNeeded(jet::Database& db, int revision, jet:
 // the error when they cannot be made (then none is).
 std::optional<int> RepairFromProgramSchema(jet::Database& db, int revision, jet::Error* error = nullptr);
 
-// The file's triggers that are not those of the program's file of `revision` by name and body
-// ("cizí spoušť zlo na tabulce ParametryKVR"): they would run at the program's writes.
-std::optional<QStringList> ForeignTriggers(jet::Database& db, int revision, jet::Error* error = nullptr);
-// Drops them in one transaction, making again with the program's body those that bear the name
-// of one of the program's triggers: the number dropped.
+// What would run at the program's writes that the program never wrote: the file's triggers that
+// are not those of the program's file of `revision` by name and body ("cizí spoušť zlo na tabulce
+// ParametryKVR"), and in a file of an older revision the relations of its catalogue that are not
+// the program's ("cizí vztah zlo"), whose triggers the upgrade's steps make as they rebuild a table.
+struct ForeignTriggersFound {
+    QStringList triggers;
+    QStringList relations;
+
+    bool isEmpty() const { return triggers.isEmpty() && relations.isEmpty(); }
+};
+std::optional<ForeignTriggersFound> ForeignTriggers(jet::Database& db, int revision, jet::Error* error = nullptr);
+// Drops them in one transaction, making again with the program's body the triggers that bear the
+// name of one of the program's and the relations that bear the name of one of its relations: the
+// number of changes.
 std::optional<int> DropForeignTriggers(jet::Database& db, int revision, jet::Error* error = nullptr);
 
 // The tables of the program's file of `revision` that the file lacks (but those of `addedAtOpening`).

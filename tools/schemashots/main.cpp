@@ -1,10 +1,12 @@
 // schemashots OUTDIR: opens data files changed behind the program's back (a foreign trigger, a
 // program trigger with another body, relations and saved queries that are not the program's, a
-// missing table) with the program's own message boxes, and saves a picture of each box shown;
+// foreign relation in a file the opening upgrades, a missing table) with the program's own message
+// boxes, and saves a picture of each box shown;
 // questions are answered Yes, so the boxes after a repair show too.
 #include "KVR/session/cAgenda.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "KVRdata/schema/CreateDataFile.h"
+#include "KVRdata/upgrades/cAgendaVerze.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/widgets/prompt/QtPrompt.h"
@@ -22,7 +24,20 @@ namespace {
 struct Case {
     const char* name;
     QStringList change;
+    int revision = cAgendaVerze::CurrentRevision;   // of the file changed
 };
+
+// A data file of an older revision, as a former version of the program left it.
+bool MakeOlderFile(const QString& path, int revision)
+{
+    const auto made = kvrdata::BuildDataFile(path, revision, nullptr);
+    if (!made || !made->db->Execute(QStringLiteral("INSERT INTO ParametryKVR (UserID, ValueName, ValueType, ValueLong) "
+                                                   "VALUES (0, 'Revize', 3, %1)")
+                                        .arg(revision)))
+        return false;
+    made->db->CloseDatabase();
+    return made->engine->commitTrans();
+}
 
 // Saves every box that comes up under `name`, then answers it: Yes to a question, else OK.
 class BoxShooter : public QObject {
@@ -84,11 +99,16 @@ int main(int argc, char** argv)
         {"catalogue", {QStringLiteral("DELETE FROM MSysKvrRelations"), QStringLiteral("DELETE FROM MSysKvrQueries")}},
         {"query", {QStringLiteral("UPDATE MSysKvrQueries SET sql = 'DELETE FROM PrijatePlatby;' WHERE name = 'sqlNajemnici'")}},
         {"missing-table", {QStringLiteral("DROP TABLE PrijatePlatby")}},
+        {"upgrade-relation",
+         {QStringLiteral("INSERT INTO MSysKvrRelations (name, tbl, foreignTbl, fields, attributes) VALUES ('zlo', 'Najemnici', "
+                         "'PrijatePlatby', 'ID\tNajemnikID', 4352)")},
+         16},
     };
     BoxShooter shooter(out);
     for (const Case& c : cases) {
         const QString path = home.filePath(QStringLiteral("Lipa-%1.mdb").arg(QLatin1String(c.name)));
-        QFile::copy(fresh, path);
+        if (c.revision == cAgendaVerze::CurrentRevision ? !QFile::copy(fresh, path) : !MakeOlderFile(path, c.revision))
+            return 1;
         if (const auto db = jet::Database::open(path))
             for (const QString& sql : c.change)
                 db->executeNative(sql);

@@ -178,12 +178,16 @@ TEST(DataFileRegister, TheProgramsOwnFilesAreNeitherAttachedNorOpened)
     ASSERT_TRUE(QFile::rename(NewDataFile(QStringLiteral("Sablona.mdb")), sablona));
     modAPI::SaveRegValue(modAPI::ConfigKey, QStringLiteral("VzorovaData"), sablona, modAPI::REG_SZ);
     const QString vzor = NewDataFile(QStringLiteral("vzor.mdb"));
+    // A link under another name leads to the template all the same.
+    const QString odkaz = kvrtest::path(QStringLiteral("jinde/Moje.mdb"));
+    ASSERT_TRUE(QFile::link(vzor, odkaz));
     const QString template_ = QStringLiteral("vzorová databáze programu Kaveron, ze které se vytvářejí nové soubory dat");
     const struct {
         QString path;
         QString what;
     } cases[] = {
         {vzor, template_},
+        {odkaz, template_},
         {sablona, template_},
         {kvrtest::path(QStringLiteral("jinde/Sestavy.mdb")), QStringLiteral("soubor tiskových sestav programu Kaveron")},
         {kvrtest::path(QStringLiteral("jinde/ConnectDouble.mdb")),

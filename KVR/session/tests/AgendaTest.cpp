@@ -1880,6 +1880,14 @@ TEST(Agenda, AFileWithTriggersThatAreNotTheProgramsIsNotWorkedOnAsItIs)
          {QStringLiteral("DROP TRIGGER \"%1\"").arg(ownName),
           QStringLiteral("CREATE TRIGGER \"%1\" AFTER INSERT ON PrijatePlatby BEGIN DELETE FROM Najemnici; END").arg(ownName)},
          QStringLiteral("cizí spoušť %1 na tabulce PrijatePlatby").arg(ownName)},
+        // Written into the engine's own list: SQLite refuses such a name only to CREATE TRIGGER.
+        {"name reserved to the engine",
+         {QStringLiteral("PRAGMA writable_schema = ON"),
+          QStringLiteral("INSERT INTO sqlite_master (type, name, tbl_name, rootpage, sql) VALUES ('trigger', 'sqlite_zlo', "
+                         "'ParametryKVR', 0, 'CREATE TRIGGER sqlite_zlo AFTER UPDATE ON ParametryKVR BEGIN UPDATE "
+                         "PrijatePlatby SET Castka = Castka*10; END')"),
+          QStringLiteral("PRAGMA writable_schema = OFF")},
+         QStringLiteral("cizí spoušť sqlite_zlo na tabulce ParametryKVR")},
     };
     const QString fresh = NewDataFile(QStringLiteral("Spouste.mdb"));
     const QString ownBody = TriggerSql(fresh, ownName);
@@ -1978,9 +1986,24 @@ TEST(Agenda, RelationsAndSavedQueriesAreJudgedByTheProgramsOwnAndPutRightOnReque
          QStringLiteral("uložený dotaz sqlNajemnici se liší od dotazu databáze programu")},
         {"query that deletes",
          {QStringLiteral("UPDATE MSysKvrQueries SET sql = 'DELETE FROM PrijatePlatby;' WHERE name = 'sqlNajemnici'")},
-         QStringLiteral("uložený dotaz sqlNajemnici se liší od dotazu databáze programu")},
+         QStringLiteral("uložený dotaz sqlNajemnici se liší od dotazu databáze programu.\n\nS uloženými dotazy, které chybí "
+                        "nebo se liší od dotazů programu, by program četl jiné záznamy, než má.")},
         {"foreign query", {QStringLiteral("INSERT INTO MSysKvrQueries (name, sql) VALUES ('sqlCizi', 'SELECT 1')")},
          QStringLiteral("cizí uložený dotaz sqlCizi")},
+        // A second row under a name, which the comparison by name would not see: a rebuild of the
+        // relation's table makes the triggers of every row.
+        {"relation listed twice",
+         {QStringLiteral("INSERT INTO MSysKvrRelations SELECT name, tbl, foreignTbl, fields, 4352 FROM MSysKvrRelations "
+                         "WHERE name = 'AdresarRevize'")},
+         QStringLiteral("vztah AdresarRevize se liší od vztahu databáze programu")},
+        {"query listed twice",
+         {QStringLiteral("INSERT INTO MSysKvrQueries (name, sql) VALUES ('sqlNajemnici', 'SELECT Najemnici.*, '''' AS Nazev "
+                         "FROM Najemnici WHERE False')")},
+         QStringLiteral("uložený dotaz sqlNajemnici se liší od dotazu databáze programu")},
+        {"foreign relation listed twice",
+         {QStringLiteral("INSERT INTO MSysKvrRelations (name, tbl, foreignTbl, fields, attributes) VALUES ('zlo', 'Najemnici', "
+                         "'Najemnici', 'ID\tID', 4096), ('zlo', 'Najemnici', 'Najemnici', 'ID\tID', 4096)")},
+         QStringLiteral("cizí vztah zlo")},
     };
     const qint64 triggers = SchemaObjects(fresh, "trigger");
     const QString path = kvrtest::path(QStringLiteral("Katalog2.mdb"));
@@ -2018,6 +2041,61 @@ TEST(Agenda, RelationsAndSavedQueriesAreJudgedByTheProgramsOwnAndPutRightOnReque
                 EXPECT_EQ(SchemaObjects(path, "trigger"), triggers);
             }
         }
+    }
+}
+
+// The upgrade of an older file rebuilds tables with the triggers of the relations its catalogue
+// lists: one that is not the program's would become a trigger the program never wrote (here a
+// tenant's deletion taking his payments with him). It is told before anything is written, and
+// put right on the clerk's word; else the file is not opened and stays as it was.
+TEST(Agenda, AnOlderFilesRelationsThatAreNotTheProgramsAreNotMadeTriggersByItsUpgrade)
+{
+    const QString fresh = kvrtest::path(QStringLiteral("Revize16.mdb"));
+    {
+        jet::Error error;
+        const auto made = kvrdata::BuildDataFile(fresh, 16, &error);
+        ASSERT_TRUE(made) << error.description.toStdString();
+        ASSERT_TRUE(made->db->Execute(QStringLiteral("INSERT INTO ParametryKVR (UserID, ValueName, ValueType, ValueLong) "
+                                                     "VALUES (0, 'Revize', 3, 16)")));
+        made->db->CloseDatabase();
+        ASSERT_TRUE(made->engine->commitTrans());
+    }
+    const QString path = kvrtest::path(QStringLiteral("Revize16 cizi.mdb"));
+    for (const prompt::Answer answer : {prompt::Answer::No, prompt::Answer::Yes}) {
+        SCOPED_TRACE(answer == prompt::Answer::Yes ? "put right" : "kept");
+        CopyChanged(fresh, path, {},
+                    {QStringLiteral("INSERT INTO MSysKvrRelations (name, tbl, foreignTbl, fields, attributes) VALUES ('zlo', "
+                                    "'Najemnici', 'PrijatePlatby', 'ID\tNajemnikID', 4352)")});
+        const QByteArray before = FileBytes(path);
+        kvrtest::prompt().clear();
+        kvrtest::prompt().answer(answer);
+        cAgenda agenda;
+        const bool opened = agenda.setDAODataDB(Dao(path));
+        const QStringList texts = kvrtest::prompt().texts();
+        ASSERT_FALSE(texts.isEmpty());
+        EXPECT_EQ(texts[0].toStdString(),
+                  QStringLiteral("Databáze souboru dat %1 obsahuje spouště nebo vztahy, které program nevytvořil: cizí vztah "
+                                 "zlo. Spouště vztahů by program vytvořil při převodu souboru na novou revizi; spouštěly by "
+                                 "se při zápisu do souboru a mohly by měnit nebo mazat jeho záznamy.\n\nOdstranit je a "
+                                 "spouště i vztahy programu vytvořit znovu? Jinak soubor nebude otevřen.")
+                      .arg(path)
+                      .toStdString());
+        if (answer == prompt::Answer::No) {
+            EXPECT_FALSE(opened);
+            EXPECT_EQ(texts.mid(1).join(u'|').toStdString(),
+                      QStringLiteral("Soubor dat %1 nebyl otevřen, protože obsahuje cizí spouště nebo vztahy; zůstal beze "
+                                     "změny. Obnovte jej ze zálohy.\n\n(KVR.cDataFileSchema.CheckTriggers, chyba 3049)")
+                          .arg(path)
+                          .toStdString());
+            EXPECT_EQ(FileBytes(path), before);
+            continue;
+        }
+        ASSERT_TRUE(opened) << Told();
+        EXPECT_EQ(agenda.Revize(), cAgendaVerze::CurrentRevision);
+        agenda.setDAODataDB(nullptr);
+        EXPECT_EQ(NativeCount(path, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name LIKE 'kvrrel:zlo:%'")), 0);
+        EXPECT_EQ(NativeCount(path, QStringLiteral("SELECT count(*) FROM MSysKvrRelations WHERE name = 'zlo'")), 0);
+        EXPECT_EQ(Differences(path), QStringList());
     }
 }
 
