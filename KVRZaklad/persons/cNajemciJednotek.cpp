@@ -29,6 +29,11 @@ bool cNajemciJednotek::NactiPodrizene(const std::shared_ptr<cConnection>& Connec
     return Nacti(Connection, QStringLiteral(" WHERE Pasport IN (SELECT ID FROM Pasporty WHERE ParentID = ?)"), {ParentID});
 }
 
+bool cNajemciJednotek::NactiDum(const std::shared_ptr<cConnection>& Connection, int DumID)
+{
+    return Nacti(Connection, QStringLiteral(" WHERE Pasport IN (SELECT ID FROM sqlPasporFullPath WHERE DumID = ?)"), {DumID});
+}
+
 bool cNajemciJednotek::Nacti(const std::shared_ptr<cConnection>& Connection, const QString& Kde,
                              const QVariantList& Hodnoty)
 {

@@ -19,6 +19,8 @@ public:
     bool Nacti(const std::shared_ptr<cConnection>& Connection);
     // The tenancies of the units under one passport (a floor's).
     bool NactiPodrizene(const std::shared_ptr<cConnection>& Connection, int ParentID);
+    // The tenancies of a house's units.
+    bool NactiDum(const std::shared_ptr<cConnection>& Connection, int DumID);
 
     // The tenant of the tenancy begun by the day and not ended before it (the one begun last
     // when more are); 0 when none is; nullopt for a unit without any tenancy.
