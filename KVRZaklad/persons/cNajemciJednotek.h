@@ -37,6 +37,8 @@ public:
     // The same for a period "YYYYMM" to "YYYYMM": the tenant of the period instead of one whose
     // tenancy begins after it.
     QVariant JmenovanyVObdobi(int Pasport, const QString& ObdobiOd, const QString& ObdobiDo, const QVariant& Ulozeny) const;
+    // The same for the days Od to Do.
+    QVariant JmenovanyVeDnech(int Pasport, const QDate& Od, const QDate& Do, const QVariant& Ulozeny) const;
 
 private:
     struct Najem {
