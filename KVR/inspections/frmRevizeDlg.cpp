@@ -115,6 +115,7 @@ frmRevizeDlg::frmRevizeDlg(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     connect(m_Nazev, &ucTextBox::Change, this, [this] { UpdateCaption(); });
     connect(m_OK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(m_Storno, &QPushButton::clicked, this, [this] { Zavrit(); });
+    ListWindowParts::EscapePresses(this, m_Storno);
     connect(m_Print, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
 
     // The agenda's cached types; the list raises DataLoad whether it reads or not.
@@ -647,8 +648,11 @@ void frmRevizeDlg::cmdObjekt_Click()
     }
 }
 
+// An open calendar closes first (Escape pressed in it), then the card.
 void frmRevizeDlg::Zavrit()
 {
+    if (m_Kalendar->Close())
+        return;
     ListWindowParts::CloseFrame(this);
 }
 

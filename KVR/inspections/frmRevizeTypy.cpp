@@ -71,6 +71,7 @@ frmRevizeTypy::frmRevizeTypy(IMainWindow& Main, cAgenda& Agenda, QWidget* parent
     connect(m_Remove, &QPushButton::clicked, this, [this] { cmdRemove_Click(); });
     connect(m_Import, &QPushButton::clicked, this, [this] { cmdImport_Click(); });
     connect(m_Close, &QPushButton::clicked, this, [this] { ListWindowParts::CloseFrame(this); });
+    ListWindowParts::EscapePresses(this, m_Close);
     connect(m_List, &QTreeWidget::itemClicked, this, [this] {
         m_ItemClicked = true;
         m_Edit->setEnabled(true);

@@ -5,7 +5,6 @@
 #include "KVR/shell/cLocalMenus.h"
 #include "KVRZaklad/passports/LOCAL_MENU_ITEMS.h"
 #include "KVRZaklad/units/cMajetkovaSkupina.h"
-#include "platform/core/vb/VbFormat.h"
 
 #include <QMouseEvent>
 #include <QTreeWidget>
@@ -27,10 +26,10 @@ cUnitRecordWindow::Member SkupinaMember()
     return member;
 }
 
-// A fixed day.month.year, whatever the locale; empty for no date.
+// As the unit's other lists write a date, 1.1.2020; empty for no date.
 QString SkupinaDatum(const QVariant& Datum)
 {
-    return cTimeBoundedItem::IsDate(Datum) ? vb::Format(Datum, QStringLiteral("dd\\.mm\\.yyyy")) : QString();
+    return cTimeBoundedItem::IsDate(Datum) ? cUnitRecordWindow::DatumBunka(Datum, false) : QString();
 }
 
 } // namespace

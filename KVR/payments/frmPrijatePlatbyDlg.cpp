@@ -203,6 +203,10 @@ QWidget* frmPrijatePlatbyDlg::BuildPlatba()
         combo->setMinimumContentsLength(20);
     }
     m_Pickers = new cPredpisPickers(m_Main, m_cboDum, m_cboObjekt, m_cboNajemnik, QStringLiteral("KVR.frmPrijatePlatbyDlg"));
+    // A payment is its day's tenant's: a unit is named by who rents it then.
+    m_Pickers->setJmenovany([this](const cNajemciJednotek& Najmy, int Pasport, const QVariant& Ulozeny) {
+        return Najmy.JmenovanyKeDni(Pasport, m_txtDatum->Value().toDate(), Ulozeny);
+    });
     m_Pickers->setWarnTitle(kKartaTitle);
     connect(m_cboObjekt, &QComboBox::currentIndexChanged, this, [this] { cboObjekt_Click(); });
     // Typing another payer empties the list of what the former one owes.

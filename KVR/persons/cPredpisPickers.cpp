@@ -109,12 +109,25 @@ void cPredpisPickers::LoadObjekty()
     if (m_Dum->currentIndex() < 0 || !m_Objekty->Connection())
         return;
     m_Objekty->NactiObjekty(m_Dum->currentData().toInt());
+    if (m_Jmenovany)
+        m_Najmy.NactiDum(m_Objekty->Connection(), m_Dum->currentData().toInt());
     const QSignalBlocker quiet(m_Objekt);
     for (const auto& objekt : *m_Objekty)
-        m_Objekt->addItem(QStringLiteral("%1 (%2)").arg(vb::CStr(vb::Nz(objekt->Caption(), QString())),
-                                                        vb::CStr(vb::Nz(objekt->NajemceCaption(), QString()))),
+        m_Objekt->addItem(QStringLiteral("%1 (%2)").arg(vb::CStr(vb::Nz(objekt->Caption(), QString())), NajemceObjektu(*objekt)),
                           objekt->ID());
     m_Objekt->setCurrentIndex(-1);
+}
+
+QString cPredpisPickers::NajemceObjektu(const cPasport& Objekt) const
+{
+    const QString ulozeny = vb::CStr(vb::Nz(Objekt.NajemceCaption(), QString()));
+    if (!m_Jmenovany)
+        return ulozeny;
+    const QVariant jmenovany = m_Jmenovany(m_Najmy, Objekt.ID(), Objekt.Najemce());
+    if (jmenovany == Objekt.Najemce())
+        return ulozeny;
+    const int row = PersonRow(jmenovany);
+    return row >= 0 ? m_Najemnik->itemText(row) : QString();
 }
 
 bool cPredpisPickers::ValidateDum()
@@ -176,7 +189,7 @@ QString cPredpisPickers::ObjektNajemce() const
 {
     const qint32 id = ObjektID();
     const auto objekt = m_Objekty && id != -1 ? m_Objekty->FindItem(id) : nullptr;
-    return objekt ? vb::CStr(vb::Nz(objekt->NajemceCaption(), QString())) : QString();
+    return objekt ? NajemceObjektu(*objekt) : QString();
 }
 
 // ---- tenants
@@ -221,17 +234,21 @@ QVariant cPredpisPickers::NajemceID() const
 
 void cPredpisPickers::setNajemceID(const QVariant& value)
 {
+    if (const int row = PersonRow(value); row >= 0)
+        SelectPersonRow(row);
+}
+
+int cPredpisPickers::PersonRow(const QVariant& ID) const
+{
     const auto rows = m_Najemnici ? m_Najemnici->innerRecordset() : nullptr;
-    const auto id = vb::isNullOrEmpty(value) ? std::nullopt : vb::TryCDbl(value);
+    const auto id = vb::isNullOrEmpty(ID) ? std::nullopt : vb::TryCDbl(ID);
     if (!rows || !id)
-        return;
+        return -1;
     const int column = rows->fieldIndex(QStringLiteral("ID"));
-    for (int row = 0; row < rows->viewCount(); ++row) {
-        if (rows->value(row, column).toDouble() == *id) {
-            SelectPersonRow(row);
-            return;
-        }
-    }
+    for (int row = 0; row < rows->viewCount(); ++row)
+        if (rows->value(row, column).toDouble() == *id)
+            return row;
+    return -1;
 }
 
 void cPredpisPickers::SelectPersonRow(int Row)

@@ -6,16 +6,20 @@
 // number begins with it or whose SIPO number equals it; what resolves to nothing keeps the
 // focus with a warning. A tenant not found may be made at once in the register's new-person
 // card; the combo then re-reads the persons and takes the new one.
+#include "KVRZaklad/persons/cNajemciJednotek.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 class QComboBox;
 class RecordsetModel;
 class cADODBRecordset;
 class cAgenda;
+class cPasport;
 class cPasporty;
 class IMainWindow;
 
@@ -42,7 +46,12 @@ public:
     void setDumID(qint32 value);
     qint32 ObjektID() const;
     void setObjektID(qint32 value);
-    // The current tenant's name of the chosen unit; "" when none is chosen.
+    // Who the card names a unit by, from the unit's tenancies and the passport's own tenant
+    // (Ulozeny): the tenant of the card's day or month, not one whose tenancy begins only after it.
+    using Jmenovany = std::function<QVariant(const cNajemciJednotek&, int Pasport, const QVariant& Ulozeny)>;
+    // Set before a house is chosen; unset, a unit is named by the passport's own tenant.
+    void setJmenovany(Jmenovany value) { m_Jmenovany = std::move(value); }
+    // The name of the chosen unit's tenant as the card names it; "" when none is chosen.
     QString ObjektNajemce() const;
     // Null without a chosen person; setting an ID not in the register changes nothing.
     QVariant NajemceID() const;
@@ -68,6 +77,10 @@ private:
     bool OfferNewPerson(const QString& Typed);
     void SelectPersonRow(int Row);
     bool Warn(const QString& Text) const;
+    // The name the unit is listed and proposed with; the passport's tenant unless the card names another.
+    QString NajemceObjektu(const cPasport& Objekt) const;
+    // The row of the person in the tenant combo, -1 for none.
+    int PersonRow(const QVariant& ID) const;
 
     IMainWindow& m_Main;
     QComboBox* m_Dum;
@@ -76,6 +89,8 @@ private:
     QString m_Source;
     cPasporty* m_PasportyDomy = nullptr;
     std::unique_ptr<cPasporty> m_Objekty;
+    Jmenovany m_Jmenovany;
+    cNajemciJednotek m_Najmy;   // of the chosen house's units, while m_Jmenovany is set
     std::shared_ptr<cADODBRecordset> m_Najemnici;
     RecordsetModel* m_Persons = nullptr;
     QString m_DumTag;

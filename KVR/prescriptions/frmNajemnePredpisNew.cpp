@@ -155,6 +155,7 @@ void frmNajemnePredpisNew::Form_Load()
 
     m_TreeControl = std::make_unique<cPasportTree>();
     m_TreeControl->setLevelRestriction(5);
+    JmenujNajemce();
     if (MeridlaStrom::Nastav(*m_TreeControl, m_Agenda, m_Tree, this))
         m_Create->setEnabled(m_Tree->topLevelItemCount() > 0);
     chkDomy_Click();
@@ -201,6 +202,16 @@ void frmNajemnePredpisNew::NastavDatumy()
     const int mesic = m_Mesic->currentData().toInt();
     m_Vystaveno->setValue(QDate(rok, mesic, 1));
     m_Splatno->setValue(cNovePredpisy::Splatnost(rok, mesic, NovePredpisySetting(m_Agenda, QStringLiteral("PredpisySplatnost"))));
+    JmenujNajemce();
+}
+
+// The units are named by their tenants of the month prescribed.
+void frmNajemnePredpisNew::JmenujNajemce()
+{
+    if (!m_TreeControl || m_Rok->currentIndex() < 0 || m_Mesic->currentIndex() < 0)
+        return;
+    const QDate prvni(m_Rok->currentData().toInt(), m_Mesic->currentData().toInt(), 1);
+    m_TreeControl->setDnyNajemce(prvni, prvni.addMonths(1).addDays(-1));
 }
 
 void frmNajemnePredpisNew::chkDomy_Click()

@@ -57,6 +57,7 @@ private:
     void BuildLayout();
     void Form_Load();
     void NastavDatumy();
+    void JmenujNajemce();
     // The period's month and year chosen, with its dates.
     void NastavObdobi(const QDate& Obdobi);
     // Existujici: the prescriptions of the period the clerk was told of before the run. False

@@ -215,6 +215,10 @@ QWidget* frmPredpisyArchivUser::BuildPredpis()
     m_Pickers = new cPredpisPickers(m_Main, m_cboDum, m_cboObjekt, m_cboNajemnik,
                                     QStringLiteral("KVR.frmPredpisyArchivUser"));
     m_Pickers->setWarnTitle(QStringLiteral("Předpis"));
+    // A prescription is its month's tenant's: a unit is named by who rents it then.
+    m_Pickers->setJmenovany([this](const cNajemciJednotek& Najmy, int Pasport, const QVariant& Ulozeny) {
+        return Najmy.JmenovanyVObdobi(Pasport, m_utxObdobi->Obdobi(), m_utxObdobi->Obdobi(), Ulozeny);
+    });
     connect(m_cboObjekt, &QComboBox::activated, this, [this] {
         // A chosen unit proposes its tenant, not while the card shows its prescription.
         if (m_Loading || m_Pickers->ObjektID() == -1)

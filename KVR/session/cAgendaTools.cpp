@@ -39,25 +39,17 @@ const QString kObnova = QStringLiteral("Obnova databáze");
 const QString kZaloha = QStringLiteral("Záloha");
 const QString kZalohaSlozka = QStringLiteral("ZalohaSlozka");
 
-bool UvnitrSlozky(const QString& path, const QString& folder)
-{
-    const QString root = QDir(folder).absolutePath();
-    const QString inner = QDir(path).absolutePath();
-    return inner == root || inner.startsWith(root + u'/');
-}
-
-// Where a backup is proposed: the folder of the last one, else the user's documents, else the
-// home folder; never the program folder, which a lost disk takes with the data file.
+// Where a backup is proposed: the folder of the last one, else the clerk's documents folder where
+// the desktop gives one of its own (not the home folder itself), else the program folder.
 QString ZalohaSlozka()
 {
-    const QString program = home::programFolder();
-    const QStringList kandidati{
-        registry::Store::instance().getString(registry::configKey(), kZalohaSlozka, QString()),
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), QDir::homePath()};
-    for (const QString& folder : kandidati)
-        if (!folder.isEmpty() && QFileInfo(folder).isDir() && !UvnitrSlozky(folder, program))
-            return folder;
-    return QDir::homePath();
+    const QString posledni = registry::Store::instance().getString(registry::configKey(), kZalohaSlozka, QString());
+    if (!posledni.isEmpty() && QFileInfo(posledni).isDir())
+        return posledni;
+    const QFileInfo dokumenty(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    if (dokumenty.isDir() && dokumenty.canonicalFilePath() != QFileInfo(QDir::homePath()).canonicalFilePath())
+        return dokumenty.absoluteFilePath();
+    return home::programFolder();
 }
 
 // A backup of another data file than the chosen one goes beside the program under its own name:
@@ -405,7 +397,7 @@ bool cAgendaTools::ObnovaDatabaze(QString archivePath, QString target, const std
     if (archivePath.isEmpty()) {
         prompt::FileDialog dialog;
         dialog.title = QStringLiteral("Záložní soubory - obnova");
-        // Where the last backup went: the backups are kept outside the program folder.
+        // Where the last backup went.
         dialog.directory = ZalohaSlozka();
         dialog.filter = QStringLiteral("Záložní soubory (*.zip);;Všechny soubory (*)");
         archivePath = prompt::service().openFileName(dialog);

@@ -54,6 +54,7 @@ void TypeText(QWidget* widget, const QString& text)
 } // namespace systemdbtest
 
 #include <QDeadlineTimer>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -65,19 +66,37 @@ namespace {
 
 constexpr int pollInterval = 10;
 
-// One poll of a chain, then the next; the chain ends when `act` takes a dialog, at `stop`
-// (cancelled) or with its test (the timers run in the test's scope).
-void pollModal(const std::function<bool(QWidget*)>& act, const QDeadlineTimer& deadline,
-               const std::shared_ptr<bool>& stop)
+// A dialog its act left open is closed at the deadline with a failure, so that an act that fails
+// half way (an ASSERT in it) ends its test instead of hanging it.
+void watchLeftOpen(const QPointer<QWidget>& dialog, const QDeadlineTimer& deadline)
 {
-    QTimer::singleShot(pollInterval, kvrtest::caseScope(), [act, deadline, stop] {
-        if (*stop)
-            return;
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal->isVisible() && act(modal))
+    QTimer::singleShot(pollInterval, kvrtest::caseScope(), [dialog, deadline] {
+        if (!dialog || !dialog->isVisible())
             return;
         if (!deadline.hasExpired()) {
-            pollModal(act, deadline, stop);
+            watchLeftOpen(dialog, deadline);
+            return;
+        }
+        ADD_FAILURE() << "a dialog left open by its act; closing " << dialog->metaObject()->className();
+        dialog->close();
+    });
+}
+
+// One poll of a chain, then the next; the chain ends when `act` takes a dialog, at `stop`
+// (cancelled) or with its test (the timers run in the test's scope).
+void pollModal(const std::function<bool(QWidget*)>& act, std::chrono::milliseconds wait,
+               const QDeadlineTimer& deadline, const std::shared_ptr<bool>& stop)
+{
+    QTimer::singleShot(pollInterval, kvrtest::caseScope(), [act, wait, deadline, stop] {
+        if (*stop)
+            return;
+        QPointer<QWidget> modal = QApplication::activeModalWidget();
+        if (modal && modal->isVisible() && act(modal)) {
+            watchLeftOpen(modal, QDeadlineTimer(wait));
+            return;
+        }
+        if (!deadline.hasExpired()) {
+            pollModal(act, wait, deadline, stop);
         } else if (modal) {
             ADD_FAILURE() << "no expected dialog; closing " << modal->metaObject()->className();
             modal->close();
@@ -98,7 +117,7 @@ void WhenModalWidget(const std::function<bool(QWidget*)>& act)
 std::shared_ptr<bool> WhenModalWidget(const std::function<bool(QWidget*)>& act, std::chrono::milliseconds wait)
 {
     auto stop = std::make_shared<bool>(false);
-    pollModal(act, QDeadlineTimer(wait), stop);
+    pollModal(act, wait, QDeadlineTimer(wait), stop);
     return stop;
 }
 
@@ -118,12 +137,8 @@ bool OpensADialog(const std::function<void()>& act, const std::function<bool(QWi
         d->close();
         return true;
     };
-    const auto stop = WhenModalWidget(
-        [take](QWidget* d) {
-            take(d);
-            return true;
-        },
-        std::chrono::seconds(60));
+    // A modal one it does not count (the list `act` runs in) is passed over, not taken.
+    const auto stop = WhenModalWidget(take, std::chrono::seconds(60));
     act();
     // A dialog shown without waiting for it: the events that show it, then a look of our own.
     (void)QTest::qWaitFor([opened] { return *opened; }, 100);

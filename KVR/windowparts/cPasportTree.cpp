@@ -314,7 +314,7 @@ void cPasportTree::LoadChildren(QTreeWidgetItem* node)
         const Closing rs{
             Open(m_Connection,
                  QStringLiteral("SELECT * FROM Pasporty WHERE (((ParentId)=%1)) ORDER BY Poradi").arg(IdPart(key)))};
-        // The units are named by who rents them today, not by a tenant recorded from a later day.
+        // The units are named by who rents them on the tree's days, not by a tenant recorded from later.
         cNajemciJednotek najemci;
         if (PasShowNajemce())
             najemci.NactiPodrizene(m_Connection, IdPart(key));
@@ -339,10 +339,37 @@ void cPasportTree::AddChild(QTreeWidgetItem* node, cADODBRecordset& rs, const cN
     const QVariant type = EntityRows::ColumnValue(rs, QStringLiteral("PasportType"));
     QTreeWidgetItem* child = AddNode(node, key, caption, cPasportTreeNodes::ChildLook(level, type));
     if (level == cPasportTreeNodes::UnitLevel && PasShowNajemce())
-        ShowTenant(child, *passport,
-                   najemci.JmenovanyKeDni(passport->ID(), QDate::currentDate(),
-                                          EntityRows::ColumnValue(rs, QStringLiteral("Najemce"))));
+        ShowTenant(child, *passport, Jmenovany(najemci, passport->ID(), EntityRows::ColumnValue(rs, QStringLiteral("Najemce"))));
     Keep(passport, key);
+}
+
+QVariant cPasportTree::Jmenovany(const cNajemciJednotek& najemci, int pasport, const QVariant& ulozeny) const
+{
+    if (!m_NajemOd.isValid())
+        return najemci.JmenovanyKeDni(pasport, QDate::currentDate(), ulozeny);
+    return najemci.JmenovanyVeDnech(pasport, m_NajemOd, m_NajemDo, ulozeny);
+}
+
+void cPasportTree::setDnyNajemce(const QDate& Od, const QDate& Do)
+{
+    if (Od == m_NajemOd && Do == m_NajemDo)
+        return;
+    m_NajemOd = Od;
+    m_NajemDo = Do;
+    if (!PasShowNajemce())
+        return;
+    std::optional<cNajemciJednotek> najemci;
+    for (QTreeWidgetItem* node : NodesInOrder()) {
+        const auto passport = node->data(0, SuffixRole).toString().isEmpty() ? nullptr : m_Pasporty->Item(KeyOf(node));
+        if (!passport)
+            continue;
+        if (!najemci) {
+            najemci.emplace();
+            najemci->Nacti(m_Connection);
+        }
+        node->setText(0, WithoutTenant(node, node->text(0)));
+        ShowTenant(node, *passport, Jmenovany(*najemci, passport->ID(), passport->Najemce()));
+    }
 }
 
 void cPasportTree::ShowTenant(QTreeWidgetItem* child, cPasport& passport, const QVariant& najemce)

@@ -13,6 +13,7 @@
 #include "KVRZaklad/passports/LOCAL_MENU_ITEMS.h"
 #include "KVRZaklad/passports/cVybranaJednotka.h"
 
+#include <QDate>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -57,6 +58,9 @@ public:
     void setPasShowNajemce(bool value);
     std::shared_ptr<cNajemnici> Najemnici() const { return m_Najemnici; }
     void setNajemnici(std::shared_ptr<cNajemnici> value) { m_Najemnici = std::move(value); }
+    // Units are named by their tenant of the days Od to Do (a run's month); unset, of today. The
+    // units loaded are named anew.
+    void setDnyNajemce(const QDate& Od, const QDate& Do);
 
     // Loads the top level; true on success.
     bool LoadBasicData();
@@ -107,6 +111,9 @@ private:
     void LoadChildren(QTreeWidgetItem* node);
     void AddChild(QTreeWidgetItem* node, cADODBRecordset& rs, const cNajemciJednotek& najemci);
     void ShowTenant(QTreeWidgetItem* child, cPasport& passport, const QVariant& najemce);
+    // The tenant a unit is named by: the passport's own (ulozeny), unless his tenancy begins only
+    // after the days the tree is about.
+    QVariant Jmenovany(const cNajemciJednotek& najemci, int pasport, const QVariant& ulozeny) const;
     void LoadFullTreeRec(QTreeWidgetItem* node);
     void SelectAndShow(const QString& key);
     void EnsureVisible(QTreeWidgetItem* node);
@@ -136,6 +143,8 @@ private:
     int m_LevelRestriction = 5;
     bool m_DisableAutoCheck = false;
     std::shared_ptr<cNajemnici> m_Najemnici;
+    QDate m_NajemOd;   // invalid: today
+    QDate m_NajemDo;
     bool bNodeClick = false;
     std::shared_ptr<cADODBRecordset> oHledani;
     int m_NodesMade = 0;

@@ -29,6 +29,11 @@ bool cNajemciJednotek::NactiPodrizene(const std::shared_ptr<cConnection>& Connec
     return Nacti(Connection, QStringLiteral(" WHERE Pasport IN (SELECT ID FROM Pasporty WHERE ParentID = ?)"), {ParentID});
 }
 
+bool cNajemciJednotek::NactiDum(const std::shared_ptr<cConnection>& Connection, int DumID)
+{
+    return Nacti(Connection, QStringLiteral(" WHERE Pasport IN (SELECT ID FROM sqlPasporFullPath WHERE DumID = ?)"), {DumID});
+}
+
 bool cNajemciJednotek::Nacti(const std::shared_ptr<cConnection>& Connection, const QString& Kde,
                              const QVariantList& Hodnoty)
 {
@@ -125,7 +130,14 @@ QVariant cNajemciJednotek::JmenovanyKeDni(int Pasport, const QDate& Datum, const
 QVariant cNajemciJednotek::JmenovanyVObdobi(int Pasport, const QString& ObdobiOd, const QString& ObdobiDo,
                                             const QVariant& Ulozeny) const
 {
+    const QDate od = PrvniDen(ObdobiOd);
     const QDate posledniMesic = PrvniDen(ObdobiDo);
-    const QDate konec = posledniMesic.isValid() ? posledniMesic.addMonths(1).addDays(-1) : QDate();
-    return ZacinaPo(Pasport, Ulozeny, konec) ? Najemce(VObdobi(Pasport, ObdobiOd, ObdobiDo), Ulozeny) : Ulozeny;
+    if (!od.isValid() || !posledniMesic.isValid())
+        return Ulozeny;
+    return JmenovanyVeDnech(Pasport, od, posledniMesic.addMonths(1).addDays(-1), Ulozeny);
+}
+
+QVariant cNajemciJednotek::JmenovanyVeDnech(int Pasport, const QDate& Od, const QDate& Do, const QVariant& Ulozeny) const
+{
+    return ZacinaPo(Pasport, Ulozeny, Do) ? Najemce(VObdobi(Pasport, Od, Do), Ulozeny) : Ulozeny;
 }

@@ -19,6 +19,8 @@ public:
     bool Nacti(const std::shared_ptr<cConnection>& Connection);
     // The tenancies of the units under one passport (a floor's).
     bool NactiPodrizene(const std::shared_ptr<cConnection>& Connection, int ParentID);
+    // The tenancies of a house's units.
+    bool NactiDum(const std::shared_ptr<cConnection>& Connection, int DumID);
 
     // The tenant of the tenancy begun by the day and not ended before it (the one begun last
     // when more are); 0 when none is; nullopt for a unit without any tenancy.
@@ -35,6 +37,8 @@ public:
     // The same for a period "YYYYMM" to "YYYYMM": the tenant of the period instead of one whose
     // tenancy begins after it.
     QVariant JmenovanyVObdobi(int Pasport, const QString& ObdobiOd, const QString& ObdobiDo, const QVariant& Ulozeny) const;
+    // The same for the days Od to Do.
+    QVariant JmenovanyVeDnech(int Pasport, const QDate& Od, const QDate& Do, const QVariant& Ulozeny) const;
 
 private:
     struct Najem {

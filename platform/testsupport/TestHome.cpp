@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QTest>
@@ -31,6 +32,19 @@ void releaseMouseButtons()
     for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
         if (held.testFlag(button))
             QTest::mouseRelease(&sink, button);
+}
+
+// A modal dialog a case left open would be the next case's: it fails the case that left it and is
+// closed (one that refuses to close is hidden).
+void closeDialogsLeftOpen()
+{
+    while (QWidget* modal = QApplication::activeModalWidget()) {
+        ADD_FAILURE() << "a dialog left open: " << modal->metaObject()->className() << " "
+                      << modal->windowTitle().toStdString();
+        modal->close();
+        if (modal->isVisible())
+            modal->hide();
+    }
 }
 }
 
@@ -62,6 +76,7 @@ void Environment::OnTestEnd(const ::testing::TestInfo&)
 {
     // First, while the test's folder and prompt are still there: its pending timers go with it.
     g_caseScope.reset();
+    closeDialogsLeftOpen();
     prompt::setService(nullptr);
     g_prompt.reset();
     g_home.reset();

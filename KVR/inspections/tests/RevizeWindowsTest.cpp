@@ -43,6 +43,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -594,6 +595,41 @@ TEST_F(RevizeWindows, EscapeClosesTheAlert)
     QTest::keyClick(alert->lvRevize(1), Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(!alert || !alert->isVisible());
+}
+
+// Escape closes the types window and a device card as their closing buttons do; in the card's
+// calendar it closes the calendar first, and what was typed stays until the second Escape.
+TEST_F(RevizeWindows, EscapeClosesTheTypesAndADeviceCardItsCalendarFirst)
+{
+    QApplication::setActiveWindow(&*window);
+    window->RunMenuCommand(QStringLiteral("mnuEvidenceRevizeTypy"));
+    QPointer<frmRevizeTypy> types = qobject_cast<frmRevizeTypy*>(window->ActiveChild());
+    ASSERT_TRUE(types);
+    QTest::keyClick(types->lvRevize(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(!types || !types->isVisible()) << "the types window";
+
+    frmRevize* list = openList();
+    ASSERT_TRUE(list);
+    list->ToolButton(QStringLiteral("NEW"))->trigger();
+    QPointer<frmRevizeDlg> card = activeDeviceCard();
+    ASSERT_TRUE(card);
+    card->txtNazev()->setText(QStringLiteral("Hydrant"));
+    card->tsRevize()->setCurrentIndex(1);
+    QLineEdit* box = card->txtDatumPosledni()->findChild<QLineEdit*>();
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_F4);
+    QWidget* calendar = card->findChild<QCalendarWidget*>(QStringLiteral("MonthView1"));
+    ASSERT_TRUE(calendar && calendar->isVisible());
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : calendar, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(card && card->isVisible()) << "the calendar closes first";
+    EXPECT_FALSE(calendar->isVisible());
+    EXPECT_EQ(card->txtNazev()->Text(), QStringLiteral("Hydrant"));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : card.data(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(!card || !card->isVisible()) << "then the card";
+    EXPECT_EQ(count(QStringLiteral("Nazev = 'Hydrant'")), 0) << "nothing stored";
 }
 
 TEST_F(RevizeWindows, AlertShowsTheThreeGroupsStoresRemindersAndPrintsAGroup)

@@ -622,6 +622,35 @@ TEST_F(PaymentCardWindow, ATenantPayingAheadIsProposedWithTheUnitWhileTheFormerT
                      {z.byt, z.former}).toInt(), 3 * 6993);
 }
 
+// Byt č. 06 passes from Veselá on 31.12.2026 to Dvořák, whom its passport already names: a
+// payment of 30.12.2026 put on the flat by hand lists it and proposes it with Veselá, one of
+// 2.1.2027 with Dvořák.
+TEST_F(PaymentCardWindow, AUnitChosenByHandIsNamedAndProposedWithItsTenantOnThePaymentsDay)
+{
+    const Change z = changeTenant("001006", "Veselá Anna", QDate(2026, 12, 31), "Dvořák Petr", QDate(2027, 1, 1));
+    ASSERT_NE(z.byt, 0);
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Pasporty SET Najemce = ? WHERE ID = ?"), {z.next, z.byt}));
+    const int dum = scalar(QStringLiteral("SELECT DumID FROM sqlPasporFullPath WHERE ID = ?"), {z.byt}).toInt();
+    const QString byt = scalar(QStringLiteral("SELECT Caption FROM Pasporty WHERE ID = ?"), {z.byt}).toString();
+    const struct {
+        QDate day;
+        int tenant;
+    } cases[] = {{QDate(2026, 12, 30), z.former}, {QDate(2027, 1, 2), z.next}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.day.toString(Qt::ISODate).toStdString());
+        frmPrijatePlatbyDlg* card = newCard(QString(), QStringLiteral("T9"));
+        ASSERT_TRUE(card);
+        card->txtDatum()->setValue(c.day);
+        card->cboDum()->setCurrentIndex(card->cboDum()->findData(dum));
+        const int row = card->cboObjekt()->findData(z.byt);
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(card->cboObjekt()->itemText(row), QStringLiteral("%1 (%2)").arg(byt, nazevOf(c.tenant)));
+        card->cboObjekt()->setCurrentIndex(row);
+        EXPECT_EQ(card->cboNajemnik()->currentText(), nazevOf(c.tenant));
+        card->cmdStorno()->click();
+    }
+}
+
 // Byt č. 05 passed from Horák to Růžičková, nothing owed under its symbol, which is Horák's own
 // too: her payment of 25.2.2027 is hers, with the unit.
 TEST_F(PaymentCardWindow, AFormerHolderOfTheSymbolDoesNotComeBeforeTheUnitsTenant)

@@ -377,6 +377,43 @@ TEST_F(HandMadeCards, EachTypeRefusesAnUntouchedOkThenStoresAndTheArchiveFindsIt
     EXPECT_EQ(stored, 5);
 }
 
+// A flat passes from its tenant on 31.12.2026 to another, whom its passport already names: a
+// hand-made prescription of 12/2026 lists the flat and proposes it with the tenant of December,
+// one of 01/2027 with the new one.
+TEST_F(HandMadeCards, AUnitIsNamedAndProposedWithTheTenantOfThePrescriptionsMonth)
+{
+    const int byt = scalar(QStringLiteral("SELECT Min(Pasport) FROM Najemce WHERE PlatiDo Is Null")).toInt();
+    const int former = scalar(QStringLiteral("SELECT Najemnik FROM Najemce WHERE Pasport = ? AND PlatiDo Is Null"), {byt}).toInt();
+    const int next = scalar(QStringLiteral("SELECT Min(ID) FROM Najemnici WHERE ID <> ?"), {former}).toInt();
+    ASSERT_TRUE(byt && former && next);
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Najemce SET PlatiDo = ? WHERE Pasport = ? AND PlatiDo Is Null"), {QDate(2026, 12, 31), byt}));
+    ASSERT_TRUE(execute(QStringLiteral("INSERT INTO Najemce (Pasport, Najemnik, PlatiOd) VALUES (?, ?, ?)"), {byt, next, QDate(2027, 1, 1)}));
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Pasporty SET Najemce = ? WHERE ID = ?"), {next, byt}));
+    const int dum = scalar(QStringLiteral("SELECT DumID FROM sqlPasporFullPath WHERE ID = ?"), {byt}).toInt();
+    const QString caption = scalar(QStringLiteral("SELECT Caption FROM Pasporty WHERE ID = ?"), {byt}).toString();
+    const auto nazev = [this](int id) { return scalar(QStringLiteral("SELECT Nazev FROM sqlNajemnici WHERE ID = ?"), {id}).toString(); };
+    frmPredpisyArchiv* archiv = openArchive();
+    ASSERT_NE(archiv, nullptr);
+    const struct {
+        const char* obdobi;
+        int tenant;
+    } cases[] = {{"202612", former}, {"202701", next}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.obdobi);
+        frmPredpisyArchivUser* card = newCard(archiv, 4);
+        ASSERT_NE(card, nullptr);
+        card->utxObdobi()->setObdobi(QString::fromLatin1(c.obdobi));
+        pick(card->cboDum(), card->cboDum()->findData(dum));
+        const int row = card->cboObjekt()->findData(byt);
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(card->cboObjekt()->itemText(row), QStringLiteral("%1 (%2)").arg(caption, nazev(c.tenant)));
+        pick(card->cboObjekt(), row);
+        EXPECT_EQ(card->cboNajemnik()->currentText(), nazev(c.tenant));
+        card->cmdStorno()->click();
+        QApplication::processEvents();
+    }
+}
+
 TEST_F(HandMadeCards, ANewTotalMovesTheAmountDueByTheStoredLinks)
 {
     frmPredpisyArchiv* archiv = openArchive();

@@ -10,6 +10,7 @@
 #include "KVR/prescriptions/frmPredpisyArchivStart.h"
 #include "KVR/prescriptions/modPredpisy.h"
 #include "KVR/session/cAgenda.h"
+#include "KVR/session/cPropertyFields.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cMultiForms.h"
 #include "KVR/testsupport/PrescriptionWindowsFixture.h"
@@ -113,6 +114,38 @@ TEST_F(PrescriptionArchive, NewPrescriptionsWindowOffersPeriodsUpToNextYearWithD
         w->chkDomy()->setChecked(true);
         EXPECT_TRUE(w->tvwDomy()->isEnabled());
         EXPECT_TRUE(w->cmdFind()->isEnabled());
+    });
+}
+
+// A flat passes from its tenant on 31.12.2026 to another, whom its passport already names: the
+// tree of the run for 01/2027 names it with the new tenant, for 12/2026 with the one leaving.
+TEST_F(PrescriptionArchive, NewPrescriptionsNameEachUnitWithTheTenantOfTheMonthPrescribed)
+{
+    const int byt = scalar(QStringLiteral("SELECT Min(Pasport) FROM Najemce WHERE PlatiDo Is Null")).toInt();
+    const int former = scalar(QStringLiteral("SELECT Najemnik FROM Najemce WHERE Pasport = ? AND PlatiDo Is Null"), {byt}).toInt();
+    const int next = scalar(QStringLiteral("SELECT Min(ID) FROM Najemnici WHERE ID <> ?"), {former}).toInt();
+    ASSERT_TRUE(byt && former && next);
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Najemce SET PlatiDo = ? WHERE Pasport = ? AND PlatiDo Is Null"), {QDate(2026, 12, 31), byt}));
+    ASSERT_TRUE(execute(QStringLiteral("INSERT INTO Najemce (Pasport, Najemnik, PlatiOd) VALUES (?, ?, ?)"), {byt, next, QDate(2027, 1, 1)}));
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Pasporty SET Najemce = ? WHERE ID = ?"), {next, byt}));
+    agenda->DataProperties()->setValue(QStringLiteral("PasShowNajemce"), -1);
+    const QString caption = scalar(QStringLiteral("SELECT Caption FROM Pasporty WHERE ID = ?"), {byt}).toString();
+    const auto nazev = [this](int id) { return scalar(QStringLiteral("SELECT Nazev FROM sqlNajemnici WHERE ID = ?"), {id}).toString(); };
+    withNewWindow([&](frmNajemnePredpisNew* w) {
+        w->chkDomy()->setChecked(true);
+        // Unfolded as a clerk unfolds it, level by level.
+        for (int level = 0; level < 4; ++level)
+            for (QTreeWidgetItemIterator it(w->tvwDomy()); *it; ++it)
+                (*it)->setExpanded(true);
+        QTreeWidgetItem* unit = nullptr;
+        for (QTreeWidgetItemIterator it(w->tvwDomy()); *it && !unit; ++it)
+            if (cPasportTree::NodeKey(*it) == QStringLiteral("ID%1").arg(byt))
+                unit = *it;
+        ASSERT_TRUE(unit);
+        for (const auto& [mesic, tenant] : {std::pair{1, next}, std::pair{12, former}}) {
+            choosePeriod(w, mesic == 1 ? 2027 : 2026, mesic);
+            EXPECT_EQ(unit->text(0), QStringLiteral("%1 (%2)").arg(caption, nazev(tenant))) << w->Obdobi().toStdString();
+        }
     });
 }
 

@@ -195,7 +195,7 @@ std::vector<FamilyCase> Family(int eva, int skupina1)
              ClickOK(d);
          }},
         {cmd::frmMajetkovaSkupina, "MAJETKOVASKUPINA", "MajetkovaSkupina", {"Kód", "Popis", "Platí od", "Platí do"},
-         {"100507", "Bytový fond", "01.03.2021", ""}, false, false, false, "Odstranit zvolený záznam z evidence ?",
+         {"100507", "Bytový fond", "1.3.2021", ""}, false, false, false, "Odstranit zvolený záznam z evidence ?",
          "Majetková skupina", 911, "Majetkové skupiny", 2550, true,
          [](IPasportHistorie& w, auto connection, int pasport) {
              auto c = UnitCollection<cMajetkovaSkupina>(connection, pasport);
@@ -348,8 +348,9 @@ TEST_F(UnitRecords, EveryMemberListsAddsEditsAndRemovesThroughItsCollection)
         EXPECT_TRUE(kvrtest::prompt().shown().empty()) << kvrtest::prompt().texts().join('|').toStdString();
         ASSERT_EQ(list->topLevelItemCount(), 2);
         QTreeWidgetItem* earlier = list->topLevelItem(member.ordered ? 0 : 1);
+        // Every list writes its dates alike, as the program writes them everywhere.
         EXPECT_EQ(earlier->text(int(member.headers.indexOf(QStringLiteral("Platí od")))),
-                  member.window == cmd::frmMajetkovaSkupina ? "01.01.2020" : member.trailingSpace ? "1.1.2020 " : "1.1.2020");
+                  member.trailingSpace ? "1.1.2020 " : "1.1.2020");
         if (member.selectsNew) {
             EXPECT_EQ(list->currentItem(), earlier);
         }
@@ -368,8 +369,7 @@ TEST_F(UnitRecords, EveryMemberListsAddsEditsAndRemovesThroughItsCollection)
             }
             const QString ended = RowTexts(w->RowOf(seededKey)).value(doColumn);
             if (answer == prompt::Answer::Yes)
-                EXPECT_EQ(ended, member.window == cmd::frmMajetkovaSkupina ? "31.07.2024"
-                                                                                       : member.trailingSpace ? "31.7.2024 " : "31.7.2024");
+                EXPECT_EQ(ended, member.trailingSpace ? "31.7.2024 " : "31.7.2024");
             else
                 EXPECT_EQ(ended, member.trailingSpace ? " " : "");
         }
@@ -844,13 +844,13 @@ TEST_F(UnitRecords, SortOfThePropertyGroupsListsAnAppendedRowInItsPlace)
     ASSERT_TRUE(w);
     add(w, member, QStringLiteral("1.1.2020"));
     ASSERT_EQ(w->List()->topLevelItemCount(), 2);
-    EXPECT_EQ(w->List()->topLevelItem(1)->text(2), "01.01.2020");
+    EXPECT_EQ(w->List()->topLevelItem(1)->text(2), "1.1.2020");
     w->List()->setCurrentItem(nullptr);
     w->cmdEdit()->setEnabled(false);
     window->MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
     ASSERT_TRUE(window->LocalMenus().Choose(QStringLiteral("mnuLocalMajSkupina"), QStringLiteral("&Setřídit")));
     ASSERT_EQ(w->List()->topLevelItemCount(), 2);
-    EXPECT_EQ(w->List()->topLevelItem(0)->text(2), "01.01.2020");
+    EXPECT_EQ(w->List()->topLevelItem(0)->text(2), "1.1.2020");
     EXPECT_EQ(w->List()->currentItem(), w->List()->topLevelItem(0));
     EXPECT_TRUE(w->cmdEdit()->isEnabled());
     EXPECT_TRUE(w->cmdRemove()->isEnabled());

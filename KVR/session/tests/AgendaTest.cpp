@@ -35,6 +35,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <archive.h>
@@ -544,6 +545,76 @@ TEST(DataFileArchive, ArchiveNameAndOwnFiles)
         EXPECT_TRUE(cDataFileArchive::IsBareName(QLatin1String(good))) << good;
 }
 
+// The backup and the restore propose the folder of the last backup; before one, or when it is
+// gone, the clerk's documents folder where the desktop gives one of its own, else the program
+// folder, never the home folder itself.
+TEST(DataFileArchive, TheBackupDialogStartsInTheLastBackupsFolderElseTheDocumentsElseTheProgramFolder)
+{
+    const QString path = NewDataFile(QStringLiteral("Byty.mdb"));
+    cAgenda agenda;
+    ASSERT_TRUE(agenda.setDAODataDB(Dao(path)));
+    QTemporaryDir desk;
+    const QString home = desk.filePath(QStringLiteral("referentka"));
+    const QString config = desk.filePath(QStringLiteral("config"));
+    const QString documents = home + QStringLiteral("/Dokumenty");
+    const QString elsewhere = desk.filePath(QStringLiteral("zalohy"));
+    ASSERT_TRUE(QDir().mkpath(home) && QDir().mkpath(config) && QDir().mkpath(elsewhere));
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", home.toUtf8());
+    qputenv("XDG_CONFIG_HOME", config.toUtf8());
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", oldHome);
+        oldConfig.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", oldConfig);
+    });
+    const auto userDirs = [&](const char* documentsDir) {
+        QFile dirs(config + QStringLiteral("/user-dirs.dirs"));
+        ASSERT_TRUE(dirs.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        dirs.write(QByteArray("XDG_DOCUMENTS_DIR=\"") + documentsDir + "\"\n");
+    };
+    const QString program = home::programFolder();
+    const struct {
+        const char* what;
+        const char* documentsDir;
+        bool documentsMade;
+        QString backupTo;   // a backup made before the dialog is looked at
+        bool backupFolderGone;
+        QString proposed;
+    } cases[] = {
+        {"documents not there", "$HOME/Dokumenty", false, QString(), false, program},
+        {"documents the home folder itself", "$HOME/", false, QString(), false, program},
+        {"documents of their own", "$HOME/Dokumenty", true, QString(), false, documents},
+        {"the last backup's folder", "$HOME/Dokumenty", true, elsewhere + QStringLiteral("/Byty.zip"), false, elsewhere},
+        {"the last backup's folder gone", "$HOME/Dokumenty", true, QString(), true, documents},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        userDirs(c.documentsDir);
+        if (c.documentsMade) {
+            ASSERT_TRUE(QDir().mkpath(documents));
+        }
+        if (!c.backupTo.isEmpty()) {
+            kvrtest::prompt().file(c.backupTo);
+            ASSERT_TRUE(agenda.Tools().ZalohaDatabaze(agenda.DataDBName()));
+        }
+        if (c.backupFolderGone) {
+            ASSERT_TRUE(QDir(elsewhere).removeRecursively());
+        }
+        for (const bool backup : {true, false}) {
+            kvrtest::prompt().clear();
+            kvrtest::prompt().file(QString());   // the dialog cancelled
+            if (backup)
+                EXPECT_FALSE(agenda.Tools().ZalohaDatabaze(agenda.DataDBName()));
+            else
+                EXPECT_FALSE(agenda.Tools().ObnovaDatabaze());
+            ASSERT_EQ(kvrtest::prompt().fileDialogs().size(), 1U);
+            EXPECT_EQ(QDir(kvrtest::prompt().fileDialogs().back().directory).absolutePath(),
+                      QDir(c.proposed).absolutePath())
+                << (backup ? "backup" : "restore");
+        }
+    }
+}
+
 TEST(DataFileArchive, BackupThenRestoreOverTheOpenAgendaBringsBackTheContent)
 {
     const QString path = NewDataFile(QStringLiteral("Byty.mdb"));
@@ -560,14 +631,9 @@ TEST(DataFileArchive, BackupThenRestoreOverTheOpenAgendaBringsBackTheContent)
     // The backup ends with a word on where the archive lies.
     EXPECT_EQ(kvrtest::prompt().texts().value(1), QStringLiteral("Archivace dokončena.\nZáloha je uložena v souboru:\n") + zip);
     EXPECT_EQ(kvrtest::prompt().shown().at(1).title, QStringLiteral("Záloha"));
-    // Proposed outside the program folder; the file dialog leaves the question to the backup.
+    // The file dialog leaves the question to the backup.
     ASSERT_FALSE(kvrtest::prompt().fileDialogs().empty());
-    const prompt::FileDialog& dialog = kvrtest::prompt().fileDialogs().back();
-    EXPECT_FALSE(dialog.confirmOverwrite);
-    const QString program = QDir(home::programFolder()).absolutePath();
-    EXPECT_FALSE(QDir(dialog.directory).absolutePath() == program
-                 || QDir(dialog.directory).absolutePath().startsWith(program + u'/'))
-        << dialog.directory.toStdString();
+    EXPECT_FALSE(kvrtest::prompt().fileDialogs().back().confirmOverwrite);
     // A backup elsewhere: the next one proposes that folder, and an existing archive is asked
     // about once.
     QTemporaryDir jinde;

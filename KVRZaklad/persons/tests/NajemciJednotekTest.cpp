@@ -81,4 +81,14 @@ TEST_F(NajemciJednotekTest, AFloorsUnitsAreReadAlone)
     EXPECT_EQ(najemci.KeDni(ids.obchod, QDate(2026, 3, 1)), std::nullopt) << "the ground floor's space is not read";
 }
 
+TEST_F(NajemciJednotekTest, AHousesUnitsAreReadAlone)
+{
+    InsertDated(QStringLiteral("Najemce"), ids.byt3, QDate(2026, 1, 1), QDate(), {{QStringLiteral("Najemnik"), ids.dvorak}});
+    cNajemciJednotek najemci;
+    ASSERT_TRUE(najemci.NactiDum(connection, ids.dum1));
+    EXPECT_EQ(najemci.KeDni(ids.byt1, QDate(2026, 12, 30)), std::optional<int>(ids.novak));
+    EXPECT_EQ(najemci.KeDni(ids.obchod, QDate(2026, 3, 1)), std::optional<int>(ids.novak)) << "every floor's units";
+    EXPECT_EQ(najemci.KeDni(ids.byt3, QDate(2026, 3, 1)), std::nullopt) << "the other house's flat is not read";
+}
+
 } // namespace

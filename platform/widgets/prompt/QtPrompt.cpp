@@ -1,9 +1,12 @@
 #include "platform/widgets/prompt/QtPrompt.h"
 
+#include "platform/core/home/ProgramFolder.h"
 #include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -66,6 +69,16 @@ QMessageBox::Icon boxIcon(Icon icon)
 QString titleOr(const QString& title, const QString& fallback)
 {
     return title.isEmpty() ? fallback : title;
+}
+
+// Never the folder the program was started from, which Qt would take: a folder named from the
+// program folder lies there, and none, or one that is not there, gives the program folder.
+QString startFolder(const QString& requested)
+{
+    QString folder = QString(requested).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (!folder.isEmpty() && QDir::isRelativePath(folder))
+        folder = home::programFile(folder);
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : home::programFolder();
 }
 
 QWidget* owner()
@@ -175,8 +188,7 @@ QString QtPrompt::fileName(const FileDialog& request, bool save)
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setLabelText(QFileDialog::Accept, save ? QStringLiteral("Uložit") : QStringLiteral("Otevřít"));
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Storno"));
-    if (!request.directory.isEmpty())
-        dialog.setDirectory(QString(request.directory).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    dialog.setDirectory(startFolder(request.directory));
     if (!request.filter.isEmpty())
         dialog.setNameFilters(qtFilter(request.filter).split(QStringLiteral(";;")));
     if (!request.defaultSuffix.isEmpty())

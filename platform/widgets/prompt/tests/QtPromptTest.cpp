@@ -1,16 +1,20 @@
 #include "platform/widgets/prompt/QtPrompt.h"
 
+#include "platform/core/home/ProgramFolder.h"
 #include "platform/testsupport/TestHome.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -22,13 +26,16 @@ using prompt::QtPrompt;
 
 namespace {
 
-// Runs the action on the dialog of type W as soon as it shows, the way a user would act on it.
+// Runs the action on the dialog of type W as soon as it shows, the way a user would act on it. The
+// polls end with the case; at a generous deadline a dialog still open is closed, so that a case
+// fails instead of hanging.
 template <class W>
 void whenShown(std::function<void(W*)> action)
 {
-    auto* timer = new QTimer;
+    auto* timer = new QTimer(kvrtest::caseScope());
     timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, action] {
+    const QDeadlineTimer deadline(std::chrono::seconds(60));
+    QObject::connect(timer, &QTimer::timeout, [timer, action, deadline] {
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             auto* dialog = qobject_cast<W*>(widget);
             if (dialog && dialog->isVisible()) {
@@ -37,6 +44,14 @@ void whenShown(std::function<void(W*)> action)
                 action(dialog);
                 return;
             }
+        }
+        if (!deadline.hasExpired())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            ADD_FAILURE() << "no expected dialog; closing " << modal->metaObject()->className();
+            modal->close();
         }
     });
     timer->start();
@@ -230,6 +245,57 @@ TEST(QtPrompt, FileDialogsReturnTheChosenPathOrNothing)
 
     whenShown<QFileDialog>([&](QFileDialog* dialog) { clickButton(dialog, QStringLiteral("Storno")); });
     EXPECT_EQ(prompt.openFileName(request), QString());
+}
+
+// A file dialog never starts in the folder the program was started from: a folder named from the
+// program folder lies there, and none, a Windows path or one not there give the program folder.
+TEST(QtPrompt, AFileDialogStartsInItsFolderElseInTheProgramFolder)
+{
+    const QString program = home::programFolder();
+    const QString sipo = home::programFile(QStringLiteral("SIPO"));
+    ASSERT_TRUE(QDir().mkpath(sipo));
+    QTemporaryDir elsewhere;
+    const struct {
+        QString asked;
+        QString shown;
+    } cases[] = {
+        {elsewhere.path(), elsewhere.path()},
+        {QStringLiteral("SIPO"), sipo},
+        {QString(), program},
+        {QStringLiteral("C:\\Data\\SIPO"), program},
+        {elsewhere.filePath(QStringLiteral("chybi")), program},
+    };
+    QtPrompt prompt;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.asked.toStdString());
+        QString shown;
+        whenShown<QFileDialog>([&](QFileDialog* dialog) {
+            shown = dialog->directory().absolutePath();
+            clickButton(dialog, QStringLiteral("Storno"));
+        });
+        EXPECT_EQ(prompt.openFileName({QString(), c.asked, QString(), QString()}), QString());
+        EXPECT_EQ(shown.toStdString(), QDir(c.shown).absolutePath().toStdString());
+    }
+}
+
+// A wait for a dialog that never came ends with its case: the next case's dialog is its own.
+TEST(QtPrompt, AWaitACaseLeftEndsWithIt)
+{
+    const auto taken = std::make_shared<bool>(false);
+    whenShown<QMessageBox>([taken](QMessageBox* box) {
+        *taken = true;
+        box->close();
+    });
+    const auto& info = *::testing::UnitTest::GetInstance()->current_test_info();
+    kvrtest::Environment between;
+    between.OnTestEnd(info);
+    between.OnTestStart(info);
+    QMessageBox next;
+    next.open();
+    QTest::qWait(100);
+    EXPECT_FALSE(*taken);
+    EXPECT_TRUE(next.isVisible());
+    next.close();
 }
 
 TEST(QtPrompt, CommonDialogFiltersBecomeQtFilters)
