@@ -49,6 +49,19 @@ QString SamplePath()
 
 } // namespace
 
+PersonRegister::Predani PersonRegister::flatPassesAtTheYearsEnd() const
+{
+    Predani p;
+    p.byt = scalar(QStringLiteral("SELECT Min(Pasport) FROM Najemce WHERE PlatiDo Is Null")).toInt();
+    p.former = scalar(QStringLiteral("SELECT Najemnik FROM Najemce WHERE Pasport = ? AND PlatiDo Is Null"), {p.byt}).toInt();
+    p.next = scalar(QStringLiteral("SELECT Min(ID) FROM Najemnici WHERE ID <> ?"), {p.former}).toInt();
+    const bool passed = p.byt && p.former && p.next
+        && execute(QStringLiteral("UPDATE Najemce SET PlatiDo = ? WHERE Pasport = ? AND PlatiDo Is Null"), {QDate(2026, 12, 31), p.byt})
+        && execute(QStringLiteral("INSERT INTO Najemce (Pasport, Najemnik, PlatiOd) VALUES (?, ?, ?)"), {p.byt, p.next, QDate(2027, 1, 1)})
+        && execute(QStringLiteral("UPDATE Pasporty SET Najemce = ? WHERE ID = ?"), {p.next, p.byt});
+    return passed ? p : Predani();
+}
+
 PersonRegister::PersonRegister() = default;
 PersonRegister::~PersonRegister() = default;
 

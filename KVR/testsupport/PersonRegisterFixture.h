@@ -48,6 +48,14 @@ protected:
     QVariant current(frmNajemnici* list, const QString& field) const;
     // The agenda opened again on its file as on a disk that can only be read; the message it gives.
     QString reopenReadOnly();
+    // The first flat rented with no end passes on 31.12.2026 from its tenant to another person,
+    // whom its passport already names; all zero when the agenda gives no such flat.
+    struct Predani {
+        int byt = 0;
+        int former = 0;
+        int next = 0;
+    };
+    Predani flatPassesAtTheYearsEnd() const;
 
     std::unique_ptr<frmMain> window;
     std::shared_ptr<cAgenda> agenda;

@@ -382,13 +382,8 @@ TEST_F(HandMadeCards, EachTypeRefusesAnUntouchedOkThenStoresAndTheArchiveFindsIt
 // one of 01/2027 with the new one.
 TEST_F(HandMadeCards, AUnitIsNamedAndProposedWithTheTenantOfThePrescriptionsMonth)
 {
-    const int byt = scalar(QStringLiteral("SELECT Min(Pasport) FROM Najemce WHERE PlatiDo Is Null")).toInt();
-    const int former = scalar(QStringLiteral("SELECT Najemnik FROM Najemce WHERE Pasport = ? AND PlatiDo Is Null"), {byt}).toInt();
-    const int next = scalar(QStringLiteral("SELECT Min(ID) FROM Najemnici WHERE ID <> ?"), {former}).toInt();
-    ASSERT_TRUE(byt && former && next);
-    ASSERT_TRUE(execute(QStringLiteral("UPDATE Najemce SET PlatiDo = ? WHERE Pasport = ? AND PlatiDo Is Null"), {QDate(2026, 12, 31), byt}));
-    ASSERT_TRUE(execute(QStringLiteral("INSERT INTO Najemce (Pasport, Najemnik, PlatiOd) VALUES (?, ?, ?)"), {byt, next, QDate(2027, 1, 1)}));
-    ASSERT_TRUE(execute(QStringLiteral("UPDATE Pasporty SET Najemce = ? WHERE ID = ?"), {next, byt}));
+    const auto [byt, former, next] = flatPassesAtTheYearsEnd();
+    ASSERT_NE(byt, 0);
     const int dum = scalar(QStringLiteral("SELECT DumID FROM sqlPasporFullPath WHERE ID = ?"), {byt}).toInt();
     const QString caption = scalar(QStringLiteral("SELECT Caption FROM Pasporty WHERE ID = ?"), {byt}).toString();
     const auto nazev = [this](int id) { return scalar(QStringLiteral("SELECT Nazev FROM sqlNajemnici WHERE ID = ?"), {id}).toString(); };
