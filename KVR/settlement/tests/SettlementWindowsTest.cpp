@@ -13,6 +13,8 @@
 #include "KVR/settlement/frmVyuctovaniDetailObdobi.h"
 #include "KVR/settlement/frmVyuctovaniNew.h"
 #include "KVR/settlement/modVyuctovani.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cPropertyFields.h"
 #include "KVR/settlement/tests/SettlementWindowsFixture.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/testsupport/PersonRegisterFixture.h"
