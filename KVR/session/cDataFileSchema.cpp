@@ -130,8 +130,14 @@ bool cDataFileSchema::CheckTriggers(jet::Database& db, const QString& fileName, 
     }
     if (foreign->isEmpty())
         return true;
-    const QString listed = kvrdata::DifferencesText(foreign->triggers + foreign->relations, kDifferencesTold);
-    const QString question = foreign->relations.isEmpty()
+    const QString listed = kvrdata::DifferencesText(foreign->triggers + foreign->relations + foreign->tables, kDifferencesTold);
+    const QString question = !foreign->tables.isEmpty()
+        ? QStringLiteral("Databáze souboru dat %1 obsahuje určení tabulek, indexy, spouště nebo vztahy, které program "
+                         "nevytvořil: %2. Při zápisu do souboru by odmítaly správné záznamy nebo počítaly, co program "
+                         "nenapsal.\n\nOpravit tabulky podle databáze programu (jejich záznamy zůstanou) a cizí indexy, "
+                         "spouště a vztahy odstranit? Jinak soubor nebude otevřen.")
+              .arg(Shown(fileName), listed)
+        : foreign->relations.isEmpty()
         ? QStringLiteral("Databáze souboru dat %1 obsahuje spouště, které program nevytvořil: %2. Spouštěly by se při "
                          "zápisu do souboru a mohly by měnit nebo mazat jeho záznamy.\n\nOdstranit je a spouště programu "
                          "vytvořit znovu? Jinak soubor nebude otevřen.")
@@ -145,8 +151,9 @@ bool cDataFileSchema::CheckTriggers(jet::Database& db, const QString& fileName, 
         datafiles::LogError(source, jet::err::Corrupt,
                             QStringLiteral("Soubor dat %1 nebyl otevřen, protože obsahuje cizí %2; zůstal beze změny. "
                                            "Obnovte jej ze zálohy.")
-                                .arg(Shown(fileName), foreign->relations.isEmpty() ? QStringLiteral("spouště")
-                                                                                   : QStringLiteral("spouště nebo vztahy")),
+                                .arg(Shown(fileName), !foreign->tables.isEmpty() ? QStringLiteral("určení tabulek nebo indexy")
+                                                      : foreign->relations.isEmpty() ? QStringLiteral("spouště")
+                                                                                     : QStringLiteral("spouště nebo vztahy")),
                             true);
         return false;
     }
@@ -157,9 +164,12 @@ bool cDataFileSchema::CheckTriggers(jet::Database& db, const QString& fileName, 
         datafiles::LogError(source, error.number,
                             error.number == jet::err::Locked
                                 ? jet::messages::writeBusy()
-                                : QStringLiteral("Cizí spouště nelze odstranit: %1. Soubor dat %2 nebyl otevřen a zůstal, "
-                                                 "jak byl; obnovte jej ze zálohy.")
-                                      .arg(error.description, Shown(fileName)),
+                                : QStringLiteral("%1: %2. Soubor dat %3 nebyl otevřen a zůstal, jak byl; obnovte jej ze "
+                                                 "zálohy.")
+                                      .arg(foreign->tables.isEmpty()
+                                               ? QStringLiteral("Cizí spouště nelze odstranit")
+                                               : QStringLiteral("Tabulky a indexy nelze uvést do podoby databáze programu"),
+                                           error.description, Shown(fileName)),
                             true);
         return false;
     }
@@ -179,7 +189,7 @@ struct RepairTexts {
 
 RepairTexts TextsOf(const kvrdata::SchemaRepairs& repairs)
 {
-    if (repairs.relations == 0 && repairs.queries == 0 && repairs.foreignTriggers == 0)
+    if (repairs.relations == 0 && repairs.queries == 0 && repairs.foreignTriggers == 0 && repairs.tables == 0)
         return {QStringLiteral(" Soubor lze jen číst, proto chybějící indexy a spouště vztahů nelze vytvořit znovu."),
                 QStringLiteral("\n\nBez indexů a spouští vztahů program neuhlídá vazby mezi záznamy ani jejich jedinečnost. "
                                "Vytvořit chybějící indexy a spouště vztahů nyní znovu?"),
@@ -189,6 +199,8 @@ RepairTexts TextsOf(const kvrdata::SchemaRepairs& repairs)
     if (repairs.missing > 0 || repairs.relations > 0 || repairs.foreignTriggers > 0)
         why << QStringLiteral("Bez vztahů, indexů a spouští databáze programu neuhlídá program vazby mezi záznamy ani jejich "
                               "jedinečnost.");
+    if (repairs.tables > 0)
+        why << QStringLiteral("S určením tabulek a indexy, které program nevytvořil, by zápis odmítal správné záznamy.");
     if (repairs.queries > 0)
         why << QStringLiteral("S uloženými dotazy, které chybí nebo se liší od dotazů programu, by program četl jiné záznamy, než má.");
     return {QStringLiteral(" Soubor lze jen číst, proto jej program nemůže uvést do podoby databáze programu. Obnovte jej ze "
