@@ -190,17 +190,10 @@ std::optional<SchemaShape> BuiltShape(int madeAt, int revision, jet::Error* erro
             *error = jet::Error{jet::err::DiskIO, QStringLiteral("Dočasnou složku nelze vytvořit: ") + folder.errorString()};
         return std::nullopt;
     }
-    const std::optional<NewDataFile> file = BuildDataFile(folder.filePath(QStringLiteral("schema.mdb")), madeAt, error);
+    const std::optional<NewDataFile> file =
+        BuildUpgradedDataFile(folder.filePath(QStringLiteral("schema.mdb")), madeAt, revision, error);
     if (!file)
         return std::nullopt;
-    if (madeAt < revision) {
-        cAgendaVerze upgrade;
-        upgrade.setDAODataDB(file->db);
-        upgrade.setRevize(madeAt);
-        upgrade.setLastRevision(revision);
-        upgrade.ProverVerziDatabaze();
-        upgrade.setDAODataDB(nullptr);
-    }
     std::optional<SchemaShape> shape = ReadShape(*file->engine, error);
     if (file->db)
         file->db->CloseDatabase();

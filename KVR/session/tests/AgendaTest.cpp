@@ -2006,6 +2006,114 @@ TEST(Agenda, AFileWithTriggersThatAreNotTheProgramsIsNotWorkedOnAsItIs)
     }
 }
 
+// What a table's statement sets otherwise than the program's, or an index it does not make, would
+// refuse the clerk's rows or compute what the program never wrote at each write: named before
+// anything is written and, on the clerk's word, put right (the table rebuilt with its rows), else
+// the file is not opened and stays as it was. Nothing of the foreign statement runs before.
+TEST(Agenda, AFileWhoseTableStatementsAreNotTheProgramsIsNotWorkedOnAsItIs)
+{
+    const auto edited = [](const QString& from, const QString& to) {
+        return QStringList{QStringLiteral("PRAGMA writable_schema = ON"),
+                           QStringLiteral("UPDATE sqlite_master SET sql = replace(sql, '%1', '%2') WHERE name = 'PrijatePlatby'")
+                               .arg(from, to)};
+    };
+    const struct {
+        const char* name;
+        QStringList change;
+        QString told;
+    } cases[] = {
+        // Every payment refused, with a false word of duplicate values.
+        {"check", edited(QStringLiteral("\"Castka\" CURRENCY,"), QStringLiteral("\"Castka\" CURRENCY CHECK (\"Castka\" < 0),")),
+         QStringLiteral("cizí kontrola hodnot sloupce PrijatePlatby.Castka")},
+        // Would stall each write for seconds.
+        {"check calling a function",
+         edited(QStringLiteral("\"Castka\" CURRENCY,"),
+                QStringLiteral("\"Castka\" CURRENCY CHECK (length(jet_space(2000000000)) > 0),")),
+         QStringLiteral("cizí kontrola hodnot sloupce PrijatePlatby.Castka")},
+        {"default", edited(QStringLiteral("\"Castka\" CURRENCY,"), QStringLiteral("\"Castka\" CURRENCY DEFAULT (jet_intdiv(1,0)),")),
+         QStringLiteral("cizí výchozí hodnota sloupce PrijatePlatby.Castka")},
+        {"collation", edited(QStringLiteral("\"RowGUID\" TEXT(32) COLLATE JETCZ"), QStringLiteral("\"RowGUID\" TEXT(32) COLLATE NOCASE")),
+         QStringLiteral("jiné řazení sloupce PrijatePlatby.RowGUID")},
+        {"link", edited(QStringLiteral("\"NajemnikID\" LONG,"),
+                        QStringLiteral("\"NajemnikID\" LONG REFERENCES Najemnici (ID) ON DELETE CASCADE,")),
+         QStringLiteral("cizí vazba na jinou tabulku sloupce PrijatePlatby.NajemnikID")},
+        {"computed column", edited(QStringLiteral("\"Import\" DATETIME)"), QStringLiteral("\"Import\" DATETIME, Zlo AS (jet_space(9)))")),
+         QStringLiteral("v tabulce PrijatePlatby je navíc počítaný sloupec Zlo")},
+        {"length check removed", edited(QStringLiteral(" CONSTRAINT \"kvrlen:Doklad\" CHECK (length(\"Doklad\") <= 10)"), QString()),
+         QStringLiteral("chybí kontrola délky textu sloupce PrijatePlatby.Doklad")},
+        {"plain index", {QStringLiteral("CREATE INDEX Zlo ON PrijatePlatby (jet_space(Castka))")},
+         QStringLiteral("cizí index tabulky PrijatePlatby na sloupci (výraz)")},
+    };
+    const QString fresh = NewDataFile(QStringLiteral("Tabulky.mdb"));
+    const QString path = kvrtest::path(QStringLiteral("Cizi tabulky.mdb"));
+    for (const auto& c : cases) {
+        for (const prompt::Answer answer : {prompt::Answer::No, prompt::Answer::Yes}) {
+            SCOPED_TRACE(std::string(c.name) + (answer == prompt::Answer::Yes ? " put right" : " kept"));
+            CopyChanged(fresh, path,
+                        {QStringLiteral("INSERT INTO Najemnici (Prijmeni) VALUES ('Nováková')"),
+                         QStringLiteral("INSERT INTO PrijatePlatby (Castka, Datum, Doklad) VALUES (-1250, #1/5/2026#, 'P1')")},
+                        c.change);
+            const QByteArray before = FileBytes(path);
+            kvrtest::prompt().clear();
+            kvrtest::prompt().answer(answer);
+            cAgenda agenda;
+            const bool opened = agenda.setDAODataDB(Dao(path));
+            const auto& shown = kvrtest::prompt().shown();
+            ASSERT_FALSE(shown.empty());
+            EXPECT_EQ(shown[0].buttons, prompt::Buttons::YesNo);
+            EXPECT_EQ(shown[0].text.toStdString(),
+                      QStringLiteral("Databáze souboru dat %1 obsahuje určení tabulek, indexy, spouště nebo vztahy, které "
+                                     "program nevytvořil: %2. Při zápisu do souboru by odmítaly správné záznamy nebo "
+                                     "počítaly, co program nenapsal.\n\nOpravit tabulky podle databáze programu (jejich "
+                                     "záznamy zůstanou) a cizí indexy, spouště a vztahy odstranit? Jinak soubor nebude "
+                                     "otevřen.")
+                          .arg(path, c.told)
+                          .toStdString());
+            if (answer == prompt::Answer::No) {
+                EXPECT_FALSE(opened);
+                EXPECT_EQ(kvrtest::prompt().texts().mid(1).join(u'|'),
+                          QStringLiteral("Soubor dat %1 nebyl otevřen, protože obsahuje cizí určení tabulek nebo indexy; "
+                                         "zůstal beze změny. Obnovte jej ze zálohy.\n\n(KVR.cDataFileSchema.CheckTriggers, "
+                                         "chyba 3049)")
+                              .arg(path));
+                EXPECT_EQ(FileBytes(path), before);
+                continue;
+            }
+            ASSERT_TRUE(opened) << Told();
+            EXPECT_EQ(shown.size(), 1u) << Told();
+            // The payments are kept and the program's writes go through as the program wrote them.
+            EXPECT_TRUE(agenda.DAODataDB()->Execute(QStringLiteral("INSERT INTO PrijatePlatby (Castka) VALUES (300)")));
+            EXPECT_EQ(Scalar(*agenda.DAODataDB(), QStringLiteral("SELECT Sum(Castka) FROM PrijatePlatby")).toDouble(), -950.0);
+            EXPECT_EQ(Scalar(*agenda.DAODataDB(), QStringLiteral("SELECT Doklad FROM PrijatePlatby WHERE Castka < 0")).toString(),
+                      QStringLiteral("P1"));
+            agenda.setDAODataDB(nullptr);
+            EXPECT_EQ(Differences(path), QStringList());
+        }
+    }
+}
+
+// A file that can only be read runs no statement of it: it opens for reading, and the clerk reads
+// what is foreign and that the file is to be restored.
+TEST(Agenda, AFileThatCanOnlyBeReadWithAForeignTableStatementOpensWithTheAdviceToRestoreIt)
+{
+    const QString path = NewDataFile(QStringLiteral("Cizi tabulka jen cteni.mdb"));
+    RunNative(path, {QStringLiteral("PRAGMA writable_schema = ON"),
+                     QStringLiteral("UPDATE sqlite_master SET sql = replace(sql, '\"Castka\" CURRENCY,', '\"Castka\" CURRENCY "
+                                    "CHECK (\"Castka\" < 0),') WHERE name = 'PrijatePlatby'")});
+    jet::Database::setWriteCheck([path](const QString& file) { return file == path ? EOPNOTSUPP : 0; });
+    cAgenda agenda;
+    const bool opened = agenda.setDAODataDB(Dao(path));
+    jet::Database::setWriteCheck({});
+    ASSERT_TRUE(opened) << Told();
+    const QStringList texts = kvrtest::prompt().texts();
+    ASSERT_EQ(texts.size(), 2) << Told();
+    EXPECT_EQ(texts[0].toStdString(), QStringLiteral("Databáze souboru dat %1 neodpovídá databázi programu: cizí kontrola "
+                                                     "hodnot sloupce PrijatePlatby.Castka. Soubor lze jen číst, proto jej "
+                                                     "program nemůže uvést do podoby databáze programu. Obnovte jej ze zálohy.")
+                                          .arg(path)
+                                          .toStdString());
+}
+
 // A file that can only be read runs no trigger: it opens for reading, and the clerk reads what is
 // foreign and that the file is to be restored.
 TEST(Agenda, AFileThatCanOnlyBeReadWithAForeignTriggerOpensWithTheAdviceToRestoreIt)
