@@ -38,6 +38,32 @@ QString LacksTables(const QString& fileName, const QStringList& tables)
              tables.join(QStringLiteral(", ")));
 }
 
+// The question on what the file holds that the program did not make: %1 the file, %2 the list.
+QString ForeignQuestion(const kvrdata::ForeignTriggersFound& foreign)
+{
+    if (!foreign.tables.isEmpty())
+        return QStringLiteral("Databáze souboru dat %1 obsahuje určení tabulek, indexy, spouště nebo vztahy, které program "
+                              "nevytvořil: %2. Při zápisu do souboru by odmítaly správné záznamy nebo počítaly, co program "
+                              "nenapsal.\n\nOpravit tabulky podle databáze programu (jejich záznamy zůstanou) a cizí indexy, "
+                              "spouště a vztahy odstranit? Jinak soubor nebude otevřen.");
+    if (foreign.relations.isEmpty())
+        return QStringLiteral("Databáze souboru dat %1 obsahuje spouště, které program nevytvořil: %2. Spouštěly by se při "
+                              "zápisu do souboru a mohly by měnit nebo mazat jeho záznamy.\n\nOdstranit je a spouště programu "
+                              "vytvořit znovu? Jinak soubor nebude otevřen.");
+    return QStringLiteral("Databáze souboru dat %1 obsahuje spouště nebo vztahy, které program nevytvořil: %2. Spouště "
+                          "vztahů by program vytvořil při převodu souboru na novou revizi; spouštěly by se při zápisu do "
+                          "souboru a mohly by měnit nebo mazat jeho záznamy.\n\nOdstranit je a spouště i vztahy programu "
+                          "vytvořit znovu? Jinak soubor nebude otevřen.");
+}
+
+// What the file holds of its own, as the refusal names it ("obsahuje cizí spouště").
+QString ForeignKinds(const kvrdata::ForeignTriggersFound& foreign)
+{
+    if (!foreign.tables.isEmpty())
+        return QStringLiteral("určení tabulek nebo indexy");
+    return foreign.relations.isEmpty() ? QStringLiteral("spouště") : QStringLiteral("spouště nebo vztahy");
+}
+
 QString RevisionsText(const QList<int>& revisions)
 {
     QStringList numbers;
@@ -131,29 +157,12 @@ bool cDataFileSchema::CheckTriggers(jet::Database& db, const QString& fileName, 
     if (foreign->isEmpty())
         return true;
     const QString listed = kvrdata::DifferencesText(foreign->triggers + foreign->relations + foreign->tables, kDifferencesTold);
-    const QString question = !foreign->tables.isEmpty()
-        ? QStringLiteral("Databáze souboru dat %1 obsahuje určení tabulek, indexy, spouště nebo vztahy, které program "
-                         "nevytvořil: %2. Při zápisu do souboru by odmítaly správné záznamy nebo počítaly, co program "
-                         "nenapsal.\n\nOpravit tabulky podle databáze programu (jejich záznamy zůstanou) a cizí indexy, "
-                         "spouště a vztahy odstranit? Jinak soubor nebude otevřen.")
-              .arg(Shown(fileName), listed)
-        : foreign->relations.isEmpty()
-        ? QStringLiteral("Databáze souboru dat %1 obsahuje spouště, které program nevytvořil: %2. Spouštěly by se při "
-                         "zápisu do souboru a mohly by měnit nebo mazat jeho záznamy.\n\nOdstranit je a spouště programu "
-                         "vytvořit znovu? Jinak soubor nebude otevřen.")
-              .arg(Shown(fileName), listed)
-        : QStringLiteral("Databáze souboru dat %1 obsahuje spouště nebo vztahy, které program nevytvořil: %2. Spouště "
-                         "vztahů by program vytvořil při převodu souboru na novou revizi; spouštěly by se při zápisu do "
-                         "souboru a mohly by měnit nebo mazat jeho záznamy.\n\nOdstranit je a spouště i vztahy programu "
-                         "vytvořit znovu? Jinak soubor nebude otevřen.")
-              .arg(Shown(fileName), listed);
+    const QString question = ForeignQuestion(*foreign).arg(Shown(fileName), listed);
     if (prompt::msgBox(question, prompt::Buttons::YesNo, prompt::Icon::Question) != prompt::Answer::Yes) {
         datafiles::LogError(source, jet::err::Corrupt,
                             QStringLiteral("Soubor dat %1 nebyl otevřen, protože obsahuje cizí %2; zůstal beze změny. "
                                            "Obnovte jej ze zálohy.")
-                                .arg(Shown(fileName), !foreign->tables.isEmpty() ? QStringLiteral("určení tabulek nebo indexy")
-                                                      : foreign->relations.isEmpty() ? QStringLiteral("spouště")
-                                                                                     : QStringLiteral("spouště nebo vztahy")),
+                                .arg(Shown(fileName), ForeignKinds(*foreign)),
                             true);
         return false;
     }

@@ -535,7 +535,7 @@ TEST(DataFileArchive, ArchiveNameAndOwnFiles)
     EXPECT_EQ(cDataFileArchive::ArchiveName(QStringLiteral("/data/Byty.mdb"), QDate(2003, 5, 14)),
               QStringLiteral("Byty_030514.zip"));
     EXPECT_EQ(cDataFileArchive::ArchiveName(QString(), QDate(2026, 12, 17)), QStringLiteral("_261217.zip"));
-    for (const char* own : {"KVR.MDB", "kvr.mdb", "Vzor.MDB", "sestavy.mdb", "ConnectDouble.mdb", "CONNECTDOUBLE.MDB"})
+    for (const char* own : {"KVR.MDB", "kvr.mdb", "Vzor.MDB", "vzor0.mdb", "sestavy.mdb", "ConnectDouble.mdb", "CONNECTDOUBLE.MDB"})
         EXPECT_TRUE(cDataFileArchive::IsProgramFile(QLatin1String(own))) << own;
     EXPECT_FALSE(cDataFileArchive::IsProgramFile(QStringLiteral("Byty.mdb")));
     for (const char* bad : {"../x.mdb", "/tmp/x.mdb", "a/b.mdb", "a\\b.mdb", "..", "C:x.mdb", "", "a\nb.mdb", "a\tb.mdb",
@@ -1052,6 +1052,12 @@ TEST(DataFileArchive, RestoreRefusesWhatTheProgramCannotOpenAndKeepsTheWorkingFi
          mismatch.arg(current) + QStringLiteral("cizí spoušť Uklid na tabulce PrijatePlatby. Obnova nebyla provedena.")},
         {"unique index dropped", {QStringLiteral("DROP INDEX \"kvrix:Ukoly:RowGUID\"")}, {},
          mismatch.arg(current) + QStringLiteral("chybí jedinečný index tabulky Ukoly na sloupci RowGUID. Obnova nebyla provedena.")},
+        {"foreign check", {QStringLiteral("PRAGMA writable_schema = ON"),
+                           QStringLiteral("UPDATE sqlite_master SET sql = replace(sql, '\"Castka\" CURRENCY,', '\"Castka\" "
+                                          "CURRENCY CHECK (jet_intdiv(1, 0) = 0),') WHERE name = 'PrijatePlatby'")}, {},
+         mismatch.arg(current) + QStringLiteral("cizí kontrola hodnot sloupce PrijatePlatby.Castka. Obnova nebyla provedena.")},
+        {"foreign plain index", {QStringLiteral("CREATE INDEX Zlo ON Najemnici (Prijmeni)")}, {},
+         mismatch.arg(current) + QStringLiteral("cizí index tabulky Najemnici na sloupci Prijmeni. Obnova nebyla provedena.")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
