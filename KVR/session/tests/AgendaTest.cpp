@@ -1932,6 +1932,29 @@ void CopyChanged(const QString& fresh, const QString& path, const QStringList& r
     RunNative(path, change);
 }
 
+// `path` made a copy of `fresh` with a tenant and her payment of 1 250 Kč, changed by `change`,
+// and opened by `agenda` with the clerk asked `question` first and answering `answer`: whether it
+// opened; `before` the file's bytes before.
+bool OpenChangedCopy(cAgenda& agenda, const QString& fresh, const QString& path, const QStringList& change,
+                     const QString& question, prompt::Answer answer, QByteArray* before)
+{
+    CopyChanged(fresh, path,
+                {QStringLiteral("INSERT INTO Najemnici (Prijmeni) VALUES ('Nováková')"),
+                 QStringLiteral("INSERT INTO PrijatePlatby (Castka, Datum, Doklad) VALUES (1250, #1/5/2026#, 'P1')")},
+                change);
+    *before = FileBytes(path);
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(answer);
+    const bool opened = agenda.setDAODataDB(Dao(path));
+    const auto& shown = kvrtest::prompt().shown();
+    EXPECT_FALSE(shown.empty());
+    if (!shown.empty()) {
+        EXPECT_EQ(shown[0].buttons, prompt::Buttons::YesNo);
+        EXPECT_EQ(shown[0].text.toStdString(), question.toStdString());
+    }
+    return opened;
+}
+
 } // namespace
 
 // A trigger the program did not make would run at the program's writes: the file is not written
@@ -1968,23 +1991,16 @@ TEST(Agenda, AFileWithTriggersThatAreNotTheProgramsIsNotWorkedOnAsItIs)
     for (const auto& c : cases) {
         for (const prompt::Answer answer : {prompt::Answer::No, prompt::Answer::Yes}) {
             SCOPED_TRACE(std::string(c.name) + (answer == prompt::Answer::Yes ? " dropped" : " kept"));
-            CopyChanged(fresh, path,
-                        {QStringLiteral("INSERT INTO Najemnici (Prijmeni) VALUES ('Nováková')"),
-                         QStringLiteral("INSERT INTO PrijatePlatby (Castka, Datum) VALUES (1250, #1/5/2026#)")},
-                        c.change);
-            const QByteArray before = FileBytes(path);
-            kvrtest::prompt().clear();
-            kvrtest::prompt().answer(answer);
+            QByteArray before;
             cAgenda agenda;
-            const bool opened = agenda.setDAODataDB(Dao(path));
+            const bool opened = OpenChangedCopy(
+                agenda, fresh, path, c.change,
+                QStringLiteral("Databáze souboru dat %1 obsahuje spouště, které program nevytvořil: %2. Spouštěly by se při "
+                               "zápisu do souboru a mohly by měnit nebo mazat jeho záznamy.\n\nOdstranit je a spouště "
+                               "programu vytvořit znovu? Jinak soubor nebude otevřen.")
+                    .arg(path, c.told),
+                answer, &before);
             const auto& shown = kvrtest::prompt().shown();
-            ASSERT_FALSE(shown.empty());
-            EXPECT_EQ(shown[0].buttons, prompt::Buttons::YesNo);
-            EXPECT_EQ(shown[0].text,
-                      QStringLiteral("Databáze souboru dat %1 obsahuje spouště, které program nevytvořil: %2. Spouštěly by se "
-                                     "při zápisu do souboru a mohly by měnit nebo mazat jeho záznamy.\n\nOdstranit je a "
-                                     "spouště programu vytvořit znovu? Jinak soubor nebude otevřen.")
-                          .arg(path, c.told));
             if (answer == prompt::Answer::No) {
                 EXPECT_FALSE(opened);
                 EXPECT_TRUE(agenda.DataDBName().isEmpty());
@@ -2055,26 +2071,17 @@ TEST(Agenda, AFileWhoseTableStatementsAreNotTheProgramsIsNotWorkedOnAsItIs)
     for (const auto& c : cases) {
         for (const prompt::Answer answer : {prompt::Answer::No, prompt::Answer::Yes}) {
             SCOPED_TRACE(std::string(c.name) + (answer == prompt::Answer::Yes ? " put right" : " kept"));
-            CopyChanged(fresh, path,
-                        {QStringLiteral("INSERT INTO Najemnici (Prijmeni) VALUES ('Nováková')"),
-                         QStringLiteral("INSERT INTO PrijatePlatby (Castka, Datum, Doklad) VALUES (-1250, #1/5/2026#, 'P1')")},
-                        c.change);
-            const QByteArray before = FileBytes(path);
-            kvrtest::prompt().clear();
-            kvrtest::prompt().answer(answer);
+            QByteArray before;
             cAgenda agenda;
-            const bool opened = agenda.setDAODataDB(Dao(path));
+            const bool opened = OpenChangedCopy(
+                agenda, fresh, path, c.change,
+                QStringLiteral("Databáze souboru dat %1 obsahuje určení tabulek, indexy, spouště nebo vztahy, které program "
+                               "nevytvořil: %2. Při zápisu do souboru by odmítaly správné záznamy nebo počítaly, co program "
+                               "nenapsal.\n\nOpravit tabulky podle databáze programu (jejich záznamy zůstanou) a cizí "
+                               "indexy, spouště a vztahy odstranit? Jinak soubor nebude otevřen.")
+                    .arg(path, c.told),
+                answer, &before);
             const auto& shown = kvrtest::prompt().shown();
-            ASSERT_FALSE(shown.empty());
-            EXPECT_EQ(shown[0].buttons, prompt::Buttons::YesNo);
-            EXPECT_EQ(shown[0].text.toStdString(),
-                      QStringLiteral("Databáze souboru dat %1 obsahuje určení tabulek, indexy, spouště nebo vztahy, které "
-                                     "program nevytvořil: %2. Při zápisu do souboru by odmítaly správné záznamy nebo "
-                                     "počítaly, co program nenapsal.\n\nOpravit tabulky podle databáze programu (jejich "
-                                     "záznamy zůstanou) a cizí indexy, spouště a vztahy odstranit? Jinak soubor nebude "
-                                     "otevřen.")
-                          .arg(path, c.told)
-                          .toStdString());
             if (answer == prompt::Answer::No) {
                 EXPECT_FALSE(opened);
                 EXPECT_EQ(kvrtest::prompt().texts().mid(1).join(u'|'),
@@ -2089,8 +2096,8 @@ TEST(Agenda, AFileWhoseTableStatementsAreNotTheProgramsIsNotWorkedOnAsItIs)
             EXPECT_EQ(shown.size(), 1u) << Told();
             // The payments are kept and the program's writes go through as the program wrote them.
             EXPECT_TRUE(agenda.DAODataDB()->Execute(QStringLiteral("INSERT INTO PrijatePlatby (Castka) VALUES (300)")));
-            EXPECT_EQ(Scalar(*agenda.DAODataDB(), QStringLiteral("SELECT Sum(Castka) FROM PrijatePlatby")).toDouble(), -950.0);
-            EXPECT_EQ(Scalar(*agenda.DAODataDB(), QStringLiteral("SELECT Doklad FROM PrijatePlatby WHERE Castka < 0")).toString(),
+            EXPECT_EQ(Scalar(*agenda.DAODataDB(), QStringLiteral("SELECT Sum(Castka) FROM PrijatePlatby")).toDouble(), 1550.0);
+            EXPECT_EQ(Scalar(*agenda.DAODataDB(), QStringLiteral("SELECT Doklad FROM PrijatePlatby WHERE Castka > 1000")).toString(),
                       QStringLiteral("P1"));
             agenda.setDAODataDB(nullptr);
             EXPECT_EQ(Differences(path), QStringList());
@@ -2098,48 +2105,49 @@ TEST(Agenda, AFileWhoseTableStatementsAreNotTheProgramsIsNotWorkedOnAsItIs)
     }
 }
 
-// A file that can only be read runs no statement of it: it opens for reading, and the clerk reads
-// what is foreign and that the file is to be restored.
-TEST(Agenda, AFileThatCanOnlyBeReadWithAForeignTableStatementOpensWithTheAdviceToRestoreIt)
-{
-    const QString path = NewDataFile(QStringLiteral("Cizi tabulka jen cteni.mdb"));
-    RunNative(path, {QStringLiteral("PRAGMA writable_schema = ON"),
-                     QStringLiteral("UPDATE sqlite_master SET sql = replace(sql, '\"Castka\" CURRENCY,', '\"Castka\" CURRENCY "
-                                    "CHECK (\"Castka\" < 0),') WHERE name = 'PrijatePlatby'")});
-    jet::Database::setWriteCheck([path](const QString& file) { return file == path ? EOPNOTSUPP : 0; });
-    cAgenda agenda;
-    const bool opened = agenda.setDAODataDB(Dao(path));
-    jet::Database::setWriteCheck({});
-    ASSERT_TRUE(opened) << Told();
-    const QStringList texts = kvrtest::prompt().texts();
-    ASSERT_EQ(texts.size(), 2) << Told();
-    EXPECT_EQ(texts[0].toStdString(), QStringLiteral("Databáze souboru dat %1 neodpovídá databázi programu: cizí kontrola "
-                                                     "hodnot sloupce PrijatePlatby.Castka. Soubor lze jen číst, proto jej "
-                                                     "program nemůže uvést do podoby databáze programu. Obnovte jej ze zálohy.")
-                                          .arg(path)
-                                          .toStdString());
-}
-
-// A file that can only be read runs no trigger: it opens for reading, and the clerk reads what is
-// foreign and that the file is to be restored.
+// A file that can only be read runs no trigger and no statement of its tables: it opens for
+// reading, and the clerk reads what is foreign and that the file is to be restored.
 TEST(Agenda, AFileThatCanOnlyBeReadWithAForeignTriggerOpensWithTheAdviceToRestoreIt)
 {
-    const QString path = NewDataFile(QStringLiteral("Cizi jen cteni.mdb"));
-    RunNative(path, {QStringLiteral("CREATE TRIGGER zlo AFTER INSERT ON PrijatePlatby BEGIN DELETE FROM Najemnici; END")});
-    ASSERT_EQ(Differences(path).size(), 1);
-    jet::Database::setWriteCheck([path](const QString& file) { return file == path ? EOPNOTSUPP : 0; });
-    cAgenda agenda;
-    const bool opened = agenda.setDAODataDB(Dao(path));
-    jet::Database::setWriteCheck({});
-    ASSERT_TRUE(opened) << Told();
-    const QStringList texts = kvrtest::prompt().texts();
-    ASSERT_EQ(texts.size(), 2) << Told();
-    EXPECT_EQ(texts[0].toStdString(), QStringLiteral("Databáze souboru dat %1 neodpovídá databázi programu: cizí spoušť zlo "
-                                                     "na tabulce PrijatePlatby. Soubor lze jen číst, proto jej program nemůže "
-                                                     "uvést do podoby databáze programu. Obnovte jej ze zálohy.")
-                                          .arg(path)
-                                          .toStdString());
-    EXPECT_FALSE(TriggerSql(path, QStringLiteral("zlo")).isEmpty());
+    const struct {
+        const char* name;
+        QStringList change;
+        QString told;
+        QString kept;   // of the file's schema
+    } cases[] = {
+        {"trigger", {QStringLiteral("CREATE TRIGGER zlo AFTER INSERT ON PrijatePlatby BEGIN DELETE FROM Najemnici; END")},
+         QStringLiteral("cizí spoušť zlo na tabulce PrijatePlatby"), QStringLiteral("CREATE TRIGGER zlo")},
+        {"table statement",
+         {QStringLiteral("PRAGMA writable_schema = ON"),
+          QStringLiteral("UPDATE sqlite_master SET sql = replace(sql, '\"Castka\" CURRENCY,', '\"Castka\" CURRENCY CHECK "
+                         "(\"Castka\" < 0),') WHERE name = 'PrijatePlatby'")},
+         QStringLiteral("cizí kontrola hodnot sloupce PrijatePlatby.Castka"), QStringLiteral("CHECK (\"Castka\" < 0)")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = NewDataFile(QStringLiteral("Cizi jen cteni %1.mdb").arg(QLatin1String(c.name)));
+        RunNative(path, c.change);
+        ASSERT_EQ(Differences(path), QStringList{c.told});
+        kvrtest::prompt().clear();
+        jet::Database::setWriteCheck([path](const QString& file) { return file == path ? EOPNOTSUPP : 0; });
+        cAgenda agenda;
+        const bool opened = agenda.setDAODataDB(Dao(path));
+        jet::Database::setWriteCheck({});
+        ASSERT_TRUE(opened) << Told();
+        const QStringList texts = kvrtest::prompt().texts();
+        ASSERT_EQ(texts.size(), 2) << Told();
+        EXPECT_EQ(texts[0].toStdString(), QStringLiteral("Databáze souboru dat %1 neodpovídá databázi programu: %2. Soubor lze "
+                                                         "jen číst, proto jej program nemůže uvést do podoby databáze programu. "
+                                                         "Obnovte jej ze zálohy.")
+                                              .arg(path, c.told)
+                                              .toStdString());
+        agenda.setDAODataDB(nullptr);
+        auto db = jet::Database::open(path);
+        ASSERT_TRUE(db);
+        auto still = db->queryNative(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE instr(sql, ?) > 0"), {c.kept});
+        ASSERT_TRUE(still && still->next());
+        EXPECT_EQ(still->value(0).toInt(), 1);
+    }
 }
 
 // The relations and saved queries a file should hold are the program's, not what the file's own

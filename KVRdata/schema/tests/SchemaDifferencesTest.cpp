@@ -36,6 +36,19 @@ protected:
         return path;
     }
 
+    // A copy of `fresh` changed by native statements outside the program.
+    static QString changedCopy(const QString& fresh, const QStringList& statements)
+    {
+        const QString copy = kvrtest::path(QStringLiteral("zmeneny.mdb"));
+        QFile::remove(copy);
+        EXPECT_TRUE(QFile::copy(fresh, copy));
+        const auto db = jet::Database::open(copy);
+        EXPECT_TRUE(db);
+        for (const QString& sql : statements)
+            EXPECT_TRUE(db && db->executeNative(sql)) << sql.toStdString() << ": " << db->lastError().description.toStdString();
+        return copy;
+    }
+
     static QStringList differences(const QString& path, int revision)
     {
         const auto db = jet::Database::open(path);
@@ -105,15 +118,7 @@ TEST_F(SchemaDifferencesTest, WhatWasChangedBehindTheProgramsBackIsNamed)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString copy = kvrtest::path(QStringLiteral("zmeneny.mdb"));
-        QFile::remove(copy);
-        ASSERT_TRUE(QFile::copy(fresh, copy));
-        {
-            const auto db = jet::Database::open(copy);
-            ASSERT_TRUE(db);
-            for (const QString& sql : c.change.split(u'\n'))
-                ASSERT_TRUE(db->executeNative(sql)) << db->lastError().description.toStdString();
-        }
+        const QString copy = changedCopy(fresh, c.change.split(u'\n'));
         const QStringList found = differences(copy, cAgendaVerze::CurrentRevision);
         EXPECT_TRUE(found.contains(c.told)) << found.join(u'\n').toStdString();
     }
@@ -188,26 +193,16 @@ TEST_F(SchemaDifferencesTest, WhatATablesStatementSetsOtherwiseIsNamedAndPutRigh
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString copy = kvrtest::path(QStringLiteral("zmeneny.mdb"));
-        QFile::remove(copy);
-        ASSERT_TRUE(QFile::copy(fresh, copy));
-        {
-            const auto db = jet::Database::open(copy);
-            ASSERT_TRUE(db);
-            ASSERT_TRUE(db->executeNative(QStringLiteral("INSERT INTO PrijatePlatby (Castka, Doklad) VALUES (1250, 'P1')")));
-            ASSERT_TRUE(db->executeNative(QStringLiteral("INSERT INTO Ukoly (Popis) VALUES ('Revize kotle')")));
-            if (c.from.isEmpty()) {
-                for (const QString& sql : c.to.split(u'\n'))
-                    ASSERT_TRUE(db->executeNative(sql)) << db->lastError().description.toStdString();
-            } else {
-                // As a crafted file holds it: written over the engine's own text.
-                ASSERT_TRUE(db->executeNative(QStringLiteral("PRAGMA writable_schema = ON")));
-                ASSERT_TRUE(db->executeNative(QStringLiteral("UPDATE sqlite_master SET sql = replace(sql, ?, ?) WHERE "
-                                                             "type = 'table' AND name = ? AND instr(sql, ?) > 0"),
-                                              {c.from, c.to, c.table, c.from}));
-                ASSERT_EQ(db->changes(), 1);
-            }
-        }
+        QStringList change{QStringLiteral("INSERT INTO PrijatePlatby (Castka, Doklad) VALUES (1250, 'P1')"),
+                           QStringLiteral("INSERT INTO Ukoly (Popis) VALUES ('Revize kotle')")};
+        // As a crafted file holds it: written over the engine's own text.
+        if (c.from.isEmpty())
+            change << c.to.split(u'\n');
+        else
+            change << QStringLiteral("PRAGMA writable_schema = ON")
+                   << QStringLiteral("UPDATE sqlite_master SET sql = replace(sql, '%1', '%2') WHERE type = 'table' AND name = '%3'")
+                          .arg(c.from, c.to, c.table);
+        const QString copy = changedCopy(fresh, change);
         EXPECT_EQ(differences(copy, cAgendaVerze::CurrentRevision).join(u'|').toStdString(), c.told.toStdString());
         {
             const auto db = jet::Database::open(copy);
