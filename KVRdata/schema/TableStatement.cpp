@@ -1,5 +1,7 @@
 #include "KVRdata/schema/TableStatement.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace kvrdata {
@@ -58,7 +60,11 @@ QList<Token> Tokens(const QString& sql)
             QString name = sql.mid(i + 1, std::max<qsizetype>(0, end - i - 2));
             if (close != u']')
                 name.replace(QString(2, close), QString(close));
-            tokens.append({u'"' + name.toLower().replace(u'"', QLatin1String("\"\"")) + u'"', false, name});
+            // A name of letters and digits reads as the same bare; any other keeps its quotes.
+            static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+            tokens.append({plain.match(name).hasMatch() ? name.toLower()
+                                                        : u'"' + name.toLower().replace(u'"', QLatin1String("\"\"")) + u'"',
+                           false, name});
             i = end;
         } else if (IsWordChar(c)) {
             qsizetype end = i;
@@ -67,8 +73,11 @@ QList<Token> Tokens(const QString& sql)
             tokens.append({sql.mid(i, end - i).toLower(), true, sql.mid(i, end - i)});
             i = end;
         } else {
-            tokens.append({QString(c), false, {}});
-            ++i;
+            static const QStringList pairs{QStringLiteral("<="), QStringLiteral(">="), QStringLiteral("<>"), QStringLiteral("!="),
+                                           QStringLiteral("=="), QStringLiteral("||"), QStringLiteral("<<"), QStringLiteral(">>")};
+            const qsizetype length = pairs.contains(sql.mid(i, 2)) ? 2 : 1;
+            tokens.append({sql.mid(i, length), false, {}});
+            i += length;
         }
     }
     return tokens;
@@ -107,6 +116,9 @@ QString ClauseStart(const QList<Token>& tokens, qsizetype at, const QString& cur
         return {};
     if (word == QLatin1String("foreign"))
         return QStringLiteral("references");
+    // FOREIGN KEY (...) REFERENCES goes on as one clause.
+    if (word == QLatin1String("references") && current == QLatin1String("references"))
+        return {};
     return starts.contains(word) ? word : QString();
 }
 
@@ -186,6 +198,24 @@ QList<QList<Token>> Definitions(const QList<Token>& tokens, qsizetype* end)
     return definitions;
 }
 
+// What the words before the columns make of the table besides its name: a virtual table and its
+// module, a temporary one.
+QString Kind(const QList<Token>& tokens)
+{
+    QStringList kind;
+    bool module = false;
+    for (const Token& token : tokens) {
+        if (token.text == QLatin1String("("))
+            break;
+        module = module || (token.word && token.text == QLatin1String("using"));
+        if (module
+            || (token.word && (token.text == QLatin1String("virtual") || token.text == QLatin1String("temp")
+                               || token.text == QLatin1String("temporary"))))
+            kind << token.text;
+    }
+    return kind.join(u' ');
+}
+
 bool IsTableConstraint(const QList<Token>& definition)
 {
     static const QStringList words{QStringLiteral("constraint"), QStringLiteral("primary"), QStringLiteral("unique"),
@@ -210,12 +240,7 @@ TableStatement::TableStatement(const QString& sql)
         columns_.insert(name.toLower(), Column{name, Clauses(definition, 1)});
     }
     std::sort(constraints_.begin(), constraints_.end(), [](const Clause& a, const Clause& b) { return a.text < b.text; });
-    tail_ = Joined(tokens, end);
-}
-
-QString TableStatement::Normalised(const QString& sql)
-{
-    return Joined(Tokens(sql));
+    tail_ = (Kind(tokens) + u' ' + Joined(tokens, end)).trimmed();
 }
 
 QString TableStatement::IndexDefinition(const QString& sql)

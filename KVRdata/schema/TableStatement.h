@@ -1,8 +1,9 @@
 #pragma once
 // A table's CREATE statement as the engine keeps it, read into what it decides of the table: each
 // column's clauses (checks, default, collation, key, link to another table, computed value...)
-// and the table's own constraints, in a form that leaves out how the text was written (quotes,
-// letter case of names and words, spaces, the order of columns, the columns a later step added).
+// and the table's own constraints, in a form that leaves out how the text was written (quotes
+// of plain names, letter case of names and words, spaces, comments, the order of columns, the
+// columns a later step added). Literals stay as written.
 // Only read, never run: a crafted statement's functions are not called.
 #include <QMap>
 #include <QString>
@@ -30,12 +31,10 @@ public:
     // By the name in lower case.
     const QMap<QString, Column>& columns() const { return columns_; }
     const QList<Clause>& constraints() const { return constraints_; }
-    // What follows the columns (WITHOUT ROWID, STRICT), normalised.
+    // What follows the columns (WITHOUT ROWID, STRICT) and what the words before them make of the
+    // table (VIRTUAL ... USING a module), normalised.
     const QString& tail() const { return tail_; }
 
-    // The text in one form: names and words in lower case, a quoted name quoted alike, one space
-    // between tokens; literals as written.
-    static QString Normalised(const QString& sql);
     // An index's statement from its column list on, normalised: what it orders and which rows.
     static QString IndexDefinition(const QString& sql);
 
