@@ -284,7 +284,8 @@ bool HasIndex(const SchemaShape& shape, const SchemaIndex& index)
     const QString definition = TableStatement::IndexDefinition(index.sql);
     for (auto found = shape.indexes.constFind(index.key()); found != shape.indexes.constEnd() && found.key() == index.key();
          ++found)
-        if (index.sql.isEmpty() || found->sql.isEmpty() || TableStatement::IndexDefinition(found->sql) == definition)
+        // One the engine makes for a table's keys is judged with the table's statement.
+        if (index.sql.isEmpty() || (!found->sql.isEmpty() && TableStatement::IndexDefinition(found->sql) == definition))
             return true;
     return false;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // What sets a file that calls itself a data file of a revision apart from the data file this
-// program makes for that revision: its tables, their columns and unique indexes, the relations
-// and saved queries of its catalogue, and its triggers. A file that differs would fail in the
+// program makes for that revision: its tables, their columns, what their statements set (checks,
+// defaults, collations, links, computed columns) and their indexes, the relations and saved
+// queries of its catalogue, and its triggers. A file that differs would fail in the
 // upgrade steps or the windows, or run statements the program never wrote, so a restore refuses it.
 #include "platform/core/jet/JetTypes.h"
 
@@ -16,11 +17,13 @@ class Database;
 namespace kvrdata {
 
 // The differences in Czech, one a line ("chybí tabulka Najemnici", "chybí jedinečný index tabulky
-// Ukoly na sloupci RowGUID", "cizí spoušť X na tabulce Y", "chybí vztah X"...); empty when the
+// Ukoly na sloupci RowGUID", "cizí kontrola hodnot sloupce PrijatePlatby.Castka", "cizí index
+// tabulky Najemnici na sloupci Jmeno", "cizí spoušť X na tabulce Y", "chybí vztah X"...); empty when the
 // file matches. A table of `addedAtOpening` (which the program makes itself when it opens a file
 // without it) may be missing. Relations, saved queries and triggers are the program's when its
 // file has them by name and body, whatever the file's catalogue says of itself; a file upgraded
-// from a revision older than the template's base keeps the relations those steps made. nullopt
+// from a revision older than the template's base keeps the relations, table statements and
+// indexes those steps made (read from the shipped vzor0.mdb, else built once per run). nullopt
 // with the error when the program's own schema of `revision` cannot be made.
 std::optional<QStringList> SchemaDifferences(jet::Database& db, int revision, const QStringList& addedAtOpening = {},
                                              jet::Error* error = nullptr);
