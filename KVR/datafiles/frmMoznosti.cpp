@@ -349,6 +349,13 @@ QWidget* frmMoznosti::PageUpominky()
     promileRow->addWidget(new QLabel(QStringLiteral("‰ dlužné částky za každý den prodlení"), penale));
     promileRow->addStretch(1);
     penaleForm->addRow(QStringLiteral("Sazba:"), promileRow);
+    ucTextBox* minimum = BoundBox(cPoplatekZProdleni::NastaveniMinimum(), "txtPenaleMinimum", 10);
+    greyed(minimum, cPoplatekZProdleni::VychoziMinimum());
+    auto* minimumRow = new QHBoxLayout;
+    minimumRow->addWidget(minimum);
+    minimumRow->addWidget(new QLabel(QStringLiteral("Kč za každý i započatý měsíc prodlení"), penale));
+    minimumRow->addStretch(1);
+    penaleForm->addRow(QStringLiteral("Nejméně:"), minimumRow);
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(frame);
     layout->addWidget(penale);

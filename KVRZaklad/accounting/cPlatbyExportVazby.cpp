@@ -50,6 +50,21 @@ QString cPlatbyExportVazby::Rozdelena()
                           "Platba nebude exportována !");
 }
 
+QString cPlatbyExportVazby::BezPredpisu(bool ZadnyPredpis, const QString& ObdobiText)
+{
+    return (ZadnyPredpis ? QStringLiteral("Plátce nemá za období %1 žádný předpis nájemného.")
+                         : QStringLiteral("Předpisy nájemného plátce za období %1 jsou již uhrazeny, žádný nezbývá uhradit."))
+               .arg(ObdobiText)
+        + QStringLiteral(" Platba nebude exportována !");
+}
+
+QString cPlatbyExportVazby::Vyssi(vb::Currency Dluzno)
+{
+    return QStringLiteral("Platba je vyšší než dlužná částka předpisu nájemného (%1 Kč) a zaúčtovat ji celou k němu nelze. "
+                          "Platba nebude exportována !")
+        .arg(vb::Format(QVariant::fromValue(Dluzno), QStringLiteral("Standard")));
+}
+
 QString cPlatbyExportVazby::Popis(const QVariant& Datum, const QVariant& Castka, const QString& VS)
 {
     return QStringLiteral("Platba ze dne %1, %2 Kč, %3")

@@ -24,6 +24,10 @@ public:
     bool Propojena(int Platba) const { return m_Propojene.contains(Platba); }
     // Something is still due on the prescription.
     bool Dluzny(int Predpis) const;
+    // What is still due on it.
+    vb::Currency KUhrade(int Predpis) const { return m_KUhrade.value(Predpis); }
+    // A tie takes a payment not above what is still due, as the matching does.
+    bool Pojme(int Predpis, vb::Currency Castka) const { return Castka <= KUhrade(Predpis); }
     // The link of the payment to the prescription and the prescription's amount due, in the
     // caller's transaction; raises a failure.
     void Uloz(jet::Database& Data, int Platba, int Predpis, vb::Currency Castka);
@@ -32,6 +36,11 @@ public:
     static QString Popis(const QVariant& Datum, const QVariant& Castka, const QString& VS);
     // Why a payment with links is left out, when it has no single prescription of its own.
     static QString Rozdelena();
+    // Why a payment is left out that no prescription of its payer in the period (ObdobiText,
+    // "03/2004") takes: none is prescribed (ZadnyPredpis), or all are paid.
+    static QString BezPredpisu(bool ZadnyPredpis, const QString& ObdobiText);
+    // Why a payment above what is still due on its prescription is left out.
+    static QString Vyssi(vb::Currency Dluzno);
 
 private:
     QHash<int, vb::Currency> m_KUhrade;

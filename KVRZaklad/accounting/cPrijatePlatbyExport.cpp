@@ -305,13 +305,7 @@ int cPrijatePlatbyExport::Run::Propoj(jet::Recordset& platba, int najemnikID)
         if (m_Vazby.Dluzny(PlatbyExportLong(column(row, "ID"))))
             kandidati << row;
     if (kandidati.isEmpty()) {
-        Chyba(platbaID, 1,
-              (predpisyPlatce.isEmpty()
-                   ? QStringLiteral("Plátce nemá za období %1 žádný předpis nájemného.")
-                   : QStringLiteral("Předpisy nájemného plátce za období %1 jsou již uhrazeny, žádný nezbývá uhradit."))
-                      .arg(Obdobi())
-                  + QStringLiteral(" Platba nebude exportována !"),
-              true);
+        Chyba(platbaID, 1, cPlatbyExportVazby::BezPredpisu(predpisyPlatce.isEmpty(), Obdobi()), true);
         return 0;
     }
     int predpisID = 0;
@@ -329,6 +323,11 @@ int cPrijatePlatbyExport::Run::Propoj(jet::Recordset& platba, int najemnikID)
         if (!vybrany)
             return 0;
         predpisID = *vybrany;
+    }
+    // More than is due stays for the clerk, as the matching leaves it.
+    if (!m_Vazby.Pojme(predpisID, vb::CCur(vb::Nz(PlatbyExportRead(platba, QStringLiteral("Castka")), 0)))) {
+        Chyba(platbaID, 1, cPlatbyExportVazby::Vyssi(m_Vazby.KUhrade(predpisID)), true);
+        return 0;
     }
     return predpisID;
 }

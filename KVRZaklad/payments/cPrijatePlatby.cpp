@@ -8,6 +8,7 @@
 #include "KVRZaklad/core/entity/EntityNotifier.h"
 #include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "KVRZaklad/core/modMain.h"
+#include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/payments/PrijatePlatbyPrenos.h"
 #include "KVRZaklad/payments/cPredpisyPlatby.h"
 #include "KVRdata/access/AdoConnection.h"
@@ -24,6 +25,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <utility>
 #include <QRegularExpression>
 
 namespace {
@@ -85,6 +87,7 @@ struct cPrijatePlatby::Received {
     QString Obdobi;
     vb::Currency Castka;
     QString VS;
+    int Pasport = 0;
 };
 
 // What one matching run gathers before it writes: the prescriptions still due by payer (each
@@ -92,6 +95,8 @@ struct cPrijatePlatby::Received {
 // payment left unlinked.
 struct cPrijatePlatby::Run {
     QHash<int, QList<Due>> DueByPayer;
+    // The flats and spaces that carry each variable symbol.
+    QHash<QString, QList<int>> UnitsBySymbol;
     QList<Received> Unlinked;
     struct Vazba {
         int Predpis;
@@ -342,6 +347,7 @@ bool cPrijatePlatby::NactiNeprirazenePlatby()
             cWriteScope scope(Connection());
             EntityCheck::Require(scope.IsOpen(), Connection()->CallError());
             ReadDue(run);
+            ReadUnits(run);
             ReadUnlinked(run);
             InitProgress.Raise(int(run.Unlinked.size()));
             for (const Received& payment : run.Unlinked) {
@@ -367,8 +373,9 @@ bool cPrijatePlatby::NactiNeprirazenePlatby()
 void cPrijatePlatby::ReadDue(Run& run) const
 {
     jet::Database& database = BulkDatabase::Of(Connection());
+    // A credit or a paid prescription takes no payment.
     auto due = database.query(QStringLiteral("SELECT ID, Najemnik, Obdobi, Pasport, VS, KUhrade FROM Predpisy "
-                                             "WHERE (Predpisy.KUhrade <> 0) ORDER BY Predpisy.Obdobi, Predpisy.ID;"),
+                                             "WHERE (Predpisy.KUhrade > 0) ORDER BY Predpisy.Obdobi, Predpisy.ID;"),
                               jet::Dialect::Ado);
     EntityCheck::Require(due != nullptr, database.lastError());
     while (due->next()) {
@@ -379,11 +386,29 @@ void cPrijatePlatby::ReadDue(Run& run) const
     EntityCheck::Require(!due->error(), due->error());
 }
 
+void cPrijatePlatby::ReadUnits(Run& run) const
+{
+    jet::Database& database = BulkDatabase::Of(Connection());
+    for (const auto& [table, type] : {std::pair{QStringLiteral("PasportyByty"), kvrTypPasportuByt},
+                                      std::pair{QStringLiteral("PasportyProstory"), kvrTypPasportuProstor}}) {
+        auto rows = database.query(QStringLiteral("SELECT Pasporty.ID, %1.VariabilniSymbol FROM Pasporty INNER JOIN %1 ON "
+                                                  "Pasporty.PasportSource = %1.ID WHERE Pasporty.PasportType = ? AND "
+                                                  "%1.VariabilniSymbol Is Not Null ORDER BY Pasporty.ID;")
+                                       .arg(table),
+                                   jet::Dialect::Ado, {int(type)});
+        EntityCheck::Require(rows != nullptr, database.lastError());
+        while (rows->next())
+            if (const QString vs = rows->value(1).toString(); !vs.isEmpty())
+                run.UnitsBySymbol[vs].append(rows->value(0).toInt());
+        EntityCheck::Require(!rows->error(), rows->error());
+    }
+}
+
 void cPrijatePlatby::ReadUnlinked(Run& run) const
 {
     jet::Database& database = BulkDatabase::Of(Connection());
     auto rows = database.query(QStringLiteral("SELECT PrijatePlatby.ID, PrijatePlatby.NajemnikID, PrijatePlatby.Obdobi, "
-                                              "PrijatePlatby.Castka, PrijatePlatby.VS ")
+                                              "PrijatePlatby.Castka, PrijatePlatby.VS, PrijatePlatby.PasportID ")
                                    + QLatin1String(kNeprirazeneFrom) + QLatin1String(kNeprirazeneWhere),
                                jet::Dialect::Ado);
     EntityCheck::Require(rows != nullptr, database.lastError());
@@ -392,7 +417,7 @@ void cPrijatePlatby::ReadUnlinked(Run& run) const
         const QVariant vs = rows->value(4);
         run.Unlinked.append({rows->value(0).toInt(), vb::Nz(rows->value(1), 0).toInt(),
                              obdobi.isNull() ? QString() : obdobi.toString(), vb::CCur(vb::Nz(rows->value(3), 0)),
-                             vs.isNull() ? QString() : vs.toString()});
+                             vs.isNull() ? QString() : vs.toString(), vb::Nz(rows->value(5), 0).toInt()});
     }
     EntityCheck::Require(!rows->error(), rows->error());
 }
@@ -402,10 +427,13 @@ enmPredpisJoinStates cPrijatePlatby::Match(Run& run, const Received& payment)
     const int payer = payment.Najemnik;
     if (payer == 0)
         return kvrPrijatePlatbyJoin_NeniNajemce;
+    // A payment of a unit, named or by the symbol a unit carries, pays only that unit's.
+    const QList<int> units = payment.Pasport != 0 ? QList<int>{payment.Pasport} : run.UnitsBySymbol.value(payment.VS);
     QList<Due*> candidates;
     const QString& obdobi = payment.Obdobi;
     for (Due& due : run.DueByPayer[payer])
-        if (!due.KUhrade.isZero() && (obdobi.isEmpty() || due.Obdobi == obdobi))
+        if (due.KUhrade > vb::Currency() && (obdobi.isEmpty() || due.Obdobi == obdobi)
+            && (units.isEmpty() || units.contains(due.Pasport)))
             candidates.append(&due);
     const vb::Currency amount = payment.Castka;
     if (candidates.size() == 1) {
@@ -429,9 +457,10 @@ enmPredpisJoinStates cPrijatePlatby::Match(Run& run, const Received& payment)
 void cPrijatePlatby::Link(Run& run, const Received& payment, Due& prescription)
 {
     run.Links.append({prescription.ID, payment.ID, payment.Castka});
-    // A payment with its own variable symbol keeps it.
+    // A payment with its own variable symbol keeps it, and one with its unit keeps the unit.
     const bool newVS = payment.VS.isEmpty();
-    run.Payments.append({payment.ID, prescription.ID, prescription.Pasport, newVS ? prescription.VS : payment.VS, newVS});
+    run.Payments.append({payment.ID, prescription.ID, payment.Pasport != 0 ? payment.Pasport : prescription.Pasport,
+                         newVS ? prescription.VS : payment.VS, newVS});
     prescription.KUhrade = prescription.KUhrade - payment.Castka;
     prescription.Changed = true;
 }

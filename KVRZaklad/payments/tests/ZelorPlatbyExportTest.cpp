@@ -286,8 +286,9 @@ TEST_F(ZelorPlatbyExportTest, APaymentWithoutAPayerIsNeverPostedToAnEmptyUnitsMo
 }
 
 // A payment without a link is tied only to a prescription of its payer in the period that is
-// still owed, and the tie is stored as the matching stores it: the link with the whole payment
-// and what is due on the prescription. With none owed it is left out and named, posted nowhere.
+// still owed, and not above what is owed; the tie is stored as the matching stores it: the link
+// with the whole payment and what is due on the prescription. Otherwise it is left out and
+// named, posted nowhere.
 TEST_F(ZelorPlatbyExportTest, AnUnlinkedPaymentIsTiedOnlyToAnOwedPrescriptionAndStoredAsTheMatchingDoes)
 {
     struct Case {
@@ -303,7 +304,10 @@ TEST_F(ZelorPlatbyExportTest, AnUnlinkedPaymentIsTiedOnlyToAnOwedPrescriptionAnd
                         "uhrazeny, žádný nezbývá uhradit. Platba nebude exportována !")},
         {"the only prescription owed", 1000, -1, 1, {}},
         {"one of two still owed", 0, 600, 2, {}},
-        {"owed in part, paid over", 60, -1, 1, {}},
+        {"owed in part, paid in full", 100, -1, 1, {}},
+        {"owed in part, paid over", 60, -1, 0,
+         QStringLiteral("Platba ze dne 12.3.2026, 100,00 Kč, bez VS:\nPlatba je vyšší než dlužná částka předpisu nájemného "
+                        "(60,00 Kč) a zaúčtovat ji celou k němu nelze. Platba nebude exportována !")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
