@@ -25,6 +25,7 @@ void cPlatbyExportVazby::Nacti(jet::Database& Data, const QString& Obdobi)
     while (rows->next())
         m_Propojene.insert(rows->value(0).toInt());
     EntityCheck::Require(rows->error().number == 0, rows->error());
+    m_Jednotky.Nacti(Data);
 }
 
 bool cPlatbyExportVazby::Dluzny(int Predpis) const

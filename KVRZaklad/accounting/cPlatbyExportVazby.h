@@ -1,10 +1,11 @@
 #pragma once
 // What the SIPO payments exports need to tie a payment without a link to a prescription of its
-// payer in the period as the matching does: what is still due on each of the period's
+// payer in the period (and of its unit) as the matching does: what is still due on each of the period's
 // prescriptions, and which of the period's payments have links already (a payment shared
 // among several prescriptions has no PredpisID of its own). A tie is stored with the posting,
 // in the payment's savepoint: the link with the whole payment, and what is due on the
 // prescription computed from its links.
+#include "KVRZaklad/core/cJednotkySymbolu.h"
 #include "platform/core/currency/Currency.h"
 
 #include <QHash>
@@ -22,6 +23,9 @@ public:
     void Nacti(jet::Database& Data, const QString& Obdobi);
 
     bool Propojena(int Platba) const { return m_Propojene.contains(Platba); }
+    // A payment's own unit, else the units that carry its symbol: only their prescriptions take
+    // it (none named: any of its payer's).
+    QList<int> Jednotky(int Pasport, const QString& VS) const { return m_Jednotky.Jednotky(Pasport, VS); }
     // Something is still due on the prescription.
     bool Dluzny(int Predpis) const;
     // What is still due on it.
@@ -45,4 +49,5 @@ public:
 private:
     QHash<int, vb::Currency> m_KUhrade;
     QSet<int> m_Propojene;
+    cJednotkySymbolu m_Jednotky;
 };

@@ -298,8 +298,13 @@ int cPrijatePlatbyExport::Run::Propoj(jet::Recordset& platba, int najemnikID)
     }
     jet::Recordset& predpisy = *m_Predpisy->innerRecordset();
     const auto column = [&](int row, const char* name) { return predpisy.value(row, predpisy.fieldIndex(QLatin1String(name))); };
-    // Only what is still owed takes the payment, as the matching has it.
-    const QList<int> predpisyPlatce = m_PredpisyPlatce.value(najemnikID);
+    // Only what is still owed takes the payment, and of its unit, as the matching has it.
+    const QList<int> jednotky = m_Vazby.Jednotky(PlatbyExportLong(PlatbyExportRead(platba, QStringLiteral("PasportID"))),
+                                                 PlatbyExportText(PlatbyExportRead(platba, QStringLiteral("VS"))));
+    QList<int> predpisyPlatce;
+    for (int row : m_PredpisyPlatce.value(najemnikID))
+        if (cJednotkySymbolu::Patri(jednotky, PlatbyExportLong(column(row, "Pasport"))))
+            predpisyPlatce << row;
     QList<int> kandidati;
     for (int row : predpisyPlatce)
         if (m_Vazby.Dluzny(PlatbyExportLong(column(row, "ID"))))

@@ -30,6 +30,7 @@ struct PlatbaExportRow {
     QVariant Datum;
     QVariant Castka;
     QString VS;
+    int PasportID = 0;
 };
 
 struct PlatbaExportPredpis {
@@ -152,14 +153,14 @@ namespace {
 void NactiPlatbyExport(jet::Database& data, const QString& obdobi, bool onlyNew, QList<PlatbaExportRow>& platby)
 {
     auto rows = PlatbaExportQuery(data,
-                                  QStringLiteral("SELECT ID, NajemnikID, PredpisID, Datum, Castka, VS FROM PrijatePlatby WHERE "
+                                  QStringLiteral("SELECT ID, NajemnikID, PredpisID, Datum, Castka, VS, PasportID FROM PrijatePlatby WHERE "
                                                  "ImportSIPO = True AND ")
                                       + (onlyNew ? QStringLiteral("ExportZelor = False AND ") : QString())
                                       + QStringLiteral("Obdobi = ? ORDER BY Datum, ID;"),
                                   {obdobi});
     while (rows->next())
         platby << PlatbaExportRow{rows->value(0).toInt(), rows->value(1).toInt(), rows->value(2).toInt(), rows->value(3),
-                                  rows->value(4), rows->value(5).toString()};
+                                  rows->value(4), rows->value(5).toString(), rows->value(6).toInt()};
     PlatbaExportEnd(*rows);
 }
 
@@ -301,8 +302,9 @@ std::optional<cPrijatePlatbyExportPohoda::Beh::Vazba> cPrijatePlatbyExportPohoda
         return vynechat(kPredpisNenalezen, cPlatbyExportVazby::Rozdelena());
     QList<Kandidat> kandidati;
     bool predepsano = false;
+    const QList<int> jednotky = Vazby.Jednotky(Platba.PasportID, Platba.VS);
     for (const PlatbaExportPredpis& p : std::as_const(Predpisy))
-        if (p.Najemnik == Platba.NajemnikID) {
+        if (p.Najemnik == Platba.NajemnikID && cJednotkySymbolu::Patri(jednotky, p.Pasport)) {
             predepsano = true;
             if (Vazby.Dluzny(p.ID))
                 kandidati << Kandidat{p.Pasport, p.Celkem, p.ID, p.VS};

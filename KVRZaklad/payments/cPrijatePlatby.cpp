@@ -2,13 +2,13 @@
 
 #include "KVRZaklad/core/bulk/BulkDatabase.h"
 #include "KVRZaklad/core/bulk/BulkStatement.h"
+#include "KVRZaklad/core/cJednotkySymbolu.h"
 #include "KVRZaklad/core/cUtils.h"
 #include "KVRZaklad/core/entity/EntityCheck.h"
 #include "KVRZaklad/core/entity/EntityRows.h"
 #include "KVRZaklad/core/entity/EntityNotifier.h"
 #include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "KVRZaklad/core/modMain.h"
-#include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/payments/PrijatePlatbyPrenos.h"
 #include "KVRZaklad/payments/cPredpisyPlatby.h"
 #include "KVRdata/access/AdoConnection.h"
@@ -25,7 +25,6 @@
 #include <QHash>
 
 #include <algorithm>
-#include <utility>
 #include <QRegularExpression>
 
 namespace {
@@ -95,8 +94,7 @@ struct cPrijatePlatby::Received {
 // payment left unlinked.
 struct cPrijatePlatby::Run {
     QHash<int, QList<Due>> DueByPayer;
-    // The flats and spaces that carry each variable symbol.
-    QHash<QString, QList<int>> UnitsBySymbol;
+    cJednotkySymbolu Units;
     QList<Received> Unlinked;
     struct Vazba {
         int Predpis;
@@ -347,7 +345,7 @@ bool cPrijatePlatby::NactiNeprirazenePlatby()
             cWriteScope scope(Connection());
             EntityCheck::Require(scope.IsOpen(), Connection()->CallError());
             ReadDue(run);
-            ReadUnits(run);
+            run.Units.Nacti(database);
             ReadUnlinked(run);
             InitProgress.Raise(int(run.Unlinked.size()));
             for (const Received& payment : run.Unlinked) {
@@ -386,24 +384,6 @@ void cPrijatePlatby::ReadDue(Run& run) const
     EntityCheck::Require(!due->error(), due->error());
 }
 
-void cPrijatePlatby::ReadUnits(Run& run) const
-{
-    jet::Database& database = BulkDatabase::Of(Connection());
-    for (const auto& [table, type] : {std::pair{QStringLiteral("PasportyByty"), kvrTypPasportuByt},
-                                      std::pair{QStringLiteral("PasportyProstory"), kvrTypPasportuProstor}}) {
-        auto rows = database.query(QStringLiteral("SELECT Pasporty.ID, %1.VariabilniSymbol FROM Pasporty INNER JOIN %1 ON "
-                                                  "Pasporty.PasportSource = %1.ID WHERE Pasporty.PasportType = ? AND "
-                                                  "%1.VariabilniSymbol Is Not Null ORDER BY Pasporty.ID;")
-                                       .arg(table),
-                                   jet::Dialect::Ado, {int(type)});
-        EntityCheck::Require(rows != nullptr, database.lastError());
-        while (rows->next())
-            if (const QString vs = rows->value(1).toString(); !vs.isEmpty())
-                run.UnitsBySymbol[vs].append(rows->value(0).toInt());
-        EntityCheck::Require(!rows->error(), rows->error());
-    }
-}
-
 void cPrijatePlatby::ReadUnlinked(Run& run) const
 {
     jet::Database& database = BulkDatabase::Of(Connection());
@@ -428,12 +408,12 @@ enmPredpisJoinStates cPrijatePlatby::Match(Run& run, const Received& payment)
     if (payer == 0)
         return kvrPrijatePlatbyJoin_NeniNajemce;
     // A payment of a unit, named or by the symbol a unit carries, pays only that unit's.
-    const QList<int> units = payment.Pasport != 0 ? QList<int>{payment.Pasport} : run.UnitsBySymbol.value(payment.VS);
+    const QList<int> units = run.Units.Jednotky(payment.Pasport, payment.VS);
     QList<Due*> candidates;
     const QString& obdobi = payment.Obdobi;
     for (Due& due : run.DueByPayer[payer])
         if (due.KUhrade > vb::Currency() && (obdobi.isEmpty() || due.Obdobi == obdobi)
-            && (units.isEmpty() || units.contains(due.Pasport)))
+            && cJednotkySymbolu::Patri(units, due.Pasport))
             candidates.append(&due);
     const vb::Currency amount = payment.Castka;
     if (candidates.size() == 1) {

@@ -144,7 +144,6 @@ private:
     struct Received;
     struct Run;
     void ReadDue(Run& run) const;
-    void ReadUnits(Run& run) const;
     void ReadUnlinked(Run& run) const;
     static enmPredpisJoinStates Match(Run& run, const Received& payment);
     static void Link(Run& run, const Received& payment, Due& prescription);

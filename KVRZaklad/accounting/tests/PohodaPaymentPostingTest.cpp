@@ -185,6 +185,19 @@ TEST_F(PohodaPaymentPosting, APaymentAboveWhatIsDueIsLeftOutAndNamed)
     EXPECT_EQ(Data("SELECT KUhrade FROM Predpisy WHERE ID = 3;"), (QList<QStringList>{{"2000"}}));
 }
 
+// A payment with its unit is tied only to that unit's prescription, without asking.
+TEST_F(PohodaPaymentPosting, APaymentOfAUnitIsTiedOnlyToThatUnitsPrescription)
+{
+    DataSql("UPDATE Predpisy SET Pasport = 14 WHERE ID = 4;");
+    DataSql("UPDATE PrijatePlatby SET PasportID = 11 WHERE ID = 2;");
+
+    Post();
+
+    EXPECT_TRUE(m_Offered.isEmpty()) << m_Offered.join(u'|').toStdString();
+    EXPECT_EQ(Data("SELECT PredpisID, PasportID, ExportZelor FROM PrijatePlatby WHERE ID = 2;"),
+              (QList<QStringList>{{"1", "11", "true"}}));
+}
+
 TEST_F(PohodaPaymentPosting, AGivenDateDatesEverythingAndPaymentsOfOneInvoiceAddUp)
 {
     Payment(2, 300, QDate(2004, 3, 20));

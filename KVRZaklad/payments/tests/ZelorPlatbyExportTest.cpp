@@ -414,6 +414,34 @@ TEST_F(ZelorPlatbyExportTest, TwoPrescriptionsOfThePayerAskWhichOneIsPaid)
     EXPECT_EQ(KUhrade(prvni), Kc(1000));
 }
 
+// A payment of a unit, named or by the symbol the unit carries, is tied only to that unit's
+// prescription, without asking, and keeps its unit.
+TEST_F(ZelorPlatbyExportTest, APaymentOfAUnitIsTiedOnlyToThatUnitsPrescription)
+{
+    passporttest::InsertDetail(*connection, QStringLiteral("PasportyByty"), ids.byt1,
+                               {{QStringLiteral("VariabilniSymbol"), QStringLiteral("0000010326")}});
+    const int byt = InsertPredpis(ids.novak, M, 1000, 1000, QStringLiteral("0000010326"));
+    const int obchod = InsertPredpis(ids.novak, M, 600, 600, QStringLiteral("0000030326"), {{QStringLiteral("Pasport"), ids.obchod}});
+    const int firma = InsertFirma(ids.novak, QStringLiteral("Novák Jan"));
+    InsertPohledavkaRadek(firma, QStringLiteral("0000010326"), 1);
+    InsertPohledavkaRadek(firma, QStringLiteral("0000030326"), 1);
+    const int jednotkou = InsertSipoPlatba(ids.novak, 250, QDate(2026, 3, 5));
+    passporttest::Execute(*connection, QStringLiteral("UPDATE PrijatePlatby SET PasportID=%1 WHERE ID=%2;").arg(ids.obchod).arg(jednotkou));
+    const int symbolem = InsertSipoPlatba(ids.novak, 300, QDate(2026, 3, 6));
+    passporttest::Execute(*connection, QStringLiteral("UPDATE PrijatePlatby SET VS='0000010326' WHERE ID=%1;").arg(symbolem));
+
+    Export();
+
+    EXPECT_TRUE(dotazy.nabidky.isEmpty());
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_EQ(Platba(jednotkou, QStringLiteral("PredpisID")), QString::number(obchod));
+    EXPECT_EQ(Platba(jednotkou, QStringLiteral("PasportID")), QString::number(ids.obchod));
+    EXPECT_EQ(Platba(symbolem, QStringLiteral("PredpisID")), QString::number(byt));
+    EXPECT_EQ(Platba(symbolem, QStringLiteral("PasportID")), QString::number(ids.byt1));
+    EXPECT_EQ(KUhrade(obchod), Kc(350));
+    EXPECT_EQ(KUhrade(byt), Kc(700));
+}
+
 TEST_F(ZelorPlatbyExportTest, SymbolAndAccountAreAskedForWhereTheyAreMissing)
 {
     struct Case {
