@@ -65,7 +65,9 @@ public:
     // Sets the reason of the payment under Key and tells ItemChanged.
     void ChangeState(const QString& Key, enmPredpisJoinStates State);
     // Links every unlinked payment to one prescription of its payer and period where the rules
-    // find one, and holds the rest with their reason. All or nothing: what is due and unlinked
+    // find one, and holds the rest with their reason. Only what is due (more than 0) takes a
+    // payment; a payment with a unit, or with a symbol a unit carries, only that unit's, and it
+    // keeps its unit. All or nothing: what is due and unlinked
     // is read, and the links, the payments' prescription and the amounts still due are written,
     // in one transaction that holds the file's write lock from its start.
     bool NactiNeprirazenePlatby();

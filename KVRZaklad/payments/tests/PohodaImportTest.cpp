@@ -278,6 +278,36 @@ TEST_F(PohodaImportTest, TheSymbolsPaymentIsTheTenantsOfItsDayThoughOnlyTheForme
     EXPECT_EQ(KUhrade(rijen), vb::Currency());
 }
 
+// Ticked and stored without a choice among several prescriptions, a payment keeps the payer its
+// key or its symbol gives and his unit, linked to none of them.
+TEST_F(PohodaImportTest, APaymentOfSeveralCandidatesStoredWithoutAChoiceKeepsItsPayerAndUnit)
+{
+    Month();
+    TenantChange();
+    Predpis(ids.novak, QStringLiteral("202701"), 6993, QStringLiteral("001006"), 0);
+    Predpis(ids.novak, QStringLiteral("202702"), 6993, QStringLiteral("001006"), 0);
+    Invoice(5, QDate(2027, 1, 1), QStringLiteral("Bez adresy"), QString());
+    Payment({21, QDate(2027, 1, 25), 5, QStringLiteral("001006"), 5000, QStringLiteral("BV-21")});
+    ASSERT_TRUE(uhrady.LoadData());
+    const QHash<int, cPohodaUhrady::ItemPtr> byID = ByID();
+    for (const int id : {13, 21}) {
+        ASSERT_TRUE(byID.value(id));
+        EXPECT_EQ(byID.value(id)->Stav(), kvrPohodaUhrada_VicePredpisu) << id;
+        byID.value(id)->setChecked(true);
+    }
+
+    ASSERT_TRUE(uhrady.VytvorUhrady());
+
+    for (const int id : {13, 21}) {
+        SCOPED_TRACE(id);
+        const QString where = QStringLiteral(" FROM PrijatePlatby WHERE PohodaUhrada=%1;").arg(id);
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT NajemnikID") + where).toInt(), ids.novak);
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT PasportID") + where).toInt(), ids.byt1);
+        EXPECT_TRUE(Scalar(QStringLiteral("SELECT PredpisID") + where).isNull());
+    }
+    EXPECT_EQ(Count(QStringLiteral("PredpisyPlatby")), 0);
+}
+
 TEST_F(PohodaImportTest, WritingStoresPaymentsLinksAndAmountsDueOnce)
 {
     Month();
