@@ -233,3 +233,34 @@ void PaymentCardEmptyUnitShots(frmMain& main, const QString& out)
     card(QStringLiteral("/frmPrijatePlatbyDlg_volna.png"));
     main.MdiArea()->closeAllSubWindows();
 }
+
+void PaymentCardTwoUnitsShot(frmMain& main, const QString& out)
+{
+    frmPrijatePlatby* platby = CardShotsPlatby(main);
+    if (!platby)
+        return;
+    jet::Database& data = BulkDatabase::Of(platby->PrijatePlatby()->Connection());
+    // Two flats rented today, the first given the second's symbol.
+    auto flats = data.query(QStringLiteral("SELECT TOP 2 Pasporty.PasportSource, PasportyByty.VariabilniSymbol FROM (Pasporty INNER "
+                                           "JOIN PasportyByty ON Pasporty.PasportSource = PasportyByty.ID) INNER JOIN Najemce ON "
+                                           "Najemce.Pasport = Pasporty.ID WHERE Pasporty.PasportType = 2 AND Najemce.PlatiDo Is "
+                                           "Null AND PasportyByty.VariabilniSymbol Is Not Null ORDER BY Pasporty.ID;"),
+                            jet::Dialect::Ado, {});
+    if (!flats || !flats->next())
+        return;
+    const QVariant first = flats->value(0);
+    if (!flats->next())
+        return;
+    const QString vs = flats->value(1).toString();
+    flats.reset();
+    data.execute(QStringLiteral("UPDATE PasportyByty SET VariabilniSymbol = ? WHERE ID = ?;"), {vs, first}, jet::Dialect::Ado);
+    platby->HotKeyF5();
+    auto* c = qobject_cast<frmPrijatePlatbyDlg*>(main.MultiForms().Item(QStringLiteral("IncomCashNew")));
+    if (!c)
+        return;
+    c->txtVS()->setText(vs);
+    emit c->txtVS()->AfterUpdate();
+    shots::save(main, out + QStringLiteral("/frmPrijatePlatbyDlg_dve_jednotky.png"));
+    c->cmdStorno()->click();
+    main.MdiArea()->closeAllSubWindows();
+}
