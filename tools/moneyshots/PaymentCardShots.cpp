@@ -56,6 +56,18 @@ frmPrijatePlatby* CardShotsPlatby(frmMain& main)
     return modPlatby::Platby(main);
 }
 
+// A new payment's card with the symbol typed and left; null when none opened.
+frmPrijatePlatbyDlg* CardShotsNova(frmMain& main, frmPrijatePlatby& platby, const QString& vs)
+{
+    platby.HotKeyF5();
+    auto* card = qobject_cast<frmPrijatePlatbyDlg*>(main.MultiForms().Item(QStringLiteral("IncomCashNew")));
+    if (card) {
+        card->txtVS()->setText(vs);
+        emit card->txtVS()->AfterUpdate();
+    }
+    return card;
+}
+
 } // namespace
 
 void PaymentCardShots(frmMain& main, const QString& out)
@@ -170,12 +182,9 @@ void PaymentCardTenantChangeShots(frmMain& main, const QString& out)
                                 "AND VS = ? AND KUhrade = 0);"),
                  {pasport, vs}, jet::Dialect::Ado);
     prescribe(today.addMonths(-2).toString(QStringLiteral("yyyyMM")), former, -142, 3);
-    platby->HotKeyF5();
-    auto* card = qobject_cast<frmPrijatePlatbyDlg*>(main.MultiForms().Item(QStringLiteral("IncomCashNew")));
+    auto* card = CardShotsNova(main, *platby, vs.toString());
     if (!card)
         return;
-    card->txtVS()->setText(vs.toString());
-    emit card->txtVS()->AfterUpdate();
     shots::save(main, out + QStringLiteral("/frmPrijatePlatbyDlg_predchozi.png"));
     card->tsPlatba()->setCurrentIndex(1);
     if (card->lvwPredpisy()->topLevelItemCount() > 0)
@@ -218,12 +227,9 @@ void PaymentCardEmptyUnitShots(frmMain& main, const QString& out)
                  {pasport, next, today.addDays(3)}, jet::Dialect::Ado);
     data.execute(QStringLiteral("UPDATE Pasporty SET Najemce = ? WHERE ID = ?;"), {next, pasport}, jet::Dialect::Ado);
     const auto card = [&](const QString& name) {
-        platby->HotKeyF5();
-        auto* c = qobject_cast<frmPrijatePlatbyDlg*>(main.MultiForms().Item(QStringLiteral("IncomCashNew")));
+        auto* c = CardShotsNova(main, *platby, vs);
         if (!c)
             return;
-        c->txtVS()->setText(vs);
-        emit c->txtVS()->AfterUpdate();
         shots::save(main, out + name);
         c->cmdStorno()->click();
     };
@@ -254,12 +260,9 @@ void PaymentCardTwoUnitsShot(frmMain& main, const QString& out)
     const QString vs = flats->value(1).toString();
     flats.reset();
     data.execute(QStringLiteral("UPDATE PasportyByty SET VariabilniSymbol = ? WHERE ID = ?;"), {vs, first}, jet::Dialect::Ado);
-    platby->HotKeyF5();
-    auto* c = qobject_cast<frmPrijatePlatbyDlg*>(main.MultiForms().Item(QStringLiteral("IncomCashNew")));
+    auto* c = CardShotsNova(main, *platby, vs);
     if (!c)
         return;
-    c->txtVS()->setText(vs);
-    emit c->txtVS()->AfterUpdate();
     shots::save(main, out + QStringLiteral("/frmPrijatePlatbyDlg_dve_jednotky.png"));
     c->cmdStorno()->click();
     main.MdiArea()->closeAllSubWindows();

@@ -21,6 +21,14 @@ protected:
         platby.setConnection(connection);
         predpisy.setConnection(connection);
     }
+    // The lookup under the symbol on the day: its payer and unit as given.
+    cPrijatePlatby::Platce Navrhni(const QString& vs, const QDate& datum, int najemnik, int pasport)
+    {
+        const cPrijatePlatby::Platce platce = platby.VyhledejPlatce(predpisy, vs, datum);
+        EXPECT_EQ(platce.NajemnikID, najemnik) << datum.toString().toStdString();
+        EXPECT_EQ(platce.Pasport, pasport) << datum.toString().toStdString();
+        return platce;
+    }
     cPrijatePlatby platby;
     cPredpisy predpisy;
 };
@@ -295,13 +303,8 @@ TEST_F(TenantChangeTest, AFormerHolderOfTheSymbolWhoRentsNothingGivesWayToTheUni
         {QDate(2027, 1, 20), ids.novak, ids.byt1},    // before he moves in: his first rent paid ahead
         {QDate(2026, 12, 20), ids.dvorak, ids.byt1},  // Dvořák's own while he rents it
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.datum.toString().toStdString());
-        const cPrijatePlatby::Platce platce = platby.VyhledejPlatce(predpisy, QStringLiteral("001006"), c.datum);
-        EXPECT_EQ(platce.NajemnikID, c.najemnik);
-        EXPECT_EQ(platce.Pasport, c.pasport);
-        EXPECT_EQ(platce.DumID, ids.dum1);
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(Navrhni(QStringLiteral("001006"), c.datum, c.najemnik, c.pasport).DumID, ids.dum1);
     // Nor one who rents another unit now: the unit that carries the symbol gives its tenant.
     Najem(ids.byt3, ids.dvorak, QDate(2027, 1, 1));
     const cPrijatePlatby::Platce drzitel = platby.VyhledejPlatce(predpisy, QStringLiteral("001006"), QDate(2027, 2, 25));
@@ -348,11 +351,7 @@ TEST_F(SymbolTest, OneSymbolOnTwoRentedUnitsProposesNobodyAndNamesBoth)
     const QString oba = QStringLiteral("Var. symbol 002002 nese více jednotek pronajatých ke dni platby: Byt 1 (Dvořák Petr) a "
                                        "Byt 3 (Novák Jan). Nájemník není navržen, vyberte ho nebo předpis na záložce Nájemné.");
     const auto navrh = [&](const QDate& datum, int najemnik, int pasport) {
-        SCOPED_TRACE(datum.toString().toStdString());
-        const cPrijatePlatby::Platce platce = platby.VyhledejPlatce(predpisy, QStringLiteral("002002"), datum);
-        EXPECT_EQ(platce.NajemnikID, najemnik);
-        EXPECT_EQ(platce.Pasport, pasport);
-        return cPrijatePlatby::UpozorneniPredchozi(QStringLiteral("002002"), platce);
+        return cPrijatePlatby::UpozorneniPredchozi(QStringLiteral("002002"), Navrhni(QStringLiteral("002002"), datum, najemnik, pasport));
     };
     EXPECT_EQ(navrh(QDate(2027, 2, 10), 0, 0), oba);   // nothing owed
     InsertPredpis(ids.novak, QStringLiteral("202701"), 7033, 7033, QStringLiteral("002002"), {{QStringLiteral("Pasport"), ids.byt3}});
@@ -436,13 +435,8 @@ TEST_F(SymbolTest, APaymentLongBeforeATenancyProposesTheUnitAlone)
         {QDate(2018, 3, 10), ids.novak},   // his April is the next month
         {QDate(2018, 3, 20), ids.novak},   // within a month
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.datum.toString().toStdString());
-        const cPrijatePlatby::Platce platce = platby.VyhledejPlatce(predpisy, QStringLiteral("001001"), c.datum);
-        EXPECT_EQ(platce.NajemnikID, c.najemnik);
-        EXPECT_EQ(platce.Pasport, ids.byt1);
-        EXPECT_EQ(platce.Nastupce, ids.novak);
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(Navrhni(QStringLiteral("001001"), c.datum, c.najemnik, ids.byt1).Nastupce, ids.novak);
 }
 
 TEST(PrijatePlatbyPreplatky, TheCardListsOverpaidAndCreditsApartWithTheirPeriodAndPayer)
