@@ -252,7 +252,7 @@ void PlatceVolneJednotky(jet::Database& database, const QList<PredpisPtr>& Dluzn
             PlatcePrvni(database, QStringLiteral("SELECT Nazev FROM sqlNajemnici WHERE ID = ?;"), {dalsi.Najemnik}).toString();
 }
 
-// Units carrying the symbol rented by others on the day: no payer, each named with its tenant.
+// The units carrying the symbol rented on the day, none of them proposed: each named with its tenant.
 void PlatceSporne(jet::Database& database, const QList<PlatceNajem>& Najmy, Platce& Platce)
 {
     for (const PlatceNajem& najem : Najmy)
@@ -340,10 +340,11 @@ cPrijatePlatby::Platce cPrijatePlatby::VyberPlatce(const QList<PredpisPtr>& Dluz
         // A person's own symbol, which no unit carries, stays his after he left the unit of his
         // prescriptions: its next tenant is no payer of it unless he owes under it or holds it too.
         const bool osobni = nesouci.isEmpty() && !drzitele.isEmpty();
-        const PlatceNajem najem = !nesene.isEmpty() ? nesene.front() : PlatceNajemKeDni(database, jednotky, Datum, [&](const PlatceNajem& n) {
+        const auto plati = [&](const PlatceNajem& n) {
             return !osobni || drzitele.contains(n.Najemnik)
                 || std::any_of(Dluzne.cbegin(), Dluzne.cend(), [&](const PredpisPtr& p) { return p->Najemnik() == n.Najemnik; });
-        });
+        };
+        const PlatceNajem najem = !nesene.isEmpty() ? nesene.front() : PlatceNajemKeDni(database, jednotky, Datum, plati);
         if (!Dluzne.isEmpty()) {
             if (najem.Najemnik != 0)
                 PlatceZPredpisu(database, Dluzne, {najem.Najemnik, najem.Pasport, true}, platce);
