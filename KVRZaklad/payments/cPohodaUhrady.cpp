@@ -52,13 +52,16 @@ QString PohodaObjekt(const cPrijatePlatby& Platby, int Pasport)
 // Of the candidates by symbol without the payer's key, those of the payer the symbol gives on
 // the payment's day (the unit's tenant then, or the next one of a unit standing empty), who
 // with his unit goes with the payment when none of them is his; a former tenant's debt, or the
-// unit alone, is left to the clerk.
+// unit alone, is left to the clerk, and so are all of them where several units carrying the
+// symbol are rented that day.
 QList<cPrijatePlatby::PredpisPtr> PohodaPredpisyNajemce(const cPrijatePlatby& Platby, const QList<cPrijatePlatby::PredpisPtr>& Predpisy,
                                                        cPohodaUhradyItem& Item)
 {
     if (!Item.IoID().isEmpty())
         return Predpisy;
     const cPrijatePlatby::Platce platce = Platby.VyberPlatce(Predpisy, Item.VarSymH(), Item.DatumU());
+    if (!platce.Sporne.isEmpty())
+        return Predpisy;
     QList<cPrijatePlatby::PredpisPtr> najemce;
     for (const auto& predpis : Predpisy)
         if (platce.NajemnikID != 0 && predpis->Najemnik() == platce.NajemnikID)
