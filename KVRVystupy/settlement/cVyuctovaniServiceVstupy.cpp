@@ -14,8 +14,8 @@
 #include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/passports/cPasportItems.h"
 #include "platform/core/jet/JetTypes.h"
-#include "platform/core/prompt/Prompt.h"
 #include "platform/core/jet/SqlLiteral.h"
+#include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbRound.h"
 #include "platform/core/vb/VbVariant.h"
@@ -177,12 +177,14 @@ void cVyuctovaniService::NactiMeridlaPolozky(const PolozkaPtr& Polozka, const cM
     const QString od = m_Vyuctovani->ObdobiOd();
     const QString do_ = m_Vyuctovani->ObdobiDo();
     const cMeridlaHodnoty::KonceNajmu konce = VstupyKonceNajmu(Item);
+    const auto uzel = m_Pasporty->Item(QStringLiteral("ID") + QString::number(Item.Pasport()));
+    const QString jednotka = uzel ? vb::CStr(vb::Nz(uzel->Pasport()->Caption(), QString())) : QString();
     for (const auto& meridlo : Davka.Meridla(Item.Pasport())) {
         const auto hodnoty = meridlo->Hodnoty();
         if (!hodnoty->HaveConnection())
             hodnoty->setConnection(m_Meridla->Connection());
         for (const QString& obdobi : hodnoty->Presahujici(od, do_))
-            Presahujici << QStringLiteral("%1 %2 (%3)").arg(meridlo->Popis(), meridlo->VyrobniCislo(), obdobi).trimmed();
+            Presahujici << QStringLiteral("%1: %2 %3 (%4)").arg(jednotka, meridlo->Popis(), meridlo->VyrobniCislo(), obdobi);
         VstupyJednotka(Jednotka, *meridlo);
         if (!Item.Zmena_najemce()) {
             NactiMeridloObdobi(Item, *meridlo, konce);

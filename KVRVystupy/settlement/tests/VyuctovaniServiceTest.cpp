@@ -168,6 +168,12 @@ protected:
                     .arg(QLatin1String(od), QLatin1String(doKdy), NewGuidString(false)));
     }
 
+    void BezMeridel()
+    {
+        Execute(QStringLiteral("DELETE FROM MeridlaHodnoty;"));
+        Execute(QStringLiteral("DELETE FROM Meridla;"));
+    }
+
     // The unit's tenancies afresh, each "tenant, #from#, #to# or NULL".
     void Najmy(int pasport, std::initializer_list<const char*> najmy)
     {
@@ -877,8 +883,7 @@ TEST_F(VyuctovaniServiceTest, AChangeDayReadingOfALeaverWithoutAMonthGoesWithThe
 {
     for (const char* obdobi : {"202612", "202701"}) {
         SCOPED_TRACE(obdobi);
-        Execute(QStringLiteral("DELETE FROM MeridlaHodnoty;"));
-        Execute(QStringLiteral("DELETE FROM Meridla;"));
+        BezMeridel();
         Najmy(21, {"601, #2026-03-01#, #2027-01-14#", "602, #2027-01-15#, #2027-02-28#", "603, #2027-03-01#, NULL"});
         MeridloUrceni(7, 21, 1);
         for (const auto& [hodnota, den, mesic] : {std::tuple{"158.5", "2026-12-31", "202612"}, std::tuple{"160", "2027-01-14", obdobi},
@@ -914,8 +919,7 @@ TEST_F(VyuctovaniServiceTest, AReadingOfALeaverWithoutAMonthDoesNotOpenTheSettle
 {
     for (const auto& [metoda, urceni] : {std::pair{2, 1}, std::pair{16, 2}}) {
         SCOPED_TRACE(metoda);
-        Execute(QStringLiteral("DELETE FROM MeridlaHodnoty;"));
-        Execute(QStringLiteral("DELETE FROM Meridla;"));
+        BezMeridel();
         Najmy(21, {"601, #2026-03-01#, #2027-01-14#", "602, #2027-01-15#, NULL"});
         MeridloUrceni(7, 21, urceni);
         const float krok = metoda == 2 ? 1.5f : 1.0f;
@@ -976,8 +980,7 @@ TEST_F(VyuctovaniServiceTest, TheWaterBetweenTwoReadingsIsSharedOverTheMonthsBet
 {
     for (const auto& [metoda, urceni] : {std::pair{2, 1}, std::pair{16, 2}}) {
         SCOPED_TRACE(metoda);
-        Execute(QStringLiteral("DELETE FROM MeridlaHodnoty;"));
-        Execute(QStringLiteral("DELETE FROM Meridla;"));
+        BezMeridel();
         Najmy(22, {"501, #2026-01-01#, #2026-05-31#", "502, #2026-07-01#, NULL"});
         MeridloUrceni(1, 22, urceni);
         OdecetDne(1, "2025-12-31", 51);
@@ -1031,8 +1034,7 @@ TEST_F(VyuctovaniServiceTest, AMeterReadPerPeriodCountsEveryReadingOfThePeriod)
                                    240, "250", {"30000", "12500", "17500"}, {100, 20}}}) {
         SCOPED_TRACE(c.nazev);
         kvrtest::prompt().clear();
-        Execute(QStringLiteral("DELETE FROM MeridlaHodnoty;"));
-        Execute(QStringLiteral("DELETE FROM Meridla;"));
+        BezMeridel();
         Meridlo(1, 22, 2, nullptr);
         Meridlo(2, 24, 2, nullptr);
         Meridlo(3, 21, 2, nullptr);
@@ -1042,7 +1044,7 @@ TEST_F(VyuctovaniServiceTest, AMeterReadPerPeriodCountsEveryReadingOfThePeriod)
         auto built = Nove(10, 1, 2, "202601", "202612");
         ASSERT_TRUE(built->Service().CreateStructures());
         ASSERT_EQ(Shown().size(), 1);
-        EXPECT_TRUE(Shown().first().contains(QString::fromUtf8("SN2 (2026/07 – 2027/06)"))) << Shown().first().toStdString();
+        EXPECT_TRUE(Shown().first().contains(QString::fromUtf8("Byt 3: Vodoměr SN2 (2026/07 – 2027/06)"))) << Shown().first().toStdString();
         EXPECT_NEAR(built->Pomerove_namery(), c.dum, 0.001);
         const auto radky = Souhlasi(*built, false, Kc(c.cena));
         ASSERT_EQ(radky.value(22).size(), 2);
