@@ -168,6 +168,16 @@ protected:
                     .arg(QLatin1String(od), QLatin1String(doKdy), NewGuidString(false)));
     }
 
+    // The unit's rows, each with its tenant and water.
+    static void Radky(const QList<std::shared_ptr<cVyuctovaniOsobyItem>>& rows, const std::vector<std::pair<int, double>>& ocekavane)
+    {
+        ASSERT_EQ(rows.size(), qsizetype(ocekavane.size()));
+        for (size_t i = 0; i < ocekavane.size(); ++i) {
+            EXPECT_EQ(rows.at(qsizetype(i))->Najemce(), ocekavane[i].first) << i;
+            EXPECT_NEAR(rows.at(qsizetype(i))->Mnozstvi_vody(), ocekavane[i].second, 0.0001) << i;
+        }
+    }
+
     void BezMeridel()
     {
         Execute(QStringLiteral("DELETE FROM MeridlaHodnoty;"));
@@ -904,11 +914,7 @@ TEST_F(VyuctovaniServiceTest, AChangeDayReadingOfALeaverWithoutAMonthGoesWithThe
         EXPECT_EQ(byt->Meridla().Item(1)->Konecny_stav(), 161.0f);
         EXPECT_EQ(byt->Meridla().Item(2)->Pocatecni_stav(), 161.0f);
         EXPECT_EQ(byt->Meridla().Item(2)->Konecny_stav(), 162.0f);
-        const auto radky = Souhlasi(*built, false, Kc("25"));
-        ASSERT_EQ(radky.value(21).size(), 2);
-        EXPECT_EQ(radky.value(21).at(0)->Najemce(), 602);
-        EXPECT_NEAR(radky.value(21).at(0)->Mnozstvi_vody(), 2.5, 0.0001);
-        EXPECT_NEAR(radky.value(21).at(1)->Mnozstvi_vody(), 1.0, 0.0001);
+        Radky(Souhlasi(*built, false, Kc("25")).value(21), {{602, 2.5}, {603, 1.0}});
     }
 }
 
@@ -932,9 +938,7 @@ TEST_F(VyuctovaniServiceTest, AReadingOfALeaverWithoutAMonthDoesNotOpenTheSettle
         ASSERT_TRUE(byt);
         EXPECT_NEAR(byt->Mnozstvi_vody(), 2 * krok, 0.0001);
         EXPECT_NEAR(built->Pomerove_namery(), 2 * krok, 0.0001);
-        const auto radky = Souhlasi(*built, metoda == 16, Kc("25"));
-        ASSERT_EQ(radky.value(21).size(), 1);
-        EXPECT_EQ(radky.value(21).at(0)->Najemce(), 602);
+        Radky(Souhlasi(*built, metoda == 16, Kc("25")).value(21), {{602, 2 * krok}});
     }
 }
 
@@ -965,10 +969,7 @@ TEST_F(VyuctovaniServiceTest, EveryUnitStartsAtTheReadingBeforeTheFirstMonth)
     const auto radky = Souhlasi(header, false, Kc("122.8425"));
     for (int pasport : {22, 24, 21})
         EXPECT_NEAR(Unit(pasport)->Naklady().toDouble(), 491.37, 0.1) << pasport << ": to tenths";
-    ASSERT_EQ(radky.value(21).size(), 2);
-    EXPECT_EQ(radky.value(21).at(0)->Najemce(), 504);
-    EXPECT_NEAR(radky.value(21).at(0)->Mnozstvi_vody(), 1.0, 0.0001);
-    EXPECT_NEAR(radky.value(21).at(1)->Mnozstvi_vody(), 3.0, 0.0001);
+    Radky(radky.value(21), {{504, 1.0}, {0, 3.0}});
 }
 
 // Flat 22 in 2026: Růžičková (501) January to May, empty June, Svoboda (502) from July. The old
@@ -997,11 +998,8 @@ TEST_F(VyuctovaniServiceTest, TheWaterBetweenTwoReadingsIsSharedOverTheMonthsBet
         EXPECT_NEAR(byt->Obdobi().Item(6)->Mnozstvi_vody(), 10.4 / 6, 0.0001);
         const auto radky = Souhlasi(*built, metoda == 16, Kc("179.5785"));
         const auto& rows = radky.value(22);
+        Radky(rows, {{501, 8.6667}, {0, 1.7333}, {502, 8.3}});
         ASSERT_EQ(rows.size(), 3);
-        EXPECT_EQ((QList<int>{rows.at(0)->Najemce(), rows.at(1)->Najemce(), rows.at(2)->Najemce()}), (QList<int>{501, 0, 502}));
-        EXPECT_NEAR(rows.at(0)->Mnozstvi_vody(), 8.6667, 0.0001);
-        EXPECT_NEAR(rows.at(1)->Mnozstvi_vody(), 1.7333, 0.0001);
-        EXPECT_NEAR(rows.at(2)->Mnozstvi_vody(), 8.3, 0.0001);
         EXPECT_EQ(rows.at(2)->Naklady_voda(), Kc("1490.5"));
         // Each tenant's letter lists his span of the meters.
         ASSERT_EQ(byt->Meridla().Count(), 4);
@@ -1046,10 +1044,7 @@ TEST_F(VyuctovaniServiceTest, AMeterReadPerPeriodCountsEveryReadingOfThePeriod)
         ASSERT_EQ(Shown().size(), 1);
         EXPECT_TRUE(Shown().first().contains(QString::fromUtf8("Byt 3: Vodoměr SN2 (2026/07 – 2027/06)"))) << Shown().first().toStdString();
         EXPECT_NEAR(built->Pomerove_namery(), c.dum, 0.001);
-        const auto radky = Souhlasi(*built, false, Kc(c.cena));
-        ASSERT_EQ(radky.value(22).size(), 2);
-        for (int i = 0; i < 2; ++i)
-            EXPECT_NEAR(radky.value(22).at(i)->Mnozstvi_vody(), c.najemci22[size_t(i)], 0.0001) << i;
+        Radky(Souhlasi(*built, false, Kc(c.cena)).value(22), {{501, c.najemci22[0]}, {502, c.najemci22[1]}});
         const int pasporty[] = {22, 24, 21};
         for (int i = 0; i < 3; ++i)
             EXPECT_NEAR(built->Polozky()->FindPasport(pasporty[i])->Naklady().toDouble(), Kc(c.naklady[size_t(i)]).toDouble(), 0.1)
