@@ -162,6 +162,27 @@ struct TenantLetter {
         });
     }
     // The lines as a failure message shows them.
+    // Each line of the table that has a text under the caption (right-aligned with it): the
+    // line's first text and that one, the caption's own line left out.
+    QList<QPair<QString, QString>> column(const QString& caption) const
+    {
+        QList<QPair<QString, QString>> out;
+        for (const auto* page : pages) {
+            double right = -1;
+            std::map<int, std::map<double, const reports::PageItem*>> rows;
+            for (const auto& item : page->items)
+                if (item.kind == reports::PageItem::Kind::Text) {
+                    rows[int(item.rect.top() * 10)][item.rect.left()] = &item;
+                    if (item.bold && LetterText(item.text) == caption)
+                        right = item.rect.right();
+                }
+            for (const auto& [top, row] : rows)
+                for (const auto& [left, item] : row)
+                    if (right >= 0 && std::abs(item->rect.right() - right) < 1.0 && LetterText(item->text) != caption)
+                        out << qMakePair(LetterText(row.begin()->second->text), LetterText(item->text));
+        }
+        return out;
+    }
     std::string shown() const
     {
         QStringList out;
@@ -690,8 +711,9 @@ TEST_F(TenantLetters, APersonsKeyWhosePriceChangesByTheMonthPrintsEachMonthsPers
     zaverka->Vyuctovani().Add(header, header->Key());
     ASSERT_TRUE(zaverky.VytvorZaverku(zaverka)) << kvrtest::prompt().texts().join(u'|').toStdString();
 
-    // A run of months at one price: "Odvoz odpadu: 01–02/2026", a month alone "…: 03/2026".
-    static const QRegularExpression beh(QStringLiteral("^Odvoz odpadu: (?:[0-9]{2}–)?[0-9]{2}/2026$"));
+    // A run of months at one price, indented under its service: "z toho 01–02/2026", a month
+    // alone "z toho 03/2026".
+    static const QRegularExpression beh(QStringLiteral("^ +z toho (?:[0-9]{2}–)?[0-9]{2}/2026$"));
     static const QRegularExpression osobMesicu(QStringLiteral("^([0-9 ]+(?:,[0-9]+)?) os\\.-měs\\.$"));
     static const QRegularExpression osoby(QStringLiteral("^(?:osob )?([0-9 ]+(?:,[0-9]+)?) os\\.(?:-měs\\.)?$"));
     const QList<TenantLetter> letters = closingLetters(zaverka->ID());
@@ -718,7 +740,7 @@ TEST_F(TenantLetters, APersonsKeyWhosePriceChangesByTheMonthPrintsEachMonthsPers
             for (++l; l < all.size() && beh.match(all[l].value(0)).hasMatch(); ++l) {
                 const QStringList& m = all[l];
                 ++runs;
-                alone += m[0].endsWith(QStringLiteral(": 03/2026")) ? 1 : 0;
+                alone += m[0].endsWith(QStringLiteral(" 03/2026")) ? 1 : 0;
                 ASSERT_EQ(m.size(), 6) << m.join(u'|').toStdString();
                 const auto domu = osoby.match(m[2]);
                 const auto najemce = osoby.match(m[4]);
@@ -742,6 +764,58 @@ TEST_F(TenantLetters, APersonsKeyWhosePriceChangesByTheMonthPrintsEachMonthsPers
     EXPECT_EQ(alone, lines - 1);
     EXPECT_EQ(prices.size(), 2U);
     EXPECT_TRUE(kvrtest::prompt().texts().isEmpty()) << kvrtest::prompt().texts().join(u'|').toStdString();
+}
+
+// A reader adding the closing's statement's Náklady column gets its total: the runs of months of
+// a persons key stand in a column of their own (Z toho), not summed, and only the hot water's
+// "celkem" line, which the letter names, repeats its parts. A unit's tenants get their letters
+// in the order of their months (the sample's byt č. 01: Růžičková from January, then Svoboda).
+TEST_F(TenantLetters, TheClosingsStatementsCostsColumnAddsUpToItsTotalAndAUnitsTenantsFollowByTheirMonths)
+{
+    const QList<TenantLetter> letters = closingLetters(firstClosing());
+    ASSERT_FALSE(letters.isEmpty());
+    static const QRegularExpression amount(QStringLiteral("^-?[0-9 ]+,[0-9]{2}$"));
+    int runs = 0;
+    QStringList units, months;
+    for (const TenantLetter& letter : letters) {
+        double sum = 0, total = std::nan("");
+        for (const auto& [first, text] : letter.column(QStringLiteral("Náklady"))) {
+            if (!amount.match(text).hasMatch())
+                continue;
+            if (first == QStringLiteral("Celkem"))
+                total = LetterFigure(text);
+            else if (!first.endsWith(QStringLiteral(" celkem")))
+                sum += LetterFigure(text);
+            EXPECT_FALSE(first.trimmed().startsWith(QStringLiteral("z toho"))) << first.toStdString() << " " << text.toStdString();
+        }
+        EXPECT_NEAR(sum, total, 0.005) << letter.shown();
+        for (const auto& [first, text] : letter.column(QStringLiteral("Z toho"))) {
+            ++runs;
+            EXPECT_TRUE(first.trimmed().startsWith(QStringLiteral("z toho "))) << first.toStdString() << " " << text.toStdString();
+        }
+        const QStringList texts = letter.texts();
+        for (const QString& t : texts) {
+            if (t.startsWith(QStringLiteral("Jednotka: ")))
+                units << t;
+            if (t.startsWith(QStringLiteral("Vaše období užívání: ")))
+                months << t.mid(21, 7);
+        }
+        // The column is said under the table.
+        if (texts.join(u' ').contains(QStringLiteral("z toho "))) {
+            EXPECT_TRUE(texts.join(u' ').contains(QStringLiteral("rozepisuje sloupec Z toho mimo součet"))) << letter.shown();
+        }
+    }
+    EXPECT_GT(runs, 3);
+    ASSERT_EQ(units.size(), letters.size());
+    ASSERT_EQ(months.size(), letters.size());
+    int following = 0;
+    for (int i = 1; i < units.size(); ++i)
+        if (units[i] == units[i - 1]) {
+            ++following;
+            EXPECT_LT(months[i - 1].right(4) + months[i - 1].left(2), months[i].right(4) + months[i].left(2))
+                << units[i].toStdString() << " " << months[i - 1].toStdString() << " " << months[i].toStdString();
+        }
+    EXPECT_GE(following, 1);
 }
 
 // A building without an account of its own has its underpayments asked into the sample's rent
@@ -1030,7 +1104,9 @@ TEST_F(TenantLetters, TheAbbreviatedStatementSetsCreditsAgainstTheMonthAsTheRemi
                                .arg(LetterKc(pripady[0].celkem));
     // The month unpaid and a larger credit.
     predpis(pripady[1], -(pripady[1].celkem + 500), QStringLiteral("202606"));
-    pripady[1].ocekavano = QStringLiteral("Předpis uhradíme z vašeho dřívějšího přeplatku %1 Kč, zůstává vám přeplatek 500,00 Kč.")
+    // What is left of the credit is named with what becomes of it.
+    pripady[1].ocekavano = QStringLiteral("Předpis uhradíme z vašeho dřívějšího přeplatku %1 Kč, zůstává vám přeplatek 500,00 Kč: "
+                                          "vrátíme vám jej")
                                .arg(LetterKc(pripady[1].celkem + 500));
     // The month overpaid by 300,00 and an older month owing 1 000,00.
     ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET KUhrade = -300 WHERE ID = %1").arg(pripady[2].id)));
@@ -1174,7 +1250,7 @@ TEST_F(TenantLetters, APartYearTenantsAreaPricesAndHotWaterPartsMultiplyOutOnThe
     // Person-months and m³ times the price, rounded once to tenths (the sample's settlements
     // are computed to tenths), give the cost to the haléř.
     static const QRegularExpression quantity(QStringLiteral("^([0-9 ]+(?:,[0-9]+)?) (?:os\\.-měs\\.|m³)$"));
-    static const QRegularExpression beh(QStringLiteral(": (?:[0-9]{2}–)?[0-9]{2}/[0-9]{4}$"));
+    static const QRegularExpression beh(QStringLiteral("z toho (?:[0-9]{2}–)?[0-9]{2}/[0-9]{4}$"));
     const QList<Case> cases{
         {Sestava::VyuctovaniProSpotrebitele, "Zaverka", QStringLiteral("SELECT Min(ID) FROM VyuctovaniZaverka")},
         {Sestava::VyuctovaniTUV, "Vyuctovani", QStringLiteral("SELECT Min(ID) FROM Vyuctovani WHERE Metoda = 16")},
@@ -1439,20 +1515,27 @@ TEST_F(TenantLetters, TheHotWaterAndMeterStatementsOfAClosingLeaveThePaymentToTh
                     return;
                 }
                 EXPECT_FALSE(text.contains(QStringLiteral("Výsledek je zahrnut"))) << text.toStdString();
-                // An overpayment pays what the tenant still owes on the unit (taken out of the
-                // closing, its result prescription too), an earlier credit there pays an
-                // underpayment; what is left is asked with the account, what is not owed goes back
-                // to the account on record, and a person without one is asked for it.
+                // Outside a closing nothing is set off: where the tenant still owes on the unit
+                // (taken out of the closing, its result prescription too), or an underpayment
+                // meets a credit there, the letter leaves it to the closing and asks nothing;
+                // else an underpayment is asked with the account, an overpayment goes back to
+                // the account on record, and a person without one is asked for it.
                 const QString ucet = row.value(5).toString();
                 const double dluh = row.value(6).toDouble();
-                const double zbyva = rozdil > 0.005 ? rozdil + std::min(dluh, 0.0) : std::max(dluh + rozdil, 0.0);
+                const bool zaverce = std::abs(rozdil) > 0.005 && (dluh > 0.005 || (dluh < -0.005 && rozdil > 0.005));
+                const double zbyva = zaverce ? 0 : std::max(rozdil, 0.0);
                 EXPECT_EQ(text.contains(QStringLiteral("uhraďte")), zbyva > 0.005) << text.toStdString();
+                EXPECT_EQ(text.contains(QStringLiteral("; co poté zbude uhradit nebo vrátit, vám sdělí vyúčtování záloh na služby.")), zaverce)
+                    << text.toStdString();
+                EXPECT_FALSE(text.contains(QStringLiteral("zbývá uhradit"))) << text.toStdString();
                 if (rozdil > 0.005) {
                     ++owing;
-                    const QString jak = dluh >= -0.005          ? QStringLiteral("Nedoplatek uhraďte na účet ")
-                                        : -dluh <= rozdil + 0.005 ? QStringLiteral("Na úhradu nedoplatku započteme váš dřívější přeplatek %1 Kč")
-                                                                    : QStringLiteral("Nedoplatek uhradíme z vašeho dřívějšího přeplatku %1 Kč");
-                    EXPECT_TRUE(text.contains(jak.arg(LetterKc(-dluh)))) << text.toStdString();
+                    const QString jak = dluh > 0.005   ? QStringLiteral("Nedoplatek %1 Kč vyúčtujeme při závěrce vyúčtování spolu s vašimi "
+                                                                        "neuhrazenými předpisy ve výši %2 Kč")
+                                        : dluh < -0.005 ? QStringLiteral("Na úhradu nedoplatku %1 Kč započteme při závěrce vyúčtování váš "
+                                                                         "dřívější přeplatek %2 Kč")
+                                                        : QStringLiteral("Nedoplatek uhraďte na účet ");
+                    EXPECT_TRUE(text.contains(jak.arg(LetterKc(rozdil), LetterKc(std::abs(dluh))))) << text.toStdString();
                 }
                 // What is left of the underpayment within 30 days; older debts have their own due dates.
                 if (zbyva > 0.005) {
@@ -1461,12 +1544,13 @@ TEST_F(TenantLetters, TheHotWaterAndMeterStatementsOfAClosingLeaveThePaymentToTh
                                                        rozdil > 0.005 ? QStringLiteral(" do 30 dnů od doručení tohoto vyúčtování") : QString())))
                         << text.toStdString();
                 }
-                const bool vratit = rozdil < -0.005 && dluh <= 0;
+                const bool vratit = rozdil < -0.005 && dluh <= 0.005;
                 EXPECT_EQ(text.contains(QStringLiteral("Přeplatek vám vrátíme na váš účet %1/").arg(ucet)), vratit && !ucet.isEmpty())
                     << text.toStdString();
                 EXPECT_EQ(text.contains(QStringLiteral("Přeplatek vám vrátíme: sdělte nám prosím číslo účtu")), vratit && ucet.isEmpty())
                     << text.toStdString();
-                EXPECT_EQ(text.contains(QStringLiteral("Přeplatek %1 Kč započteme na úhradu vašich neuhrazených předpisů ve výši %2 Kč")
+                EXPECT_EQ(text.contains(QStringLiteral("Přeplatek %1 Kč započteme při závěrce vyúčtování na úhradu vašich neuhrazených "
+                                                       "předpisů ve výši %2 Kč")
                                             .arg(LetterKc(-rozdil), LetterKc(dluh))),
                           rozdil < -0.005 && dluh > 0)
                     << text.toStdString();
