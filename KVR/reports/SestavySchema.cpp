@@ -37,6 +37,8 @@ const std::pair<const char*, const char*> kTables[] = {
      "MesicniNajemne CURRENCY, Najem_zakladni CURRENCY, PlatneMesic LONG, PlatneRok LONG, Platba_prima CURRENCY, "
      "Platba_zaloha CURRENCY, Platba_celkem CURRENCY, Osoby DOUBLE, NajemVybaveni CURRENCY, "
      "VybaveniMimoPredpis TEXT(255))"},
+    {"NeprirazenePlatby",
+     "CREATE TABLE NeprirazenePlatby (ID COUNTER PRIMARY KEY, Najemnik LONG, Upozorneni MEMO)"},
     {"KmenVybaveni",
      "CREATE TABLE KmenVybaveni (ID COUNTER PRIMARY KEY, Pasport LONG, Vybaveni TEXT(255), Pocet SINGLE, Najemne CURRENCY)"},
 };

@@ -416,7 +416,7 @@ TEST_F(TenantLetters, TheClosingsStatementIsALetterPerTenantWithTheResultAndHowI
             << a.nazev.toStdString() << texts.join(u'|').toStdString();
         EXPECT_TRUE(texts.contains(QStringLiteral("Vyúčtování záloh na služby za období 01/2025 – 12/2025")));
         // The difference has the overviews' sign, and the letter says which is which.
-        EXPECT_TRUE(texts.contains(QStringLiteral("Rozdíl = zálohy − náklady: kladný rozdíl je přeplatek, záporný nedoplatek.")));
+        EXPECT_TRUE(texts.join(u' ').contains(QStringLiteral("Rozdíl = zálohy − náklady: kladný rozdíl je přeplatek, záporný nedoplatek."))) << letter->shown();
         EXPECT_TRUE(texts.contains(QStringLiteral("Jednotka: ") + rows->value(6).toString() + QStringLiteral(", ")
                                    + rows->value(7).toString()));
         // An underpayment is asked with the account; an earlier credit on the unit pays it first.
@@ -493,13 +493,13 @@ TEST_F(TenantLetters, AnOverpaymentIsReturnedToTheAccountOnRecordAndOnlyAPersonW
         EXPECT_FALSE(texts.join(u' ').contains(QStringLiteral("započteme"))) << letter->shown();
         if (ucet.isEmpty()) {
             ++without;
-            EXPECT_TRUE(texts.contains(zeptat)) << nazev.toStdString() << "\n" << letter->shown();
+            EXPECT_TRUE(texts.join(u' ').contains(zeptat)) << nazev.toStdString() << "\n" << letter->shown();
         } else {
             ++withAccount;
             const QString vraceni = QStringLiteral("Přeplatek vám vrátíme na váš účet %1/%2").arg(ucet, rows->value(4).toString());
             EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const QString& t) { return t.startsWith(vraceni); }))
                 << nazev.toStdString() << "\n" << letter->shown();
-            EXPECT_FALSE(texts.contains(zeptat)) << nazev.toStdString();
+            EXPECT_FALSE(texts.join(u' ').contains(zeptat)) << nazev.toStdString();
         }
     }
     EXPECT_GE(withAccount + without, 2);
