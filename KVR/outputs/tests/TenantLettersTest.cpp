@@ -14,6 +14,7 @@
 #include "KVRVystupy/settlement/cVyuctovaniZaverka.h"
 #include "KVRVystupy/settlement/cVyuctovaniZaverkaItem.h"
 #include "KVRVystupy/settlement/cVyuctovaniZaverkaPolozky.h"
+#include "KVRZaklad/payments/cNeprirazenePlatby.h"
 #include "KVRZaklad/payments/cUpominky.h"
 #include "KVRZaklad/payments/enmUpominky.h"
 #include "KVRZaklad/rent/enmDruhSluzbyVyuctovani.h"
@@ -818,6 +819,46 @@ TEST_F(TenantLetters, TheClosingsStatementsCostsColumnAddsUpToItsTotalAndAUnitsT
     EXPECT_GE(following, 1);
 }
 
+// How a closing's letter settles the result does not count the tenant's payments linked to no
+// prescription, and it says so as the lists of prescriptions and the debtors overview do: the
+// sample's Marek is asked 9 120,00 while his 9 392,00 of December is linked to nothing.
+TEST_F(TenantLetters, TheClosingsStatementNamesTheTenantsPaymentsLinkedToNoPrescriptionWithTheSettling)
+{
+    cNeprirazenePlatby neprirazene;
+    ASSERT_TRUE(neprirazene.Nacti(agenda->DataDBConnection()));
+    const QList<TenantLetter> letters = closingLetters(firstClosing());
+    const auto rows = db->OpenRecordset(QStringLiteral("SELECT DISTINCT Najemce FROM VyuctovaniZaverkaPolozky WHERE Zaverka = %1 "
+                                                       "AND Najemce <> 0").arg(firstClosing()), 4);
+    ASSERT_TRUE(rows);
+    int named = 0, owing = 0;
+    for (; !rows->isEOF(); rows->MoveNext()) {
+        const int najemce = rows->value(0).toInt();
+        const QString nazev = adresat(najemce).nazev;
+        const auto platce = std::find_if(neprirazene.Platci().begin(), neprirazene.Platci().end(),
+                                         [&](const cNeprirazenePlatby::Platce& p) { return p.Najemnik == najemce; });
+        for (const TenantLetter& letter : letters) {
+            if (!letter.texts().contains(nazev))
+                continue;
+            const QString text = letter.texts().join(u' ');
+            if (platce == neprirazene.Platci().end()) {
+                EXPECT_FALSE(text.contains(QStringLiteral("nepřiřazené"))) << letter.shown();
+                continue;
+            }
+            ++named;
+            const QString upozorneni = QStringLiteral("Platby nepřiřazené k předpisům nejsou ve vyúčtování započteny: %1 %2 Kč.")
+                                           .arg(cNeprirazenePlatby::PocetPlateb(platce->Pocet), LetterKc(platce->Castka.toDouble()));
+            EXPECT_TRUE(text.contains(upozorneni)) << upozorneni.toStdString() << "\n" << letter.shown();
+            // Beside the set-off and what is left to pay.
+            if (text.contains(QStringLiteral("; zbývá uhradit "))) {
+                ++owing;
+                EXPECT_LT(text.indexOf(QStringLiteral("; zbývá uhradit ")), text.indexOf(upozorneni)) << letter.shown();
+            }
+        }
+    }
+    EXPECT_GE(named, 2);
+    EXPECT_GE(owing, 1);
+}
+
 // A building without an account of its own has its underpayments asked into the sample's rent
 // account; the first building into its own.
 TEST_F(TenantLetters, AClosingsStatementAsksIntoTheBuildingsOwnAccountElseIntoTheRentAccount)
@@ -840,6 +881,55 @@ TEST_F(TenantLetters, AClosingsStatementAsksIntoTheBuildingsOwnAccountElseIntoTh
         }
     }
     EXPECT_GT(asked, 10);
+}
+
+// One rent, one account: every paper that asks a tenant to pay names the account his unit's newest
+// prescriptions carry, before the house's own and the first of the list (the sample's January run
+// accepted with the operating account, Nádražní's own account aside).
+TEST_F(TenantLetters, EveryPaperAskingToPayNamesTheAccountOfTheUnitsNewestPrescriptions)
+{
+    const QString provozni = scalar(QStringLiteral("SELECT Ucet FROM BankovniUcty WHERE Ucet = '2400123455'")).toString();
+    ASSERT_FALSE(provozni.isEmpty());
+    const QString newest = scalar(QStringLiteral("SELECT Max(Obdobi) FROM Predpisy WHERE TypPredpisu = 1")).toString();
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET BankovniUcet = (SELECT ID FROM BankovniUcty WHERE Ucet = '2400123455') "
+                                       "WHERE TypPredpisu = 1 AND Obdobi = '%1'").arg(newest)));
+    static const QRegularExpression ucet(QStringLiteral("uhraďte.{0,60}? na účet ([0-9-]+/[0-9]{4})"));
+    const auto expectAccount = [&](const QList<TenantLetter>& letters) {
+        int asked = 0;
+        for (const TenantLetter& letter : letters) {
+            const QString text = letter.texts().join(u' ');
+            for (auto m = ucet.globalMatch(text); m.hasNext(); ++asked)
+                EXPECT_EQ(m.next().captured(1), provozni + QStringLiteral("/2010")) << letter.shown();
+        }
+        EXPECT_GT(asked, 0);
+    };
+    // The rent statement of the month.
+    printAbbreviatedStatements();
+    ASSERT_EQ(output->documents.size(), 1U) << kvrtest::prompt().texts().join(u'|').toStdString();
+    expectAccount(TenantLetterPages(output->documents.back()));
+    // A settlement's statements outside the closing, the tenant's debts of the unit paid.
+    const int tuv = scalar(QStringLiteral("SELECT Min(zv.Vyuctovani) FROM VyuctovaniZaverkaVyuctovani AS zv INNER JOIN Vyuctovani AS v "
+                                          "ON v.ID = zv.Vyuctovani WHERE v.Metoda = 16")).toInt();
+    const int meridla = scalar(QStringLiteral("SELECT Min(zv.Vyuctovani) FROM VyuctovaniZaverkaVyuctovani AS zv INNER JOIN Vyuctovani AS v "
+                                              "ON v.ID = zv.Vyuctovani WHERE v.Metoda = 2")).toInt();
+    ASSERT_TRUE(execute(QStringLiteral("DELETE FROM VyuctovaniZaverkaVyuctovani WHERE Vyuctovani IN (%1, %2)").arg(tuv).arg(meridla)));
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET KUhrade = 0")));
+    const QString key = scalar(QStringLiteral("SELECT TOP 1 ReportKey FROM Upominky GROUP BY ReportKey ORDER BY Count(*) DESC")).toString();
+    const struct {
+        Sestava sestava;
+        const char* parameter;
+        QString value;
+    } papers[] = {
+        {Sestava::VyuctovaniProSpotrebitele, "Zaverka", QString::number(firstClosing())},
+        {Sestava::VyuctovaniProSpotrebitele, "Zaverka", scalar(QStringLiteral("SELECT Max(ID) FROM VyuctovaniZaverka")).toString()},
+        {Sestava::VyuctovaniTUV, "Vyuctovani", QString::number(tuv)},
+        {Sestava::VyuctovaniMeridla, "Vyuctovani", QString::number(meridla)},
+        {Sestava::PredpisyUpominky, "Filter", QStringLiteral("((ReportKey)='%1')").arg(key)},
+    };
+    for (const auto& paper : papers) {
+        SCOPED_TRACE(int(paper.sestava));
+        expectAccount(print(paper.sestava, QString::fromLatin1(paper.parameter), paper.value));
+    }
 }
 
 // Every letter addresses the tenant in one form: "vám", "vás", "váš" within a sentence, as the
@@ -1076,7 +1166,7 @@ TEST_F(TenantLetters, TheAbbreviatedStatementSetsCreditsAgainstTheMonthAsTheRemi
 {
     const QString newest = scalar(QStringLiteral("SELECT Max(Obdobi) FROM Predpisy WHERE TypPredpisu = 1")).toString();
     const auto rows = db->OpenRecordset(
-        QStringLiteral("SELECT TOP 3 p.ID, p.Pasport, p.Najemnik, p.Celkem FROM Predpisy AS p WHERE p.Obdobi = '%1' AND "
+        QStringLiteral("SELECT TOP 5 p.ID, p.Pasport, p.Najemnik, p.Celkem FROM Predpisy AS p WHERE p.Obdobi = '%1' AND "
                        "p.TypPredpisu = 1 AND p.KUhrade = 0 AND NOT EXISTS (SELECT q.ID FROM Predpisy AS q WHERE q.Pasport = "
                        "p.Pasport AND q.Najemnik = p.Najemnik AND q.KUhrade <> 0) ORDER BY p.ID")
             .arg(newest),
@@ -1091,11 +1181,13 @@ TEST_F(TenantLetters, TheAbbreviatedStatementSetsCreditsAgainstTheMonthAsTheRemi
     QList<Pripad> pripady;
     for (; !rows->isEOF(); rows->MoveNext())
         pripady << Pripad{rows->value(0).toInt(), rows->value(1).toInt(), rows->value(2).toInt(), rows->value(3).toDouble(), QString(), 0};
-    ASSERT_EQ(pripady.size(), 3);
-    const auto predpis = [&](const Pripad& p, double kUhrade, const QString& obdobi) {
+    ASSERT_EQ(pripady.size(), 5);
+    const auto predpis = [&](const Pripad& p, double kUhrade, const QString& obdobi, int typ = 1) {
         insert(QStringLiteral("Predpisy"), QStringLiteral("Pasport, Obdobi, Najemnik, Celkem, KUhrade, TypPredpisu, Potvrzeno, Splatno"),
-               {p.pasport, obdobi, p.najemce, std::abs(kUhrade), kUhrade, 1, false, QDate(2026, 6, 15)});
+               {p.pasport, obdobi, p.najemce, std::abs(kUhrade), kUhrade, typ, false, QDate(2026, 6, 15)});
     };
+    // A closing's result prescription of the month after the statement's.
+    const QString pozdeji = QDate::fromString(newest + QStringLiteral("01"), QStringLiteral("yyyyMMdd")).addMonths(1).toString(QStringLiteral("yyyyMM"));
     const QString mesic = LetterObdobi(newest);
     // The month unpaid and an earlier credit of as much.
     ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET KUhrade = Celkem WHERE ID IN (%1, %2)").arg(pripady[0].id).arg(pripady[1].id)));
@@ -1115,6 +1207,16 @@ TEST_F(TenantLetters, TheAbbreviatedStatementSetsCreditsAgainstTheMonthAsTheRemi
                                           "předpis za období 06/2026); uhraďte je na účet ")
                                .arg(mesic);
     pripady[2].zbyva = 700;
+    // The month paid and a closing's result in the tenant's favour standing open: named with what
+    // becomes of it, and not "dřívější", being of a later month than the statement's.
+    predpis(pripady[3], -3357.70, pozdeji, 3);
+    pripady[3].ocekavano = QStringLiteral("Předpis za období %1 je uhrazen. Evidujeme váš přeplatek 3 357,70 Kč: vrátíme vám jej").arg(mesic);
+    // The month unpaid and the later credit smaller than it.
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET KUhrade = Celkem WHERE ID = %1").arg(pripady[4].id)));
+    predpis(pripady[4], -100, pozdeji, 3);
+    pripady[4].ocekavano = QStringLiteral("Na úhradu předpisu započteme váš přeplatek 100,00 Kč; zbývající částku %1 Kč uhraďte")
+                               .arg(LetterKc(pripady[4].celkem - 100));
+    pripady[4].zbyva = pripady[4].celkem - 100;
 
     printAbbreviatedStatements();
     ASSERT_EQ(output->documents.size(), 1U) << kvrtest::prompt().texts().join(u'|').toStdString();

@@ -167,6 +167,31 @@ TEST_F(PrescriptionArchive, NewPrescriptionsDatesTakeADayFromTheCalendarAndEscap
     });
 }
 
+// One rent keeps its account from month to month: the window proposes the account the previous
+// run gave the units whose building has none of its own, not the first of the list nor the one
+// the box was last left at.
+TEST_F(PrescriptionArchive, TheNewPrescriptionsWindowProposesTheAccountOfThePreviousRun)
+{
+    const int provozni = scalar(QStringLiteral("SELECT ID FROM BankovniUcty WHERE Ucet='2400123455'")).toInt();
+    const int jiny = scalar(QStringLiteral("SELECT ID FROM BankovniUcty WHERE Ucet='2900456782'")).toInt();
+    ASSERT_GT(provozni, 0);
+    ASSERT_GT(jiny, 0);
+    withNewWindow([&](frmNajemnePredpisNew* w) {
+        choosePeriod(w, 2027, 2);
+        w->cboBankovniUcet()->setCurrentIndex(w->cboBankovniUcet()->findData(provozni));
+        kvrtest::prompt().clear();
+        kvrtest::prompt().answer(prompt::Answer::Yes);
+        EXPECT_TRUE(w->cmdCreate_Click());
+    });
+    EXPECT_GT(count(QStringLiteral("Obdobi='202702' AND BankovniUcet=%1").arg(provozni)), 5);
+    // The box left at another account, the window closed without a run.
+    withNewWindow([&](frmNajemnePredpisNew* w) {
+        EXPECT_EQ(w->cboBankovniUcet()->currentData().toInt(), provozni);
+        w->cboBankovniUcet()->setCurrentIndex(w->cboBankovniUcet()->findData(jiny));
+    });
+    withNewWindow([&](frmNajemnePredpisNew* w) { EXPECT_EQ(w->cboBankovniUcet()->currentData().toInt(), provozni); });
+}
+
 TEST_F(PrescriptionArchive, CreatesThePrescriptionsOfCheckedBuildingsThenOfAllAndAsksBeforeDuplicates)
 {
     const QString obdobi = QStringLiteral("Obdobi='202702'");
