@@ -425,8 +425,8 @@ TEST_F(ReportFigures, TheClosingsOverviewGivesTheOwnersShareNoBalanceAndAUnitsTe
     EXPECT_EQ(amount(celkem[2]).toDouble(), vb::CCur(soucty[0][1]).toDouble());
     EXPECT_EQ(amount(celkem[7]).toDouble(), vb::CCur(soucty[0][2]).toDouble());
     const QString legend = QStringList(document.texts(document.pageCount() - 1)).join(u' ');
-    EXPECT_TRUE(legend.contains(QStringLiteral("Řádek „neobsazeno – podíl vlastníka“ uvádí náklady a zálohy měsíců, kdy jednotka "
-                                               "stála prázdná: nikdo je nedluží, proto nemá předpisy, platby ani saldo")))
+    EXPECT_TRUE(legend.contains(QStringLiteral("Řádek „neobsazeno – podíl vlastníka“ uvádí zálohy, náklady a výsledek měsíců, kdy "
+                                               "jednotka stála prázdná: nikdo je nedluží, proto nemá předpisy, platby ani saldo")))
         << legend.toStdString();
     ASSERT_GE(ruzickova, 0);
     ASSERT_GE(svobodova, 0);
