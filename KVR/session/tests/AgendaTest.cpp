@@ -728,6 +728,8 @@ TEST(DataFileArchive, RestoreRefusesDamagedAndUnsafeArchives)
         {"folder inside", {{QStringLiteral("a/x.mdb"), data}}, unsafe(path_("a/x.mdb"))},
         {"program file", {{QStringLiteral("KVR.MDB"), data}}, unsafe(QStringLiteral("„KVR.MDB“ je soubor programu, ne databáze agendy"))},
         {"template", {{QStringLiteral("vzor.mdb"), data}}, unsafe(QStringLiteral("„vzor.mdb“ je soubor programu, ne databáze agendy"))},
+        {"upgraded template", {{QStringLiteral("VZOR0.MDB"), data}},
+         unsafe(QStringLiteral("„VZOR0.MDB“ je soubor programu, ne databáze agendy"))},
         {"DOUBLE link database", {{QStringLiteral("ConnectDouble.mdb"), data}},
          unsafe(QStringLiteral("„ConnectDouble.mdb“ je soubor programu, ne databáze agendy"))},
         {"line break in the name", {{QStringLiteral("a\nb.mdb"), data}},
@@ -1971,6 +1973,19 @@ bool OpenChangedCopy(cAgenda& agenda, const QString& fresh, const QString& path,
     return opened;
 }
 
+// After the clerk's No to the question of OpenChangedCopy: the file was not opened, the clerk
+// was told it holds `what` and is to be restored, and the bytes of `path` are still `before`.
+void ExpectLeftAsItWas(const cAgenda& agenda, bool opened, const QString& path, const QString& what, const QByteArray& before)
+{
+    EXPECT_FALSE(opened);
+    EXPECT_TRUE(agenda.DataDBName().isEmpty());
+    EXPECT_EQ(kvrtest::prompt().texts().mid(1).join(u'|'),
+              QStringLiteral("Soubor dat %1 nebyl otevřen, protože obsahuje %2; zůstal beze změny. Obnovte jej ze zálohy.\n\n"
+                             "(KVR.cDataFileSchema.CheckTriggers, chyba 3049)")
+                  .arg(path, what));
+    EXPECT_EQ(FileBytes(path), before);
+}
+
 } // namespace
 
 // A trigger the program did not make would run at the program's writes: the file is not written
@@ -2018,13 +2033,7 @@ TEST(Agenda, AFileWithTriggersThatAreNotTheProgramsIsNotWorkedOnAsItIs)
                 answer, &before);
             const auto& shown = kvrtest::prompt().shown();
             if (answer == prompt::Answer::No) {
-                EXPECT_FALSE(opened);
-                EXPECT_TRUE(agenda.DataDBName().isEmpty());
-                EXPECT_EQ(kvrtest::prompt().texts().mid(1).join(u'|'),
-                          QStringLiteral("Soubor dat %1 nebyl otevřen, protože obsahuje cizí spouště; zůstal beze změny. "
-                                         "Obnovte jej ze zálohy.\n\n(KVR.cDataFileSchema.CheckTriggers, chyba 3049)")
-                              .arg(path));
-                EXPECT_EQ(FileBytes(path), before);
+                ExpectLeftAsItWas(agenda, opened, path, QStringLiteral("cizí spouště"), before);
                 continue;
             }
             ASSERT_TRUE(opened) << Told();
@@ -2072,9 +2081,16 @@ TEST(Agenda, AFileWhoseTableStatementsAreNotTheProgramsIsNotWorkedOnAsItIs)
          QStringLiteral("cizí výchozí hodnota sloupce PrijatePlatby.Castka")},
         {"collation", edited(QStringLiteral("\"RowGUID\" TEXT(32) COLLATE JETCZ"), QStringLiteral("\"RowGUID\" TEXT(32) COLLATE NOCASE")),
          QStringLiteral("jiné řazení sloupce PrijatePlatby.RowGUID")},
+        // The engine knows no such order: each comparison of the column would fail.
+        {"unknown collation", edited(QStringLiteral("\"Mena\" TEXT(3) COLLATE JETCZ"), QStringLiteral("\"Mena\" TEXT(3) COLLATE ZLO")),
+         QStringLiteral("jiné řazení sloupce PrijatePlatby.Mena")},
         {"link", edited(QStringLiteral("\"NajemnikID\" LONG,"),
                         QStringLiteral("\"NajemnikID\" LONG REFERENCES Najemnici (ID) ON DELETE CASCADE,")),
          QStringLiteral("cizí vazba na jinou tabulku sloupce PrijatePlatby.NajemnikID")},
+        {"link of the table", edited(QStringLiteral("\"Import\" DATETIME)"),
+                                     QStringLiteral("\"Import\" DATETIME, FOREIGN KEY (NajemnikID) REFERENCES Najemnici (ID) "
+                                                    "ON DELETE CASCADE)")),
+         QStringLiteral("cizí vazba na jinou tabulku v tabulce PrijatePlatby")},
         {"computed column", edited(QStringLiteral("\"Import\" DATETIME)"), QStringLiteral("\"Import\" DATETIME, Zlo AS (jet_space(9)))")),
          QStringLiteral("v tabulce PrijatePlatby je navíc počítaný sloupec Zlo")},
         {"length check removed", edited(QStringLiteral(" CONSTRAINT \"kvrlen:Doklad\" CHECK (length(\"Doklad\") <= 10)"), QString()),
@@ -2099,13 +2115,7 @@ TEST(Agenda, AFileWhoseTableStatementsAreNotTheProgramsIsNotWorkedOnAsItIs)
                 answer, &before);
             const auto& shown = kvrtest::prompt().shown();
             if (answer == prompt::Answer::No) {
-                EXPECT_FALSE(opened);
-                EXPECT_EQ(kvrtest::prompt().texts().mid(1).join(u'|'),
-                          QStringLiteral("Soubor dat %1 nebyl otevřen, protože obsahuje cizí určení tabulek nebo indexy; "
-                                         "zůstal beze změny. Obnovte jej ze zálohy.\n\n(KVR.cDataFileSchema.CheckTriggers, "
-                                         "chyba 3049)")
-                              .arg(path));
-                EXPECT_EQ(FileBytes(path), before);
+                ExpectLeftAsItWas(agenda, opened, path, QStringLiteral("cizí určení tabulek nebo indexy"), before);
                 continue;
             }
             ASSERT_TRUE(opened) << Told();
