@@ -3,7 +3,7 @@
 # in share/kaveron/, where the program finds it beside its binary and copies what the user's
 # program folder lacks.
 
-set(KVR_SHIPPED ${KVR_SHARE_DIR}/vzor.mdb ${KVR_SHARE_DIR}/Konstrukce.txt ${KVR_SHARE_DIR}/Revize.kvr)
+set(KVR_SHIPPED ${KVR_SHARE_DIR}/vzor.mdb ${KVR_SHARE_DIR}/vzor0.mdb ${KVR_SHARE_DIR}/Konstrukce.txt ${KVR_SHARE_DIR}/Revize.kvr)
 
 # The sample agenda "Ukázková správa", written by the generator through the business classes
 # whenever the generator or the libraries it writes through change, with its documents folder

@@ -38,6 +38,32 @@ QString LacksTables(const QString& fileName, const QStringList& tables)
              tables.join(QStringLiteral(", ")));
 }
 
+// The question on what the file holds that the program did not make: %1 the file, %2 the list.
+QString ForeignQuestion(const kvrdata::ForeignTriggersFound& foreign)
+{
+    if (!foreign.tables.isEmpty())
+        return QStringLiteral("Databáze souboru dat %1 obsahuje určení tabulek, indexy, spouště nebo vztahy, které program "
+                              "nevytvořil: %2. Při zápisu do souboru by odmítaly správné záznamy nebo počítaly, co program "
+                              "nenapsal.\n\nOpravit tabulky podle databáze programu (jejich záznamy zůstanou) a cizí indexy, "
+                              "spouště a vztahy odstranit? Jinak soubor nebude otevřen.");
+    if (foreign.relations.isEmpty())
+        return QStringLiteral("Databáze souboru dat %1 obsahuje spouště, které program nevytvořil: %2. Spouštěly by se při "
+                              "zápisu do souboru a mohly by měnit nebo mazat jeho záznamy.\n\nOdstranit je a spouště programu "
+                              "vytvořit znovu? Jinak soubor nebude otevřen.");
+    return QStringLiteral("Databáze souboru dat %1 obsahuje spouště nebo vztahy, které program nevytvořil: %2. Spouště "
+                          "vztahů by program vytvořil při převodu souboru na novou revizi; spouštěly by se při zápisu do "
+                          "souboru a mohly by měnit nebo mazat jeho záznamy.\n\nOdstranit je a spouště i vztahy programu "
+                          "vytvořit znovu? Jinak soubor nebude otevřen.");
+}
+
+// What the file holds of its own, as the refusal names it ("obsahuje cizí spouště").
+QString ForeignKinds(const kvrdata::ForeignTriggersFound& foreign)
+{
+    if (!foreign.tables.isEmpty())
+        return QStringLiteral("určení tabulek nebo indexy");
+    return foreign.relations.isEmpty() ? QStringLiteral("spouště") : QStringLiteral("spouště nebo vztahy");
+}
+
 QString RevisionsText(const QList<int>& revisions)
 {
     QStringList numbers;
@@ -130,23 +156,13 @@ bool cDataFileSchema::CheckTriggers(jet::Database& db, const QString& fileName, 
     }
     if (foreign->isEmpty())
         return true;
-    const QString listed = kvrdata::DifferencesText(foreign->triggers + foreign->relations, kDifferencesTold);
-    const QString question = foreign->relations.isEmpty()
-        ? QStringLiteral("Databáze souboru dat %1 obsahuje spouště, které program nevytvořil: %2. Spouštěly by se při "
-                         "zápisu do souboru a mohly by měnit nebo mazat jeho záznamy.\n\nOdstranit je a spouště programu "
-                         "vytvořit znovu? Jinak soubor nebude otevřen.")
-              .arg(Shown(fileName), listed)
-        : QStringLiteral("Databáze souboru dat %1 obsahuje spouště nebo vztahy, které program nevytvořil: %2. Spouště "
-                         "vztahů by program vytvořil při převodu souboru na novou revizi; spouštěly by se při zápisu do "
-                         "souboru a mohly by měnit nebo mazat jeho záznamy.\n\nOdstranit je a spouště i vztahy programu "
-                         "vytvořit znovu? Jinak soubor nebude otevřen.")
-              .arg(Shown(fileName), listed);
+    const QString listed = kvrdata::DifferencesText(foreign->triggers + foreign->relations + foreign->tables, kDifferencesTold);
+    const QString question = ForeignQuestion(*foreign).arg(Shown(fileName), listed);
     if (prompt::msgBox(question, prompt::Buttons::YesNo, prompt::Icon::Question) != prompt::Answer::Yes) {
         datafiles::LogError(source, jet::err::Corrupt,
                             QStringLiteral("Soubor dat %1 nebyl otevřen, protože obsahuje cizí %2; zůstal beze změny. "
                                            "Obnovte jej ze zálohy.")
-                                .arg(Shown(fileName), foreign->relations.isEmpty() ? QStringLiteral("spouště")
-                                                                                   : QStringLiteral("spouště nebo vztahy")),
+                                .arg(Shown(fileName), ForeignKinds(*foreign)),
                             true);
         return false;
     }
@@ -157,9 +173,12 @@ bool cDataFileSchema::CheckTriggers(jet::Database& db, const QString& fileName, 
         datafiles::LogError(source, error.number,
                             error.number == jet::err::Locked
                                 ? jet::messages::writeBusy()
-                                : QStringLiteral("Cizí spouště nelze odstranit: %1. Soubor dat %2 nebyl otevřen a zůstal, "
-                                                 "jak byl; obnovte jej ze zálohy.")
-                                      .arg(error.description, Shown(fileName)),
+                                : QStringLiteral("%1: %2. Soubor dat %3 nebyl otevřen a zůstal, jak byl; obnovte jej ze "
+                                                 "zálohy.")
+                                      .arg(foreign->tables.isEmpty()
+                                               ? QStringLiteral("Cizí spouště nelze odstranit")
+                                               : QStringLiteral("Tabulky a indexy nelze uvést do podoby databáze programu"),
+                                           error.description, Shown(fileName)),
                             true);
         return false;
     }
@@ -179,7 +198,7 @@ struct RepairTexts {
 
 RepairTexts TextsOf(const kvrdata::SchemaRepairs& repairs)
 {
-    if (repairs.relations == 0 && repairs.queries == 0 && repairs.foreignTriggers == 0)
+    if (repairs.relations == 0 && repairs.queries == 0 && repairs.foreignTriggers == 0 && repairs.tables == 0)
         return {QStringLiteral(" Soubor lze jen číst, proto chybějící indexy a spouště vztahů nelze vytvořit znovu."),
                 QStringLiteral("\n\nBez indexů a spouští vztahů program neuhlídá vazby mezi záznamy ani jejich jedinečnost. "
                                "Vytvořit chybějící indexy a spouště vztahů nyní znovu?"),
@@ -189,6 +208,8 @@ RepairTexts TextsOf(const kvrdata::SchemaRepairs& repairs)
     if (repairs.missing > 0 || repairs.relations > 0 || repairs.foreignTriggers > 0)
         why << QStringLiteral("Bez vztahů, indexů a spouští databáze programu neuhlídá program vazby mezi záznamy ani jejich "
                               "jedinečnost.");
+    if (repairs.tables > 0)
+        why << QStringLiteral("S určením tabulek a indexy, které program nevytvořil, by zápis odmítal správné záznamy.");
     if (repairs.queries > 0)
         why << QStringLiteral("S uloženými dotazy, které chybí nebo se liší od dotazů programu, by program četl jiné záznamy, než má.");
     return {QStringLiteral(" Soubor lze jen číst, proto jej program nemůže uvést do podoby databáze programu. Obnovte jej ze "

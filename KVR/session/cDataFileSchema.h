@@ -34,8 +34,10 @@ public:
 
     // Whether the program may write into the file of `revision`: not while it holds triggers that
     // are not the program's, which would run at every write, nor, before an upgrade, relations
-    // that are not the program's, whose triggers the upgrade would make. The clerk may have them
-    // dropped (and those bearing the program's names made again); else the file is not opened.
+    // that are not the program's, whose triggers the upgrade would make, nor table statements or
+    // indexes that are not the program's, which would refuse its rows or compute at its writes.
+    // The clerk may have them dropped (those bearing the program's names made again, the tables
+    // rebuilt to the program's statements with their rows); else the file is not opened.
     static bool CheckTriggers(jet::Database& db, const QString& fileName, int revision);
 
     // A file at the current revision compared with the program's schema: what differs is said,

@@ -18,6 +18,8 @@ struct Soubor {
 const Soubor kSoubory[] = {
     {"KVR.MDB", kSystemova},
     {"vzor.mdb", kVzorova},
+    {"vzor0.mdb", QStringLiteral("vzorová databáze programu Kaveron převedená z nejstarší revize, podle které program "
+                                 "ověřuje soubory dat starších revizí")},
     {"Sestavy.mdb", QStringLiteral("soubor tiskových sestav programu Kaveron")},
     {"ConnectDouble.mdb", QStringLiteral("propojovací databáze programu Kaveron k účetnictví DOUBLE")},
 };

@@ -23,25 +23,29 @@ bool Fail(const jet::Error& engineError, jet::Error* error)
     return false;
 }
 
-// Runs the upgrade steps from the base revision up to `lastRevision`; the revision reached.
-int Upgrade(const std::shared_ptr<cDAODBServices>& db, int lastRevision)
+// Runs the upgrade steps from `revision` up to `lastRevision`; the revision reached.
+int Upgrade(const std::shared_ptr<cDAODBServices>& db, int revision, int lastRevision)
 {
     cAgendaVerze check;
     check.setDAODataDB(db);
-    check.setRevize(HistoricSchema::BaseRevision);
+    check.setRevize(revision);
     check.setLastRevision(lastRevision);
     check.ProverVerziDatabaze();
     check.setDAODataDB(nullptr);
     return check.Revize();
 }
 
-// Schema, template queries and every upgrade step in one transaction of the scratch file, named
-// `name` for the register; false when the file does not reach the current revision.
-bool Build(const QString& file, const QString& name, jet::Error* error)
+// Schema, template queries and every upgrade step in one transaction of the scratch file, made at
+// `madeAt` and named `name` for the register; false when the file does not reach the current revision.
+bool Build(const QString& file, const QString& name, int madeAt, jet::Error* error)
 {
-    const std::optional<NewDataFile> built = BuildDataFile(file, cAgendaVerze::CurrentRevision, error);
+    const std::optional<NewDataFile> built = BuildUpgradedDataFile(file, madeAt, cAgendaVerze::CurrentRevision, error);
     if (!built)
         return false;
+    if (built->revision < cAgendaVerze::CurrentRevision)
+        return Fail(jet::Error{jet::err::InvalidOperation,
+                               QStringLiteral("Datový soubor nelze převést: krok Revize_%1 se nezdařil.").arg(built->revision + 1)},
+                    error);
     const auto& db = built->db;
     // The revision is stored as the program stores it when it opens the file.
     if (!db->Execute(QStringLiteral("INSERT INTO ParametryKVR (UserID, ValueName, ValueType, ValueLong) VALUES (0, "
@@ -88,7 +92,7 @@ std::optional<NewDataFile> BuildDataFile(const QString& file, int lastRevision, 
         built.revision = qMax(lastRevision, 0);
         return built;
     }
-    built.revision = Upgrade(built.db, lastRevision);
+    built.revision = Upgrade(built.db, HistoricSchema::BaseRevision, lastRevision);
     const int wanted = qMin(lastRevision, cAgendaVerze::CurrentRevision);
     if (built.revision < wanted) {
         Fail(jet::Error{jet::err::InvalidOperation,
@@ -102,12 +106,25 @@ std::optional<NewDataFile> BuildDataFile(const QString& file, int lastRevision, 
     return built;
 }
 
-bool CreateDataFile(const QString& path, jet::Error* error)
+std::optional<NewDataFile> BuildUpgradedDataFile(const QString& file, int madeAt, int lastRevision, jet::Error* error)
+{
+    std::optional<NewDataFile> built = BuildDataFile(file, madeAt, error);
+    if (built && built->revision < lastRevision)
+        built->revision = Upgrade(built->db, built->revision, lastRevision);
+    return built;
+}
+
+bool CreateUpgradedDataFile(const QString& path, int madeAt, jet::Error* error)
 {
     ScratchFile scratch(path);
-    if (!scratch.create(error) || !Build(scratch.fileName(), QFileInfo(path).completeBaseName(), error))
+    if (!scratch.create(error) || !Build(scratch.fileName(), QFileInfo(path).completeBaseName(), madeAt, error))
         return false;
     return scratch.publish(true, error);
+}
+
+bool CreateDataFile(const QString& path, jet::Error* error)
+{
+    return CreateUpgradedDataFile(path, cAgendaVerze::CurrentRevision, error);
 }
 
 } // namespace kvrdata

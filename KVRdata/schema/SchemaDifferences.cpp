@@ -2,6 +2,7 @@
 
 #include "KVRdata/access/cDAODBServices.h"
 #include "KVRdata/schema/CreateDataFile.h"
+#include "KVRdata/schema/TableStatement.h"
 #include "KVRdata/upgrades/cAgendaVerze.h"
 #include "platform/core/home/ShippedFiles.h"
 #include "platform/core/jet/Database.h"
@@ -18,6 +19,7 @@
 #include <algorithm>
 
 #include <map>
+#include <memory>
 #include <utility>
 
 namespace kvrdata {
@@ -32,6 +34,7 @@ struct SchemaColumn {
 struct SchemaTable {
     QString name;
     QMap<QString, SchemaColumn> columns;   // by the name in lower case, as SQLite compares names
+    QString sql;                           // its statement, only ever read
 };
 
 // A trigger or a view: statements that run on their own, taken only as the engine writes them.
@@ -49,6 +52,7 @@ struct SchemaIndex {
     QStringList columns;
     bool unique = false;
     QString sql;   // empty for those the engine makes for a table's own keys
+    QString name;
 
     QString key() const
     {
@@ -58,13 +62,16 @@ struct SchemaIndex {
 
 struct SchemaShape {
     QMap<QString, SchemaTable> tables;
-    QMap<QString, SchemaIndex> indexes;   // by key(); one of several alike stands for them all
+    QMultiMap<QString, SchemaIndex> indexes;   // by key()
     QMap<QString, SchemaStatement> statements;
     // The relations and saved queries of the file's catalogue, in its order.
     QList<jet::RelationInfo> relations;
     QList<jet::QueryInfo> queries;
     // The triggers the engine makes for the catalogue's relations, by their text, with the relation.
     QHash<QString, jet::RelationInfo> relationTriggers;
+    // Of the program's: its file of the oldest revision upgraded to this one, whose tables and
+    // indexes the upgrade's steps made, where the file's differ from those of a new file.
+    std::shared_ptr<const SchemaShape> upgraded;
 };
 
 QString StatementKey(const QString& kind, const QString& name)
@@ -114,7 +121,8 @@ bool ReadIndexes(jet::Database& db, SchemaShape& shape)
         if (name != current) {
             keep();
             current = name;
-            index = SchemaIndex{rows->value(0).toString(), {}, rows->value(2).toInt() != 0, rows->value(4).toString()};
+            index = SchemaIndex{rows->value(0).toString(), {}, rows->value(2).toInt() != 0, rows->value(4).toString(),
+                                rows->value(1).toString()};
         }
         index.columns << rows->value(3).toString();
     }
@@ -140,7 +148,7 @@ std::optional<SchemaShape> ReadShape(jet::Database& db, jet::Error* error)
         const QString kind = objects->value(0).toString();
         const QString name = objects->value(1).toString();
         if (kind == QLatin1String("table"))
-            shape.tables.insert(name.toLower(), SchemaTable{name, {}});
+            shape.tables.insert(name.toLower(), SchemaTable{name, {}, objects->value(3).toString()});
         else
             shape.statements.insert(StatementKey(kind, name),
                                     SchemaStatement{kind, name, objects->value(2).toString(), objects->value(3).toString()});
@@ -155,11 +163,12 @@ std::optional<SchemaShape> ReadShape(jet::Database& db, jet::Error* error)
     return shape;
 }
 
-// The template of new data files that the build made with this program's schema code: read in
-// a fraction of the time its schema takes to build. Nullopt when it is not there or not current.
-std::optional<SchemaShape> ShippedShape(int revision)
+// A file of the data folder that the build made with this program's schema code (the template of
+// new data files, the oldest revision's file upgraded): read in a fraction of the time its schema
+// takes to build. Nullopt when it is not there or not current.
+std::optional<SchemaShape> ShippedShape(int revision, const QString& fileName)
 {
-    const QString path = home::shareFolder() + QStringLiteral("/vzor.mdb");
+    const QString path = home::shareFolder() + u'/' + fileName;
     if (revision != cAgendaVerze::CurrentRevision || !QFileInfo(path).isFile())
         return std::nullopt;
     const auto db = jet::Database::open(path);
@@ -181,17 +190,10 @@ std::optional<SchemaShape> BuiltShape(int madeAt, int revision, jet::Error* erro
             *error = jet::Error{jet::err::DiskIO, QStringLiteral("Dočasnou složku nelze vytvořit: ") + folder.errorString()};
         return std::nullopt;
     }
-    const std::optional<NewDataFile> file = BuildDataFile(folder.filePath(QStringLiteral("schema.mdb")), madeAt, error);
+    const std::optional<NewDataFile> file =
+        BuildUpgradedDataFile(folder.filePath(QStringLiteral("schema.mdb")), madeAt, revision, error);
     if (!file)
         return std::nullopt;
-    if (madeAt < revision) {
-        cAgendaVerze upgrade;
-        upgrade.setDAODataDB(file->db);
-        upgrade.setRevize(madeAt);
-        upgrade.setLastRevision(revision);
-        upgrade.ProverVerziDatabaze();
-        upgrade.setDAODataDB(nullptr);
-    }
     std::optional<SchemaShape> shape = ReadShape(*file->engine, error);
     if (file->db)
         file->db->CloseDatabase();
@@ -223,7 +225,7 @@ std::optional<SchemaShape> ProgramShape(int revision, jet::Error* error)
 {
     static std::map<int, SchemaShape> shapes;
     return Kept(shapes, revision, [&] {
-        std::optional<SchemaShape> shipped = ShippedShape(revision);
+        std::optional<SchemaShape> shipped = ShippedShape(revision, QStringLiteral("vzor.mdb"));
         return shipped ? shipped : BuiltShape(revision, revision, error);
     });
 }
@@ -233,7 +235,10 @@ std::optional<SchemaShape> ProgramShape(int revision, jet::Error* error)
 std::optional<SchemaShape> UpgradedShape(int revision, jet::Error* error)
 {
     static std::map<int, SchemaShape> shapes;
-    return Kept(shapes, revision, [&] { return BuiltShape(0, revision, error); });
+    return Kept(shapes, revision, [&] {
+        std::optional<SchemaShape> shipped = ShippedShape(revision, QStringLiteral("vzor0.mdb"));
+        return shipped ? shipped : BuiltShape(0, revision, error);
+    });
 }
 
 QString StatementName(const SchemaStatement& statement)
@@ -258,23 +263,175 @@ void CompareColumns(const SchemaTable& own, const SchemaTable& file, QStringList
 
 QString IndexName(const SchemaIndex& index)
 {
+    // The engine names no column where an index orders a computed value.
+    QStringList columns = index.columns;
+    for (QString& column : columns)
+        if (column.isEmpty())
+            column = QStringLiteral("(výraz)");
     return QStringLiteral("%1index tabulky %2 na %3 %4")
         .arg(index.unique ? QStringLiteral("jedinečný ") : QString(), index.table,
-             index.columns.size() == 1 ? QStringLiteral("sloupci") : QStringLiteral("sloupcích"),
-             index.columns.join(QStringLiteral(", ")));
+             columns.size() == 1 ? QStringLiteral("sloupci") : QStringLiteral("sloupcích"), columns.join(QStringLiteral(", ")));
 }
 
 // A unique index keeps rows apart that the program tells by it (a RowGUID, a code): one missing
 // lets twins in for good, a foreign one refuses rows the program writes. A plain index only
 // speeds lookups, and files upgraded from old revisions lack some the new ones have.
+// Whether the shape has an index that orders the same columns alike over the same rows.
+bool HasIndex(const SchemaShape& shape, const SchemaIndex& index)
+{
+    if (!shape.tables.contains(index.table.toLower()))
+        return false;
+    const QString definition = TableStatement::IndexDefinition(index.sql);
+    for (auto found = shape.indexes.constFind(index.key()); found != shape.indexes.constEnd() && found.key() == index.key();
+         ++found)
+        // One the engine makes for a table's keys is judged with the table's statement.
+        if (index.sql.isEmpty() || (!found->sql.isEmpty() && TableStatement::IndexDefinition(found->sql) == definition))
+            return true;
+    return false;
+}
+
+bool IsProgramIndex(const SchemaShape& own, const SchemaIndex& index)
+{
+    return HasIndex(own, index) || (own.upgraded && HasIndex(*own.upgraded, index));
+}
+
+// The file's indexes over the program's tables that neither the program's file of the revision
+// nor an upgraded one has: a unique one refuses rows the program writes, any one computes what
+// its statement says at each write.
+QList<SchemaIndex> ForeignIndexes(const SchemaShape& own, const SchemaShape& file)
+{
+    QList<SchemaIndex> foreign;
+    for (const SchemaIndex& index : file.indexes)
+        if (own.tables.contains(index.table.toLower()) && !IsProgramIndex(own, index))
+            foreign << index;
+    return foreign;
+}
+
 void CompareIndexes(const SchemaShape& own, const SchemaShape& file, QStringList& differences)
 {
     for (const SchemaIndex& index : own.indexes)
         if (index.unique && !file.indexes.contains(index.key()) && file.tables.contains(index.table.toLower()))
             differences << QStringLiteral("chybí ") + IndexName(index);
-    for (const SchemaIndex& index : file.indexes)
-        if (index.unique && !own.indexes.contains(index.key()) && own.tables.contains(index.table.toLower()))
-            differences << QStringLiteral("cizí ") + IndexName(index);
+    for (const SchemaIndex& index : ForeignIndexes(own, file))
+        differences << QStringLiteral("cizí ") + IndexName(index);
+}
+
+// How a clause of a kind is named: "cizí kontrola hodnot sloupce X.Y", "jiné řazení sloupce X.Y".
+struct ClauseName {
+    QString kind;
+    QString noun;
+    QString other;
+};
+
+const ClauseName& NameOfClause(const QString& kind)
+{
+    static const QList<ClauseName> names{
+        {QStringLiteral("check"), QStringLiteral("kontrola hodnot"), QStringLiteral("jiná")},
+        {QStringLiteral("kvrlen"), QStringLiteral("kontrola délky textu"), QStringLiteral("jiná")},
+        {QStringLiteral("kvrzls"), QStringLiteral("kontrola prázdného textu"), QStringLiteral("jiná")},
+        {QStringLiteral("default"), QStringLiteral("výchozí hodnota"), QStringLiteral("jiná")},
+        {QStringLiteral("collate"), QStringLiteral("řazení"), QStringLiteral("jiné")},
+        {QStringLiteral("references"), QStringLiteral("vazba na jinou tabulku"), QStringLiteral("jiná")},
+        {QStringLiteral("generated"), QStringLiteral("výpočet hodnoty"), QStringLiteral("jiný")},
+        {QStringLiteral("notnull"), QStringLiteral("povinnost hodnoty"), QStringLiteral("jiná")},
+        {QStringLiteral("null"), QStringLiteral("povolení prázdné hodnoty"), QStringLiteral("jiné")},
+        {QStringLiteral("primary"), QStringLiteral("primární klíč"), QStringLiteral("jiný")},
+        {QStringLiteral("unique"), QStringLiteral("jedinečnost hodnot"), QStringLiteral("jiná")},
+        {QString(), QStringLiteral("omezení"), QStringLiteral("jiné")},
+    };
+    const auto found = std::find_if(names.begin(), names.end(), [&](const ClauseName& name) { return name.kind == kind; });
+    return found != names.end() ? *found : names.last();
+}
+
+QMap<QString, QStringList> ByKind(const QList<TableStatement::Clause>& clauses)
+{
+    QMap<QString, QStringList> kinds;
+    for (const TableStatement::Clause& clause : clauses)
+        kinds[clause.kind] << clause.text;
+    return kinds;
+}
+
+// The clauses of the file that are not the program's, kind by kind, each line ending with `of`.
+void CompareClauses(const QList<TableStatement::Clause>& own, const QList<TableStatement::Clause>& file, const QString& of,
+                    QStringList& differences)
+{
+    const QMap<QString, QStringList> ownKinds = ByKind(own);
+    const QMap<QString, QStringList> fileKinds = ByKind(file);
+    QStringList kinds = ownKinds.keys() + fileKinds.keys();
+    kinds.removeDuplicates();
+    for (const QString& kind : kinds) {
+        const QStringList a = ownKinds.value(kind);
+        const QStringList b = fileKinds.value(kind);
+        if (a == b)
+            continue;
+        const ClauseName& name = NameOfClause(kind);
+        const QString how = a.isEmpty() ? QStringLiteral("cizí") : b.isEmpty() ? QStringLiteral("chybí") : name.other;
+        differences << how + u' ' + name.noun + u' ' + of;
+    }
+}
+
+// What the file's statement of a table sets otherwise than the program's `own` (or, where given,
+// the upgraded file's `upgraded`): its columns' clauses, the table's constraints, how it is kept.
+// The columns either lacks are told by their names and types.
+QStringList StatementDifferences(const SchemaTable& ownTable, const SchemaTable* upgradedTable, const SchemaTable& fileTable)
+{
+    const TableStatement own(ownTable.sql);
+    const TableStatement file(fileTable.sql);
+    const std::optional<TableStatement> upgraded =
+        upgradedTable ? std::optional<TableStatement>(TableStatement(upgradedTable->sql)) : std::nullopt;
+    const auto sameClauses = [](const TableStatement& statement, const QString& name, const TableStatement::Column& column) {
+        const auto found = statement.columns().constFind(name);
+        return found != statement.columns().constEnd() && found->clauses == column.clauses;
+    };
+    QStringList differences;
+    for (auto column = file.columns().constBegin(); column != file.columns().constEnd(); ++column) {
+        const auto ownColumn = own.columns().constFind(column.key());
+        if (ownColumn == own.columns().constEnd()) {
+            // A computed column is not among those the engine lists.
+            if (!fileTable.columns.contains(column.key()))
+                differences << QStringLiteral("v tabulce %1 je navíc počítaný sloupec %2").arg(ownTable.name, column->name);
+            continue;
+        }
+        if (ownColumn->clauses == column->clauses || (upgraded && sameClauses(*upgraded, column.key(), *column)))
+            continue;
+        CompareClauses(ownColumn->clauses, column->clauses,
+                       QStringLiteral("sloupce %1.%2").arg(ownTable.name, ownColumn->name), differences);
+    }
+    if (own.constraints() != file.constraints() && !(upgraded && upgraded->constraints() == file.constraints()))
+        CompareClauses(own.constraints(), file.constraints(), QStringLiteral("v tabulce %1").arg(ownTable.name), differences);
+    if (own.tail() != file.tail() && !(upgraded && upgraded->tail() == file.tail()))
+        differences << QStringLiteral("tabulka %1 je uložena jinak než v databázi programu").arg(ownTable.name);
+    return differences;
+}
+
+// The differences of the statements of the tables both have, by the file's table.
+QMap<QString, QStringList> StatementDifferences(const SchemaShape& own, const SchemaShape& file)
+{
+    QMap<QString, QStringList> tables;
+    for (const SchemaTable& table : file.tables) {
+        const auto ownTable = own.tables.constFind(table.name.toLower());
+        if (ownTable == own.tables.constEnd())
+            continue;
+        const SchemaTable* upgraded = nullptr;
+        if (own.upgraded)
+            if (const auto found = own.upgraded->tables.constFind(table.name.toLower()); found != own.upgraded->tables.constEnd())
+                upgraded = &*found;
+        if (QStringList differences = StatementDifferences(*ownTable, upgraded, table); !differences.isEmpty())
+            tables.insert(table.name.toLower(), differences);
+    }
+    return tables;
+}
+
+// The differences of the tables' statements, and the indexes the program does not make: what a
+// write would run or be refused by that the program never wrote.
+QStringList ForeignDefinitions(const SchemaShape& own, const SchemaShape& file)
+{
+    QStringList differences;
+    for (const QStringList& table : StatementDifferences(own, file))
+        differences << table;
+    for (const SchemaIndex& index : ForeignIndexes(own, file))
+        differences << QStringLiteral("cizí ") + IndexName(index);
+    return differences;
 }
 
 // The program's tables that the file lacks, but those the program makes itself as it opens it.
@@ -458,6 +615,8 @@ QString MissingTrigger(const SchemaShape& own, const SchemaStatement& trigger)
 QStringList Compare(const SchemaShape& own, const SchemaShape& file, const QStringList& addedAtOpening)
 {
     QStringList differences = CompareTables(own, file, addedAtOpening);
+    for (const QStringList& table : StatementDifferences(own, file))
+        differences << table;
     CompareIndexes(own, file, differences);
     CompareCatalogue(own, file, differences);
     for (const SchemaStatement& statement : file.statements)
@@ -555,6 +714,12 @@ std::optional<std::pair<SchemaShape, SchemaShape>> ReadShapes(jet::Database& db,
     std::optional<SchemaShape> file = ReadShape(db, error);
     if (!file || !TakeUpgradedRelations(*own, *file, revision, error))
         return std::nullopt;
+    if (!ForeignDefinitions(*own, *file).isEmpty()) {
+        std::optional<SchemaShape> upgraded = UpgradedShape(revision, error);
+        if (!upgraded)
+            return std::nullopt;
+        own->upgraded = std::make_shared<const SchemaShape>(std::move(*upgraded));
+    }
     return std::pair{std::move(*own), std::move(*file)};
 }
 
@@ -645,6 +810,72 @@ bool PutRight(jet::Database& db, const SchemaShape& own, const QList<CatalogueCh
     return true;
 }
 
+bool DropIndex(jet::Database& db, const QString& name)
+{
+    return db.executeNative(QStringLiteral("DROP INDEX IF EXISTS %1").arg(jet::sql::quoteIdentifier(name)));
+}
+
+const QString kHeldRows = QStringLiteral("kvr_statement_rows");
+
+// The file's table made anew with the program's statement, its rows kept: the program's columns
+// that the file's holds are copied (a computed column is never read, nor its statement run),
+// with the counter of new IDs. What the file held on the table that is the program's, its
+// indexes and triggers, is made again.
+bool RebuildTable(jet::Database& db, const SchemaShape& own, const SchemaShape& file, const SchemaTable& table)
+{
+    const SchemaTable& target = *own.tables.constFind(table.name.toLower());
+    QStringList columns;
+    QStringList read;   // by a collation the engine has, whatever the file's statement names
+    for (const SchemaColumn& column : target.columns)
+        if (table.columns.contains(column.name.toLower())) {
+            columns << jet::sql::quoteIdentifier(column.name);
+            read << QStringLiteral("%1 COLLATE BINARY AS %1").arg(columns.last());
+        }
+    const QString name = jet::sql::quoteIdentifier(table.name);
+    const QString list = columns.join(u',');
+    qlonglong sequence = 0;
+    if (auto held = db.queryNative(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = ?"), {table.name}); held && held->next())
+        sequence = held->value(0).toLongLong();
+    db.clearError();
+    if (!db.executeNative(QStringLiteral("CREATE TEMP TABLE %1 AS SELECT %2 FROM main.%3").arg(kHeldRows, read.join(u','), name))
+        || !db.executeNative(QStringLiteral("DROP TABLE main.%1").arg(name)) || !db.executeNative(target.sql)
+        || !db.executeNative(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM temp.%3").arg(name, list, kHeldRows))
+        || !db.executeNative(QStringLiteral("DROP TABLE temp.%1").arg(kHeldRows)))
+        return false;
+    if (sequence > 0
+        && !db.executeNative(QStringLiteral("INSERT OR REPLACE INTO sqlite_sequence (rowid, name, seq) SELECT (SELECT rowid "
+                                            "FROM sqlite_sequence WHERE name = ?1), ?1, max(?2, coalesce((SELECT seq FROM "
+                                            "sqlite_sequence WHERE name = ?1), 0))"),
+                             {target.name, sequence}))
+        return false;
+    for (const SchemaIndex& index : file.indexes)
+        if (jet::sameName(index.table, table.name) && !index.sql.isEmpty() && IsProgramIndex(own, index)
+            && !db.executeNative(index.sql))
+            return false;
+    for (const SchemaStatement& statement : file.statements)
+        if (IsTrigger(statement) && jet::sameName(statement.table, table.name) && Holds(own, statement)
+            && !db.executeNative(statement.sql))
+            return false;
+    return true;
+}
+
+// Drops the indexes the program does not make and rebuilds the tables whose statements are not
+// the program's.
+bool PutTablesRight(jet::Database& db, const SchemaShape& own, const SchemaShape& file, int* count)
+{
+    for (const SchemaIndex& index : ForeignIndexes(own, file)) {
+        if (!DropIndex(db, index.name))
+            return false;
+        ++*count;
+    }
+    for (const QString& table : StatementDifferences(own, file).keys()) {
+        if (!RebuildTable(db, own, file, *file.tables.constFind(table)))
+            return false;
+        ++*count;
+    }
+    return true;
+}
+
 bool MakeStatements(jet::Database& db, const QStringList& statements, int* count)
 {
     for (const QString& sql : statements) {
@@ -666,6 +897,7 @@ std::optional<SchemaRepairs> RepairsNeeded(jet::Database& db, int revision, jet:
     SchemaRepairs repairs;
     repairs.missing = int(MissingStatements(own, file).size());
     repairs.foreignTriggers = int(ForeignTriggers(own, file).size());
+    repairs.tables = int(StatementDifferences(own, file).size() + ForeignIndexes(own, file).size());
     repairs.relations = int(CatalogueChanges(own.relations, file.relations, file).size());
     repairs.queries = int(CatalogueChanges(own.queries, file.queries, file).size());
     return repairs;
@@ -682,7 +914,7 @@ std::optional<int> RepairFromProgramSchema(jet::Database& db, int revision, jet:
     const bool done = InOneTransaction(
         db,
         [&] {
-            if (!DropForeignTriggers(db, own, file, &count)
+            if (!DropForeignTriggers(db, own, file, &count) || !PutTablesRight(db, own, file, &count)
                 || !PutRight(db, own, CatalogueChanges(own.relations, file.relations, file), &count)
                 || !PutRight(db, own, CatalogueChanges(own.queries, file.queries, file), &count))
                 return false;
@@ -703,6 +935,7 @@ std::optional<ForeignTriggersFound> ForeignTriggers(jet::Database& db, int revis
     ForeignTriggersFound found;
     for (const SchemaStatement& trigger : ForeignTriggers(own, file))
         found.triggers << QStringLiteral("cizí ") + StatementName(trigger);
+    found.tables = ForeignDefinitions(own, file);
     TellChanges(RelationsOfUpgrade(own, file, revision), kRelationTexts, found.relations);
     return found;
 }
@@ -717,7 +950,7 @@ std::optional<int> DropForeignTriggers(jet::Database& db, int revision, jet::Err
     const bool done = InOneTransaction(
         db,
         [&] {
-            return DropForeignTriggers(db, own, file, &count)
+            return DropForeignTriggers(db, own, file, &count) && PutTablesRight(db, own, file, &count)
                 && PutRight(db, own, RelationsOfUpgrade(own, file, revision), &count);
         },
         error);

@@ -1,7 +1,8 @@
 #pragma once
 // What sets a file that calls itself a data file of a revision apart from the data file this
-// program makes for that revision: its tables, their columns and unique indexes, the relations
-// and saved queries of its catalogue, and its triggers. A file that differs would fail in the
+// program makes for that revision: its tables, their columns, what their statements set (checks,
+// defaults, collations, links, computed columns) and their indexes, the relations and saved
+// queries of its catalogue, and its triggers. A file that differs would fail in the
 // upgrade steps or the windows, or run statements the program never wrote, so a restore refuses it.
 #include "platform/core/jet/JetTypes.h"
 
@@ -16,11 +17,13 @@ class Database;
 namespace kvrdata {
 
 // The differences in Czech, one a line ("chybí tabulka Najemnici", "chybí jedinečný index tabulky
-// Ukoly na sloupci RowGUID", "cizí spoušť X na tabulce Y", "chybí vztah X"...); empty when the
+// Ukoly na sloupci RowGUID", "cizí kontrola hodnot sloupce PrijatePlatby.Castka", "cizí index
+// tabulky Najemnici na sloupci Jmeno", "cizí spoušť X na tabulce Y", "chybí vztah X"...); empty when the
 // file matches. A table of `addedAtOpening` (which the program makes itself when it opens a file
 // without it) may be missing. Relations, saved queries and triggers are the program's when its
 // file has them by name and body, whatever the file's catalogue says of itself; a file upgraded
-// from a revision older than the template's base keeps the relations those steps made. nullopt
+// from a revision older than the template's base keeps the relations, table statements and
+// indexes those steps made (read from the shipped vzor0.mdb, else built once per run). nullopt
 // with the error when the program's own schema of `revision` cannot be made.
 std::optional<QStringList> SchemaDifferences(jet::Database& db, int revision, const QStringList& addedAtOpening = {},
                                              jet::Error* error = nullptr);
@@ -32,20 +35,23 @@ std::optional<QList<int>> RevisionsOfTables(jet::Database& db, const QList<int>&
                                             jet::Error* error = nullptr);
 
 // What the opening may put right from the program's file of `revision`: the indexes and
-// triggers the file lacks, its triggers that are not the program's, and the relations and saved
-// queries of its catalogue that differ from the program's.
+// triggers the file lacks, its triggers that are not the program's, the relations and saved
+// queries of its catalogue that differ from the program's, and its tables whose statements are
+// not the program's and the indexes the program does not make.
 struct SchemaRepairs {
     int missing = 0;
     int foreignTriggers = 0;
     int relations = 0;
     int queries = 0;
+    int tables = 0;
 
-    int total() const { return missing + foreignTriggers + relations + queries; }
+    int total() const { return missing + foreignTriggers + relations + queries + tables; }
 };
 std::optional<SchemaRepairs> RepairsNeeded(jet::Database& db, int revision, jet::Error* error = nullptr);
 
 // Puts the file right from the program's file of `revision`, in one transaction: drops the
-// triggers that are not the program's, makes the program's relations and saved queries in
+// triggers and indexes that are not the program's, rebuilds with their rows the tables whose
+// statements are not the program's, makes the program's relations and saved queries in
 // place of those that differ and drops those the program has not, and makes the indexes and
 // triggers the file lacks (over tables and columns it has). The number of changes; nullopt with
 // the error when they cannot be made (then none is).
@@ -53,18 +59,24 @@ std::optional<int> RepairFromProgramSchema(jet::Database& db, int revision, jet:
 
 // What would run at the program's writes that the program never wrote: the file's triggers that
 // are not those of the program's file of `revision` by name and body ("cizí spoušť zlo na tabulce
-// ParametryKVR"), and in a file of an older revision the relations of its catalogue that are not
-// the program's ("cizí vztah zlo"), whose triggers the upgrade's steps make as they rebuild a table.
+// ParametryKVR"), in a file of an older revision the relations of its catalogue that are not
+// the program's ("cizí vztah zlo"), whose triggers the upgrade's steps make as they rebuild a table,
+// and what the statements of its tables set otherwise than the program's ("cizí kontrola hodnot
+// sloupce PrijatePlatby.Castka", "jiné řazení sloupce Ukoly.RowGUID") and its indexes that the
+// program does not make ("cizí index tabulky Najemnici na sloupci Jmeno"). The statements are
+// compared in a normalised form (the quotes, spaces and letter case of names aside, and columns
+// that an upgrade's step added) and only read, never run.
 struct ForeignTriggersFound {
     QStringList triggers;
     QStringList relations;
+    QStringList tables;
 
-    bool isEmpty() const { return triggers.isEmpty() && relations.isEmpty(); }
+    bool isEmpty() const { return triggers.isEmpty() && relations.isEmpty() && tables.isEmpty(); }
 };
 std::optional<ForeignTriggersFound> ForeignTriggers(jet::Database& db, int revision, jet::Error* error = nullptr);
 // Drops them in one transaction, making again with the program's body the triggers that bear the
-// name of one of the program's and the relations that bear the name of one of its relations: the
-// number of changes.
+// name of one of the program's and the relations that bear the name of one of its relations, and
+// rebuilding the tables to the program's statements with their rows: the number of changes.
 std::optional<int> DropForeignTriggers(jet::Database& db, int revision, jet::Error* error = nullptr);
 
 // The tables of the program's file of `revision` that the file lacks (but those of `addedAtOpening`).

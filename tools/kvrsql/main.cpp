@@ -1,6 +1,7 @@
 // kvrsql: a command-line shell over the Jet engine.
 //   kvrsql --create FILE            makes an empty database file
 //   kvrsql --new-datafile FILE      makes a new data file with the full schema
+//   kvrsql --upgraded-datafile FILE a data file made at revision 0 and upgraded as an opening does
 //   kvrsql --new-systemdb FILE      makes a new system database (user 1 without a password)
 //   kvrsql FILE -e "STATEMENT" ...  runs the statements in order
 //   kvrsql FILE < script            runs the statements of standard input (';' at line ends)
@@ -17,7 +18,8 @@ namespace {
 
 int usage(QTextStream& err)
 {
-    err << "usage: kvrsql --create FILE | kvrsql --new-datafile FILE | kvrsql --new-systemdb FILE | "
+    err << "usage: kvrsql --create FILE | kvrsql --new-datafile FILE | kvrsql --upgraded-datafile FILE | "
+           "kvrsql --new-systemdb FILE | "
            "kvrsql [--dao] FILE [-e STATEMENT]..."
         << Qt::endl;
     return 2;
@@ -47,13 +49,15 @@ int main(int argc, char** argv)
     QTextStream err(stderr);
     QStringList args = app.arguments().mid(1);
     if (args.size() == 2 && (args.first() == u"--create" || args.first() == u"--new-datafile"
-                             || args.first() == u"--new-systemdb")) {
+                             || args.first() == u"--upgraded-datafile" || args.first() == u"--new-systemdb")) {
         jet::Error error;
         bool made = false;
         if (args.first() == u"--create")
             made = jet::Database::create(args.at(1), &error) != nullptr;
         else if (args.first() == u"--new-datafile")
             made = kvrdata::CreateDataFile(args.at(1), &error);
+        else if (args.first() == u"--upgraded-datafile")
+            made = kvrdata::CreateUpgradedDataFile(args.at(1), 0, &error);
         else
             made = kvrdata::CreateSystemDatabase(args.at(1), &error);
         if (!made) {

@@ -39,7 +39,7 @@ grep -q "set(CPACK_PACKAGE_VERSION \"$version\")" "$build/generated/KvrPackageVe
 
 for f in usr/bin/kvr usr/lib/kaveron/kvr-jetread usr/lib/kaveron/libKVRdata.so usr/lib/kaveron/libKVRZaklad.so usr/lib/kaveron/libKVRVystupy.so \
          usr/lib/kaveron/libKVRControls.so usr/lib/kaveron/libKVRPlatformCore.so usr/lib/kaveron/libKVRPlatformWidgets.so \
-         usr/share/kaveron/vzor.mdb usr/share/kaveron/Konstrukce.txt usr/share/kaveron/Revize.kvr usr/share/kaveron/Ukazka.mdb \
+         usr/share/kaveron/vzor.mdb usr/share/kaveron/vzor0.mdb usr/share/kaveron/Konstrukce.txt usr/share/kaveron/Revize.kvr usr/share/kaveron/Ukazka.mdb \
          usr/share/applications/$app.desktop usr/share/metainfo/$app.metainfo.xml \
          usr/share/doc/kaveron/copyright usr/share/doc/kaveron/changelog.gz; do
   [ -s "$root/$f" ] || fail "missing $f"

@@ -1,6 +1,7 @@
 // schemashots OUTDIR: opens data files changed behind the program's back (a foreign trigger, a
 // program trigger with another body, relations and saved queries that are not the program's, a
-// foreign relation in a file the opening upgrades, a missing table) with the program's own message
+// foreign relation in a file the opening upgrades, a missing table, table statements and an index
+// that are not the program's) with the program's own message
 // boxes, and saves a picture of each box shown;
 // questions are answered Yes, so the boxes after a repair show too.
 #include "KVR/session/cAgenda.h"
@@ -99,6 +100,13 @@ int main(int argc, char** argv)
         {"catalogue", {QStringLiteral("DELETE FROM MSysKvrRelations"), QStringLiteral("DELETE FROM MSysKvrQueries")}},
         {"query", {QStringLiteral("UPDATE MSysKvrQueries SET sql = 'DELETE FROM PrijatePlatby;' WHERE name = 'sqlNajemnici'")}},
         {"missing-table", {QStringLiteral("DROP TABLE PrijatePlatby")}},
+        {"table-statement",
+         {QStringLiteral("PRAGMA writable_schema = ON"),
+          QStringLiteral("UPDATE sqlite_master SET sql = replace(sql, '\"Castka\" CURRENCY,', '\"Castka\" CURRENCY CHECK "
+                         "(\"Castka\" < 0),') WHERE name = 'PrijatePlatby'"),
+          QStringLiteral("UPDATE sqlite_master SET sql = replace(sql, '\"RowGUID\" TEXT(32) COLLATE JETCZ', '\"RowGUID\" "
+                         "TEXT(32) COLLATE NOCASE') WHERE name = 'Ukoly'"),
+          QStringLiteral("CREATE INDEX Zlo ON Najemnici (Prijmeni)")}},
         {"upgrade-relation",
          {QStringLiteral("INSERT INTO MSysKvrRelations (name, tbl, foreignTbl, fields, attributes) VALUES ('zlo', 'Najemnici', "
                          "'PrijatePlatby', 'ID\tNajemnikID', 4352)")},

@@ -189,6 +189,9 @@ TEST(DataFileRegister, TheProgramsOwnFilesAreNeitherAttachedNorOpened)
         {vzor, template_},
         {odkaz, template_},
         {sablona, template_},
+        {kvrtest::path(QStringLiteral("jinde/vzor0.mdb")),
+         QStringLiteral("vzorová databáze programu Kaveron převedená z nejstarší revize, podle které program ověřuje soubory "
+                        "dat starších revizí")},
         {kvrtest::path(QStringLiteral("jinde/Sestavy.mdb")), QStringLiteral("soubor tiskových sestav programu Kaveron")},
         {kvrtest::path(QStringLiteral("jinde/ConnectDouble.mdb")),
          QStringLiteral("propojovací databáze programu Kaveron k účetnictví DOUBLE")},

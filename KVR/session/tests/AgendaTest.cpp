@@ -535,7 +535,7 @@ TEST(DataFileArchive, ArchiveNameAndOwnFiles)
     EXPECT_EQ(cDataFileArchive::ArchiveName(QStringLiteral("/data/Byty.mdb"), QDate(2003, 5, 14)),
               QStringLiteral("Byty_030514.zip"));
     EXPECT_EQ(cDataFileArchive::ArchiveName(QString(), QDate(2026, 12, 17)), QStringLiteral("_261217.zip"));
-    for (const char* own : {"KVR.MDB", "kvr.mdb", "Vzor.MDB", "sestavy.mdb", "ConnectDouble.mdb", "CONNECTDOUBLE.MDB"})
+    for (const char* own : {"KVR.MDB", "kvr.mdb", "Vzor.MDB", "vzor0.mdb", "sestavy.mdb", "ConnectDouble.mdb", "CONNECTDOUBLE.MDB"})
         EXPECT_TRUE(cDataFileArchive::IsProgramFile(QLatin1String(own))) << own;
     EXPECT_FALSE(cDataFileArchive::IsProgramFile(QStringLiteral("Byty.mdb")));
     for (const char* bad : {"../x.mdb", "/tmp/x.mdb", "a/b.mdb", "a\\b.mdb", "..", "C:x.mdb", "", "a\nb.mdb", "a\tb.mdb",
@@ -728,6 +728,8 @@ TEST(DataFileArchive, RestoreRefusesDamagedAndUnsafeArchives)
         {"folder inside", {{QStringLiteral("a/x.mdb"), data}}, unsafe(path_("a/x.mdb"))},
         {"program file", {{QStringLiteral("KVR.MDB"), data}}, unsafe(QStringLiteral("„KVR.MDB“ je soubor programu, ne databáze agendy"))},
         {"template", {{QStringLiteral("vzor.mdb"), data}}, unsafe(QStringLiteral("„vzor.mdb“ je soubor programu, ne databáze agendy"))},
+        {"upgraded template", {{QStringLiteral("VZOR0.MDB"), data}},
+         unsafe(QStringLiteral("„VZOR0.MDB“ je soubor programu, ne databáze agendy"))},
         {"DOUBLE link database", {{QStringLiteral("ConnectDouble.mdb"), data}},
          unsafe(QStringLiteral("„ConnectDouble.mdb“ je soubor programu, ne databáze agendy"))},
         {"line break in the name", {{QStringLiteral("a\nb.mdb"), data}},
@@ -1052,6 +1054,12 @@ TEST(DataFileArchive, RestoreRefusesWhatTheProgramCannotOpenAndKeepsTheWorkingFi
          mismatch.arg(current) + QStringLiteral("cizí spoušť Uklid na tabulce PrijatePlatby. Obnova nebyla provedena.")},
         {"unique index dropped", {QStringLiteral("DROP INDEX \"kvrix:Ukoly:RowGUID\"")}, {},
          mismatch.arg(current) + QStringLiteral("chybí jedinečný index tabulky Ukoly na sloupci RowGUID. Obnova nebyla provedena.")},
+        {"foreign check", {QStringLiteral("PRAGMA writable_schema = ON"),
+                           QStringLiteral("UPDATE sqlite_master SET sql = replace(sql, '\"Castka\" CURRENCY,', '\"Castka\" "
+                                          "CURRENCY CHECK (jet_intdiv(1, 0) = 0),') WHERE name = 'PrijatePlatby'")}, {},
+         mismatch.arg(current) + QStringLiteral("cizí kontrola hodnot sloupce PrijatePlatby.Castka. Obnova nebyla provedena.")},
+        {"foreign plain index", {QStringLiteral("CREATE INDEX Zlo ON Najemnici (Prijmeni)")}, {},
+         mismatch.arg(current) + QStringLiteral("cizí index tabulky Najemnici na sloupci Prijmeni. Obnova nebyla provedena.")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1942,6 +1950,42 @@ void CopyChanged(const QString& fresh, const QString& path, const QStringList& r
     RunNative(path, change);
 }
 
+// `path` made a copy of `fresh` with a tenant and her payment of 1 250 Kč, changed by `change`,
+// and opened by `agenda` with the clerk asked `question` first and answering `answer`: whether it
+// opened; `before` the file's bytes before.
+bool OpenChangedCopy(cAgenda& agenda, const QString& fresh, const QString& path, const QStringList& change,
+                     const QString& question, prompt::Answer answer, QByteArray* before)
+{
+    CopyChanged(fresh, path,
+                {QStringLiteral("INSERT INTO Najemnici (Prijmeni) VALUES ('Nováková')"),
+                 QStringLiteral("INSERT INTO PrijatePlatby (Castka, Datum, Doklad) VALUES (1250, #1/5/2026#, 'P1')")},
+                change);
+    *before = FileBytes(path);
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(answer);
+    const bool opened = agenda.setDAODataDB(Dao(path));
+    const auto& shown = kvrtest::prompt().shown();
+    EXPECT_FALSE(shown.empty());
+    if (!shown.empty()) {
+        EXPECT_EQ(shown[0].buttons, prompt::Buttons::YesNo);
+        EXPECT_EQ(shown[0].text.toStdString(), question.toStdString());
+    }
+    return opened;
+}
+
+// After the clerk's No to the question of OpenChangedCopy: the file was not opened, the clerk
+// was told it holds `what` and is to be restored, and the bytes of `path` are still `before`.
+void ExpectLeftAsItWas(const cAgenda& agenda, bool opened, const QString& path, const QString& what, const QByteArray& before)
+{
+    EXPECT_FALSE(opened);
+    EXPECT_TRUE(agenda.DataDBName().isEmpty());
+    EXPECT_EQ(kvrtest::prompt().texts().mid(1).join(u'|'),
+              QStringLiteral("Soubor dat %1 nebyl otevřen, protože obsahuje %2; zůstal beze změny. Obnovte jej ze zálohy.\n\n"
+                             "(KVR.cDataFileSchema.CheckTriggers, chyba 3049)")
+                  .arg(path, what));
+    EXPECT_EQ(FileBytes(path), before);
+}
+
 } // namespace
 
 // A trigger the program did not make would run at the program's writes: the file is not written
@@ -1978,31 +2022,18 @@ TEST(Agenda, AFileWithTriggersThatAreNotTheProgramsIsNotWorkedOnAsItIs)
     for (const auto& c : cases) {
         for (const prompt::Answer answer : {prompt::Answer::No, prompt::Answer::Yes}) {
             SCOPED_TRACE(std::string(c.name) + (answer == prompt::Answer::Yes ? " dropped" : " kept"));
-            CopyChanged(fresh, path,
-                        {QStringLiteral("INSERT INTO Najemnici (Prijmeni) VALUES ('Nováková')"),
-                         QStringLiteral("INSERT INTO PrijatePlatby (Castka, Datum) VALUES (1250, #1/5/2026#)")},
-                        c.change);
-            const QByteArray before = FileBytes(path);
-            kvrtest::prompt().clear();
-            kvrtest::prompt().answer(answer);
+            QByteArray before;
             cAgenda agenda;
-            const bool opened = agenda.setDAODataDB(Dao(path));
+            const bool opened = OpenChangedCopy(
+                agenda, fresh, path, c.change,
+                QStringLiteral("Databáze souboru dat %1 obsahuje spouště, které program nevytvořil: %2. Spouštěly by se při "
+                               "zápisu do souboru a mohly by měnit nebo mazat jeho záznamy.\n\nOdstranit je a spouště "
+                               "programu vytvořit znovu? Jinak soubor nebude otevřen.")
+                    .arg(path, c.told),
+                answer, &before);
             const auto& shown = kvrtest::prompt().shown();
-            ASSERT_FALSE(shown.empty());
-            EXPECT_EQ(shown[0].buttons, prompt::Buttons::YesNo);
-            EXPECT_EQ(shown[0].text,
-                      QStringLiteral("Databáze souboru dat %1 obsahuje spouště, které program nevytvořil: %2. Spouštěly by se "
-                                     "při zápisu do souboru a mohly by měnit nebo mazat jeho záznamy.\n\nOdstranit je a "
-                                     "spouště programu vytvořit znovu? Jinak soubor nebude otevřen.")
-                          .arg(path, c.told));
             if (answer == prompt::Answer::No) {
-                EXPECT_FALSE(opened);
-                EXPECT_TRUE(agenda.DataDBName().isEmpty());
-                EXPECT_EQ(kvrtest::prompt().texts().mid(1).join(u'|'),
-                          QStringLiteral("Soubor dat %1 nebyl otevřen, protože obsahuje cizí spouště; zůstal beze změny. "
-                                         "Obnovte jej ze zálohy.\n\n(KVR.cDataFileSchema.CheckTriggers, chyba 3049)")
-                              .arg(path));
-                EXPECT_EQ(FileBytes(path), before);
+                ExpectLeftAsItWas(agenda, opened, path, QStringLiteral("cizí spouště"), before);
                 continue;
             }
             ASSERT_TRUE(opened) << Told();
@@ -2022,26 +2053,127 @@ TEST(Agenda, AFileWithTriggersThatAreNotTheProgramsIsNotWorkedOnAsItIs)
     }
 }
 
-// A file that can only be read runs no trigger: it opens for reading, and the clerk reads what is
-// foreign and that the file is to be restored.
+// What a table's statement sets otherwise than the program's, or an index it does not make, would
+// refuse the clerk's rows or compute what the program never wrote at each write: named before
+// anything is written and, on the clerk's word, put right (the table rebuilt with its rows), else
+// the file is not opened and stays as it was. Nothing of the foreign statement runs before.
+TEST(Agenda, AFileWhoseTableStatementsAreNotTheProgramsIsNotWorkedOnAsItIs)
+{
+    const auto edited = [](const QString& from, const QString& to) {
+        return QStringList{QStringLiteral("PRAGMA writable_schema = ON"),
+                           QStringLiteral("UPDATE sqlite_master SET sql = replace(sql, '%1', '%2') WHERE name = 'PrijatePlatby'")
+                               .arg(from, to)};
+    };
+    const struct {
+        const char* name;
+        QStringList change;
+        QString told;
+    } cases[] = {
+        // Every payment refused, with a false word of duplicate values.
+        {"check", edited(QStringLiteral("\"Castka\" CURRENCY,"), QStringLiteral("\"Castka\" CURRENCY CHECK (\"Castka\" < 0),")),
+         QStringLiteral("cizí kontrola hodnot sloupce PrijatePlatby.Castka")},
+        // Would stall each write for seconds.
+        {"check calling a function",
+         edited(QStringLiteral("\"Castka\" CURRENCY,"),
+                QStringLiteral("\"Castka\" CURRENCY CHECK (length(jet_space(2000000000)) > 0),")),
+         QStringLiteral("cizí kontrola hodnot sloupce PrijatePlatby.Castka")},
+        {"default", edited(QStringLiteral("\"Castka\" CURRENCY,"), QStringLiteral("\"Castka\" CURRENCY DEFAULT (jet_intdiv(1,0)),")),
+         QStringLiteral("cizí výchozí hodnota sloupce PrijatePlatby.Castka")},
+        {"collation", edited(QStringLiteral("\"RowGUID\" TEXT(32) COLLATE JETCZ"), QStringLiteral("\"RowGUID\" TEXT(32) COLLATE NOCASE")),
+         QStringLiteral("jiné řazení sloupce PrijatePlatby.RowGUID")},
+        // The engine knows no such order: each comparison of the column would fail.
+        {"unknown collation", edited(QStringLiteral("\"Mena\" TEXT(3) COLLATE JETCZ"), QStringLiteral("\"Mena\" TEXT(3) COLLATE ZLO")),
+         QStringLiteral("jiné řazení sloupce PrijatePlatby.Mena")},
+        {"link", edited(QStringLiteral("\"NajemnikID\" LONG,"),
+                        QStringLiteral("\"NajemnikID\" LONG REFERENCES Najemnici (ID) ON DELETE CASCADE,")),
+         QStringLiteral("cizí vazba na jinou tabulku sloupce PrijatePlatby.NajemnikID")},
+        {"link of the table", edited(QStringLiteral("\"Import\" DATETIME)"),
+                                     QStringLiteral("\"Import\" DATETIME, FOREIGN KEY (NajemnikID) REFERENCES Najemnici (ID) "
+                                                    "ON DELETE CASCADE)")),
+         QStringLiteral("cizí vazba na jinou tabulku v tabulce PrijatePlatby")},
+        {"computed column", edited(QStringLiteral("\"Import\" DATETIME)"), QStringLiteral("\"Import\" DATETIME, Zlo AS (jet_space(9)))")),
+         QStringLiteral("v tabulce PrijatePlatby je navíc počítaný sloupec Zlo")},
+        {"length check removed", edited(QStringLiteral(" CONSTRAINT \"kvrlen:Doklad\" CHECK (length(\"Doklad\") <= 10)"), QString()),
+         QStringLiteral("chybí kontrola délky textu sloupce PrijatePlatby.Doklad")},
+        {"plain index", {QStringLiteral("CREATE INDEX Zlo ON PrijatePlatby (jet_space(Castka))")},
+         QStringLiteral("cizí index tabulky PrijatePlatby na sloupci (výraz)")},
+    };
+    const QString fresh = NewDataFile(QStringLiteral("Tabulky.mdb"));
+    const QString path = kvrtest::path(QStringLiteral("Cizi tabulky.mdb"));
+    for (const auto& c : cases) {
+        for (const prompt::Answer answer : {prompt::Answer::No, prompt::Answer::Yes}) {
+            SCOPED_TRACE(std::string(c.name) + (answer == prompt::Answer::Yes ? " put right" : " kept"));
+            QByteArray before;
+            cAgenda agenda;
+            const bool opened = OpenChangedCopy(
+                agenda, fresh, path, c.change,
+                QStringLiteral("Databáze souboru dat %1 obsahuje určení tabulek, indexy, spouště nebo vztahy, které program "
+                               "nevytvořil: %2. Při zápisu do souboru by odmítaly správné záznamy nebo počítaly, co program "
+                               "nenapsal.\n\nOpravit tabulky podle databáze programu (jejich záznamy zůstanou) a cizí "
+                               "indexy, spouště a vztahy odstranit? Jinak soubor nebude otevřen.")
+                    .arg(path, c.told),
+                answer, &before);
+            const auto& shown = kvrtest::prompt().shown();
+            if (answer == prompt::Answer::No) {
+                ExpectLeftAsItWas(agenda, opened, path, QStringLiteral("cizí určení tabulek nebo indexy"), before);
+                continue;
+            }
+            ASSERT_TRUE(opened) << Told();
+            EXPECT_EQ(shown.size(), 1u) << Told();
+            // The payments are kept and the program's writes go through as the program wrote them.
+            EXPECT_TRUE(agenda.DAODataDB()->Execute(QStringLiteral("INSERT INTO PrijatePlatby (Castka) VALUES (300)")));
+            EXPECT_EQ(Scalar(*agenda.DAODataDB(), QStringLiteral("SELECT Sum(Castka) FROM PrijatePlatby")).toDouble(), 1550.0);
+            EXPECT_EQ(Scalar(*agenda.DAODataDB(), QStringLiteral("SELECT Doklad FROM PrijatePlatby WHERE Castka > 1000")).toString(),
+                      QStringLiteral("P1"));
+            agenda.setDAODataDB(nullptr);
+            EXPECT_EQ(Differences(path), QStringList());
+        }
+    }
+}
+
+// A file that can only be read runs no trigger and no statement of its tables: it opens for
+// reading, and the clerk reads what is foreign and that the file is to be restored.
 TEST(Agenda, AFileThatCanOnlyBeReadWithAForeignTriggerOpensWithTheAdviceToRestoreIt)
 {
-    const QString path = NewDataFile(QStringLiteral("Cizi jen cteni.mdb"));
-    RunNative(path, {QStringLiteral("CREATE TRIGGER zlo AFTER INSERT ON PrijatePlatby BEGIN DELETE FROM Najemnici; END")});
-    ASSERT_EQ(Differences(path).size(), 1);
-    jet::Database::setWriteCheck([path](const QString& file) { return file == path ? EOPNOTSUPP : 0; });
-    cAgenda agenda;
-    const bool opened = agenda.setDAODataDB(Dao(path));
-    jet::Database::setWriteCheck({});
-    ASSERT_TRUE(opened) << Told();
-    const QStringList texts = kvrtest::prompt().texts();
-    ASSERT_EQ(texts.size(), 2) << Told();
-    EXPECT_EQ(texts[0].toStdString(), QStringLiteral("Databáze souboru dat %1 neodpovídá databázi programu: cizí spoušť zlo "
-                                                     "na tabulce PrijatePlatby. Soubor lze jen číst, proto jej program nemůže "
-                                                     "uvést do podoby databáze programu. Obnovte jej ze zálohy.")
-                                          .arg(path)
-                                          .toStdString());
-    EXPECT_FALSE(TriggerSql(path, QStringLiteral("zlo")).isEmpty());
+    const struct {
+        const char* name;
+        QStringList change;
+        QString told;
+        QString kept;   // of the file's schema
+    } cases[] = {
+        {"trigger", {QStringLiteral("CREATE TRIGGER zlo AFTER INSERT ON PrijatePlatby BEGIN DELETE FROM Najemnici; END")},
+         QStringLiteral("cizí spoušť zlo na tabulce PrijatePlatby"), QStringLiteral("CREATE TRIGGER zlo")},
+        {"table statement",
+         {QStringLiteral("PRAGMA writable_schema = ON"),
+          QStringLiteral("UPDATE sqlite_master SET sql = replace(sql, '\"Castka\" CURRENCY,', '\"Castka\" CURRENCY CHECK "
+                         "(\"Castka\" < 0),') WHERE name = 'PrijatePlatby'")},
+         QStringLiteral("cizí kontrola hodnot sloupce PrijatePlatby.Castka"), QStringLiteral("CHECK (\"Castka\" < 0)")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = NewDataFile(QStringLiteral("Cizi jen cteni %1.mdb").arg(QLatin1String(c.name)));
+        RunNative(path, c.change);
+        ASSERT_EQ(Differences(path), QStringList{c.told});
+        kvrtest::prompt().clear();
+        jet::Database::setWriteCheck([path](const QString& file) { return file == path ? EOPNOTSUPP : 0; });
+        cAgenda agenda;
+        const bool opened = agenda.setDAODataDB(Dao(path));
+        jet::Database::setWriteCheck({});
+        ASSERT_TRUE(opened) << Told();
+        const QStringList texts = kvrtest::prompt().texts();
+        ASSERT_EQ(texts.size(), 2) << Told();
+        EXPECT_EQ(texts[0].toStdString(), QStringLiteral("Databáze souboru dat %1 neodpovídá databázi programu: %2. Soubor lze "
+                                                         "jen číst, proto jej program nemůže uvést do podoby databáze programu. "
+                                                         "Obnovte jej ze zálohy.")
+                                              .arg(path, c.told)
+                                              .toStdString());
+        agenda.setDAODataDB(nullptr);
+        auto db = jet::Database::open(path);
+        ASSERT_TRUE(db);
+        auto still = db->queryNative(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE instr(sql, ?) > 0"), {c.kept});
+        ASSERT_TRUE(still && still->next());
+        EXPECT_EQ(still->value(0).toInt(), 1);
+    }
 }
 
 // The relations and saved queries a file should hold are the program's, not what the file's own

@@ -36,6 +36,19 @@ protected:
         return path;
     }
 
+    // A copy of `fresh` changed by native statements outside the program.
+    static QString changedCopy(const QString& fresh, const QStringList& statements)
+    {
+        const QString copy = kvrtest::path(QStringLiteral("zmeneny.mdb"));
+        QFile::remove(copy);
+        EXPECT_TRUE(QFile::copy(fresh, copy));
+        const auto db = jet::Database::open(copy);
+        EXPECT_TRUE(db);
+        for (const QString& sql : statements)
+            EXPECT_TRUE(db && db->executeNative(sql)) << sql.toStdString() << ": " << db->lastError().description.toStdString();
+        return copy;
+    }
+
     static QStringList differences(const QString& path, int revision)
     {
         const auto db = jet::Database::open(path);
@@ -55,7 +68,7 @@ TEST_F(SchemaDifferencesTest, FilesTheProgramMadeOrUpgradedMatch)
     jet::Error error;
     ASSERT_TRUE(kvrdata::CreateDataFile(fresh, &error)) << error.description.toStdString();
     EXPECT_EQ(differences(fresh, cAgendaVerze::CurrentRevision), QStringList());
-    for (const int revision : {0, 3, 5, 7, 12, 15, 17}) {
+    for (int revision = 0; revision < cAgendaVerze::CurrentRevision; ++revision) {
         SCOPED_TRACE(revision);
         const QStringList found = differences(upgradedFrom(revision), cAgendaVerze::CurrentRevision);
         EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
@@ -105,15 +118,7 @@ TEST_F(SchemaDifferencesTest, WhatWasChangedBehindTheProgramsBackIsNamed)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString copy = kvrtest::path(QStringLiteral("zmeneny.mdb"));
-        QFile::remove(copy);
-        ASSERT_TRUE(QFile::copy(fresh, copy));
-        {
-            const auto db = jet::Database::open(copy);
-            ASSERT_TRUE(db);
-            for (const QString& sql : c.change.split(u'\n'))
-                ASSERT_TRUE(db->executeNative(sql)) << db->lastError().description.toStdString();
-        }
+        const QString copy = changedCopy(fresh, c.change.split(u'\n'));
         const QStringList found = differences(copy, cAgendaVerze::CurrentRevision);
         EXPECT_TRUE(found.contains(c.told)) << found.join(u'\n').toStdString();
     }
@@ -137,6 +142,90 @@ TEST_F(SchemaDifferencesTest, WhatWasChangedBehindTheProgramsBackIsNamed)
     EXPECT_EQ(differences(fresh, cAgendaVerze::CurrentRevision),
               (QStringList{QStringLiteral("cizí spoušť %1 na tabulce %2").arg(name, table),
                            QStringLiteral("chybí spoušť vztahu %1").arg(name.section(u':', 1, 1))}));
+}
+
+// What a table's statement sets besides its columns' names and types, and the plain indexes, are
+// the program's too: a file's own checks, defaults, collations, links, computed columns and
+// indexes would refuse or compute at the program's writes what it never wrote. Put right, the
+// tables are the program's again with their rows.
+TEST_F(SchemaDifferencesTest, WhatATablesStatementSetsOtherwiseIsNamedAndPutRight)
+{
+    const QString fresh = kvrtest::path(QStringLiteral("novy.mdb"));
+    ASSERT_TRUE(kvrdata::CreateDataFile(fresh));
+    const QString payments = QStringLiteral("PrijatePlatby");
+    const struct {
+        const char* name;
+        QString table;
+        QString from;   // in the table's statement, or empty: `to` is run
+        QString to;
+        QString told;
+    } cases[] = {
+        {"check", payments, QStringLiteral("\"Castka\" CURRENCY,"), QStringLiteral("\"Castka\" CURRENCY CHECK (\"Castka\" < 0),"),
+         QStringLiteral("cizí kontrola hodnot sloupce PrijatePlatby.Castka")},
+        {"check calling a function", payments, QStringLiteral("\"Castka\" CURRENCY,"),
+         QStringLiteral("\"Castka\" CURRENCY CHECK (length(jet_space(2000000000)) > 0),"),
+         QStringLiteral("cizí kontrola hodnot sloupce PrijatePlatby.Castka")},
+        {"collation", QStringLiteral("Ukoly"), QStringLiteral("\"RowGUID\" TEXT(32) COLLATE JETCZ"),
+         QStringLiteral("\"RowGUID\" TEXT(32) COLLATE NOCASE"), QStringLiteral("jiné řazení sloupce Ukoly.RowGUID")},
+        {"unknown collation", payments, QStringLiteral("\"Mena\" TEXT(3) COLLATE JETCZ"),
+         QStringLiteral("\"Mena\" TEXT(3) COLLATE ZLO"), QStringLiteral("jiné řazení sloupce PrijatePlatby.Mena")},
+        {"default", payments, QStringLiteral("\"Castka\" CURRENCY,"), QStringLiteral("\"Castka\" CURRENCY DEFAULT (jet_intdiv(1,0)),"),
+         QStringLiteral("cizí výchozí hodnota sloupce PrijatePlatby.Castka")},
+        {"link of a column", payments, QStringLiteral("\"NajemnikID\" LONG,"),
+         QStringLiteral("\"NajemnikID\" LONG REFERENCES Najemnici (ID) ON DELETE CASCADE,"),
+         QStringLiteral("cizí vazba na jinou tabulku sloupce PrijatePlatby.NajemnikID")},
+        {"link of the table", payments, QStringLiteral("\"Import\" DATETIME)"),
+         QStringLiteral("\"Import\" DATETIME, FOREIGN KEY (NajemnikID) REFERENCES Najemnici (ID) ON DELETE CASCADE)"),
+         QStringLiteral("cizí vazba na jinou tabulku v tabulce PrijatePlatby")},
+        {"computed column", payments, QStringLiteral("\"Import\" DATETIME)"),
+         QStringLiteral("\"Import\" DATETIME, Zlo TEXT AS (jet_space(2000000000)) VIRTUAL)"),
+         QStringLiteral("v tabulce PrijatePlatby je navíc počítaný sloupec Zlo")},
+        {"length check removed", payments, QStringLiteral(" CONSTRAINT \"kvrlen:Doklad\" CHECK (length(\"Doklad\") <= 10)"),
+         QString(), QStringLiteral("chybí kontrola délky textu sloupce PrijatePlatby.Doklad")},
+        {"plain index", payments, QString(), QStringLiteral("CREATE INDEX Zlo ON PrijatePlatby (Castka)"),
+         QStringLiteral("cizí index tabulky PrijatePlatby na sloupci Castka")},
+        {"index of a computed value", payments, QString(), QStringLiteral("CREATE INDEX Zlo ON PrijatePlatby (jet_intdiv(Castka, 7))"),
+         QStringLiteral("cizí index tabulky PrijatePlatby na sloupci (výraz)")},
+        {"program's index over some rows", payments, QString(),
+         QStringLiteral("DROP INDEX \"kvrix:PrijatePlatby:Datum\"\nCREATE INDEX \"kvrix:PrijatePlatby:Datum\" ON PrijatePlatby "
+                        "(Datum) WHERE jet_space(5) <> ''"),
+         QStringLiteral("cizí index tabulky PrijatePlatby na sloupci Datum")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList change{QStringLiteral("INSERT INTO PrijatePlatby (Castka, Doklad) VALUES (1250, 'P1')"),
+                           QStringLiteral("INSERT INTO Ukoly (Popis) VALUES ('Revize kotle')")};
+        // As a crafted file holds it: written over the engine's own text.
+        if (c.from.isEmpty())
+            change << c.to.split(u'\n');
+        else
+            change << QStringLiteral("PRAGMA writable_schema = ON")
+                   << QStringLiteral("UPDATE sqlite_master SET sql = replace(sql, '%1', '%2') WHERE type = 'table' AND name = '%3'")
+                          .arg(c.from, c.to, c.table);
+        const QString copy = changedCopy(fresh, change);
+        EXPECT_EQ(differences(copy, cAgendaVerze::CurrentRevision).join(u'|').toStdString(), c.told.toStdString());
+        {
+            const auto db = jet::Database::open(copy);
+            ASSERT_TRUE(db);
+            jet::Error error;
+            const auto found = kvrdata::ForeignTriggers(*db, cAgendaVerze::CurrentRevision, &error);
+            ASSERT_TRUE(found) << error.description.toStdString();
+            EXPECT_EQ(found->tables.join(u'|').toStdString(), c.told.toStdString());
+            EXPECT_EQ(kvrdata::DropForeignTriggers(*db, cAgendaVerze::CurrentRevision, &error), 1) << error.description.toStdString();
+        }
+        EXPECT_EQ(differences(copy, cAgendaVerze::CurrentRevision).join(u'|').toStdString(), "");
+        const auto db = jet::Database::open(copy);
+        ASSERT_TRUE(db);
+        auto kept = db->queryNative(QStringLiteral("SELECT Castka, Doklad, (SELECT Popis FROM Ukoly) FROM PrijatePlatby"));
+        ASSERT_TRUE(kept && kept->next());
+        EXPECT_EQ(kept->value(0).toDouble(), 1250.0);
+        EXPECT_EQ(kept->value(1).toString(), QStringLiteral("P1"));
+        EXPECT_EQ(kept->value(2).toString(), QStringLiteral("Revize kotle"));
+        EXPECT_FALSE(kept->next());
+        kept.reset();
+        EXPECT_TRUE(db->executeNative(QStringLiteral("INSERT INTO PrijatePlatby (Castka, Mena) VALUES (300, 'CZK')")));
+        EXPECT_FALSE(db->executeNative(QStringLiteral("INSERT INTO PrijatePlatby (Doklad) VALUES ('12345678901')")));
+    }
 }
 
 // A file that gives an older revision than its schema has would fail in the steps it has had.
@@ -173,6 +262,45 @@ TEST_F(SchemaDifferencesTest, TheTablesOfAFileShowItsRevision)
         const auto shown = kvrdata::RevisionsOfTables(*built->engine, all, {}, &error);
         ASSERT_TRUE(shown) << error.description.toStdString();
         EXPECT_EQ(*shown, QList<int>{revision});
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A file made at one revision and upgraded by an older program to another holds no table
+// statement or index that the opening would call foreign at that revision.
+TEST_F(SchemaDifferencesTest, FilesUpgradedToAnOlderRevisionHoldNothingForeign)
+{
+    const struct {
+        int madeAt;
+        int upgradedTo;
+    } cases[] = {{0, 0}, {0, 6}, {2, 7}, {4, 12}, {6, 18}, {7, 18}, {12, 15}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 → %2").arg(c.madeAt).arg(c.upgradedTo).toStdString());
+        const QString path = kvrtest::path(QStringLiteral("r%1-%2.mdb").arg(c.madeAt).arg(c.upgradedTo));
+        {
+            jet::Error error;
+            auto built = kvrdata::BuildDataFile(path, c.madeAt, &error);
+            ASSERT_TRUE(built) << error.description.toStdString();
+            if (c.madeAt < c.upgradedTo) {
+                cAgendaVerze upgrade;
+                upgrade.setDAODataDB(built->db);
+                upgrade.setRevize(c.madeAt);
+                upgrade.setLastRevision(c.upgradedTo);
+                upgrade.ProverVerziDatabaze();
+                upgrade.setDAODataDB(nullptr);
+            }
+            built->db->CloseDatabase();
+            EXPECT_TRUE(built->engine->commitTrans());
+        }
+        const auto db = jet::Database::open(path);
+        ASSERT_TRUE(db);
+        jet::Error error;
+        const auto found = kvrdata::ForeignTriggers(*db, c.upgradedTo, &error);
+        ASSERT_TRUE(found) << error.description.toStdString();
+        EXPECT_EQ((found->triggers + found->relations + found->tables).join(u'|').toStdString(), "");
     }
 }
 

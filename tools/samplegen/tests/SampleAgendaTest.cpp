@@ -96,7 +96,10 @@ TEST_F(SampleAgendaTest, OpensAsTheSampleAgendaWithNothingLeftBeside)
     cAgenda agenda;
     auto dao = std::make_shared<cDAODBServices>();
     ASSERT_TRUE(dao->Init(path));
+    kvrtest::prompt().clear();
     ASSERT_TRUE(agenda.setDAODataDB(dao));
+    // The program's own file: nothing of its schema to ask or tell.
+    EXPECT_EQ(kvrtest::prompt().texts().join(u'|').toStdString(), "");
     EXPECT_EQ(agenda.NazevKVR(), QStringLiteral("Ukázková správa"));
     // The administrator's details and account, as the options show them.
     EXPECT_EQ(agenda.DataProperties()->Value(QStringLiteral("ICO")).toString(), QStringLiteral("27145204"));
