@@ -30,6 +30,12 @@ QString readOnlyReason(int errorNumber);
 // empty value, 13 one of another type, 6 one out of range, 3265 no such column): "záznam tabulky
 // SIPOKody nelze načíst, pole RowGUID je prázdné".
 QString unreadableValue(const QString& table, const QString& column, int errorNumber);
+// The same of a row of a result that cannot be read, named by `row` ("PrijatePlatbyID 17",
+// "řádek 3"): the whole sentence, with the file told as damaged.
+QString unreadableRow(const QString& table, const QString& column, const QString& row, int errorNumber);
+// The Czech text of a VB run-time error a Jet function raises (6 "Přetečení", 11 "Dělení
+// nulou"); empty for another number.
+QString vbErrorText(int number);
 // The system database (users, their rights, the register of data files, SIPO codes) is damaged,
 // `reason` says how; the clerk is told how to get a sound one.
 QString systemDatabaseDamaged(const QString& file, const QString& reason);
