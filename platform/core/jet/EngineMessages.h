@@ -24,6 +24,9 @@ QString diskError();
 QString diskFull();
 // 3027: the file can only be read; reason says why ("souborový systém nedovoluje zápis").
 QString readOnly(const QString& file, const QString& reason);
+// A writer ended in the middle of a save and left its journal beside the file, which can only be
+// read here: the save cannot be rolled back, so the file cannot be read either.
+QString staleJournal(const QString& file);
 // The reason of a refused read-write open of a file, from the system's error number.
 QString readOnlyReason(int errorNumber);
 // A value of a row that its reader cannot take, by the number of the conversion's error (94 an

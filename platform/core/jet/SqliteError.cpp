@@ -126,6 +126,8 @@ Error sqliteError(sqlite3* db, int rc)
     case SQLITE_FULL: return {err::DiskIO, messages::diskFull()};
     case SQLITE_IOERR: return {err::DiskIO, messages::diskError()};
     case SQLITE_READONLY:
+        if (rc == SQLITE_READONLY_ROLLBACK || rc == SQLITE_READONLY_RECOVERY)
+            return {err::DiskIO, messages::staleJournal(file)};
         return {err::DiskIO, messages::readOnly(file, rc == SQLITE_READONLY_DIRECTORY
                                                           ? QStringLiteral("do jeho složky nelze zapisovat")
                                                           : QStringLiteral("do souboru nelze zapisovat"))};
