@@ -162,8 +162,11 @@ bool cAgenda::setDAODataDB(std::shared_ptr<cDAODBServices> db)
         return false;
     }
     cAgendaDataCorrections::DoplnChybejiciTabulky(*m_DAODataDB);
-    if (const auto engine = m_DAODataDB->Database())
-        cDataFileSchema::CheckCurrent(*engine, m_DAODataDB->DatabaseName(), !ReadOnlyReason().isEmpty());
+    if (const auto engine = m_DAODataDB->Database();
+        engine && !cDataFileSchema::CheckCurrent(*engine, m_DAODataDB->DatabaseName(), !ReadOnlyReason().isEmpty())) {
+        Close();
+        return false;
+    }
     wireServices();
     WarnOfLocalLocks(m_DAODataDB->DatabaseName());
     // Said before the clerk types anything; the cards then open for reading alone.

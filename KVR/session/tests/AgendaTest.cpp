@@ -2030,7 +2030,9 @@ TEST(Agenda, AFileThatCanOnlyBeReadWithAForeignTriggerOpensWithTheAdviceToRestor
 
 // The relations and saved queries a file should hold are the program's, not what the file's own
 // catalogue says of itself: what differs is told and, on the clerk's word, put right from the
-// program's file; else the file opens as it is and is told again at the next opening.
+// program's file; else a file of other relations opens as it is and is told again at the next
+// opening, and one of other saved queries, through which the program would read other records,
+// is not opened.
 TEST(Agenda, RelationsAndSavedQueriesAreJudgedByTheProgramsOwnAndPutRightOnRequest)
 {
     const QString fresh = NewDataFile(QStringLiteral("Katalog.mdb"));
@@ -2081,8 +2083,9 @@ TEST(Agenda, RelationsAndSavedQueriesAreJudgedByTheProgramsOwnAndPutRightOnReque
                         c.change);
             kvrtest::prompt().clear();
             kvrtest::prompt().answer(answer);
+            const bool queries = c.told.contains(QStringLiteral("dotaz"));
             cAgenda agenda;
-            ASSERT_TRUE(agenda.setDAODataDB(Dao(path))) << Told();
+            EXPECT_EQ(agenda.setDAODataDB(Dao(path)), answer == prompt::Answer::Yes || !queries) << Told();
             const auto& shown = kvrtest::prompt().shown();
             ASSERT_FALSE(shown.empty());
             EXPECT_EQ(shown[0].buttons, prompt::Buttons::YesNo) << Told();
@@ -2090,9 +2093,17 @@ TEST(Agenda, RelationsAndSavedQueriesAreJudgedByTheProgramsOwnAndPutRightOnReque
                 << Told();
             EXPECT_TRUE(shown[0].text.contains(c.told)) << Told();
             EXPECT_TRUE(shown[0].text.endsWith(QStringLiteral("Uvést vztahy, uložené dotazy, indexy a spouště nyní do podoby "
-                                                              "databáze programu?")))
+                                                              "databáze programu?")
+                                               + (queries ? QStringLiteral(" Jinak soubor nebude otevřen.") : QString())))
                 << Told();
-            if (answer == prompt::Answer::Yes) {
+            if (answer == prompt::Answer::No && queries) {
+                EXPECT_EQ(kvrtest::prompt().texts().mid(1).join(u'|').toStdString(),
+                          QStringLiteral("Soubor dat %1 nebyl otevřen, protože se jeho uložené dotazy liší od dotazů programu; "
+                                         "zůstal beze změny. Obnovte jej ze zálohy.\n\n(KVR.cDataFileSchema.CheckCurrent, chyba 3049)")
+                              .arg(path)
+                              .toStdString());
+                EXPECT_FALSE(agenda.DAODataDB());
+            } else if (answer == prompt::Answer::Yes) {
                 EXPECT_EQ(kvrtest::prompt().texts().mid(1).join(u'|'),
                           QStringLiteral("Vztahy, uložené dotazy, indexy a spouště byly uvedeny do podoby databáze programu."));
                 // The tenants are read through the program's query in the same session.
