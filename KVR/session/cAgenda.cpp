@@ -33,6 +33,7 @@
 #include "platform/core/vb/VbVariant.h"
 #include "platform/widgets/cursor/cBusyCursor.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -97,6 +98,9 @@ QString OpenRefusal(const QString& file, const jet::Error& error)
     const QString refusal = QStringLiteral("Soubor nelze otevřít: ") + file;
     if (OpenedDamaged(file, error))
         return refusal + QStringLiteral(". ") + jet::messages::damaged();
+    // The engine's sentence that names the file says it whole.
+    if (error.description.startsWith(QStringLiteral("Soubor dat %1 ").arg(QDir::toNativeSeparators(file))))
+        return error.description;
     return error.description.isEmpty() ? refusal : refusal + QStringLiteral(". ") + error.description;
 }
 

@@ -266,6 +266,37 @@ TEST(Agenda, AFileThatCanOnlyBeReadIsSaidSoWithItsReasonAndOpens)
         << database->lastError().description.toStdString();
 }
 
+// A writer that ended in the middle of a save left its journal beside a file that can now only be
+// read: the save cannot be rolled back, and the clerk is told so once, naming the journal.
+TEST(Agenda, AFileThatCanOnlyBeReadWithAStaleJournalNamesTheJournal)
+{
+    const QString fresh = NewDataFile(QStringLiteral("Prerusene.mdb"));
+    const QString path = kvrtest::path(QStringLiteral("Prerusene kopie.mdb"));
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(fresh).constData(), &writer), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(writer, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=OFF; BEGIN; "
+                                   "UPDATE ParametryKVR SET ValueLong = ValueLong + 1;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    ASSERT_TRUE(QFile::copy(fresh, path));
+    ASSERT_TRUE(QFile::copy(fresh + QStringLiteral("-journal"), path + QStringLiteral("-journal")));
+    sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(writer);
+    jet::Database::setWriteCheck([path](const QString& file) { return file == path ? EACCES : 0; });
+    kvrtest::prompt().clear();
+    cAgenda agenda;
+    const bool opened = agenda.setDAODataDB(Dao(path));
+    jet::Database::setWriteCheck({});
+    EXPECT_FALSE(opened);
+    const QStringList texts = kvrtest::prompt().texts();
+    ASSERT_EQ(texts.size(), 1) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts[0].contains(QDir::toNativeSeparators(path + QStringLiteral("-journal")))) << texts[0].toStdString();
+    EXPECT_FALSE(texts[0].contains(QString::fromUtf8("lze jen číst"))) << texts[0].toStdString();
+    EXPECT_TRUE(texts[0].startsWith(QStringLiteral("Soubor dat %1 nelze otevřít: leží u něj deník ").arg(path))) << texts[0].toStdString();
+    EXPECT_FALSE(texts[0].contains(QString::fromUtf8("poškozen "))) << texts[0].toStdString();
+    EXPECT_TRUE(QFileInfo::exists(path + QStringLiteral("-journal")));
+}
+
 // Opening while another station writes with the file to itself says so, and to try again.
 TEST(Agenda, OpeningDuringAnotherStationsExclusiveWriteSaysToTryAgain)
 {

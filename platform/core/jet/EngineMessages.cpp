@@ -71,7 +71,7 @@ QString readOnly(const QString& file, const QString& reason)
 
 QString staleJournal(const QString& file)
 {
-    return QStringLiteral("Soubor dat %1 nelze číst: leží u něj deník %2 s ukládáním, které se nedokončilo (program, který do "
+    return QStringLiteral("Soubor dat %1 nelze otevřít: leží u něj deník %2 s ukládáním, které se nedokončilo (program, který do "
                           "souboru zapisoval, skončil uprostřed ukládání). Ukládání lze vrátit jen se zápisem do souboru, a ten "
                           "zde dovolen není. Otevřete soubor s právem zápisu do něj i do jeho složky, ukládání se vrátí samo; "
                           "deník nemažte, soubor by se poškodil.")

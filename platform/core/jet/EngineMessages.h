@@ -25,7 +25,7 @@ QString diskFull();
 // 3027: the file can only be read; reason says why ("souborový systém nedovoluje zápis").
 QString readOnly(const QString& file, const QString& reason);
 // A writer ended in the middle of a save and left its journal beside the file, which can only be
-// read here: the save cannot be rolled back, so the file cannot be read either.
+// read here: the save cannot be rolled back, so the file cannot be opened either.
 QString staleJournal(const QString& file);
 // The reason of a refused read-write open of a file, from the system's error number.
 QString readOnlyReason(int errorNumber);

@@ -66,7 +66,15 @@ QString writtenTable(const QString& sql)
     return name;
 }
 
-QString refusalOfWrite(const Error& engine, const QString& message, int rc)
+// Whether a statement computes with the engine's functions itself (the markers of dates and
+// money aside): a function that fails in one that does not is the file's own.
+bool computes(const QString& sql)
+{
+    static const QRegularExpression call(QStringLiteral("\\bjet_(?![cd]\\()\\w+\\("));
+    return call.match(sql).hasMatch();
+}
+
+QString refusalOfWrite(const Error& engine, const QString& message, int rc, bool ownCalculation)
 {
     static const QRegularExpression functionError(QStringLiteral("^(\\d+) - (.*)$"));
     if ((rc & 0xff) == SQLITE_TOOBIG)
@@ -76,8 +84,9 @@ QString refusalOfWrite(const Error& engine, const QString& message, int rc)
     if (const auto m = functionError.match(message); m.hasMatch() && (rc & 0xff) == SQLITE_ERROR) {
         const int number = m.captured(1).toInt();
         const QString czech = messages::vbErrorText(number);
-        return QStringLiteral("výpočet, který soubor dat při zápisu provádí (podmínka, index nebo výchozí hodnota), "
-                              "skončil chybou „%1“ (%2)")
+        return (ownCalculation ? QStringLiteral("výpočet zápisu skončil chybou „%1“ (%2)")
+                               : QStringLiteral("výpočet, který soubor dat při zápisu provádí (podmínka, index nebo "
+                                                "výchozí hodnota), skončil chybou „%1“ (%2)"))
             .arg(czech.isEmpty() ? m.captured(2) : czech)
             .arg(number);
     }
@@ -91,7 +100,8 @@ QString fileRuleRefusal(sqlite3_stmt* stmt, int rc)
     sqlite3* db = sqlite3_db_handle(stmt);
     if (sqlite3_stmt_readonly(stmt))
         return {};
-    return refusalOfWrite(sqliteError(db, rc), QString::fromUtf8(sqlite3_errmsg(db)), rc);
+    return refusalOfWrite(sqliteError(db, rc), QString::fromUtf8(sqlite3_errmsg(db)), rc,
+                          computes(QString::fromUtf8(sqlite3_sql(stmt))));
 }
 
 Error sqliteStepError(sqlite3_stmt* stmt, int rc)

@@ -169,7 +169,7 @@ QVariant replace(const Args& a)
     const int start = integer(optionalArg(a, 3, 1));
     int count = integer(optionalArg(a, 4, -1));
     const auto cs = integer(optionalArg(a, 5, 1)) == 0 ? Qt::CaseSensitive : Qt::CaseInsensitive;
-    if (start < 1)
+    if (start < 1 || count < -1)
         throw vb::VbError(vb::err::InvalidProcedureCall);
     QString rest = s.mid(start - 1); // VB's Replace returns the text from start on
     if (find.isEmpty())

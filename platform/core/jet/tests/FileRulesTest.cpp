@@ -38,6 +38,9 @@ TEST_F(FileRules, ARuleOfTheFileThatStopsAWriteNamesTheTableInCzech)
          "INSERT INTO Pokus (ID, Kod) VALUES (1, 5)", "hodnota, kterou by zápis uložil, je delší, než soubor dat dovoluje"},
         {"CREATE TABLE Pokus (ID INTEGER PRIMARY KEY, Kod INTEGER, CHECK (Kod < 0)); INSERT INTO Pokus VALUES (1, -1)",
          "UPDATE Pokus SET Kod = 2 WHERE ID = 1", "záznam nesplňuje podmínku souboru dat „Kod < 0“"},
+        // A statement's own calculation is not told as the file's.
+        {"CREATE TABLE Pokus (ID INTEGER PRIMARY KEY, Kod INTEGER); INSERT INTO Pokus VALUES (1, 1)",
+         "UPDATE Pokus SET Kod = Kod \\ 0 WHERE ID = 1", "výpočet zápisu skončil chybou „Dělení nulou“ (11)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.write);

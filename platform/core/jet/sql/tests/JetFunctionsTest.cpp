@@ -100,6 +100,8 @@ TEST(JetFunctions, WholeNumbersOutOfRangeAreVbOverflow)
         {"SELECT CCur(1e300)", "6 - Overflow"},
         {"SELECT Space(2000000000)", "14 - "},
         {"SELECT String(2000000000, 'x')", "14 - "},
+        {"SELECT DateSerial(2026, -2147483648, 1)", "5 - "},
+        {"SELECT Replace('aaa', 'a', 'b', 1, -2147483648)", "5 - "},
     };
     for (const auto& c : refused) {
         db.run(QString::fromUtf8(c.statement));
