@@ -23,6 +23,7 @@
 #include "platform/core/mdb/DataFileSource.h"
 #include "platform/core/vb/VbVariant.h"
 #include "platform/testsupport/OtherStationProcess.h"
+#include "platform/testsupport/TestFiles.h"
 #include "platform/testsupport/TestHome.h"
 #include "platform/core/home/ProgramFolder.h"
 #include "tools/kvrfixtures/lib/AccountingFixtures.h"
@@ -272,16 +273,7 @@ TEST(Agenda, AFileThatCanOnlyBeReadWithAStaleJournalNamesTheJournal)
 {
     const QString fresh = NewDataFile(QStringLiteral("Prerusene.mdb"));
     const QString path = kvrtest::path(QStringLiteral("Prerusene kopie.mdb"));
-    sqlite3* writer = nullptr;
-    ASSERT_EQ(sqlite3_open(QFile::encodeName(fresh).constData(), &writer), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(writer, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=OFF; BEGIN; "
-                                   "UPDATE ParametryKVR SET ValueLong = ValueLong + 1;",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    ASSERT_TRUE(QFile::copy(fresh, path));
-    ASSERT_TRUE(QFile::copy(fresh + QStringLiteral("-journal"), path + QStringLiteral("-journal")));
-    sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(writer);
+    kvrtest::copyWithStaleJournal(fresh, path, "UPDATE ParametryKVR SET ValueLong = ValueLong + 1;");
     jet::Database::setWriteCheck([path](const QString& file) { return file == path ? EACCES : 0; });
     kvrtest::prompt().clear();
     cAgenda agenda;

@@ -4,11 +4,11 @@
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/EngineMessages.h"
 #include "platform/core/jet/tests/JetFixture.h"
+#include "platform/testsupport/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <cerrno>
-#include <sqlite3.h>
 
 namespace {
 
@@ -76,13 +76,7 @@ TEST(ReadOnlyReason, EveryRefusalIsToldInCzech)
 TEST_F(ReadOnlyFile, AStaleJournalOfAFileThatCanOnlyBeReadIsNamed)
 {
     const QString stale = kvrtest::path(QStringLiteral("stale.mdb"));
-    sqlite3* writer = nullptr;
-    ASSERT_EQ(sqlite3_open(QFile::encodeName(file).constData(), &writer), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(writer, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=OFF; BEGIN; UPDATE T SET Val = 11;", nullptr, nullptr, nullptr), SQLITE_OK);
-    ASSERT_TRUE(QFile::copy(file, stale));
-    ASSERT_TRUE(QFile::copy(file + QStringLiteral("-journal"), stale + QStringLiteral("-journal")));
-    sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(writer);
+    kvrtest::copyWithStaleJournal(file, stale, "UPDATE T SET Val = 11;");
 
     jet::Database::setWriteCheck([](const QString&) { return EACCES; });
     jet::Error error;
