@@ -3,12 +3,15 @@
 // message naming the table: the program goes on and nothing is stored. And an amount beyond the
 // range of money in a damaged file is told by its table, column and payment.
 #include "KVRZaklad/payments/cPrijatePlatby.h"
+#include "KVRZaklad/payments/cPrijatePlatbySipo.h"
 #include "KVRZaklad/payments/tests/PaymentsFixture.h"
 #include "KVRdata/access/AdoConnection.h"
 #include "platform/core/jet/Database.h"
 #include "platform/testsupport/TestHome.h"
 
 #include <QDate>
+#include <QFile>
+#include <QTemporaryDir>
 
 using paymentstest::Kc;
 
@@ -64,6 +67,30 @@ TEST_F(FileRulesTest, AFileRuleThatOverflowsOrDividesByZeroRefusesThePaymentInCz
         ASSERT_TRUE(Native(QStringLiteral("DROP INDEX Cizi")));
     }
     EXPECT_TRUE(SavePayment(50));
+}
+
+// The Post's file of SIPO payments, stored in one transaction: the file's index refuses its first
+// payment, the import stops with the reason and stores nothing.
+TEST_F(FileRulesTest, ASipoImportRefusedByAFileRuleStoresNothing)
+{
+    ASSERT_TRUE(Native(QStringLiteral("CREATE INDEX Cizi ON PrijatePlatby (jet_intdiv(-9223372036854775807 - Castka, -1))")));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ZA12345678.001"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("0000011234567890032026111     1.0015.03.2026Najem\r\n");
+    file.close();
+    const int before = Count(QStringLiteral("PrijatePlatby"));
+    cPrijatePlatby platby;
+    platby.setConnection(connection);
+    cPrijatePlatbySipo import;
+    kvrtest::prompt().clear();
+    EXPECT_LT(import.Importuj(platby, {{QStringLiteral("1234567890"), ids.novak}}, path), 1);
+    const QString told = kvrtest::prompt().texts().join(u'|') + u'|' + import.Chyba();
+    EXPECT_TRUE(told.contains(QStringLiteral("Do tabulky PrijatePlatby nelze zapsat: výpočet, který soubor dat při zápisu "
+                                             "provádí (podmínka, index nebo výchozí hodnota), skončil chybou „Přetečení“ (6).")))
+        << told.toStdString();
+    EXPECT_EQ(Count(QStringLiteral("PrijatePlatby")), before);
 }
 
 // 1e300 where an amount should be: the payments are not read as they are, the clerk learns
