@@ -113,7 +113,9 @@ QString unreadableValue(const QString& table, const QString& column, int errorNu
 
 QString unreadableRow(const QString& table, const QString& column, const QString& row, int errorNumber)
 {
-    QString sentence = unreadable(table, QStringLiteral("záznam tabulky %1 (%2) nelze načíst, ").arg(table, row), column, errorNumber);
+    const QString record = table.isEmpty() ? QStringLiteral("záznam dotazu (%1) nelze načíst, ").arg(row)
+                                           : QStringLiteral("záznam tabulky %1 (%2) nelze načíst, ").arg(table, row);
+    QString sentence = unreadable(table, record, column, errorNumber);
     sentence[0] = sentence[0].toUpper();
     return sentence + QStringLiteral(". Soubor dat je poškozen, obnovte jej prosím ze zálohy.");
 }

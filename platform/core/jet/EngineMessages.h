@@ -34,7 +34,8 @@ QString readOnlyReason(int errorNumber);
 // SIPOKody nelze načíst, pole RowGUID je prázdné".
 QString unreadableValue(const QString& table, const QString& column, int errorNumber);
 // The same of a row of a result that cannot be read, named by `row` ("PrijatePlatbyID 17",
-// "řádek 3"): the whole sentence, with the file told as damaged.
+// "řádek 3"): the whole sentence, with the file told as damaged. An empty table: a computed
+// column of a query.
 QString unreadableRow(const QString& table, const QString& column, const QString& row, int errorNumber);
 // The Czech text of a VB run-time error a Jet function raises (6 "Přetečení", 11 "Dělení
 // nulou"); empty for another number.

@@ -92,8 +92,11 @@ Error damagedValue(const std::vector<FieldInfo>& fields, const std::vector<QVari
             }
         }
     }
+    // A computed column belongs to no table: the saved query or table named alone is told, a
+    // statement's text is not.
+    const bool named = !source.isEmpty() && !source.contains(u' ');
     return {err::NumericOverflow,
-            messages::unreadableRow(f.baseTable.isEmpty() ? source : f.baseTable,
+            messages::unreadableRow(!f.baseTable.isEmpty() ? f.baseTable : named ? source : QString(),
                                     f.baseColumn.isEmpty() ? f.name : f.baseColumn, name, errorNumber)};
 }
 

@@ -93,6 +93,13 @@ TEST_F(FileRules, MoneyBeyondItsRangeIsReadAsDamageNamingTheRow)
         }
         ASSERT_TRUE(db->executeNative(QStringLiteral("UPDATE Platby SET Castka = 1 WHERE ID = %1").arg(id)));
     }
+    // A sum beyond the range, of no table's column.
     jet::Error error;
+    ASSERT_TRUE(db->executeNative(QStringLiteral("UPDATE Platby SET Castka = 1e300 WHERE ID = 1")));
+    EXPECT_FALSE(jet::Recordset::open(db, QStringLiteral("SELECT Sum(Castka) AS Celkem FROM Platby"), jet::RecordsetOptions::ado(),
+                                      {}, &error));
+    EXPECT_EQ(error.description, QStringLiteral("Záznam dotazu (řádek 1) nelze načíst, hodnota pole Celkem je mimo rozsah. Soubor "
+                                                "dat je poškozen, obnovte jej prosím ze zálohy."));
+    ASSERT_TRUE(db->executeNative(QStringLiteral("UPDATE Platby SET Castka = 1 WHERE ID = 1")));
     EXPECT_TRUE(jet::Recordset::open(db, QStringLiteral("Platby"), jet::RecordsetOptions::ado(), {}, &error)) << error.description.toStdString();
 }
