@@ -6,10 +6,5 @@ cGuardedApplication::cGuardedApplication(int& argc, char** argv) : QApplication(
 
 bool cGuardedApplication::notify(QObject* receiver, QEvent* event)
 {
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (...) {
-        cCommandGuard::Abandoned(receiver, std::current_exception());
-    }
-    return false;
+    return cCommandGuard::Deliver(receiver, [&] { return QApplication::notify(receiver, event); });
 }

@@ -21,12 +21,12 @@ public:
     // Runs the delivery of an event to `receiver`; false, with the message shown and logged, when
     // it throws.
     static bool Deliver(QObject* receiver, const std::function<bool()>& deliver);
-    // Tells and logs the command of `receiver` abandoned for `error`.
-    static void Abandoned(QObject* receiver, const std::exception_ptr& error);
 
     // The clerk's sentence of a command abandoned for `reason`.
     static QString Message(const Command& command, const QString& reason);
 
 private:
+    // Tells and logs the command of `receiver` abandoned for `error`.
+    static void Abandoned(QObject* receiver, const std::exception_ptr& error);
     static void Abandon(const Command& command, int number, const QString& reason);
 };

@@ -1075,6 +1075,12 @@ TEST(DataFileArchive, RestoreRefusesWhatTheProgramCannotOpenAndKeepsTheWorkingFi
          mismatch.arg(current) + QStringLiteral("cizí spoušť Uklid na tabulce PrijatePlatby. Obnova nebyla provedena.")},
         {"unique index dropped", {QStringLiteral("DROP INDEX \"kvrix:Ukoly:RowGUID\"")}, {},
          mismatch.arg(current) + QStringLiteral("chybí jedinečný index tabulky Ukoly na sloupci RowGUID. Obnova nebyla provedena.")},
+        // The check computes the index of the payment again: -9223372036854775808 \ -1 overflows.
+        {"index whose calculation overflows",
+         {QStringLiteral("INSERT INTO PrijatePlatby (ID, Castka, RowGUID) VALUES (1, 1, '0123456789ABCDEF0123456789ABCDEF')"),
+          QStringLiteral("CREATE INDEX Cizi ON PrijatePlatby (jet_intdiv(-9223372036854775807 + Castka, -1))")},
+         {"jet_intdiv(-9223372036854775807 + Castka, -1)", "jet_intdiv(-9223372036854775807 - Castka, -1)"},
+         QStringLiteral("Databáze Byty.mdb v záložním souboru je poškozena ! Obnova nebyla provedena.")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

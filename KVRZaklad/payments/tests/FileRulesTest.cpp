@@ -7,10 +7,10 @@
 #include "KVRZaklad/payments/tests/PaymentsFixture.h"
 #include "KVRdata/access/AdoConnection.h"
 #include "platform/core/jet/Database.h"
+#include "platform/testsupport/TestFiles.h"
 #include "platform/testsupport/TestHome.h"
 
 #include <QDate>
-#include <QFile>
 #include <QTemporaryDir>
 
 using paymentstest::Kc;
@@ -22,6 +22,8 @@ using paymentstest::M;
 class FileRulesTest : public paymentstest::PaymentsTest {
 protected:
     bool Native(const QString& sql) { return connection->Connection()->database()->executeNative(sql); }
+    // A SIPO file of one payment of Novák imported: refused by the file's overflow, nothing stored.
+    void ImportRefused();
     // A payment of Novák of `castka`, saved on its own as the payment card saves it.
     bool SavePayment(double castka)
     {
@@ -69,17 +71,36 @@ TEST_F(FileRulesTest, AFileRuleThatOverflowsOrDividesByZeroRefusesThePaymentInCz
     EXPECT_TRUE(SavePayment(50));
 }
 
-// The Post's file of SIPO payments, stored in one transaction: the file's index refuses its first
+// The file's own rules a SIPO import meets: an index, and a CHECK written into the table's
+// statement by another program (the engine reads the statements again on RESET).
+const char* const kOverflowingRules[][3] = {
+    {"index", "CREATE INDEX Cizi ON PrijatePlatby (jet_intdiv(-9223372036854775807 - Castka, -1))", "DROP INDEX Cizi"},
+    {"check",
+     "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = substr(sql, 1, length(sql) - 1) || ', CHECK "
+     "(jet_intdiv(-9223372036854775807 - Castka, -1) <> 0))' WHERE name = 'PrijatePlatby'; PRAGMA writable_schema = RESET",
+     nullptr},
+};
+
+// The Post's file of SIPO payments, stored in one transaction: the file's rule refuses its first
 // payment, the import stops with the reason and stores nothing.
 TEST_F(FileRulesTest, ASipoImportRefusedByAFileRuleStoresNothing)
 {
-    ASSERT_TRUE(Native(QStringLiteral("CREATE INDEX Cizi ON PrijatePlatby (jet_intdiv(-9223372036854775807 - Castka, -1))")));
+    for (const auto& rule : kOverflowingRules) {
+        SCOPED_TRACE(rule[0]);
+        for (const QString& statement : QString::fromUtf8(rule[1]).split(QStringLiteral("; ")))
+            ASSERT_TRUE(Native(statement)) << statement.toStdString();
+        ImportRefused();
+        if (rule[2]) {
+            ASSERT_TRUE(Native(QString::fromUtf8(rule[2])));
+        }
+    }
+}
+
+void FileRulesTest::ImportRefused()
+{
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("ZA12345678.001"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("0000011234567890032026111     1.0015.03.2026Najem\r\n");
-    file.close();
+    kvrtest::writeFile(path, "0000011234567890032026111     1.0015.03.2026Najem\r\n");
     const int before = Count(QStringLiteral("PrijatePlatby"));
     cPrijatePlatby platby;
     platby.setConnection(connection);

@@ -450,6 +450,32 @@ bool concatTexts(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     return true;
 }
 
+void resultError(sqlite3_context* ctx, const vb::VbError& e)
+{
+    const QByteArray msg = QStringLiteral("%1 - %2").arg(e.number()).arg(e.description()).toUtf8();
+    sqlite3_result_error(ctx, msg.constData(), int(msg.size()));
+}
+
+// -x as SQLite reckons it, but a whole number's negation out of its range (of -2^63) is VB's
+// overflow rather than a double.
+void negation(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    switch (sqlite3_value_numeric_type(argv[0])) {
+    case SQLITE_NULL:
+        sqlite3_result_null(ctx);
+        return;
+    case SQLITE_INTEGER:
+        if (const qint64 x = sqlite3_value_int64(argv[0]); x != std::numeric_limits<qint64>::min()) {
+            sqlite3_result_int64(ctx, -x);
+            return;
+        }
+        resultError(ctx, vb::VbError(vb::err::Overflow));
+        return;
+    default:
+        sqlite3_result_double(ctx, -sqlite3_value_double(argv[0]));
+    }
+}
+
 void callScalar(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
     const auto* def = static_cast<const FunctionDef*>(sqlite3_user_data(ctx));
@@ -471,8 +497,7 @@ void callScalar(sqlite3_context* ctx, int argc, sqlite3_value** argv)
             args << fromSqlite(argv[i]);
         toSqlite(ctx, def->impl(args));
     } catch (const vb::VbError& e) {
-        const QByteArray msg = QStringLiteral("%1 - %2").arg(e.number()).arg(e.description()).toUtf8();
-        sqlite3_result_error(ctx, msg.constData(), int(msg.size()));
+        resultError(ctx, e);
     } catch (const std::exception& e) {
         sqlite3_result_error(ctx, e.what(), -1);
     }
@@ -625,6 +650,8 @@ int registerJetFunctions(sqlite3* db)
     int rc = sqlite3_create_function_v2(db, "jet_d", 1, flags, reinterpret_cast<void*>(quintptr(kDateSubtype)), markSubtype, nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_create_function_v2(db, "jet_c", 1, flags, reinterpret_cast<void*>(quintptr(kCurrencySubtype)), markSubtype, nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_create_function_v2(db, "jet_neg", 1, flags, nullptr, negation, nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_create_function_v2(db, "jet_first", 1, utf8, nullptr, nullptr, pickStep<false>, pickFinal, nullptr);
     if (rc == SQLITE_OK)

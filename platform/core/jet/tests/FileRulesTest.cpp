@@ -29,6 +29,8 @@ TEST_F(FileRules, ARuleOfTheFileThatStopsAWriteNamesTheTableInCzech)
          "záznam nesplňuje podmínku souboru dat „Kod < 0“"},
         {"CREATE TABLE Pokus (ID INTEGER PRIMARY KEY, Kod INTEGER, CHECK (jet_intdiv(Kod, 0) = 0))",
          "INSERT INTO Pokus (ID, Kod) VALUES (1, 5)", "skončil chybou „Dělení nulou“ (11)"},
+        {"CREATE TABLE Pokus (ID INTEGER PRIMARY KEY, Kod INTEGER, CHECK (jet_intdiv(-9223372036854775807 - Kod, -1) <> 0))",
+         "INSERT INTO Pokus (ID, Kod) VALUES (1, 1)", "skončil chybou „Přetečení“ (6)"},
         {"CREATE TABLE Pokus (ID INTEGER PRIMARY KEY, Kod INTEGER); "
          "CREATE INDEX Cizi ON Pokus (jet_intdiv(-9223372036854775807 - Kod, -1))",
          "INSERT INTO Pokus (ID, Kod) VALUES (1, 1)", "skončil chybou „Přetečení“ (6)"},

@@ -91,6 +91,9 @@ TEST(JetFunctions, WholeNumbersOutOfRangeAreVbOverflow)
         {"SELECT 7 \\ 1e300", "6 - Overflow"},
         {"SELECT 1e300 Mod 7", "6 - Overflow"},
         {"SELECT Abs(-9223372036854775807 - 1)", "6 - Overflow"},
+        {"SELECT -(-9223372036854775807 - 1)", "6 - Overflow"},
+        {"SELECT -Min(ID - 9223372036854775807 - 2) FROM Osoby", "6 - Overflow"},
+        {"SELECT CLng(9223372036854775807)", "6 - Overflow"},
         {"SELECT Int(CCur('-922337203685477,5808'))", "6 - Overflow"},
         {"SELECT 10 ^ 400", "6 - Overflow"},
         {"SELECT (-8) ^ (1 / 3)", "5 - "},
@@ -113,6 +116,8 @@ TEST(JetFunctions, WholeNumbersOutOfRangeAreVbOverflow)
         {"Int(9223372036854775807), Fix(-9223372036854775807 - 1), Round(9223372036854775807), Abs(-9223372036854775807)",
          "9223372036854775807|-9223372036854775808|9223372036854775807|9223372036854775807"},
         {"Int(CCur('-922337203685476,5')), Abs(True), Int(True)", "-922337203685477|1|-1"},
+        {"-(-9223372036854775807), -(-5), - -5, -True, -(1.5), -Null, -'7'", "9223372036854775807|5|5|1|-1.5|NULL|-7"},
+        {"-Plat, -Vek, -Narozen FROM Osoby WHERE ID = 1", "-1000.5|-30|-37652"},
     });
 }
 
