@@ -4,6 +4,7 @@
 #include "KVR/app/cCommandLine.h"
 #include "KVR/app/cDisplayGuard.h"
 #include "KVR/app/cFontWarmUp.h"
+#include "KVR/app/cGuardedApplication.h"
 #include "KVR/app/cProgramFolderInstall.h"
 #include "KVR/app/cStartupSession.h"
 #include "KVR/app/frmMain.h"
@@ -21,7 +22,7 @@ int main(int argc, char** argv)
     platform::HeapGrowth::use();
     cFontWarmUp fonts;
     cDisplayGuard display(argc, argv);
-    QApplication app(argc, argv);
+    cGuardedApplication app(argc, argv);
     display.Reached();
     AppSetup::SetUp();
     cProgramFolderInstall::Install();

@@ -33,6 +33,7 @@
 #include "platform/core/vb/VbVariant.h"
 #include "platform/widgets/cursor/cBusyCursor.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -97,6 +98,9 @@ QString OpenRefusal(const QString& file, const jet::Error& error)
     const QString refusal = QStringLiteral("Soubor nelze otevřít: ") + file;
     if (OpenedDamaged(file, error))
         return refusal + QStringLiteral(". ") + jet::messages::damaged();
+    // The engine's sentence that names the file says it whole.
+    if (error.description.startsWith(QStringLiteral("Soubor dat %1 ").arg(QDir::toNativeSeparators(file))))
+        return error.description;
     return error.description.isEmpty() ? refusal : refusal + QStringLiteral(". ") + error.description;
 }
 
@@ -162,8 +166,11 @@ bool cAgenda::setDAODataDB(std::shared_ptr<cDAODBServices> db)
         return false;
     }
     cAgendaDataCorrections::DoplnChybejiciTabulky(*m_DAODataDB);
-    if (const auto engine = m_DAODataDB->Database())
-        cDataFileSchema::CheckCurrent(*engine, m_DAODataDB->DatabaseName(), !ReadOnlyReason().isEmpty());
+    if (const auto engine = m_DAODataDB->Database();
+        engine && !cDataFileSchema::CheckCurrent(*engine, m_DAODataDB->DatabaseName(), !ReadOnlyReason().isEmpty())) {
+        Close();
+        return false;
+    }
     wireServices();
     WarnOfLocalLocks(m_DAODataDB->DatabaseName());
     // Said before the clerk types anything; the cards then open for reading alone.

@@ -222,7 +222,7 @@ RepairTexts TextsOf(const kvrdata::SchemaRepairs& repairs)
 
 } // namespace
 
-void cDataFileSchema::CheckCurrent(jet::Database& db, const QString& fileName, bool readOnly)
+bool cDataFileSchema::CheckCurrent(jet::Database& db, const QString& fileName, bool readOnly)
 {
     const QString source = QStringLiteral("KVR.cDataFileSchema.CheckCurrent");
     std::optional<cBusyCursor> busy(std::in_place);
@@ -230,25 +230,37 @@ void cDataFileSchema::CheckCurrent(jet::Database& db, const QString& fileName, b
     const auto differences = kvrdata::SchemaDifferences(db, cAgendaVerze::CurrentRevision, kAddedAtOpening, &error);
     if (!differences) {
         datafiles::LogError(source, error.number, error.description);
-        return;
+        return true;
     }
     if (differences->isEmpty())
-        return;
+        return true;
     const std::optional<kvrdata::SchemaRepairs> repairs = kvrdata::RepairsNeeded(db, cAgendaVerze::CurrentRevision, &error);
     busy.reset();
     if (!repairs || repairs->total() == 0) {
         prompt::msgBox(Mismatch(fileName, *differences) + QStringLiteral(" Obnovte jej ze zálohy."), prompt::Buttons::Ok,
                        prompt::Icon::Exclamation);
-        return;
+        return true;
     }
     const RepairTexts texts = TextsOf(*repairs);
     if (readOnly) {
         prompt::msgBox(Mismatch(fileName, *differences) + texts.readOnly, prompt::Buttons::Ok, prompt::Icon::Exclamation);
-        return;
+        return true;
     }
-    if (prompt::msgBox(Mismatch(fileName, *differences) + texts.question, prompt::Buttons::YesNo, prompt::Icon::Question)
-        != prompt::Answer::Yes)
-        return;
+    // The program's reads go through its saved queries: with other ones it would show and book
+    // other records than it means, so a file whose queries are kept is not worked on.
+    const bool queries = repairs->queries > 0;
+    if (prompt::msgBox(Mismatch(fileName, *differences) + texts.question
+                           + (queries ? QStringLiteral(" Jinak soubor nebude otevřen.") : QString()),
+                       prompt::Buttons::YesNo, prompt::Icon::Question)
+        != prompt::Answer::Yes) {
+        if (queries)
+            datafiles::LogError(source, jet::err::Corrupt,
+                                QStringLiteral("Soubor dat %1 nebyl otevřen, protože se jeho uložené dotazy liší od dotazů "
+                                               "programu; zůstal beze změny. Obnovte jej ze zálohy.")
+                                    .arg(Shown(fileName)),
+                                true);
+        return !queries;
+    }
     busy.emplace();
     const std::optional<int> made = kvrdata::RepairFromProgramSchema(db, cAgendaVerze::CurrentRevision, &error);
     const auto remaining = made ? kvrdata::SchemaDifferences(db, cAgendaVerze::CurrentRevision, kAddedAtOpening, &error)
@@ -258,7 +270,7 @@ void cDataFileSchema::CheckCurrent(jet::Database& db, const QString& fileName, b
     // again at the next opening.
     if (!made && error.number == jet::err::Locked) {
         datafiles::LogError(source, error.number, jet::messages::writeBusy(), true);
-        return;
+        return true;
     }
     if (!made) {
         // Rows that a unique index would refuse came in while it was missing.
@@ -268,11 +280,12 @@ void cDataFileSchema::CheckCurrent(jet::Database& db, const QString& fileName, b
         datafiles::LogError(source, error.number,
                             texts.failed + QStringLiteral(": %1. Soubor dat zůstal, jak byl; obnovte jej ze zálohy.").arg(why),
                             true);
-        return;
+        return true;
     }
     if (remaining && !remaining->isEmpty())
         prompt::msgBox(texts.done + u' ' + Mismatch(fileName, *remaining) + QStringLiteral(" Obnovte jej ze zálohy."),
                        prompt::Buttons::Ok, prompt::Icon::Exclamation);
     else
         prompt::msgBox(texts.done, prompt::Buttons::Ok, prompt::Icon::Information);
+    return true;
 }

@@ -43,7 +43,9 @@ public:
     // A file at the current revision compared with the program's schema: what differs is said,
     // and when indexes or triggers are missing, or relations or saved queries differ, the clerk
     // may have them put right from the program's schema (not in a file that can only be read).
-    static void CheckCurrent(jet::Database& db, const QString& fileName, bool readOnly);
+    // False when the file is not to be worked on: its saved queries differ and the clerk would
+    // not have them put right (the program would read other records through them).
+    static bool CheckCurrent(jet::Database& db, const QString& fileName, bool readOnly);
 
 private:
     static QString MarkerText(const std::optional<QVariant>& marker, const QString& fileName);

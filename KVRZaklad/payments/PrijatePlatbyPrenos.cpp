@@ -10,6 +10,7 @@
 #include "KVRZaklad/payments/cNulovePlatby.h"
 #include "KVRdata/access/cConnection.h"
 #include "platform/core/codepage/CodePage.h"
+#include "platform/core/codepage/CzechCount.h"
 #include "platform/core/codepage/CzechTextCodePage.h"
 #include "platform/core/codepage/UnicodeForm.h"
 #include "platform/core/currency/Currency.h"
@@ -403,7 +404,9 @@ QList<Line> ReadRows(const QStringList& lines, const Header& header)
             break;
         const QStringList fields = lines[i].split(kTab);
         if (fields.size() != header.Columns.size())
-            Refuse(number, QStringLiteral("má %1 polí místo %2.").arg(fields.size()).arg(header.Columns.size()));
+            Refuse(number, QStringLiteral("má %1 místo %2.")
+                               .arg(codepage::CzechCount(fields.size(), QStringLiteral("pole"), QStringLiteral("pole"), QStringLiteral("polí")))
+                               .arg(header.Columns.size()));
         if (!guid.match(fields[header.RowGUID]).hasMatch())
             Refuse(number, QStringLiteral("RowGUID \"%1\" není 32 šestnáctkových číslic.").arg(cChybneRadky::Zacatek(fields[header.RowGUID])));
         Row row;

@@ -2,6 +2,7 @@
 
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/codepage/CodePage.h"
+#include "platform/core/codepage/CzechCount.h"
 #include "platform/core/codepage/TextFileLines.h"
 #include "platform/core/home/ShippedFiles.h"
 #include "platform/core/jet/recordset/Recordset.h"
@@ -26,6 +27,9 @@ constexpr int kNejvyssiPoradi = 32767;
 constexpr int kPovinnychPoli = 8;
 // The fields of a line: nothing stands after the note's TAB.
 constexpr int kPoli = 9;
+// The longest line: its fields at their widths and a note of many paragraphs. A longer one is
+// no line of a code book (a file of another kind, or one without line ends).
+constexpr qsizetype kNejdelsiRadek = 65536;
 
 std::shared_ptr<jet::Recordset> openTable(cDAODBServices& services)
 {
@@ -117,9 +121,14 @@ Record parse(const KonstrukceChyba& chyba, int line, const QString& fields)
 {
     if (const qsizetype control = codepage::TextFileLines::controlCharacter(fields); control >= 0)
         chyba.radek(line, QStringLiteral("obsahuje neplatný znak na pozici %1").arg(control + 1));
+    if (fields.size() > kNejdelsiRadek)
+        chyba.radek(line, QStringLiteral("je příliš dlouhý: má %1 znaků, řádek číselníku jich má nejvýše %2")
+                              .arg(fields.size())
+                              .arg(kNejdelsiRadek));
     if (fields.count(Tab) < kPovinnychPoli)
-        chyba.radek(line, QStringLiteral("je zkrácený: má %1 polí oddělených tabulátorem, řádek číselníku jich má %2")
-                              .arg(fields.count(Tab) + 1)
+        chyba.radek(line, QStringLiteral("je zkrácený: má %1, řádek číselníku jich má %2 oddělených tabulátorem")
+                              .arg(codepage::CzechCount(fields.count(Tab) + 1, QStringLiteral("pole"), QStringLiteral("pole"),
+                                                        QStringLiteral("polí")))
                               .arg(kPovinnychPoli + 1));
     // A tenth field would be dropped: the line is not of the code book's form.
     if (const QString rest = fields.section(Tab, kPoli).remove(Tab); !rest.trimmed().isEmpty())

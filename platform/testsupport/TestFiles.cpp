@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace kvrtest {
 
@@ -31,6 +32,19 @@ void copyFolder(const QString& from, const QString& to)
         ASSERT_TRUE(QDir().mkpath(QFileInfo(target).absolutePath())) << target.toStdString();
         ASSERT_TRUE(QFile::copy(file, target)) << target.toStdString();
     }
+}
+
+void copyWithStaleJournal(const QString& from, const QString& to, const char* statements)
+{
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(from).constData(), &writer), SQLITE_OK);
+    // Without syncs the journal bears its mark at once, as one does after a save was synced.
+    const QByteArray save = QByteArray("PRAGMA journal_mode=DELETE; PRAGMA synchronous=OFF; BEGIN; ") + statements;
+    EXPECT_EQ(sqlite3_exec(writer, save.constData(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(writer);
+    EXPECT_TRUE(QFile::copy(from, to));
+    EXPECT_TRUE(QFile::copy(from + QStringLiteral("-journal"), to + QStringLiteral("-journal")));
+    sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(writer);
 }
 
 } // namespace kvrtest

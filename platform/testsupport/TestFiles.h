@@ -12,5 +12,8 @@ void writeFile(const QString& path, const QByteArray& bytes);
 // Copies every file below `from` to the same place below `to`, making the folders; a failed
 // copy fails the test.
 void copyFolder(const QString& from, const QString& to);
+// A copy at `to` of the data file at `from` as a writer that ended in the middle of a save
+// running `statements` left it: the file unchanged, its journal beside it. A failure fails the test.
+void copyWithStaleJournal(const QString& from, const QString& to, const char* statements);
 
 } // namespace kvrtest

@@ -135,6 +135,27 @@ protected:
     QList<PlatbyFakeCard*> cards;
 };
 
+// An amount beyond the range of money (written by another program) is no amount: the list says
+// which payment of which table holds it instead of showing the rows, and the program goes on.
+TEST_F(PaymentsListWindow, AnAmountBeyondTheRangeOfMoneyIsToldByItsPaymentAndTheProgramGoesOn)
+{
+    const int id = scalar(QStringLiteral("SELECT Min(ID) FROM PrijatePlatby")).toInt();
+    ASSERT_TRUE(db->Database()->executeNative(QStringLiteral("UPDATE PrijatePlatby SET Castka = 1e300 WHERE ID = %1").arg(id)));
+    kvrtest::prompt().clear();
+    frmPrijatePlatby* list = openList();
+    EXPECT_TRUE(shown().join(u'|').contains(QStringLiteral("Záznam tabulky PrijatePlatby (ID %1) nelze načíst, hodnota pole Castka "
+                                                           "je mimo rozsah. Soubor dat je poškozen, obnovte jej prosím ze zálohy.")
+                                                .arg(id)))
+        << shown().join(u'|').toStdString();
+    if (list) {
+        EXPECT_EQ(list->rsADO()->innerRecordset(), nullptr);
+    }
+    // The program goes on: the register of persons opens beside the list.
+    kvrtest::prompt().clear();
+    EXPECT_TRUE(openRegister());
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+}
+
 TEST_F(PaymentsListWindow, OpensFromTheMenuTheToolbarAndTheQuickAction)
 {
     kvrtest::prompt().clear();

@@ -23,6 +23,7 @@
 #include "platform/core/mdb/DataFileSource.h"
 #include "platform/core/vb/VbVariant.h"
 #include "platform/testsupport/OtherStationProcess.h"
+#include "platform/testsupport/TestFiles.h"
 #include "platform/testsupport/TestHome.h"
 #include "platform/core/home/ProgramFolder.h"
 #include "tools/kvrfixtures/lib/AccountingFixtures.h"
@@ -264,6 +265,28 @@ TEST(Agenda, AFileThatCanOnlyBeReadIsSaidSoWithItsReasonAndOpens)
     EXPECT_FALSE(database->execute(QStringLiteral("UPDATE ParametryKVR SET ValueLong = 1 WHERE ValueName = 'Revize'")));
     EXPECT_TRUE(database->lastError().description.contains(QString::fromUtf8("lze jen číst")))
         << database->lastError().description.toStdString();
+}
+
+// A writer that ended in the middle of a save left its journal beside a file that can now only be
+// read: the save cannot be rolled back, and the clerk is told so once, naming the journal.
+TEST(Agenda, AFileThatCanOnlyBeReadWithAStaleJournalNamesTheJournal)
+{
+    const QString fresh = NewDataFile(QStringLiteral("Prerusene.mdb"));
+    const QString path = kvrtest::path(QStringLiteral("Prerusene kopie.mdb"));
+    kvrtest::copyWithStaleJournal(fresh, path, "UPDATE ParametryKVR SET ValueLong = ValueLong + 1;");
+    jet::Database::setWriteCheck([path](const QString& file) { return file == path ? EACCES : 0; });
+    kvrtest::prompt().clear();
+    cAgenda agenda;
+    const bool opened = agenda.setDAODataDB(Dao(path));
+    jet::Database::setWriteCheck({});
+    EXPECT_FALSE(opened);
+    const QStringList texts = kvrtest::prompt().texts();
+    ASSERT_EQ(texts.size(), 1) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts[0].contains(QDir::toNativeSeparators(path + QStringLiteral("-journal")))) << texts[0].toStdString();
+    EXPECT_FALSE(texts[0].contains(QString::fromUtf8("lze jen číst"))) << texts[0].toStdString();
+    EXPECT_TRUE(texts[0].startsWith(QStringLiteral("Soubor dat %1 nelze otevřít: leží u něj deník ").arg(path))) << texts[0].toStdString();
+    EXPECT_FALSE(texts[0].contains(QString::fromUtf8("poškozen "))) << texts[0].toStdString();
+    EXPECT_TRUE(QFileInfo::exists(path + QStringLiteral("-journal")));
 }
 
 // Opening while another station writes with the file to itself says so, and to try again.
@@ -1060,6 +1083,12 @@ TEST(DataFileArchive, RestoreRefusesWhatTheProgramCannotOpenAndKeepsTheWorkingFi
          mismatch.arg(current) + QStringLiteral("cizí kontrola hodnot sloupce PrijatePlatby.Castka. Obnova nebyla provedena.")},
         {"foreign plain index", {QStringLiteral("CREATE INDEX Zlo ON Najemnici (Prijmeni)")}, {},
          mismatch.arg(current) + QStringLiteral("cizí index tabulky Najemnici na sloupci Prijmeni. Obnova nebyla provedena.")},
+        // The check computes the index of the payment again: -9223372036854775808 \ -1 overflows.
+        {"index whose calculation overflows",
+         {QStringLiteral("INSERT INTO PrijatePlatby (ID, Castka, RowGUID) VALUES (1, 1, '0123456789ABCDEF0123456789ABCDEF')"),
+          QStringLiteral("CREATE INDEX Cizi ON PrijatePlatby (jet_intdiv(-9223372036854775807 + Castka, -1))")},
+         {"jet_intdiv(-9223372036854775807 + Castka, -1)", "jet_intdiv(-9223372036854775807 - Castka, -1)"},
+         QStringLiteral("Databáze Byty.mdb v záložním souboru je poškozena ! Obnova nebyla provedena.")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -2178,7 +2207,9 @@ TEST(Agenda, AFileThatCanOnlyBeReadWithAForeignTriggerOpensWithTheAdviceToRestor
 
 // The relations and saved queries a file should hold are the program's, not what the file's own
 // catalogue says of itself: what differs is told and, on the clerk's word, put right from the
-// program's file; else the file opens as it is and is told again at the next opening.
+// program's file; else a file of other relations opens as it is and is told again at the next
+// opening, and one of other saved queries, through which the program would read other records,
+// is not opened.
 TEST(Agenda, RelationsAndSavedQueriesAreJudgedByTheProgramsOwnAndPutRightOnRequest)
 {
     const QString fresh = NewDataFile(QStringLiteral("Katalog.mdb"));
@@ -2229,8 +2260,9 @@ TEST(Agenda, RelationsAndSavedQueriesAreJudgedByTheProgramsOwnAndPutRightOnReque
                         c.change);
             kvrtest::prompt().clear();
             kvrtest::prompt().answer(answer);
+            const bool queries = c.told.contains(QStringLiteral("dotaz"));
             cAgenda agenda;
-            ASSERT_TRUE(agenda.setDAODataDB(Dao(path))) << Told();
+            EXPECT_EQ(agenda.setDAODataDB(Dao(path)), answer == prompt::Answer::Yes || !queries) << Told();
             const auto& shown = kvrtest::prompt().shown();
             ASSERT_FALSE(shown.empty());
             EXPECT_EQ(shown[0].buttons, prompt::Buttons::YesNo) << Told();
@@ -2238,9 +2270,17 @@ TEST(Agenda, RelationsAndSavedQueriesAreJudgedByTheProgramsOwnAndPutRightOnReque
                 << Told();
             EXPECT_TRUE(shown[0].text.contains(c.told)) << Told();
             EXPECT_TRUE(shown[0].text.endsWith(QStringLiteral("Uvést vztahy, uložené dotazy, indexy a spouště nyní do podoby "
-                                                              "databáze programu?")))
+                                                              "databáze programu?")
+                                               + (queries ? QStringLiteral(" Jinak soubor nebude otevřen.") : QString())))
                 << Told();
-            if (answer == prompt::Answer::Yes) {
+            if (answer == prompt::Answer::No && queries) {
+                EXPECT_EQ(kvrtest::prompt().texts().mid(1).join(u'|').toStdString(),
+                          QStringLiteral("Soubor dat %1 nebyl otevřen, protože se jeho uložené dotazy liší od dotazů programu; "
+                                         "zůstal beze změny. Obnovte jej ze zálohy.\n\n(KVR.cDataFileSchema.CheckCurrent, chyba 3049)")
+                              .arg(path)
+                              .toStdString());
+                EXPECT_FALSE(agenda.DAODataDB());
+            } else if (answer == prompt::Answer::Yes) {
                 EXPECT_EQ(kvrtest::prompt().texts().mid(1).join(u'|'),
                           QStringLiteral("Vztahy, uložené dotazy, indexy a spouště byly uvedeny do podoby databáze programu."));
                 // The tenants are read through the program's query in the same session.

@@ -365,7 +365,7 @@ void BulkStatement::Execute(sqlite3_stmt* stmt)
     m_Database->beforeStatement(stmt);
     const int rc = sqlite3_step(stmt);
     if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
-        const jet::Error error = jet::sqliteError(m_Database->handle(), rc);
+        const jet::Error error = jet::sqliteStepError(stmt, rc);
         sqlite3_reset(stmt);
         m_Database->setError(error);
         EntityCheck::Require(false, error);

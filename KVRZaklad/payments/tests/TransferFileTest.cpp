@@ -173,6 +173,9 @@ TEST_F(TransferFileTest, MalformedFileIsRefusedWithItsLineAndStoresNothing)
          QStringLiteral("Řádek 3")},
         {"too many fields", header + QStringLiteral("1\t%1\t%2\t5\tTrue\t\tnavíc\r\n").arg(good, day), QStringLiteral("Řádek 2")},
         {"too few fields", header + QStringLiteral("1\t%1\t%2\t5\tTrue\r\n").arg(good, day), QStringLiteral("Řádek 2")},
+        // Under a header of every column, which leaves the line as it is.
+        {"two fields", QString::fromLatin1(WholeHeader(header.toLatin1())) + QStringLiteral("1\t%1\r\n").arg(good),
+         QStringLiteral("má 2 pole místo 21.")},
         {"regional amount", header + QStringLiteral("1\t%1\t%2\t5,5\tTrue\t\r\n").arg(good, day), QStringLiteral("Řádek 2")},
         {"unknown column", QStringLiteral("RowGUID(202)\tDROP TABLE(202)\r\n"), QStringLiteral("Řádek 1")},
         {"header without types", QStringLiteral("RowGUID\tCastka\r\n"), QStringLiteral("Řádek 1")},

@@ -69,6 +69,15 @@ QString readOnly(const QString& file, const QString& reason)
     return QStringLiteral("Soubor dat %1 lze jen číst (%2). Změny v něm nelze ukládat.").arg(shown(file), reason);
 }
 
+QString staleJournal(const QString& file)
+{
+    return QStringLiteral("Soubor dat %1 nelze otevřít: leží u něj deník %2 s ukládáním, které se nedokončilo (program, který do "
+                          "souboru zapisoval, skončil uprostřed ukládání). Ukládání lze vrátit jen se zápisem do souboru, a ten "
+                          "zde dovolen není. Otevřete soubor s právem zápisu do něj i do jeho složky, ukládání se vrátí samo; "
+                          "deník nemažte, soubor by se poškodil.")
+        .arg(shown(file), shown(file + QStringLiteral("-journal")));
+}
+
 QString readOnlyReason(int errorNumber)
 {
     switch (errorNumber) {
@@ -82,15 +91,46 @@ QString readOnlyReason(int errorNumber)
     }
 }
 
-QString unreadableValue(const QString& table, const QString& column, int errorNumber)
+namespace {
+
+QString unreadable(const QString& table, const QString& row, const QString& column, int errorNumber)
 {
-    const QString row = QStringLiteral("záznam tabulky %1 nelze načíst, ").arg(table);
     switch (errorNumber) {
     case 94: return row + QStringLiteral("pole %1 je prázdné").arg(column);
     case 13: return row + QStringLiteral("pole %1 nemá hodnotu svého typu").arg(column);
     case 6: return row + QStringLiteral("hodnota pole %1 je mimo rozsah").arg(column);
     case err::FieldNotFound: return QStringLiteral("tabulka %1 nemá sloupec %2").arg(table, column);
     default: return row + QStringLiteral("pole %1 nelze přečíst").arg(column);
+    }
+}
+
+} // namespace
+
+QString unreadableValue(const QString& table, const QString& column, int errorNumber)
+{
+    return unreadable(table, QStringLiteral("záznam tabulky %1 nelze načíst, ").arg(table), column, errorNumber);
+}
+
+QString unreadableRow(const QString& table, const QString& column, const QString& row, int errorNumber)
+{
+    const QString record = table.isEmpty() ? QStringLiteral("záznam dotazu (%1) nelze načíst, ").arg(row)
+                                           : QStringLiteral("záznam tabulky %1 (%2) nelze načíst, ").arg(table, row);
+    QString sentence = unreadable(table, record, column, errorNumber);
+    sentence[0] = sentence[0].toUpper();
+    return sentence + QStringLiteral(". Soubor dat je poškozen, obnovte jej prosím ze zálohy.");
+}
+
+QString vbErrorText(int number)
+{
+    switch (number) {
+    case 5: return QStringLiteral("Neplatné volání procedury nebo argument");
+    case 6: return QStringLiteral("Přetečení");
+    case 7: return QStringLiteral("Nedostatek paměti");
+    case 11: return QStringLiteral("Dělení nulou");
+    case 13: return QStringLiteral("Neshoda typů");
+    case 14: return QStringLiteral("Nedostatek místa pro řetězec");
+    case 94: return QStringLiteral("Neplatné použití hodnoty Null");
+    default: return {};
     }
 }
 

@@ -24,12 +24,22 @@ QString diskError();
 QString diskFull();
 // 3027: the file can only be read; reason says why ("souborový systém nedovoluje zápis").
 QString readOnly(const QString& file, const QString& reason);
+// A writer ended in the middle of a save and left its journal beside the file, which can only be
+// read here: the save cannot be rolled back, so the file cannot be opened either.
+QString staleJournal(const QString& file);
 // The reason of a refused read-write open of a file, from the system's error number.
 QString readOnlyReason(int errorNumber);
 // A value of a row that its reader cannot take, by the number of the conversion's error (94 an
 // empty value, 13 one of another type, 6 one out of range, 3265 no such column): "záznam tabulky
 // SIPOKody nelze načíst, pole RowGUID je prázdné".
 QString unreadableValue(const QString& table, const QString& column, int errorNumber);
+// The same of a row of a result that cannot be read, named by `row` ("PrijatePlatbyID 17",
+// "řádek 3"): the whole sentence, with the file told as damaged. An empty table: a computed
+// column of a query.
+QString unreadableRow(const QString& table, const QString& column, const QString& row, int errorNumber);
+// The Czech text of a VB run-time error a Jet function raises (6 "Přetečení", 11 "Dělení
+// nulou"); empty for another number.
+QString vbErrorText(int number);
 // The system database (users, their rights, the register of data files, SIPO codes) is damaged,
 // `reason` says how; the clerk is told how to get a sound one.
 QString systemDatabaseDamaged(const QString& file, const QString& reason);

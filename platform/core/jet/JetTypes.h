@@ -94,6 +94,7 @@ constexpr int FieldExists = 3191;          // cannot define field more than once
 constexpr int PropertyNotFound = 3270;
 constexpr int FieldInIndex = 3280;         // cannot delete a field that is part of an index
 constexpr int ZeroLengthString = 3315;     // field cannot be a zero-length string
+constexpr int ValidationRule = 3317;       // values prohibited by a table's validation rule
 constexpr int DatabaseInUse = 3356;        // needs the file to itself (compact)
 constexpr int TooFewParameters = 3061;
 constexpr int InvalidFieldType = 3259;

@@ -49,7 +49,73 @@ Error statementError(const QString& message)
     return {err::SyntaxErrorInStatement, QStringLiteral("Syntax error in statement: %1").arg(message)};
 }
 
+// The table a writing statement names first ("INSERT INTO "PrijatePlatby" …").
+QString writtenTable(const QString& sql)
+{
+    static const QRegularExpression target(
+        QStringLiteral(R"re(^\s*(?:INSERT|REPLACE|UPDATE|DELETE)(?:\s+OR\s+\w+)?\s+(?:INTO\s+|FROM\s+)?(?:(?:main|"main")\.)?("(?:[^"]|"")+"|\[[^\]]+\]|\w+))re"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    const auto m = target.match(sql);
+    if (!m.hasMatch())
+        return {};
+    QString name = m.captured(1);
+    if (name.startsWith(u'"'))
+        return name.mid(1, name.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+    if (name.startsWith(u'['))
+        return name.mid(1, name.size() - 2);
+    return name;
+}
+
+// Whether a statement computes with the engine's functions itself (the markers of dates and
+// money aside): a function that fails in one that does not is the file's own.
+bool computes(const QString& sql)
+{
+    static const QRegularExpression call(QStringLiteral("\\bjet_(?![cd]\\()\\w+\\("));
+    return call.match(sql).hasMatch();
+}
+
+QString refusalOfWrite(const Error& engine, const QString& message, int rc, bool ownCalculation)
+{
+    static const QRegularExpression functionError(QStringLiteral("^(\\d+) - (.*)$"));
+    if ((rc & 0xff) == SQLITE_TOOBIG)
+        return QStringLiteral("hodnota, kterou by zápis uložil, je delší, než soubor dat dovoluje");
+    if (rc == SQLITE_CONSTRAINT_CHECK && engine.number == err::DuplicateKey)
+        return QStringLiteral("záznam nesplňuje podmínku souboru dat „%1“").arg(message.section(QStringLiteral(": "), 1));
+    if (const auto m = functionError.match(message); m.hasMatch() && (rc & 0xff) == SQLITE_ERROR) {
+        const int number = m.captured(1).toInt();
+        const QString czech = messages::vbErrorText(number);
+        return (ownCalculation ? QStringLiteral("výpočet zápisu skončil chybou „%1“ (%2)")
+                               : QStringLiteral("výpočet, který soubor dat při zápisu provádí (podmínka, index nebo "
+                                                "výchozí hodnota), skončil chybou „%1“ (%2)"))
+            .arg(czech.isEmpty() ? m.captured(2) : czech)
+            .arg(number);
+    }
+    return {};
+}
+
 } // namespace
+
+QString fileRuleRefusal(sqlite3_stmt* stmt, int rc)
+{
+    sqlite3* db = sqlite3_db_handle(stmt);
+    if (sqlite3_stmt_readonly(stmt))
+        return {};
+    return refusalOfWrite(sqliteError(db, rc), QString::fromUtf8(sqlite3_errmsg(db)), rc,
+                          computes(QString::fromUtf8(sqlite3_sql(stmt))));
+}
+
+Error sqliteStepError(sqlite3_stmt* stmt, int rc)
+{
+    const Error engine = sqliteError(sqlite3_db_handle(stmt), rc);
+    const QString reason = fileRuleRefusal(stmt, rc);
+    if (reason.isEmpty())
+        return engine;
+    const QString table = writtenTable(QString::fromUtf8(sqlite3_sql(stmt)));
+    const int number = rc == SQLITE_CONSTRAINT_CHECK ? err::ValidationRule : engine.number;
+    if (table.isEmpty())
+        return {number, QStringLiteral("Zápis do souboru dat byl odmítnut: %1.").arg(reason)};
+    return {number, QStringLiteral("Do tabulky %1 nelze zapsat: %2.").arg(table, reason)};
+}
 
 Error sqliteError(sqlite3* db, int rc)
 {
@@ -70,6 +136,8 @@ Error sqliteError(sqlite3* db, int rc)
     case SQLITE_FULL: return {err::DiskIO, messages::diskFull()};
     case SQLITE_IOERR: return {err::DiskIO, messages::diskError()};
     case SQLITE_READONLY:
+        if (rc == SQLITE_READONLY_ROLLBACK || rc == SQLITE_READONLY_RECOVERY)
+            return {err::DiskIO, messages::staleJournal(file)};
         return {err::DiskIO, messages::readOnly(file, rc == SQLITE_READONLY_DIRECTORY
                                                           ? QStringLiteral("do jeho složky nelze zapisovat")
                                                           : QStringLiteral("do souboru nelze zapisovat"))};

@@ -26,7 +26,7 @@ bool Statement::next()
         return true;
     done_ = true;
     if (rc != SQLITE_DONE)
-        error_ = sqliteError(sqlite3_db_handle(entry_->stmt), rc);
+        error_ = sqliteStepError(entry_->stmt, rc);
     return false;
 }
 

@@ -139,7 +139,8 @@ bool RowInserter::stepFailed(sqlite3_stmt* stmt, qint64 number, const QVariantLi
     const Error engine = sqliteError(db_, sqlite3_extended_errcode(db_));
     const int column = rowInserterColumn(message, target_.columns);
     const QVariant value = row && column >= 0 && column < row->size() ? row->at(column) : QVariant();
-    const QString reason = rowInserterReason(engine, value, column >= 0 ? target_.sizes[column] : 0);
+    const QString refusal = fileRuleRefusal(stmt, rc);
+    const QString reason = !refusal.isEmpty() ? refusal : rowInserterReason(engine, value, column >= 0 ? target_.sizes[column] : 0);
     error_ = Error{engine.number ? engine.number : int(err::InvalidOperation),
                    column >= 0 ? QStringLiteral("Tabulka %1, sloupec %2, řádek %3: %4.")
                                      .arg(source_.name, target_.columns[column])

@@ -170,7 +170,7 @@ QDate DateSerial(int year, int month, int day)
         year += 2000;
     else if (year >= 30 && year <= 99)
         year += 1900;
-    const qint64 months = qint64(year) * 12 + (month - 1);
+    const qint64 months = qint64(year) * 12 + (qint64(month) - 1);
     const int y = int(floorDiv(months, 12));
     const int m = int(months - qint64(y) * 12) + 1;
     if (y < 100 || y > 9999)

@@ -3,6 +3,7 @@
 #include "platform/core/jet/recordset/ResultOrder.h"
 
 #include "platform/core/jet/Database.h"
+#include "platform/core/jet/EngineMessages.h"
 #include "platform/core/jet/JetValue.h"
 #include "platform/core/jet/Schema.h"
 #include "platform/core/jet/SqliteError.h"
@@ -64,17 +65,8 @@ QString columnList(const std::vector<FieldInfo>& fields, const std::vector<int>&
     return parts.join(separator);
 }
 
-// The values of the current result row, converted by the columns' types.
-QVariantList rowValues(sqlite3_stmt* stmt, const std::vector<FieldInfo>& fields)
-{
-    QVariantList row;
-    row.reserve(qsizetype(fields.size()));
-    for (int c = 0; c < int(fields.size()); ++c)
-        row << (fields[c].typeKnown ? columnValue(stmt, c, fields[c].type) : columnRaw(stmt, c));
-    return row;
-}
-
-// The same through values shared down the columns.
+// The values of the current result row, converted by the columns' types through values shared
+// down the columns.
 QVariantList rowValues(sqlite3_stmt* stmt, SharedValues& shared, int columns)
 {
     // Made at its size and filled in place: appending checks its room at every value.
@@ -85,16 +77,44 @@ QVariantList rowValues(sqlite3_stmt* stmt, SharedValues& shared, int columns)
     return row;
 }
 
+// The refusal of a result with a value its column's type cannot hold (money beyond its range in
+// a damaged file), naming the table, the column and the row by its key when the result has it.
+Error damagedValue(const std::vector<FieldInfo>& fields, const std::vector<QVariantList>& rows, int column, qint64 row,
+                   int errorNumber, const QString& source)
+{
+    const FieldInfo& f = fields[std::size_t(column)];
+    QString name = QStringLiteral("řádek %1").arg(row);
+    if (row >= 1 && row <= qint64(rows.size())) {
+        for (int c = 0; c < int(fields.size()); ++c) {
+            if (fields[c].key && c != column && sameName(fields[c].baseTable, f.baseTable)) {
+                name = QStringLiteral("%1 %2").arg(fields[c].baseColumn, rows[std::size_t(row - 1)].value(c).toString());
+                break;
+            }
+        }
+    }
+    // A computed column belongs to no table: the saved query or table named alone is told, a
+    // statement's text is not.
+    const bool named = !source.isEmpty() && !source.contains(u' ');
+    return {err::NumericOverflow,
+            messages::unreadableRow(!f.baseTable.isEmpty() ? f.baseTable : named ? source : QString(),
+                                    f.baseColumn.isEmpty() ? f.name : f.baseColumn, name, errorNumber)};
+}
+
 // Steps a bound statement to its end, each row read as `fields`.
 bool stepRows(Database& db, sqlite3_stmt* stmt, const std::vector<FieldInfo>& fields, std::vector<QVariantList>& rows,
               Error& error)
 {
     int rc = SQLITE_ROW;
     db.beforeStatement(stmt);
+    SharedValues shared(fields);
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
-        rows.push_back(rowValues(stmt, fields));
+        rows.push_back(rowValues(stmt, shared, int(fields.size())));
+    if (const auto& damage = shared.damage()) {
+        error = damagedValue(fields, rows, damage->column, damage->row, damage->error, QString());
+        return false;
+    }
     if (rc != SQLITE_DONE) {
-        error = sqliteError(db.handle(), rc);
+        error = sqliteStepError(stmt, rc);
         return false;
     }
     return true;
@@ -140,7 +160,7 @@ bool DatabaseRowSource::step(sqlite3_stmt* stmt, Error& error)
     const int rc = sqlite3_step(stmt);
     if (rc == SQLITE_DONE || rc == SQLITE_ROW)
         return true;
-    error = sqliteError(db_->handle(), rc);
+    error = sqliteStepError(stmt, rc);
     sqlite3_reset(stmt);
     return false;
 }
@@ -237,6 +257,10 @@ bool DatabaseRowSource::loadRows(const QString& sql, int hidden, std::vector<Fie
         rows.push_back(rowValues(st->handle(), shared, count));
     if (rows.size() == ParallelRows::FirstRows)
         ParallelRows::readRest(*st, shared, count, rows);
+    if (const auto& damage = shared.damage()) {
+        error = damagedValue(fields, rows, damage->column, damage->row, damage->error, source_);
+        return false;
+    }
     if (st->error()) {
         error = st->error();
         return false;

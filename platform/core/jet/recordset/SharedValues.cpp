@@ -1,6 +1,7 @@
 #include "platform/core/jet/recordset/SharedValues.h"
 
 #include "platform/core/jet/JetValue.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <cstring>
 #include <sqlite3.h>
@@ -44,6 +45,19 @@ QVariant SharedValues::value(sqlite3_stmt* stmt, int column)
 
 QVariant SharedValues::value(const StoredValue& stored, int column)
 {
+    if (column == 0)
+        ++rows_;
+    try {
+        return convertedValue(stored, column);
+    } catch (const vb::VbError& e) {
+        if (!damage_)
+            damage_ = Damage{column, rows_, e.number()};
+    }
+    return {};
+}
+
+QVariant SharedValues::convertedValue(const StoredValue& stored, int column)
+{
     const FieldInfo& field = fields_[std::size_t(column)];
     Column& c = columns_[std::size_t(column)];
     const int type = stored.type;
@@ -54,9 +68,10 @@ QVariant SharedValues::value(const StoredValue& stored, int column)
     const qint64 bits = numberBits(stored);
     if (type == c.lastType && bits == c.lastBits)
         return c.last;
+    // Kept only once converted: a value that fails is no value before the next one.
+    c.last = converted(c, field, stored, bits);
     c.lastType = type;
     c.lastBits = bits;
-    c.last = converted(c, field, stored, bits);
     return c.last;
 }
 

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QVariant>
 #include <deque>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -24,8 +25,18 @@ public:
     explicit SharedValues(const std::vector<FieldInfo>& fields);
     // The value of a column of the current result row, converted by the column's type.
     QVariant value(sqlite3_stmt* stmt, int column);
-    // The same of a value copied out of the row.
+    // The same of a value copied out of the row. A value its type cannot hold (money beyond
+    // its range) reads as Null and is kept as the result's damage.
     QVariant value(const StoredValue& stored, int column);
+
+    // The first value that could not be read: its column, its row (from 1, the rows read in
+    // column order) and VB's error number of the conversion.
+    struct Damage {
+        int column = 0;
+        qint64 row = 0;
+        int error = 0;
+    };
+    const std::optional<Damage>& damage() const { return damage_; }
 
 private:
     struct Column {
@@ -46,8 +57,12 @@ private:
     QString text(Column& column, const StoredValue& value);
     void noteText(Column& column);
 
+    QVariant convertedValue(const StoredValue& stored, int column);
+
     const std::vector<FieldInfo>& fields_;
     std::vector<Column> columns_;
+    qint64 rows_ = 0;
+    std::optional<Damage> damage_;
 };
 
 } // namespace jet

@@ -11,6 +11,7 @@
 #include "platform/core/vb/VbVariant.h"
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <cmath>
@@ -168,7 +169,7 @@ QVariant replace(const Args& a)
     const int start = integer(optionalArg(a, 3, 1));
     int count = integer(optionalArg(a, 4, -1));
     const auto cs = integer(optionalArg(a, 5, 1)) == 0 ? Qt::CaseSensitive : Qt::CaseInsensitive;
-    if (start < 1)
+    if (start < 1 || count < -1)
         throw vb::VbError(vb::err::InvalidProcedureCall);
     QString rest = s.mid(start - 1); // VB's Replace returns the text from start on
     if (find.isEmpty())
@@ -180,6 +181,17 @@ QVariant replace(const Args& a)
         from = at + find.size();
     }
     return out + rest.mid(from);
+}
+
+// The longest text the statement's engine takes; a longer one is refused before it is made.
+thread_local int textLimit = std::numeric_limits<int>::max();
+
+QString repeated(const QVariant& count, QChar c)
+{
+    const int n = integer(count);
+    if (n > textLimit)
+        throw vb::VbError(vb::err::OutOfStringSpace);
+    return QString(qMax(0, n), c);
 }
 
 QVariant chr(const Args& a)
@@ -206,20 +218,43 @@ QVariant asc(const Args& a)
     return b.size() == 1 ? int(quint8(b[0])) : int(s[0].unicode());
 }
 
+// A whole number of 64 bits from a double; beyond them VB's overflow, never a wrapped value.
+qint64 wholeOf(double d)
+{
+    if (!(d >= -0x1p63 && d < 0x1p63))
+        throw vb::VbError(vb::err::Overflow);
+    return qint64(d);
+}
+
+// A whole value as it stands (True is -1), without the round trip through a double that
+// loses the last digits of large numbers.
+qint64 wholeValue(const QVariant& v)
+{
+    return v.typeId() == QMetaType::Bool ? (v.toBool() ? -1 : 0) : v.toLongLong();
+}
+
+qint64 wholeAbs(qint64 x)
+{
+    if (x == std::numeric_limits<qint64>::min())
+        throw vb::VbError(vb::err::Overflow);
+    return x < 0 ? -x : x;
+}
+qint64 wholeSame(qint64 x) { return x; }
+
 // Abs, Int, Fix and Sgn keep whole numbers and money as they are.
-QVariant numeric(const Args& a, double (*op)(double), vb::Currency (*cur)(vb::Currency))
+QVariant numeric(const Args& a, double (*op)(double), vb::Currency (*cur)(vb::Currency), qint64 (*whole)(qint64))
 {
     if (isCurrency(a[0]))
         return QVariant::fromValue(cur(a[0].value<vb::Currency>()));
-    const double r = op(vb::CDbl(a[0]));
-    return isWhole(a[0]) ? QVariant(qint64(r)) : QVariant(r);
+    if (isWhole(a[0]))
+        return whole(wholeValue(a[0]));
+    return op(vb::CDbl(a[0]));
 }
 
 vb::Currency currencyFloor(vb::Currency c)
 {
     const qint64 raw = c.raw();
-    const qint64 q = raw / vb::Currency::Scale - ((raw % vb::Currency::Scale) < 0 ? 1 : 0);
-    return vb::Currency::fromRaw(q * vb::Currency::Scale);
+    return vb::Currency::fromUnits(raw / vb::Currency::Scale - ((raw % vb::Currency::Scale) < 0 ? 1 : 0));
 }
 vb::Currency currencyTrunc(vb::Currency c) { return vb::Currency::fromRaw(c.raw() / vb::Currency::Scale * vb::Currency::Scale); }
 vb::Currency currencyAbs(vb::Currency c) { return c.abs(); }
@@ -231,18 +266,53 @@ QVariant round(const Args& a)
         throw vb::VbError(vb::err::InvalidProcedureCall);
     if (isCurrency(a[0]))
         return QVariant::fromValue(a[0].value<vb::Currency>().roundHalfEven(qMin(digits, 4)));
-    const double r = vb::RoundHalfEven(vb::CDbl(a[0]), digits);
-    return isWhole(a[0]) ? QVariant(qint64(r)) : QVariant(r);
+    if (isWhole(a[0]))
+        return wholeValue(a[0]);
+    return vb::RoundHalfEven(vb::CDbl(a[0]), digits);
 }
 
 // Jet's \ and Mod round both operands to whole numbers first (halves to even).
+qint64 wholeOperand(const QVariant& v)
+{
+    return isWhole(v) ? wholeValue(v) : wholeOf(vb::RoundHalfEven(vb::CDbl(v)));
+}
+
 std::pair<qint64, qint64> wholeOperands(const Args& a)
 {
-    const qint64 x = qint64(vb::RoundHalfEven(vb::CDbl(a[0])));
-    const qint64 y = qint64(vb::RoundHalfEven(vb::CDbl(a[1])));
+    const qint64 x = wholeOperand(a[0]);
+    const qint64 y = wholeOperand(a[1]);
     if (y == 0)
         throw vb::VbError(vb::err::DivisionByZero);
     return {x, y};
+}
+
+// The one quotient of 64 bits out of their range.
+QVariant intDiv(const Args& a)
+{
+    const auto [x, y] = wholeOperands(a);
+    if (x == std::numeric_limits<qint64>::min() && y == -1)
+        throw vb::VbError(vb::err::Overflow);
+    return x / y;
+}
+
+QVariant mod(const Args& a)
+{
+    const auto [x, y] = wholeOperands(a);
+    return y == -1 ? qint64(0) : x % y;
+}
+
+// A power out of a double's range is VB's overflow; one with no real value (a root of a
+// negative number) an invalid call.
+QVariant power(const Args& a)
+{
+    const double x = vb::CDbl(a[0]);
+    const double y = vb::CDbl(a[1]);
+    const double r = std::pow(x, y);
+    if (std::isnan(r) && !std::isnan(x) && !std::isnan(y))
+        throw vb::VbError(vb::err::InvalidProcedureCall);
+    if (std::isinf(r) && std::isfinite(x) && std::isfinite(y))
+        throw vb::VbError(x == 0 ? vb::err::DivisionByZero : vb::err::Overflow);
+    return r;
 }
 
 // + of two texts joins them; otherwise numbers are added.
@@ -310,12 +380,12 @@ const FunctionDef kFunctions[] = {
     {"jet_lcase", [](const Args& a) -> QVariant { return text(a[0]).toLower(); }},
     {"jet_instr", inStr},
     {"jet_replace", replace},
-    {"jet_space", [](const Args& a) -> QVariant { return QString(qMax(0, integer(a[0])), u' '); }},
+    {"jet_space", [](const Args& a) -> QVariant { return repeated(a[0], u' '); }},
     {"jet_string", [](const Args& a) -> QVariant {
          const QString c = vb::isNumericValue(a[1]) ? chr({a[1]}).toString() : text(a[1]);
          if (c.isEmpty() || integer(a[0]) < 0)
              throw vb::VbError(vb::err::InvalidProcedureCall);
-         return QString(integer(a[0]), c[0]); }},
+         return repeated(a[0], c[0]); }},
     {"jet_val", [](const Args& a) -> QVariant { return vb::Val(text(a[0])); }},
     {"jet_str", [](const Args& a) -> QVariant { return vb::Str(a[0]); }},
     {"jet_clng", [](const Args& a) -> QVariant { return vb::CLng(a[0]); }},
@@ -327,9 +397,9 @@ const FunctionDef kFunctions[] = {
     {"jet_cstr", [](const Args& a) -> QVariant { return vb::CStr(a[0]); }},
     {"jet_cdate", [](const Args& a) -> QVariant { return vb::CDate(a[0]); }},
     {"jet_cbool", [](const Args& a) -> QVariant { return vb::CBool(a[0]); }},
-    {"jet_abs", [](const Args& a) -> QVariant { return numeric(a, [](double x) { return std::fabs(x); }, currencyAbs); }},
-    {"jet_int", [](const Args& a) -> QVariant { return numeric(a, [](double x) { return std::floor(x); }, currencyFloor); }},
-    {"jet_fix", [](const Args& a) -> QVariant { return numeric(a, [](double x) { return std::trunc(x); }, currencyTrunc); }},
+    {"jet_abs", [](const Args& a) -> QVariant { return numeric(a, [](double x) { return std::fabs(x); }, currencyAbs, wholeAbs); }},
+    {"jet_int", [](const Args& a) -> QVariant { return numeric(a, [](double x) { return std::floor(x); }, currencyFloor, wholeSame); }},
+    {"jet_fix", [](const Args& a) -> QVariant { return numeric(a, [](double x) { return std::trunc(x); }, currencyTrunc, wholeSame); }},
     {"jet_sgn", [](const Args& a) -> QVariant { const double x = vb::CDbl(a[0]); return x > 0 ? 1 : x < 0 ? -1 : 0; }},
     {"jet_round", round},
     {"jet_now", [](const Args&) -> QVariant { return vb::Now(); }, true, false},
@@ -344,9 +414,9 @@ const FunctionDef kFunctions[] = {
     {"jet_nz", [](const Args& a) -> QVariant { return !vb::isNull(a[0]) ? a[0] : a.size() > 1 ? a[1] : QVariant(QString()); }, false},
     {"jet_concat", concat, false},
     {"jet_add", add},
-    {"jet_intdiv", [](const Args& a) -> QVariant { const auto [x, y] = wholeOperands(a); return x / y; }},
-    {"jet_mod", [](const Args& a) -> QVariant { const auto [x, y] = wholeOperands(a); return x % y; }},
-    {"jet_pow", [](const Args& a) -> QVariant { return std::pow(vb::CDbl(a[0]), vb::CDbl(a[1])); }},
+    {"jet_intdiv", intDiv},
+    {"jet_mod", mod},
+    {"jet_pow", power},
     {"jet_like", [](const Args& a) -> QVariant {
          return JetLike::matches(text(a[0]), text(a[1]), integer(a[2]) != 0 ? Dialect::Ado : Dialect::Dao); }},
 };
@@ -380,25 +450,54 @@ bool concatTexts(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     return true;
 }
 
+void resultError(sqlite3_context* ctx, const vb::VbError& e)
+{
+    const QByteArray msg = QStringLiteral("%1 - %2").arg(e.number()).arg(e.description()).toUtf8();
+    sqlite3_result_error(ctx, msg.constData(), int(msg.size()));
+}
+
+// -x as SQLite reckons it, but a whole number's negation out of its range (of -2^63) is VB's
+// overflow rather than a double.
+void negation(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    switch (sqlite3_value_numeric_type(argv[0])) {
+    case SQLITE_NULL:
+        sqlite3_result_null(ctx);
+        return;
+    case SQLITE_INTEGER:
+        if (const qint64 x = sqlite3_value_int64(argv[0]); x != std::numeric_limits<qint64>::min()) {
+            sqlite3_result_int64(ctx, -x);
+            return;
+        }
+        resultError(ctx, vb::VbError(vb::err::Overflow));
+        return;
+    default:
+        sqlite3_result_double(ctx, -sqlite3_value_double(argv[0]));
+    }
+}
+
 void callScalar(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
     const auto* def = static_cast<const FunctionDef*>(sqlite3_user_data(ctx));
     if (def->impl == concat && concatTexts(ctx, argc, argv))
         return;
-    Args args;
-    args.reserve(argc);
-    for (int i = 0; i < argc; ++i) {
-        if (def->propagatesNull && sqlite3_value_type(argv[i]) == SQLITE_NULL) {
+    for (int i = 0; def->propagatesNull && i < argc; ++i) {
+        if (sqlite3_value_type(argv[i]) == SQLITE_NULL) {
             sqlite3_result_null(ctx);
             return;
         }
-        args << fromSqlite(argv[i]);
     }
+    // No exception may cross SQLite's C frames: a value the arguments cannot take (money out of
+    // its range) fails the statement as any other error of the function does.
     try {
+        textLimit = sqlite3_limit(sqlite3_context_db_handle(ctx), SQLITE_LIMIT_LENGTH, -1);
+        Args args;
+        args.reserve(argc);
+        for (int i = 0; i < argc; ++i)
+            args << fromSqlite(argv[i]);
         toSqlite(ctx, def->impl(args));
     } catch (const vb::VbError& e) {
-        const QByteArray msg = QStringLiteral("%1 - %2").arg(e.number()).arg(e.description()).toUtf8();
-        sqlite3_result_error(ctx, msg.constData(), int(msg.size()));
+        resultError(ctx, e);
     } catch (const std::exception& e) {
         sqlite3_result_error(ctx, e.what(), -1);
     }
@@ -551,6 +650,8 @@ int registerJetFunctions(sqlite3* db)
     int rc = sqlite3_create_function_v2(db, "jet_d", 1, flags, reinterpret_cast<void*>(quintptr(kDateSubtype)), markSubtype, nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_create_function_v2(db, "jet_c", 1, flags, reinterpret_cast<void*>(quintptr(kCurrencySubtype)), markSubtype, nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_create_function_v2(db, "jet_neg", 1, flags, nullptr, negation, nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_create_function_v2(db, "jet_first", 1, utf8, nullptr, nullptr, pickStep<false>, pickFinal, nullptr);
     if (rc == SQLITE_OK)

@@ -1150,9 +1150,14 @@ SqlExpr SqlParser::parseUnary(const SqlScope& scope)
     if (peek().isOperator(u"-")) {
         next();
         const Nesting nesting(*this);
+        // A sign on a number as written or on a negation never leaves the range of whole
+        // numbers; any other may (of -2^63), which is VB's overflow.
+        const bool number = peek().kind == TokenKind::Number;
         SqlExpr e = parseUnary(scope);
-        e.sql = QStringLiteral("(-%1)").arg(e.sql);
+        const bool safe = (number && e.isLiteral) || e.isNegation;
+        e.sql = (safe ? QStringLiteral("(-%1)") : QStringLiteral("jet_neg(%1)")).arg(e.sql);
         e.isColumn = false;
+        e.isNegation = true;
         return e;
     }
     if (peek().isOperator(u"+")) {

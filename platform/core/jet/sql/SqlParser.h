@@ -25,6 +25,7 @@ struct SqlExpr {
     std::optional<DataType> type;
     bool isColumn = false;  // a plain column reference
     bool isLiteral = false; // a constant
+    bool isNegation = false; // -x, whose value is never -2^63
     QString column;         // a column reference's name
     QString aggregate;      // "Sum" of Sum(column): Jet names the result SumOfcolumn
 };

@@ -4,7 +4,10 @@
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/EngineMessages.h"
 #include "platform/core/jet/tests/JetFixture.h"
+#include "platform/testsupport/TestFiles.h"
 
+#include <QDir>
+#include <QFile>
 #include <cerrno>
 
 namespace {
@@ -65,4 +68,29 @@ TEST(ReadOnlyReason, EveryRefusalIsToldInCzech)
     EXPECT_TRUE(jet::messages::readOnlyReason(EIO).startsWith(QString::fromUtf8("systém zápis odmítl: ")));
     EXPECT_EQ(jet::messages::readOnly(QStringLiteral("/srv/a.mdb"), QStringLiteral("x")),
               QString::fromUtf8("Soubor dat /srv/a.mdb lze jen číst (x). Změny v něm nelze ukládat."));
+}
+
+// A writer that ended in the middle of a save left its journal beside the file, and the file can
+// only be read, so the journal cannot be rolled back: the clerk is told so in one message naming
+// the journal, not that the file cannot be opened and can be read at once.
+TEST_F(ReadOnlyFile, AStaleJournalOfAFileThatCanOnlyBeReadIsNamed)
+{
+    const QString stale = kvrtest::path(QStringLiteral("stale.mdb"));
+    kvrtest::copyWithStaleJournal(file, stale, "UPDATE T SET Val = 11;");
+
+    jet::Database::setWriteCheck([](const QString&) { return EACCES; });
+    jet::Error error;
+    db = jet::Database::open(stale, &error);
+    QString message = error.description;
+    if (db) {
+        auto rows = db->query(QStringLiteral("SELECT Val FROM T"));
+        if (rows) {
+            EXPECT_FALSE(rows->next());
+            message = rows->error().description;
+        } else {
+            message = db->lastError().description;
+        }
+    }
+    EXPECT_TRUE(message.contains(QDir::toNativeSeparators(stale + QStringLiteral("-journal")))) << message.toStdString();
+    EXPECT_FALSE(message.contains(QString::fromUtf8("lze jen číst"))) << message.toStdString();
 }

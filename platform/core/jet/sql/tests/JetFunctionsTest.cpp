@@ -76,6 +76,51 @@ TEST(JetFunctions, ErrorsFailTheStatementWithTheVbText)
     }
 }
 
+// Whole-number results out of 64 bits fail the statement with VB's overflow (6), never wrap
+// nor trap the program; those in range come back exact.
+TEST(JetFunctions, WholeNumbersOutOfRangeAreVbOverflow)
+{
+    SqlTestDb db;
+    const struct {
+        const char* statement;
+        const char* error;
+    } refused[] = {
+        {"SELECT -9223372036854775808 \\ -1", "6 - Overflow"},
+        {"SELECT (-9223372036854775807 - 1) \\ -1", "6 - Overflow"},
+        {"SELECT 1e300 \\ 7", "6 - Overflow"},
+        {"SELECT 7 \\ 1e300", "6 - Overflow"},
+        {"SELECT 1e300 Mod 7", "6 - Overflow"},
+        {"SELECT Abs(-9223372036854775807 - 1)", "6 - Overflow"},
+        {"SELECT -(-9223372036854775807 - 1)", "6 - Overflow"},
+        {"SELECT -Min(ID - 9223372036854775807 - 2) FROM Osoby", "6 - Overflow"},
+        {"SELECT CLng(9223372036854775807)", "6 - Overflow"},
+        {"SELECT Int(CCur('-922337203685477,5808'))", "6 - Overflow"},
+        {"SELECT 10 ^ 400", "6 - Overflow"},
+        {"SELECT (-8) ^ (1 / 3)", "5 - "},
+        {"SELECT CLng(1e300)", "6 - Overflow"},
+        {"SELECT CInt(-1e300)", "6 - Overflow"},
+        {"SELECT CByte(-1)", "6 - Overflow"},
+        {"SELECT CCur(1e300)", "6 - Overflow"},
+        {"SELECT Space(2000000000)", "14 - "},
+        {"SELECT String(2000000000, 'x')", "14 - "},
+        {"SELECT DateSerial(2026, -2147483648, 1)", "5 - "},
+        {"SELECT Replace('aaa', 'a', 'b', 1, -2147483648)", "5 - "},
+    };
+    for (const auto& c : refused) {
+        db.run(QString::fromUtf8(c.statement));
+        EXPECT_TRUE(db.lastError().startsWith(QStringLiteral("step: ") + QString::fromUtf8(c.error))) << c.statement << ": " << db.lastError().toStdString();
+    }
+    expectValues({
+        {"(-9223372036854775807 - 1) Mod -1, (-9223372036854775807 - 1) \\ 1, 9223372036854775807 \\ -1",
+         "0|-9223372036854775808|-9223372036854775807"},
+        {"Int(9223372036854775807), Fix(-9223372036854775807 - 1), Round(9223372036854775807), Abs(-9223372036854775807)",
+         "9223372036854775807|-9223372036854775808|9223372036854775807|9223372036854775807"},
+        {"Int(CCur('-922337203685476,5')), Abs(True), Int(True)", "-922337203685477|1|-1"},
+        {"-(-9223372036854775807), -(-5), - -5, -True, -(1.5), -Null, -'7'", "9223372036854775807|5|5|1|-1.5|NULL|-7"},
+        {"-Plat, -Vek, -Narozen FROM Osoby WHERE ID = 1", "-1000.5|-30|-37652"},
+    });
+}
+
 // A table Slova of words in the Czech collation, given as SQL values.
 void makeWords(SqlTestDb& db, const QString& values)
 {
