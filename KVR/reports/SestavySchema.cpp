@@ -124,6 +124,21 @@ const std::pair<const char*, const char*> kQueries[] = {
      "AND mx.Obdobi >= x.ObdobiOd AND mx.Obdobi <= x.ObdobiDo) "
      "INNER JOIN VyuctovaniCenyOsob AS c ON c.Vyuctovani = x.Vyuctovani AND c.Obdobi = mx.Obdobi "
      "WHERE Nz(mx.VynechatVypocet, False) = False AND mx.Mereno > 0"},
+    // The per-tenant rows (ID) of a settlement by meters or of hot water whose quantity is an
+    // estimate, not what the tenant's months measured: the split gave the run a share of its
+    // unit's water by persons or by months. Only a unit with a change of tenant (more rows than
+    // one) is split, and only one that measured water has anything to estimate; a row by its own
+    // water holds what its months measured, to within what the letters' three places show.
+    // Znacka follows the quantity on the letters, Poznamka tells the tenant what it means.
+    {"VyuctovaniOdhady",
+     "SELECT o.ID, ' (odhad)' AS Znacka, 'Údaj „(odhad)“ u vašeho základu znamená, že odečty měřidel jednotky neukazují spotřebu právě za "
+     "vaše měsíce užívání: vaše spotřeba je proto odhadnuta jako váš podíl na spotřebě jednotky podle počtu osob, "
+     "případně podle počtu měsíců.' AS Poznamka FROM (VyuctovaniOsoby AS o INNER JOIN Vyuctovani AS v ON v.ID = o.Vyuctovani) "
+     "INNER JOIN VyuctovaniPolozky AS p ON p.ID = o.Polozka "
+     "WHERE v.Metoda IN (2, 4, 16) AND Nz(p.Mnozstvi_vody, 0) <> 0 "
+     "AND (SELECT Count(x.ID) FROM VyuctovaniOsoby AS x WHERE x.Polozka = o.Polozka) > 1 "
+     "AND Abs(Nz(o.Mnozstvi_vody, 0) - Nz((SELECT Sum(m.Mnozstvi_vody) FROM VyuctovaniPolozkyObdobi AS m "
+     "WHERE m.Polozka = o.Polozka AND m.Obdobi >= o.ObdobiOd AND m.Obdobi <= o.ObdobiDo), 0)) >= 0.0005"},
     // The account a paper asking a tenant to pay names, by unit (Pasport): the account of the
     // unit's newest prescription that carries one (the newest period, of it the last made), else
     // the nearest of its floor, house and estate that has one (as the monthly run gives it), else

@@ -10,6 +10,7 @@
 #include "KVRVystupy/settlement/SettlementStore.h"
 #include "KVRVystupy/settlement/cVyuctovani.h"
 #include "KVRVystupy/settlement/cVyuctovaniItem.h"
+#include "KVRVystupy/settlement/cVyuctovaniPolozky.h"
 #include "KVRVystupy/settlement/cVyuctovaniService.h"
 #include "KVRVystupy/settlement/cVyuctovaniZaverka.h"
 #include "KVRVystupy/settlement/cVyuctovaniZaverkaItem.h"
@@ -26,6 +27,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <QHash>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTreeWidget>
@@ -1523,6 +1525,130 @@ TEST_F(TenantLetters, TheHotWaterAndMeterStatementsPrintEachMeterWithItsNumberAn
         EXPECT_GT(count, 3);
     }
     EXPECT_GE(replaced, 2) << "the removed meter on the letters of the tenants before and after its replacement";
+}
+
+// A quantity as the letters print it: whole, else to at most three places ("8,3", "7,792").
+QString LetterQuantity(double value)
+{
+    return LetterNumber(value, 3, value == std::floor(value) ? 0 : 1);
+}
+
+// The tenant's bases a letter prints under "Váš základ", a mark wrapped under its figure taken with it.
+QStringList LetterBases(const TenantLetter& letter)
+{
+    QStringList out;
+    for (const auto& [first, cell] : letter.column(QStringLiteral("Váš základ"))) {
+        if (cell == QStringLiteral("(odhad)") && !out.isEmpty())
+            out.last() += u' ' + cell;
+        else
+            out << cell;
+    }
+    return out;
+}
+
+// A unit of the sample that changed its tenant, its settlements' months holding none of its cold
+// and hot water, as a file of an earlier version kept a unit read for the whole period at once:
+// its rows made anew, each tenant's water is his share of the unit's by persons or months, not
+// measured. Each letter (the settlements' and the closing's) marks that quantity "(odhad)", prints
+// it to the places of the measured ones and says why; the measured tenants carry no mark, and
+// before, no letter did.
+TEST_F(TenantLetters, AnEstimatedQuantityIsMarkedOnEachLetterWithThePlacesOfTheMeasuredOnes)
+{
+    const QString poznamka = QStringLiteral(
+        "Údaj „(odhad)“ u vašeho základu znamená, že odečty měřidel jednotky neukazují spotřebu právě za vaše měsíce užívání: "
+        "vaše spotřeba je proto odhadnuta jako váš podíl na spotřebě jednotky podle počtu osob, případně podle počtu měsíců.");
+    const QString rows = QStringLiteral("SELECT o.ID, o.Polozka, o.Najemce, %2 FROM VyuctovaniOsoby AS o WHERE o.Vyuctovani = %1 "
+                                        "AND Nz(o.Najemce, 0) <> 0 AND (o.Naklady <> 0 OR o.Predepsano <> 0) ORDER BY o.Poradi, o.ID");
+    struct Case {
+        int metoda;
+        Sestava sestava;
+        const char* mnozstvi;
+        int radku;   // the lines printing the quantity
+    };
+    const Case cases[] = {{2, Sestava::VyuctovaniMeridla, "o.Mereno", 1}, {16, Sestava::VyuctovaniTUV, "o.Mnozstvi_vody", 2}};
+    // Which per-tenant rows of the settlement each letter marks, by the quantity it prints.
+    const auto marked = [&](const Case& c, int vyuctovani, int odhadnuta) {
+        int odhady = 0;
+        eachLetter(c.sestava, vyuctovani, rows.arg(QStringLiteral("%1"), QString::fromLatin1(c.mnozstvi)), [&](const TenantLetter& letter, auto& row) {
+            const bool odhad = row.value(1).toInt() == odhadnuta;
+            const QString zaklad = LetterQuantity(row.value(3).toDouble()) + QStringLiteral(" m³")
+                                   + (odhad ? QStringLiteral(" (odhad)") : QString());
+            EXPECT_EQ(LetterBases(letter).count(zaklad), c.radku) << zaklad.toStdString() << "\n" << letter.shown();
+            EXPECT_EQ(letter.texts().join(u' ').contains(poznamka), odhad) << letter.shown();
+            // How to read the figures stands in every letter, a measured tenant's too.
+            EXPECT_TRUE(letter.texts().join(u' ').contains(QStringLiteral("proto se od součinu mohou nepatrně lišit.")))
+                << letter.shown();
+            EXPECT_EQ(letter.texts().join(u' ').contains(QStringLiteral("odhad")), odhad) << letter.shown();
+            odhady += odhad ? 1 : 0;
+        });
+        return odhady;
+    };
+    QHash<int, int> odhadnute;   // the unit of each settlement, by its method
+    QList<int> najemci;          // the estimated tenants
+    const int zaverka = firstClosing();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.metoda);
+        const int vyuctovani = scalar(QStringLiteral("SELECT Min(zv.Vyuctovani) FROM VyuctovaniZaverkaVyuctovani AS zv INNER JOIN "
+                                                     "Vyuctovani AS v ON v.ID = zv.Vyuctovani WHERE v.Metoda = %1 AND zv.Zaverka = %2")
+                                          .arg(c.metoda)
+                                          .arg(zaverka))
+                                   .toInt();
+        ASSERT_GT(vyuctovani, 0);
+        const int polozka = scalar(QStringLiteral("SELECT Min(x.Polozka) FROM (SELECT o.Polozka FROM VyuctovaniOsoby AS o WHERE "
+                                                  "o.Vyuctovani = %1 AND Nz(o.Najemce, 0) <> 0 AND o.Naklady <> 0 GROUP BY o.Polozka "
+                                                  "HAVING Count(o.ID) > 1) AS x")
+                                       .arg(vyuctovani))
+                                .toInt();
+        ASSERT_GT(polozka, 0);
+        EXPECT_EQ(marked(c, vyuctovani, 0), 0) << "every tenant measured";
+        ASSERT_TRUE(execute(QStringLiteral("UPDATE VyuctovaniPolozkyObdobi SET Mnozstvi_vody = 0, ProvedenOdecet = False "
+                                           "WHERE Polozka = %1").arg(polozka)));
+        cVyuctovani stored;
+        stored.setConnection(agenda->DataDBConnection());
+        ASSERT_TRUE(stored.LoadData(0, 0, QString(), QString(), vyuctovani));
+        const auto item = stored.Item(1);
+        item->Polozky()->LoadData(0, false);
+        ASSERT_TRUE(item->CreateOsobyItems(true, true));
+        odhadnute.insert(c.metoda, polozka);
+        const auto tenants = db->OpenRecordset(QStringLiteral("SELECT Najemce FROM VyuctovaniOsoby WHERE Polozka = %1 AND Najemce <> 0 "
+                                                              "AND (Naklady <> 0 OR Predepsano <> 0)").arg(polozka), 4);
+        ASSERT_TRUE(tenants);
+        int tenantu = 0;
+        for (; !tenants->isEOF(); tenants->MoveNext(), ++tenantu)
+            najemci << tenants->value(0).toInt();
+        EXPECT_GE(tenantu, 2);
+        EXPECT_EQ(marked(c, vyuctovani, polozka), tenantu) << "every tenant of the unit estimated";
+    }
+    // The closing's letter marks the estimated tenants' water and hot water and says why once.
+    const QList<TenantLetter> letters = closingLetters(zaverka);
+    const auto quantities = db->OpenRecordset(
+        QStringLiteral("SELECT o.Najemce, o.Polozka, v.Metoda, IIf(v.Metoda = 16, o.Mnozstvi_vody, o.Mereno) FROM (VyuctovaniOsoby AS o "
+                       "INNER JOIN Vyuctovani AS v ON v.ID = o.Vyuctovani) INNER JOIN VyuctovaniZaverkaVyuctovani AS zv "
+                       "ON zv.Vyuctovani = v.ID WHERE zv.Zaverka = %1 AND v.Metoda IN (2, 16) AND Nz(o.Najemce, 0) <> 0 "
+                       "AND (o.Naklady <> 0 OR o.Predepsano <> 0)").arg(zaverka), 4);
+    ASSERT_TRUE(quantities);
+    int estimated = 0, measured = 0;
+    for (; !quantities->isEOF(); quantities->MoveNext()) {
+        const QString name = adresat(quantities->value(0).toInt()).nazev;
+        const bool odhad = odhadnute.value(quantities->value(2).toInt()) == quantities->value(1).toInt();
+        const QString zaklad = LetterQuantity(quantities->value(3).toDouble()) + QStringLiteral(" m³")
+                               + (odhad ? QStringLiteral(" (odhad)") : QString());
+        EXPECT_TRUE(std::any_of(letters.begin(), letters.end(), [&](const TenantLetter& l) {
+            return l.texts().contains(name) && LetterBases(l).contains(zaklad);
+        })) << name.toStdString() << " " << zaklad.toStdString();
+        (odhad ? estimated : measured) += 1;
+    }
+    EXPECT_EQ(estimated, najemci.size());
+    EXPECT_GT(measured, 4);
+    int noted = 0;
+    for (const TenantLetter& l : letters) {
+        const QString text = l.texts().join(u' ');
+        const bool odhad = std::any_of(najemci.begin(), najemci.end(), [&](int n) { return l.texts().contains(adresat(n).nazev); });
+        EXPECT_EQ(text.count(QStringLiteral("(odhad)")) > 0, odhad) << l.shown();
+        EXPECT_EQ(text.count(poznamka), odhad ? 1 : 0) << l.shown();
+        noted += odhad ? 1 : 0;
+    }
+    EXPECT_GE(noted, 2);
 }
 
 TEST_F(TenantLetters, TheHotWaterAndMeterStatementsShowTheBuildingsFiguresAndGoOnlyToUnitsWithAShare)

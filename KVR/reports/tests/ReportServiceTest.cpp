@@ -458,6 +458,7 @@ TEST(SestavySchemaDotazy, AReportFileGetsTheSavedQueriesOfTheDesignsInTheirCurre
     const std::pair<const char*, const char*> queries[] = {
         {"VyuctovaniPreplatky", "'Přeplatek vám vrátíme na váš účet '"},
         {"VyuctovaniObjekty", "AS ObjektKlic"},
+        {"VyuctovaniOdhady", "' (odhad)' AS Znacka"},
     };
     const QString path = kvrtest::path(QStringLiteral("dotazy-sestavy.mdb"));
     ASSERT_TRUE(SestavySchema::Ensure(path));
