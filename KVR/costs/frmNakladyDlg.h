@@ -5,6 +5,7 @@
 // on the list's collection; saves the header and the items in one transaction and keeps its
 // own hold on the collection and its connection, so that it saves also after the list closed.
 #include "KVR/shell/MainFormChild.h"
+#include "KVR/windowparts/cStavKarty.h"
 #include "platform/core/currency/Currency.h"
 
 #include <QHash>
@@ -117,6 +118,7 @@ private:
     bool m_DblClickGuard = true;
     bool m_ForReading = false;
     bool m_Placed = false;
+    cStavKarty m_Stav;
     QHash<int, QString> m_Cesty;
 
     ucDateBox* m_Datum[4];

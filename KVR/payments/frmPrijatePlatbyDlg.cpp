@@ -1102,6 +1102,7 @@ void frmPrijatePlatbyDlg::cmdOK_Click(bool Print)
 {
     if (!SaveData())
         return;
+    m_Stav.Zapamatuj(this);
     if (Print) {
         const cBusyCursor busy;
         reports::ReportParameters parameters;
@@ -1188,6 +1189,15 @@ void frmPrijatePlatbyDlg::showEvent(QShowEvent* event)
 
 void frmPrijatePlatbyDlg::closeEvent(QCloseEvent* event)
 {
+    if (!m_Zavreno && !m_Stav.MuzeZavrit(this, windowTitle(), [this] { return SaveData(); })) {
+        event->ignore();
+        return;
+    }
+    if (m_Zavreno) {
+        event->accept();
+        return;
+    }
+    m_Zavreno = true;
     if (!m_MultiFormID.isEmpty())
         m_Main.MultiForms().Remove(m_MultiFormID);
     m_Agenda.Zmeny().disconnect(this);

@@ -172,6 +172,7 @@ private:
     int m_CurrentTab = 1;
     bool m_Loading = false;
     cStavKarty m_Stav;
+    bool m_Zavreno = false;
     bool m_Unlocked = false;
     bool m_ItemClicked = false;
     bool m_OnActiveReload = false;

@@ -116,8 +116,10 @@ private:
     void SetPrintButton();
     void CheckUcet();
     void FormatPodil();
-    // What is wrong with the birth number or postcode in the box; "" when nothing is.
+    // What is wrong with the birth number, SIPO number or postcode in the box; "" when nothing is.
     QString ChybaKodu(const QLineEdit* Box) const;
+    // The boxes of codes checked as they are left and when the card is saved.
+    QList<QLineEdit*> KontrolovaneKody() const;
     void SavePosition();
     QWidget* Frame() const;
     // The first required box that is empty, with its message; null when all are filled.

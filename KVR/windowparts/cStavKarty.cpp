@@ -1,8 +1,11 @@
 #include "KVR/windowparts/cStavKarty.h"
 
+#include "platform/core/prompt/Prompt.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
@@ -36,4 +39,19 @@ void cStavKarty::Zapamatuj(const QWidget* Karta)
 bool cStavKarty::Zmeneno(const QWidget* Karta) const
 {
     return m_Zapamatovano && Hodnoty(Karta) != m_Hodnoty;
+}
+
+bool cStavKarty::MuzeZavrit(const QWidget* Karta, const QString& Titulek, const std::function<bool()>& Uloz)
+{
+    if (m_Ptam || !Zmeneno(Karta))
+        return true;
+    const QScopedValueRollback<bool> ptam(m_Ptam, true);
+    switch (prompt::msgBox(QStringLiteral("Uložit změny?"), prompt::Buttons::YesNoCancel, prompt::Icon::Question, Titulek)) {
+    case prompt::Answer::Yes:
+        return Uloz();
+    case prompt::Answer::No:
+        return true;
+    default:
+        return false;
+    }
 }
