@@ -53,6 +53,8 @@ public:
     bool HotKeyF5() override;
     bool HotKeyF3() override;
     bool HotkeyF8() override;
+    bool HasUnsavedChanges() const override { return !m_ForReading && m_Stav.Zmeneno(this); }
+    void DiscardChanges() override { m_Stav.Zapamatuj(this); }
 
     // The item sum and the difference to the total; the total box turns light red and bold
     // while the items exceed it.

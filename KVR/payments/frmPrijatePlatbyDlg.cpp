@@ -1095,6 +1095,7 @@ bool frmPrijatePlatbyDlg::SaveData()
             m_Item->PredpisyPlatby()->Remove(key);
         return false;
     }
+    m_Stav.Zapamatuj(this);
     return true;
 }
 
@@ -1102,7 +1103,6 @@ void frmPrijatePlatbyDlg::cmdOK_Click(bool Print)
 {
     if (!SaveData())
         return;
-    m_Stav.Zapamatuj(this);
     if (Print) {
         const cBusyCursor busy;
         reports::ReportParameters parameters;

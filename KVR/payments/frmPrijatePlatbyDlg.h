@@ -64,6 +64,7 @@ public:
     // 18 opens the prescription of the row, 19 puts the unsplit rest on it, 20 reloads.
     bool MainFormMenuAction(int Code) override;
     bool HasUnsavedChanges() const override { return m_Stav.Zmeneno(this); }
+    void DiscardChanges() override { m_Stav.Zapamatuj(this); }
 
     // The card's states.
     bool Locked() const;

@@ -54,6 +54,7 @@ public:
     // MainFormChild: 17 opens the selected unit through the passport tree.
     bool MainFormMenuAction(int Action) override;
     bool HasUnsavedChanges() const override { return m_Stav.Zmeneno(this); }
+    void DiscardChanges() override { m_Stav.Zapamatuj(this); }
 
     // OK: checks, saves and closes; false when it stays open.
     bool cmdOK_Click();

@@ -637,8 +637,10 @@ TEST(MeridlaProtokolyTexty, OnePeriodIsProposedForAReadingDateAndAReversedOneIsT
 
 TEST_F(MeridlaProtokoly, TheSheetsFillTheirTableAndPrint)
 {
-    // Removed within the period: the sheet says so.
-    meter("Byt 1", 1, "Chodba", "2001-01-01", "2003-09-30", "SV-2");
+    // Removed on the reading day: read then, and the sheet says so (one removed before the day
+    // is on no new protocol).
+    meter("Byt 1", 1, "Chodba", "2001-01-01", "2003-12-31", "SV-2");
+    meter("Byt 1", 1, "Sklep", "2001-01-01", "2003-09-30", "SV-3");
     frmMeridlaProtokoly* w = open();
     ASSERT_TRUE(w);
     createBatch(w, true);
@@ -672,8 +674,9 @@ TEST_F(MeridlaProtokoly, TheSheetsFillTheirTableAndPrint)
     const QString all = texts.join(u'\n');
     for (const char* expected : {"Dům Lipová 1", "Byt 1", "1. patro", "Kuchyně", "SV-1", "31.12.2003", "01/2003"})
         EXPECT_TRUE(all.contains(QString::fromUtf8(expected))) << expected << "\n" << all.toStdString();
-    EXPECT_TRUE(texts.join(u' ').replace(QChar(0xA0), u' ').contains(QStringLiteral("Chodba (odebráno 30.9.2003)")))
+    EXPECT_TRUE(texts.join(u' ').replace(QChar(0xA0), u' ').contains(QStringLiteral("Chodba (odebráno 31.12.2003)")))
         << all.toStdString();
+    EXPECT_FALSE(all.contains(QStringLiteral("Sklep"))) << "removed before the protocol's day";
     // Each sheet: the captions whole, and who read and who was there sign under the meters.
     for (int page = 0; page < report.pageCount(); ++page) {
         const QStringList onPage = report.texts(page);

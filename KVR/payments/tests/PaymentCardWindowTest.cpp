@@ -55,6 +55,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QUuid>
@@ -647,6 +648,7 @@ TEST_F(PaymentCardWindow, AUnitChosenByHandIsNamedAndProposedWithItsTenantOnTheP
         EXPECT_EQ(card->cboObjekt()->itemText(row), QStringLiteral("%1 (%2)").arg(byt, nazevOf(c.tenant)));
         card->cboObjekt()->setCurrentIndex(row);
         EXPECT_EQ(card->cboNajemnik()->currentText(), nazevOf(c.tenant));
+        kvrtest::prompt().answer(prompt::Answer::No);   // the card holds typing
         card->cmdStorno()->click();
     }
 }
@@ -688,6 +690,7 @@ TEST_F(PaymentCardWindow, OnADayTheUnitStandsEmptyTheNextTenantOrTheUnitAloneIsP
     EXPECT_EQ(c->lblPredchozi()->text(),
               QStringLiteral("Jednotka je ke dni platby volná; navržen je nájemník, jehož nájem začíná 1.2.2027. ")
                   + dluh.arg(QStringLiteral("i ")));
+    kvrtest::prompt().answer(prompt::Answer::No);   // the card holds typing
     c->cmdStorno()->click();
 
     // Her tenancy from 1.3.2027: more than a month on, nothing of hers prescribed, the flat alone.
@@ -787,6 +790,40 @@ TEST_F(PaymentCardWindow, EachFailedCheckSaysWhyAndKeepsTheInput)
     const QString pdf = kvrtest::path(QStringLiteral("Doklad.pdf"));
     ASSERT_TRUE(reports::ReportPainter::writePdf(kept->documents.front(), pdf));
     EXPECT_GT(QFile(pdf).size(), 1000);
+}
+
+// "14a158" typed into the amount stays as typed and is refused, never stored as 14158.
+TEST_F(PaymentCardWindow, ALetterTypedIntoTheAmountStaysAndTheAmountIsRefused)
+{
+    frmPrijatePlatbyDlg* c = newCard(vsOf("BV900001"), QStringLiteral("T4"));
+    ASSERT_TRUE(c);
+    c->txtCastka()->setText(QString());
+    QTest::keyClicks(c->txtCastka()->findChild<QLineEdit*>(), QStringLiteral("14a158"));
+    EXPECT_EQ(c->txtCastka()->Text(), QStringLiteral("14a158"));
+    const int before = lastPayment();
+    kvrtest::prompt().clear();
+    c->cmdOK()->click();
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("Musí být uvedena výše přijaté platby !")});
+    EXPECT_EQ(lastPayment(), before);
+    EXPECT_EQ(c->txtCastka()->Text(), QStringLiteral("14a158"));
+}
+
+// A payment card with typing asks "Uložit změny?" on Storno: Storno stays, Ne closes storing nothing.
+TEST_F(PaymentCardWindow, StornoOnACardWithTypingAsksWhetherToSave)
+{
+    frmPrijatePlatbyDlg* c = newCard(vsOf("BV900001"), QStringLiteral("T5"));
+    ASSERT_TRUE(c);
+    const int before = lastPayment();
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::Cancel);
+    c->cmdStorno()->click();
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("Uložit změny?")});
+    ASSERT_TRUE(window->MultiForms().Contains(QStringLiteral("IncomCashNew"))) << "Storno keeps the card";
+    EXPECT_EQ(c->txtDoklad()->Text(), QStringLiteral("T5"));
+    kvrtest::prompt().answer(prompt::Answer::No);
+    c->cmdStorno()->click();
+    EXPECT_FALSE(window->MultiForms().Contains(QStringLiteral("IncomCashNew")));
+    EXPECT_EQ(lastPayment(), before);
 }
 
 TEST_F(PaymentCardWindow, FailedSaveSaysSoAndKeepsTheCardAsItWas)
