@@ -92,10 +92,6 @@ void frmPasportBytu::BuildZakladni(QWidget* Zakladni)
         cboTypBytu->setToolTip(cboTypBytu->currentText());
         SetChanged();
     });
-    connect(txtNajemce, &QLineEdit::textChanged, this, [this] {
-        if (!m_Loading)
-            setWindowTitle(TitulekKarty(txtNajemce->text()));
-    });
     connect(cmdNajemce, &QPushButton::clicked, this, [this] { OtevriHistorii(modPasportJednotky::enmEditor::Najemce); });
     connect(cmdTypBytu, &QPushButton::clicked, this, [this] { cmdTypBytu_Click(); });
     LeaveCheck::Attach(
@@ -137,6 +133,9 @@ void frmPasportBytu::NastavNajemce(bool Zadny)
     font.setItalic(Zadny || JmenovanyDnes().isEmpty());
     txtNajemce->setFont(font);
     txtNajemce->setText(m_Pasport->NajemceObj()->JmenovanyKeDniItem(vb::Date()));
+    // Opened, the card keeps the title its opener gave; a change of the tenancies renames it.
+    if (!m_Loading)
+        setWindowTitle(TitulekKarty(txtNajemce->text()));
 }
 
 void frmPasportBytu::ZobrazZakladni()

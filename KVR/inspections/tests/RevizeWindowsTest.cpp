@@ -626,9 +626,12 @@ TEST_F(RevizeWindows, EscapeClosesTheTypesAndADeviceCardItsCalendarFirst)
     ASSERT_TRUE(card && card->isVisible()) << "the calendar closes first";
     EXPECT_FALSE(calendar->isVisible());
     EXPECT_EQ(card->txtNazev()->Text(), QStringLiteral("Hydrant"));
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::No);
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : card.data(), Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(!card || !card->isVisible()) << "then the card";
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{QStringLiteral("Uložit změny?")}) << "Ne: the typing is dropped";
     EXPECT_EQ(count(QStringLiteral("Nazev = 'Hydrant'")), 0) << "nothing stored";
 }
 

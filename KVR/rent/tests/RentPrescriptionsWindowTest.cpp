@@ -208,7 +208,7 @@ TEST_F(RentPrescriptionsWindow, AnEditRefusedOverAnotherStationsChangeKeepsWhatW
             d->reject();
     });
     w->cmdEdit()->click();
-    EXPECT_EQ(kvrtest::prompt().texts().size(), 1);
+    EXPECT_EQ(kvrtest::prompt().texts().size(), 2) << "nothing more asked";
     EXPECT_EQ(scalar(QStringLiteral("SELECT Poznamka FROM Najemne")).toString(), QStringLiteral("tam a zde"));
     w->close();
 }

@@ -876,10 +876,13 @@ TEST_F(UnitRecords, TheTenantsPersonBoxCompletesANameAsItIsTyped)
     d.setItem(std::make_shared<cNajemceItem>());
     ShowActive(d);
     d.dcboNajemci()->setFocus();
-    QTest::keyClicks(d.dcboNajemci()->lineEdit(), QStringLiteral("Nováko"));
-    EXPECT_EQ(d.dcboNajemci()->currentText(), QStringLiteral("Nováková Eva"));
+    QTest::keyClicks(d.dcboNajemci()->lineEdit(), QStringLiteral("O'B"));
+    EXPECT_EQ(d.dcboNajemci()->currentText(), QStringLiteral("O'Brien Pat"));
+    d.dcboNajemci()->lineEdit()->selectAll();
+    QTest::keyClicks(d.dcboNajemci()->lineEdit(), QStringLiteral("Nov"));
+    EXPECT_EQ(d.dcboNajemci()->currentText(), QStringLiteral("Novák Jan"));
     QTest::keyClick(d.dcboNajemci(), Qt::Key_Tab);
-    EXPECT_EQ(d.NajemnikID().toInt(), id["Eva"]);
+    EXPECT_EQ(d.NajemnikID().toInt(), id["Jan"]);
 }
 
 TEST_F(UnitRecords, SortOfThePropertyGroupsListsAnAppendedRowInItsPlace)

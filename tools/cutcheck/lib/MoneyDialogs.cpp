@@ -12,6 +12,7 @@
 #include "KVR/prescriptions/frmPredpisyArchivUpominkyList.h"
 #include "KVR/prescriptions/modPredpisy.h"
 #include "KVR/session/cAgenda.h"
+#include "KVR/shell/MainFormChild.h"
 #include "KVR/shell/cMultiForms.h"
 #include "KVR/windowparts/ListWindowParts.h"
 #include "KVRControls/controls/ucTextBox.h"
@@ -44,6 +45,15 @@
 namespace moneydialogs {
 
 namespace {
+
+// The windows looked at close as the clerk leaves them: what was typed for the look is dropped.
+void closeAll(frmMain& main)
+{
+    for (QMdiSubWindow* sub : main.MdiArea()->subWindowList())
+        if (auto* child = dynamic_cast<MainFormChild*>(sub->widget()))
+            child->DiscardChanges();
+    main.MdiArea()->closeAllSubWindows();
+}
 
 // The window the clerk sees around a child window's content.
 QWidget& frameOf(QWidget& window)
@@ -174,7 +184,7 @@ void Opening::PaymentCard()
     predpisy->setCurrentItem(first);
     emit predpisy->itemClicked(first, 0);
     look(QStringLiteral("frmPrijatePlatbyDlg > platba na jeden předpis"), *card);
-    m_Main.MdiArea()->closeAllSubWindows();
+    closeAll(m_Main);
 }
 
 // The matching window on an unlinked payment of the amount from the payer owing the most
@@ -200,7 +210,7 @@ void Opening::Matching()
         return;
     QTreeWidgetItem* row = prirazeni->PlatbaRow(platba.Key());
     if (!require(row, QStringLiteral("frmPrirazeniPlatebPredpisy: the payment of %1 is not listed").arg(m_Amount))) {
-        m_Main.MdiArea()->closeAllSubWindows();
+        closeAll(m_Main);
         return;
     }
     prirazeni->lvwPlatby()->setCurrentItem(row);
@@ -217,7 +227,7 @@ void Opening::Matching()
             kandidati->topLevelItem(i)->setCheckState(0, Qt::Checked);
         look(QStringLiteral("frmPrirazeniPlatebPredpisy > rozdělená platba"), *prirazeni);
     }
-    m_Main.MdiArea()->closeAllSubWindows();
+    closeAll(m_Main);
 }
 
 // The reminders wizard at its list of reminders, and the list of the runs on each run; each
@@ -258,7 +268,7 @@ void Opening::Reminders()
             look(QStringLiteral("frmPredpisyArchivUpominkyList > ") + runs.lstPrehled()->item(run)->text(), runs);
         }
     }
-    m_Main.MdiArea()->closeAllSubWindows();
+    closeAll(m_Main);
 }
 
 // The card of the device with the most inspections, on their page.
@@ -278,7 +288,7 @@ void Opening::Device()
             look(QStringLiteral("frmRevizeDlg"), *zarizeni);
         }
     }
-    m_Main.MdiArea()->closeAllSubWindows();
+    closeAll(m_Main);
 }
 
 // The columns of the list that run past its right edge: the clerk scrolls to read an amount
