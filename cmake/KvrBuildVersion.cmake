@@ -26,7 +26,8 @@ string(TIMESTAMP seconds "%s" UTC)
 find_program(GIT_PROGRAM git)
 # The history is the tree's own only where git's work tree is this folder: a tree unpacked inside
 # another repository's folder would otherwise get that repository's version. Where git refuses to
-# read the tree (another owner's clone), its own reason is told.
+# read the tree (another owner's clone), its own reason is told; where it refuses the repository
+# around a tree without its own, the tree's reason is (it has no history).
 set(git_refused "")
 if(GIT_PROGRAM)
   execute_process(COMMAND ${GIT_PROGRAM} -C ${SOURCE_DIR} rev-parse --show-toplevel
@@ -34,9 +35,26 @@ if(GIT_PROGRAM)
     OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_STRIP_TRAILING_WHITESPACE)
   get_filename_component(source_real "${SOURCE_DIR}" REALPATH)
   if(failed)
-    if(NOT why MATCHES "not a git repository")
-      string(REGEX REPLACE "(^|\n)(fatal|error): " "\\1" why "${why}")
-      string(REGEX REPLACE "[ \t\r\n]+" " " git_refused "${why}")
+    # A refusal of a repository around the tree (another user's, the tree unpacked inside it)
+    # is not the tree's: that tree has no history of its own, whatever git's advice says.
+    if(NOT why MATCHES "not a git repository" AND EXISTS ${SOURCE_DIR}/.git)
+      # git's lines, each a sentence.
+      string(REPLACE ";" "," why "${why}")
+      string(REPLACE "\n" ";" lines "${why}")
+      set(sentences "")
+      foreach(line IN LISTS lines)
+        string(REGEX REPLACE "^(fatal|error): " "" line "${line}")
+        string(STRIP "${line}" line)
+        if(line STREQUAL "")
+          continue()
+        endif()
+        if(NOT line MATCHES "[.:!?]$")
+          string(APPEND line ".")
+        endif()
+        list(APPEND sentences "${line}")
+      endforeach()
+      list(JOIN sentences " " git_refused)
+      string(REGEX REPLACE "[ \t\r]+" " " git_refused "${git_refused}")
     endif()
     set(GIT_PROGRAM "")
   elseif(top)

@@ -1,7 +1,37 @@
 # Run by cpack after it has made the package (CPACK_POST_BUILD_SCRIPTS). CPack gives every package
 # with shared libraries below /usr/lib the maintainer scripts postinst and postrm that call
 # ldconfig; the program's libraries lie in its private folder, which ldconfig never scans, so the
-# calls are useless: the package is made again without them (everything else as it was).
+# calls are useless: the package is made again without them.
+# The compiler's version notes (.comment) are stripped from the binaries too, as Debian's own
+# packages do (dh_strip); the package's checksums follow.
+function(kvr_remove_comments tree)
+  find_program(KVR_OBJCOPY objcopy REQUIRED)
+  file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE ${tree} ${tree}/usr/bin/* ${tree}/usr/lib/*)
+  foreach(relative IN LISTS files)
+    set(path ${tree}/${relative})
+    if(IS_SYMLINK ${path})
+      continue()
+    endif()
+    file(READ ${path} magic LIMIT 4 HEX)
+    if(NOT magic STREQUAL "7f454c46")
+      continue()
+    endif()
+    execute_process(COMMAND ${KVR_OBJCOPY} --remove-section=.comment ${path} RESULT_VARIABLE failed)
+    if(failed)
+      message(FATAL_ERROR "objcopy could not strip the notes of ${path}")
+    endif()
+    # The binaries' paths hold no character sed would take for its own.
+    if(EXISTS ${tree}/DEBIAN/md5sums)
+      file(MD5 ${path} sum)
+      execute_process(COMMAND sed -i -e "s|^[0-9a-f]*  ${relative}$|${sum}  ${relative}|" ${tree}/DEBIAN/md5sums
+        RESULT_VARIABLE failed)
+      if(failed)
+        message(FATAL_ERROR "the checksum of ${relative} could not be written")
+      endif()
+    endif()
+  endforeach()
+endfunction()
+
 foreach(deb IN LISTS CPACK_PACKAGE_FILES)
   if(NOT deb MATCHES "\\.deb$")
     continue()
@@ -13,6 +43,7 @@ foreach(deb IN LISTS CPACK_PACKAGE_FILES)
     message(FATAL_ERROR "dpkg-deb could not unpack ${deb}")
   endif()
   file(REMOVE ${tree}/DEBIAN/postinst ${tree}/DEBIAN/postrm)
+  kvr_remove_comments(${tree})
   execute_process(COMMAND dpkg-deb --root-owner-group -Zxz -b ${tree} ${deb} OUTPUT_QUIET RESULT_VARIABLE failed)
   if(failed)
     message(FATAL_ERROR "dpkg-deb could not make ${deb} again")

@@ -2,7 +2,10 @@
 
 #include "KVR/helpers/AppVersion.h"
 
+#include <QDir>
+
 #include <cstdio>
+#include <filesystem>
 
 namespace {
 
@@ -66,24 +69,44 @@ QString cCommandLine::UnknownArgument(const QStringList& arguments)
     return QString();
 }
 
-bool cCommandLine::HasDisplay(const QStringList& arguments, const QProcessEnvironment& environment)
+QString cCommandLine::MissingSession(const QStringList& arguments, const QProcessEnvironment& environment)
 {
-    const bool x11 = !environment.value(QStringLiteral("DISPLAY")).isEmpty()
-        || !QtOption(arguments, QStringLiteral("display")).isEmpty();
-    const bool wayland = !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty();
+    const auto set = [&](const char* variable) { return !environment.value(QString::fromLatin1(variable)).isEmpty(); };
+    const bool x11 = set("DISPLAY") || !QtOption(arguments, QStringLiteral("display")).isEmpty();
+    const bool wayland = set("WAYLAND_DISPLAY") || set("WAYLAND_SOCKET");
     QString platforms = QtOption(arguments, QStringLiteral("platform"));
+    const QString source = platforms.isEmpty() ? QStringLiteral("proměnná QT_QPA_PLATFORM") : QStringLiteral("přepínač -platform");
     if (platforms.isEmpty())
         platforms = environment.value(QStringLiteral("QT_QPA_PLATFORM"));
     if (platforms.isEmpty())
-        return x11 || wayland;
+        return x11 || wayland ? QString()
+                              : QStringLiteral("kvr: Program potřebuje grafické prostředí a žádné nenašel (proměnné DISPLAY ani "
+                                               "WAYLAND_DISPLAY nejsou nastaveny). Spusťte jej na pracovní ploše: z nabídky "
+                                               "Kancelář nebo z terminálu na ploše.\n");
+    // Without WAYLAND_DISPLAY Qt's Wayland plug-in connects to the desktop's default socket.
+    const QString runtime = environment.value(QStringLiteral("XDG_RUNTIME_DIR"));
+    const bool defaultSocket = !runtime.isEmpty()
+        && std::filesystem::is_socket(std::filesystem::path(QDir(runtime).filePath(QStringLiteral("wayland-0")).toStdString()));
     // Qt tries the platforms named in turn; those other than X11 and Wayland (offscreen, vnc,
     // the frame buffer) need no session, or Qt says itself what they lack.
+    QStringList lacking;
     for (const QString& platform : platforms.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QString name = platform.section(QLatin1Char(':'), 0, 0);
-        if (name == QLatin1String("xcb") ? x11 : name.startsWith(QLatin1String("wayland")) ? wayland : true)
-            return true;
+        if (name == QLatin1String("xcb") && !x11)
+            lacking << QStringLiteral("platforma „%1“ potřebuje proměnnou DISPLAY (nebo přepínač -display), která není nastavena")
+                           .arg(name);
+        else if (name.startsWith(QLatin1String("wayland")) && !wayland && !defaultSocket)
+            lacking << QStringLiteral("platforma „%1“ potřebuje proměnnou WAYLAND_DISPLAY, která není nastavena (ani "
+                                      "v XDG_RUNTIME_DIR není soket wayland-0)")
+                           .arg(name);
+        else
+            return QString();
     }
-    return false;
+    if (lacking.isEmpty())
+        return QString();
+    return QStringLiteral("kvr: Grafické prostředí, které určuje %1 (%2), nelze použít: %3. Spusťte program na "
+                          "pracovní ploše: z nabídky Kancelář nebo z terminálu na ploše.\n")
+        .arg(source, platforms, lacking.join(QStringLiteral("; ")));
 }
 
 cCommandLine::Reply cCommandLine::Answer(const QStringList& arguments, const QProcessEnvironment& environment)
@@ -99,11 +122,8 @@ cCommandLine::Reply cCommandLine::Answer(const QStringList& arguments, const QPr
                                                                    : QStringLiteral("kvr: nadbytečný argument %1\n");
         return {error.arg(unknown) + HelpText(), 2};
     }
-    if (!HasDisplay(arguments, environment))
-        return {QStringLiteral("kvr: Program potřebuje grafické prostředí a žádné nenašel (proměnné DISPLAY ani "
-                               "WAYLAND_DISPLAY nejsou nastaveny). Spusťte jej na pracovní ploše: z nabídky "
-                               "Kancelář nebo z terminálu na ploše.\n"),
-                1};
+    if (const QString missing = MissingSession(arguments, environment); !missing.isEmpty())
+        return {missing, 1};
     return {};
 }
 

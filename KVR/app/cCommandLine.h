@@ -30,5 +30,7 @@ public:
 private:
     // The first argument neither the program's nor Qt's; empty when there is none.
     static QString UnknownArgument(const QStringList& arguments);
-    static bool HasDisplay(const QStringList& arguments, const QProcessEnvironment& environment);
+    // What to say when no graphical session the arguments and the environment name can be tried
+    // (the platform named and the variable it lacks); empty when Qt may try one.
+    static QString MissingSession(const QStringList& arguments, const QProcessEnvironment& environment);
 };

@@ -342,13 +342,21 @@ QWidget* frmMoznosti::PageUpominky()
     ucTextBox* predpis = BoundBox(cPoplatekZProdleni::NastaveniPredpis(), "txtPenalePredpis", 100);
     greyed(predpis, cPoplatekZProdleni::VychoziPredpis());
     penaleForm->addRow(QStringLiteral("Právní úprava:"), predpis);
-    ucTextBox* promile = BoundBox(cPoplatekZProdleni::NastaveniPromile(), "txtPenalePromile", 6);
-    greyed(promile, cPoplatekZProdleni::VychoziPromile());
-    auto* promileRow = new QHBoxLayout;
-    promileRow->addWidget(promile);
-    promileRow->addWidget(new QLabel(QStringLiteral("‰ dlužné částky za každý den prodlení"), penale));
-    promileRow->addStretch(1);
-    penaleForm->addRow(QStringLiteral("Sazba:"), promileRow);
+    // A short figure with its unit after it.
+    const auto figure = [&](const QString& caption, const QString& tag, const char* name, const QString& vychozi,
+                            const QString& unit) {
+        ucTextBox* box = BoundBox(tag, name, 6);
+        greyed(box, vychozi);
+        auto* row = new QHBoxLayout;
+        row->addWidget(box);
+        row->addWidget(new QLabel(unit, penale));
+        row->addStretch(1);
+        penaleForm->addRow(caption, row);
+    };
+    figure(QStringLiteral("Sazba:"), cPoplatekZProdleni::NastaveniPromile(), "txtPenalePromile", cPoplatekZProdleni::VychoziPromile(),
+           QStringLiteral("‰ dlužné částky za každý den prodlení"));
+    figure(QStringLiteral("Nejméně:"), cPoplatekZProdleni::NastaveniMinimum(), "txtPenaleMinimum", cPoplatekZProdleni::VychoziMinimum(),
+           QStringLiteral("Kč za každý i započatý měsíc prodlení"));
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(frame);
     layout->addWidget(penale);

@@ -18,6 +18,7 @@
 #include "KVRZaklad/passports/cPasportDomu.h"
 #include "KVRZaklad/passports/cPasportValue.h"
 #include "KVRZaklad/passports/cPasportValues.h"
+#include "KVRZaklad/passports/cSymbolJednotky.h"
 #include "KVRZaklad/persons/cNajemce.h"
 #include "KVRZaklad/persons/cNajemceItem.h"
 #include "KVRZaklad/units/cMajetkovaSkupina.h"
@@ -241,7 +242,7 @@ bool frmPasportJednotky::ReadData()
 
 bool frmPasportJednotky::SaveData()
 {
-    if (!m_Changed)
+    if (!m_Changed || !SymbolPonechat())
         return false;
     const bool saved = datafiles::Trap(Zdroj("SaveData"), false, [&] {
         UlozZakladni();
@@ -266,6 +267,32 @@ bool frmPasportJednotky::SaveData()
     if (saved)
         UpdateCaption();
     return saved;
+}
+
+bool frmPasportJednotky::SymbolPonechat()
+{
+    const QString vs = txtVarSymbol->Text();
+    if (!m_Jednotka || vs == m_Jednotka->VariabilniSymbol())
+        return true;
+    QStringList jine;
+    if (!datafiles::Trap(Zdroj("SymbolPonechat"), false, [&] {
+            jine = cSymbolJednotky::Jine(m_Agenda.DataDBConnection(), vs, m_Pasport->ID());
+            return true;
+        }, true))
+        return false;
+    if (jine.isEmpty())
+        return true;
+    // Stored agendas may hold such pairs: the clerk keeps it, knowing its payments wait for him.
+    const prompt::Answer answer = prompt::msgBox(
+        QStringLiteral("Variabilní symbol %1 nese již %2. Platbě pod symbolem, který nese více pronajatých jednotek, "
+                       "program plátce nenavrhne, vyberete jej sami. Ponechat symbol i u této jednotky?")
+            .arg(vs, jine.join(QStringLiteral(", "))),
+        prompt::Buttons::YesNo, prompt::Icon::Question, Titulek());
+    if (answer == prompt::Answer::Yes)
+        return true;
+    tsPasport->setCurrentWidget(txtVarSymbol->parentWidget());
+    txtVarSymbol->setFocus();
+    return false;
 }
 
 void frmPasportJednotky::UpdateCaption()

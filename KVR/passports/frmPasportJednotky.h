@@ -112,6 +112,8 @@ private:
     friend class cPasportHistorie;
 
     void Form_Load();
+    // A changed symbol that another unit carries is kept only when the clerk says so.
+    bool SymbolPonechat();
     void NactiStromSkupin();
     void ObecnaHodnota(QTreeWidgetItem* Row);
     void MeridlaHodnot(QTreeWidgetItem* Row);

@@ -160,6 +160,7 @@ QWidget* frmPrijatePlatbyDlg::BuildPlatba()
     m_cmdDatum->setObjectName(QStringLiteral("cmdDatum"));
     m_cmdDatum->setFixedWidth(twips::toPixels(300));
     connect(m_cmdDatum, &QPushButton::clicked, this, [this] { m_Kalendar->Show(m_txtDatum); });
+    connect(m_txtDatum, &ucDateBox::AfterUpdate, this, [this] { txtDatum_AfterUpdate(); });
     m_txtDoklad = new ucTextBox(doklad);
     m_txtDoklad->setObjectName(QStringLiteral("txtDoklad"));
     m_txtDoklad->setToolTip(QStringLiteral("Číslo dokladu"));
@@ -555,14 +556,17 @@ void frmPrijatePlatbyDlg::cboObjekt_Click()
 
 void frmPrijatePlatbyDlg::VyhledejNajemce()
 {
-    if (m_txtVS->Text().isEmpty() || !m_Pickers->NajemceID().isNull() || !m_PrijatePlatby) {
+    const bool znovu = NavrhTrva();
+    if (m_txtVS->Text().isEmpty() || (!znovu && !m_Pickers->NajemceID().isNull()) || !m_PrijatePlatby) {
         // A notice told of the symbol looked up before.
         UkazPredchozi(QString());
         return;
     }
     const cBusyCursor busy;
-    const cPrijatePlatby::Platce platce =
-        m_PrijatePlatby->VyhledejPlatce(*m_Predpisy, m_txtVS->Text(), m_txtDatum->Value().toDate());
+    if (znovu)
+        ZrusNavrh();
+    m_DatumNavrhu = m_txtDatum->Value().toDate();
+    const cPrijatePlatby::Platce platce = m_PrijatePlatby->VyhledejPlatce(*m_Predpisy, m_txtVS->Text(), m_DatumNavrhu);
     UkazPredchozi(cPrijatePlatby::UpozorneniPredchozi(m_txtVS->Text(), platce));
     UkazPreplatky(m_txtVS->Text(), 0, 0);
     if (platce.DumID != 0) {
@@ -577,7 +581,34 @@ void frmPrijatePlatbyDlg::VyhledejNajemce()
         m_Pickers->setNajemceID(platce.NajemnikID);
     if (m_Pickers->NajemceID().isNull() && !platce.Nazev.isEmpty())
         m_cboNajemnik->setEditText(platce.Nazev);
+    m_Navrh = {true, m_Pickers->DumID(), m_Pickers->ObjektID(), m_Pickers->NajemceID()};
     NavrhniPlatbu();
+}
+
+bool frmPrijatePlatbyDlg::NavrhTrva() const
+{
+    const QVariant najemce = m_Pickers->NajemceID();
+    return m_Navrh.Platny && m_Pickers->DumID() == m_Navrh.Dum && m_Pickers->ObjektID() == m_Navrh.Objekt
+        && najemce.isNull() == m_Navrh.Najemce.isNull() && (najemce.isNull() || najemce.toInt() == m_Navrh.Najemce.toInt())
+        && m_Predpisy->PouzitePlatby().isZero();
+}
+
+void frmPrijatePlatbyDlg::ZrusNavrh()
+{
+    m_cboNajemnik->setCurrentIndex(-1);
+    m_cboNajemnik->setEditText(QString());
+    m_ObjektTag = kKartaNoClick;
+    m_Pickers->setDumID(-1);
+    m_Pickers->setObjektID(-1);
+    m_ObjektTag.clear();
+    m_Navrh = {};
+}
+
+void frmPrijatePlatbyDlg::txtDatum_AfterUpdate()
+{
+    const QDate datum = m_txtDatum->Value().toDate();
+    if (!m_Loading && !Locked() && datum.isValid() && datum != m_DatumNavrhu && NavrhTrva())
+        VyhledejNajemce();
 }
 
 // A new payment found by its symbol: the next document number when none is typed. The amount
@@ -626,10 +657,11 @@ void frmPrijatePlatbyDlg::NactiPredpisy()
     const QVariant najemce = m_Pickers->NajemceID();
     const int najemnik = najemce.isNull() ? 0 : najemce.toInt();
     const int objekt = qMax(0, m_Pickers->ObjektID());
-    const QString vs = m_txtVS->Text();
-    if (vs.isEmpty() && najemnik == 0 && objekt == 0)
+    if (m_txtVS->Text().isEmpty() && najemnik == 0 && objekt == 0)
         return;
     const cBusyCursor busy;
+    // Under a person's own symbol his prescriptions, which carry his units' symbols.
+    const QString vs = m_PrijatePlatby ? m_PrijatePlatby->SymbolPredpisu(m_txtVS->Text(), najemnik) : m_txtVS->Text();
     m_Predpisy->setEnableEvents(!m_Unlocked);
     m_Predpisy->NactiDluzne(vs, objekt, najemnik);
     if (m_Unlocked) {

@@ -11,7 +11,9 @@
 #include "KVRZaklad/core/entity/EntityConnections.h"
 #include "platform/core/currency/Currency.h"
 
+#include <QDate>
 #include <QString>
+#include <QVariant>
 #include <QWidget>
 #include <memory>
 
@@ -74,6 +76,9 @@ public:
     // The payer lookup by the variable symbol (leaving the box after a change, or "...").
     void VyhledejNajemce();
     void NavrhniPlatbu();
+    // The building, unit and payer the lookup proposed stand as it left them, no prescription
+    // chosen: a changed date or symbol may look up again.
+    bool NavrhTrva() const;
     // The payer's unpaid prescriptions by symbol, unit and payer.
     void NactiPredpisy();
     // The notice of what other tenants owe under the symbol; none for an empty text.
@@ -131,6 +136,9 @@ private:
     void LoadPayment();
     void SetLocked(bool Locked);
     void cboObjekt_Click();
+    // The lookup's proposal taken back before it looks up again.
+    void ZrusNavrh();
+    void txtDatum_AfterUpdate();
     void txtCastka_AfterUpdate();
     bool ValidateSIPO();
     void cmdSIPOwiz_Click();
@@ -180,6 +188,15 @@ private:
     bool m_Active = false;
     bool m_Filling = false;   // rows written by the card, not ticked by the clerk
     bool m_Placed = false;
+    // What the lookup put on the card last, and the payment's date it looked up by.
+    struct Navrh {
+        bool Platny = false;
+        qint32 Dum = -1;
+        qint32 Objekt = -1;
+        QVariant Najemce;
+    };
+    Navrh m_Navrh;
+    QDate m_DatumNavrhu;
     QString m_CastkaTag;
     QString m_ObjektTag;
     std::shared_ptr<cADODBRecordset> m_Najemnici;

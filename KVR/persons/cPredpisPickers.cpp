@@ -112,9 +112,12 @@ void cPredpisPickers::LoadObjekty()
     if (m_Jmenovany)
         m_Najmy.NactiDum(m_Objekty->Connection(), m_Dum->currentData().toInt());
     const QSignalBlocker quiet(m_Objekt);
-    for (const auto& objekt : *m_Objekty)
-        m_Objekt->addItem(QStringLiteral("%1 (%2)").arg(vb::CStr(vb::Nz(objekt->Caption(), QString())), NajemceObjektu(*objekt)),
-                          objekt->ID());
+    for (const auto& objekt : *m_Objekty) {
+        // A unit nobody rents that day is named alone, not with empty brackets.
+        const QString nazev = vb::CStr(vb::Nz(objekt->Caption(), QString()));
+        const QString najemce = NajemceObjektu(*objekt);
+        m_Objekt->addItem(najemce.isEmpty() ? nazev : QStringLiteral("%1 (%2)").arg(nazev, najemce), objekt->ID());
+    }
     m_Objekt->setCurrentIndex(-1);
 }
 

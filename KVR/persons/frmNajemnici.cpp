@@ -53,6 +53,21 @@ const QString kDataMember = QStringLiteral("Najemnici");
 const QString kNewCard = QStringLiteral("NajemniNEW");
 const QString kCardKind = QStringLiteral("Najemnik");
 const QString kNajemniciSoupis = QStringLiteral("Report_NajemniciSoupis");
+// The objects view: a row a person and tenancy, the unit named "house / unit" where it stands on
+// a full path (floor, house, and a block or none), as the data file's sqlNajemniciObjekt names
+// it. The path is joined straight to the passports by their keys: joined through the full-path
+// query, the engine scans that query once a tenancy and takes seconds.
+const QString kPlnaCesta = QStringLiteral("(Domy.ID Is Not Null And (Bloky.Level Is Null Or Bloky.Level = 2))");
+const QString kObjektySeznam =
+    QStringLiteral("SELECT sqlNajemnici2.*, IIf(%1 And Domy.Caption Is Not Null, Domy.Caption & ' / ' & Pasporty.Caption,"
+                   " Null) AS InUse, Najemce.Pasport, IIf(%1, Domy.ID, Null) AS DumID, Najemce.PlatiOd, Najemce.PlatiDo"
+                   " FROM ((((sqlNajemnici2 LEFT JOIN Najemce ON sqlNajemnici2.ID = Najemce.Najemnik)"
+                   " LEFT JOIN Pasporty ON (Najemce.Pasport = Pasporty.ID AND Pasporty.Level = 5))"
+                   " LEFT JOIN Pasporty AS Podlazi ON (Pasporty.ParentID = Podlazi.ID AND Podlazi.Level = 4))"
+                   " LEFT JOIN Pasporty AS Domy ON (Podlazi.ParentID = Domy.ID AND Domy.Level = 3))"
+                   " LEFT JOIN Pasporty AS Bloky ON Domy.ParentID = Bloky.ID"
+                   " ORDER BY sqlNajemnici2.Nazev, IIf(%1, Domy.Caption, Null);")
+        .arg(kPlnaCesta);
 
 QVariant NajemniciSetting(cAgenda& agenda, const QString& name)
 {
@@ -483,7 +498,7 @@ void frmNajemnici::DeleteCurrent()
 void frmNajemnici::ShowInUse()
 {
     const cBusyCursor busy;
-    if (!OpenList(QStringLiteral("SELECT * FROM sqlNajemniciObjekt;"), kDataMember)) {
+    if (!OpenList(kObjektySeznam, kDataMember)) {
         modUtils::WriteLog(QStringLiteral("KVR.frmNajemnici.ShowInUse: 3078 - Přehled osob podle objektů nelze otevřít."),
                            true, 48);
         // Back to the plain list, so that the window stays usable.

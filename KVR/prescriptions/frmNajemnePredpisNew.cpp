@@ -167,13 +167,18 @@ void frmNajemnePredpisNew::Form_Load()
         m_Ucet->hide();
         m_UcetLabel->hide();
     } else if (m_Ucet->count() > 0) {
-        const QString last = registry::Store::instance().getString(registry::configKey(), kNovePredpisyUcet, QString());
-        int index = last.isEmpty() ? 0 : -1;
-        for (int i = 0; i < m_Ucet->count() && index < 0; ++i) {
-            if (m_Ucet->itemText(i).contains(last, Qt::CaseInsensitive))
-                index = i;
+        // The account of the previous run, so that a rent keeps its account from month to month;
+        // else the clerk's last choice, else the first.
+        m_UcetCombo->setUcet(beh.UcetBehu());
+        if (m_UcetCombo->Ucet() == 0) {
+            const QString last = registry::Store::instance().getString(registry::configKey(), kNovePredpisyUcet, QString());
+            int index = last.isEmpty() ? 0 : -1;
+            for (int i = 0; i < m_Ucet->count() && index < 0; ++i) {
+                if (m_Ucet->itemText(i).contains(last, Qt::CaseInsensitive))
+                    index = i;
+            }
+            m_Ucet->setCurrentIndex(index);
         }
-        m_Ucet->setCurrentIndex(index);
     }
     connect(m_UcetCombo, &cBankovniUcetCombo::Changed, this, [this] {
         registry::Store::instance().setString(registry::configKey(), kNovePredpisyUcet,

@@ -205,7 +205,9 @@ QGroupBox* frmPredpisyArchivUpominky::Krok2()
     m_Penale[2] = UpominkyVolba(QStringLiteral("pevná částka za každý den prodlení"), QStringLiteral("optPenale3"), group,
                                 3, penale);
     // The rate proposed is the one of the legal basis the office keeps in its options.
-    const cPoplatekZProdleni poplatek(UpominkyVlastnost(m_Agenda, "PenalePredpis"), UpominkyVlastnost(m_Agenda, "PenalePromile"));
+    const cPoplatekZProdleni poplatek(UpominkyVlastnost(m_Agenda, "PenalePredpis"), UpominkyVlastnost(m_Agenda, "PenalePromile"),
+                                      UpominkyVlastnost(m_Agenda, "PenaleMinimum"));
+    m_PenaleMinimum = poplatek.Minimum();
     m_Promile = UpominkyCislo("txtPromile", poplatek.Promile(), 10, penale);
     m_PenaleCastka = UpominkyCislo("txtPenale", QStringLiteral("2,5"), 10, penale);
     auto* grid = new QGridLayout(penale);
@@ -501,6 +503,7 @@ cUpominkyZadani frmPredpisyArchivUpominky::Zadani() const
     zadani.PodminkaJednotlive = m_PodminkaCastka[1]->Text();
     zadani.Promile = m_Promile->Text();
     zadani.PenaleCastka = m_PenaleCastka->Text();
+    zadani.PenaleMinimum = m_PenaleMinimum;
     return zadani;
 }
 

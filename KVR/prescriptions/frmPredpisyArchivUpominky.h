@@ -4,6 +4,8 @@
 // penalty, step 3 lists the proposed reminders (built again only after a change of steps 1 and
 // 2) to be ticked, step 4 holds the heading and the letter text, step 5 stores the ticked ones
 // under a new processing key and, when chosen, previews the reminders report of the run.
+#include "platform/core/currency/Currency.h"
+
 #include <QDialog>
 #include <QHash>
 #include <memory>
@@ -121,6 +123,8 @@ private:
     ucTextBox* m_PodminkaCastka[2] = {};
     ucTextBox* m_Promile = nullptr;
     ucTextBox* m_PenaleCastka = nullptr;
+    // The least per mille penalty for each begun month, from the options.
+    vb::Currency m_PenaleMinimum;
     QComboBox* m_Dum = nullptr;
     QTreeWidget* m_Lvw = nullptr;
     QPushButton* m_Vyber = nullptr;

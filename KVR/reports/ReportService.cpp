@@ -146,13 +146,12 @@ void ReportService::Launch(const SestavyCisla::Entry& entry, Zobrazeni zobrazeni
             return;
         }
         ReportParameters filled;
-        if (entry.part == Part::Filler) {
-            const auto filler = m_Fillers.find(entry.sestava);
-            if (filler == m_Fillers.end())
-                kvrlog::CurrentError::raise(5, QStringLiteral("Přehled pro sestavu %1 není otevřen.").arg(entry.name));
-            if (!filler->second(SestavyDB(), filled))
-                return;
-        }
+        // A report of a window's table needs its filler; another may have one for a table it reads.
+        const auto filler = m_Fillers.find(entry.sestava);
+        if (filler == m_Fillers.end() && entry.part == Part::Filler)
+            kvrlog::CurrentError::raise(5, QStringLiteral("Přehled pro sestavu %1 není otevřen.").arg(entry.name));
+        if (filler != m_Fillers.end() && !filler->second(SestavyDB(), filled))
+            return;
         ReportParameters caller = given;
         // A design owns its query: SQL handed in by a window is not run.
         caller.remove(QStringLiteral("RecordSource"));

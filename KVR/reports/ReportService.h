@@ -37,7 +37,8 @@ public:
     std::shared_ptr<ReportAgenda> Agenda() const { return m_Agenda; }
     // The services object on the report file, made (with the file) on first use.
     cDAODBServices& SestavyDB();
-    // The window of a report table registers how it fills the table.
+    // The window of a report table registers how it fills the table; a report that reads a
+    // table besides its query's may have one too, run before it whoever prints it.
     void setTableFiller(Sestava sestava, TableFiller filler);
     // A report whose print names what its figures leave out gets the items of that notice from
     // the rows it prints.

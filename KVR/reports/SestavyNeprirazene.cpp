@@ -1,6 +1,7 @@
 #include "KVR/reports/SestavyNeprirazene.h"
 
 #include "KVR/reports/ReportService.h"
+#include "KVR/reports/SestavyTabulky.h"
 #include "KVRZaklad/payments/cNeprirazenePlatby.h"
 #include "platform/core/currency/Currency.h"
 #include "platform/core/reports/ReportRows.h"
@@ -16,6 +17,16 @@ void SestavyNeprirazene::Registruj(ReportService& Sestavy, Spojeni Connection)
     };
     for (const Sestava sestava : {Sestava::PredpisyCelkovySoupis, Sestava::PredpisyCelkovySoupisNajemce})
         Sestavy.setRowsItems(sestava, notice);
+    // The closing's letters name each tenant's own, by the payer, from the report table.
+    Sestavy.setTableFiller(Sestava::VyuctovaniProSpotrebitele, [Connection](cDAODBServices& db, reports::ReportParameters&) {
+        cNeprirazenePlatby platby;
+        platby.Nacti(Connection());
+        QList<SestavyTabulky::Neprirazene> rows;
+        for (const cNeprirazenePlatby::Platce& platce : platby.Platci())
+            rows.append({platce.Najemnik, cNeprirazenePlatby::VDopisu(platce, QStringLiteral("ve vyúčtování"))});
+        SestavyTabulky::FillNeprirazenePlatby(db, rows);
+        return true;
+    });
 }
 
 QSet<int> SestavyNeprirazene::Dluznici(const reports::ReportRows& Rows)

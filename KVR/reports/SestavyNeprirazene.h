@@ -1,7 +1,8 @@
 #pragma once
 // The lists of prescriptions by houses and by tenants name under their table the payments that
 // are linked to no prescription of the payers they still ask to pay (as the summaries and the
-// debtors overview do): those payments are not in the lists' figures.
+// debtors overview do): those payments are not in the lists' figures. The closing's letters name
+// the tenant's own with how the result is settled, which does not count them either.
 #include "platform/core/reports/ReportParameters.h"
 
 #include <QSet>

@@ -37,6 +37,8 @@ const std::pair<const char*, const char*> kTables[] = {
      "MesicniNajemne CURRENCY, Najem_zakladni CURRENCY, PlatneMesic LONG, PlatneRok LONG, Platba_prima CURRENCY, "
      "Platba_zaloha CURRENCY, Platba_celkem CURRENCY, Osoby DOUBLE, NajemVybaveni CURRENCY, "
      "VybaveniMimoPredpis TEXT(255))"},
+    {"NeprirazenePlatby",
+     "CREATE TABLE NeprirazenePlatby (ID COUNTER PRIMARY KEY, Najemnik LONG, Upozorneni MEMO)"},
     {"KmenVybaveni",
      "CREATE TABLE KmenVybaveni (ID COUNTER PRIMARY KEY, Pasport LONG, Vybaveni TEXT(255), Pocet SINGLE, Najemne CURRENCY)"},
 };
@@ -58,9 +60,18 @@ const std::pair<const char*, const char*> kQueries[] = {
     // the closing's own result left out). An overpayment pays what is owed first and only the
     // rest goes back (to the account on record, or the letter asks for one); an earlier credit
     // pays an underpayment. Vyrovnani says so (Null for an underpayment with no credit to set
-    // against it); Zbyva is what is left to pay, which the letter asks with its account.
+    // against it); Zbyva is what is left to pay, which the letter asks with its account. A
+    // settlement in no closing sets nothing off: each of a tenant's settlements would set off the
+    // same debt, so where something else stands on the unit the letter says the closing settles
+    // its result with it, and only the closing's letter tells what is left.
     {"VyuctovaniPreplatky",
-     "SELECT x.ID, IIf(x.Preplatek > 0, IIf(x.Dluzno <= 0, IIf(x.Ucet Is Null, "
+     "SELECT x.ID, IIf(x.Zaverek = 0 And x.Preplatek <> 0 And (x.Dluzno > 0 Or x.Dluzno < 0 And x.Preplatek < 0), "
+     "IIf(x.Dluzno > 0, IIf(x.Preplatek > 0, 'Přeplatek ' & Format(x.Preplatek, '#,##0.00') "
+     "& ' Kč započteme při závěrce vyúčtování na úhradu vašich neuhrazených předpisů', 'Nedoplatek ' & Format(0 - x.Preplatek, '#,##0.00') "
+     "& ' Kč vyúčtujeme při závěrce vyúčtování spolu s vašimi neuhrazenými předpisy') & ' ve výši ' & Format(x.Dluzno, '#,##0.00') & ' Kč', "
+     "'Na úhradu nedoplatku ' & Format(0 - x.Preplatek, '#,##0.00') & ' Kč započteme při závěrce vyúčtování váš dřívější přeplatek ' "
+     "& Format(0 - x.Dluzno, '#,##0.00') & ' Kč') & '; co poté zbude uhradit nebo vrátit, vám sdělí vyúčtování záloh na služby.', "
+     "IIf(x.Preplatek > 0, IIf(x.Dluzno <= 0, IIf(x.Ucet Is Null, "
      "'Přeplatek vám vrátíme: sdělte nám prosím číslo účtu, na který jej máme poslat.', "
      "'Přeplatek vám vrátíme na váš účet ' & x.Ucet & '.'), "
      "'Přeplatek ' & Format(x.Preplatek, '#,##0.00') & ' Kč započteme na úhradu vašich neuhrazených předpisů ve výši ' "
@@ -73,10 +84,12 @@ const std::pair<const char*, const char*> kQueries[] = {
      "& IIf(x.Dluzno - x.Preplatek > 0, '; zbývá uhradit ' & Format(x.Dluzno - x.Preplatek, '#,##0.00') & ' Kč.', "
      "', nedoplatek je tím uhrazen.'), "
      "'Nedoplatek uhradíme z vašeho dřívějšího přeplatku ' & Format(0 - x.Dluzno, '#,##0.00') & ' Kč, zůstává vám přeplatek ' "
-     "& Format(x.Preplatek - x.Dluzno, '#,##0.00') & ' Kč.'), Null)) AS Vyrovnani, "
+     "& Format(x.Preplatek - x.Dluzno, '#,##0.00') & ' Kč.'), Null))) AS Vyrovnani, "
+     "IIf(x.Zaverek = 0 And x.Preplatek <> 0 And (x.Dluzno > 0 Or x.Dluzno < 0 And x.Preplatek < 0), 0, "
      "IIf(x.Preplatek > 0, IIf(x.Dluzno > x.Preplatek, x.Dluzno - x.Preplatek, 0), "
-     "IIf(x.Preplatek < 0, IIf(x.Dluzno < 0, IIf(x.Dluzno > x.Preplatek, x.Dluzno - x.Preplatek, 0), 0 - x.Preplatek), 0)) AS Zbyva "
+     "IIf(x.Preplatek < 0, IIf(x.Dluzno < 0, IIf(x.Dluzno > x.Preplatek, x.Dluzno - x.Preplatek, 0), 0 - x.Preplatek), 0))) AS Zbyva "
      "FROM (SELECT o.ID, "
+     "(SELECT Count(zc.Zaverka) FROM VyuctovaniZaverkaVyuctovani AS zc WHERE zc.Vyuctovani = o.Vyuctovani) AS Zaverek, "
      "Nz((SELECT Max(zp.Zalohy - zp.Naklady) FROM VyuctovaniZaverkaVyuctovani AS zv INNER JOIN VyuctovaniZaverkaPolozky AS zp "
      "ON zp.Zaverka = zv.Zaverka WHERE zv.Vyuctovani = o.Vyuctovani AND zp.Pasport = o.Pasport AND zp.Najemce = o.Najemce), "
      "o.Predepsano - o.Naklady) AS Preplatek, "
@@ -111,6 +124,21 @@ const std::pair<const char*, const char*> kQueries[] = {
      "AND mx.Obdobi >= x.ObdobiOd AND mx.Obdobi <= x.ObdobiDo) "
      "INNER JOIN VyuctovaniCenyOsob AS c ON c.Vyuctovani = x.Vyuctovani AND c.Obdobi = mx.Obdobi "
      "WHERE Nz(mx.VynechatVypocet, False) = False AND mx.Mereno > 0"},
+    // The account a paper asking a tenant to pay names, by unit (Pasport): the account of the
+    // unit's newest prescription that carries one (the newest period, of it the last made), else
+    // the nearest of its floor, house and estate that has one (as the monthly run gives it), else
+    // the first of the list, so that every letter of one rent names one account.
+    {"UctyJednotek",
+     "SELECT j.ID AS Pasport, IIf(k.BankovniUcet Is Not Null, k.BankovniUcet, IIf(Nz(f.BankovniUcet, 0) <> 0, f.BankovniUcet, "
+     "IIf(Nz(g.BankovniUcet, 0) <> 0, g.BankovniUcet, IIf(Nz(h.BankovniUcet, 0) <> 0, h.BankovniUcet, "
+     "(SELECT Min(a.ID) FROM BankovniUcty AS a))))) AS BankovniUcet "
+     "FROM (((Pasporty AS j LEFT JOIN Pasporty AS f ON f.ID = j.ParentID) LEFT JOIN Pasporty AS g ON g.ID = f.ParentID) "
+     "LEFT JOIN Pasporty AS h ON h.ID = g.ParentID) "
+     "LEFT JOIN (SELECT q.Pasport, q.BankovniUcet FROM Predpisy AS q INNER JOIN (SELECT w.Pasport, Max(w.ID) AS Posledni "
+     "FROM Predpisy AS w INNER JOIN (SELECT e.Pasport, Max(e.Obdobi) AS Obdobi FROM Predpisy AS e "
+     "WHERE Nz(e.BankovniUcet, 0) <> 0 GROUP BY e.Pasport) AS m ON m.Pasport = w.Pasport AND m.Obdobi = w.Obdobi "
+     "WHERE Nz(w.BankovniUcet, 0) <> 0 GROUP BY w.Pasport) AS l ON l.Posledni = q.ID) AS k ON k.Pasport = j.ID "
+     "WHERE j.Level = 5"},
     // Each unit as a settlement names it, by the passport of the settlement or the closing (Celek:
     // every passport above the unit, and no other) and the unit: a house's settlement (or a
     // floor's) by the unit's caption, a group's by the unit's house and caption, since every house

@@ -76,6 +76,15 @@ void SestavyTabulky::FillPrehledyUzivatelu(cDAODBServices& db, const QList<Uziva
             values);
 }
 
+void SestavyTabulky::FillNeprirazenePlatby(cDAODBServices& db, const QList<Neprirazene>& rows)
+{
+    Empty(db, QStringLiteral("DELETE * FROM NeprirazenePlatby;"));
+    QList<QVariantList> values;
+    for (const Neprirazene& n : rows)
+        values.append({n.Najemnik, n.Upozorneni});
+    AddRows(db, QStringLiteral("NeprirazenePlatby"), {"Najemnik", "Upozorneni"}, values);
+}
+
 void SestavyTabulky::FillPrehledyPlateb(cDAODBServices& db, int TypSestavy, const QList<Platba>& rows)
 {
     Empty(db, QStringLiteral("DELETE * FROM PrehledyPlateb WHERE ((TypSestavy) = %1);").arg(TypSestavy == 2 ? 2 : 1));

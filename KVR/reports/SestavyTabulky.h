@@ -40,6 +40,12 @@ public:
                                    const QList<Meridlo>& rows);
     static void FillPrehledyUzivatelu(cDAODBServices& db, const QList<Uzivatel>& rows);
     static void FillPrehledyPlateb(cDAODBServices& db, int TypSestavy, const QList<Platba>& rows);
+    // Table `NeprirazenePlatby`: a payer's notice of his payments linked to no prescription.
+    struct Neprirazene {
+        int Najemnik = 0;
+        QString Upozorneni;
+    };
+    static void FillNeprirazenePlatby(cDAODBServices& db, const QList<Neprirazene>& rows);
     // Appends one row through an open dynaset; false with the engine's reason when it is refused
     // (the half-made row is dropped).
     static bool AddRow(jet::Recordset& rs, const QStringList& columns, const QVariantList& values, QString* reason);

@@ -15,7 +15,7 @@ const char* const kTables[] = {
     "PasportType LONG, PasportSource LONG, [Note] MEMO, Cislo TEXT(20), Najemce TEXT(50), BankovniUcet LONG)",
     "CREATE TABLE Najemnici (ID COUNTER PRIMARY KEY, TypPoplatnika LONG, Jmeno TEXT(15), Prijmeni TEXT(20), "
     "Titul TEXT(15), ObchJmeno TEXT(35), Obec TEXT(45), Ulice TEXT(40), PSC TEXT(6), CisloPopisne TEXT(6), "
-    "CisloOrientacni TEXT(6))",
+    "CisloOrientacni TEXT(6), Ucet TEXT(17), SmerovyKod TEXT(4), NazevBanky TEXT(50))",
     "CREATE TABLE DruhySluzeb (ID COUNTER PRIMARY KEY, Use BIT, Kod TEXT(4), Nazev TEXT(50), Poznamka MEMO, "
     "IDKey TEXT(32), Pouziti LONG, Vyuctovani LONG)",
     "CREATE TABLE Predpisy (ID COUNTER PRIMARY KEY, Pasport LONG, Obdobi TEXT(6), Najemnik LONG, "

@@ -135,11 +135,17 @@ bool cRevizeTypySoubor::Rozdel(const QString& Line, Radek& Typ, QString& Duvod)
     }
     Typ.Popis = fields.at(2);
     const QString lhuta = fields.at(3).trimmed();
-    // Months in digits, a part of one after a decimal comma or point; no exponent, no sign.
-    static const QRegularExpression form(QStringLiteral("^\\d{1,10}(?:[.,]\\d+)?$"));
-    const double months = form.match(lhuta).hasMatch() ? QString(lhuta).replace(u',', u'.').toDouble() : 0;
-    // Rounded as the program rounds to whole months; a type is inspected at least monthly.
-    if (months > kNejdelsiLhuta + 0.5) {
+    // Whole months in digits (zeros after a decimal comma or point still whole); no exponent, no
+    // sign. A part of a month would be rounded away unseen.
+    static const QRegularExpression form(QStringLiteral("^(\\d{1,10})(?:[.,](\\d+))?$"));
+    const auto match = form.match(lhuta);
+    if (match.hasMatch() && match.captured(2).count(u'0') != match.captured(2).size()) {
+        Duvod = QStringLiteral("lhůta \"%1\" není celý počet měsíců").arg(cChybneRadky::Zacatek(lhuta));
+        return false;
+    }
+    const double months = match.hasMatch() ? match.captured(1).toDouble() : 0;
+    // A type is inspected at least monthly.
+    if (months > kNejdelsiLhuta) {
         Duvod = QStringLiteral("lhůta %1 měsíců je delší než %2 měsíců (%3 let)").arg(lhuta).arg(kNejdelsiLhuta).arg(kNejdelsiLhuta / 12);
         return false;
     }

@@ -29,7 +29,8 @@ QString PravidlaNazev(enmPravidlaRozdeleni Pravidla)
 // Notes the settlement for each set of rules that no stored settlement was made by yet.
 void ZapisPravidla(const std::shared_ptr<cConnection>& connection, int ID)
 {
-    for (const enmPravidlaRozdeleni pravidla : {kvrPravidlaRozdeleni_Zbytek, kvrPravidlaRozdeleni_Soucasne}) {
+    for (const enmPravidlaRozdeleni pravidla :
+         {kvrPravidlaRozdeleni_Zbytek, kvrPravidlaRozdeleni_Soucasne, kvrPravidlaRozdeleni_Odecty}) {
         if (PrvniVyuctovaniPravidel(connection, pravidla) != 0)
             continue;
         EntityCheck::Require(connection->Execute(QStringLiteral("INSERT INTO ParametryKVR (UserID, ValueName, ValueType, "
@@ -59,7 +60,8 @@ int PrvniVyuctovaniPravidel(const std::shared_ptr<cConnection>& Connection, enmP
 enmPravidlaRozdeleni PravidlaVyuctovani(const std::shared_ptr<cConnection>& Connection, int ID)
 {
     enmPravidlaRozdeleni pravidla = kvrPravidlaRozdeleni_Puvodni;
-    for (const enmPravidlaRozdeleni dalsi : {kvrPravidlaRozdeleni_Zbytek, kvrPravidlaRozdeleni_Soucasne}) {
+    for (const enmPravidlaRozdeleni dalsi :
+         {kvrPravidlaRozdeleni_Zbytek, kvrPravidlaRozdeleni_Soucasne, kvrPravidlaRozdeleni_Odecty}) {
         const int prvni = PrvniVyuctovaniPravidel(Connection, dalsi);
         if (prvni == 0 || ID < prvni)
             break;

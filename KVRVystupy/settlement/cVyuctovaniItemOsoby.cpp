@@ -114,7 +114,7 @@ enmPravidlaRozdeleni cVyuctovaniItem::PravidlaRozdeleni()
 {
     // Without a connection the file's note cannot be read: held in memory only, the present rules.
     if (NewRecord() || ID() == 0 || !m_Osoby || !m_Osoby->Connection())
-        return kvrPravidlaRozdeleni_Soucasne;
+        return kvrPravidlaRozdeleni_Odecty;
     if (!m_PravidlaRozdeleni)
         m_PravidlaRozdeleni = SettlementStore::PravidlaVyuctovani(m_Osoby->Connection(), ID());
     return *m_PravidlaRozdeleni;

@@ -91,15 +91,16 @@ public:
     // quantity times it unrounded, so a run read alone costs its water times the price rounded
     // once, when that makes the item's cost (NakladyVodyBehu).
     std::unique_ptr<cVyuctovaniOsoby> RozdelOsoby_Meridla(int PocetMist,
-                                                          enmPravidlaRozdeleni Pravidla = kvrPravidlaRozdeleni_Soucasne,
+                                                          enmPravidlaRozdeleni Pravidla = kvrPravidlaRozdeleni_Odecty,
                                                           std::optional<vb::Currency> Cena = std::nullopt) const;
     // The item's water cost at the price as the sum of its runs' shares, each rounded once.
-    vb::Currency NakladyVodyBehu(int PocetMist, vb::Currency Cena) const;
+    vb::Currency NakladyVodyBehu(int PocetMist, vb::Currency Cena,
+                                 enmPravidlaRozdeleni Pravidla = kvrPravidlaRozdeleni_Odecty) const;
     // Months and coefficients paired by position: a count that differs raises. Every month
     // weighs its coefficient, one without an advance too: its share stays on its own run.
     // Cena, the price of a m²: by the present rules the runs share the area times it unrounded.
     std::unique_ptr<cVyuctovaniOsoby> RozdelOsoby_Plocha(const cVyuctovaniPomery& Pomery, int PocetMist,
-                                                         enmPravidlaRozdeleni Pravidla = kvrPravidlaRozdeleni_Soucasne,
+                                                         enmPravidlaRozdeleni Pravidla = kvrPravidlaRozdeleni_Odecty,
                                                          std::optional<vb::Currency> Cena = std::nullopt) const;
     vb::Currency NakladyPlochyBehu(const cVyuctovaniPomery& Pomery, int PocetMist, vb::Currency Cena) const;
     // The price of the item's m²: its own, else the settlement's cost by the items' area to four
@@ -108,7 +109,7 @@ public:
     // The charged months' costs per run; by the older rules the item's cost by months when the
     // months do not add up to it.
     std::unique_ptr<cVyuctovaniOsoby> RozdelOsoby_FixniRovnomerne(
-        int PocetMist, enmPravidlaRozdeleni Pravidla = kvrPravidlaRozdeleni_Soucasne) const;
+        int PocetMist, enmPravidlaRozdeleni Pravidla = kvrPravidlaRozdeleni_Odecty) const;
     // Hot water's parts: prices per m² of chargeable area, per m³ of hot water and per m³ of the
     // water itself; or the parts' amounts.
     struct SlozkyTeplaVoda {
@@ -118,10 +119,11 @@ public:
     };
     // Ceny: the prices of the measured parts; used as Cena by the meters.
     std::unique_ptr<cVyuctovaniOsoby> RozdelOsobyTeplaVoda(int PocetMist,
-                                                           enmPravidlaRozdeleni Pravidla = kvrPravidlaRozdeleni_Soucasne,
+                                                           enmPravidlaRozdeleni Pravidla = kvrPravidlaRozdeleni_Odecty,
                                                            std::optional<SlozkyTeplaVoda> Ceny = std::nullopt) const;
     // The item's parts at the prices as the sums of its runs' shares, each rounded once.
-    SlozkyTeplaVoda NakladyTeplaVodaBehu(int PocetMist, const SlozkyTeplaVoda& Ceny) const;
+    SlozkyTeplaVoda NakladyTeplaVodaBehu(int PocetMist, const SlozkyTeplaVoda& Ceny,
+                                         enmPravidlaRozdeleni Pravidla = kvrPravidlaRozdeleni_Odecty) const;
     // The settlement's prices of the parts; none when no hot water was measured.
     static std::optional<SlozkyTeplaVoda> CenyTeplaVody(const cVyuctovaniItem& Vyuctovani);
     // The months keep the costs they have.

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -165,20 +166,31 @@ struct RozdelVoda {
     {
         return row.Najemce() == 0 && row.Prumerny_pocet_osob() == 0.0f && !Precteny(row);
     }
+    // Whether the months hold all of the item's water: the readings shared over their months.
+    bool VodaMesicu(float vodaPolozky) const
+    {
+        return W != 0.0f && std::abs(double(W) - double(vodaPolozky)) < 0.001;
+    }
     // The runs' bases: by water where the run's months measured some (or, for meters, were
     // read) and not all of the item's; else by persons where there are any; else by months.
-    // By the present rules an empty spell takes nothing when other runs were read.
+    // By the present rules an empty spell takes nothing when other runs were read; where the
+    // months hold all of the item's water (its readings shared over them) every run goes by its
+    // own, so each pays his water times the price and nothing is estimated.
     std::vector<RozdelBeh> Behy(const QList<RozdelRow>& rows, float vodaPolozky, float osobyPolozky,
                                 enmPravidlaRozdeleni pravidla) const
     {
-        const bool cteno = pravidla >= kvrPravidlaRozdeleni_Soucasne
+        const bool soucasne = pravidla >= kvrPravidlaRozdeleni_Soucasne;
+        const bool cteno = soucasne
             && std::any_of(rows.begin(), rows.end(), [this](const RozdelRow& row) { return Precteny(*row); });
+        const bool mesicne = pravidla >= kvrPravidlaRozdeleni_Odecty && VodaMesicu(vodaPolozky);
         std::vector<RozdelBeh> behy;
         for (const RozdelRow& row : rows) {
             const float w = row->Mnozstvi_vody();
             const float p = row->Prumerny_pocet_osob();
             RozdelZaklad zaklad = RozdelZaklad::Mesice;
-            if (cteno && Prazdny(*row))
+            if (mesicne)
+                zaklad = RozdelZaklad::Voda;
+            else if (cteno && Prazdny(*row))
                 zaklad = RozdelZaklad::Nic;
             else if ((w != 0.0f || (Odecty && row->ProvedenOdecet())) && W != w && vodaPolozky != 0.0f)
                 zaklad = RozdelZaklad::Voda;
@@ -469,9 +481,10 @@ cVyuctovaniPolozkyItem::RozdelOsoby_Meridla(int PocetMist, enmPravidlaRozdeleni 
     return RozdelVysledek(RozdelMeridla(*this, RozdelDec::of(Naklady_voda()), PocetMist, Pravidla));
 }
 
-vb::Currency cVyuctovaniPolozkyItem::NakladyVodyBehu(int PocetMist, vb::Currency Cena) const
+vb::Currency cVyuctovaniPolozkyItem::NakladyVodyBehu(int PocetMist, vb::Currency Cena, enmPravidlaRozdeleni Pravidla) const
 {
-    return RozdelSoucet(RozdelMeridla(*this, RozdelMerenoKrat(*this, Cena), PocetMist, kvrPravidlaRozdeleni_Soucasne));
+    return RozdelSoucet(
+        RozdelMeridla(*this, RozdelMerenoKrat(*this, Cena), PocetMist, std::max(Pravidla, kvrPravidlaRozdeleni_Soucasne)));
 }
 
 std::unique_ptr<cVyuctovaniOsoby> cVyuctovaniPolozkyItem::RozdelOsobyTeplaVoda(int PocetMist, enmPravidlaRozdeleni Pravidla,
@@ -489,11 +502,11 @@ std::unique_ptr<cVyuctovaniOsoby> cVyuctovaniPolozkyItem::RozdelOsobyTeplaVoda(i
     return RozdelVysledek(RozdelTeplaVoda(*this, castky, PocetMist, Pravidla));
 }
 
-cVyuctovaniPolozkyItem::SlozkyTeplaVoda cVyuctovaniPolozkyItem::NakladyTeplaVodaBehu(int PocetMist,
-                                                                                    const SlozkyTeplaVoda& Ceny) const
+cVyuctovaniPolozkyItem::SlozkyTeplaVoda cVyuctovaniPolozkyItem::NakladyTeplaVodaBehu(int PocetMist, const SlozkyTeplaVoda& Ceny,
+                                                                                    enmPravidlaRozdeleni Pravidla) const
 {
-    return RozdelSouctyTeplaVoda(
-        RozdelTeplaVoda(*this, RozdelTeplaVodaKrat(*this, Ceny), PocetMist, kvrPravidlaRozdeleni_Soucasne));
+    return RozdelSouctyTeplaVoda(RozdelTeplaVoda(*this, RozdelTeplaVodaKrat(*this, Ceny), PocetMist,
+                                                 std::max(Pravidla, kvrPravidlaRozdeleni_Soucasne)));
 }
 
 std::optional<cVyuctovaniPolozkyItem::SlozkyTeplaVoda> cVyuctovaniPolozkyItem::CenyTeplaVody(const cVyuctovaniItem& Vyuctovani)

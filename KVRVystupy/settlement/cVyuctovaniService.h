@@ -5,6 +5,7 @@
 // It changes the settlement's objects in memory only; the caller saves them.
 #include "KVRVystupy/settlement/enmVyuctovani.h"
 #include "KVRZaklad/core/entity/EntityEvent.h"
+#include "KVRZaklad/costs/cMeridlaHodnoty.h"
 
 #include <QString>
 #include <functional>
@@ -74,8 +75,10 @@ private:
     bool NactiPrumernyPocetOsob();
     // Inputs.
     bool NactiMeridla();
-    void NactiMeridlaPolozky(const PolozkaPtr& Polozka, const cMeridlaPasportu& Davka, QString& Jednotka);
-    void NactiMeridloObdobi(cVyuctovaniPolozkyItem& Item, cMeridlaItem& Meridlo, QString& Jednotka);
+    // Presahujici gathers the meters' readings that reach past the period, to be named.
+    void NactiMeridlaPolozky(const PolozkaPtr& Polozka, const cMeridlaPasportu& Davka, QString& Jednotka,
+                             QStringList& Presahujici);
+    void NactiMeridloObdobi(cVyuctovaniPolozkyItem& Item, cMeridlaItem& Meridlo, const cMeridlaHodnoty::KonceNajmu& Konce);
     bool NactiRozmeryPodlahy(bool PlochyTUV);
     void SectiPlochyTUV();
     bool NactiProchyTUV();

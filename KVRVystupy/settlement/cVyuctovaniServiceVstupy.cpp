@@ -15,7 +15,9 @@
 #include "KVRZaklad/passports/cPasportItems.h"
 #include "platform/core/jet/JetTypes.h"
 #include "platform/core/jet/SqlLiteral.h"
+#include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbRound.h"
 #include "platform/core/vb/VbVariant.h"
 #include "platform/core/vberror/VbError.h"
 
@@ -55,14 +57,15 @@ void VstupyChybiRadek()
                       QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
 }
 
-void VstupyPridejZaznam(cVyuctovaniPolozkyItem& Item, const cMeridlaItem& Meridlo, const QString& Obdobi, float Spotreba)
+void VstupyPridejZaznam(cVyuctovaniPolozkyItem& Item, const cMeridlaItem& Meridlo, const QString& Obdobi, float Pocatecni,
+                        float Konecny, float Spotreba)
 {
     auto zaznam = std::make_shared<cVyuctovaniMeridlaItem>();
     zaznam->setVyrobni_cislo(Meridlo.VyrobniCislo());
     zaznam->setPopis(Meridlo.Popis());
     zaznam->setObdobi(Obdobi);
-    zaznam->setPocatecni_stav(Meridlo.Hodnoty()->Obdobi_Pocatecni_stav());
-    zaznam->setKonecny_stav(Meridlo.Hodnoty()->Obdobi_Konecny_stav());
+    zaznam->setPocatecni_stav(Pocatecni);
+    zaznam->setKonecny_stav(Konecny);
     zaznam->setSpotreba(Spotreba);
     Item.Meridla().Add(zaznam, zaznam->Key());
 }
@@ -92,6 +95,39 @@ bool VstupyZaObdobi(const cMeridlaItem& Meridlo)
     return Meridlo.MetodaOdectu() == kvrMeridlaMetodaOdectu_Obdobi;
 }
 
+// One record of the meter per run of months with one tenant that used or read something, named
+// by the run's last month: each tenant's letter lists his own span. A meter that gave none is
+// listed once for the whole period.
+void VstupyZaznamyBehu(cVyuctovaniPolozkyItem& Item, const cMeridlaItem& Meridlo, const cMeridlaHodnoty::Mesice& Mesice)
+{
+    const auto& months = Item.Obdobi().Items();
+    bool zapsano = false;
+    for (qsizetype i = 0; i < months.size();) {
+        const auto first = cVyuctovaniPolozkyObdobi::Typed(months.at(i));
+        double spotreba = 0;
+        bool odecet = false;
+        qsizetype j = i;
+        for (; j < months.size() && cVyuctovaniPolozkyObdobi::Typed(months.at(j))->Najemce() == first->Najemce(); ++j) {
+            const cMeridlaHodnoty::Mesic mesic = Mesice.value(cVyuctovaniPolozkyObdobi::Typed(months.at(j))->Obdobi());
+            spotreba += double(mesic.Spotreba);
+            odecet = odecet || mesic.Odecet;
+        }
+        const auto last = cVyuctovaniPolozkyObdobi::Typed(months.at(j - 1));
+        const float mnozstvi = float(vb::RoundHalfEven(spotreba, 4));
+        if (mnozstvi != 0.0f || odecet) {
+            const float pocatecni = VstupyZaObdobi(Meridlo) ? 0.0f : Mesice.value(first->Obdobi()).Pocatecni;
+            const float konecny = VstupyZaObdobi(Meridlo) ? mnozstvi : Mesice.value(last->Obdobi()).Konecny;
+            VstupyPridejZaznam(Item, Meridlo, last->Obdobi(), pocatecni, konecny, mnozstvi);
+            zapsano = true;
+        }
+        i = j;
+    }
+    if (!zapsano) {
+        const float stav = Mesice.isEmpty() ? 0.0f : Mesice.first().Pocatecni;
+        VstupyPridejZaznam(Item, Meridlo, QString(), stav, VstupyZaObdobi(Meridlo) ? 0.0f : stav, 0.0f);
+    }
+}
+
 } // namespace
 
 bool cVyuctovaniService::NactiMeridla()
@@ -106,9 +142,10 @@ bool cVyuctovaniService::NactiMeridla()
         for (const auto& item : items)
             pasporty << item->Pasport();
         const cMeridlaPasportu davka(m_Meridla->Connection(), pasporty, m_Meridla->Urceni());
+        QStringList presahujici;
         for (const auto& item : items) {
             QString jednotka;
-            NactiMeridlaPolozky(item, davka, jednotka);
+            NactiMeridlaPolozky(item, davka, jednotka, presahujici);
             item->setMerna_jednotka(jednotka);
             if (m_Vyuctovani->Merna_jednotka().isEmpty())
                 m_Vyuctovani->setMerna_jednotka(jednotka);
@@ -118,64 +155,66 @@ bool cVyuctovaniService::NactiMeridla()
         for (const auto& item : items)
             celkem = SettlementDecimal::RoundSingle(celkem + item->Mnozstvi_vody(), 3);
         m_Vyuctovani->setPomerove_namery(celkem);
+        if (!presahujici.isEmpty())
+            prompt::msgBox(QStringLiteral("Odečty těchto měřidel jsou za období, které přesahuje období vyúčtování, a nejsou "
+                                          "ve vyúčtování započteny:\n%1\n\nZadejte odečty za období uvnitř období "
+                                          "vyúčtování, nebo upravte období vyúčtování.")
+                               .arg(presahujici.join(u'\n')),
+                           prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Vyúčtování"));
         return true;
     });
     modVystupy::ErrObject()->Clear();
     return read;
 }
 
-void cVyuctovaniService::NactiMeridlaPolozky(const PolozkaPtr& Polozka, const cMeridlaPasportu& Davka, QString& Jednotka)
+void cVyuctovaniService::NactiMeridlaPolozky(const PolozkaPtr& Polozka, const cMeridlaPasportu& Davka, QString& Jednotka,
+                                             QStringList& Presahujici)
 {
     cVyuctovaniPolozkyItem& Item = *Polozka;
     Item.setMereno(QVariant(0.0f));
     if (!Davka.Nacteno())
         return;
-    const QList<std::shared_ptr<cMeridlaItem>> meridla = Davka.Meridla(Item.Pasport());
     const QString od = m_Vyuctovani->ObdobiOd();
     const QString do_ = m_Vyuctovani->ObdobiDo();
-    if (Item.Zmena_najemce()) {
-        // Month by month for the register meters; a meter read per period has one value for the
-        // whole period and is read once below.
-        const cMeridlaHodnoty::KonceNajmu konce = VstupyKonceNajmu(Item);
+    const cMeridlaHodnoty::KonceNajmu konce = VstupyKonceNajmu(Item);
+    const auto uzel = m_Pasporty->Item(QStringLiteral("ID") + QString::number(Item.Pasport()));
+    const QString jednotka = uzel ? vb::CStr(vb::Nz(uzel->Pasport()->Caption(), QString())) : QString();
+    for (const auto& meridlo : Davka.Meridla(Item.Pasport())) {
+        const auto hodnoty = meridlo->Hodnoty();
+        if (!hodnoty->HaveConnection())
+            hodnoty->setConnection(m_Meridla->Connection());
+        for (const QString& obdobi : hodnoty->Presahujici(od, do_))
+            Presahujici << QStringLiteral("%1: %2 %3 (%4)").arg(jednotka, meridlo->Popis(), meridlo->VyrobniCislo(), obdobi);
+        VstupyJednotka(Jednotka, *meridlo);
+        if (!Item.Zmena_najemce()) {
+            NactiMeridloObdobi(Item, *meridlo, konce);
+            continue;
+        }
+        // Month by month: each month's share to its tenant, one record per tenant's span.
+        const cMeridlaHodnoty::Mesice mesice = hodnoty->SpotrebaMesicu(od, do_, konce);
         for (const auto& entry : Item.Obdobi().Items()) {
             const auto month = cVyuctovaniPolozkyObdobi::Typed(entry);
-            for (const auto& meridlo : meridla) {
-                if (VstupyZaObdobi(*meridlo))
-                    continue;
-                const auto hodnoty = meridlo->Hodnoty();
-                if (!hodnoty->HaveConnection())
-                    hodnoty->setConnection(m_Meridla->Connection());
-                bool bylOdecet = false;
-                const float spotreba = hodnoty->HodnotaObdobi(od, do_, bylOdecet, month->Obdobi(), konce);
-                month->setProvedenOdecet(bylOdecet);
-                month->setMnozstvi_vody(month->Mnozstvi_vody() + spotreba);
-                Item.setMnozstvi_vody(Item.Mnozstvi_vody() + spotreba);
-                month->setMereno(month->Mereno() + spotreba);
-                Item.setMereno(QVariant(spotreba + vb::CSng(Item.Mereno())));
-                VstupyJednotka(Jednotka, *meridlo);
-                if (spotreba != 0.0f || bylOdecet)
-                    VstupyPridejZaznam(Item, *meridlo, month->Obdobi(), spotreba);
-            }
+            const cMeridlaHodnoty::Mesic mesic = mesice.value(month->Obdobi());
+            month->setProvedenOdecet(month->ProvedenOdecet() || mesic.Odecet);
+            month->setMnozstvi_vody(month->Mnozstvi_vody() + mesic.Spotreba);
+            month->setMereno(month->Mereno() + mesic.Spotreba);
+            Item.setMnozstvi_vody(Item.Mnozstvi_vody() + mesic.Spotreba);
+            Item.setMereno(QVariant(mesic.Spotreba + vb::CSng(Item.Mereno())));
         }
-    }
-    const bool celeObdobi = !Item.Zmena_najemce() || Item.Mnozstvi_vody() == 0.0f;
-    for (const auto& meridlo : meridla) {
-        if (celeObdobi || (Item.Zmena_najemce() && VstupyZaObdobi(*meridlo)))
-            NactiMeridloObdobi(Item, *meridlo, Jednotka);
+        VstupyZaznamyBehu(Item, *meridlo, mesice);
     }
     ItemChange.Raise(Polozka);
 }
 
-void cVyuctovaniService::NactiMeridloObdobi(cVyuctovaniPolozkyItem& Item, cMeridlaItem& Meridlo, QString& Jednotka)
+void cVyuctovaniService::NactiMeridloObdobi(cVyuctovaniPolozkyItem& Item, cMeridlaItem& Meridlo,
+                                            const cMeridlaHodnoty::KonceNajmu& Konce)
 {
     const auto hodnoty = Meridlo.Hodnoty();
-    hodnoty->setConnection(m_Meridla->Connection());
     bool bylOdecet = false;
-    const float spotreba = hodnoty->HodnotaObdobi(m_Vyuctovani->ObdobiOd(), m_Vyuctovani->ObdobiDo(), bylOdecet);
+    const float spotreba = hodnoty->HodnotaObdobi(m_Vyuctovani->ObdobiOd(), m_Vyuctovani->ObdobiDo(), bylOdecet, QString(), Konce);
     Item.setMnozstvi_vody(Item.Mnozstvi_vody() + spotreba);
     Item.setMereno(QVariant(spotreba + vb::CSng(Item.Mereno())));
-    VstupyJednotka(Jednotka, Meridlo);
-    VstupyPridejZaznam(Item, Meridlo, QString(), spotreba);
+    VstupyPridejZaznam(Item, Meridlo, QString(), hodnoty->Obdobi_Pocatecni_stav(), hodnoty->Obdobi_Konecny_stav(), spotreba);
 }
 
 bool cVyuctovaniService::NactiRozmeryPodlahy(bool PlochyTUV)

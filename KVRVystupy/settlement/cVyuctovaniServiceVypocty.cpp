@@ -101,9 +101,11 @@ vb::Currency VypoctyNakladyMesicu(cVyuctovaniPolozkyItem& Item, const std::funct
 // The water cost of a unit: what it measured times the price, rounded once. By the present
 // rules a unit whose tenant changed costs the sum of its tenants' shares, each rounded once, so
 // that a tenant who read alone pays their water times the price.
-void VypoctyMeridla(cVyuctovaniPolozkyItem& Item, Dec mereno, vb::Currency Cena, int Zaokrouhleni, bool Behy)
+void VypoctyMeridla(cVyuctovaniPolozkyItem& Item, Dec mereno, vb::Currency Cena, int Zaokrouhleni,
+                    enmPravidlaRozdeleni Pravidla)
 {
-    Item.setNaklady(Behy && Item.Zmena_najemce() && Item.Obdobi().Count() > 1 ? Item.NakladyVodyBehu(Zaokrouhleni, Cena)
+    const bool behy = Pravidla >= kvrPravidlaRozdeleni_Soucasne;
+    Item.setNaklady(behy && Item.Zmena_najemce() && Item.Obdobi().Count() > 1 ? Item.NakladyVodyBehu(Zaokrouhleni, Cena, Pravidla)
                                                                                : Dec::Round(mereno * Dec::of(Cena), Zaokrouhleni));
     Item.setNaklady_voda(Item.Naklady());
 }
@@ -247,9 +249,9 @@ bool cVyuctovaniService::VypocetVyuctovaniOsoby()
 bool cVyuctovaniService::VypocetVyuctovaniMeridlaPomer()
 {
     return Vypocet("VypocetVyuctovaniMeridlaPomer", [&] {
-        const bool behy = m_Vyuctovani->PravidlaRozdeleni() >= kvrPravidlaRozdeleni_Soucasne;
+        const enmPravidlaRozdeleni pravidla = m_Vyuctovani->PravidlaRozdeleni();
         for (const auto& item : Polozky()) {
-            VypoctyMeridla(*item, VypoctyMereno(item->Mereno()), m_Vyuctovani->Merne_naklady_voda(), m_Zaokrouhleni, behy);
+            VypoctyMeridla(*item, VypoctyMereno(item->Mereno()), m_Vyuctovani->Merne_naklady_voda(), m_Zaokrouhleni, pravidla);
             ItemChange.Raise(item);
         }
         return true;
@@ -259,10 +261,10 @@ bool cVyuctovaniService::VypocetVyuctovaniMeridlaPomer()
 bool cVyuctovaniService::VypocetVyuctovaniMeridlaPrimo()
 {
     return Vypocet("VypocetVyuctovaniMeridlaPrimo", [&] {
-        const bool behy = m_Vyuctovani->PravidlaRozdeleni() >= kvrPravidlaRozdeleni_Soucasne;
+        const enmPravidlaRozdeleni pravidla = m_Vyuctovani->PravidlaRozdeleni();
         for (const auto& item : Polozky()) {
             if (!item->VynechatVypocet()) {
-                VypoctyMeridla(*item, Dec::ofVariant(item->Mereno()), item->NaJednotku(), m_Zaokrouhleni, behy);
+                VypoctyMeridla(*item, Dec::ofVariant(item->Mereno()), item->NaJednotku(), m_Zaokrouhleni, pravidla);
             }
             ItemChange.Raise(item);
         }
@@ -353,7 +355,8 @@ bool cVyuctovaniService::VypocetVyuctovaniTeplaVoda()
         for (const auto& item : Polozky()) {
             if (behy && item->Zmena_najemce() && item->Obdobi().Count() > 1) {
                 // The unit's parts as the sums of its tenants' shares, each rounded once.
-                const cVyuctovaniPolozkyItem::SlozkyTeplaVoda slozky = item->NakladyTeplaVodaBehu(n, *ceny);
+                const cVyuctovaniPolozkyItem::SlozkyTeplaVoda slozky =
+                    item->NakladyTeplaVodaBehu(n, *ceny, m_Vyuctovani->PravidlaRozdeleni());
                 item->setZakladni_slozka(slozky.Zakladni);
                 item->setSpotrebni_slozka(slozky.Spotrebni);
                 item->setNaklady_voda(slozky.Voda);

@@ -27,4 +27,7 @@ enum enmPravidlaRozdeleni {
     // An empty spell takes nothing measured beside read runs; the even split sums the charged
     // months only.
     kvrPravidlaRozdeleni_Soucasne = 2,
+    // The readings go to the months between them: where the months hold the unit's water every
+    // run goes by its own, nothing estimated.
+    kvrPravidlaRozdeleni_Odecty = 3,
 };

@@ -25,6 +25,7 @@ void cPlatbyExportVazby::Nacti(jet::Database& Data, const QString& Obdobi)
     while (rows->next())
         m_Propojene.insert(rows->value(0).toInt());
     EntityCheck::Require(rows->error().number == 0, rows->error());
+    m_Jednotky.Nacti(Data);
 }
 
 bool cPlatbyExportVazby::Dluzny(int Predpis) const
@@ -48,6 +49,21 @@ QString cPlatbyExportVazby::Rozdelena()
 {
     return QStringLiteral("Platba je rozdělena na více předpisů nájemného a k jednomu předpisu ji zaúčtovat nelze. "
                           "Platba nebude exportována !");
+}
+
+QString cPlatbyExportVazby::BezPredpisu(bool ZadnyPredpis, const QString& ObdobiText)
+{
+    return (ZadnyPredpis ? QStringLiteral("Plátce nemá za období %1 žádný předpis nájemného.")
+                         : QStringLiteral("Předpisy nájemného plátce za období %1 jsou již uhrazeny, žádný nezbývá uhradit."))
+               .arg(ObdobiText)
+        + QStringLiteral(" Platba nebude exportována !");
+}
+
+QString cPlatbyExportVazby::Vyssi(vb::Currency Dluzno)
+{
+    return QStringLiteral("Platba je vyšší než dlužná částka předpisu nájemného (%1 Kč) a zaúčtovat ji celou k němu nelze. "
+                          "Platba nebude exportována !")
+        .arg(vb::Format(QVariant::fromValue(Dluzno), QStringLiteral("Standard")));
 }
 
 QString cPlatbyExportVazby::Popis(const QVariant& Datum, const QVariant& Castka, const QString& VS)

@@ -298,20 +298,19 @@ int cPrijatePlatbyExport::Run::Propoj(jet::Recordset& platba, int najemnikID)
     }
     jet::Recordset& predpisy = *m_Predpisy->innerRecordset();
     const auto column = [&](int row, const char* name) { return predpisy.value(row, predpisy.fieldIndex(QLatin1String(name))); };
-    // Only what is still owed takes the payment, as the matching has it.
-    const QList<int> predpisyPlatce = m_PredpisyPlatce.value(najemnikID);
+    // Only what is still owed takes the payment, and of its unit, as the matching has it.
+    const QList<int> jednotky = m_Vazby.Jednotky(PlatbyExportLong(PlatbyExportRead(platba, QStringLiteral("PasportID"))),
+                                                 PlatbyExportText(PlatbyExportRead(platba, QStringLiteral("VS"))));
+    QList<int> predpisyPlatce;
+    for (int row : m_PredpisyPlatce.value(najemnikID))
+        if (cJednotkySymbolu::Patri(jednotky, PlatbyExportLong(column(row, "Pasport"))))
+            predpisyPlatce << row;
     QList<int> kandidati;
     for (int row : predpisyPlatce)
         if (m_Vazby.Dluzny(PlatbyExportLong(column(row, "ID"))))
             kandidati << row;
     if (kandidati.isEmpty()) {
-        Chyba(platbaID, 1,
-              (predpisyPlatce.isEmpty()
-                   ? QStringLiteral("Plátce nemá za období %1 žádný předpis nájemného.")
-                   : QStringLiteral("Předpisy nájemného plátce za období %1 jsou již uhrazeny, žádný nezbývá uhradit."))
-                      .arg(Obdobi())
-                  + QStringLiteral(" Platba nebude exportována !"),
-              true);
+        Chyba(platbaID, 1, cPlatbyExportVazby::BezPredpisu(predpisyPlatce.isEmpty(), Obdobi()), true);
         return 0;
     }
     int predpisID = 0;
@@ -329,6 +328,11 @@ int cPrijatePlatbyExport::Run::Propoj(jet::Recordset& platba, int najemnikID)
         if (!vybrany)
             return 0;
         predpisID = *vybrany;
+    }
+    // More than is due stays for the clerk, as the matching leaves it.
+    if (!m_Vazby.Pojme(predpisID, vb::CCur(vb::Nz(PlatbyExportRead(platba, QStringLiteral("Castka")), 0)))) {
+        Chyba(platbaID, 1, cPlatbyExportVazby::Vyssi(m_Vazby.KUhrade(predpisID)), true);
+        return 0;
     }
     return predpisID;
 }

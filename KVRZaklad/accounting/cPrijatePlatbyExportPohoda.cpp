@@ -11,6 +11,7 @@
 #include "platform/core/jet/Statement.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/stringitems/modStringItems.h"
+#include "platform/core/reports/ReportFormat.h"
 #include "platform/core/vb/VbFormat.h"
 #include "platform/core/vberror/VbError.h"
 
@@ -29,6 +30,7 @@ struct PlatbaExportRow {
     QVariant Datum;
     QVariant Castka;
     QString VS;
+    int PasportID = 0;
 };
 
 struct PlatbaExportPredpis {
@@ -90,6 +92,8 @@ struct cPrijatePlatbyExportPohoda::Beh {
 
     void NactiPohodu(jet::Database& Db);
     void ExportujPlatbu(const PlatbaExportRow& Platba);
+    // Tells why the payment is left out, naming it as the clerk finds it.
+    void Problem(const PlatbaExportRow& Platba, int ErrNo, const QString& Text, bool Box);
     std::optional<Vazba> PredpisPlatby(const PlatbaExportRow& Platba, const pohoda::Platce& Platce);
     void Zauctuj(const PlatbaExportRow& Platba, const Vazba& Predpis, const pohoda::Firma& Firma, const PlatbaExportFaktura& Faktura,
                  const QString& VS);
@@ -149,14 +153,14 @@ namespace {
 void NactiPlatbyExport(jet::Database& data, const QString& obdobi, bool onlyNew, QList<PlatbaExportRow>& platby)
 {
     auto rows = PlatbaExportQuery(data,
-                                  QStringLiteral("SELECT ID, NajemnikID, PredpisID, Datum, Castka, VS FROM PrijatePlatby WHERE "
+                                  QStringLiteral("SELECT ID, NajemnikID, PredpisID, Datum, Castka, VS, PasportID FROM PrijatePlatby WHERE "
                                                  "ImportSIPO = True AND ")
                                       + (onlyNew ? QStringLiteral("ExportZelor = False AND ") : QString())
                                       + QStringLiteral("Obdobi = ? ORDER BY Datum, ID;"),
                                   {obdobi});
     while (rows->next())
         platby << PlatbaExportRow{rows->value(0).toInt(), rows->value(1).toInt(), rows->value(2).toInt(), rows->value(3),
-                                  rows->value(4), rows->value(5).toString()};
+                                  rows->value(4), rows->value(5).toString(), rows->value(6).toInt()};
     PlatbaExportEnd(*rows);
 }
 
@@ -255,7 +259,7 @@ void cPrijatePlatbyExportPohoda::Beh::ExportujPlatbu(const PlatbaExportRow& Plat
                                   .arg(vb::Format(Platba.Datum, QStringLiteral("Short Date")),
                                        vb::Format(QVariant::fromValue(PlatbaExportKc(Platba.Castka)), QStringLiteral("Standard")));
         // The true reason: a payment without any payer is not one whose payer left the register.
-        Export.Problem(Platba.ID, kBezPlatce,
+        Problem(Platba, kBezPlatce,
                        (Platba.NajemnikID == 0 ? QStringLiteral("Platba nemá plátce.") : QStringLiteral("Plátce platby není v evidenci osob."))
                            + QStringLiteral(" Platba nebude exportována !"),
                        false);
@@ -266,7 +270,7 @@ void cPrijatePlatbyExportPohoda::Beh::ExportujPlatbu(const PlatbaExportRow& Plat
         return;
     const auto index = PredpisPodleID.constFind(predpis->Predpis);
     if (index == PredpisPodleID.constEnd()) {
-        Export.Problem(Platba.ID, kPredpisNenalezen, QStringLiteral("Předpis nájemného nenalezen. Platba nebude exportována !"), true);
+        Problem(Platba, kPredpisNenalezen, QStringLiteral("Předpis nájemného nenalezen. Platba nebude exportována !"), true);
         return;
     }
     const pohoda::Firma firma = Adresar.Zajisti(*Pohoda, *platce);
@@ -276,7 +280,7 @@ void cPrijatePlatbyExportPohoda::Beh::ExportujPlatbu(const PlatbaExportRow& Plat
         return;
     const auto faktura = Faktury.constFind(vs);
     if (faktura == Faktury.constEnd())
-        Export.Problem(Platba.ID, kFakturaNenalezena, QStringLiteral("Nebyl nalezen předpis v účetnictví !"), false);
+        Problem(Platba, kFakturaNenalezena, QStringLiteral("Nebyl nalezen předpis v účetnictví !"), false);
     else
         Zauctuj(Platba, *predpis, firma, *faktura, vs);
 }
@@ -290,27 +294,43 @@ std::optional<cPrijatePlatbyExportPohoda::Beh::Vazba> cPrijatePlatbyExportPohoda
     if (Platba.PredpisID != 0)
         return Vazba{Platba.PredpisID, false, 0};
     const auto vynechat = [&](int errNo, const QString& text) -> std::optional<Vazba> {
-        Export.Problem(Platba.ID, errNo, text, true);
+        Problem(Platba, errNo, text, true);
         return std::nullopt;
     };
     // Shared among prescriptions by the matching: its links stand, a single tie would be another.
     if (Vazby.Propojena(Platba.ID))
         return vynechat(kPredpisNenalezen, cPlatbyExportVazby::Rozdelena());
     QList<Kandidat> kandidati;
+    bool predepsano = false;
+    const QList<int> jednotky = Vazby.Jednotky(Platba.PasportID, Platba.VS);
     for (const PlatbaExportPredpis& p : std::as_const(Predpisy))
-        if (p.Najemnik == Platba.NajemnikID && Vazby.Dluzny(p.ID))
-            kandidati << Kandidat{p.Pasport, p.Celkem, p.ID, p.VS};
+        if (p.Najemnik == Platba.NajemnikID && cJednotkySymbolu::Patri(jednotky, p.Pasport)) {
+            predepsano = true;
+            if (Vazby.Dluzny(p.ID))
+                kandidati << Kandidat{p.Pasport, p.Celkem, p.ID, p.VS};
+        }
     if (kandidati.isEmpty())
-        return vynechat(kBezPredpisu,
-                        QStringLiteral("K platbě nebyl nalezen žádný odpovídající předpis nájemného ! Platba nebude exportována !"));
-    if (kandidati.size() == 1)
-        return Vazba{kandidati.first().ID, true, kandidati.first().Pasport};
-    const Vyber vyber{Platce.Nazev(), Platba.Datum, Export.m_Obdobi, Platba.Castka, kandidati};
-    const std::optional<int> chosen = Export.VyberPredpis ? Export.VyberPredpis(vyber) : std::nullopt;
-    if (Export.ProcessWindowRefres)
-        Export.ProcessWindowRefres();
-    const auto kandidat = std::find_if(kandidati.cbegin(), kandidati.cend(), [&](const Kandidat& k) { return chosen && k.ID == *chosen; });
-    return kandidat == kandidati.cend() ? Vazba{} : Vazba{kandidat->ID, true, kandidat->Pasport};
+        return vynechat(kBezPredpisu, cPlatbyExportVazby::BezPredpisu(!predepsano, reports::ReportFormat::periodText(Export.m_Obdobi)));
+    auto kandidat = kandidati.cbegin();
+    if (kandidati.size() > 1) {
+        const Vyber vyber{Platce.Nazev(), Platba.Datum, Export.m_Obdobi, Platba.Castka, kandidati};
+        const std::optional<int> chosen = Export.VyberPredpis ? Export.VyberPredpis(vyber) : std::nullopt;
+        if (Export.ProcessWindowRefres)
+            Export.ProcessWindowRefres();
+        kandidat = std::find_if(kandidati.cbegin(), kandidati.cend(), [&](const Kandidat& k) { return chosen && k.ID == *chosen; });
+        if (kandidat == kandidati.cend())
+            return Vazba{};
+    }
+    // More than is due stays for the clerk, as the matching leaves it.
+    if (!Vazby.Pojme(kandidat->ID, PlatbaExportKc(Platba.Castka)))
+        return vynechat(kBezPredpisu, cPlatbyExportVazby::Vyssi(Vazby.KUhrade(kandidat->ID)));
+    return Vazba{kandidat->ID, true, kandidat->Pasport};
+}
+
+void cPrijatePlatbyExportPohoda::Beh::Problem(const PlatbaExportRow& Platba, int ErrNo, const QString& Text, bool Box)
+{
+    Export.Problem(Platba.ID, ErrNo,
+                   cPlatbyExportVazby::Popis(Platba.Datum, Platba.Castka, Platba.VS) + QStringLiteral(":\n") + Text, Box);
 }
 
 // The internal document, its journal row and the settlement of the invoice, with the

@@ -1,6 +1,8 @@
 #include "KVRZaklad/billing/cNovePredpisy.h"
 
 #include "KVRZaklad/core/CeskyPocet.h"
+#include "KVRZaklad/core/entity/EntityRows.h"
+#include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/passports/cPasportBytu.h"
 #include "KVRZaklad/passports/cPasportJednotekPreload.h"
@@ -9,6 +11,7 @@
 #include "KVRZaklad/prescriptions/cPredpisy.h"
 #include "KVRZaklad/prescriptions/cPredpisyItem.h"
 #include "KVRZaklad/rent/cPredpisyPreload.h"
+#include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"
 #include "KVRdata/access/cReadScope.h"
 #include "KVRdata/access/cWriteScope.h"
@@ -145,6 +148,25 @@ QDate cNovePredpisy::Navrh(const QDate& Dnes) const
     cPredpisy archiv;
     archiv.setConnection(m_Connection);
     return NavrhObdobi(archiv.NejnovejsiObdobi(kTypPredpisuBehu), Dnes);
+}
+
+qint32 cNovePredpisy::UcetBehu() const
+{
+    qint32 ucet = 0;
+    modMain::Trap(QStringLiteral("KVRZaklad.cNovePredpisy.UcetBehu"), false, [&] {
+        cADODBRecordset rs;
+        EntityRows::Open(rs, m_Connection,
+                         QStringLiteral("SELECT q.BankovniUcet FROM Predpisy AS q WHERE q.ID = (SELECT Max(p.ID) FROM Predpisy AS p "
+                                        "WHERE p.TypPredpisu = %1 AND Nz(p.BankovniUcet, 0) <> 0 AND p.Obdobi = (SELECT "
+                                        "Max(o.Obdobi) FROM Predpisy AS o WHERE o.TypPredpisu = %1) AND p.BankovniUcet Not In "
+                                        "(SELECT s.BankovniUcet FROM Pasporty AS s WHERE Nz(s.BankovniUcet, 0) <> 0));")
+                             .arg(kTypPredpisuBehu),
+                         adoOpenForwardOnly, adoLockReadOnly);
+        ucet = rs.isEOF() ? 0 : EntityRows::Long(rs, QStringLiteral("BankovniUcet"));
+        rs.CloseMe();
+        return true;
+    });
+    return ucet;
 }
 
 QDate cNovePredpisy::Splatnost(int Rok, int Mesic, int Den)

@@ -45,6 +45,10 @@ public:
     void setConnection(std::shared_ptr<cConnection> value) { m_Connection = std::move(value); }
     // NavrhObdobi after the runs stored in the data file.
     QDate Navrh(const QDate& Dnes) const;
+    // The account the latest stored run gave the units whose floor or building has none (the
+    // last made of its period's prescriptions that carries an account no passport carries); 0
+    // when none is stored.
+    qint32 UcetBehu() const;
     void setNajemnici(cNajemnici* value) { m_Najemnici = value; }
 
     // Makes and stores the prescriptions of the passports that Vybran takes (all when it is

@@ -9,6 +9,7 @@
 #include "platform/core/vb/VbRound.h"
 
 #include <algorithm>
+#include <vector>
 
 void cMeridlaHodnoty::setProtokol(int value)
 {
@@ -142,75 +143,212 @@ float cMeridlaHodnoty::HodnotaObdobi(const QString& ObdobiOd, const QString& Obd
                                     const QString& ObdobiPolozky, const KonceNajmu& Konce)
 {
     return modMain::Trap(QStringLiteral("cMeridlaHodnoty.HodnotaObdobi"), 0.0f, [&] {
-        if (Count() == 0)
-            LoadData(0, 0);
         BylOdecet = false;
-        float start = 0;
-        float end = 0;
-        float result = 0;
-        if (m_MetodaOdectu == kvrMeridlaMetodaOdectu_Kumulovane) {
-            result = Kumulovane(ObdobiOd, ObdobiDo, BylOdecet, ObdobiPolozky, Konce, start, end);
-        } else if (m_MetodaOdectu == kvrMeridlaMetodaOdectu_Obdobi) {
-            result = std::max(0.0f, ZaObdobi(ObdobiOd, ObdobiDo));
-            end = result;
+        m_ObdobiPocatecni = 0;
+        m_ObdobiKonecny = 0;
+        const Rozpis rozpis = Rozepis(ObdobiOd, ObdobiDo, Konce);
+        if (!ObdobiPolozky.isEmpty()) {
+            const Mesic mesic = rozpis.PoMesicich.value(ObdobiPolozky);
+            BylOdecet = mesic.Odecet;
+            m_ObdobiPocatecni = mesic.Pocatecni;
+            m_ObdobiKonecny = mesic.Konecny;
+            return mesic.Spotreba;
         }
-        m_ObdobiPocatecni = start;
-        m_ObdobiKonecny = end;
-        return result;
+        BylOdecet = rozpis.Odecet;
+        m_ObdobiPocatecni = rozpis.Pocatecni;
+        m_ObdobiKonecny = rozpis.Konecny;
+        return float(vb::RoundHalfEven(rozpis.Celkem, 3));
     });
+}
+
+cMeridlaHodnoty::Mesice cMeridlaHodnoty::SpotrebaMesicu(const QString& ObdobiOd, const QString& ObdobiDo,
+                                                        const KonceNajmu& Konce)
+{
+    return modMain::Trap(QStringLiteral("cMeridlaHodnoty.SpotrebaMesicu"), Mesice(),
+                         [&] { return Rozepis(ObdobiOd, ObdobiDo, Konce).PoMesicich; });
+}
+
+cMeridlaHodnoty::Rozpis cMeridlaHodnoty::Rozepis(const QString& ObdobiOd, const QString& ObdobiDo, const KonceNajmu& Konce)
+{
+    if (Count() == 0)
+        LoadData(0, 0);
+    if (m_MetodaOdectu == kvrMeridlaMetodaOdectu_Kumulovane)
+        return Kumulovane(ObdobiOd, ObdobiDo, Konce);
+    if (m_MetodaOdectu == kvrMeridlaMetodaOdectu_Obdobi)
+        return ZaObdobi(ObdobiOd, ObdobiDo);
+    return {};
 }
 
 namespace {
 
+QDate MesicDatum(const QString& obdobi)
+{
+    return QDate::fromString(obdobi + QStringLiteral("01"), QStringLiteral("yyyyMMdd"));
+}
+
+// The months "RRRRMM" from..to; none when either is not a month.
+QStringList MesiceObdobi(const QString& from, const QString& to)
+{
+    QStringList months;
+    const QDate last = MesicDatum(to);
+    for (QDate d = MesicDatum(from); d.isValid() && last.isValid() && d <= last; d = d.addMonths(1))
+        months << d.toString(QStringLiteral("yyyyMM"));
+    return months;
+}
+
+QString MesicDalsi(const QString& obdobi)
+{
+    const QDate d = MesicDatum(obdobi);
+    return d.isValid() ? d.addMonths(1).toString(QStringLiteral("yyyyMM")) : QString();
+}
+
+// `value` in equal parts over `months`, each to four places and adding up to it; the register
+// state at each month's end goes from `from` to `to` alike.
+void RozdelMesicum(QMap<QString, double>& podily, QMap<QString, double>& stavy, const QStringList& months, double value,
+                   double from, double to)
+{
+    const qsizetype n = months.size();
+    double before = 0;
+    for (qsizetype k = 1; k <= n; ++k) {
+        const double upTo = vb::RoundHalfEven(value * double(k) / double(n), 4);
+        podily[months.at(k - 1)] += upTo - before;
+        before = upTo;
+        stavy[months.at(k - 1)] = k == n ? to : vb::RoundHalfEven(from + (to - from) * double(k) / double(n), 4);
+    }
+}
+
 // The period a reading counts for: the leaver's last month when it was taken on the last day of
-// a tenancy that ended within a later month, else its own.
-QString ObdobiOdectu(const cMeridlaHodnotyItem& item, const cMeridlaHodnoty::KonceNajmu& Konce)
+// a tenancy that ended within a later month, else its own. A leaver's month before the period
+// is none of the period's: the reading then counts for its first month.
+QString ObdobiOdectu(const cMeridlaHodnotyItem& item, const cMeridlaHodnoty::KonceNajmu& Konce, const QString& first)
 {
     const QString obdobi = item.OdecetObdobi();
     if (Konce.isEmpty() || vb::isNullOrEmpty(item.Odecet()) || !vb::IsDate(item.Odecet()))
         return obdobi;
     const auto konec = Konce.constFind(vb::CDate(item.Odecet()).date());
-    return konec != Konce.cend() && *konec < obdobi ? *konec : obdobi;
+    if (konec == Konce.cend())
+        return obdobi;
+    const QString mesic = *konec < obdobi ? *konec : obdobi;
+    return mesic < first ? first : mesic;
 }
 
 } // namespace
 
-// A month starts at the last reading of an earlier month. A whole period starts at its last
-// reading up to and including its first month: the reading that opens the period (taken in
-// its first month) is its start, so the months before that reading belong to the year before.
-// A meter fitted within the period or month starts at its initial reading, not at 0: the
-// register stood at its initial state when it was fitted.
-float cMeridlaHodnoty::Kumulovane(const QString& ObdobiOd, const QString& ObdobiDo, bool& BylOdecet,
-                                  const QString& ObdobiPolozky, const KonceNajmu& Konce, float& start,
-                                  float& end) const
+// The period starts at the meter's last reading of a month before it (the reading that closed
+// the period before), for every unit alike; a meter without one starts at its initial reading
+// (fitted within the period: the register stood at its initial state), else at its first one.
+// What runs between two readings goes to the months after the earlier one up to the later one's
+// in equal parts (to the later one's month when both are of one month); readings inside the
+// period only split the consumption. A register reset gives no negative consumption.
+cMeridlaHodnoty::Rozpis cMeridlaHodnoty::Kumulovane(const QString& ObdobiOd, const QString& ObdobiDo,
+                                                    const KonceNajmu& Konce) const
 {
-    const bool month = !ObdobiPolozky.isEmpty();
-    const QString first = month ? ObdobiPolozky : ObdobiOd;
-    const QString last = month ? ObdobiPolozky : ObdobiDo;
+    const QStringList months = MesiceObdobi(ObdobiOd, ObdobiDo);
+    Rozpis rozpis;
+    for (const QString& month : months)
+        rozpis.PoMesicich.insert(month, {});
+    struct Stav {
+        QString Obdobi;
+        double Hodnota;
+    };
+    std::vector<Stav> stavy;
+    std::optional<size_t> otevreni;
+    std::optional<size_t> pocatecni;
+    std::optional<size_t> prvni;
     for (const ItemPtr& held : Items()) {
         const TypedPtr item = Typed(held);
-        const QString obdobi = ObdobiOdectu(*item, Konce);
-        const bool osazen = item->PrvniHodnota() && obdobi <= last;
-        if (osazen || (month ? obdobi < first : obdobi <= first))
-            start = item->Hodnota();
-        if (obdobi <= last)
-            end = item->Hodnota();
-        if (obdobi >= first && obdobi <= last)
-            BylOdecet = true;
+        const QString obdobi = ObdobiOdectu(*item, Konce, ObdobiOd);
+        if (obdobi > ObdobiDo)
+            continue;
+        stavy.push_back({obdobi, double(item->Hodnota())});
+        if (obdobi < ObdobiOd)
+            otevreni = stavy.size() - 1;
+        else if (!prvni)
+            prvni = stavy.size() - 1;
+        if (obdobi >= ObdobiOd && item->PrvniHodnota() && !pocatecni)
+            pocatecni = stavy.size() - 1;
+        if (obdobi >= ObdobiOd) {
+            rozpis.Odecet = true;
+            rozpis.PoMesicich[obdobi].Odecet = true;
+        }
     }
-    const float difference = end - start;
-    const float rounded = float(vb::RoundHalfEven(double(difference), 3));
-    return std::max(0.0f, rounded);
+    if (!otevreni)
+        otevreni = pocatecni ? pocatecni : prvni;
+    if (!otevreni)
+        return rozpis;
+    QMap<QString, double> podily;
+    QMap<QString, double> konce;
+    const Stav* a = &stavy.at(*otevreni);
+    rozpis.Pocatecni = rozpis.Konecny = float(a->Hodnota);
+    for (size_t j = 0; j < stavy.size(); ++j) {
+        const Stav& b = stavy.at(j);
+        if (j == *otevreni || b.Obdobi < ObdobiOd)
+            continue;
+        const QString from = std::max(MesicDalsi(a->Obdobi), ObdobiOd);
+        QStringList mezi = MesiceObdobi(from, b.Obdobi);
+        if (mezi.isEmpty())
+            mezi << b.Obdobi;
+        const double rozdil = std::max(0.0, vb::RoundHalfEven(b.Hodnota - a->Hodnota, 3));
+        RozdelMesicum(podily, konce, mezi, rozdil, a->Hodnota, b.Hodnota);
+        rozpis.Celkem += rozdil;
+        rozpis.Konecny = float(b.Hodnota);
+        a = &b;
+    }
+    double stav = rozpis.Pocatecni;
+    for (auto it = rozpis.PoMesicich.begin(); it != rozpis.PoMesicich.end(); ++it) {
+        it->Pocatecni = float(stav);
+        stav = konce.value(it.key(), stav);
+        it->Konecny = float(stav);
+        it->Spotreba = float(vb::RoundHalfEven(podily.value(it.key()), 4));
+    }
+    return rozpis;
 }
 
-// The value of the last reading that covers the whole period asked.
-float cMeridlaHodnoty::ZaObdobi(const QString& ObdobiOd, const QString& ObdobiDo) const
+// The readings whose own periods lie within the period asked, each shared over its months.
+cMeridlaHodnoty::Rozpis cMeridlaHodnoty::ZaObdobi(const QString& ObdobiOd, const QString& ObdobiDo) const
 {
-    float result = 0;
+    Rozpis rozpis;
+    const QStringList months = MesiceObdobi(ObdobiOd, ObdobiDo);
+    for (const QString& month : months)
+        rozpis.PoMesicich.insert(month, {});
+    QMap<QString, double> podily;
+    QMap<QString, double> stavy;
     for (const ItemPtr& held : Items()) {
         const TypedPtr item = Typed(held);
-        if (item->ObdobiOd() <= ObdobiOd && item->ObdobiDo() >= ObdobiDo)
-            result = item->Hodnota();
+        if (item->ObdobiOd().isEmpty() || item->ObdobiOd() < ObdobiOd || item->ObdobiDo() > ObdobiDo)
+            continue;
+        const QStringList svoje = MesiceObdobi(item->ObdobiOd(), item->ObdobiDo());
+        if (svoje.isEmpty())
+            continue;
+        RozdelMesicum(podily, stavy, svoje, double(item->Hodnota()), 0, 0);
+        rozpis.Celkem += double(item->Hodnota());
+        rozpis.PoMesicich[svoje.last()].Odecet = true;
     }
-    return result;
+    rozpis.Celkem = std::max(0.0, rozpis.Celkem);
+    rozpis.Konecny = float(vb::RoundHalfEven(rozpis.Celkem, 3));
+    for (auto it = rozpis.PoMesicich.begin(); it != rozpis.PoMesicich.end(); ++it) {
+        it->Spotreba = float(vb::RoundHalfEven(podily.value(it.key()), 4));
+        it->Konecny = it->Spotreba;
+    }
+    return rozpis;
+}
+
+QStringList cMeridlaHodnoty::Presahujici(const QString& ObdobiOd, const QString& ObdobiDo)
+{
+    QStringList periods;
+    if (m_MetodaOdectu != kvrMeridlaMetodaOdectu_Obdobi)
+        return periods;
+    if (Count() == 0)
+        LoadData(0, 0);
+    const auto text = [](const QString& obdobi) { return obdobi.left(4) + u'/' + obdobi.mid(4); };
+    for (const ItemPtr& held : Items()) {
+        const TypedPtr item = Typed(held);
+        const QString od = item->ObdobiOd();
+        const QString doKdy = item->ObdobiDo();
+        if (od.isEmpty() || doKdy.isEmpty() || od > ObdobiDo || doKdy < ObdobiOd)
+            continue;
+        if (od < ObdobiOd || doKdy > ObdobiDo)
+            periods << text(od) + QStringLiteral(" – ") + text(doKdy);
+    }
+    return periods;
 }

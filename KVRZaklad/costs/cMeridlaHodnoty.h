@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QMap>
+#include <QStringList>
 
 #include <optional>
 
@@ -51,13 +52,32 @@ public:
     // The last days of tenancies that ended within a month their successor took, each with the
     // leaver's last month: a register reading taken on such a day counts for that month, not
     // for the later one it was used for, so that it closes the leaver's consumption and the
-    // successor's begins from it.
+    // successor's begins from it. A leaver whose last month is before the period holds none of
+    // it: his reading then counts for the period's first month, the successor's.
     using KonceNajmu = QMap<QDate, QString>;
+    // What one month of a period holds of the meter: its share of the consumption, the register
+    // states around it and whether a reading was taken in it.
+    struct Mesic {
+        float Spotreba = 0;
+        float Pocatecni = 0;
+        float Konecny = 0;
+        bool Odecet = false;
+    };
+    // By the month "RRRRMM".
+    using Mesice = QMap<QString, Mesic>;
     // Consumption of the periods ObdobiOd..ObdobiDo, or of the month ObdobiPolozky when given;
-    // BylOdecet tells whether a reading falls in it. Never below 0. A meter fitted within them
-    // counts from its initial reading.
+    // BylOdecet tells whether a reading falls in it. Never below 0. A register meter counts from
+    // its last reading of a month before ObdobiOd, else from its initial reading, else from its
+    // first one; what runs between two readings is shared over the months between them in equal
+    // parts. A meter read per period adds the readings whose periods lie within, each shared
+    // over its own months.
     float HodnotaObdobi(const QString& ObdobiOd, const QString& ObdobiDo, bool& BylOdecet,
                         const QString& ObdobiPolozky = QString(), const KonceNajmu& Konce = {});
+    // Every month of ObdobiOd..ObdobiDo by the same rules; the months add up to the period.
+    Mesice SpotrebaMesicu(const QString& ObdobiOd, const QString& ObdobiDo, const KonceNajmu& Konce = {});
+    // The periods ("RRRR/MM – RRRR/MM") of the readings of a meter read per period that reach
+    // past ObdobiOd..ObdobiDo: they are not counted in it.
+    QStringList Presahujici(const QString& ObdobiOd, const QString& ObdobiDo);
     float Obdobi_Pocatecni_stav() const { return m_ObdobiPocatecni; }
     float Obdobi_Konecny_stav() const { return m_ObdobiKonecny; }
 
@@ -67,9 +87,17 @@ protected:
 
 private:
     void Reload();
-    float Kumulovane(const QString& ObdobiOd, const QString& ObdobiDo, bool& BylOdecet, const QString& ObdobiPolozky,
-                     const KonceNajmu& Konce, float& start, float& end) const;
-    float ZaObdobi(const QString& ObdobiOd, const QString& ObdobiDo) const;
+    // The months of a period with the period's start, end and consumption.
+    struct Rozpis {
+        Mesice PoMesicich;
+        float Pocatecni = 0;
+        float Konecny = 0;
+        bool Odecet = false;
+        double Celkem = 0;
+    };
+    Rozpis Rozepis(const QString& ObdobiOd, const QString& ObdobiDo, const KonceNajmu& Konce);
+    Rozpis Kumulovane(const QString& ObdobiOd, const QString& ObdobiDo, const KonceNajmu& Konce) const;
+    Rozpis ZaObdobi(const QString& ObdobiOd, const QString& ObdobiDo) const;
     bool StoreInitial(float hodnota, const QVariant& datum);
 
     // The value of the initial reading held; false when there is none.

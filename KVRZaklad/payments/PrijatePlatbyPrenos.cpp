@@ -7,6 +7,7 @@
 #include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/core/bulk/BulkDatabase.h"
 #include "KVRZaklad/payments/PlatbaMeze.h"
+#include "KVRZaklad/payments/cNulovePlatby.h"
 #include "KVRdata/access/cConnection.h"
 #include "platform/core/codepage/CodePage.h"
 #include "platform/core/codepage/CzechTextCodePage.h"
@@ -242,6 +243,13 @@ Header ReadHeader(const QString& text, const QList<Column>& table)
                                       std::pair{header.Castka, "Castka"}})
         if (index < 0)
             Refuse(1, QStringLiteral("záhlaví nemá sloupec %1.").arg(QLatin1String(name)));
+    // The export writes every column of the table: a payment read without one would be stored
+    // without what the file's own data file held there.
+    for (const Column& column : table)
+        if (!seen.contains(column.Name))
+            Refuse(1, QStringLiteral("záhlaví nemá sloupec %1, který export úhrad zapisuje; soubor je neúplný nebo "
+                                     "pochází z jiného programu.")
+                          .arg(column.Name));
     return header;
 }
 
@@ -401,6 +409,8 @@ QList<Line> ReadRows(const QStringList& lines, const Header& header)
         Row row;
         for (int c = 0; c < fields.size(); ++c)
             row.append(Parse(fields[c], header.Columns[c], number));
+        if (const int id = IndexOf(header.Columns, QStringLiteral("ID")); id >= 0 && row[id].toLongLong() < 0)
+            Refuse(number, QStringLiteral("ID %1 je záporné; číslo platby je kladné.").arg(fields[id]));
         // Stored as the program makes its GUIDs: a lower-case one would not pass its own check.
         row[header.RowGUID] = fields[header.RowGUID].toUpper();
         CheckPayment(row, fields, header, number);
@@ -585,6 +595,12 @@ PrijatePlatbyPrenos::Pocty PrijatePlatbyPrenos::Nacti(const QString& FileName) c
     const Header header = ReadHeader(lines.front(), TableColumns(database));
     const QList<Line> rows = ReadRows(lines, header);
     CheckLinks(database, rows, header);
+    cNulovePlatby nulove;
+    for (const Line& line : rows)
+        if (line.Values[header.Castka].value<vb::Currency>().isZero())
+            nulove.Pridej(line.Number, QStringLiteral("platba z %1, RowGUID %2").arg(line.Fields[header.Datum], line.Fields[header.RowGUID]));
+    if (!nulove.Ulozit(FileName, QStringLiteral("Import úhrad")))
+        RefuseFile(QStringLiteral("Soubor %1 nebyl načten, žádná platba nebyla uložena.").arg(QDir::toNativeSeparators(FileName)));
 
     QStringList names;
     QStringList sets;

@@ -21,11 +21,12 @@ public:
     // number) and the payments are then inserted or overwritten by RowGUID (stored in upper case,
     // as the program writes it) in one transaction. Lines may end with CR LF, LF or CR.
     // Each field is read by the type of its column in this data file; a header declaring another
-    // type or lacking the date or amount, and a file saved in Unicode or another code page than windows-1250,
+    // type or lacking a column of the table, a line with a negative ID, and a file saved in Unicode or another code page than windows-1250,
     // are refused whole, so is a line whose date or amount is missing or none a payment can
     // have (see PlatbaMeze).
     // Payments that already have links in this data file are left as they are; a payment given
-    // twice in the file is stored once, and refused when its lines differ. A refused file is told
+    // twice in the file is stored once, and refused when its lines differ. Payments of 0,00 Kč are
+    // named to the clerk first, and the file is read only when the clerk keeps them. A refused file is told
     // as such; a failure of the data file as the engine's error.
     struct Pocty {
         int Precteno = 0;    // payments in the file

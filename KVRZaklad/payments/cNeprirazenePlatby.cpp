@@ -130,6 +130,12 @@ QString cNeprirazenePlatby::Upozorneni(const QList<Platce>& Platci, const QStrin
         .arg(Kde, Seznam(Platci));
 }
 
+QString cNeprirazenePlatby::VDopisu(const Platce& Platce, const QString& Kde)
+{
+    return QStringLiteral("Platby nepřiřazené k předpisům nejsou %1 započteny: %2 %3 Kč.")
+        .arg(Kde, PocetPlateb(Platce.Pocet), vb::Format(QVariant::fromValue(Platce.Castka), QStringLiteral("Standard")));
+}
+
 QString cNeprirazenePlatby::Upozorneni(const std::shared_ptr<cConnection>& Connection, const QSet<int>& Najemnici,
                                       const QString& Kde, const QDate& Od, const QDate& Do)
 {

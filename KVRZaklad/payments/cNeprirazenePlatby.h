@@ -36,6 +36,8 @@ public:
     static QString PocetPlateb(int Pocet);
     // The notice of a list that leaves them out ("v přehledu", "v upomínkách"); empty for none.
     static QString Upozorneni(const QList<Platce>& Platci, const QString& Kde);
+    // The notice of a letter to the payer ("ve vyúčtování"): his payments not counted in it.
+    static QString VDopisu(const Platce& Platce, const QString& Kde);
     // The notice of a list of the payers named, of their payments dated from Od up to Do; empty
     // for none (and when the payments cannot be read).
     static QString Upozorneni(const std::shared_ptr<cConnection>& Connection, const QSet<int>& Najemnici, const QString& Kde,

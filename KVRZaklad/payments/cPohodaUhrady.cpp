@@ -52,24 +52,41 @@ QString PohodaObjekt(const cPrijatePlatby& Platby, int Pasport)
 // Of the candidates by symbol without the payer's key, those of the payer the symbol gives on
 // the payment's day (the unit's tenant then, or the next one of a unit standing empty), who
 // with his unit goes with the payment when none of them is his; a former tenant's debt, or the
-// unit alone, is left to the clerk.
+// unit alone, is left to the clerk, and so are all of them where several units carrying the
+// symbol are rented that day.
 QList<cPrijatePlatby::PredpisPtr> PohodaPredpisyNajemce(const cPrijatePlatby& Platby, const QList<cPrijatePlatby::PredpisPtr>& Predpisy,
                                                        cPohodaUhradyItem& Item)
 {
     if (!Item.IoID().isEmpty())
         return Predpisy;
     const cPrijatePlatby::Platce platce = Platby.VyberPlatce(Predpisy, Item.VarSymH(), Item.DatumU());
+    if (!platce.Sporne.isEmpty())
+        return Predpisy;
     QList<cPrijatePlatby::PredpisPtr> najemce;
     for (const auto& predpis : Predpisy)
         if (platce.NajemnikID != 0 && predpis->Najemnik() == platce.NajemnikID)
             najemce << predpis;
-    if (najemce.isEmpty()) {
-        Item.setNajemnikID(platce.NajemnikID);
-        Item.setPasportID(platce.Pasport);
-        if (platce.Pasport != 0)
-            Item.setObjekt(PohodaObjekt(Platby, platce.Pasport));
-    }
+    // Kept for a payment stored without a prescription chosen among several.
+    Item.setNajemnikID(platce.NajemnikID);
+    Item.setPasportID(platce.Pasport);
+    if (najemce.isEmpty() && platce.Pasport != 0)
+        Item.setObjekt(PohodaObjekt(Platby, platce.Pasport));
     return najemce;
+}
+
+// The unit every candidate of the payer names; 0 when they name none or several.
+int PohodaJednotka(const cPohodaUhradyItem& Item, int Najemnik)
+{
+    int jednotka = 0;
+    for (const auto& item : Item.Predpisy().Items()) {
+        const auto& predpis = static_cast<const cPredpisyItem&>(*item);
+        if (predpis.Najemnik() != Najemnik)
+            continue;
+        if (jednotka != 0 && predpis.Pasport() != jednotka)
+            return 0;
+        jednotka = predpis.Pasport();
+    }
+    return jednotka;
 }
 
 } // namespace
@@ -323,13 +340,17 @@ bool cPohodaUhrady::Zapis(int& Zapsano)
                 link->setUhrada(item->KcU());
                 link->setPoznamka(item->Pozn());
                 platba->PredpisyPlatby()->Add(link, link->Key());
-            } else if (!item->IoID().isEmpty()) {
-                if (!najemnici)
-                    najemnici = Najemnici();
-                platba->setNajemnikID(najemnici->value(item->IoID().toUpper(), 0));
             } else {
-                platba->setNajemnikID(item->NajemnikID());
-                platba->setPasportID(item->PasportID());
+                // Without a choice among several: the payer of the key, else the symbol's on the
+                // day, with his unit.
+                int najemnik = item->NajemnikID();
+                if (!item->IoID().isEmpty()) {
+                    if (!najemnici)
+                        najemnici = Najemnici();
+                    najemnik = najemnici->value(item->IoID().toUpper(), 0);
+                }
+                platba->setNajemnikID(najemnik);
+                platba->setPasportID(item->PasportID() != 0 || najemnik == 0 ? item->PasportID() : PohodaJednotka(*item, najemnik));
             }
             platba->setDatum(item->DatumU());
             platba->setObdobi(item->Obdobi());

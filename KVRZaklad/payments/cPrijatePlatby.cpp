@@ -2,6 +2,7 @@
 
 #include "KVRZaklad/core/bulk/BulkDatabase.h"
 #include "KVRZaklad/core/bulk/BulkStatement.h"
+#include "KVRZaklad/core/cJednotkySymbolu.h"
 #include "KVRZaklad/core/cUtils.h"
 #include "KVRZaklad/core/entity/EntityCheck.h"
 #include "KVRZaklad/core/entity/EntityRows.h"
@@ -85,6 +86,7 @@ struct cPrijatePlatby::Received {
     QString Obdobi;
     vb::Currency Castka;
     QString VS;
+    int Pasport = 0;
 };
 
 // What one matching run gathers before it writes: the prescriptions still due by payer (each
@@ -92,6 +94,7 @@ struct cPrijatePlatby::Received {
 // payment left unlinked.
 struct cPrijatePlatby::Run {
     QHash<int, QList<Due>> DueByPayer;
+    cJednotkySymbolu Units;
     QList<Received> Unlinked;
     struct Vazba {
         int Predpis;
@@ -342,6 +345,7 @@ bool cPrijatePlatby::NactiNeprirazenePlatby()
             cWriteScope scope(Connection());
             EntityCheck::Require(scope.IsOpen(), Connection()->CallError());
             ReadDue(run);
+            run.Units.Nacti(database);
             ReadUnlinked(run);
             InitProgress.Raise(int(run.Unlinked.size()));
             for (const Received& payment : run.Unlinked) {
@@ -367,8 +371,9 @@ bool cPrijatePlatby::NactiNeprirazenePlatby()
 void cPrijatePlatby::ReadDue(Run& run) const
 {
     jet::Database& database = BulkDatabase::Of(Connection());
+    // A credit or a paid prescription takes no payment.
     auto due = database.query(QStringLiteral("SELECT ID, Najemnik, Obdobi, Pasport, VS, KUhrade FROM Predpisy "
-                                             "WHERE (Predpisy.KUhrade <> 0) ORDER BY Predpisy.Obdobi, Predpisy.ID;"),
+                                             "WHERE (Predpisy.KUhrade > 0) ORDER BY Predpisy.Obdobi, Predpisy.ID;"),
                               jet::Dialect::Ado);
     EntityCheck::Require(due != nullptr, database.lastError());
     while (due->next()) {
@@ -383,7 +388,7 @@ void cPrijatePlatby::ReadUnlinked(Run& run) const
 {
     jet::Database& database = BulkDatabase::Of(Connection());
     auto rows = database.query(QStringLiteral("SELECT PrijatePlatby.ID, PrijatePlatby.NajemnikID, PrijatePlatby.Obdobi, "
-                                              "PrijatePlatby.Castka, PrijatePlatby.VS ")
+                                              "PrijatePlatby.Castka, PrijatePlatby.VS, PrijatePlatby.PasportID ")
                                    + QLatin1String(kNeprirazeneFrom) + QLatin1String(kNeprirazeneWhere),
                                jet::Dialect::Ado);
     EntityCheck::Require(rows != nullptr, database.lastError());
@@ -392,7 +397,7 @@ void cPrijatePlatby::ReadUnlinked(Run& run) const
         const QVariant vs = rows->value(4);
         run.Unlinked.append({rows->value(0).toInt(), vb::Nz(rows->value(1), 0).toInt(),
                              obdobi.isNull() ? QString() : obdobi.toString(), vb::CCur(vb::Nz(rows->value(3), 0)),
-                             vs.isNull() ? QString() : vs.toString()});
+                             vs.isNull() ? QString() : vs.toString(), vb::Nz(rows->value(5), 0).toInt()});
     }
     EntityCheck::Require(!rows->error(), rows->error());
 }
@@ -402,10 +407,13 @@ enmPredpisJoinStates cPrijatePlatby::Match(Run& run, const Received& payment)
     const int payer = payment.Najemnik;
     if (payer == 0)
         return kvrPrijatePlatbyJoin_NeniNajemce;
+    // A payment of a unit, named or by the symbol a unit carries, pays only that unit's.
+    const QList<int> units = run.Units.Jednotky(payment.Pasport, payment.VS);
     QList<Due*> candidates;
     const QString& obdobi = payment.Obdobi;
     for (Due& due : run.DueByPayer[payer])
-        if (!due.KUhrade.isZero() && (obdobi.isEmpty() || due.Obdobi == obdobi))
+        if (due.KUhrade > vb::Currency() && (obdobi.isEmpty() || due.Obdobi == obdobi)
+            && cJednotkySymbolu::Patri(units, due.Pasport))
             candidates.append(&due);
     const vb::Currency amount = payment.Castka;
     if (candidates.size() == 1) {
@@ -429,9 +437,10 @@ enmPredpisJoinStates cPrijatePlatby::Match(Run& run, const Received& payment)
 void cPrijatePlatby::Link(Run& run, const Received& payment, Due& prescription)
 {
     run.Links.append({prescription.ID, payment.ID, payment.Castka});
-    // A payment with its own variable symbol keeps it.
+    // A payment with its own variable symbol keeps it, and one with its unit keeps the unit.
     const bool newVS = payment.VS.isEmpty();
-    run.Payments.append({payment.ID, prescription.ID, prescription.Pasport, newVS ? prescription.VS : payment.VS, newVS});
+    run.Payments.append({payment.ID, prescription.ID, payment.Pasport != 0 ? payment.Pasport : prescription.Pasport,
+                         newVS ? prescription.VS : payment.VS, newVS});
     prescription.KUhrade = prescription.KUhrade - payment.Castka;
     prescription.Changed = true;
 }

@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QSet>
+#include <QStringList>
 #include <memory>
 #include <utility>
 
@@ -34,6 +35,9 @@ public:
         int Nastupce = 0;
         QString NastupceNazev;
         QDate NastupceOd;
+        // Several units that carry the symbol were rented on the payment's date: each as
+        // "byt č. 29 (Svobodová Eva)"; no payer or unit is proposed then.
+        QStringList Sporne;
     };
     cPrijatePlatby();
 
@@ -65,7 +69,9 @@ public:
     // Sets the reason of the payment under Key and tells ItemChanged.
     void ChangeState(const QString& Key, enmPredpisJoinStates State);
     // Links every unlinked payment to one prescription of its payer and period where the rules
-    // find one, and holds the rest with their reason. All or nothing: what is due and unlinked
+    // find one, and holds the rest with their reason. Only what is due (more than 0) takes a
+    // payment; a payment with a unit, or with a symbol a unit carries, only that unit's, and it
+    // keeps its unit. All or nothing: what is due and unlinked
     // is read, and the links, the payments' prescription and the amounts still due are written,
     // in one transaction that holds the file's write lock from its start.
     bool NactiNeprirazenePlatby();
@@ -104,6 +110,10 @@ public:
     // prescribed, else the unit alone. Without a date: the payer of the oldest prescription, else
     // its unit alone, else the person, else a tenant of the unit.
     Platce VyberPlatce(const QList<PredpisPtr>& Dluzne, const QString& VS, const QDate& Datum) const;
+    // The symbol the prescriptions of a payment under VS are listed by, with Najemnik its payer
+    // (0: none): none where VS is his own symbol that no unit carries (his prescriptions carry
+    // his units' symbols), else VS.
+    QString SymbolPredpisu(const QString& VS, int Najemnik) const;
     // Of Pasporty in their order, the first unit rented on the day and who rents it: the tenancy
     // begun by then and not ended before; {0, 0} when none is (or after a failure, said).
     std::pair<int, int> NajemceKeDni(const QList<int>& Pasporty, const QDate& Datum) const;

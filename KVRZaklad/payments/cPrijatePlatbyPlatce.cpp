@@ -5,6 +5,7 @@
 #include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/core/bulk/BulkDatabase.h"
 #include "KVRZaklad/core/CeskyPocet.h"
+#include "KVRZaklad/passports/cSymbolJednotky.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/vb/VbFormat.h"
@@ -97,29 +98,16 @@ struct PlatceVolba {
 // The flats and spaces that carry the symbol.
 QList<int> PlatceNesouci(jet::Database& database, const QString& VS)
 {
-    QList<int> nesouci;
-    for (const auto& [tabulka, typ] : {std::pair{QStringLiteral("PasportyByty"), 2}, std::pair{QStringLiteral("PasportyProstory"), 3}})
-        for (const QVariant& id : PlatceSloupec(database,
-                                                QStringLiteral("SELECT Pasporty.ID FROM Pasporty INNER JOIN %1 ON Pasporty.PasportSource "
-                                                               "= %1.ID WHERE Pasporty.PasportType = %2 AND %1.VariabilniSymbol = ? "
-                                                               "ORDER BY Pasporty.ID;")
-                                                    .arg(tabulka)
-                                                    .arg(typ),
-                                                {VS}))
-            nesouci << id.toInt();
-    return nesouci;
+    return cSymbolJednotky::Nositele(database, VS);
 }
 
-// The units the symbol's prescriptions name, then those that carry it.
+// The units that carry the symbol, then the others its prescriptions name.
 QList<int> PlatceJednotky(const QList<PredpisPtr>& Dluzne, const QList<int>& Nesouci)
 {
-    QList<int> jednotky;
+    QList<int> jednotky = Nesouci;
     for (const PredpisPtr& predpis : Dluzne)
         if (predpis->Pasport() != 0 && !jednotky.contains(predpis->Pasport()))
             jednotky << predpis->Pasport();
-    for (const int id : Nesouci)
-        if (!jednotky.contains(id))
-            jednotky << id;
     return jednotky;
 }
 
@@ -133,10 +121,10 @@ QList<int> PlatceDrzitele(jet::Database& database, const QString& VS)
     return drzitele;
 }
 
-// Of Pasporty in their order, the first unit rented on the day by a tenant Plati accepts, and
-// his tenancy then (the one begun latest by then and not ended before); none when none is.
-PlatceNajem PlatceNajemKeDni(jet::Database& database, const QList<int>& Pasporty, const QDate& Datum,
-                             const std::function<bool(const PlatceNajem&)>& Plati)
+// Of Pasporty in their order, each unit rented on the day by a tenant Plati accepts, with his
+// tenancy then (the one begun latest by then and not ended before).
+QList<PlatceNajem> PlatceNajmyKeDni(jet::Database& database, const QList<int>& Pasporty, const QDate& Datum,
+                                    const std::function<bool(const PlatceNajem&)>& Plati)
 {
     if (Pasporty.isEmpty())
         return {};
@@ -152,10 +140,18 @@ PlatceNajem PlatceNajemKeDni(jet::Database& database, const QList<int>& Pasporty
     while (rows->next())
         if (const int pasport = rows->value(0).toInt(); !najmy.contains(pasport))
             najmy.insert(pasport, {pasport, vb::Nz(rows->value(1), 0).toInt(), rows->value(2).toDate()});
+    QList<PlatceNajem> pronajate;
     for (const int pasport : Pasporty)
         if (const PlatceNajem najem = najmy.value(pasport); najem.Najemnik != 0 && Plati(najem))
-            return najem;
-    return {};
+            pronajate << najem;
+    return pronajate;
+}
+
+// The first of them; none when none is.
+PlatceNajem PlatceNajemKeDni(jet::Database& database, const QList<int>& Pasporty, const QDate& Datum,
+                             const std::function<bool(const PlatceNajem&)>& Plati)
+{
+    return PlatceNajmyKeDni(database, Pasporty, Datum, Plati).value(0);
 }
 
 // Of Pasporty, the tenancy that begins soonest after the day; none when none does.
@@ -231,9 +227,9 @@ bool PlatceZPredpisu(jet::Database& database, const QList<PredpisPtr>& Dluzne, c
 }
 
 // Nobody rents the symbol's units on the day: the tenant whose tenancy begins next, where it
-// begins within a month (a first rent paid ahead) or a month of it is prescribed (not one of an
-// earlier tenancy of his there); else the unit alone for the clerk to decide, never the former
-// tenant.
+// begins within a month (a first rent paid ahead) or his month there of the payment's month or
+// the next is prescribed (not one of an earlier tenancy of his there); else the unit alone for
+// the clerk to decide, never the former tenant.
 void PlatceVolneJednotky(jet::Database& database, const QList<PredpisPtr>& Dluzne, const QList<int>& Jednotky,
                          const QDate& Datum, Platce& Platce)
 {
@@ -241,8 +237,10 @@ void PlatceVolneJednotky(jet::Database& database, const QList<PredpisPtr>& Dluzn
     const bool navrzen = dalsi.Najemnik != 0
         && (dalsi.Od <= Datum.addMonths(1)
             || PlatcePrvniID(database,
-                             QStringLiteral("SELECT TOP 1 ID FROM Predpisy WHERE Pasport = ? AND Najemnik = ? AND Obdobi >= ?;"),
-                             {dalsi.Pasport, dalsi.Najemnik, dalsi.Od.toString(QStringLiteral("yyyyMM"))})
+                             QStringLiteral("SELECT TOP 1 ID FROM Predpisy WHERE Pasport = ? AND Najemnik = ? AND Obdobi >= ? "
+                                            "AND (Obdobi = ? Or Obdobi = ?);"),
+                             {dalsi.Pasport, dalsi.Najemnik, dalsi.Od.toString(QStringLiteral("yyyyMM")),
+                              Datum.toString(QStringLiteral("yyyyMM")), Datum.addMonths(1).toString(QStringLiteral("yyyyMM"))})
                    != 0);
     PlatceZPredpisu(database, Dluzne, {navrzen ? dalsi.Najemnik : 0, dalsi.Najemnik != 0 ? dalsi.Pasport : Jednotky.front(), true},
                     Platce);
@@ -252,6 +250,15 @@ void PlatceVolneJednotky(jet::Database& database, const QList<PredpisPtr>& Dluzn
     if (dalsi.Najemnik != 0)
         Platce.NastupceNazev =
             PlatcePrvni(database, QStringLiteral("SELECT Nazev FROM sqlNajemnici WHERE ID = ?;"), {dalsi.Najemnik}).toString();
+}
+
+// The units carrying the symbol rented on the day, none of them proposed: each named with its tenant.
+void PlatceSporne(jet::Database& database, const QList<PlatceNajem>& Najmy, Platce& Platce)
+{
+    for (const PlatceNajem& najem : Najmy)
+        Platce.Sporne << QStringLiteral("%1 (%2)").arg(
+            PlatcePrvni(database, QStringLiteral("SELECT Objekt FROM sqlPasporFullPath WHERE ID = ?;"), {najem.Pasport}).toString(),
+            PlatcePrvni(database, QStringLiteral("SELECT Nazev FROM sqlNajemnici WHERE ID = ?;"), {najem.Najemnik}).toString());
 }
 
 // Without the payment's date: the payer of the oldest prescription owed, else its unit alone;
@@ -322,14 +329,22 @@ cPrijatePlatby::Platce cPrijatePlatby::VyberPlatce(const QList<PredpisPtr>& Dluz
             PlatceBezData(database, Dluzne, VS, jednotky, platce);
             return true;
         }
+        // The tenant of a unit that carries the symbol pays, whoever else holds it as his own;
+        // of two such units rented that day the clerk chooses.
+        const QList<PlatceNajem> nesene = PlatceNajmyKeDni(database, nesouci, Datum, [](const PlatceNajem&) { return true; });
+        if (nesene.size() > 1) {
+            PlatceSporne(database, nesene, platce);
+            return true;
+        }
         const QList<int> drzitele = PlatceDrzitele(database, VS);
         // A person's own symbol, which no unit carries, stays his after he left the unit of his
         // prescriptions: its next tenant is no payer of it unless he owes under it or holds it too.
         const bool osobni = nesouci.isEmpty() && !drzitele.isEmpty();
-        const PlatceNajem najem = PlatceNajemKeDni(database, jednotky, Datum, [&](const PlatceNajem& n) {
+        const auto plati = [&](const PlatceNajem& n) {
             return !osobni || drzitele.contains(n.Najemnik)
                 || std::any_of(Dluzne.cbegin(), Dluzne.cend(), [&](const PredpisPtr& p) { return p->Najemnik() == n.Najemnik; });
-        });
+        };
+        const PlatceNajem najem = !nesene.isEmpty() ? nesene.front() : PlatceNajemKeDni(database, jednotky, Datum, plati);
         if (!Dluzne.isEmpty()) {
             if (najem.Najemnik != 0)
                 PlatceZPredpisu(database, Dluzne, {najem.Najemnik, najem.Pasport, true}, platce);
@@ -339,20 +354,31 @@ cPrijatePlatby::Platce cPrijatePlatby::VyberPlatce(const QList<PredpisPtr>& Dluz
                 PlatceVolneJednotky(database, Dluzne, jednotky, Datum, platce);
             return true;
         }
-        // Nothing owed: a person keeps his own symbol while he rents.
-        const QList<int> najimaji = PlatceNajimajiKeDni(database, drzitele, Datum);
-        if (!najimaji.isEmpty() && !najimaji.contains(najem.Najemnik))
-            platce.NajemnikID = najimaji.front();
-        else if (najem.Najemnik != 0)
+        // Nothing owed: the unit's tenant, else its next one; a person's own symbol that no unit
+        // carries is his, first while he rents.
+        if (najem.Najemnik != 0)
             PlatceZPredpisu(database, {}, {najem.Najemnik, najem.Pasport, true}, platce);
         else if (!jednotky.isEmpty())
             PlatceVolneJednotky(database, {}, jednotky, Datum, platce);
         else if (!drzitele.isEmpty())
-            platce.NajemnikID = drzitele.front();
+            platce.NajemnikID = PlatceNajimajiKeDni(database, drzitele, Datum).value(0, drzitele.front());
         return true;
     });
     // Half a choice proposes nobody.
     return vybran ? platce : Platce();
+}
+
+QString cPrijatePlatby::SymbolPredpisu(const QString& VS, int Najemnik) const
+{
+    if (VS.isEmpty() || Najemnik == 0)
+        return VS;
+    bool osobni = false;
+    modMain::Trap(Where(QStringLiteral("SymbolPredpisu")), false, [&] {
+        jet::Database& database = BulkDatabase::Of(Connection());
+        osobni = PlatceDrzitele(database, VS).contains(Najemnik) && PlatceNesouci(database, VS).isEmpty();
+        return true;
+    });
+    return osobni ? QString() : VS;
 }
 
 std::pair<int, int> cPrijatePlatby::NajemceKeDni(const QList<int>& Pasporty, const QDate& Datum) const
@@ -382,6 +408,10 @@ cPrijatePlatby::Platce cPrijatePlatby::VyhledejPlatce(cPredpisy& Predpisy, const
 
 QString cPrijatePlatby::UpozorneniPredchozi(const QString& VS, const Platce& Platce)
 {
+    if (!Platce.Sporne.isEmpty())
+        return QStringLiteral("Var. symbol %1 nese více jednotek pronajatých ke dni platby: %2 a %3. Nájemník není navržen, "
+                              "vyberte ho nebo předpis na záložce Nájemné.")
+            .arg(VS, Platce.Sporne.mid(0, Platce.Sporne.size() - 1).join(QStringLiteral(", ")), Platce.Sporne.last());
     const bool nastupce = Platce.Volna && Platce.Nastupce != 0;
     const bool navrzen = nastupce && Platce.NajemnikID == Platce.Nastupce;
     if (Platce.Predchozi.isEmpty() && !nastupce)

@@ -4,6 +4,7 @@
 #include "KVRZaklad/core/entity/EntityNotifier.h"
 #include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "KVRZaklad/payments/PlatbaMeze.h"
+#include "KVRZaklad/payments/cNulovePlatby.h"
 #include "KVRZaklad/payments/cPrijatePlatby.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/codepage/TextFileLines.h"
@@ -75,6 +76,37 @@ QString SipoObdobi(const QString& field)
     if (mesic < 1 || mesic > 12 || !SipoRok(field.mid(2).toInt()))
         return QString();
     return field.mid(2) + field.left(2);
+}
+
+// Every line of the Post's file ends with its line end (a DOS end mark may follow the last):
+// a file whose last line has none was cut short, in the middle of that line.
+bool SipoKonciRadkem(QFile& file)
+{
+    if (!file.seek(std::max<qint64>(0, file.size() - 4)))
+        return false;
+    QByteArray tail = file.read(4);
+    while (tail.endsWith('\x1a') || tail.endsWith(QByteArrayView("\x1a\0", 2)))
+        tail.chop(tail.endsWith('\x1a') ? 1 : 2);
+    for (const QByteArrayView end : {QByteArrayView("\n"), QByteArrayView("\r"), QByteArrayView("\n\0", 2), QByteArrayView("\r\0", 2)})
+        if (tail.endsWith(end))
+            return true;
+    return false;
+}
+
+// The number of records the accompanying file states, in the Post's form of one line of 28
+// characters (organisation, MMYYYY, the count right-aligned in 8, DDMMYYYY); -1 where it states
+// none so.
+int SipoPruvodkaPocet(const QString& path)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return -1;
+    // The organisation's blanks on the left may have been lost.
+    const QString line = QString::fromLatin1(file.readLine(256)).trimmed().rightJustified(28);
+    const QString pocet = line.mid(12, 8).trimmed();
+    const bool post = line.size() == 28 && SipoCislice(QStringView(line).mid(6, 6)) && SipoCislice(pocet)
+                      && SipoCislice(QStringView(line).mid(20, 8));
+    return post ? pocet.toInt() : -1;
 }
 
 std::optional<cPrijatePlatbySipo::Radek> SipoNeni(QString* duvod, const QString& text)
@@ -289,6 +321,14 @@ int cPrijatePlatbySipo::Importuj(cPrijatePlatby& Platby, const Platci& Najemnici
             m_Chyba = QStringLiteral("Soubor %1 nelze přečíst: %2").arg(name, file.errorString());
             return -1;
         }
+        if (obsah.Text && obsah.Chyby.isEmpty() && !obsah.Platby.isEmpty() && !SipoKonciRadkem(file)) {
+            Odmitni(QStringLiteral("Soubor %1 nebyl načten: jeho poslední řádek %2 je neúplný, končí bez konce řádku, kterým "
+                                   "končí každý řádek souboru zaplacených plateb SIPO. Soubor je zkrácený (nedokončené "
+                                   "kopírování nebo stažení); žádná platba nebyla uložena.")
+                        .arg(name)
+                        .arg(obsah.Platby.last().Cislo));
+            return -1;
+        }
     }
     if (!obsah.Text && !obsah.Chyby.Kodovani().isEmpty()) {
         Odmitni(QStringLiteral("Soubor %1 není v kódování windows-1250 ani IBM 852: %2. Soubor zaplacených plateb "
@@ -310,8 +350,28 @@ int cPrijatePlatbySipo::Importuj(cPrijatePlatby& Platby, const Platci& Najemnici
         Odmitni(QStringLiteral("Soubor %1 neobsahuje žádnou platbu. Nic nebylo uloženo.").arg(name));
         return -1;
     }
+    if (const int uvedeno = SipoPruvodkaPocet(Pruvodka(Path)); uvedeno >= 0 && uvedeno != obsah.Platby.size()) {
+        Odmitni(QStringLiteral("Soubor %1 nebyl načten: jeho průvodka %2 uvádí %3 plateb, soubor jich má %4 (%5). Soubor je "
+                               "neúplný, nebo průvodka patří k jinému souboru; žádná platba nebyla uložena.")
+                    .arg(name, QDir::toNativeSeparators(Pruvodka(Path)))
+                    .arg(uvedeno)
+                    .arg(obsah.Platby.size())
+                    .arg(uvedeno > obsah.Platby.size()
+                             ? QStringLiteral("za řádkem %1 chybí %2 řádků").arg(obsah.Platby.last().Cislo).arg(uvedeno - obsah.Platby.size())
+                             : QStringLiteral("řádky od %1 průvodka neuvádí").arg(uvedeno + 1)));
+        return -1;
+    }
     cChybneRadky opakovane;
     obsah.Platby = BezOpakovani(obsah.Platby, opakovane);
+    cNulovePlatby nulove;
+    for (const Radek& radek : std::as_const(obsah.Platby))
+        if (radek.Castka.isZero())
+            nulove.Pridej(radek.Cislo, QStringLiteral("spojové číslo %1, období %2/%3, kód %4")
+                                           .arg(radek.SpojoveCislo, radek.Obdobi.mid(4), radek.Obdobi.left(4), radek.KodSIPO));
+    if (!nulove.Ulozit(Path, QStringLiteral("SIPO 2000"))) {
+        Odmitni(QStringLiteral("Soubor %1 nebyl načten, žádná platba nebyla uložena.").arg(name));
+        return -1;
+    }
     if (!opakovane.isEmpty())
         m_Zprava = QStringLiteral("Tyto řádky souboru %1 opakují platbu předchozího řádku, platba je uložena jen jednou:\n\n%2")
                        .arg(name, opakovane.Text());

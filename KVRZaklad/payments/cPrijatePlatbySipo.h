@@ -2,7 +2,10 @@
 // The Czech Post file of paid SIPO payments ("ZA" + organisation code + "." + extension, with
 // its accompanying "PZ" file beside it): lines in fixed columns, each one paid payment, in
 // windows-1250 (a copy saved again as UTF-8 or UTF-16 is read as such). A file with a line that
-// is not a payment of this form is refused whole; a good one is stored all or nothing.
+// is not a payment of this form is refused whole, so is one cut short (its last line without its
+// line end, or fewer or more lines than its accompanying file states where that file gives the
+// count in the Post's form); a good one is stored all or nothing, its payments of 0,00 Kč only
+// when the clerk keeps them.
 #include "KVRZaklad/core/cChybneRadky.h"
 #include "platform/core/currency/Currency.h"
 

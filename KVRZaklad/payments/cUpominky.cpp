@@ -35,6 +35,12 @@ int DnyPoSplatnosti(const QDate& splatnost, const QDate& zpracovani)
     return int(days);
 }
 
+// The least per mille penalty: the minimum for each begun 30 days of delay.
+vb::Currency UpominkyMinimum(vb::Currency Minimum, int Dny)
+{
+    return Minimum * qint64(Dny / 30 + 1);
+}
+
 } // namespace
 
 // One row of the prescriptions still due, as the build reads it.
@@ -54,13 +60,12 @@ struct cUpominky::Radek {
     QList<Uhrada> Zapocteno;
 };
 
-vb::Currency cUpominky::VypoctiPenale(int Penale, float PenalePromile, vb::Currency PenaleCastka,
+vb::Currency cUpominky::VypoctiPenale(int Penale, float PenalePromile, vb::Currency PenaleMinimum, vb::Currency PenaleCastka,
                                       vb::Currency KUhrade, int Dny)
 {
     if (Penale == kvrUpominkyPenale_Promile) {
-        // At least 25 for each begun month of delay; nothing up to the due date itself, which is
-        // still in time.
-        const vb::Currency minimum = Dny <= 0 ? vb::Currency() : vb::Currency::fromRaw(25 * 10000) * qint64(Dny / 30 + 1);
+        // Nothing up to the due date itself, which is still in time.
+        const vb::Currency minimum = Dny <= 0 ? vb::Currency() : UpominkyMinimum(PenaleMinimum, Dny);
         const vb::Currency amount =
             vb::MulDiv(KUhrade, vb::Factor(PenalePromile) * qint64(Dny), 1000, 1, vb::Rounding::HalfEven);
         return std::max(amount, minimum);
@@ -70,12 +75,12 @@ vb::Currency cUpominky::VypoctiPenale(int Penale, float PenalePromile, vb::Curre
     return vb::Currency();
 }
 
-vb::Currency cUpominky::VypoctiPenale(int Penale, float PenalePromile, vb::Currency PenaleCastka, vb::Currency KUhrade,
-                                      const QDate& Splatnost, const QDate& Zpracovani, QList<Uhrada> Uhrady)
+vb::Currency cUpominky::VypoctiPenale(int Penale, float PenalePromile, vb::Currency PenaleMinimum, vb::Currency PenaleCastka,
+                                      vb::Currency KUhrade, const QDate& Splatnost, const QDate& Zpracovani, QList<Uhrada> Uhrady)
 {
     const int dny = DnyPoSplatnosti(Splatnost, Zpracovani);
     if (Penale != kvrUpominkyPenale_Promile || dny <= 0)
-        return VypoctiPenale(Penale, PenalePromile, PenaleCastka, KUhrade, dny);
+        return VypoctiPenale(Penale, PenalePromile, PenaleMinimum, PenaleCastka, KUhrade, dny);
     // What was paid by the due date was paid in time; every later payment was still owed up to
     // its day, so the amount-days are summed span by span.
     std::stable_sort(Uhrady.begin(), Uhrady.end(), [](const Uhrada& a, const Uhrada& b) { return a.Datum < b.Datum; });
@@ -94,9 +99,8 @@ vb::Currency cUpominky::VypoctiPenale(int Penale, float PenalePromile, vb::Curre
         dluh -= u.Castka;
     }
     dluhDny += std::max(dluh, vb::Currency()) * qint64(od.daysTo(Zpracovani));
-    const vb::Currency minimum = vb::Currency::fromRaw(25 * 10000) * qint64(dny / 30 + 1);
     const vb::Currency amount = vb::MulDiv(dluhDny, vb::Factor(PenalePromile), 1000, 1, vb::Rounding::HalfEven);
-    return std::max(amount, minimum);
+    return std::max(amount, UpominkyMinimum(PenaleMinimum, dny));
 }
 
 QDate cUpominky::DatumSplatnosti(const QVariant& Splatno, const QString& Obdobi)
@@ -205,7 +209,7 @@ void cUpominky::ZpracujSkupinu(QList<Radek>& Skupina, const QHash<int, QList<Uhr
             throw vb::VbError(vb::err::Overflow);
         line->setPenale(dluh->TypPredpisu == kUpominkyTypPenale
                             ? vb::Currency()
-                            : VypoctiPenale(m_Penale, m_PenalePromile, m_PenaleCastka, dluh->KUhrade, dluh->Splatnost,
+                            : VypoctiPenale(m_Penale, m_PenalePromile, m_PenaleMinimum, m_PenaleCastka, dluh->KUhrade, dluh->Splatnost,
                                             current->DatumZpracovani(), Uhrady.value(dluh->ID) + dluh->Zapocteno));
         current->Polozky()->Add(line, line->Key());
     }
@@ -298,7 +302,7 @@ bool cUpominky::SaveData(const QString& ReportKey, const QString& Nadpis, const 
     const QDateTime ted = vb::Now();
     const QDateTime cas(ted.date(), QTime(ted.time().hour(), ted.time().minute(), ted.time().second()));
     const QString text = cUpominkyBehy::TextDopisu(
-        UpominkaText, cUpominkyBehy::PodminkyPenale(m_Penale, m_PenalePromile,
+        UpominkaText, cUpominkyBehy::PodminkyPenale(m_Penale, m_PenalePromile, m_PenaleMinimum,
                                                    vb::Format(QVariant::fromValue(m_PenaleCastka), QStringLiteral("Standard"))));
     {
         // The run is stored whole or not at all, so that storing it again never doubles it.

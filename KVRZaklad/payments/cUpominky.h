@@ -3,6 +3,7 @@
 // still due, stored as one run (each reminder with its lines in one transaction), read back.
 #include "KVRZaklad/core/entity/cEntityCollection.h"
 #include "KVRZaklad/payments/cNeprirazenePlatby.h"
+#include "KVRZaklad/payments/cPoplatekZProdleni.h"
 #include "KVRZaklad/payments/cUpominkyItem.h"
 #include "KVRZaklad/payments/enmUpominky.h"
 
@@ -20,10 +21,13 @@ public:
     void setPodminkaCastka(vb::Currency value) { m_PodminkaCastka = value; }
     void setPenale(int value) { m_Penale = value; }
     void setPenalePromile(float value) { m_PenalePromile = value; }
+    // The least per mille penalty for each begun month of delay (default 25 Kč).
+    void setPenaleMinimum(vb::Currency value) { m_PenaleMinimum = value; }
     void setPenaleCastka(vb::Currency value) { m_PenaleCastka = value; }
 
-    // The penalty of an amount due `Dny` days late (negative: not due yet).
-    static vb::Currency VypoctiPenale(int Penale, float PenalePromile, vb::Currency PenaleCastka,
+    // The penalty of an amount due `Dny` days late (negative: not due yet); per mille at least
+    // PenaleMinimum for each begun month.
+    static vb::Currency VypoctiPenale(int Penale, float PenalePromile, vb::Currency PenaleMinimum, vb::Currency PenaleCastka,
                                       vb::Currency KUhrade, int Dny);
     // What lowered a prescription's debt on a day: a payment, or a credit set against it.
     struct Uhrada {
@@ -32,7 +36,7 @@ public:
     };
     // The penalty of what stays due (KUhrade) from the due date to the processing date, each span
     // between the days of the payments reckoned on what was owed in it.
-    static vb::Currency VypoctiPenale(int Penale, float PenalePromile, vb::Currency PenaleCastka,
+    static vb::Currency VypoctiPenale(int Penale, float PenalePromile, vb::Currency PenaleMinimum, vb::Currency PenaleCastka,
                                       vb::Currency KUhrade, const QDate& Splatnost, const QDate& Zpracovani,
                                       QList<Uhrada> Uhrady);
     // The due date of a prescription: Splatno, else the last day of the month two months
@@ -80,6 +84,7 @@ private:
     vb::Currency m_PodminkaCastka;
     int m_Penale = 0;
     float m_PenalePromile = 0;
+    vb::Currency m_PenaleMinimum = cPoplatekZProdleni::VychoziMinimumCastka();
     vb::Currency m_PenaleCastka;
     QList<cNeprirazenePlatby::Platce> m_Neprirazene;
 };

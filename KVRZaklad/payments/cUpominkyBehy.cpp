@@ -1,5 +1,6 @@
 #include "KVRZaklad/payments/cUpominkyBehy.h"
 
+#include "KVRZaklad/payments/cPoplatekZProdleni.h"
 #include "KVRZaklad/payments/enmUpominky.h"
 
 #include <QDateTime>
@@ -16,15 +17,15 @@ QString UpominkyCislo(float value)
 
 } // namespace
 
-QString cUpominkyBehy::PodminkyPenale(int Penale, float PenalePromile, const QString& PenaleCastka)
+QString cUpominkyBehy::PodminkyPenale(int Penale, float PenalePromile, vb::Currency PenaleMinimum, const QString& PenaleCastka)
 {
     // The least penalty's formula is kept on one line.
     if (Penale == kvrUpominkyPenale_Promile)
         return UvodPodminek()
-            + QStringLiteral("%1 ‰ dlužné částky za každý den prodlení, nejméně 25 Kč × (celá 30denní období prodlení\u00A0+\u00A01). "
+            + QStringLiteral("%1 ‰ dlužné částky za každý den prodlení, nejméně %2 Kč × (celá 30denní období prodlení\u00A0+\u00A01). "
                              "Počítá se z částky dlužné v jednotlivých dnech po splatnosti (sloupec Dní) a zaokrouhluje na desetiny "
                              "koruny.")
-                  .arg(UpominkyCislo(PenalePromile));
+                  .arg(UpominkyCislo(PenalePromile), cPoplatekZProdleni::MinimumText(PenaleMinimum));
     if (Penale == kvrUpominkyPenale_PevnaCast)
         return UvodPodminek()
             + QStringLiteral("%1 Kč za každý den prodlení, za dny po splatnosti (sloupec Dní).").arg(PenaleCastka);

@@ -73,6 +73,7 @@ void cUpominkyZadani::Nastav(cUpominky& Upominky) const
     if (Penale == kvrUpominkyPenale_Promile) {
         const auto promile = Cislo(Promile);
         Upominky.setPenalePromile(promile && *promile > 0 && *promile < 1000 ? float(*promile) : 0.0f);
+        Upominky.setPenaleMinimum(PenaleMinimum);
     } else if (Penale == kvrUpominkyPenale_PevnaCast) {
         Upominky.setPenaleCastka(ZadaniCastka(PenaleCastka));
     }

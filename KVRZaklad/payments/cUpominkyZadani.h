@@ -3,7 +3,9 @@
 // of its option groups and the typed numbers (Czech notation, "2,5"). A text that is not a
 // number is refused or corrected as the clerk leaves its box; whatever is handed on, only a
 // number (0 for anything else) reaches the penalty computation.
+#include "KVRZaklad/payments/cPoplatekZProdleni.h"
 #include "KVRZaklad/payments/enmUpominky.h"
+#include "platform/core/currency/Currency.h"
 
 #include <QString>
 #include <optional>
@@ -21,6 +23,8 @@ public:
     int Penale = kvrUpominkyPenale_Nevypocitavat;
     QString Promile = QStringLiteral("2,5");
     QString PenaleCastka = QStringLiteral("2,5");
+    // The least per mille penalty for each begun month, as the options keep it.
+    vb::Currency PenaleMinimum = cPoplatekZProdleni::VychoziMinimumCastka();
 
     // The typed text as a number; none when it is not one.
     static std::optional<double> Cislo(const QString& text);

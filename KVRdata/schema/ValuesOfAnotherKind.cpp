@@ -54,6 +54,61 @@ std::unique_ptr<jet::Statement> Query(jet::Database& db, const jet::TableInfo& t
     return row;
 }
 
+// What a column cannot hold beyond its kind: a whole number out of the type's range (a Long of
+// 4294967297, which the program would read cut to 1) or with a fraction.
+struct Fault {
+    QString where;   // SQLite's condition
+    QString what;    // with its verb
+};
+
+QList<Fault> FaultsOf(const jet::ColumnInfo& column)
+{
+    const QString quoted = jet::sql::quoteIdentifier(column.name);
+    const QString kind = KindOf(column.type);
+    QList<Fault> faults = {
+        {QStringLiteral("typeof(%1) = 'text'").arg(quoted), QStringLiteral("je místo %1 text").arg(kind)},
+        {QStringLiteral("typeof(%1) = 'blob'").arg(quoted), QStringLiteral("jsou místo %1 binární data").arg(kind)},
+    };
+    const struct {
+        jet::DataType type;
+        qint64 lowest;
+        qint64 highest;
+    } whole[] = {
+        {jet::DataType::Byte, 0, 255},
+        {jet::DataType::Integer, -32768, 32767},
+        {jet::DataType::Long, -2147483648LL, 2147483647LL},
+    };
+    for (const auto& range : whole) {
+        if (range.type != column.type)
+            continue;
+        faults << Fault{QStringLiteral("(typeof(%1) = 'integer' AND %1 NOT BETWEEN %2 AND %3)").arg(quoted).arg(range.lowest).arg(range.highest),
+                        QStringLiteral("je celé číslo mimo rozsah sloupce (%1 až %2)").arg(range.lowest).arg(range.highest)}
+               << Fault{QStringLiteral("typeof(%1) = 'real'").arg(quoted), QStringLiteral("je místo celého čísla desetinné číslo")};
+    }
+    return faults;
+}
+
+// A column whose values the file computes itself (GENERATED ALWAYS AS): the program's tables
+// have none, and what it holds is not what the program stored.
+std::optional<QStringList> GeneratedColumns(jet::Database& db, const jet::TableInfo& table, jet::Error* error)
+{
+    auto rows = db.queryNative(QStringLiteral("SELECT name FROM pragma_table_xinfo(?) WHERE hidden IN (2, 3)"), {table.name});
+    if (!rows) {
+        if (error)
+            *error = db.lastError();
+        return std::nullopt;
+    }
+    QStringList found;
+    while (rows->next())
+        found << QStringLiteral("tabulka %1 má počítaný sloupec %2, který program nevytváří").arg(table.name, rows->value(0).toString());
+    if (rows->error().number != 0) {
+        if (error)
+            *error = rows->error();
+        return std::nullopt;
+    }
+    return found;
+}
+
 } // namespace
 
 std::optional<QStringList> ValuesOfAnotherKind(jet::Database& db, jet::Error* error)
@@ -64,15 +119,22 @@ std::optional<QStringList> ValuesOfAnotherKind(jet::Database& db, jet::Error* er
         const jet::TableInfo* table = schema.table(name);
         if (!table || table->isAttached())
             continue;
+        const auto generated = GeneratedColumns(db, *table, error);
+        if (!generated)
+            return std::nullopt;
+        found << *generated;
         const QList<const jet::ColumnInfo*> checked = CheckedColumns(*table);
         if (checked.isEmpty())
             continue;
         QStringList wrong;
         QStringList sums;
+        QList<std::pair<const jet::ColumnInfo*, QString>> told;
         for (const jet::ColumnInfo* column : checked) {
-            const QString quoted = jet::sql::quoteIdentifier(column->name);
-            wrong << QStringLiteral("typeof(%1) IN ('text', 'blob')").arg(quoted);
-            sums << QStringLiteral("total(typeof(%1) = 'text'), total(typeof(%1) = 'blob')").arg(quoted);
+            for (const Fault& fault : FaultsOf(*column)) {
+                wrong << fault.where;
+                sums << QStringLiteral("total(%1)").arg(fault.where);
+                told.append({column, fault.what});
+            }
         }
         // One reading of the table for all its columns; a sound table is read no more.
         const QString where = wrong.join(QStringLiteral(" OR "));
@@ -84,18 +146,10 @@ std::optional<QStringList> ValuesOfAnotherKind(jet::Database& db, jet::Error* er
         auto row = Query(db, *table, sums.join(QStringLiteral(", ")), where, error);
         if (!row)
             return std::nullopt;
-        for (int c = 0; c < checked.size(); ++c) {
-            const struct {
-                int at;
-                const char* what;   // with its verb
-            } kinds[] = {{2 * c, "je místo %1 text"}, {2 * c + 1, "jsou místo %1 binární data"}};
-            for (const auto& kind : kinds) {
-                const qint64 count = qint64(row->value(kind.at).toDouble());
-                if (count > 0)
-                    found << QStringLiteral("ve sloupci %1 tabulky %2 %3 (záznamů: %4)")
-                                 .arg(checked[c]->name, table->name, QString::fromUtf8(kind.what).arg(KindOf(checked[c]->type)))
-                                 .arg(count);
-            }
+        for (int c = 0; c < told.size(); ++c) {
+            const qint64 count = qint64(row->value(c).toDouble());
+            if (count > 0)
+                found << QStringLiteral("ve sloupci %1 tabulky %2 %3 (záznamů: %4)").arg(told[c].first->name, table->name, told[c].second).arg(count);
         }
     }
     return found;

@@ -1,7 +1,9 @@
 #pragma once
 // Values that a column of a data file cannot hold: a text or binary data where a number, a date
-// or a yes/no value belongs. The engine keeps what it is given, and the program would read such
-// a value as 0 (an amount of a payment as nothing paid), so a file holding one is damaged.
+// or a yes/no value belongs, a whole number beyond its type's range or with a fraction, and
+// columns whose values the file computes itself. The engine keeps what it is given, and the
+// program would read such a value as another (an amount of a payment as nothing paid, a Long
+// of 4294967297 as 1), so a file holding one is damaged.
 #include "platform/core/jet/JetTypes.h"
 
 #include <QStringList>

@@ -432,6 +432,35 @@ void MeasurePersonOutputs(frmMain& main, frmNajemnici& list)
             [&] { return cNajemniciTabulka::Zapis(cNajemniciTabulka::NovySoubor(folder), *rows, nullptr); });
 }
 
+// The rows a statement reads, as a list window opens them.
+int PersonRows(frmMain& main, const QString& sql)
+{
+    cADODBRecordset rows;
+    rows.setMainConnection(main.Agenda()->DataDBConnection());
+    rows.OpenRecordset(sql, adoOpenStatic, adoLockReadOnly);
+    return rows.RecordCount();
+}
+
+// The register's objects view (a row a person and tenancy, with its house and unit), beside its
+// rows read alone (persons and tenancies, no unit named) and the data file's query of that view.
+void MeasurePersonObjects(frmMain& main, frmNajemnici& list)
+{
+    Measure("person register: objects view's rows alone (persons, tenancies)", [&] {
+        return PersonRows(main, QStringLiteral("SELECT sqlNajemnici2.*, Najemce.Pasport, Najemce.PlatiOd, Najemce.PlatiDo"
+                                               " FROM sqlNajemnici2 LEFT JOIN Najemce ON sqlNajemnici2.ID = Najemce.Najemnik"
+                                               " ORDER BY sqlNajemnici2.Nazev;"))
+               > 0;
+    });
+    Measure("person register: the file's query sqlNajemniciObjekt read", [&] {
+        return PersonRows(main, QStringLiteral("SELECT * FROM sqlNajemniciObjekt;")) > 0;
+    });
+    Measure("person register: objects view (HOUSE)", [&] {
+        list.Button(QStringLiteral("HOUSE"))->trigger();
+        return list.InUseView() && list.rsADO()->RecordCount() > 0;
+    });
+    std::printf("%-52s %10d\n", "  rows", list.rsADO()->RecordCount());
+}
+
 void MeasurePersons(frmMain& main)
 {
     frmNajemnici* list = nullptr;
@@ -458,6 +487,7 @@ void MeasurePersons(frmMain& main)
     Measure("person register: find over all columns", [&] { return list->FindFirst(town, QString()); });
     Measure("person register: find next", [&] { return list->FindNext(); });
     MeasurePersonOutputs(main, *list);
+    MeasurePersonObjects(main, *list);
     main.MdiArea()->closeAllSubWindows();
 }
 
@@ -1197,6 +1227,11 @@ int main(int argc, char** argv)
         return benchwindows::MeasureArchiveStart(main, runs > 0 ? runs : 3, option("--shot")) ? 0 : 1;
     }
     // "--protocols" measures only the reading protocols.
+    // "--persons" measures only the person register.
+    if (app.arguments().contains(QStringLiteral("--persons"))) {
+        MeasurePersons(main);
+        return g_Failed ? 1 : 0;
+    }
     if (app.arguments().contains(QStringLiteral("--protocols"))) {
         MeasureProtokoly(main, *agenda, Measure);
         return g_Failed ? 1 : 0;

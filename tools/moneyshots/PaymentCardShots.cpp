@@ -56,6 +56,18 @@ frmPrijatePlatby* CardShotsPlatby(frmMain& main)
     return modPlatby::Platby(main);
 }
 
+// A new payment's card with the symbol typed and left; null when none opened.
+frmPrijatePlatbyDlg* CardShotsNova(frmMain& main, frmPrijatePlatby& platby, const QString& vs)
+{
+    platby.HotKeyF5();
+    auto* card = qobject_cast<frmPrijatePlatbyDlg*>(main.MultiForms().Item(QStringLiteral("IncomCashNew")));
+    if (card) {
+        card->txtVS()->setText(vs);
+        emit card->txtVS()->AfterUpdate();
+    }
+    return card;
+}
+
 } // namespace
 
 void PaymentCardShots(frmMain& main, const QString& out)
@@ -170,12 +182,9 @@ void PaymentCardTenantChangeShots(frmMain& main, const QString& out)
                                 "AND VS = ? AND KUhrade = 0);"),
                  {pasport, vs}, jet::Dialect::Ado);
     prescribe(today.addMonths(-2).toString(QStringLiteral("yyyyMM")), former, -142, 3);
-    platby->HotKeyF5();
-    auto* card = qobject_cast<frmPrijatePlatbyDlg*>(main.MultiForms().Item(QStringLiteral("IncomCashNew")));
+    auto* card = CardShotsNova(main, *platby, vs.toString());
     if (!card)
         return;
-    card->txtVS()->setText(vs.toString());
-    emit card->txtVS()->AfterUpdate();
     shots::save(main, out + QStringLiteral("/frmPrijatePlatbyDlg_predchozi.png"));
     card->tsPlatba()->setCurrentIndex(1);
     if (card->lvwPredpisy()->topLevelItemCount() > 0)
@@ -218,12 +227,9 @@ void PaymentCardEmptyUnitShots(frmMain& main, const QString& out)
                  {pasport, next, today.addDays(3)}, jet::Dialect::Ado);
     data.execute(QStringLiteral("UPDATE Pasporty SET Najemce = ? WHERE ID = ?;"), {next, pasport}, jet::Dialect::Ado);
     const auto card = [&](const QString& name) {
-        platby->HotKeyF5();
-        auto* c = qobject_cast<frmPrijatePlatbyDlg*>(main.MultiForms().Item(QStringLiteral("IncomCashNew")));
+        auto* c = CardShotsNova(main, *platby, vs);
         if (!c)
             return;
-        c->txtVS()->setText(vs);
-        emit c->txtVS()->AfterUpdate();
         shots::save(main, out + name);
         c->cmdStorno()->click();
     };
@@ -231,5 +237,33 @@ void PaymentCardEmptyUnitShots(frmMain& main, const QString& out)
     data.execute(QStringLiteral("UPDATE Najemce SET PlatiOd = ? WHERE Pasport = ? AND Najemnik = ?;"), {today.addDays(45), pasport, next},
                  jet::Dialect::Ado);
     card(QStringLiteral("/frmPrijatePlatbyDlg_volna.png"));
+    main.MdiArea()->closeAllSubWindows();
+}
+
+void PaymentCardTwoUnitsShot(frmMain& main, const QString& out)
+{
+    frmPrijatePlatby* platby = CardShotsPlatby(main);
+    if (!platby)
+        return;
+    jet::Database& data = BulkDatabase::Of(platby->PrijatePlatby()->Connection());
+    // Two flats rented today, the first given the second's symbol.
+    auto flats = data.query(QStringLiteral("SELECT TOP 2 Pasporty.PasportSource, PasportyByty.VariabilniSymbol FROM (Pasporty INNER "
+                                           "JOIN PasportyByty ON Pasporty.PasportSource = PasportyByty.ID) INNER JOIN Najemce ON "
+                                           "Najemce.Pasport = Pasporty.ID WHERE Pasporty.PasportType = 2 AND Najemce.PlatiDo Is "
+                                           "Null AND PasportyByty.VariabilniSymbol Is Not Null ORDER BY Pasporty.ID;"),
+                            jet::Dialect::Ado, {});
+    if (!flats || !flats->next())
+        return;
+    const QVariant first = flats->value(0);
+    if (!flats->next())
+        return;
+    const QString vs = flats->value(1).toString();
+    flats.reset();
+    data.execute(QStringLiteral("UPDATE PasportyByty SET VariabilniSymbol = ? WHERE ID = ?;"), {vs, first}, jet::Dialect::Ado);
+    auto* c = CardShotsNova(main, *platby, vs);
+    if (!c)
+        return;
+    shots::save(main, out + QStringLiteral("/frmPrijatePlatbyDlg_dve_jednotky.png"));
+    c->cmdStorno()->click();
     main.MdiArea()->closeAllSubWindows();
 }

@@ -14,3 +14,6 @@ void PaymentCardTenantChangeShots(frmMain& main, const QString& out);
 // card of the next tenant's payment, proposed while he moves in within days, and of the flat alone
 // while his tenancy begins only in six weeks. It changes the agenda's copy, so it comes last.
 void PaymentCardEmptyUnitShots(frmMain& main, const QString& out);
+// Two rented flats given one symbol: the card of a payment under it, nobody proposed and both
+// named. It changes the agenda's copy, so it comes last.
+void PaymentCardTwoUnitsShot(frmMain& main, const QString& out);

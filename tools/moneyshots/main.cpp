@@ -266,6 +266,7 @@ int main(int argc, char** argv)
     PohodaImportShots(main, out);
     PaymentCardTenantChangeShots(main, out);
     PaymentCardEmptyUnitShots(main, out);
+    PaymentCardTwoUnitsShot(main, out);
     main.MdiArea()->closeAllSubWindows();
     return 0;
 }

@@ -3,7 +3,7 @@
 # display without a server, a Wayland socket that is not there, both) says so in Czech and ends
 # with 1, without Qt's English abort or a core dump, and makes no program folder; a platform Qt
 # has no plug-in for (a wrong QT_QPA_PLATFORM, a Wayland desktop without Qt's Wayland plug-in)
-# is named as such.
+# is named as such; a platform named whose session's variable is not set is named with it.
 # Usage: check_display.sh KVR_PROGRAM
 set -uo pipefail
 program=$1
@@ -52,5 +52,42 @@ if [ "$wayland_plugin" = 0 ]; then
   platform_named "XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=kvr-none-$number" wayland
   grep -q "nainstalujte balík qt6-wayland" <<<"$(unreachable XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=kvr-none-$number)" \
     || fail "a Wayland desktop without the plug-in: the package is not named"
+fi
+# A platform named that lacks its session's variable is named with the variable, whichever other
+# session is set (and not said to find neither DISPLAY nor WAYLAND_DISPLAY).
+lacking() {
+  local what=$1 platform=$2 variable=$3 answer rc
+  shift 3
+  answer=$("$@" 2>&1); rc=$?
+  [ "$rc" -eq 1 ] || fail "$what: ends with $rc: $answer"
+  grep -qF "platforma „$platform“ potřebuje proměnnou $variable" <<<"$answer" || fail "$what: says $answer"
+  ! grep -q "nejsou nastaveny\|nelze zastihnout\|could not\|abort" <<<"$answer" || fail "$what: $answer"
+  [ ! -e "$work/no-home" ] || fail "$what: a program folder was made"
+}
+lacking "QT_QPA_PLATFORM=wayland with DISPLAY" wayland WAYLAND_DISPLAY \
+  unreachable QT_QPA_PLATFORM=wayland "DISPLAY=:$number"
+with_arguments() {
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE -u LD_LIBRARY_PATH \
+      XDG_RUNTIME_DIR="$work" KVR_HOME="$work/no-home" WAYLAND_DISPLAY="kvr-none-$number" timeout 20 "$program" "$@"
+}
+lacking "-platform xcb with WAYLAND_DISPLAY" xcb DISPLAY with_arguments -platform xcb
+# The desktop's own Wayland socket (wayland-0 in XDG_RUNTIME_DIR), which Qt reaches without
+# WAYLAND_DISPLAY, is left to Qt: here one no compositor answers on, so what Qt then meets is
+# said (the platform not reached, or its plug-in missing), not that a variable is missing.
+if python3 -c 'import socket, sys; s = socket.socket(socket.AF_UNIX); s.bind(sys.argv[1]); s.close()' "$work/wayland-0" 2>/dev/null; then
+  answer=$(unreachable QT_QPA_PLATFORM=wayland); rc=$?
+  [ "$rc" -eq 1 ] || fail "QT_QPA_PLATFORM=wayland with wayland-0: ends with $rc: $answer"
+  if [ "$wayland_plugin" = 1 ]; then
+    grep -q "^kvr: Grafické prostředí, které je nastaveno (platforma wayland), nelze zastihnout" <<<"$answer" \
+      || fail "QT_QPA_PLATFORM=wayland with wayland-0: says $answer"
+  else
+    grep -q "^kvr: Knihovna Qt nemá zásuvný modul pro platformu „wayland“" <<<"$answer" \
+      || fail "QT_QPA_PLATFORM=wayland with wayland-0: says $answer"
+  fi
+  ! grep -q "potřebuje proměnnou\|could not\|abort" <<<"$answer" || fail "QT_QPA_PLATFORM=wayland with wayland-0: $answer"
+  [ ! -e "$work/no-home" ] || fail "QT_QPA_PLATFORM=wayland with wayland-0: a program folder was made"
+  rm -f "$work/wayland-0"
+else
+  echo "display: the desktop's Wayland socket not checked (no python3 to make one)"
 fi
 echo "display: all checks passed"

@@ -2,7 +2,7 @@
 # Makes the Debian package from a build folder and checks it as a workstation would get it:
 # lintian finds no error in it, its version is the build's, its files, its desktop entry, icon and
 # AppStream data valid, the newest release and changelog entry the build's, its dependencies, its
-# binaries hardened, the private folder's run paths, and the program unpacked into a scratch root
+# binaries hardened and without the compiler's notes, the private folder's run paths, and the program unpacked into a scratch root
 # finding its libraries, answering --help and --version without a display, an unknown option and
 # a start without a display with their messages, and starting.
 # Usage: check_package.sh BUILD_FOLDER
@@ -53,6 +53,11 @@ done
 # Debian 12's flags have no control-flow protection, nor do its C++ runtime objects).
 elves=("$root/usr/bin/kvr" "$root"/usr/lib/kaveron/*)
 hardening-check --quiet --nocfprotection "${elves[@]}" >"$work/hardening.log" 2>&1 || { cat "$work/hardening.log" >&2; fail "binaries not hardened"; }
+# No binary keeps the compiler's version notes, as in Debian's own packages.
+for elf in "${elves[@]}"; do
+  ! readelf -S -W "$elf" | grep -qF " .comment " || fail "$(basename "$elf") keeps its .comment section"
+done
+[ "${#elves[@]}" -eq 8 ] || fail "the package has ${#elves[@]} binaries, not 8"
 # The program finds the private folder from bin/, whatever lies there finds the libraries beside itself.
 runpath() { readelf -d "$1" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p'; }
 [ "$(runpath "$root/usr/bin/kvr")" = '$ORIGIN/../lib/kaveron' ] || fail "kvr's RUNPATH is $(runpath "$root/usr/bin/kvr")"

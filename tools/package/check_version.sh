@@ -181,9 +181,22 @@ if grep -q "dubious ownership" <<<"$refusal"; then
   said=$(tr -s ' \n' '  ' <"$work/warnings")
   grep -qF "git does not read the tree's history (detected dubious ownership in repository at '$work/foreign'" <<<"$said" \
     || fail "the build does not pass git's reason on: $said"
-  grep -qF "safe.directory $work/foreign)." <<<"$said" || fail "the build drops git's advice: $said"
-  [[ "$(package_check)" == "package: not checked, git does not read the tree's history (detected dubious ownership in repository at '$work/foreign' "*"): its version 0.1.0 would be older than every build installed"$'\n'"code 77" ]] \
+  # git's lines each end as a sentence.
+  grep -qF "repository at '$work/foreign'. To add an exception" <<<"$said" || fail "git's lines run together: $said"
+  grep -qF "safe.directory $work/foreign.)." <<<"$said" || fail "the build drops git's advice: $said"
+  [[ "$(package_check)" == "package: not checked, git does not read the tree's history (detected dubious ownership in repository at '$work/foreign'. "*".): its version 0.1.0 would be older than every build installed"$'\n'"code 77" ]] \
     || fail "the package check of a clone git refuses says: $(package_check)"
+  # An export unpacked inside that clone: git refuses the clone around it, but the tree's own
+  # reason is that it has no history; git's advice for the clone is not passed on.
+  mkdir "$work/foreign/inner"
+  git -C "$tree" archive HEAD | tar -x -C "$work/foreign/inner"
+  read_version "$work/foreign/inner"
+  [ "$(define KVR_BUILD_COMMIT)" = '""' ] || fail "a commit for a tree inside a clone git refuses"
+  said=$(tr -s ' \n' '  ' <"$work/warnings")
+  grep -q "no git history of its own" <<<"$said" || fail "a tree inside a clone git refuses is told: $said"
+  ! grep -q "dubious\|safe.directory" <<<"$said" || fail "a tree inside a clone git refuses is given git's advice: $said"
+  [[ "$(package_check)" == "package: not checked, the tree has no git history: "*$'\n'"code 77" ]] \
+    || fail "the package check of a tree inside a clone git refuses says: $(package_check)"
 else
   echo "version: a clone of another owner not checked (git reads it here)"
 fi

@@ -3,6 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 namespace {
 
 QProcessEnvironment Environment(std::initializer_list<std::pair<const char*, const char*>> variables)
@@ -54,35 +62,79 @@ TEST(CommandLine, OnlyTheProgramsOwnSwitchesAndQtsAreTaken)
 TEST(CommandLine, AStartWithoutAGraphicalSessionSaysSo)
 {
     const QStringList offscreen = {QStringLiteral("-platform"), QStringLiteral("offscreen")};
+    const QStringList xcb = {QStringLiteral("-platform"), QStringLiteral("xcb")};
+    const char* const none = "kvr: Program potřebuje grafické prostředí a žádné nenašel";
+    const char* const wayland = "kvr: Grafické prostředí, které určuje proměnná QT_QPA_PLATFORM (wayland), nelze použít: "
+                                "platforma „wayland“ potřebuje proměnnou WAYLAND_DISPLAY, která není nastavena";
     const struct {
         QProcessEnvironment environment;
         QStringList arguments;
-        bool starts;
+        const char* says;   // the reply's beginning, nullptr for a start
     } cases[] = {
-        {Environment({}), {}, false},
-        {Environment({{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}), {}, false},
-        {Environment({{"DISPLAY", ":0"}}), {}, true},
-        {Environment({{"WAYLAND_DISPLAY", "wayland-0"}}), {}, true},
-        {Environment({{"QT_QPA_PLATFORM", "offscreen"}}), {}, true},
-        {Environment({{"QT_QPA_PLATFORM", "vnc:size=1024x768"}}), {}, true},
-        {Environment({{"QT_QPA_PLATFORM", "xcb"}}), {}, false},
-        {Environment({{"QT_QPA_PLATFORM", "wayland"}, {"DISPLAY", ":0"}}), {}, false},
-        {Environment({{"QT_QPA_PLATFORM", "wayland;xcb"}, {"DISPLAY", ":0"}}), {}, true},
-        {Environment({}), offscreen, true},
-        {Environment({{"QT_QPA_PLATFORM", "xcb"}}), offscreen, true},
-        {Environment({}), {QStringLiteral("-display"), QStringLiteral(":1")}, true},
-        {Environment({}), {QStringLiteral("--version")}, true},
+        {Environment({}), {}, none},
+        {Environment({{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}), {}, none},
+        {Environment({{"DISPLAY", ":0"}}), {}, nullptr},
+        {Environment({{"WAYLAND_DISPLAY", "wayland-0"}}), {}, nullptr},
+        {Environment({{"QT_QPA_PLATFORM", "offscreen"}}), {}, nullptr},
+        {Environment({{"QT_QPA_PLATFORM", "vnc:size=1024x768"}}), {}, nullptr},
+        {Environment({{"QT_QPA_PLATFORM", "xcb"}}), {},
+         "kvr: Grafické prostředí, které určuje proměnná QT_QPA_PLATFORM (xcb), nelze použít: platforma „xcb“ potřebuje "
+         "proměnnou DISPLAY (nebo přepínač -display), která není nastavena. Spusťte program"},
+        {Environment({{"QT_QPA_PLATFORM", "wayland"}, {"DISPLAY", ":0"}}), {}, wayland},
+        {Environment({{"QT_QPA_PLATFORM", "wayland"}, {"XDG_RUNTIME_DIR", "/kvr-none"}}), {}, wayland},
+        {Environment({{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_SOCKET", "3"}}), {}, nullptr},
+        {Environment({{"QT_QPA_PLATFORM", "wayland;xcb"}, {"DISPLAY", ":0"}}), {}, nullptr},
+        {Environment({{"QT_QPA_PLATFORM", "wayland;xcb"}}), {},
+         "kvr: Grafické prostředí, které určuje proměnná QT_QPA_PLATFORM (wayland;xcb), nelze použít: platforma „wayland“ "
+         "potřebuje proměnnou WAYLAND_DISPLAY, která není nastavena (ani v XDG_RUNTIME_DIR není soket wayland-0); "
+         "platforma „xcb“ potřebuje proměnnou DISPLAY"},
+        {Environment({{"WAYLAND_DISPLAY", "wayland-1"}}), xcb,
+         "kvr: Grafické prostředí, které určuje přepínač -platform (xcb), nelze použít: platforma „xcb“ potřebuje proměnnou "
+         "DISPLAY"},
+        {Environment({}), offscreen, nullptr},
+        {Environment({{"QT_QPA_PLATFORM", "xcb"}}), offscreen, nullptr},
+        {Environment({}), {QStringLiteral("-display"), QStringLiteral(":1")}, nullptr},
+        {Environment({}), xcb + QStringList{QStringLiteral("-display"), QStringLiteral(":1")}, nullptr},
+        {Environment({}), {QStringLiteral("--version")}, nullptr},
     };
     for (const auto& c : cases) {
         const cCommandLine::Reply reply = cCommandLine::Answer(c.arguments, c.environment);
         const std::string label = (c.environment.toStringList() + c.arguments).join(' ').toStdString();
-        if (c.starts) {
+        if (!c.says) {
             EXPECT_EQ(reply.exitCode, 0) << label << ": " << reply.text.toStdString();
         } else {
             EXPECT_EQ(reply.exitCode, 1) << label;
-            EXPECT_TRUE(reply.text.startsWith(QStringLiteral("kvr: Program potřebuje grafické prostředí"))) << label;
+            EXPECT_TRUE(reply.text.startsWith(QString::fromUtf8(c.says))) << label << ": " << reply.text.toStdString();
         }
     }
+}
+
+// Without WAYLAND_DISPLAY Qt's Wayland plug-in reaches the desktop's socket wayland-0: the
+// program lets Qt try it (the display guard says what follows), and refuses a folder without it.
+TEST(CommandLine, AWaylandPlatformWithTheDesktopsSocketIsLeftToQt)
+{
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    QProcessEnvironment environment = Environment({{"QT_QPA_PLATFORM", "wayland"}, {"DISPLAY", ":0"}});
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    EXPECT_EQ(cCommandLine::Answer({}, environment).exitCode, 1);
+    // Not a socket: Qt would not reach it either.
+    QFile plain(runtime.filePath(QStringLiteral("wayland-0")));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    EXPECT_EQ(cCommandLine::Answer({}, environment).exitCode, 1);
+    ASSERT_TRUE(plain.remove());
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(socket, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray path = QFile::encodeName(plain.fileName());
+    ASSERT_LT(size_t(path.size()), sizeof(address.sun_path));
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    ::close(socket);
+    const cCommandLine::Reply reply = cCommandLine::Answer({}, environment);
+    EXPECT_TRUE(reply.starts()) << reply.text.toStdString();
 }
 
 TEST(CommandLine, TheVersionNamesTheBuildsDate)

@@ -210,14 +210,16 @@ TEST(HelpPages, SearchWantsEveryWordIgnoresCaseAndAccentsAndPutsMostHitsFirst)
 
 TEST(HelpPages, PagesNameWhatTheProgramOffers)
 {
-    // The backup's name as the program offers it, the default legal basis of the late fee and
-    // its rate, and the installation page found by what a clerk would look for.
+    // The backup's name as the program offers it, the default legal basis of the late fee, its
+    // rate and least amount, and the installation page found by what a clerk would look for.
     const QString zaloha = modNapoveda::Text(QStringLiteral("zaloha-udrzba.html"));
     EXPECT_TRUE(zaloha.contains(datafiles::cDataFileArchive::ArchiveName(QStringLiteral("Ukazka.mdb"), QDate(2026, 12, 19))));
     EXPECT_TRUE(zaloha.contains(QStringLiteral("Přepsat stávající soubor záložním souborem ?")));
     const QString upominky = modNapoveda::Text(QStringLiteral("upominky.html"));
     EXPECT_TRUE(upominky.contains(cPoplatekZProdleni::VychoziPredpis()));
     EXPECT_TRUE(upominky.contains(QStringLiteral("<b>%1 ‰</b>").arg(cPoplatekZProdleni::VychoziPromile())));
+    EXPECT_TRUE(upominky.contains(QStringLiteral("<b>%1 Kč</b>").arg(cPoplatekZProdleni::VychoziMinimum())));
+    EXPECT_TRUE(upominky.contains(QStringLiteral("<b>Nejméně:</b>")));
     QStringList found;
     for (const auto& page : modNapoveda::Hledej(QStringLiteral("stanice sdileny disk")))
         found << page.Stranka;

@@ -117,8 +117,8 @@ TEST_F(Options, EmptyStoreChangedSavedAndReopened)
     EXPECT_EQ(node(reopened, QStringLiteral("PasShowNajemce"))->checkState(0), Qt::Checked);
 }
 
-// The office keeps the legal basis and the rate of the late-payment fee; empty, the regulation
-// in force stands greyed in the boxes.
+// The office keeps the legal basis, the rate and the least amount of the late-payment fee;
+// empty, the regulation in force stands greyed in the boxes.
 TEST_F(Options, LegalBasisOfTheLatePaymentFeeIsTheOfficesToChange)
 {
     auto dialog = open();
@@ -128,10 +128,15 @@ TEST_F(Options, LegalBasisOfTheLatePaymentFeeIsTheOfficesToChange)
     EXPECT_EQ(predpis->findChild<QLineEdit*>()->placeholderText(), QStringLiteral("nařízení vlády č. 351/2013 Sb."));
     predpis->setText(QStringLiteral("nařízení vlády č. 12/2027 Sb."));
     box(*dialog, "txtPenalePromile")->setText(QStringLiteral("0,5"));
+    ucTextBox* minimum = box(*dialog, "txtPenaleMinimum");
+    ASSERT_TRUE(minimum);
+    EXPECT_EQ(minimum->findChild<QLineEdit*>()->placeholderText(), QStringLiteral("25"));
+    minimum->setText(QStringLiteral("10"));
     press(*dialog, "cmdOK");
     auto again = reread();
     EXPECT_EQ(again->Value(QStringLiteral("PenalePredpis")).toString(), QStringLiteral("nařízení vlády č. 12/2027 Sb."));
     EXPECT_EQ(again->Value(QStringLiteral("PenalePromile")).toString(), QStringLiteral("0,5"));
+    EXPECT_EQ(again->Value(QStringLiteral("PenaleMinimum")).toString(), QStringLiteral("10"));
 }
 
 // Pictures of every page when KVR_SHOT_DIR names a folder (looked at by hand).

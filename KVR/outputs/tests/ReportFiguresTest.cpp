@@ -373,6 +373,66 @@ TEST_F(ReportFigures, EveryPerConsumerOverviewNamesASpellTheUnitStoodEmptyAsTheO
     }
 }
 
+// The closing's overview by tenant: a month the unit stood empty is the owner's share, its costs
+// and the advances of its months, which nobody owes, so no prescriptions, payments or balance, and
+// the total balance is the tenants'. A unit's tenants follow one another by their months (the
+// sample's byt č. 01 passes from Růžičková, January to June, to Svoboda).
+TEST_F(ReportFigures, TheClosingsOverviewGivesTheOwnersShareNoBalanceAndAUnitsTenantsByTheirMonths)
+{
+    const QList<QVariantList> svoboda = rows(QStringLiteral(
+        "SELECT r.Zaverka, r.Pasport, r.Poradi FROM VyuctovaniZaverkaPolozky AS r INNER JOIN Najemnici AS n ON n.ID = r.Najemce "
+        "WHERE n.Prijmeni = 'Svoboda' AND r.Zaverka = (SELECT Min(ID) FROM VyuctovaniZaverka)"));
+    ASSERT_EQ(svoboda.size(), 1);
+    const int zaverka = svoboda[0][0].toInt();
+    // An empty June of the unit: its whole prescription unpaid, as the closing reckons it.
+    ASSERT_TRUE(execute(QStringLiteral("INSERT INTO VyuctovaniZaverkaPolozky (Zaverka, Pasport, Najemce, Predpisy, Zalohy, Naklady, "
+                                       "Pohledavky, Platby, Vysledek, Poradi) VALUES (?, ?, 0, 9133, 2993, 3982.2, 9133, 0, -10122.2, ?)"),
+                        {zaverka, svoboda[0][1], svoboda[0][2]}));
+    // Of every closing the overview lists.
+    const QList<QVariantList> soucty = rows(QStringLiteral("SELECT Sum(IIf(Najemce <> 0, Predpisy, 0)), Sum(Zalohy), "
+                                                            "Sum(IIf(Najemce <> 0, Vysledek, 0)) FROM VyuctovaniZaverkaPolozky"));
+    reports::ReportParameters vsechny;
+    vsechny.set(QStringLiteral("Filter"), QString());
+    const reports::ReportDocument& document = print(Sestava::VyuctovaniSouhrnOsobyZaverka, vsechny);
+    ASSERT_GT(document.pageCount(), 0);
+    QList<QStringList> all;
+    for (int p = 0; p < document.pageCount(); ++p)
+        for (QStringList line : lines(document, p)) {
+            for (QString& text : line)
+                text.replace(QChar(0xA0), u' ');
+            all << line;
+        }
+    const QString vlastnik = QStringLiteral("neobsazeno – podíl vlastníka");
+    int owner = -1, ruzickova = -1, svobodova = -1;
+    QStringList celkem;
+    for (int l = 0; l < all.size(); ++l) {
+        if (all[l].contains(vlastnik))
+            owner = l;
+        if (all[l].contains(QStringLiteral("Růžičková Ivana")))
+            ruzickova = l;
+        if (all[l].contains(QStringLiteral("Svoboda Petr")))
+            svobodova = l;
+        if (all[l].value(0) == QStringLiteral("Celkem"))
+            celkem = all[l];
+    }
+    ASSERT_GE(owner, 0);
+    // Its costs, the advances of its months and the result of them; nothing a tenant would owe.
+    EXPECT_EQ(all[owner].mid(all[owner].indexOf(vlastnik)), (QStringList{vlastnik, "2 993,00", "3 982,20", "989,20"}))
+        << all[owner].join(u'|').toStdString();
+    // The totals: the tenants' prescriptions and balance, everyone's advances.
+    ASSERT_EQ(celkem.size(), 8) << celkem.join(u'|').toStdString();
+    EXPECT_EQ(amount(celkem[1]).toDouble(), vb::CCur(soucty[0][0]).toDouble());
+    EXPECT_EQ(amount(celkem[2]).toDouble(), vb::CCur(soucty[0][1]).toDouble());
+    EXPECT_EQ(amount(celkem[7]).toDouble(), vb::CCur(soucty[0][2]).toDouble());
+    const QString legend = QStringList(document.texts(document.pageCount() - 1)).join(u' ');
+    EXPECT_TRUE(legend.contains(QStringLiteral("Řádek „neobsazeno – podíl vlastníka“ uvádí zálohy, náklady a výsledek měsíců, kdy "
+                                               "jednotka stála prázdná: nikdo je nedluží, proto nemá předpisy, platby ani saldo")))
+        << legend.toStdString();
+    ASSERT_GE(ruzickova, 0);
+    ASSERT_GE(svobodova, 0);
+    EXPECT_LT(ruzickova, svobodova);
+}
+
 TEST_F(ReportFigures, EveryPerConsumerDesignNamesAnEstatesUnitsWithTheirHousesAndAHousesByCaption)
 {
     const int estate = this->estate();

@@ -14,6 +14,7 @@
 #include "KVRVystupy/settlement/cVyuctovaniZaverka.h"
 #include "KVRVystupy/settlement/cVyuctovaniZaverkaItem.h"
 #include "KVRVystupy/settlement/cVyuctovaniZaverkaPolozky.h"
+#include "KVRZaklad/payments/cNeprirazenePlatby.h"
 #include "KVRZaklad/payments/cUpominky.h"
 #include "KVRZaklad/payments/enmUpominky.h"
 #include "KVRZaklad/rent/enmDruhSluzbyVyuctovani.h"
@@ -162,6 +163,27 @@ struct TenantLetter {
         });
     }
     // The lines as a failure message shows them.
+    // Each line of the table that has a text under the caption (right-aligned with it): the
+    // line's first text and that one, the caption's own line left out.
+    QList<QPair<QString, QString>> column(const QString& caption) const
+    {
+        QList<QPair<QString, QString>> out;
+        for (const auto* page : pages) {
+            double right = -1;
+            std::map<int, std::map<double, const reports::PageItem*>> rows;
+            for (const auto& item : page->items)
+                if (item.kind == reports::PageItem::Kind::Text) {
+                    rows[int(item.rect.top() * 10)][item.rect.left()] = &item;
+                    if (item.bold && LetterText(item.text) == caption)
+                        right = item.rect.right();
+                }
+            for (const auto& [top, row] : rows)
+                for (const auto& [left, item] : row)
+                    if (right >= 0 && std::abs(item->rect.right() - right) < 1.0 && LetterText(item->text) != caption)
+                        out << qMakePair(LetterText(row.begin()->second->text), LetterText(item->text));
+        }
+        return out;
+    }
     std::string shown() const
     {
         QStringList out;
@@ -395,7 +417,7 @@ TEST_F(TenantLetters, TheClosingsStatementIsALetterPerTenantWithTheResultAndHowI
             << a.nazev.toStdString() << texts.join(u'|').toStdString();
         EXPECT_TRUE(texts.contains(QStringLiteral("Vyúčtování záloh na služby za období 01/2025 – 12/2025")));
         // The difference has the overviews' sign, and the letter says which is which.
-        EXPECT_TRUE(texts.contains(QStringLiteral("Rozdíl = zálohy − náklady: kladný rozdíl je přeplatek, záporný nedoplatek.")));
+        EXPECT_TRUE(texts.join(u' ').contains(QStringLiteral("Rozdíl = zálohy − náklady: kladný rozdíl je přeplatek, záporný nedoplatek."))) << letter->shown();
         EXPECT_TRUE(texts.contains(QStringLiteral("Jednotka: ") + rows->value(6).toString() + QStringLiteral(", ")
                                    + rows->value(7).toString()));
         // An underpayment is asked with the account; an earlier credit on the unit pays it first.
@@ -472,13 +494,13 @@ TEST_F(TenantLetters, AnOverpaymentIsReturnedToTheAccountOnRecordAndOnlyAPersonW
         EXPECT_FALSE(texts.join(u' ').contains(QStringLiteral("započteme"))) << letter->shown();
         if (ucet.isEmpty()) {
             ++without;
-            EXPECT_TRUE(texts.contains(zeptat)) << nazev.toStdString() << "\n" << letter->shown();
+            EXPECT_TRUE(texts.join(u' ').contains(zeptat)) << nazev.toStdString() << "\n" << letter->shown();
         } else {
             ++withAccount;
             const QString vraceni = QStringLiteral("Přeplatek vám vrátíme na váš účet %1/%2").arg(ucet, rows->value(4).toString());
             EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const QString& t) { return t.startsWith(vraceni); }))
                 << nazev.toStdString() << "\n" << letter->shown();
-            EXPECT_FALSE(texts.contains(zeptat)) << nazev.toStdString();
+            EXPECT_FALSE(texts.join(u' ').contains(zeptat)) << nazev.toStdString();
         }
     }
     EXPECT_GE(withAccount + without, 2);
@@ -690,8 +712,9 @@ TEST_F(TenantLetters, APersonsKeyWhosePriceChangesByTheMonthPrintsEachMonthsPers
     zaverka->Vyuctovani().Add(header, header->Key());
     ASSERT_TRUE(zaverky.VytvorZaverku(zaverka)) << kvrtest::prompt().texts().join(u'|').toStdString();
 
-    // A run of months at one price: "Odvoz odpadu: 01–02/2026", a month alone "…: 03/2026".
-    static const QRegularExpression beh(QStringLiteral("^Odvoz odpadu: (?:[0-9]{2}–)?[0-9]{2}/2026$"));
+    // A run of months at one price, indented under its service: "z toho 01–02/2026", a month
+    // alone "z toho 03/2026".
+    static const QRegularExpression beh(QStringLiteral("^ +z toho (?:[0-9]{2}–)?[0-9]{2}/2026$"));
     static const QRegularExpression osobMesicu(QStringLiteral("^([0-9 ]+(?:,[0-9]+)?) os\\.-měs\\.$"));
     static const QRegularExpression osoby(QStringLiteral("^(?:osob )?([0-9 ]+(?:,[0-9]+)?) os\\.(?:-měs\\.)?$"));
     const QList<TenantLetter> letters = closingLetters(zaverka->ID());
@@ -718,7 +741,7 @@ TEST_F(TenantLetters, APersonsKeyWhosePriceChangesByTheMonthPrintsEachMonthsPers
             for (++l; l < all.size() && beh.match(all[l].value(0)).hasMatch(); ++l) {
                 const QStringList& m = all[l];
                 ++runs;
-                alone += m[0].endsWith(QStringLiteral(": 03/2026")) ? 1 : 0;
+                alone += m[0].endsWith(QStringLiteral(" 03/2026")) ? 1 : 0;
                 ASSERT_EQ(m.size(), 6) << m.join(u'|').toStdString();
                 const auto domu = osoby.match(m[2]);
                 const auto najemce = osoby.match(m[4]);
@@ -744,6 +767,98 @@ TEST_F(TenantLetters, APersonsKeyWhosePriceChangesByTheMonthPrintsEachMonthsPers
     EXPECT_TRUE(kvrtest::prompt().texts().isEmpty()) << kvrtest::prompt().texts().join(u'|').toStdString();
 }
 
+// A reader adding the closing's statement's Náklady column gets its total: the runs of months of
+// a persons key stand in a column of their own (Z toho), not summed, and only the hot water's
+// "celkem" line, which the letter names, repeats its parts. A unit's tenants get their letters
+// in the order of their months (the sample's byt č. 01: Růžičková from January, then Svoboda).
+TEST_F(TenantLetters, TheClosingsStatementsCostsColumnAddsUpToItsTotalAndAUnitsTenantsFollowByTheirMonths)
+{
+    const QList<TenantLetter> letters = closingLetters(firstClosing());
+    ASSERT_FALSE(letters.isEmpty());
+    static const QRegularExpression amount(QStringLiteral("^-?[0-9 ]+,[0-9]{2}$"));
+    int runs = 0;
+    QStringList units, months;
+    for (const TenantLetter& letter : letters) {
+        double sum = 0, total = std::nan("");
+        for (const auto& [first, text] : letter.column(QStringLiteral("Náklady"))) {
+            if (!amount.match(text).hasMatch())
+                continue;
+            if (first == QStringLiteral("Celkem"))
+                total = LetterFigure(text);
+            else if (!first.endsWith(QStringLiteral(" celkem")))
+                sum += LetterFigure(text);
+            EXPECT_FALSE(first.trimmed().startsWith(QStringLiteral("z toho"))) << first.toStdString() << " " << text.toStdString();
+        }
+        EXPECT_NEAR(sum, total, 0.005) << letter.shown();
+        for (const auto& [first, text] : letter.column(QStringLiteral("Z toho"))) {
+            ++runs;
+            EXPECT_TRUE(first.trimmed().startsWith(QStringLiteral("z toho "))) << first.toStdString() << " " << text.toStdString();
+        }
+        const QStringList texts = letter.texts();
+        for (const QString& t : texts) {
+            if (t.startsWith(QStringLiteral("Jednotka: ")))
+                units << t;
+            if (t.startsWith(QStringLiteral("Vaše období užívání: ")))
+                months << t.mid(21, 7);
+        }
+        // The column is said under the table.
+        if (texts.join(u' ').contains(QStringLiteral("z toho "))) {
+            EXPECT_TRUE(texts.join(u' ').contains(QStringLiteral("rozepisuje sloupec Z toho mimo součet"))) << letter.shown();
+        }
+    }
+    EXPECT_GT(runs, 3);
+    ASSERT_EQ(units.size(), letters.size());
+    ASSERT_EQ(months.size(), letters.size());
+    int following = 0;
+    for (int i = 1; i < units.size(); ++i)
+        if (units[i] == units[i - 1]) {
+            ++following;
+            EXPECT_LT(months[i - 1].right(4) + months[i - 1].left(2), months[i].right(4) + months[i].left(2))
+                << units[i].toStdString() << " " << months[i - 1].toStdString() << " " << months[i].toStdString();
+        }
+    EXPECT_GE(following, 1);
+}
+
+// How a closing's letter settles the result does not count the tenant's payments linked to no
+// prescription, and it says so as the lists of prescriptions and the debtors overview do: the
+// sample's Marek is asked 9 120,00 while his 9 392,00 of December is linked to nothing.
+TEST_F(TenantLetters, TheClosingsStatementNamesTheTenantsPaymentsLinkedToNoPrescriptionWithTheSettling)
+{
+    cNeprirazenePlatby neprirazene;
+    ASSERT_TRUE(neprirazene.Nacti(agenda->DataDBConnection()));
+    const QList<TenantLetter> letters = closingLetters(firstClosing());
+    const auto rows = db->OpenRecordset(QStringLiteral("SELECT DISTINCT Najemce FROM VyuctovaniZaverkaPolozky WHERE Zaverka = %1 "
+                                                       "AND Najemce <> 0").arg(firstClosing()), 4);
+    ASSERT_TRUE(rows);
+    int named = 0, owing = 0;
+    for (; !rows->isEOF(); rows->MoveNext()) {
+        const int najemce = rows->value(0).toInt();
+        const QString nazev = adresat(najemce).nazev;
+        const auto platce = std::find_if(neprirazene.Platci().begin(), neprirazene.Platci().end(),
+                                         [&](const cNeprirazenePlatby::Platce& p) { return p.Najemnik == najemce; });
+        for (const TenantLetter& letter : letters) {
+            if (!letter.texts().contains(nazev))
+                continue;
+            const QString text = letter.texts().join(u' ');
+            if (platce == neprirazene.Platci().end()) {
+                EXPECT_FALSE(text.contains(QStringLiteral("nepřiřazené"))) << letter.shown();
+                continue;
+            }
+            ++named;
+            const QString upozorneni = QStringLiteral("Platby nepřiřazené k předpisům nejsou ve vyúčtování započteny: %1 %2 Kč.")
+                                           .arg(cNeprirazenePlatby::PocetPlateb(platce->Pocet), LetterKc(platce->Castka.toDouble()));
+            EXPECT_TRUE(text.contains(upozorneni)) << upozorneni.toStdString() << "\n" << letter.shown();
+            // Beside the set-off and what is left to pay.
+            if (text.contains(QStringLiteral("; zbývá uhradit "))) {
+                ++owing;
+                EXPECT_LT(text.indexOf(QStringLiteral("; zbývá uhradit ")), text.indexOf(upozorneni)) << letter.shown();
+            }
+        }
+    }
+    EXPECT_GE(named, 2);
+    EXPECT_GE(owing, 1);
+}
+
 // A building without an account of its own has its underpayments asked into the sample's rent
 // account; the first building into its own.
 TEST_F(TenantLetters, AClosingsStatementAsksIntoTheBuildingsOwnAccountElseIntoTheRentAccount)
@@ -766,6 +881,55 @@ TEST_F(TenantLetters, AClosingsStatementAsksIntoTheBuildingsOwnAccountElseIntoTh
         }
     }
     EXPECT_GT(asked, 10);
+}
+
+// One rent, one account: every paper that asks a tenant to pay names the account his unit's newest
+// prescriptions carry, before the house's own and the first of the list (the sample's January run
+// accepted with the operating account, Nádražní's own account aside).
+TEST_F(TenantLetters, EveryPaperAskingToPayNamesTheAccountOfTheUnitsNewestPrescriptions)
+{
+    const QString provozni = scalar(QStringLiteral("SELECT Ucet FROM BankovniUcty WHERE Ucet = '2400123455'")).toString();
+    ASSERT_FALSE(provozni.isEmpty());
+    const QString newest = scalar(QStringLiteral("SELECT Max(Obdobi) FROM Predpisy WHERE TypPredpisu = 1")).toString();
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET BankovniUcet = (SELECT ID FROM BankovniUcty WHERE Ucet = '2400123455') "
+                                       "WHERE TypPredpisu = 1 AND Obdobi = '%1'").arg(newest)));
+    static const QRegularExpression ucet(QStringLiteral("uhraďte.{0,60}? na účet ([0-9-]+/[0-9]{4})"));
+    const auto expectAccount = [&](const QList<TenantLetter>& letters) {
+        int asked = 0;
+        for (const TenantLetter& letter : letters) {
+            const QString text = letter.texts().join(u' ');
+            for (auto m = ucet.globalMatch(text); m.hasNext(); ++asked)
+                EXPECT_EQ(m.next().captured(1), provozni + QStringLiteral("/2010")) << letter.shown();
+        }
+        EXPECT_GT(asked, 0);
+    };
+    // The rent statement of the month.
+    printAbbreviatedStatements();
+    ASSERT_EQ(output->documents.size(), 1U) << kvrtest::prompt().texts().join(u'|').toStdString();
+    expectAccount(TenantLetterPages(output->documents.back()));
+    // A settlement's statements outside the closing, the tenant's debts of the unit paid.
+    const int tuv = scalar(QStringLiteral("SELECT Min(zv.Vyuctovani) FROM VyuctovaniZaverkaVyuctovani AS zv INNER JOIN Vyuctovani AS v "
+                                          "ON v.ID = zv.Vyuctovani WHERE v.Metoda = 16")).toInt();
+    const int meridla = scalar(QStringLiteral("SELECT Min(zv.Vyuctovani) FROM VyuctovaniZaverkaVyuctovani AS zv INNER JOIN Vyuctovani AS v "
+                                              "ON v.ID = zv.Vyuctovani WHERE v.Metoda = 2")).toInt();
+    ASSERT_TRUE(execute(QStringLiteral("DELETE FROM VyuctovaniZaverkaVyuctovani WHERE Vyuctovani IN (%1, %2)").arg(tuv).arg(meridla)));
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET KUhrade = 0")));
+    const QString key = scalar(QStringLiteral("SELECT TOP 1 ReportKey FROM Upominky GROUP BY ReportKey ORDER BY Count(*) DESC")).toString();
+    const struct {
+        Sestava sestava;
+        const char* parameter;
+        QString value;
+    } papers[] = {
+        {Sestava::VyuctovaniProSpotrebitele, "Zaverka", QString::number(firstClosing())},
+        {Sestava::VyuctovaniProSpotrebitele, "Zaverka", scalar(QStringLiteral("SELECT Max(ID) FROM VyuctovaniZaverka")).toString()},
+        {Sestava::VyuctovaniTUV, "Vyuctovani", QString::number(tuv)},
+        {Sestava::VyuctovaniMeridla, "Vyuctovani", QString::number(meridla)},
+        {Sestava::PredpisyUpominky, "Filter", QStringLiteral("((ReportKey)='%1')").arg(key)},
+    };
+    for (const auto& paper : papers) {
+        SCOPED_TRACE(int(paper.sestava));
+        expectAccount(print(paper.sestava, QString::fromLatin1(paper.parameter), paper.value));
+    }
 }
 
 // Every letter addresses the tenant in one form: "vám", "vás", "váš" within a sentence, as the
@@ -1002,7 +1166,7 @@ TEST_F(TenantLetters, TheAbbreviatedStatementSetsCreditsAgainstTheMonthAsTheRemi
 {
     const QString newest = scalar(QStringLiteral("SELECT Max(Obdobi) FROM Predpisy WHERE TypPredpisu = 1")).toString();
     const auto rows = db->OpenRecordset(
-        QStringLiteral("SELECT TOP 3 p.ID, p.Pasport, p.Najemnik, p.Celkem FROM Predpisy AS p WHERE p.Obdobi = '%1' AND "
+        QStringLiteral("SELECT TOP 5 p.ID, p.Pasport, p.Najemnik, p.Celkem FROM Predpisy AS p WHERE p.Obdobi = '%1' AND "
                        "p.TypPredpisu = 1 AND p.KUhrade = 0 AND NOT EXISTS (SELECT q.ID FROM Predpisy AS q WHERE q.Pasport = "
                        "p.Pasport AND q.Najemnik = p.Najemnik AND q.KUhrade <> 0) ORDER BY p.ID")
             .arg(newest),
@@ -1017,11 +1181,13 @@ TEST_F(TenantLetters, TheAbbreviatedStatementSetsCreditsAgainstTheMonthAsTheRemi
     QList<Pripad> pripady;
     for (; !rows->isEOF(); rows->MoveNext())
         pripady << Pripad{rows->value(0).toInt(), rows->value(1).toInt(), rows->value(2).toInt(), rows->value(3).toDouble(), QString(), 0};
-    ASSERT_EQ(pripady.size(), 3);
-    const auto predpis = [&](const Pripad& p, double kUhrade, const QString& obdobi) {
+    ASSERT_EQ(pripady.size(), 5);
+    const auto predpis = [&](const Pripad& p, double kUhrade, const QString& obdobi, int typ = 1) {
         insert(QStringLiteral("Predpisy"), QStringLiteral("Pasport, Obdobi, Najemnik, Celkem, KUhrade, TypPredpisu, Potvrzeno, Splatno"),
-               {p.pasport, obdobi, p.najemce, std::abs(kUhrade), kUhrade, 1, false, QDate(2026, 6, 15)});
+               {p.pasport, obdobi, p.najemce, std::abs(kUhrade), kUhrade, typ, false, QDate(2026, 6, 15)});
     };
+    // A closing's result prescription of the month after the statement's.
+    const QString pozdeji = QDate::fromString(newest + QStringLiteral("01"), QStringLiteral("yyyyMMdd")).addMonths(1).toString(QStringLiteral("yyyyMM"));
     const QString mesic = LetterObdobi(newest);
     // The month unpaid and an earlier credit of as much.
     ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET KUhrade = Celkem WHERE ID IN (%1, %2)").arg(pripady[0].id).arg(pripady[1].id)));
@@ -1030,7 +1196,9 @@ TEST_F(TenantLetters, TheAbbreviatedStatementSetsCreditsAgainstTheMonthAsTheRemi
                                .arg(LetterKc(pripady[0].celkem));
     // The month unpaid and a larger credit.
     predpis(pripady[1], -(pripady[1].celkem + 500), QStringLiteral("202606"));
-    pripady[1].ocekavano = QStringLiteral("Předpis uhradíme z vašeho dřívějšího přeplatku %1 Kč, zůstává vám přeplatek 500,00 Kč.")
+    // What is left of the credit is named with what becomes of it.
+    pripady[1].ocekavano = QStringLiteral("Předpis uhradíme z vašeho dřívějšího přeplatku %1 Kč, zůstává vám přeplatek 500,00 Kč: "
+                                          "vrátíme vám jej")
                                .arg(LetterKc(pripady[1].celkem + 500));
     // The month overpaid by 300,00 and an older month owing 1 000,00.
     ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET KUhrade = -300 WHERE ID = %1").arg(pripady[2].id)));
@@ -1039,6 +1207,16 @@ TEST_F(TenantLetters, TheAbbreviatedStatementSetsCreditsAgainstTheMonthAsTheRemi
                                           "předpis za období 06/2026); uhraďte je na účet ")
                                .arg(mesic);
     pripady[2].zbyva = 700;
+    // The month paid and a closing's result in the tenant's favour standing open: named with what
+    // becomes of it, and not "dřívější", being of a later month than the statement's.
+    predpis(pripady[3], -3357.70, pozdeji, 3);
+    pripady[3].ocekavano = QStringLiteral("Předpis za období %1 je uhrazen. Evidujeme váš přeplatek 3 357,70 Kč: vrátíme vám jej").arg(mesic);
+    // The month unpaid and the later credit smaller than it.
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET KUhrade = Celkem WHERE ID = %1").arg(pripady[4].id)));
+    predpis(pripady[4], -100, pozdeji, 3);
+    pripady[4].ocekavano = QStringLiteral("Na úhradu předpisu započteme váš přeplatek 100,00 Kč; zbývající částku %1 Kč uhraďte")
+                               .arg(LetterKc(pripady[4].celkem - 100));
+    pripady[4].zbyva = pripady[4].celkem - 100;
 
     printAbbreviatedStatements();
     ASSERT_EQ(output->documents.size(), 1U) << kvrtest::prompt().texts().join(u'|').toStdString();
@@ -1174,7 +1352,7 @@ TEST_F(TenantLetters, APartYearTenantsAreaPricesAndHotWaterPartsMultiplyOutOnThe
     // Person-months and m³ times the price, rounded once to tenths (the sample's settlements
     // are computed to tenths), give the cost to the haléř.
     static const QRegularExpression quantity(QStringLiteral("^([0-9 ]+(?:,[0-9]+)?) (?:os\\.-měs\\.|m³)$"));
-    static const QRegularExpression beh(QStringLiteral(": (?:[0-9]{2}–)?[0-9]{2}/[0-9]{4}$"));
+    static const QRegularExpression beh(QStringLiteral("z toho (?:[0-9]{2}–)?[0-9]{2}/[0-9]{4}$"));
     const QList<Case> cases{
         {Sestava::VyuctovaniProSpotrebitele, "Zaverka", QStringLiteral("SELECT Min(ID) FROM VyuctovaniZaverka")},
         {Sestava::VyuctovaniTUV, "Vyuctovani", QStringLiteral("SELECT Min(ID) FROM Vyuctovani WHERE Metoda = 16")},
@@ -1439,20 +1617,27 @@ TEST_F(TenantLetters, TheHotWaterAndMeterStatementsOfAClosingLeaveThePaymentToTh
                     return;
                 }
                 EXPECT_FALSE(text.contains(QStringLiteral("Výsledek je zahrnut"))) << text.toStdString();
-                // An overpayment pays what the tenant still owes on the unit (taken out of the
-                // closing, its result prescription too), an earlier credit there pays an
-                // underpayment; what is left is asked with the account, what is not owed goes back
-                // to the account on record, and a person without one is asked for it.
+                // Outside a closing nothing is set off: where the tenant still owes on the unit
+                // (taken out of the closing, its result prescription too), or an underpayment
+                // meets a credit there, the letter leaves it to the closing and asks nothing;
+                // else an underpayment is asked with the account, an overpayment goes back to
+                // the account on record, and a person without one is asked for it.
                 const QString ucet = row.value(5).toString();
                 const double dluh = row.value(6).toDouble();
-                const double zbyva = rozdil > 0.005 ? rozdil + std::min(dluh, 0.0) : std::max(dluh + rozdil, 0.0);
+                const bool zaverce = std::abs(rozdil) > 0.005 && (dluh > 0.005 || (dluh < -0.005 && rozdil > 0.005));
+                const double zbyva = zaverce ? 0 : std::max(rozdil, 0.0);
                 EXPECT_EQ(text.contains(QStringLiteral("uhraďte")), zbyva > 0.005) << text.toStdString();
+                EXPECT_EQ(text.contains(QStringLiteral("; co poté zbude uhradit nebo vrátit, vám sdělí vyúčtování záloh na služby.")), zaverce)
+                    << text.toStdString();
+                EXPECT_FALSE(text.contains(QStringLiteral("zbývá uhradit"))) << text.toStdString();
                 if (rozdil > 0.005) {
                     ++owing;
-                    const QString jak = dluh >= -0.005          ? QStringLiteral("Nedoplatek uhraďte na účet ")
-                                        : -dluh <= rozdil + 0.005 ? QStringLiteral("Na úhradu nedoplatku započteme váš dřívější přeplatek %1 Kč")
-                                                                    : QStringLiteral("Nedoplatek uhradíme z vašeho dřívějšího přeplatku %1 Kč");
-                    EXPECT_TRUE(text.contains(jak.arg(LetterKc(-dluh)))) << text.toStdString();
+                    const QString jak = dluh > 0.005   ? QStringLiteral("Nedoplatek %1 Kč vyúčtujeme při závěrce vyúčtování spolu s vašimi "
+                                                                        "neuhrazenými předpisy ve výši %2 Kč")
+                                        : dluh < -0.005 ? QStringLiteral("Na úhradu nedoplatku %1 Kč započteme při závěrce vyúčtování váš "
+                                                                         "dřívější přeplatek %2 Kč")
+                                                        : QStringLiteral("Nedoplatek uhraďte na účet ");
+                    EXPECT_TRUE(text.contains(jak.arg(LetterKc(rozdil), LetterKc(std::abs(dluh))))) << text.toStdString();
                 }
                 // What is left of the underpayment within 30 days; older debts have their own due dates.
                 if (zbyva > 0.005) {
@@ -1461,12 +1646,13 @@ TEST_F(TenantLetters, TheHotWaterAndMeterStatementsOfAClosingLeaveThePaymentToTh
                                                        rozdil > 0.005 ? QStringLiteral(" do 30 dnů od doručení tohoto vyúčtování") : QString())))
                         << text.toStdString();
                 }
-                const bool vratit = rozdil < -0.005 && dluh <= 0;
+                const bool vratit = rozdil < -0.005 && dluh <= 0.005;
                 EXPECT_EQ(text.contains(QStringLiteral("Přeplatek vám vrátíme na váš účet %1/").arg(ucet)), vratit && !ucet.isEmpty())
                     << text.toStdString();
                 EXPECT_EQ(text.contains(QStringLiteral("Přeplatek vám vrátíme: sdělte nám prosím číslo účtu")), vratit && ucet.isEmpty())
                     << text.toStdString();
-                EXPECT_EQ(text.contains(QStringLiteral("Přeplatek %1 Kč započteme na úhradu vašich neuhrazených předpisů ve výši %2 Kč")
+                EXPECT_EQ(text.contains(QStringLiteral("Přeplatek %1 Kč započteme při závěrce vyúčtování na úhradu vašich neuhrazených "
+                                                       "předpisů ve výši %2 Kč")
                                             .arg(LetterKc(-rozdil), LetterKc(dluh))),
                           rozdil < -0.005 && dluh > 0)
                     << text.toStdString();

@@ -203,7 +203,7 @@ protected:
     int unitOf(const char* vs) const
     {
         return scalar(QStringLiteral("SELECT Pasporty.ID FROM Pasporty INNER JOIN PasportyByty ON Pasporty.PasportSource = "
-                                     "PasportyByty.ID WHERE PasportyByty.VariabilniSymbol = ?"),
+                                     "PasportyByty.ID WHERE Pasporty.PasportType = 2 AND PasportyByty.VariabilniSymbol = ?"),
                       {QString::fromLatin1(vs)})
             .toInt();
     }
@@ -707,6 +707,135 @@ TEST_F(PaymentCardWindow, OnADayTheUnitStandsEmptyTheNextTenantOrTheUnitAloneIsP
 
 // The list of a symbol offers what a payment can pay; the overpaid month and the credit stand
 // apart, and the amount is the chosen prescription's, not the oldest one's.
+// Kříž rents byt č. 04 (001004, his own symbol too) until 31.1.2027 and byt č. 08 from
+// 1.2.2027; Růžičková rents byt č. 04 from 1.2.2027 and pays March ahead on 25.2.2027, nothing
+// owed under 001004: the payment is hers, with the flat.
+TEST_F(PaymentCardWindow, ATenantWhoMovedToAnotherFlatKeepingItsSymbolGivesWayToItsNewTenant)
+{
+    const Change z = changeTenant("001004", "Kříž", QDate(2027, 1, 31), "Růžičková Ivana", QDate(2027, 2, 1));
+    ASSERT_NE(z.byt, 0);
+    ASSERT_EQ(scalar(QStringLiteral("SELECT VariabilniSymbol FROM Najemnici WHERE ID = ?"), {z.former}).toString(),
+              QStringLiteral("001004"));
+    const int byt08 = unitOf("001008");
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Najemce SET PlatiDo = ? WHERE Pasport = ?"), {QDate(2027, 1, 31), byt08}));
+    ASSERT_TRUE(execute(QStringLiteral("INSERT INTO Najemce (Pasport, Najemnik, PlatiOd) VALUES (?, ?, ?)"),
+                        {byt08, z.former, QDate(2027, 2, 1)}));
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET KUhrade = 0 WHERE VS = '001004'")));
+
+    frmPrijatePlatbyDlg* c = newCardOn(QDate(2027, 2, 25), QStringLiteral("001004"));
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->cboNajemnik()->currentText(), nazevOf(z.next));
+    EXPECT_EQ(c->cboObjekt()->currentData().toInt(), z.byt);
+    EXPECT_TRUE(c->lblPredchozi()->isHidden());
+}
+
+// Byt č. 01 of the second house given 002002, which byt č. 02 carries: Svobodová's payment of
+// 10.2.2027 proposes nobody, and the notice names both flats with their tenants.
+TEST_F(PaymentCardWindow, OneSymbolOnTwoRentedFlatsProposesNobodyAndNamesBoth)
+{
+    const int byt29 = unitOf("002001");
+    const int byt30 = unitOf("002002");
+    ASSERT_NE(byt29, 0);
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE PasportyByty SET VariabilniSymbol = '002002' WHERE ID = (SELECT PasportSource FROM "
+                                       "Pasporty WHERE ID = ?)"), {byt29}));
+    const QString svobodova = nazevOf(personID(QStringLiteral("Svobodová Dagmar")));
+    const QString dolezal = nazevOf(personID(QStringLiteral("Doležal Jan")));
+    const auto objekt = [&](int byt) {
+        return scalar(QStringLiteral("SELECT Objekt FROM sqlPasporFullPath WHERE ID = ?"), {byt}).toString();
+    };
+
+    frmPrijatePlatbyDlg* c = newCardOn(QDate(2027, 2, 10), QStringLiteral("002002"));
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->cboNajemnik()->currentText(), QString());
+    EXPECT_EQ(c->cboObjekt()->currentIndex(), -1);
+    EXPECT_FALSE(c->lblPredchozi()->isHidden());
+    EXPECT_EQ(c->lblPredchozi()->text(),
+              QStringLiteral("Var. symbol 002002 nese více jednotek pronajatých ke dni platby: %1 (%2) a %3 (%4). Nájemník není "
+                             "navržen, vyberte ho nebo předpis na záložce Nájemné.")
+                  .arg(objekt(byt29), svobodova, objekt(byt30), dolezal));
+}
+
+// Růžičková's tenancy of byt č. 01 (001001) begins on 1.4.2018, a month of hers prescribed in
+// 2025: a payment of 1.1.2018 is the flat's alone.
+TEST_F(PaymentCardWindow, APaymentLongBeforeATenancyProposesTheFlatAlone)
+{
+    const int byt = unitOf("001001");
+    const int ruzickova = personID(QStringLiteral("Růžičková Ivana"));
+    ASSERT_EQ(scalar(QStringLiteral("SELECT PlatiOd FROM Najemce WHERE Pasport = ? AND Najemnik = ?"), {byt, ruzickova}).toDate(),
+              QDate(2018, 4, 1));
+    frmPrijatePlatbyDlg* c = newCardOn(QDate(2018, 1, 1), QStringLiteral("001001"));
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->cboNajemnik()->currentText(), QString());
+    EXPECT_EQ(c->cboObjekt()->currentData().toInt(), byt);
+    const QString upozorneni = c->lblPredchozi()->text();
+    EXPECT_TRUE(upozorneni.startsWith(QStringLiteral("Jednotka je ke dni platby volná, nájemník není navržen."))) << upozorneni.toStdString();
+    EXPECT_TRUE(upozorneni.endsWith(QStringLiteral("Od 1.4.2018 ji má v nájmu %1.").arg(nazevOf(ruzickova)))) << upozorneni.toStdString();
+    c->cmdStorno()->click();
+    // A month before it begins: hers.
+    c = newCardOn(QDate(2018, 3, 10), QStringLiteral("001001"));
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->cboNajemnik()->currentText(), nazevOf(ruzickova));
+}
+
+// Byt č. 12 of the third house passes from Hájková (31.12.2026) to Růžičková (1.1.2027): the
+// payment typed on 30.12.2026 and dated 5.1.2027 afterwards is proposed again, until the clerk
+// chooses a payer himself.
+TEST_F(PaymentCardWindow, AChangedDateOrSymbolProposesAgainUntilThePayerIsChosenByHand)
+{
+    const Change z = changeTenant("003012", "Hájková Lenka", QDate(2026, 12, 31), "Růžičková Ivana", QDate(2027, 1, 1));
+    ASSERT_NE(z.byt, 0);
+    frmPrijatePlatbyDlg* c = newCardOn(QDate(2026, 12, 30), QStringLiteral("003012"));
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->cboNajemnik()->currentText(), nazevOf(z.former));
+    const auto redate = [&](const QDate& datum) {
+        c->txtDatum()->setValue(datum);
+        emit c->txtDatum()->AfterUpdate();
+    };
+    redate(QDate(2027, 1, 5));
+    EXPECT_EQ(c->cboNajemnik()->currentText(), nazevOf(z.next));
+    EXPECT_EQ(c->cboObjekt()->currentData().toInt(), z.byt);
+    // Another symbol: its flat and tenant.
+    c->txtVS()->setText(QStringLiteral("001001"));
+    emit c->txtVS()->AfterUpdate();
+    EXPECT_EQ(c->cboObjekt()->currentData().toInt(), unitOf("001001"));
+    c->txtVS()->setText(QStringLiteral("003012"));
+    emit c->txtVS()->AfterUpdate();
+    EXPECT_EQ(c->cboNajemnik()->currentText(), nazevOf(z.next));
+    // The former tenant chosen by hand stays so.
+    c->cboNajemnik()->setCurrentIndex(c->cboNajemnik()->findText(nazevOf(z.former)));
+    ASSERT_EQ(c->cboNajemnik()->currentText(), nazevOf(z.former));
+    redate(QDate(2027, 1, 6));
+    EXPECT_EQ(c->cboNajemnik()->currentText(), nazevOf(z.former));
+}
+
+// Jelínková, own symbol 777777, owes on byt č. 14 and on byt č. 16 of the first house: under 777777
+// the card lists what she owes.
+TEST_F(PaymentCardWindow, UnderAPersonsOwnSymbolTheCardListsHerOwedPrescriptions)
+{
+    const int jelinkova = personID(QStringLiteral("Jelínková"));
+    const int byt22 = unitOf("001014");
+    const int byt24 = unitOf("001016");
+    ASSERT_NE(jelinkova, 0);
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Najemnici SET VariabilniSymbol = '777777' WHERE ID = ?"), {jelinkova}));
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET KUhrade = Celkem WHERE Pasport = ? AND TypPredpisu = 1 AND Obdobi "
+                                       "IN ('202611', '202612')"), {byt22}));
+    const int prosinec = scalar(QStringLiteral("SELECT ID FROM Predpisy WHERE Pasport = ? AND Obdobi = '202612' AND TypPredpisu = 1"),
+                                {byt24}).toInt();
+    ASSERT_NE(prescribeAs(prosinec, QStringLiteral("202701"), jelinkova, false), 0);
+    const int owed = scalar(QStringLiteral("SELECT Count(*) FROM Predpisy WHERE Najemnik = ? AND KUhrade > 0"), {jelinkova}).toInt();
+    ASSERT_GE(owed, 3);
+
+    frmPrijatePlatbyDlg* c = newCardOn(QDate(2027, 1, 10), QStringLiteral("777777"));
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->cboNajemnik()->currentText(), nazevOf(jelinkova));
+    c->tsPlatba()->setCurrentIndex(1);
+    QTreeWidget* list = c->lvwPredpisy();
+    EXPECT_EQ(list->topLevelItemCount(), owed);
+    ASSERT_GE(rowOfPeriod(list, QStringLiteral("2027 / 01")), 0);
+    click(list, rowOfPeriod(list, QStringLiteral("2027 / 01")));
+    EXPECT_EQ(c->cboObjekt()->currentData().toInt(), byt24);
+}
+
 TEST_F(PaymentCardWindow, TheSymbolsListLeavesOutOverpaidAndCreditsAndTakesTheChosenAmount)
 {
     const int byt = scalar(QStringLiteral("SELECT Pasporty.ID FROM Pasporty INNER JOIN PasportyByty ON Pasporty.PasportSource "

@@ -45,6 +45,8 @@
 #include <QTreeWidget>
 #include <functional>
 
+#include <algorithm>
+
 namespace persontest {
 
 namespace {
@@ -729,6 +731,53 @@ TEST_F(PersonRegisterWindow, ObjectsViewOneRowPerPersonAndUnit)
     EXPECT_TRUE(list->FindFirst(scalar(QStringLiteral("SELECT Nazev FROM sqlNajemnici2 ORDER BY Nazev")).toString(), QString()));
 }
 
+// Each person's tenancy names its unit as the data file's objects query does: "house / unit" on
+// a full path, nothing for a unit of a house hung under another house or a tenancy of a node that
+// is no unit; the same house, unit and dates a row.
+TEST_F(PersonRegisterWindow, TheObjectsViewNamesEachUnitAsTheObjectsQueryDoes)
+{
+    const auto first = [&](const QString& where) { return scalar(QStringLiteral("SELECT Min(ID) FROM Pasporty WHERE ") + where).toInt(); };
+    const int samostatny = first(QStringLiteral("Level = 3 AND ParentID Is Null"));
+    const int podDomem = first(QStringLiteral("Level = 3 AND ParentID Is Not Null"));
+    ASSERT_GT(samostatny, 0);
+    ASSERT_GT(podDomem, 0);
+    // A house hung under another house, and a tenancy of a floor.
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Pasporty SET ParentID = ? WHERE ID = ?"), {samostatny, podDomem}));
+    const int podlazi = first(QStringLiteral("Level = 4"));
+    const int osoba = scalar(QStringLiteral("SELECT Min(ID) FROM Najemnici")).toInt();
+    ASSERT_TRUE(execute(QStringLiteral("INSERT INTO Najemce (Pasport, Najemnik, PlatiOd) VALUES (?, ?, #1/1/2020#)"), {podlazi, osoba}));
+    const QString sloupce = QStringLiteral("ID, InUse, Pasport, DumID, PlatiOd, PlatiDo");
+    const auto radek = [&](const auto& value) {
+        QStringList cells;
+        for (const QString& column : sloupce.split(QStringLiteral(", ")))
+            cells << value(column).toString();
+        return cells.join(u'|');
+    };
+    QStringList expected;
+    const auto query = db->OpenRecordset(QStringLiteral("SELECT %1 FROM sqlNajemniciObjekt").arg(sloupce), 4);
+    ASSERT_TRUE(query);
+    for (; !query->isEOF(); query->MoveNext())
+        expected << radek([&](const QString& column) { return query->value(column); });
+
+    frmNajemnici* list = open();
+    ASSERT_TRUE(list);
+    list->Button(QStringLiteral("HOUSE"))->trigger();
+    ASSERT_TRUE(list->InUseView());
+    QStringList shown;
+    const auto rows = list->rsADO()->innerRecordset();
+    for (list->rsADO()->MoveFirst(); !rows->isEOF(); rows->MoveNext())
+        shown << radek([&](const QString& column) { return rows->value(column); });
+    // Rows of one person and house may come in either order.
+    const auto names = [](QStringList lines) {
+        lines.sort();
+        return lines;
+    };
+    EXPECT_EQ(names(shown), names(expected));
+    EXPECT_TRUE(std::any_of(shown.cbegin(), shown.cend(), [&](const QString& line) {
+        return line.startsWith(QStringLiteral("%1||%2||").arg(osoba).arg(podlazi));
+    }));
+}
+
 // The person stored by its card is told to the payment cards; a Storno stores nothing and
 // tells nothing.
 TEST_F(PersonRegisterWindow, AStoredCardRefreshesThePaymentCardsAndAStornoNone)
@@ -774,12 +823,13 @@ TEST_F(PersonRegisterWindow, DoubleClickOpensTheCardAndHelpWithoutAHelpFileSaysN
 
 TEST_F(PersonRegisterWindow, AFailedSwitchToTheObjectsViewLeavesThePlainList)
 {
-    {
-        const auto file = jet::Database::open(kvrtest::path(QStringLiteral("Ukazka.mdb")));
-        ASSERT_TRUE(file && file->schema().dropQuery(QStringLiteral("sqlNajemniciObjekt")));
-    }
     frmNajemnici* list = open();
     ASSERT_TRUE(list);
+    {
+        // The tenancies go missing under the open list (another station's damage).
+        const auto file = jet::Database::open(kvrtest::path(QStringLiteral("Ukazka.mdb")));
+        ASSERT_TRUE(file && file->executeNative(QStringLiteral("ALTER TABLE Najemce RENAME TO NajemceJinde")));
+    }
     const int persons = rows(list);
     const int columns = list->FindColumnCount();
     list->ShowInUse();

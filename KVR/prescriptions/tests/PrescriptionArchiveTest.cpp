@@ -81,6 +81,16 @@ protected:
         w->cboMesic()->setCurrentIndex(mesic - 1);
     }
 
+    // The run of a month for every unit, with the account chosen in the box, the question answered yes.
+    static void runWithAccount(frmNajemnePredpisNew* w, int rok, int mesic, int ucet)
+    {
+        choosePeriod(w, rok, mesic);
+        w->cboBankovniUcet()->setCurrentIndex(w->cboBankovniUcet()->findData(ucet));
+        kvrtest::prompt().clear();
+        kvrtest::prompt().answer(prompt::Answer::Yes);
+        EXPECT_TRUE(w->cmdCreate_Click());
+    }
+
     int rows(frmPredpisyArchiv* archiv) const { return archiv->rsADO()->RecordCount(); }
 
     // Every row of the archive shows the value in the field.
@@ -167,6 +177,25 @@ TEST_F(PrescriptionArchive, NewPrescriptionsDatesTakeADayFromTheCalendarAndEscap
     });
 }
 
+// One rent keeps its account from month to month: the window proposes the account the previous
+// run gave the units whose building has none of its own, not the first of the list nor the one
+// the box was last left at.
+TEST_F(PrescriptionArchive, TheNewPrescriptionsWindowProposesTheAccountOfThePreviousRun)
+{
+    const int provozni = scalar(QStringLiteral("SELECT ID FROM BankovniUcty WHERE Ucet='2400123455'")).toInt();
+    const int jiny = scalar(QStringLiteral("SELECT ID FROM BankovniUcty WHERE Ucet='2900456782'")).toInt();
+    ASSERT_GT(provozni, 0);
+    ASSERT_GT(jiny, 0);
+    withNewWindow([&](frmNajemnePredpisNew* w) { runWithAccount(w, 2027, 2, provozni); });
+    EXPECT_GT(count(QStringLiteral("Obdobi='202702' AND BankovniUcet=%1").arg(provozni)), 5);
+    // The box left at another account, the window closed without a run.
+    withNewWindow([&](frmNajemnePredpisNew* w) {
+        EXPECT_EQ(w->cboBankovniUcet()->currentData().toInt(), provozni);
+        w->cboBankovniUcet()->setCurrentIndex(w->cboBankovniUcet()->findData(jiny));
+    });
+    withNewWindow([&](frmNajemnePredpisNew* w) { EXPECT_EQ(w->cboBankovniUcet()->currentData().toInt(), provozni); });
+}
+
 TEST_F(PrescriptionArchive, CreatesThePrescriptionsOfCheckedBuildingsThenOfAllAndAsksBeforeDuplicates)
 {
     const QString obdobi = QStringLiteral("Obdobi='202702'");
@@ -218,13 +247,7 @@ TEST_F(PrescriptionArchive, CreatesThePrescriptionsOfCheckedBuildingsThenOfAllAn
     EXPECT_EQ(count(obdobi), zDomu);
 
     // All units of the next month: the other buildings pay to the chosen account.
-    withNewWindow([&](frmNajemnePredpisNew* w) {
-        choosePeriod(w, 2027, 3);
-        w->cboBankovniUcet()->setCurrentIndex(w->cboBankovniUcet()->findData(zvolenyUcet));
-        kvrtest::prompt().clear();
-        kvrtest::prompt().answer(prompt::Answer::Yes);
-        EXPECT_TRUE(w->cmdCreate_Click());
-    });
+    withNewWindow([&](frmNajemnePredpisNew* w) { runWithAccount(w, 2027, 3, zvolenyUcet); });
     const int vse = count(QStringLiteral("Obdobi='202703'"));
     EXPECT_GT(vse, zDomu);
     // The window opened again proposes the month after the latest run, read from the data file.

@@ -220,15 +220,31 @@ TEST_F(RemindersWindows, PenaltyPageCitesTheLegalBasisTheOfficeKeeps)
     withWizard(archiv, [&](frmPredpisyArchivUpominky* w) {
         EXPECT_TRUE(page(w).contains(QStringLiteral("nařízení vlády č. 351/2013 Sb."))) << page(w).toStdString();
         EXPECT_TRUE(page(w).contains(QStringLiteral("za každý den prodlení 1 promile")));
+        EXPECT_TRUE(page(w).contains(QStringLiteral("nejméně však 25 Kč za každý i započatý měsíc prodlení")));
         EXPECT_FALSE(page(w).contains(QStringLiteral("142/1994")));
         EXPECT_FALSE(page(w).contains(QStringLiteral("každý dne")));
     });
     cPropertyFields* settings = window->Agenda()->DataProperties();
     settings->setValue(QStringLiteral("PenalePredpis"), QStringLiteral("nařízení vlády č. 12/2027 Sb."));
     settings->setValue(QStringLiteral("PenalePromile"), QStringLiteral("0,5"));
+    settings->setValue(QStringLiteral("PenaleMinimum"), QStringLiteral("7"));
     withWizard(archiv, [&](frmPredpisyArchivUpominky* w) {
         EXPECT_TRUE(page(w).contains(QStringLiteral("nařízení vlády č. 12/2027 Sb."))) << page(w).toStdString();
+        EXPECT_TRUE(page(w).contains(QStringLiteral("nejméně však 7 Kč za každý i započatý měsíc prodlení")));
         EXPECT_EQ(w->txtPromile()->Text(), QStringLiteral("0,5"));
+        // The reminders built reckon with the office's minimum: a rate this small gives it alone.
+        w->optNeuhrazene(2)->click();
+        w->cmdNext()->click();
+        w->optPenale(2)->click();
+        typeAndLeave(w->txtPromile(), QStringLiteral("0,0001"), w->optPenale(1));
+        w->cmdNext()->click();
+        ASSERT_EQ(w->Krok(), 3);
+        ASSERT_GT(w->Upominky().Count(), 0);
+        for (int i = 1; i <= w->Upominky().Count(); ++i) {
+            const vb::Currency penale = w->Upominky().Item(i)->Penale();
+            EXPECT_GT(penale, vb::Currency());
+            EXPECT_EQ(penale.raw() % (7 * 10000), 0) << penale.toString().toStdString();
+        }
     });
 }
 

@@ -356,6 +356,36 @@ TEST_F(PasportJednotky, FlatCardSavesEveryFieldAndRenamesTheTreeNode)
     EXPECT_EQ(card->MainFormAction("PRINT"), MainFormChild::NotHandled);
 }
 
+// The flat given the symbol of the space: the card names the space and keeps the symbol only
+// when the clerk says so.
+TEST_F(PasportJednotky, ASymbolAnotherUnitCarriesIsSavedOnlyWhenTheClerkKeepsIt)
+{
+    auto* card = openCard("Byt 1");
+    ASSERT_TRUE(card);
+    part<ucTextBox>(card, "txtVarSymbol")->setText("2012");
+    kvrtest::prompt().answer(prompt::Answer::No);
+    EXPECT_FALSE(card->SaveData());
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_TRUE(shown().front().startsWith("Variabilní symbol 2012 nese již Prostor 2 / ")) << shown().front().toStdString();
+    EXPECT_TRUE(shown().front().endsWith("Ponechat symbol i u této jednotky?"));
+    EXPECT_TRUE(card->Changed());
+    EXPECT_EQ(bytColumn("VariabilniSymbol").toString(), "1007");
+    EXPECT_EQ(text(card, "txtVarSymbol"), "2012");
+
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    EXPECT_TRUE(card->SaveData());
+    EXPECT_EQ(bytColumn("VariabilniSymbol").toString(), "2012");
+    // Kept once, it is not asked again at the next save; a symbol of its own is not asked at all.
+    kvrtest::prompt().clear();
+    part<QLineEdit>(card, "txtCisloBytu")->setText("9");
+    EXPECT_TRUE(card->SaveData());
+    part<ucTextBox>(card, "txtVarSymbol")->setText("3003");
+    EXPECT_TRUE(card->SaveData());
+    EXPECT_TRUE(shown().isEmpty());
+    EXPECT_EQ(bytColumn("VariabilniSymbol").toString(), "3003");
+}
+
 TEST_F(PasportJednotky, FlatFormOutsideTheListIsKeptAndATypeMissingInTheCodeBookIsNone)
 {
     ASSERT_TRUE(db->Execute("UPDATE PasportyByty SET FormaBytu=7, TypBytu=999 WHERE ID=?", {bytRow}));

@@ -1739,6 +1739,13 @@ TEST(DataFileArchive, ARestoreJudgesTheRevisionAsTheOpeningDoes)
                               QStringLiteral("INSERT INTO PrijatePlatby (Datum, RowGUID) VALUES (X'0103', 'AC')")},
          QStringLiteral("Databáze Byty.mdb v záložním souboru je poškozena: ve sloupci Datum tabulky PrijatePlatby jsou místo "
                         "data binární data (záznamů: 2). Obnova nebyla provedena.")},
+        // No Long: the program would read it cut to 1, another person's ID.
+        {"a payer's ID beyond a Long", {QStringLiteral("INSERT INTO PrijatePlatby (NajemnikID, RowGUID) VALUES (4294967297, 'AB')")},
+         QStringLiteral("Databáze Byty.mdb v záložním souboru je poškozena: ve sloupci NajemnikID tabulky PrijatePlatby je celé "
+                        "číslo mimo rozsah sloupce (-2147483648 až 2147483647) (záznamů: 1). Obnova nebyla provedena.")},
+        {"a fraction of a payer's ID", {QStringLiteral("INSERT INTO PrijatePlatby (NajemnikID, RowGUID) VALUES (2.5, 'AB')")},
+         QStringLiteral("Databáze Byty.mdb v záložním souboru je poškozena: ve sloupci NajemnikID tabulky PrijatePlatby je místo "
+                        "celého čísla desetinné číslo (záznamů: 1). Obnova nebyla provedena.")},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.name);
@@ -1747,6 +1754,15 @@ TEST(DataFileArchive, ARestoreJudgesTheRevisionAsTheOpeningDoes)
         EXPECT_EQ(outcome.told, QStringList{c.told});
         EXPECT_TRUE(outcome.workingKept);
     }
+    // A column the file computes itself holds what the program never stored.
+    const RestoreOutcome generated = RestoreChanged(
+        {QStringLiteral("ALTER TABLE PrijatePlatby ADD COLUMN Kontrola INTEGER GENERATED ALWAYS AS (ID * 2) VIRTUAL")});
+    EXPECT_FALSE(generated.restored);
+    ASSERT_EQ(generated.told.size(), 1);
+    EXPECT_TRUE(generated.told.first().startsWith(QStringLiteral("Databáze Byty.mdb v záložním souboru ")));
+    EXPECT_TRUE(generated.told.first().contains(QStringLiteral("Kontrola"))) << generated.told.first().toStdString();
+    EXPECT_TRUE(generated.told.first().endsWith(QStringLiteral("Obnova nebyla provedena."))) << generated.told.first().toStdString();
+    EXPECT_TRUE(generated.workingKept);
 }
 
 // A file without its indexes or its relation triggers is said so as it opens; on the clerk's

@@ -137,15 +137,15 @@ TEST(RevizeTerminy, TheNewestRecordMovesTheBoxesAndTellsOnlyOfMovesForward)
     EXPECT_FALSE(past.Alert);
 }
 
-TEST(RevizeTypySoubor, LinesAreCutAtTheirFirstThreeTabsAndRoundedTheCzechWay)
+TEST(RevizeTypySoubor, LinesAreCutAtTheirFirstThreeTabsAndTheirWholeMonthsRead)
 {
     const QString guid = QStringLiteral("F38B2FFC80A44F5A91C9BC701E7EA419");
     const QString name50 = QString(50, u'x');
     const QString text = QStringLiteral("%1\tKotel\tPopis\t12\r\n"
-                                        "\tNový typ\t\t2,5\r"
+                                        "\tNový typ\t\t2,0\r"
                                         "\r\n"
-                                        "%3\t%2\tDlouhý\t3,5\n"
-                                        "\tKomín\t\t1200.4\r\n")
+                                        "%3\t%2\tDlouhý\t4\n"
+                                        "\tKomín\t\t1200.00\r\n")
                              .arg(guid, name50, QStringLiteral("A38B2FFC80A44F5A91C9BC701E7EA419"));
     const auto obsah = cRevizeTypySoubor::Precti(codepage::CodePage::windows1250().fromUnicode(text));
     EXPECT_TRUE(obsah.Chyby.isEmpty()) << obsah.Chyby.Text().toStdString();
@@ -153,7 +153,7 @@ TEST(RevizeTypySoubor, LinesAreCutAtTheirFirstThreeTabsAndRoundedTheCzechWay)
     EXPECT_EQ(obsah.Typy[0].RowGUID, guid);
     EXPECT_EQ(obsah.Typy[0].Lhuta, 12);
     EXPECT_TRUE(obsah.Typy[1].RowGUID.isEmpty());
-    EXPECT_EQ(obsah.Typy[1].Lhuta, 2);   // a half to the even month
+    EXPECT_EQ(obsah.Typy[1].Lhuta, 2);   // zeros after the comma are whole months
     EXPECT_EQ(obsah.Typy[2].Nazev, QString(50, u'x'));
     EXPECT_EQ(obsah.Typy[2].Popis, QStringLiteral("Dlouhý"));
     EXPECT_EQ(obsah.Typy[2].Lhuta, 4);
@@ -173,7 +173,11 @@ TEST(RevizeTypySoubor, ALineThatIsNoTypeIsNamedWithWhy)
         {QStringLiteral("A1\tKotel\t\t12"), QStringLiteral("ID typu \"A1\" není 32 šestnáctkových číslic")},
         {QStringLiteral("\tKotel\t\t-12"), QStringLiteral("lhůta \"-12\" není kladný počet měsíců")},
         {QStringLiteral("\tKotel\t\t0"), QStringLiteral("lhůta \"0\" není kladný počet měsíců")},
-        {QStringLiteral("\tKotel\t\t0,5"), QStringLiteral("lhůta \"0,5\" není kladný počet měsíců")},
+        {QStringLiteral("\tKotel\t\t0,5"), QStringLiteral("lhůta \"0,5\" není celý počet měsíců")},
+        // A part of a month is not rounded away.
+        {QStringLiteral("\tKotel\t\t12,5"), QStringLiteral("lhůta \"12,5\" není celý počet měsíců")},
+        {QStringLiteral("\tKotel\t\t2.4"), QStringLiteral("lhůta \"2.4\" není celý počet měsíců")},
+        {QStringLiteral("\tKotel\t\t1200.6"), QStringLiteral("lhůta \"1200.6\" není celý počet měsíců")},
         {QStringLiteral("\tKotel\t\tdvanáct"), QStringLiteral("lhůta \"dvanáct\" není kladný počet měsíců")},
         {QStringLiteral("\tKotel\t\t"), QStringLiteral("lhůta \"\" není kladný počet měsíců")},
         {QStringLiteral("\tKotel\t\t1e308"), QStringLiteral("lhůta \"1e308\" není kladný počet měsíců")},

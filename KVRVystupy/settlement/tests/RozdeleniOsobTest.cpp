@@ -424,6 +424,7 @@ TEST(RozdeleniOsobTest, AnEmptySpellBesideReadRunsTakesNothingMeasured)
 // Beside the read runs, a tenant without a reading is still estimated (by persons, else by his
 // months), and the months of an empty spell count for nobody's estimate; with no reading at all
 // the empty spell is estimated by its months as every run is.
+// (By the rules of the settlements whose months got only what was read in them.)
 TEST(RozdeleniOsobTest, OnlyARealTenantWithoutAReadingIsEstimated)
 {
     struct Case {
@@ -446,7 +447,7 @@ TEST(RozdeleniOsobTest, OnlyARealTenantWithoutAReadingIsEstimated)
         item->setMnozstvi_vody(c.behy.front().voda * 6);
         item->setPrumerny_pocet_osob(1.0f);
         item->setNaklady_voda(Kc("1200"));
-        const auto rows = RozdeleniRadky(*item->RozdelOsoby_Meridla(1));
+        const auto rows = RozdeleniRadky(*item->RozdelOsoby_Meridla(1, kvrPravidlaRozdeleni_Soucasne));
         ASSERT_EQ(rows.size(), c.voda.size());
         vb::Currency soucet;
         for (size_t r = 0; r < rows.size(); ++r) {

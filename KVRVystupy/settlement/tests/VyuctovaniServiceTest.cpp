@@ -8,11 +8,15 @@
 #include "KVRVystupy/settlement/cVyuctovaniPomery.h"
 #include "KVRVystupy/settlement/cVyuctovaniService.h"
 #include "KVRVystupy/testsupport/SettlementFixture.h"
+#include "KVRZaklad/costs/cMeridlaHodnotyItem.h"
 #include "KVRZaklad/rent/enmDruhSluzbyVyuctovani.h"
 #include "platform/core/guid/modGUID.h"
 #include "platform/testsupport/TestHome.h"
 
+#include <QHash>
+
 #include <array>
+#include <cmath>
 #include <tuple>
 
 
@@ -142,6 +146,98 @@ protected:
                     .arg(NewGuidString(false)));
     }
 
+    // A reading of the meter on the day (yyyy-mm-dd), counted for its month by its day.
+    void OdecetDne(int meridlo, const char* den, float hodnota, bool prvni = false)
+    {
+        const QDate datum = QDate::fromString(QLatin1String(den), Qt::ISODate);
+        Execute(QStringLiteral("INSERT INTO MeridlaHodnoty (Meridlo, Hodnota, Odecet, OdecetObdobi, PrvniHodnota, RowGUID) "
+                               "VALUES (%1, %2, #%3#, '%4', %5, '%6');")
+                    .arg(meridlo)
+                    .arg(double(hodnota))
+                    .arg(datum.toString(Qt::ISODate), cMeridlaHodnotyItem::ObdobiOdectu(datum),
+                         prvni ? QStringLiteral("TRUE") : QStringLiteral("FALSE"), NewGuidString(false)));
+    }
+
+    // A reading of a meter read per period, for the months od..doKdy.
+    void OdecetZa(int meridlo, const char* od, const char* doKdy, float hodnota)
+    {
+        Execute(QStringLiteral("INSERT INTO MeridlaHodnoty (Meridlo, Hodnota, Odecet, OdecetObdobi, PrvniHodnota, ObdobiOd, "
+                               "ObdobiDo, RowGUID) VALUES (%1, %2, #2027-01-10#, '%4', FALSE, '%3', '%4', '%5');")
+                    .arg(meridlo)
+                    .arg(double(hodnota))
+                    .arg(QLatin1String(od), QLatin1String(doKdy), NewGuidString(false)));
+    }
+
+    // The unit's rows, each with its tenant and water.
+    static void Radky(const QList<std::shared_ptr<cVyuctovaniOsobyItem>>& rows, const std::vector<std::pair<int, double>>& ocekavane)
+    {
+        ASSERT_EQ(rows.size(), qsizetype(ocekavane.size()));
+        for (size_t i = 0; i < ocekavane.size(); ++i) {
+            EXPECT_EQ(rows.at(qsizetype(i))->Najemce(), ocekavane[i].first) << i;
+            EXPECT_NEAR(rows.at(qsizetype(i))->Mnozstvi_vody(), ocekavane[i].second, 0.0001) << i;
+        }
+    }
+
+    void BezMeridel()
+    {
+        Execute(QStringLiteral("DELETE FROM MeridlaHodnoty;"));
+        Execute(QStringLiteral("DELETE FROM Meridla;"));
+    }
+
+    // The unit's tenancies afresh, each "tenant, #from#, #to# or NULL".
+    void Najmy(int pasport, std::initializer_list<const char*> najmy)
+    {
+        Execute(QStringLiteral("DELETE FROM Najemce WHERE Pasport = %1;").arg(pasport));
+        for (const char* najem : najmy)
+            Execute(QStringLiteral("INSERT INTO Najemce (Pasport, Najemnik, PlatiOd, PlatiDo) VALUES (%1, %2);")
+                        .arg(pasport)
+                        .arg(QLatin1String(najem)));
+    }
+
+    // A meter of the purpose on the unit, read by the register.
+    void MeridloUrceni(int id, int pasport, int urceni)
+    {
+        Execute(QStringLiteral("INSERT INTO Meridla (ID, Pasport, Urceni, MetodaOdectu, VyrobniCislo, Popis, Merna_jednotka, "
+                               "Montaz, RowGUID) VALUES (%1, %2, %3, 1, 'SN%1', 'Vodoměr', 'm3', #2025-01-01#, '%4');")
+                    .arg(id)
+                    .arg(pasport)
+                    .arg(urceni)
+                    .arg(NewGuidString(false)));
+    }
+
+    // What every measured settlement holds: each unit's tenants' water adds up to the unit's,
+    // the units' to the house's, and each tenant pays his water times the price. The rows of
+    // each unit, by its passport.
+    // Computed at the price first.
+    QHash<int, QList<std::shared_ptr<cVyuctovaniOsobyItem>>> Souhlasi(cVyuctovaniItem& built, bool teplaVoda, vb::Currency cena)
+    {
+        QHash<int, QList<std::shared_ptr<cVyuctovaniOsobyItem>>> radky;
+        built.setMerne_naklady_voda(cena);
+        EXPECT_TRUE(teplaVoda ? built.Service().VypocetVyuctovaniTeplaVoda() : built.Service().VypocetVyuctovaniMeridlaPomer());
+        double dum = 0;
+        for (const auto& entry : built.Polozky()->Items()) {
+            const auto item = cVyuctovaniPolozky::Typed(entry);
+            SCOPED_TRACE(item->Pasport());
+            const int mist = built.Service().Zaokrouhleni();
+            const auto osoby = teplaVoda
+                ? item->RozdelOsobyTeplaVoda(mist, kvrPravidlaRozdeleni_Odecty, cVyuctovaniPolozkyItem::CenyTeplaVody(built))
+                : item->RozdelOsoby_Meridla(mist, kvrPravidlaRozdeleni_Odecty, cena);
+            double voda = 0;
+            for (const auto& row : osoby->Items()) {
+                const auto radek = cVyuctovaniOsoby::Typed(row);
+                voda += double(radek->Mnozstvi_vody());
+                EXPECT_NEAR(radek->Naklady_voda().toDouble(), double(radek->Mnozstvi_vody()) * cena.toDouble(),
+                            0.5 * std::pow(10.0, -mist) + 1e-9)
+                    << radek->Najemce();
+                radky[item->Pasport()] << radek;
+            }
+            EXPECT_NEAR(voda, double(item->Mnozstvi_vody()), 0.0005);
+            dum += double(item->Mnozstvi_vody());
+        }
+        EXPECT_NEAR(dum, double(built.Pomerove_namery()), 0.0005);
+        return radky;
+    }
+
     // The whole-period reading of a meter read per period.
     void OdecetZaObdobi(int meridlo, float hodnota)
     {
@@ -178,6 +274,7 @@ protected:
         Odecet(1, "202512", 10);
         Odecet(1, "202612", 20);
         Meridlo(3, 24, 1, "m3");
+        Odecet(3, "202512", 0);
         Odecet(3, "202612", 8.5f);
         auto built = Nove(10, 1, 2, "202601", "202612");
         EXPECT_TRUE(built->Service().CreateStructures());
@@ -358,28 +455,33 @@ TEST_F(VyuctovaniServiceTest, MetersMonthByMonthOnATenantChangeAndAPerPeriodMete
     ASSERT_TRUE(Create(2));
     EXPECT_EQ(header.Typ_plochy(), 2);
     const auto byt = Unit(22);
-    EXPECT_EQ(byt->Mnozstvi_vody(), 17.0f);
-    EXPECT_EQ(byt->Mereno(), QVariant(17.0f));
+    EXPECT_NEAR(byt->Mnozstvi_vody(), 17.0, 0.0001);
+    EXPECT_NEAR(vb::CSng(byt->Mereno()), 17.0, 0.0001);
     EXPECT_EQ(byt->Merna_jednotka(), QStringLiteral("m3"));
+    // Each reading's consumption over the months since the one before: the register meter's 6
+    // over January to June, its 4 over July to December; the other meter's 7 over its year.
     EXPECT_TRUE(Month(22, 6)->ProvedenOdecet());
-    EXPECT_EQ(Month(22, 6)->Mnozstvi_vody(), 6.0f);
+    EXPECT_NEAR(Month(22, 6)->Mnozstvi_vody(), 1 + 7.0 / 12, 0.0002);
     EXPECT_FALSE(Month(22, 7)->ProvedenOdecet());
-    EXPECT_EQ(Month(22, 7)->Mnozstvi_vody(), 0.0f);
-    // Two month records of the register meter, one whole-period record of the other.
-    ASSERT_EQ(byt->Meridla().Count(), 3);
-    EXPECT_EQ(byt->Meridla().Item(1)->Obdobi(), QStringLiteral("202606"));
+    EXPECT_NEAR(Month(22, 7)->Mnozstvi_vody(), 4.0 / 6 + 7.0 / 12, 0.0002);
+    // One record of each meter per tenant: his span and what he used.
+    ASSERT_EQ(byt->Meridla().Count(), 4);
+    EXPECT_EQ(byt->Meridla().Item(1)->Obdobi(), QStringLiteral("202605"));
     EXPECT_EQ(byt->Meridla().Item(1)->Pocatecni_stav(), 10.0f);
-    EXPECT_EQ(byt->Meridla().Item(1)->Konecny_stav(), 16.0f);
+    EXPECT_EQ(byt->Meridla().Item(1)->Konecny_stav(), 15.0f);
     EXPECT_EQ(byt->Meridla().Item(2)->Obdobi(), QStringLiteral("202612"));
-    EXPECT_EQ(byt->Meridla().Item(3)->Obdobi(), QString());
-    EXPECT_EQ(byt->Meridla().Item(3)->Spotreba(), 7.0f);
+    EXPECT_EQ(byt->Meridla().Item(2)->Pocatecni_stav(), 15.0f);
+    EXPECT_EQ(byt->Meridla().Item(2)->Konecny_stav(), 20.0f);
+    EXPECT_EQ(byt->Meridla().Item(3)->Obdobi(), QStringLiteral("202605"));
+    EXPECT_NEAR(byt->Meridla().Item(3)->Spotreba() + byt->Meridla().Item(4)->Spotreba(), 7.0, 0.0001);
+    EXPECT_NEAR(byt->Meridla().Item(3)->Spotreba(), 35.0 / 12, 0.0001);
     // No tenant change: one record per meter for the whole period.
     ASSERT_EQ(Unit(24)->Meridla().Count(), 1);
     EXPECT_EQ(Unit(24)->Mnozstvi_vody(), 3.5f);
     // A flat without meters: 0 and no unit.
     EXPECT_EQ(Unit(21)->Mereno(), QVariant(0.0f));
     EXPECT_TRUE(Unit(21)->Merna_jednotka().isEmpty());
-    EXPECT_EQ(header.Pomerove_namery(), 20.5f);
+    EXPECT_NEAR(header.Pomerove_namery(), 20.5, 0.0001);
     EXPECT_EQ(header.Merna_jednotka(), QStringLiteral("m3"));
     EXPECT_EQ(Unit(22)->Podlahova_plocha(), 50.25f);
     EXPECT_EQ(header.Podlahova_plocha(), 153.05f);
@@ -404,8 +506,9 @@ TEST_F(VyuctovaniServiceTest, AMeterFittedInThePeriodCountsFromItsInitialState)
     ASSERT_TRUE(Create(2));
     const auto byt = Unit(22);
     EXPECT_NEAR(byt->Mnozstvi_vody(), 18.7, 0.001);
-    EXPECT_NEAR(Month(22, 9)->Mnozstvi_vody(), 4.2, 0.001) << "the old meter's last months, nothing of the new one's";
-    EXPECT_NEAR(Month(22, 12)->Mnozstvi_vody(), 4.1, 0.001);
+    // The old meter's 4,2 over June to September, the new one's 4,1 over October to December.
+    EXPECT_NEAR(Month(22, 9)->Mnozstvi_vody(), 4.2 / 4, 0.001) << "nothing of the new meter's";
+    EXPECT_NEAR(Month(22, 12)->Mnozstvi_vody(), 4.1 / 3, 0.001);
     header.setMerne_naklady_voda(Kc("30"));
     ASSERT_TRUE(header.Service().VypocetVyuctovaniMeridlaPomer());
     const auto osoby = byt->RozdelOsoby_Meridla(1);
@@ -497,7 +600,7 @@ TEST_F(VyuctovaniServiceTest, AComputedSettlementIsStoredWholeAndReadsBackTheSam
     EXPECT_EQ(vyuctovani.Count(), 1);
     EXPECT_EQ(Count(QStringLiteral("VyuctovaniPolozky"), QStringLiteral("Vyuctovani=%1").arg(id)), 4);
     EXPECT_EQ(Count(QStringLiteral("VyuctovaniPolozkyObdobi")), 48);
-    EXPECT_EQ(Count(QStringLiteral("VyuctovaniMeridla")), 2);
+    EXPECT_EQ(Count(QStringLiteral("VyuctovaniMeridla")), 3) << "flat 22's meter once for each tenant";
     EXPECT_EQ(Count(QStringLiteral("VyuctovaniPomery"), QStringLiteral("Vyuctovani=%1").arg(id)), 12);
     for (const auto& entry : built->Polozky()->Items()) {
         const auto item = cVyuctovaniPolozky::Typed(entry);
@@ -531,13 +634,13 @@ TEST_F(VyuctovaniServiceTest, TheFirstSettlementStoredIsNotedAndTheOnesStoredBef
     const QString pravidla = QStringLiteral("SELECT ValueLong FROM ParametryKVR WHERE ValueName = 'VYUCTOVANIPRAVIDLA';");
     EXPECT_EQ(SettlementStore::PrvniVyuctovaniPravidel(connection), 0);
     const auto built = Computed();
-    EXPECT_EQ(built->PravidlaRozdeleni(), kvrPravidlaRozdeleni_Soucasne);
+    EXPECT_EQ(built->PravidlaRozdeleni(), kvrPravidlaRozdeleni_Odecty);
     cVyuctovani hlavicky;
     hlavicky.setConnection(connection);
     ASSERT_TRUE(SettlementStore::UlozVyuctovani(hlavicky, built));
     EXPECT_EQ(Scalar(pravidla).toInt(), built->ID());
     EXPECT_EQ(SettlementStore::PrvniVyuctovaniPravidel(connection), built->ID());
-    EXPECT_EQ(built->PravidlaRozdeleni(), kvrPravidlaRozdeleni_Soucasne);
+    EXPECT_EQ(built->PravidlaRozdeleni(), kvrPravidlaRozdeleni_Odecty);
     // Stored again, and another one (of another service: one service's advances of a month are
     // settled once): the note stays.
     ASSERT_TRUE(SettlementStore::UlozVyuctovani(hlavicky, built));
@@ -560,7 +663,7 @@ TEST_F(VyuctovaniServiceTest, TheFirstSettlementStoredIsNotedAndTheOnesStoredBef
     EXPECT_EQ(stored.Item(1)->PravidlaRozdeleni(), kvrPravidlaRozdeleni_Puvodni);
     stored.Clear();
     ASSERT_TRUE(stored.LoadData(0, 0, QString(), QString(), next->ID(), true));
-    EXPECT_EQ(stored.Item(1)->PravidlaRozdeleni(), kvrPravidlaRozdeleni_Soucasne);
+    EXPECT_EQ(stored.Item(1)->PravidlaRozdeleni(), kvrPravidlaRozdeleni_Odecty);
 }
 
 // A file whose settlements were stored by the rules before the present ones (its note of those
@@ -579,10 +682,11 @@ TEST_F(VyuctovaniServiceTest, ASettlementStoredAfterTheFormerRulesIsNotedForTheP
     ASSERT_TRUE(SettlementStore::UlozVyuctovani(hlavicky, built));
     EXPECT_EQ(SettlementStore::PrvniVyuctovaniPravidel(connection), vyuctovani);
     EXPECT_EQ(SettlementStore::PrvniVyuctovaniPravidel(connection, kvrPravidlaRozdeleni_Soucasne), built->ID());
-    EXPECT_EQ(built->PravidlaRozdeleni(), kvrPravidlaRozdeleni_Soucasne);
+    EXPECT_EQ(SettlementStore::PrvniVyuctovaniPravidel(connection, kvrPravidlaRozdeleni_Odecty), built->ID());
+    EXPECT_EQ(built->PravidlaRozdeleni(), kvrPravidlaRozdeleni_Odecty);
     EXPECT_EQ(SettlementStore::PravidlaVyuctovani(connection, vyuctovani), kvrPravidlaRozdeleni_Zbytek);
     EXPECT_EQ(SettlementStore::PravidlaVyuctovani(connection, vyuctovani - 1), kvrPravidlaRozdeleni_Puvodni);
-    EXPECT_EQ(SettlementStore::PravidlaVyuctovani(connection, built->ID()), kvrPravidlaRozdeleni_Soucasne);
+    EXPECT_EQ(SettlementStore::PravidlaVyuctovani(connection, built->ID()), kvrPravidlaRozdeleni_Odecty);
 }
 
 TEST_F(VyuctovaniServiceTest, AFailedStoreLeavesNothingStoredAndEverythingNew)
@@ -741,8 +845,9 @@ TEST_F(VyuctovaniServiceTest, AReadingOnATenancysLastDayClosesTheLeaversConsumpt
                   (QList<int>{601, 602, 602}));
         EXPECT_NEAR(byt->Obdobi().Item(1)->Mnozstvi_vody(), c.kazdy, 0.0001);
         EXPECT_TRUE(byt->Obdobi().Item(1)->ProvedenOdecet());
-        EXPECT_EQ(byt->Obdobi().Item(2)->Mnozstvi_vody(), 0.0f);
-        EXPECT_NEAR(byt->Obdobi().Item(3)->Mnozstvi_vody(), c.kazdy, 0.0001);
+        // What ran from the change day to the March reading, over February and March.
+        EXPECT_NEAR(byt->Obdobi().Item(2)->Mnozstvi_vody(), c.kazdy / 2, 0.0001);
+        EXPECT_NEAR(byt->Obdobi().Item(3)->Mnozstvi_vody(), c.kazdy / 2, 0.0001);
         // The readings each tenant's letter lists: January's from the year's start to the change
         // day, March's from the change day on.
         ASSERT_EQ(byt->Meridla().Count(), 2);
@@ -780,36 +885,169 @@ TEST_F(VyuctovaniServiceTest, AReadingOnATenancysLastDayClosesTheLeaversConsumpt
 }
 
 // Flat 21 in 2027: Veselá (601) leaves on 14 January, so January is Příchozí's (602), who
-// leaves at the end of February for Nový (603). The reading of Veselá's last day closes her
-// consumption, though she has no month in the settlement: it opens Příchozí's, as a reading in
-// the first month opens the whole period.
-TEST_F(VyuctovaniServiceTest, AReadingOnTheChangeDayOfTheFirstMonthOpensTheSuccessorsConsumption)
+// leaves at the end of February for Nový (603). Veselá has no month in the settlement: the
+// reading of her last day does not split the flat's water, which starts at the December reading;
+// January's goes with the month to Příchozí, as its advance does. Whether the reading counts
+// for December by its day or was entered for January.
+TEST_F(VyuctovaniServiceTest, AChangeDayReadingOfALeaverWithoutAMonthGoesWithTheFirstMonth)
 {
-    Execute(QStringLiteral("DELETE FROM MeridlaHodnoty;"));
-    Execute(QStringLiteral("DELETE FROM Meridla;"));
-    Execute(QStringLiteral("DELETE FROM Najemce WHERE Pasport = 21;"));
-    for (const char* najem : {"601, #2026-03-01#, #2027-01-14#", "602, #2027-01-15#, #2027-02-28#", "603, #2027-03-01#, NULL"})
-        Execute(QStringLiteral("INSERT INTO Najemce (Pasport, Najemnik, PlatiOd, PlatiDo) VALUES (21, %1);").arg(QLatin1String(najem)));
-    Execute(QStringLiteral("INSERT INTO Meridla (ID, Pasport, Urceni, MetodaOdectu, VyrobniCislo, Popis, Merna_jednotka, Montaz, "
-                           "RowGUID) VALUES (7, 21, 1, 1, 'SN7', 'Vodoměr', 'm3', #2025-01-01#, '%1');")
-                .arg(NewGuidString(false)));
-    for (const char* odecet : {"158.5, #2026-12-31#, '202612'", "160, #2027-01-14#, '202701'", "161, #2027-02-28#, '202702'",
-                               "162, #2027-03-31#, '202703'"})
-        Execute(QStringLiteral("INSERT INTO MeridlaHodnoty (Meridlo, Hodnota, Odecet, OdecetObdobi, PrvniHodnota, RowGUID) "
-                               "VALUES (7, %1, FALSE, '%2');")
-                    .arg(QLatin1String(odecet), NewGuidString(false)));
-    auto built = Nove(21, 1, 2, "202701", "202703");
-    ASSERT_TRUE(built->Service().CreateStructures());
-    const auto byt = built->Polozky()->FindPasport(21);
-    ASSERT_TRUE(byt);
-    const std::array<float, 3> mesice{0.0f, 1.0f, 1.0f};
-    for (int i = 0; i < 3; ++i)
-        EXPECT_NEAR(byt->Obdobi().Item(i + 1)->Mnozstvi_vody(), mesice[size_t(i)], 0.0001) << i;
-    ASSERT_EQ(byt->Meridla().Count(), 2);
-    EXPECT_EQ(byt->Meridla().Item(1)->Pocatecni_stav(), 160.0f);
-    EXPECT_EQ(byt->Meridla().Item(1)->Konecny_stav(), 161.0f);
-    const auto osoby = byt->RozdelOsoby_Meridla(1);
-    ASSERT_EQ(osoby->Count(), 2);
-    for (int i = 0; i < 2; ++i)
-        EXPECT_NEAR(cVyuctovaniOsoby::Typed(osoby->Items().at(i))->Mnozstvi_vody(), 1.0, 0.0001) << i;
+    for (const char* obdobi : {"202612", "202701"}) {
+        SCOPED_TRACE(obdobi);
+        BezMeridel();
+        Najmy(21, {"601, #2026-03-01#, #2027-01-14#", "602, #2027-01-15#, #2027-02-28#", "603, #2027-03-01#, NULL"});
+        MeridloUrceni(7, 21, 1);
+        for (const auto& [hodnota, den, mesic] : {std::tuple{"158.5", "2026-12-31", "202612"}, std::tuple{"160", "2027-01-14", obdobi},
+                                                   std::tuple{"161", "2027-02-28", "202702"}, std::tuple{"162", "2027-03-31", "202703"}})
+            Execute(QStringLiteral("INSERT INTO MeridlaHodnoty (Meridlo, Hodnota, Odecet, OdecetObdobi, PrvniHodnota, RowGUID) "
+                                   "VALUES (7, %1, #%2#, '%3', FALSE, '%4');")
+                        .arg(QLatin1String(hodnota), QLatin1String(den), QLatin1String(mesic), NewGuidString(false)));
+        auto built = Nove(21, 1, 2, "202701", "202703");
+        ASSERT_TRUE(built->Service().CreateStructures());
+        const auto byt = built->Polozky()->FindPasport(21);
+        ASSERT_TRUE(byt);
+        EXPECT_NEAR(byt->Mnozstvi_vody(), 3.5, 0.0001);
+        const std::array<float, 3> mesice{1.5f, 1.0f, 1.0f};
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(byt->Obdobi().Item(i + 1)->Mnozstvi_vody(), mesice[size_t(i)], 0.0001) << i;
+        ASSERT_EQ(byt->Meridla().Count(), 2);
+        EXPECT_EQ(byt->Meridla().Item(1)->Pocatecni_stav(), 158.5f);
+        EXPECT_EQ(byt->Meridla().Item(1)->Konecny_stav(), 161.0f);
+        EXPECT_EQ(byt->Meridla().Item(2)->Pocatecni_stav(), 161.0f);
+        EXPECT_EQ(byt->Meridla().Item(2)->Konecny_stav(), 162.0f);
+        Radky(Souhlasi(*built, false, Kc("25")).value(21), {{602, 2.5}, {603, 1.0}});
+    }
+}
+
+// Flat 21 in 2027: Veselá leaves on 14 January with a reading that day, Příchozí takes every month
+// of the settlement: the flat is measured from the December reading, 3,0 m³ of cold water and
+// 2,0 m³ of hot, all of it Příchozí's.
+TEST_F(VyuctovaniServiceTest, AReadingOfALeaverWithoutAMonthDoesNotOpenTheSettlement)
+{
+    for (const auto& [metoda, urceni] : {std::pair{2, 1}, std::pair{16, 2}}) {
+        SCOPED_TRACE(metoda);
+        BezMeridel();
+        Najmy(21, {"601, #2026-03-01#, #2027-01-14#", "602, #2027-01-15#, NULL"});
+        MeridloUrceni(7, 21, urceni);
+        const float krok = metoda == 2 ? 1.5f : 1.0f;
+        OdecetDne(7, "2026-12-31", 100);
+        OdecetDne(7, "2027-01-14", 100 + krok);
+        OdecetDne(7, "2027-03-31", 100 + 2 * krok);
+        auto built = Nove(21, urceni, metoda, "202701", "202703");
+        ASSERT_TRUE(built->Service().CreateStructures());
+        const auto byt = built->Polozky()->FindPasport(21);
+        ASSERT_TRUE(byt);
+        EXPECT_NEAR(byt->Mnozstvi_vody(), 2 * krok, 0.0001);
+        EXPECT_NEAR(built->Pomerove_namery(), 2 * krok, 0.0001);
+        Radky(Souhlasi(*built, metoda == 16, Kc("25")).value(21), {{602, 2 * krok}});
+    }
+}
+
+// Cold water December 2026 to March 2027, every flat's meter read on 30 November, 31 December
+// (+1,0) and 31 March (+3,0). Flat 21's tenant leaves with December, flats 22 and 24 keep
+// theirs: every flat starts at its November reading, the one that closed the period before, and
+// counts 4,0 m³; flat 21's December is its tenant's, the rest the owner's.
+TEST_F(VyuctovaniServiceTest, EveryUnitStartsAtTheReadingBeforeTheFirstMonth)
+{
+    int id = 0;
+    for (int pasport : {22, 24, 21}) {
+        Meridlo(++id, pasport, 1, "m3");
+        OdecetDne(id, "2026-11-30", 10.0f * id);
+        OdecetDne(id, "2026-12-31", 10.0f * id + 1);
+        OdecetDne(id, "2027-03-31", 10.0f * id + 4);
+    }
+    header.setObdobiOd(QStringLiteral("202612"));
+    header.setObdobiDo(QStringLiteral("202703"));
+    ASSERT_TRUE(Create(2));
+    EXPECT_FALSE(Unit(22)->Zmena_najemce());
+    EXPECT_TRUE(Unit(21)->Zmena_najemce());
+    for (int pasport : {22, 24, 21}) {
+        EXPECT_NEAR(Unit(pasport)->Mnozstvi_vody(), 4.0, 0.0001) << pasport;
+        EXPECT_EQ(Unit(pasport)->Meridla().Item(1)->Pocatecni_stav(), Unit(pasport)->Meridla().Item(1)->Konecny_stav() - (pasport == 21 ? 1 : 4))
+            << pasport;
+    }
+    EXPECT_NEAR(header.Pomerove_namery(), 12.0, 0.0001);
+    const auto radky = Souhlasi(header, false, Kc("122.8425"));
+    for (int pasport : {22, 24, 21})
+        EXPECT_NEAR(Unit(pasport)->Naklady().toDouble(), 491.37, 0.1) << pasport << ": to tenths";
+    Radky(radky.value(21), {{504, 1.0}, {0, 3.0}});
+}
+
+// Flat 22 in 2026: Růžičková (501) January to May, empty June, Svoboda (502) from July. The old
+// meter read 51,0 on 31 December, 61,4 on 30 June at the hand-over and 65,6 at its removal on
+// 30 September; the new one was fitted at 1,0 and read 5,1 in December. The 10,4 m³ of January
+// to June go five sixths to Růžičková and one sixth to the empty June (the owner's), Svoboda
+// pays his 8,3 m³: 8,3 × 179,5785 = 1 490,50.
+TEST_F(VyuctovaniServiceTest, TheWaterBetweenTwoReadingsIsSharedOverTheMonthsBetweenThem)
+{
+    for (const auto& [metoda, urceni] : {std::pair{2, 1}, std::pair{16, 2}}) {
+        SCOPED_TRACE(metoda);
+        BezMeridel();
+        Najmy(22, {"501, #2026-01-01#, #2026-05-31#", "502, #2026-07-01#, NULL"});
+        MeridloUrceni(1, 22, urceni);
+        OdecetDne(1, "2025-12-31", 51);
+        OdecetDne(1, "2026-06-30", 61.4f);
+        OdecetDne(1, "2026-09-30", 65.6f);
+        Execute(QStringLiteral("UPDATE Meridla SET Demontaz = #2026-09-30#, KonecnyStav = 65.6 WHERE ID = 1;"));
+        MeridloUrceni(2, 22, urceni);
+        OdecetDne(2, "2026-09-30", 1, true);
+        OdecetDne(2, "2026-12-31", 5.1f);
+        auto built = Nove(10, urceni, metoda, "202601", "202612");
+        ASSERT_TRUE(built->Service().CreateStructures());
+        const auto byt = built->Polozky()->FindPasport(22);
+        EXPECT_NEAR(byt->Mnozstvi_vody(), 18.7, 0.0001);
+        EXPECT_NEAR(byt->Obdobi().Item(6)->Mnozstvi_vody(), 10.4 / 6, 0.0001);
+        const auto radky = Souhlasi(*built, metoda == 16, Kc("179.5785"));
+        const auto& rows = radky.value(22);
+        Radky(rows, {{501, 8.6667}, {0, 1.7333}, {502, 8.3}});
+        ASSERT_EQ(rows.size(), 3);
+        EXPECT_EQ(rows.at(2)->Naklady_voda(), Kc("1490.5"));
+        // Each tenant's letter lists his span of the meters.
+        ASSERT_EQ(byt->Meridla().Count(), 4);
+        EXPECT_EQ(byt->Meridla().Item(1)->Obdobi(), QStringLiteral("202605"));
+        EXPECT_NEAR(byt->Meridla().Item(1)->Spotreba(), 8.6667, 0.0001);
+        EXPECT_EQ(byt->Meridla().Item(3)->Obdobi(), QStringLiteral("202612"));
+        EXPECT_NEAR(byt->Meridla().Item(3)->Spotreba() + byt->Meridla().Item(4)->Spotreba(), 8.3, 0.0001);
+    }
+}
+
+// Read per period, 60 000,00 for 2026: flat 24 read 30 for January to June and 20 for July to
+// December, flat 22 50 and flat 21 70 for the year. Every reading within the period counts: 50,
+// 50 and 70 of 170. Then flat 22 read at its tenant's leaving, 100 for January to May and 20 for
+// June to December: each tenant his own. A reading reaching past the period is named.
+TEST_F(VyuctovaniServiceTest, AMeterReadPerPeriodCountsEveryReadingOfThePeriod)
+{
+    struct Pripad {
+        const char* nazev;
+        std::vector<std::tuple<int, const char*, const char*, float>> odecty;
+        float dum;
+        const char* cena;
+        std::array<const char*, 3> naklady;   // 22, 24, 21
+        std::array<float, 2> najemci22;
+    };
+    for (const Pripad& c : {Pripad{"half years", {{2, "202601", "202606", 30}, {2, "202607", "202612", 20}, {1, "202601", "202612", 50},
+                                                  {3, "202601", "202612", 70}},
+                                   170, "352.9412", {"17647.06", "17647.06", "24705.88"}, {20.8333f, 29.1667f}},
+                            Pripad{"a leaving reading", {{1, "202601", "202605", 100}, {1, "202606", "202612", 20},
+                                                         {2, "202601", "202612", 50}, {3, "202601", "202612", 70}},
+                                   240, "250", {"30000", "12500", "17500"}, {100, 20}}}) {
+        SCOPED_TRACE(c.nazev);
+        kvrtest::prompt().clear();
+        BezMeridel();
+        Meridlo(1, 22, 2, nullptr);
+        Meridlo(2, 24, 2, nullptr);
+        Meridlo(3, 21, 2, nullptr);
+        for (const auto& [meridlo, od, doKdy, hodnota] : c.odecty)
+            OdecetZa(meridlo, od, doKdy, hodnota);
+        OdecetZa(2, "202607", "202706", 40);
+        auto built = Nove(10, 1, 2, "202601", "202612");
+        ASSERT_TRUE(built->Service().CreateStructures());
+        ASSERT_EQ(Shown().size(), 1);
+        EXPECT_TRUE(Shown().first().contains(QString::fromUtf8("Byt 3: Vodoměr SN2 (2026/07 – 2027/06)"))) << Shown().first().toStdString();
+        EXPECT_NEAR(built->Pomerove_namery(), c.dum, 0.001);
+        Radky(Souhlasi(*built, false, Kc(c.cena)).value(22), {{501, c.najemci22[0]}, {502, c.najemci22[1]}});
+        const int pasporty[] = {22, 24, 21};
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(built->Polozky()->FindPasport(pasporty[i])->Naklady().toDouble(), Kc(c.naklady[size_t(i)]).toDouble(), 0.1)
+                << pasporty[i] << ": to tenths, a changed unit as its tenants' shares";
+    }
 }

@@ -86,8 +86,15 @@ FixtureTable Links()
 
 FixtureTable Units()
 {
-    return FixtureTable(S("Pasporty"), {IdColumn(), S("Caption TEXT(100)"), S("ParentID LONG")})
+    return FixtureTable(S("Pasporty"), {IdColumn(), S("Caption TEXT(100)"), S("ParentID LONG"), S("PasportType LONG"),
+                                        S("PasportSource LONG")})
         .rows({S("Caption"), S("ParentID")}, {{S("Lipová 12"), 0}});
+}
+
+// The flats' and spaces' records, with the variable symbols they carry.
+FixtureTable UnitRecords(const QString& table)
+{
+    return FixtureTable(table, {IdColumn(), S("VariabilniSymbol TEXT(10)")});
 }
 
 QString AsText(const QVariant& value)
@@ -115,7 +122,8 @@ void PohodaExport::SetUp()
     ++set;
     m_DataFile = kvrtest::path(S("Data%1.mdb").arg(set));
     jet::Error error;
-    ASSERT_TRUE(kvrfixtures::WriteDatabase(m_DataFile, {Payers(), Prescriptions(), Items(), Payments(), Links(), Units()}, &error))
+    ASSERT_TRUE(kvrfixtures::WriteDatabase(m_DataFile, {Payers(), Prescriptions(), Items(), Payments(), Links(), Units(),
+                                                          UnitRecords(S("PasportyByty")), UnitRecords(S("PasportyProstory"))}, &error))
         << error.description.toStdString();
     m_PohodaFile = accountingtest::PohodaDatabase(S("Pohoda%1.mdb").arg(set));
     m_Data = std::make_shared<cConnection>();

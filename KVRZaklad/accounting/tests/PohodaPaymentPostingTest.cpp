@@ -15,8 +15,23 @@ using pohodatest::Guid;
 
 namespace {
 
-const QString kBezPredpisu = QStringLiteral("K platbě nebyl nalezen žádný odpovídající předpis nájemného ! Platba nebude exportována !");
+const QString kNemaPredpis = QStringLiteral("Plátce nemá za období 03/2004 žádný předpis nájemného. Platba nebude exportována !");
+const QString kUhrazeny = QStringLiteral("Předpisy nájemného plátce za období 03/2004 jsou již uhrazeny, žádný nezbývá uhradit. "
+                                         "Platba nebude exportována !");
 const QString kNenalezen = QStringLiteral("Předpis nájemného nenalezen. Platba nebude exportována !");
+
+// What the clerk reads of a payment left out: the payment, then why.
+QString Box(const char* platba, const QString& text)
+{
+    return QString::fromUtf8(platba) + QStringLiteral(":\n") + text;
+}
+
+// The payments of the month as their boxes name them.
+const char* const kPlatba1 = "Platba ze dne 5.3.2004, 500,00 Kč, bez VS";
+const char* const kPlatba2 = "Platba ze dne 10.3.2004, 5\u00a0000,00 Kč, bez VS";
+const char* const kPlatba3 = "Platba ze dne 12.3.2004, 3\u00a0000,00 Kč, VS 777";
+const char* const kPlatba4 = "Platba ze dne 15.3.2004, 100,00 Kč, bez VS";
+const QString kBezPredpisu = Box(kPlatba4, kNemaPredpis);
 const QString kKonecPlateb = QStringLiteral("Export přijatých plateb SIPO ukončen !");
 
 class PohodaPaymentPosting : public pohodatest::PohodaExport {
@@ -144,29 +159,60 @@ TEST_F(PohodaPaymentPosting, APaidPrescriptionTakesNoFurtherPayment)
 
     Post();
 
-    EXPECT_EQ(m_Errors, QStringList({QStringLiteral("ID=3;ErrNo=1;Desc=") + kBezPredpisu + QStringLiteral(";"),
+    EXPECT_EQ(m_Errors, QStringList({QStringLiteral("ID=3;ErrNo=1;Desc=") + Box(kPlatba3, kUhrazeny) + QStringLiteral(";"),
                                      QStringLiteral("ID=4;ErrNo=1;Desc=") + kBezPredpisu + QStringLiteral(";")}));
-    EXPECT_EQ(kvrtest::prompt().texts(), QStringList({kBezPredpisu, kBezPredpisu, kKonecPlateb}));
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList({Box(kPlatba3, kUhrazeny), kBezPredpisu, kKonecPlateb}));
     EXPECT_EQ(Pohoda("SELECT Count(*) FROM Uhrady WHERE RelIDH = 3;"), (QList<QStringList>{{"0"}}));
     EXPECT_EQ(Data("SELECT PredpisID, ExportZelor FROM PrijatePlatby WHERE ID = 3;"), (QList<QStringList>{{"-", "false"}}));
     EXPECT_EQ(Data("SELECT Count(*) FROM PredpisyPlatby WHERE Platba = 3;"), (QList<QStringList>{{"0"}}));
 }
 
+// A payment above what is still due on its one prescription is not tied to it: left out and
+// named with its reason, as the matching leaves it to the clerk.
+TEST_F(PohodaPaymentPosting, APaymentAboveWhatIsDueIsLeftOutAndNamed)
+{
+    DataSql("UPDATE Predpisy SET KUhrade = 2000 WHERE ID = 3;");
+
+    Post();
+
+    const QString vyssi = Box(kPlatba3, QStringLiteral("Platba je vyšší než dlužná částka předpisu nájemného (2\u00a0000,00 Kč) a "
+                                                       "zaúčtovat ji celou k němu nelze. Platba nebude exportována !"));
+    EXPECT_EQ(m_Errors, QStringList({QStringLiteral("ID=3;ErrNo=1;Desc=") + vyssi + QStringLiteral(";"),
+                                     QStringLiteral("ID=4;ErrNo=1;Desc=") + kBezPredpisu + QStringLiteral(";")}));
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList({vyssi, kBezPredpisu, kKonecPlateb}));
+    EXPECT_EQ(Pohoda("SELECT Count(*) FROM Uhrady WHERE RelIDH = 3;"), (QList<QStringList>{{"0"}}));
+    EXPECT_EQ(Data("SELECT PredpisID, ExportZelor FROM PrijatePlatby WHERE ID = 3;"), (QList<QStringList>{{"-", "false"}}));
+    EXPECT_EQ(Data("SELECT KUhrade FROM Predpisy WHERE ID = 3;"), (QList<QStringList>{{"2000"}}));
+}
+
+// A payment with its unit is tied only to that unit's prescription, without asking.
+TEST_F(PohodaPaymentPosting, APaymentOfAUnitIsTiedOnlyToThatUnitsPrescription)
+{
+    DataSql("UPDATE Predpisy SET Pasport = 14 WHERE ID = 4;");
+    DataSql("UPDATE PrijatePlatby SET PasportID = 11 WHERE ID = 2;");
+
+    Post();
+
+    EXPECT_TRUE(m_Offered.isEmpty()) << m_Offered.join(u'|').toStdString();
+    EXPECT_EQ(Data("SELECT PredpisID, PasportID, ExportZelor FROM PrijatePlatby WHERE ID = 2;"),
+              (QList<QStringList>{{"1", "11", "true"}}));
+}
+
 TEST_F(PohodaPaymentPosting, AGivenDateDatesEverythingAndPaymentsOfOneInvoiceAddUp)
 {
-    Payment(2, 400, QDate(2004, 3, 20));
+    Payment(2, 300, QDate(2004, 3, 20));
     Post(QDate(2004, 3, 31));
 
     EXPECT_EQ(Pohoda("SELECT DISTINCT Datum FROM pINT;"), (QList<QStringList>{{"2004-03-31"}}));
     EXPECT_EQ(Pohoda("SELECT DISTINCT DatumU FROM Uhrady;"), (QList<QStringList>{{"2004-03-31"}}));
-    EXPECT_EQ(Pohoda("SELECT KcU, KcLikv, DatLikv FROM FA WHERE ID = 2;"), (QList<QStringList>{{"900", "-100", "2004-03-31"}}));
+    EXPECT_EQ(Pohoda("SELECT KcU, KcLikv, DatLikv FROM FA WHERE ID = 2;"), (QList<QStringList>{{"800", "0", "2004-03-31"}}));
 
     m_Steps.clear();
     Post();
     EXPECT_EQ(m_Steps, QStringList({"0/1", "1/1"}));
     Post(QVariant(), false);
     EXPECT_EQ(Pohoda("SELECT Count(*) FROM Uhrady WHERE RelIDH = 2;"), (QList<QStringList>{{"4"}}));
-    EXPECT_EQ(Pohoda("SELECT KcU FROM FA WHERE ID = 2;"), (QList<QStringList>{{"1800"}}));
+    EXPECT_EQ(Pohoda("SELECT KcU FROM FA WHERE ID = 2;"), (QList<QStringList>{{"1600"}}));
 }
 
 TEST_F(PohodaPaymentPosting, SkippedPickerTiedElsewhereAndUnknownSymbolPostNothingForThatPayment)
@@ -177,9 +223,10 @@ TEST_F(PohodaPaymentPosting, SkippedPickerTiedElsewhereAndUnknownSymbolPostNothi
 
     Post();
 
-    EXPECT_EQ(m_Errors, QStringList({QStringLiteral("ID=1;ErrNo=2;Desc=") + kNenalezen + QStringLiteral(";"),
-                                     QStringLiteral("ID=2;ErrNo=2;Desc=") + kNenalezen + QStringLiteral(";"),
-                                     QStringLiteral("ID=3;ErrNo=4;Desc=Nebyl nalezen předpis v účetnictví !;"),
+    EXPECT_EQ(m_Errors, QStringList({QStringLiteral("ID=1;ErrNo=2;Desc=") + Box(kPlatba1, kNenalezen) + QStringLiteral(";"),
+                                     QStringLiteral("ID=2;ErrNo=2;Desc=") + Box(kPlatba2, kNenalezen) + QStringLiteral(";"),
+                                     QStringLiteral("ID=3;ErrNo=4;Desc=")
+                                         + Box(kPlatba3, QStringLiteral("Nebyl nalezen předpis v účetnictví !")) + QStringLiteral(";"),
                                      QStringLiteral("ID=4;ErrNo=1;Desc=") + kBezPredpisu + QStringLiteral(";")}));
     EXPECT_EQ(Pohoda("SELECT Count(*) FROM pINT;"), (QList<QStringList>{{"0"}}));
     EXPECT_EQ(Data("SELECT Count(*) FROM PrijatePlatby WHERE ExportZelor = True;"), (QList<QStringList>{{"0"}}));
@@ -202,8 +249,14 @@ TEST_F(PohodaPaymentPosting, APaymentWithoutAPayerIsLeftOutAndNamedWhileTheRestI
     Post();
 
     EXPECT_EQ(m_Errors.mid(0, 2),
-              QStringList({QStringLiteral("ID=5;ErrNo=5;Desc=Platba nemá plátce. Platba nebude exportována !;"),
-                           QStringLiteral("ID=6;ErrNo=5;Desc=Plátce platby není v evidenci osob. Platba nebude exportována !;")}));
+              QStringList({QStringLiteral("ID=5;ErrNo=5;Desc=")
+                               + Box("Platba ze dne 1.3.2004, 1\u00a0500,00 Kč, bez VS",
+                                     QStringLiteral("Platba nemá plátce. Platba nebude exportována !"))
+                               + QStringLiteral(";"),
+                           QStringLiteral("ID=6;ErrNo=5;Desc=")
+                               + Box("Platba ze dne 2.3.2004, 250,00 Kč, bez VS",
+                                     QStringLiteral("Plátce platby není v evidenci osob. Platba nebude exportována !"))
+                               + QStringLiteral(";")}));
     EXPECT_EQ(kvrtest::prompt().texts(),
               QStringList({kBezPredpisu,
                            kKonecPlateb + QStringLiteral("\n\nTyto platby nemají plátce v evidenci osob, a proto nebyly exportovány:\n\n"

@@ -72,7 +72,8 @@ TEST_F(MeridlaTest, MetersOfSeveralKindsWithReadingsOverTwoYears)
     EXPECT_FLOAT_EQ(loaded->Hodnoty()->HodnotaObdobi(QStringLiteral("202601"), QStringLiteral("202612"), byl), 60.75f);
     EXPECT_FLOAT_EQ(loaded->Hodnoty()->HodnotaObdobi(QStringLiteral("202601"), QStringLiteral("202612"), byl,
                                                      QStringLiteral("202606")),
-                    29.75f);
+                    4.9583f)
+        << "the 29,75 between the December and the June reading, one sixth to each month";
     EXPECT_EQ(loaded->Hodnoty()->Item(1)->PrvniHodnota(), true) << "the initial reading comes first";
     EXPECT_FALSE(meridla.LoadData(ids.byt1, kvrMeridlaUrceni_Topeni)) << "a loaded collection is not read again";
 

@@ -64,16 +64,18 @@ INSTANTIATE_TEST_SUITE_P(
     Kumulovane, SpotrebaTest,
     ::testing::Values(
         Case{"WholeYear", Year, Y0, Y12, QString(), 80, true, 100, 180},
-        Case{"MonthWithReading", Year, Y0, Y12, QStringLiteral("202606"), 50, true, 100, 150},
-        Case{"MonthWithoutReading", Year, Y0, Y12, QStringLiteral("202605"), 0, false, 100, 100},
-        Case{"LastMonth", Year, Y0, Y12, QStringLiteral("202612"), 30, true, 150, 180},
+        // What runs between two readings is shared over the months between them.
+        Case{"MonthWithReading", Year, Y0, Y12, QStringLiteral("202606"), 8.3333f, true, 141.6667f, 150},
+        Case{"MonthWithoutReading", Year, Y0, Y12, QStringLiteral("202605"), 8.3334f, false, 133.3333f, 141.6667f},
+        Case{"LastMonth", Year, Y0, Y12, QStringLiteral("202612"), 5, true, 175, 180},
         Case{"NextYear", Year, QStringLiteral("202701"), QStringLiteral("202712"), QString(), 0, false, 180, 180},
         // Read on 15 January: counts for December, so it opens the year.
         Case{"Day15OpensTheYear", {{QDate(2026, 1, 15), 100}, {QDate(2026, 12, 20), 180}}, Y0, Y12, QString(), 80, true,
              100, 180},
-        // Read on 16 January: counts for January, the period's first month, so it opens the year too.
-        Case{"Day16OpensTheYear", {{QDate(2025, 12, 20), 90, true}, {QDate(2026, 1, 16), 100}, {QDate(2026, 12, 20), 180}},
-             Y0, Y12, QString(), 80, true, 100, 180},
+        // Read on 16 January: counts for January, inside the period, so the December reading
+        // still opens it and the January one only splits it.
+        Case{"Day16SplitsTheYear", {{QDate(2025, 12, 20), 90, true}, {QDate(2026, 1, 16), 100}, {QDate(2026, 12, 20), 180}},
+             Y0, Y12, QString(), 90, true, 90, 180},
         Case{"Day16InItsMonth", {{QDate(2025, 12, 20), 90, true}, {QDate(2026, 1, 16), 100}, {QDate(2026, 12, 20), 180}},
              Y0, Y12, QStringLiteral("202601"), 10, true, 90, 100},
         // A register reset (or a meter put back) gives no negative consumption.
@@ -81,18 +83,20 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Rounding", {{QDate(2025, 12, 20), 0.5f, true}, {QDate(2026, 12, 20), 12.84567f}}, Y0, Y12, QString(), 12.346f,
              true, 0.5f, 12.84567f},
         Case{"NoReadingInThePeriod", {{QDate(2025, 12, 20), 100, true}}, Y0, Y12, QString(), 0, false, 100, 100},
-        Case{"NoReadingBefore", {{QDate(2026, 5, 20), 40}}, Y0, Y12, QString(), 40, true, 0, 40},
+        // Neither a reading before the period nor an initial one: it counts from its first reading.
+        Case{"NoReadingBefore", {{QDate(2026, 5, 20), 40}, {QDate(2026, 12, 20), 46}}, Y0, Y12, QString(), 6, true, 40, 46},
         // Fitted on 30 September at 1,0: it counts from its initial state, in the year and in
         // the month it was fitted, not from 0.
         Case{"FittedInThePeriod", Osazeny, Y0, Y12, QString(), 4.1f, true, 1, 5.1f},
         Case{"MonthItWasFitted", Osazeny, Y0, Y12, QStringLiteral("202609"), 0, true, 1, 1},
-        Case{"MonthAfterItWasFitted", Osazeny, Y0, Y12, QStringLiteral("202612"), 4.1f, true, 1, 5.1f},
+        Case{"MonthAfterItWasFitted", Osazeny, Y0, Y12, QStringLiteral("202612"), 1.3667f, true, 3.7333f, 5.1f},
+        Case{"MonthBeforeItsReading", Osazeny, Y0, Y12, QStringLiteral("202610"), 1.3667f, false, 1, 2.3667f},
         Case{"NoReadings", {}, Y0, Y12, QString(), 0, false, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The months count from the last reading of the month before; the whole period from the reading
-// of its first month. So the months also hold what ran between December's and January's reading.
-TEST(SpotrebaMesicu, TheWholePeriodStartsAtTheReadingOfItsFirstMonth)
+// The whole period and its months start at the last reading before its first month, so they
+// hold the same: what ran between December's and January's reading too.
+TEST(SpotrebaMesicu, TheWholePeriodStartsAtTheLastReadingBeforeItsFirstMonth)
 {
     auto hodnoty = Readings({{QDate(2025, 12, 20), 10, true},
                                         {QDate(2026, 1, 20), 12},
@@ -103,8 +107,8 @@ TEST(SpotrebaMesicu, TheWholePeriodStartsAtTheReadingOfItsFirstMonth)
     float months = 0;
     for (int m = 1; m <= 12; ++m)
         months += hodnoty->HodnotaObdobi(Y0, Y12, byl, QStringLiteral("2026%1").arg(m, 2, 10, QChar(u'0')));
-    EXPECT_FLOAT_EQ(hodnoty->HodnotaObdobi(Y0, Y12, byl), 19);
-    EXPECT_FLOAT_EQ(hodnoty->Obdobi_Pocatecni_stav(), 12);
+    EXPECT_FLOAT_EQ(hodnoty->HodnotaObdobi(Y0, Y12, byl), 21);
+    EXPECT_FLOAT_EQ(hodnoty->Obdobi_Pocatecni_stav(), 10);
     EXPECT_FLOAT_EQ(months, 21);
 }
 
@@ -115,26 +119,58 @@ TEST(SpotrebaMesicu, AMeterChangedInMidPeriodCountsBothMeters)
     auto novy = Readings({{QDate(2026, 6, 20), 0, true}, {QDate(2026, 12, 20), 45}});
     bool byl = false;
     EXPECT_FLOAT_EQ(stary->HodnotaObdobi(Y0, Y12, byl) + novy->HodnotaObdobi(Y0, Y12, byl), 105);
+    // June holds a sixth of the old meter's 60 and nothing of the new one's, fitted at its end.
     EXPECT_FLOAT_EQ(stary->HodnotaObdobi(Y0, Y12, byl, QStringLiteral("202606"))
                         + novy->HodnotaObdobi(Y0, Y12, byl, QStringLiteral("202606")),
-                    60);
+                    10);
+    EXPECT_FLOAT_EQ(novy->HodnotaObdobi(Y0, Y12, byl, QStringLiteral("202607")), 7.5f);
+}
+
+void OdecetZaObdobi(cMeridlaHodnoty& hodnoty, const char* od, const char* doKdy, float hodnota)
+{
+    auto item = hodnoty.CreateItem();
+    item->setOdecet(QDate(2027, 1, 10));
+    item->setObdobiOd(QLatin1String(od));
+    item->setObdobiDo(QLatin1String(doKdy));
+    item->setHodnota(hodnota);
+    hodnoty.Add(item, item->Key());
 }
 
 TEST(SpotrebaObdobi, AReadingCoveringTheWholePeriodIsItsConsumption)
 {
     auto hodnoty = Readings({}, kvrMeridlaMetodaOdectu_Obdobi);
-    auto item = hodnoty->CreateItem();
-    item->setOdecet(QDate(2027, 1, 10));
-    item->setObdobiOd(Y0);
-    item->setObdobiDo(Y12);
-    item->setHodnota(35);
-    hodnoty->Add(item, item->Key());
+    OdecetZaObdobi(*hodnoty, "202601", "202612", 35);
     bool byl = true;
     EXPECT_FLOAT_EQ(hodnoty->HodnotaObdobi(Y0, Y12, byl), 35);
     EXPECT_FALSE(byl);
-    EXPECT_FLOAT_EQ(hodnoty->HodnotaObdobi(QStringLiteral("202603"), QStringLiteral("202606"), byl), 35);
-    EXPECT_FLOAT_EQ(hodnoty->HodnotaObdobi(QStringLiteral("202512"), Y12, byl), 0);
+    EXPECT_TRUE(hodnoty->Presahujici(Y0, Y12).isEmpty());
+    EXPECT_FLOAT_EQ(hodnoty->HodnotaObdobi(QStringLiteral("202512"), Y12, byl), 35) << "within a longer period";
     EXPECT_FLOAT_EQ(hodnoty->Obdobi_Pocatecni_stav(), 0);
+    // A reading reaching past the period is not counted in it, but named.
+    EXPECT_FLOAT_EQ(hodnoty->HodnotaObdobi(QStringLiteral("202603"), QStringLiteral("202606"), byl), 0);
+    EXPECT_EQ(hodnoty->Presahujici(QStringLiteral("202603"), QStringLiteral("202606")),
+              QStringList{QString::fromUtf8("2026/01 – 2026/12")});
+    EXPECT_TRUE(hodnoty->Presahujici(QStringLiteral("202701"), QStringLiteral("202712")).isEmpty()) << "outside it";
+}
+
+// Read for each half year: both readings count, each over its own months.
+TEST(SpotrebaObdobi, EveryReadingWithinThePeriodCountsOverItsMonths)
+{
+    auto hodnoty = Readings({}, kvrMeridlaMetodaOdectu_Obdobi);
+    OdecetZaObdobi(*hodnoty, "202601", "202604", 100);
+    OdecetZaObdobi(*hodnoty, "202605", "202612", 20);
+    bool byl = false;
+    EXPECT_FLOAT_EQ(hodnoty->HodnotaObdobi(Y0, Y12, byl), 120);
+    const cMeridlaHodnoty::Mesice mesice = hodnoty->SpotrebaMesicu(Y0, Y12);
+    ASSERT_EQ(mesice.size(), 12);
+    EXPECT_FLOAT_EQ(mesice.value(QStringLiteral("202601")).Spotreba, 25);
+    EXPECT_FLOAT_EQ(mesice.value(QStringLiteral("202605")).Spotreba, 2.5f);
+    EXPECT_TRUE(mesice.value(QStringLiteral("202604")).Odecet);
+    EXPECT_FALSE(mesice.value(QStringLiteral("202603")).Odecet);
+    double soucet = 0;
+    for (const auto& mesic : mesice)
+        soucet += double(mesic.Spotreba);
+    EXPECT_NEAR(soucet, 120, 1e-4);
 }
 
 TEST(SpotrebaObdobi, AMeterWithoutAMethodGivesNothing)
@@ -184,7 +220,8 @@ TEST(CreateInsertSQL, WritesEveryValueAsALiteral)
 
 // A tenancy ended on 20 February 2027 and February went to the successor: the reading of that
 // day (February's by its date) counts for the leaver's January, and February starts from it. A
-// reading of another day keeps its month.
+// reading of another day keeps its month. What runs from it to the March reading is shared by
+// February and March.
 TEST(SpotrebaMesicu, AReadingOnATenancysLastDayCountsForTheLeaversLastMonth)
 {
     auto hodnoty = Readings({{QDate(2026, 12, 31), 158.5f, true}, {QDate(2027, 2, 20), 160}, {QDate(2027, 3, 31), 161.5f}});
@@ -196,8 +233,8 @@ TEST(SpotrebaMesicu, AReadingOnATenancysLastDayCountsForTheLeaversLastMonth)
         bool odecet;
         float start, end;
     };
-    for (const Mesic& m : {Mesic{"202701", 1.5f, true, 158.5f, 160}, Mesic{"202702", 0, false, 160, 160},
-                           Mesic{"202703", 1.5f, true, 160, 161.5f}}) {
+    for (const Mesic& m : {Mesic{"202701", 1.5f, true, 158.5f, 160}, Mesic{"202702", 0.75f, false, 160, 160.75f},
+                           Mesic{"202703", 0.75f, true, 160.75f, 161.5f}}) {
         SCOPED_TRACE(m.obdobi);
         bool byl = !m.odecet;
         EXPECT_FLOAT_EQ(hodnoty->HodnotaObdobi(QStringLiteral("202701"), QStringLiteral("202712"), byl,
@@ -207,12 +244,30 @@ TEST(SpotrebaMesicu, AReadingOnATenancysLastDayCountsForTheLeaversLastMonth)
         EXPECT_FLOAT_EQ(hodnoty->Obdobi_Pocatecni_stav(), m.start);
         EXPECT_FLOAT_EQ(hodnoty->Obdobi_Konecny_stav(), m.end);
     }
-    // Without the tenancy's end the reading stays in February.
+    // Without the tenancy's end the reading stays in February: January and February share it.
     bool byl = false;
-    EXPECT_FLOAT_EQ(hodnoty->HodnotaObdobi(QStringLiteral("202701"), QStringLiteral("202712"), byl, QStringLiteral("202701")), 0);
+    EXPECT_FLOAT_EQ(hodnoty->HodnotaObdobi(QStringLiteral("202701"), QStringLiteral("202712"), byl, QStringLiteral("202701")),
+                    0.75f);
     // A day listed for a later month than the reading's own leaves it where it is.
     const cMeridlaHodnoty::KonceNajmu pozdeji{{QDate(2027, 2, 20), QStringLiteral("202703")}};
     EXPECT_FLOAT_EQ(hodnoty->HodnotaObdobi(QStringLiteral("202701"), QStringLiteral("202712"), byl, QStringLiteral("202702"),
                                            pozdeji),
-                    1.5f);
+                    0.75f);
+}
+
+// A leaver whose last month (December) is before the period holds none of it: the reading of
+// her last day, 14 January (December's by its date), does not open the period; January starts
+// at the December reading and goes whole to January's tenant.
+TEST(SpotrebaMesicu, AReadingOfALeaverWithoutAMonthOfThePeriodCountsForItsFirstMonth)
+{
+    auto hodnoty = Readings({{QDate(2026, 12, 31), 158.5f, true}, {QDate(2027, 1, 14), 160}, {QDate(2027, 3, 31), 161.5f}});
+    const cMeridlaHodnoty::KonceNajmu konce{{QDate(2027, 1, 14), QStringLiteral("202612")}};
+    bool byl = false;
+    EXPECT_FLOAT_EQ(hodnoty->HodnotaObdobi(QStringLiteral("202701"), QStringLiteral("202703"), byl, QString(), konce), 3);
+    EXPECT_FLOAT_EQ(hodnoty->Obdobi_Pocatecni_stav(), 158.5f);
+    const cMeridlaHodnoty::Mesice mesice = hodnoty->SpotrebaMesicu(QStringLiteral("202701"), QStringLiteral("202703"), konce);
+    EXPECT_FLOAT_EQ(mesice.value(QStringLiteral("202701")).Spotreba, 1.5f);
+    EXPECT_FLOAT_EQ(mesice.value(QStringLiteral("202703")).Spotreba, 0.75f);
+    // Without the tenancy's end the 14 January reading closed December: it opens the period.
+    EXPECT_FLOAT_EQ(hodnoty->HodnotaObdobi(QStringLiteral("202701"), QStringLiteral("202703"), byl), 1.5f);
 }

@@ -58,8 +58,13 @@ const MatchCase kCases[] = {
      {{true, M, 500, -1, kvrPrijatePlatbyJoin_Nobody}}, {500}},
     {"no period: oldest first", {{M, 500}, {QStringLiteral("202602"), 500}},
      {{true, QString(), 500, 1, kvrPrijatePlatbyJoin_Unknow}}, {500, 0}},
-    {"overpaid prescription takes a payment not above its amount", {{M, -100}},
-     {{true, M, -100, 0, kvrPrijatePlatbyJoin_Unknow}, {true, M, 50, -1, kvrPrijatePlatbyJoin_Nobody}}, {0}},
+    {"an overpaid prescription takes no payment", {{M, -100}},
+     {{true, M, -100, -1, kvrPrijatePlatbyJoin_Nobody}, {true, M, 50, -1, kvrPrijatePlatbyJoin_Nobody}}, {-100}},
+    {"a credit alone takes no payment", {{M, -1092.40}}, {{true, M, 100, -1, kvrPrijatePlatbyJoin_Nobody}}, {-1092.40}},
+    {"a credit beside a debt is no candidate", {{M, 500}, {QStringLiteral("202601"), -300}},
+     {{true, QString(), 200, 0, kvrPrijatePlatbyJoin_Unknow}}, {300, -300}},
+    {"a paid prescription beside a debt is no candidate", {{M, 0}, {M, 500}},
+     {{true, M, 200, 1, kvrPrijatePlatbyJoin_Unknow}}, {0, 300}},
 };
 
 class MatchingTest : public paymentstest::PaymentsTest {
@@ -115,6 +120,65 @@ TEST_F(MatchingTest, TableOfCases)
             EXPECT_EQ(KUhrade(predpisy[i]), Kc(c.expectDue[i])) << "prescription " << i;
         platby.Clear();
     }
+}
+
+// A tenant of two flats: a payment of one of them, by its unit or by the symbol the unit carries,
+// pays only that flat's prescriptions and keeps its unit; one with neither goes by payer and period.
+TEST_F(MatchingTest, APaymentOfAUnitPaysOnlyThatUnitsPrescriptionsAndKeepsItsUnit)
+{
+    passporttest::InsertDetail(*connection, QStringLiteral("PasportyByty"), ids.byt1, {{QStringLiteral("VariabilniSymbol"), QStringLiteral("001014")}});
+    passporttest::InsertDetail(*connection, QStringLiteral("PasportyByty"), ids.byt2, {{QStringLiteral("VariabilniSymbol"), QStringLiteral("001016")}});
+    const QString unor = QStringLiteral("202702");
+    const QString leden = QStringLiteral("202701");
+    const int unor1 = InsertPredpis(ids.novak, unor, 8373, 8373, QStringLiteral("001014"));
+    const int unor2 = InsertPredpis(ids.novak, unor, 8660, 8660, QStringLiteral("001016"), {{QStringLiteral("Pasport"), ids.byt2}});
+    const int leden1 = InsertPredpis(ids.novak, leden, 8373, 8373, QStringLiteral("001014"));
+    const int leden2 = InsertPredpis(ids.novak, leden, 8660, 8660, QStringLiteral("001016"), {{QStringLiteral("Pasport"), ids.byt2}});
+    const struct {
+        const char* name;
+        QString obdobi;
+        double castka;
+        QString vs;
+        int pasport;
+        int expectPredpis;   // 0: stays unlinked
+        int expectPasport;
+        enmPredpisJoinStates expectState;
+    } cases[] = {
+        {"the unit named, the other flat's amount", unor, 8373, QStringLiteral("001016"), ids.byt2, unor2, ids.byt2,
+         kvrPrijatePlatbyJoin_Unknow},
+        {"the unit named picks its one prescription", leden, 8000, QStringLiteral("001016"), ids.byt2, leden2, ids.byt2,
+         kvrPrijatePlatbyJoin_Unknow},
+        {"the unit by its symbol", leden, 8000, QStringLiteral("001014"), 0, leden1, ids.byt1, kvrPrijatePlatbyJoin_Unknow},
+        {"the unit named, more than it owes", unor, 9000, QString(), ids.byt1, 0, ids.byt1, kvrPrijatePlatbyJoin_VyssiPlatba},
+        {"neither: by payer and period", unor, 100, QStringLiteral("777777"), 0, 0, 0, kvrPrijatePlatbyJoin_More},
+        {"neither, the amount of one", unor, 8373, QString(), 0, unor1, ids.byt1, kvrPrijatePlatbyJoin_Unknow},
+    };
+    QList<int> payments;
+    for (const auto& c : cases) {
+        payments << InsertPlatba(ids.novak, c.obdobi, c.castka, c.vs);
+        if (c.pasport != 0)
+            passporttest::Execute(*connection,
+                                  QStringLiteral("UPDATE PrijatePlatby SET PasportID = %1 WHERE ID = %2;").arg(c.pasport).arg(payments.last()));
+    }
+
+    ASSERT_TRUE(platby.NactiNeprirazenePlatby());
+
+    for (qsizetype i = 0; i < payments.size(); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.name);
+        const QString where = QStringLiteral(" FROM PrijatePlatby WHERE ID=%1;").arg(payments[i]);
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT PredpisID") + where).toInt(), c.expectPredpis);
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT PasportID") + where).toInt(), c.expectPasport);
+        if (c.expectPredpis == 0) {
+            const auto held = platby.FindItem(payments[i]);
+            ASSERT_TRUE(held);
+            EXPECT_EQ(held->PredpisJoinState(), c.expectState);
+        }
+    }
+    EXPECT_EQ(KUhrade(unor1), Kc(0));
+    EXPECT_EQ(KUhrade(unor2), Kc(8660 - 8373));
+    EXPECT_EQ(KUhrade(leden1), Kc(373));
+    EXPECT_EQ(KUhrade(leden2), Kc(660));
 }
 
 TEST_F(MatchingTest, LinkedPaymentsAreNotReadAndVariableSymbolIsKeptOrTaken)

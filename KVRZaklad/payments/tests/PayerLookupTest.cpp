@@ -5,7 +5,6 @@
 #include "KVRZaklad/payments/tests/PaymentsFixture.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
 #include "KVRZaklad/prescriptions/cPredpisyItem.h"
-#include "platform/core/jet/SqlLiteral.h"
 
 #include <QDate>
 
@@ -22,14 +21,14 @@ protected:
         platby.setConnection(connection);
         predpisy.setConnection(connection);
     }
-    void SymbolBytu(int pasport, const QString& vs)
+    // The lookup under the symbol on the day: its payer and unit as given.
+    cPrijatePlatby::Platce Navrhni(const QString& vs, const QDate& datum, int najemnik, int pasport)
     {
-        passporttest::Execute(*connection,
-                              QStringLiteral("INSERT INTO PasportyByty (VariabilniSymbol) VALUES (%1);").arg(jet::textLiteral(vs)));
-        const int byt = Scalar(QStringLiteral("SELECT Max(ID) FROM PasportyByty;")).toInt();
-        passporttest::Execute(*connection, QStringLiteral("UPDATE Pasporty SET PasportSource=%1 WHERE ID=%2;").arg(byt).arg(pasport));
+        const cPrijatePlatby::Platce platce = platby.VyhledejPlatce(predpisy, vs, datum);
+        EXPECT_EQ(platce.NajemnikID, najemnik) << datum.toString().toStdString();
+        EXPECT_EQ(platce.Pasport, pasport) << datum.toString().toStdString();
+        return platce;
     }
-
     cPrijatePlatby platby;
     cPredpisy predpisy;
 };
@@ -93,18 +92,11 @@ protected:
         SymbolBytu(ids.byt1, QStringLiteral("001006"));
         passporttest::Execute(*connection, QStringLiteral("UPDATE Najemnici SET VariabilniSymbol='001006';"));
     }
-    void Najemce(int najemnik, const QDate& od, const QDate& doKdy)
-    {
-        QVariantMap values{{QStringLiteral("Pasport"), ids.byt1}, {QStringLiteral("Najemnik"), najemnik}, {QStringLiteral("PlatiOd"), od}};
-        if (doKdy.isValid())
-            values.insert(QStringLiteral("PlatiDo"), doKdy);
-        passporttest::InsertRow(*connection, QStringLiteral("Najemce"), values);
-    }
     // Dvořák's tenancy since 2025 ends on Odchod, Novák's begins on Prichod.
     void Vymena(const QDate& Odchod = QDate(2027, 1, 10), const QDate& Prichod = QDate(2027, 1, 20))
     {
-        Najemce(ids.dvorak, QDate(2025, 1, 1), Odchod);
-        Najemce(ids.novak, Prichod, QDate());
+        Najem(ids.byt1, ids.dvorak, QDate(2025, 1, 1), Odchod);
+        Najem(ids.byt1, ids.novak, Prichod);
     }
     // What the lookup proposes under 001006 on byt 1 on each day, Novák's March prescribed from
     // the first case that has it; the March prescription's ID.
@@ -197,14 +189,18 @@ TEST_F(TenantChangeTest, AnEmptyMonthNeverGivesThePaymentTheFormerTenant)
     for (const char* obdobi : {"202701", "202702"})
         InsertPredpis(0, QLatin1String(obdobi), 11050, 11050, QStringLiteral("001006"));
     const QString volna = QStringLiteral("Jednotka je ke dni platby volná; navržen je nájemník, jehož nájem začíná 1.3.2027.");
+    const QString nikdo = QStringLiteral("Jednotka je ke dni platby volná, nájemník není navržen. Od 1.3.2027 ji má v nájmu Novák Jan.");
     // A month of an earlier tenancy of his there, long paid, is none of this one.
     InsertPredpis(ids.novak, QStringLiteral("202305"), 9000, 0, QStringLiteral("001006"));
     const int brezen = Navrhy({
         {false, QDate(2027, 3, 10), ids.novak, QString()},
         {false, QDate(2027, 2, 10), ids.novak, volna},   // the unit stands empty: his first rent paid ahead
-        {false, QDate(2027, 1, 20), 0,                   // more than a month before: its unit, no payer
-         QStringLiteral("Jednotka je ke dni platby volná, nájemník není navržen. Od 1.3.2027 ji má v nájmu Novák Jan.")},
-        {true, QDate(2027, 1, 20), ids.novak, volna},    // his month prescribed
+        {false, QDate(2027, 1, 20), 0, nikdo},           // more than a month before: its unit, no payer
+        // His March prescribed is no month of January's or the next: named as owed, not proposed.
+        {true, QDate(2027, 1, 20), 0,
+         QStringLiteral("Jednotka je ke dni platby volná, nájemník není navržen. Pod var. symbolem 001006 dluží Novák Jan: "
+                        "1 předpis (03/2027), celkem 11\u00a0050,00 Kč; uhradí se, jen když jej vyberete na záložce Nájemné. "
+                        "Od 1.3.2027 ji má v nájmu Novák Jan.")},
         {true, QDate(2027, 3, 10), ids.novak, QString()},
         {true, QDate(), ids.novak, QString()},
     });
@@ -230,9 +226,9 @@ TEST_F(TenantChangeTest, AFormerTenantsDebtBeforeAnEmptyMonthLeavesTheNewTenantH
                            "Nájemné. Od 1.3.2027 ji má v nájmu Novák Jan."));
 }
 
-// The symbol owed on two units: the first of them, in the order of their prescriptions, that
-// someone rents on the payment's date gives the payer.
-TEST_F(TenantChangeTest, OfTheSymbolsUnitsTheFirstRentedOnThePaymentsDateGivesThePayer)
+// The symbol owed on two units, byt 1 carrying it: its tenant on the payment's date is the payer,
+// though the other unit is rented too.
+TEST_F(TenantChangeTest, TheUnitCarryingTheSymbolGivesThePayerBeforeAUnitOfItsOlderPrescriptions)
 {
     Vymena();
     const auto byt3 = [&](int najemnik, const QDate& od, const QDate& doKdy) {
@@ -254,6 +250,13 @@ TEST_F(TenantChangeTest, OfTheSymbolsUnitsTheFirstRentedOnThePaymentsDateGivesTh
     EXPECT_EQ(platce.Predchozi.front()->ID(), rijen);
 
     byt3(ids.dvorak, QDate(2027, 1, 22), QDate(2027, 12, 31));
+    platce = platby.VyhledejPlatce(predpisy, QStringLiteral("001006"), QDate(2027, 1, 25));
+    EXPECT_EQ(platce.NajemnikID, ids.novak);
+    EXPECT_EQ(platce.Pasport, ids.byt1);
+    ASSERT_EQ(platce.Predchozi.size(), 1);
+    EXPECT_EQ(platce.Predchozi.front()->ID(), rijen);
+    // Nobody rents byt 1 that day: the unit of the older prescriptions gives its tenant.
+    passporttest::Execute(*connection, QStringLiteral("DELETE FROM Najemce WHERE Pasport = %1;").arg(ids.byt1));
     platce = platby.VyhledejPlatce(predpisy, QStringLiteral("001006"), QDate(2027, 1, 25));
     EXPECT_EQ(platce.NajemnikID, ids.dvorak);
     EXPECT_EQ(platce.Pasport, ids.byt3);
@@ -300,20 +303,64 @@ TEST_F(TenantChangeTest, AFormerHolderOfTheSymbolWhoRentsNothingGivesWayToTheUni
         {QDate(2027, 1, 20), ids.novak, ids.byt1},    // before he moves in: his first rent paid ahead
         {QDate(2026, 12, 20), ids.dvorak, ids.byt1},  // Dvořák's own while he rents it
     };
+    for (const auto& c : cases)
+        EXPECT_EQ(Navrhni(QStringLiteral("001006"), c.datum, c.najemnik, c.pasport).DumID, ids.dum1);
+    // Nor one who rents another unit now: the unit that carries the symbol gives its tenant.
+    Najem(ids.byt3, ids.dvorak, QDate(2027, 1, 1));
+    const cPrijatePlatby::Platce drzitel = platby.VyhledejPlatce(predpisy, QStringLiteral("001006"), QDate(2027, 2, 25));
+    EXPECT_EQ(drzitel.NajemnikID, ids.novak);
+    EXPECT_EQ(drzitel.Pasport, ids.byt1);
+}
+
+// Dvořák rents byt 1 (001006) until 31.1.2027 and byt 3 from 1.2.2027, keeping 001006 as his own
+// symbol; Novák rents byt 1 from 1.2.2027 and pays March ahead under 001006.
+TEST_F(TenantChangeTest, ATenantWhoMovedToAnotherFlatKeepingItsSymbolGivesWayToItsNewTenant)
+{
+    passporttest::Execute(*connection, QStringLiteral("UPDATE Najemnici SET VariabilniSymbol = Null WHERE ID = %1;").arg(ids.novak));
+    Vymena(QDate(2027, 1, 31), QDate(2027, 2, 1));
+    Najem(ids.byt3, ids.dvorak, QDate(2027, 2, 1));
+    const struct {
+        QDate datum;
+        int najemnik;
+    } cases[] = {
+        {QDate(2027, 2, 25), ids.novak},
+        {QDate(2027, 1, 25), ids.dvorak},   // while he rents the unit that carries it
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.datum.toString().toStdString());
-        const cPrijatePlatby::Platce platce = platby.VyhledejPlatce(predpisy, QStringLiteral("001006"), c.datum);
-        EXPECT_EQ(platce.NajemnikID, c.najemnik);
-        EXPECT_EQ(platce.Pasport, c.pasport);
-        EXPECT_EQ(platce.DumID, ids.dum1);
+        Navrzen(platby.VyhledejPlatce(predpisy, QStringLiteral("001006"), c.datum), c.najemnik, QString());
     }
-    // One who still rents keeps his own symbol, though another rents its unit.
-    passporttest::InsertRow(*connection, QStringLiteral("Najemce"),
-                            {{QStringLiteral("Pasport"), ids.byt3}, {QStringLiteral("Najemnik"), ids.dvorak},
-                             {QStringLiteral("PlatiOd"), QDate(2027, 1, 1)}});
-    const cPrijatePlatby::Platce drzitel = platby.VyhledejPlatce(predpisy, QStringLiteral("001006"), QDate(2027, 2, 25));
-    EXPECT_EQ(drzitel.NajemnikID, ids.dvorak);
-    EXPECT_EQ(drzitel.Pasport, 0);
+    // After the March run the payment pays Novák's March, not Dvořák's on byt 3.
+    const int novak = InsertPredpis(ids.novak, QStringLiteral("202703"), 8000, 8000, QStringLiteral("001006"));
+    const int dvorak = InsertPredpis(ids.dvorak, QStringLiteral("202703"), 9086.33, 9086.33, QStringLiteral("001007"),
+                                     {{QStringLiteral("Pasport"), ids.byt3}});
+    const int platba = Zaplat(platby.VyhledejPlatce(predpisy, QStringLiteral("001006"), QDate(2027, 2, 25)), 8000);
+    EXPECT_EQ(KUhrade(novak), vb::Currency());
+    EXPECT_EQ(KUhrade(dvorak), paymentstest::Kc(9086.33));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT NajemnikID FROM PrijatePlatby WHERE ID = %1;").arg(platba)).toInt(), ids.novak);
+}
+
+// Byt 1 and byt 3 both given 002002: Dvořák rents byt 1, Novák byt 3; each owes February, Novák
+// January too.
+TEST_F(SymbolTest, OneSymbolOnTwoRentedUnitsProposesNobodyAndNamesBoth)
+{
+    for (const int byt : {ids.byt1, ids.byt3})
+        SymbolBytu(byt, QStringLiteral("002002"));
+    Najem(ids.byt1, ids.dvorak, QDate(2025, 1, 1));
+    Najem(ids.byt3, ids.novak, QDate(2025, 1, 1), QDate(2027, 3, 31));
+    const QString oba = QStringLiteral("Var. symbol 002002 nese více jednotek pronajatých ke dni platby: Byt 1 (Dvořák Petr) a "
+                                       "Byt 3 (Novák Jan). Nájemník není navržen, vyberte ho nebo předpis na záložce Nájemné.");
+    const auto navrh = [&](const QDate& datum, int najemnik, int pasport) {
+        return cPrijatePlatby::UpozorneniPredchozi(QStringLiteral("002002"), Navrhni(QStringLiteral("002002"), datum, najemnik, pasport));
+    };
+    EXPECT_EQ(navrh(QDate(2027, 2, 10), 0, 0), oba);   // nothing owed
+    InsertPredpis(ids.novak, QStringLiteral("202701"), 7033, 7033, QStringLiteral("002002"), {{QStringLiteral("Pasport"), ids.byt3}});
+    InsertPredpis(ids.novak, QStringLiteral("202702"), 7033, 7033, QStringLiteral("002002"), {{QStringLiteral("Pasport"), ids.byt3}});
+    InsertPredpis(ids.dvorak, QStringLiteral("202702"), 7033, 7033, QStringLiteral("002002"));
+    EXPECT_EQ(navrh(QDate(2027, 2, 10), 0, 0), oba);
+    EXPECT_EQ(predpisy.Count(), 3) << "each of them to choose from";
+    // Only one of them rented on the day: its tenant, with it; the other's debt named.
+    EXPECT_TRUE(navrh(QDate(2027, 4, 10), ids.dvorak, ids.byt1).contains(QStringLiteral("dluží i Novák Jan: 2 předpisy")));
 }
 
 // Dvořák pays under his own symbol 9999, which no unit carries: he rented byt 1 until 31.12.2026
@@ -358,11 +405,38 @@ TEST_F(TenantChangeTest, OnADayTheUnitStandsEmptyTheNextTenantOrTheUnitAloneIsPr
         {false, QDate(2027, 2, 25), ids.novak, navrzen},   // a first rent paid ahead
         {false, QDate(2027, 1, 20), 0, nikdo},             // more than a month before: the clerk decides
         {false, QDate(2026, 12, 20), ids.dvorak, QString()},
-        {true, QDate(2027, 1, 20), ids.novak, navrzen},    // his month prescribed
+        // His March is no month of January's or the next: named as owed, not proposed.
+        {true, QDate(2027, 1, 20), 0,
+         QStringLiteral("Jednotka je ke dni platby volná, nájemník není navržen. Pod var. symbolem 001006 dluží nájemníci: "
+                        "Dvořák Petr 1 předpis (04/2026) 3\u00a0370,00 Kč; Novák Jan 1 předpis (03/2027) 11\u00a0050,00 Kč; "
+                        "celkem 14\u00a0420,00 Kč; uhradí se, jen když je vyberete na záložce Nájemné. Od 1.3.2027 ji má v "
+                        "nájmu Novák Jan.")},
+        {true, QDate(2027, 2, 25), ids.novak, navrzen},
     });
     Zaplat(platby.VyhledejPlatce(predpisy, QStringLiteral("001006"), QDate(2027, 2, 25)), 11050);
     EXPECT_EQ(KUhrade(brezen), vb::Currency());
     EXPECT_EQ(KUhrade(vysledek), paymentstest::Kc(3370));
+}
+
+// Byt 1 carries 001001; Novák's tenancy begins on 15.4.2018, and months of his there are
+// prescribed, April 2018 and one of 2025.
+TEST_F(SymbolTest, APaymentLongBeforeATenancyProposesTheUnitAlone)
+{
+    SymbolBytu(ids.byt1, QStringLiteral("001001"));
+    Najem(ids.byt1, ids.novak, QDate(2018, 4, 15));
+    for (const char* obdobi : {"201804", "202505"})
+        InsertPredpis(ids.novak, QLatin1String(obdobi), 5000, 0, QStringLiteral("001001"));
+    const struct {
+        QDate datum;
+        int najemnik;
+    } cases[] = {
+        {QDate(2018, 1, 1), 0},            // years before
+        {QDate(2018, 2, 10), 0},           // April is no month of February's or the next
+        {QDate(2018, 3, 10), ids.novak},   // his April is the next month
+        {QDate(2018, 3, 20), ids.novak},   // within a month
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Navrhni(QStringLiteral("001001"), c.datum, c.najemnik, ids.byt1).Nastupce, ids.novak);
 }
 
 TEST(PrijatePlatbyPreplatky, TheCardListsOverpaidAndCreditsApartWithTheirPeriodAndPayer)

@@ -1,5 +1,6 @@
 #include "KVRZaklad/payments/tests/PaymentsFixture.h"
 
+#include "platform/core/jet/SqlLiteral.h"
 #include "platform/core/vb/VbConvert.h"
 
 #include <QDate>
@@ -29,6 +30,22 @@ int PaymentsTest::InsertPlatba(int najemnik, const QString& obdobi, double castk
     if (!vs.isEmpty())
         values.insert(QStringLiteral("VS"), vs);
     return passporttest::InsertRow(*connection, QStringLiteral("PrijatePlatby"), values);
+}
+
+void PaymentsTest::SymbolBytu(int pasport, const QString& vs)
+{
+    passporttest::Execute(*connection,
+                          QStringLiteral("INSERT INTO PasportyByty (VariabilniSymbol) VALUES (%1);").arg(jet::textLiteral(vs)));
+    const int byt = Scalar(QStringLiteral("SELECT Max(ID) FROM PasportyByty;")).toInt();
+    passporttest::Execute(*connection, QStringLiteral("UPDATE Pasporty SET PasportSource=%1 WHERE ID=%2;").arg(byt).arg(pasport));
+}
+
+void PaymentsTest::Najem(int pasport, int najemnik, const QDate& od, const QDate& doKdy)
+{
+    QVariantMap values{{QStringLiteral("Pasport"), pasport}, {QStringLiteral("Najemnik"), najemnik}, {QStringLiteral("PlatiOd"), od}};
+    if (doKdy.isValid())
+        values.insert(QStringLiteral("PlatiDo"), doKdy);
+    passporttest::InsertRow(*connection, QStringLiteral("Najemce"), values);
 }
 
 int PaymentsTest::InsertLink(int predpis, int platba, double uhrada)

@@ -24,11 +24,6 @@
 using paymentstest::Kc;
 using paymentstest::M;
 
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace {
 
 struct PohodaPayment {
@@ -276,6 +271,69 @@ TEST_F(PohodaImportTest, TheSymbolsPaymentIsTheTenantsOfItsDayThoughOnlyTheForme
     }
     EXPECT_EQ(Count(QStringLiteral("PredpisyPlatby")), 1);
     EXPECT_EQ(KUhrade(rijen), vb::Currency());
+}
+
+// Ticked and stored without a choice among several prescriptions, a payment keeps the payer its
+// key or its symbol gives and his unit, linked to none of them.
+TEST_F(PohodaImportTest, APaymentOfSeveralCandidatesStoredWithoutAChoiceKeepsItsPayerAndUnit)
+{
+    Month();
+    TenantChange();
+    Predpis(ids.novak, QStringLiteral("202701"), 6993, QStringLiteral("001006"), 0);
+    Predpis(ids.novak, QStringLiteral("202702"), 6993, QStringLiteral("001006"), 0);
+    Invoice(5, QDate(2027, 1, 1), QStringLiteral("Bez adresy"), QString());
+    Payment({21, QDate(2027, 1, 25), 5, QStringLiteral("001006"), 5000, QStringLiteral("BV-21")});
+    ASSERT_TRUE(uhrady.LoadData());
+    const QHash<int, cPohodaUhrady::ItemPtr> byID = ByID();
+    for (const int id : {13, 21}) {
+        ASSERT_TRUE(byID.value(id));
+        EXPECT_EQ(byID.value(id)->Stav(), kvrPohodaUhrada_VicePredpisu) << id;
+        byID.value(id)->setChecked(true);
+    }
+
+    ASSERT_TRUE(uhrady.VytvorUhrady());
+
+    for (const int id : {13, 21}) {
+        SCOPED_TRACE(id);
+        const QString where = QStringLiteral(" FROM PrijatePlatby WHERE PohodaUhrada=%1;").arg(id);
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT NajemnikID") + where).toInt(), ids.novak);
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT PasportID") + where).toInt(), ids.byt1);
+        EXPECT_TRUE(Scalar(QStringLiteral("SELECT PredpisID") + where).isNull());
+    }
+    EXPECT_EQ(Count(QStringLiteral("PredpisyPlatby")), 0);
+}
+
+// Paid without the payer's key under symbols of the units as the card proposes: byt 1 (001006)
+// rented by Novák though Dvořák, who rents byt 3, keeps 001006 as his own; byt 2 and byt 3 both
+// given 002002 and rented, each with a February owed.
+TEST_F(PohodaImportTest, TheImportProposesAsTheCardByTheUnitsCarryingTheSymbol)
+{
+    SymbolBytu(ids.byt1, QStringLiteral("001006"));
+    for (const int byt : {ids.byt2, ids.byt3})
+        SymbolBytu(byt, QStringLiteral("002002"));
+    passporttest::Execute(*connection, QStringLiteral("UPDATE Najemnici SET VariabilniSymbol = '001006' WHERE ID = %1;").arg(ids.dvorak));
+    Najem(ids.byt1, ids.novak, QDate(2027, 2, 1));
+    Najem(ids.byt2, ids.novak, QDate(2025, 1, 1));
+    Najem(ids.byt3, ids.dvorak, QDate(2025, 1, 1));
+    const int unor2 = Predpis(ids.novak, QStringLiteral("202702"), 7033, QStringLiteral("002002"), 0);
+    passporttest::Execute(*connection, QStringLiteral("UPDATE Predpisy SET Pasport = %1 WHERE ID = %2;").arg(ids.byt2).arg(unor2));
+    const int unor3 = Predpis(ids.dvorak, QStringLiteral("202702"), 7033, QStringLiteral("002002"), 0);
+    passporttest::Execute(*connection, QStringLiteral("UPDATE Predpisy SET Pasport = %1 WHERE ID = %2;").arg(ids.byt3).arg(unor3));
+    Invoice(5, QDate(2027, 2, 1), QStringLiteral("Bez adresy"), QString());
+    Payment({31, QDate(2027, 2, 25), 5, QStringLiteral("001006"), 8000, QStringLiteral("BV-31")});
+    Payment({32, QDate(2027, 2, 10), 5, QStringLiteral("002002"), 7033, QStringLiteral("BV-32")});
+    ASSERT_TRUE(uhrady.LoadData());
+    const QHash<int, cPohodaUhrady::ItemPtr> byID = ByID();
+    ASSERT_TRUE(byID.value(31) && byID.value(32));
+    EXPECT_EQ(byID.value(31)->NajemnikID(), ids.novak);
+    EXPECT_EQ(byID.value(31)->PasportID(), ids.byt1);
+    // Nobody proposed: both Februaries for the clerk to choose.
+    const auto oba = byID.value(32);
+    EXPECT_EQ(oba->Stav(), kvrPohodaUhrada_VicePredpisu);
+    EXPECT_EQ(oba->Predpisy().Count(), 2);
+    EXPECT_EQ(oba->PREDPIS(), 0);
+    EXPECT_EQ(oba->NajemnikID(), 0);
+    EXPECT_EQ(oba->PasportID(), 0);
 }
 
 TEST_F(PohodaImportTest, WritingStoresPaymentsLinksAndAmountsDueOnce)

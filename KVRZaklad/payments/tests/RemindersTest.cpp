@@ -74,7 +74,26 @@ TEST(RemindersPenalty, TableOfCases)
         {"unknown method", 0, 1000, 40, 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(cUpominky::VypoctiPenale(c.method, 2.5f, Kc(10), Kc(c.kUhrade), c.days), Kc(c.expected)) << c.name;
+        EXPECT_EQ(cUpominky::VypoctiPenale(c.method, 2.5f, Kc(25), Kc(10), Kc(c.kUhrade), c.days), Kc(c.expected)) << c.name;
+}
+
+// The least per mille penalty for each begun month is the office's: 500,00 owed 790 days at
+// 1 per mille is 395,00, raised to 27 begun months of the minimum where that is more.
+TEST(RemindersPenalty, TheLeastForEachBegunMonthIsTheOnesGiven)
+{
+    const struct {
+        double minimum;
+        double expected;
+    } cases[] = {{25, 675}, {0, 395}, {10, 395}, {20, 540}};
+    const QDate zpracovani(2027, 2, 28);
+    for (const auto& c : cases) {
+        EXPECT_EQ(cUpominky::VypoctiPenale(kvrUpominkyPenale_Promile, 1.0f, Kc(c.minimum), Kc(0), Kc(500), 790), Kc(c.expected))
+            << c.minimum;
+        EXPECT_EQ(cUpominky::VypoctiPenale(kvrUpominkyPenale_Promile, 1.0f, Kc(c.minimum), Kc(0), Kc(500), zpracovani.addDays(-790),
+                                           zpracovani, {}),
+                  Kc(c.expected))
+            << c.minimum;
+    }
 }
 
 // A partly paid prescription owes each span between the payments what was left in it.
@@ -98,16 +117,16 @@ TEST(RemindersPenalty, EachSpanOnWhatWasOwedInIt)
         {"paid after the processing day: owed all along", 2700, {{QDate(2027, 1, 5), Kc(1500)}}, 3565.8},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(cUpominky::VypoctiPenale(kvrUpominkyPenale_Promile, 1.0f, Kc(0), Kc(c.kUhrade), splatnost, zpracovani,
+        EXPECT_EQ(cUpominky::VypoctiPenale(kvrUpominkyPenale_Promile, 1.0f, Kc(25), Kc(0), Kc(c.kUhrade), splatnost, zpracovani,
                                            c.uhrady),
                   Kc(c.expected))
             << c.name;
     }
     // The minimum and the fixed penalty count the days alone.
-    EXPECT_EQ(cUpominky::VypoctiPenale(kvrUpominkyPenale_Promile, 1.0f, Kc(0), Kc(10), zpracovani.addDays(-40), zpracovani,
+    EXPECT_EQ(cUpominky::VypoctiPenale(kvrUpominkyPenale_Promile, 1.0f, Kc(25), Kc(0), Kc(10), zpracovani.addDays(-40), zpracovani,
                                        {{zpracovani.addDays(-10), Kc(990)}}),
               Kc(50));
-    EXPECT_EQ(cUpominky::VypoctiPenale(kvrUpominkyPenale_PevnaCast, 1.0f, Kc(10), Kc(2700), zpracovani.addDays(-12), zpracovani,
+    EXPECT_EQ(cUpominky::VypoctiPenale(kvrUpominkyPenale_PevnaCast, 1.0f, Kc(25), Kc(10), Kc(2700), zpracovani.addDays(-12), zpracovani,
                                        {{zpracovani.addDays(-5), Kc(1500)}}),
               Kc(120));
 }
@@ -417,6 +436,10 @@ TEST_F(RemindersTest, TypedValuesReachTheReminders)
     zadani.Nastav(upominky);
     upominky.VytvorUpominky();
     EXPECT_EQ(upominky.Item(1)->Penale(), Kc(50));   // the minimum of two begun months
+    zadani.PenaleMinimum = Kc(12.5);
+    zadani.Nastav(upominky);
+    upominky.VytvorUpominky();
+    EXPECT_EQ(upominky.Item(1)->Penale(), Kc(25));   // the office's minimum
     zadani.Penale = kvrUpominkyPenale_PevnaCast;
     zadani.PenaleCastka = QStringLiteral("1,50");
     zadani.Nastav(upominky);
@@ -567,12 +590,12 @@ TEST(RemindersUnassigned, CountsInCzech)
 // and the penalty's terms close it, once; the rate is read back from them.
 TEST(RemindersRunTexts, TheLetterCarriesThePenaltysTerms)
 {
-    const QString promile = cUpominkyBehy::PodminkyPenale(kvrUpominkyPenale_Promile, 2.5f, QString());
+    const QString promile = cUpominkyBehy::PodminkyPenale(kvrUpominkyPenale_Promile, 2.5f, Kc(25), QString());
     EXPECT_EQ(promile, QStringLiteral("Poplatek z prodlení: 2,5 ‰ dlužné částky za každý den prodlení, nejméně 25 Kč × (celá "
                                       "30denní období prodlení\u00A0+\u00A01). Počítá se z částky dlužné v jednotlivých dnech po splatnosti "
                                       "(sloupec Dní) a zaokrouhluje na desetiny koruny."));
-    const QString denne = cUpominkyBehy::PodminkyPenale(kvrUpominkyPenale_PevnaCast, 0, QStringLiteral("1\u00A0000,00"));
-    EXPECT_EQ(cUpominkyBehy::PodminkyPenale(kvrUpominkyPenale_Nevypocitavat, 2.5f, QString()), QString());
+    const QString denne = cUpominkyBehy::PodminkyPenale(kvrUpominkyPenale_PevnaCast, 0, Kc(25), QStringLiteral("1\u00A0000,00"));
+    EXPECT_EQ(cUpominkyBehy::PodminkyPenale(kvrUpominkyPenale_Nevypocitavat, 2.5f, Kc(25), QString()), QString());
     const struct {
         const char* name;
         QString text;
@@ -595,19 +618,22 @@ TEST(RemindersRunTexts, TheLetterCarriesThePenaltysTerms)
         EXPECT_EQ(stored, c.stored) << c.name;
         EXPECT_EQ(cUpominkyBehy::Sazba(stored), c.sazba) << c.name;
     }
-    EXPECT_EQ(cUpominkyBehy::PodminkyPenale(kvrUpominkyPenale_Promile, 1.0f, QString()).left(24),
+    EXPECT_EQ(cUpominkyBehy::PodminkyPenale(kvrUpominkyPenale_Promile, 1.0f, Kc(25), QString()).left(24),
               QStringLiteral("Poplatek z prodlení: 1 ‰"));
+    // The least amount is the office's.
+    EXPECT_TRUE(cUpominkyBehy::PodminkyPenale(kvrUpominkyPenale_Promile, 1.0f, Kc(12.5), QString())
+                    .contains(QStringLiteral("nejméně 12,50 Kč × (celá 30denní období")));
 }
 
 // Runs listed newest first are numbered in the order they were made; a run of the old kind
 // (no time, no terms) keeps its day alone.
 TEST(RemindersRunTexts, EachRunIsNamedByNumberTimeAndRate)
 {
-    const QString promile = cUpominkyBehy::PodminkyPenale(kvrUpominkyPenale_Promile, 0.5f, QString());
+    const QString promile = cUpominkyBehy::PodminkyPenale(kvrUpominkyPenale_Promile, 0.5f, Kc(10), QString());
     const QList<QVariantList> runs{
         {QDateTime(QDate(2026, 12, 28), QTime(10, 15, 7)), QStringLiteral("B"), 9, QStringLiteral("Text.\n\n") + promile},
         {QDateTime(QDate(2026, 12, 28), QTime(9, 5)), QStringLiteral("A"), 5,
-         cUpominkyBehy::PodminkyPenale(kvrUpominkyPenale_Promile, 2.5f, QString())},
+         cUpominkyBehy::PodminkyPenale(kvrUpominkyPenale_Promile, 2.5f, Kc(25), QString())},
         {QDate(2026, 11, 30), QStringLiteral("C"), 1, QStringLiteral("Starý text.")},
     };
     EXPECT_EQ(cUpominkyBehy::Popisy(runs), (QStringList{QStringLiteral("č. 3 · 28.12.2026 10:15 · 0,5 ‰"),

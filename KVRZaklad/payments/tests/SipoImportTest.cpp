@@ -6,9 +6,12 @@
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/codepage/CodePage.h"
 #include "platform/core/jet/Database.h"
+#include "platform/testsupport/ScriptedPrompt.h"
+#include "platform/testsupport/TestHome.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
@@ -80,11 +83,18 @@ TEST_F(SipoImportTest, LinesBecomePaymentsOfTheirPayers)
                                               QStringLiteral("0"), QStringLiteral("02.01.2027"))});
     int read = 0;
     int stored = 0;
+    // The line of 0,00 Kč is named first; the clerk keeps it.
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::Yes);
     ASSERT_EQ(import.Importuj(platby, platci, path, [&](int precteno, int ulozeno, int celkem) {
         EXPECT_EQ(celkem, 3);
         read = precteno;
         stored = ulozeno;
     }), 3) << import.Chyba().toStdString();
+    ASSERT_EQ(kvrtest::prompt().texts().size(), 1);
+    EXPECT_TRUE(kvrtest::prompt().texts().first().startsWith(QStringLiteral("Výše přijaté platby je 0,00 Kč na tomto řádku souboru")));
+    EXPECT_TRUE(kvrtest::prompt().texts().first().contains(QStringLiteral("řádek 3: spojové číslo 5555555555, období 01/2027, kód 333")))
+        << kvrtest::prompt().texts().first().toStdString();
     EXPECT_EQ(read, 3);
     EXPECT_EQ(stored, 3);
     EXPECT_EQ(Count(QStringLiteral("PrijatePlatby"), QStringLiteral("Doklad='SIPO001'")), 3);
@@ -123,7 +133,7 @@ TEST_F(SipoImportTest, LinesBecomePaymentsOfTheirPayers)
 TEST_F(SipoImportTest, ALongFileIsHeardOfWhileItsLinesAreRead)
 {
     QStringList lines;
-    for (int i = 0; i < 10000; ++i)
+    for (int i = 1; i <= 10000; ++i)
         lines << GoodLine(QString::number(i));
     const QString path = WriteLines(QStringLiteral("ZA12345678.002"), lines);
     QList<int> reading;
@@ -235,9 +245,78 @@ TEST_F(SipoImportTest, AnyLineEndIsReadAndEmptyLinesAtTheEndAreNoPayments)
         const QString name = QStringLiteral("ZA1.%1").arg(&c - cases, 3, 10, QLatin1Char('0'));
         EXPECT_EQ(import.Importuj(platby, platci, Write(name, bytes + c.tail)), 5) << c.what << import.Chyba().toStdString();
     }
-    // The last line without its end is a payment too.
-    EXPECT_EQ(import.Importuj(platby, platci, Write(QStringLiteral("ZA1.100"), line(0) + "\n" + line(1))), 2);
-    EXPECT_EQ(Count(QStringLiteral("PrijatePlatby"), QStringLiteral("Castka = 100 AND Datum Is Not Null")), 27);
+    EXPECT_EQ(Count(QStringLiteral("PrijatePlatby"), QStringLiteral("Castka = 100 AND Datum Is Not Null")), 25);
+}
+
+// A file cut short stores nothing: its last line without the line end every line of the Post's
+// file has (cut inside a line, even inside the first line's note), or fewer lines than its
+// accompanying file states in the Post's form; the line is named.
+TEST_F(SipoImportTest, AFileCutShortIsRefusedNamingTheLine)
+{
+    QByteArray whole;
+    for (int i = 0; i < 36; ++i)
+        whole += codepage::CodePage::windows1250().fromUnicode(GoodLine(QString::number(100 + i), QStringLiteral("Nájemné a služby")))
+                 + "\r\n";
+    const QByteArray first = whole.left(whole.indexOf("\r\n"));
+    const QString pruvodka = QStringLiteral("274512032026      3616032026\r\n");
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString pz;
+        QString says;   // empty: read
+    } cases[] = {
+        {"cut in the 19th line's note", whole.left(18 * (first.size() + 2) + 50), QString(), QStringLiteral("poslední řádek 19 je neúplný")},
+        {"inside the first line's note", first.left(first.size() - 5), QString(), QStringLiteral("poslední řádek 1 je neúplný")},
+        {"half the lines, the count stated", whole.left(18 * (first.size() + 2)), pruvodka,
+         QStringLiteral("průvodka %1 uvádí 36 plateb, soubor jich má 18 (za řádkem 18 chybí 18 řádků)")},
+        {"more lines than stated", whole + whole.left(first.size() + 2), pruvodka, QStringLiteral("řádky od 37 průvodka neuvádí")},
+        {"whole, the count stated", whole, pruvodka, QString()},
+        {"whole, an accompanying file of another form", whole, QStringLiteral("PRUVODKA 274512\r\n"), QString()},
+    };
+    int n = 300;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString name = QStringLiteral("ZA274512.%1").arg(++n);
+        const QString pz = dir.filePath(QStringLiteral("PZ274512.%1").arg(n));
+        QFile::remove(pz);
+        if (!c.pz.isEmpty())
+            Write(QFileInfo(pz).fileName(), c.pz.toLatin1());
+        const int before = Count(QStringLiteral("PrijatePlatby"));
+        const int stored = import.Importuj(platby, platci, Write(name, c.bytes));
+        if (c.says.isEmpty()) {
+            EXPECT_EQ(stored, 36) << import.Chyba().toStdString();
+            continue;
+        }
+        EXPECT_EQ(stored, -1);
+        EXPECT_TRUE(import.Odmitnut());
+        EXPECT_TRUE(import.Chyba().contains(c.says.contains(u'%') ? c.says.arg(QDir::toNativeSeparators(pz)) : c.says))
+            << import.Chyba().toStdString();
+        EXPECT_TRUE(import.Chyba().contains(QStringLiteral("žádná platba nebyla uložena"))) << import.Chyba().toStdString();
+        EXPECT_EQ(Count(QStringLiteral("PrijatePlatby")), before);
+    }
+}
+
+// Payments of 0,00 Kč are named before anything is stored, as the payment card asks of one: kept
+// on Yes, the file not read on No.
+TEST_F(SipoImportTest, PaymentsOfNoCrownsAreNamedAndKeptOnlyOnYes)
+{
+    const QString path = WriteLines(QStringLiteral("ZA1.400"), {GoodLine(QStringLiteral("100.00")), GoodLine(QStringLiteral("0.00")),
+                                                                 SipoLine(QStringLiteral("5555555555"), QStringLiteral("032026"), QStringLiteral("112"),
+                                                                          QStringLiteral("0,0"), QStringLiteral("15.03.2026"))});
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::No);
+    EXPECT_EQ(import.Importuj(platby, platci, path), -1);
+    ASSERT_EQ(kvrtest::prompt().shown().size(), 1u);
+    const auto& asked = kvrtest::prompt().shown().front();
+    EXPECT_EQ(asked.buttons, prompt::Buttons::YesNo);
+    EXPECT_TRUE(asked.text.contains(QStringLiteral("na těchto řádcích souboru"))) << asked.text.toStdString();
+    EXPECT_TRUE(asked.text.contains(QStringLiteral("řádek 2: spojové číslo 1234567890, období 03/2026, kód 111\nřádek 3:")))
+        << asked.text.toStdString();
+    EXPECT_TRUE(import.Chyba().contains(QStringLiteral("nebyl načten, žádná platba nebyla uložena"))) << import.Chyba().toStdString();
+    EXPECT_EQ(Count(QStringLiteral("PrijatePlatby")), 0);
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    EXPECT_EQ(import.Importuj(platby, platci, path), 3) << import.Chyba().toStdString();
+    EXPECT_EQ(Count(QStringLiteral("PrijatePlatby"), QStringLiteral("Castka = 0")), 2);
 }
 
 TEST_F(SipoImportTest, AFileSavedAsUnicodeIsReadAsSuch)

@@ -5,10 +5,12 @@
 #include "platform/core/codepage/CodePage.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbDate.h"
+#include "platform/testsupport/ScriptedPrompt.h"
 #include "platform/testsupport/TestHome.h"
 
 #include <QDir>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QFile>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -30,11 +32,53 @@ protected:
         return codepage::CodePage::windows1250().toUnicode(file.readAll());
     }
     void WriteFile(const QString& path, const QString& text) { WriteBytes(path, codepage::CodePage::windows1250().fromUnicode(text)); }
+    // A case names the columns it is about; the others the export writes follow them empty
+    // (a header without the date or amount, or in another code page, is left as it is).
     void WriteBytes(const QString& path, const QByteArray& bytes)
     {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(WholeHeader(bytes));
+    }
+    // The file exactly as given.
+    void WriteAsGiven(const QString& path, const QByteArray& bytes)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
+    }
+    static QByteArray WholeHeader(const QByteArray& bytes)
+    {
+        static const QList<QByteArray> columns = {
+            "ID(3)", "PredpisID(3)", "NajemnikID(3)", "PasportID(3)", "Datum(7)", "Obdobi(202)", "Doklad(202)",
+            "Castka(6)", "Mena(202)", "KodSIPO(202)", "Poznamka(203)", "ImportSIPO(11)", "ImportZelor(11)",
+            "ExportZelor(11)", "VS(202)", "RowGUID(202)", "Popis(202)", "Vystavil(202)", "PohodaUhrada(3)",
+            "Export(7)", "Import(7)"};
+        // Byte for byte as Latin-1, whatever the file's code page; its own line ends kept.
+        static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+        const QString text = QString::fromLatin1(bytes);
+        const auto first = lineEnd.match(text);
+        const QString eol = first.hasMatch() ? first.captured() : QStringLiteral("\r\n");
+        QStringList lines = text.split(lineEnd);
+        const QStringList named = lines.first().toLower().split(u'\t');
+        const auto has = [&](const QString& column) { return named.contains(column.toLower()); };
+        if (bytes.contains('\0') || !has(QStringLiteral("RowGUID(202)")) || !has(QStringLiteral("Datum(7)"))
+            || !has(QStringLiteral("Castka(6)")))
+            return bytes;
+        QString added;
+        for (const QByteArray& column : columns) {
+            const QString name = QString::fromLatin1(column.left(column.indexOf('(') + 1)).toLower();
+            if (std::none_of(named.cbegin(), named.cend(), [&](const QString& n) { return n.startsWith(name); }))
+                added += u'\t' + QString::fromLatin1(column);
+        }
+        const QString empty(added.count(u'\t'), u'\t');
+        QString whole = lines.first() + added + eol;
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            if (lines.at(i).isEmpty() && i == lines.size() - 1)
+                break;
+            whole += lines.at(i) + empty + eol;
+        }
+        return whole.toLatin1();
     }
     QString RowGUID(int id)
     {
@@ -196,9 +240,9 @@ TEST_F(TransferFileTest, APaymentWithoutAUsableDateOrAmountRefusesTheFile)
         {"date two years ahead", file(QStringLiteral("%1-01-01").arg(nextYear + 1), QStringLiteral("5")),
          QStringLiteral("Řádek 3 souboru úhrad: datum")},
         {"date before the office", file(QStringLiteral("1899-12-30"), QStringLiteral("5")), QStringLiteral("Řádek 3 souboru úhrad: datum")},
-        // What a payment can be: the largest amount a SIPO line carries, a 0 Kč line, next year.
+        // What a payment can be: the largest amount a SIPO line carries, next year, a negative one.
         {"the largest payment", file(QStringLiteral("%1-12-31").arg(nextYear), QStringLiteral("999999999.99")), QString()},
-        {"no crowns", file(QStringLiteral("1990-01-01"), QStringLiteral("0")), QString()},
+        {"below zero", file(QStringLiteral("1990-01-01"), QStringLiteral("-12.50")), QString()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -294,7 +338,7 @@ TEST_F(TransferFileTest, FieldsAreReadByTheTableAndOnlyWindows1250IsAccepted)
 namespace {
 
 // Payments no clerk could have meant refuse the file, named by their line, and nothing is stored;
-// 0 Kč (which the export itself writes) and trailing zeros of whole hellers stay accepted.
+// trailing zeros of whole hellers stay accepted.
 TEST_F(TransferFileTest, PaymentsNoClerkCouldHaveMeantRefuseTheFile)
 {
     const QString first = QStringLiteral("0123456789ABCDEF0123456789ABCDEF");
@@ -356,7 +400,6 @@ TEST_F(TransferFileTest, PaymentsNoClerkCouldHaveMeantRefuseTheFile)
         {"no prescription, no unit",
          line(second, QStringLiteral("5"), QStringLiteral("202611"), novak, QString(), QString(), QStringLiteral("0"), QString()),
          QString()},
-        {"no crowns", line(second, QStringLiteral("0"), QStringLiteral("202611"), novak), QString()},
         {"whole hellers written with four decimals", line(second, QStringLiteral("12.5000"), QString(), QString()), QString()},
         {"no payer", line(second, QStringLiteral("5"), QStringLiteral("202611"), QStringLiteral("0")), QString()},
         {"the same payment twice", good, QString()},
@@ -436,6 +479,50 @@ TEST_F(TransferFileTest, AnExportWhoseOneNoteIsInIbm852IsRefused)
                                               "windows-1250, jak jej zapisuje export úhrad; nic nebylo načteno.")))
         << shown.toStdString();
     EXPECT_EQ(Count(QStringLiteral("PrijatePlatby")), 0);
+}
+
+// Payments of 0,00 Kč (which the export itself writes) are named before anything is stored, as
+// the payment card asks of one: kept on Yes, the file not read on No. A negative ID is refused
+// naming its line; a header without a column the export writes, naming the column.
+TEST_F(TransferFileTest, NoCrownsAreAskedOfANegativeIdAndAMissingColumnRefused)
+{
+    const QString header = QStringLiteral("ID(3)\tRowGUID(202)\tDatum(7)\tCastka(6)\r\n");
+    const QString first = QStringLiteral("0123456789ABCDEF0123456789ABCDEF");
+    const QString second = QStringLiteral("B").repeated(32);
+    const QString path = dir.path() + QStringLiteral("/Uhrady_n.txt");
+    WriteFile(path, header + QStringLiteral("1\t%1\t2026-11-30\t0\r\n2\t%2\t2026-11-30\t5\r\n").arg(first, second));
+    for (const prompt::Answer answer : {prompt::Answer::No, prompt::Answer::Yes}) {
+        kvrtest::prompt().clear();
+        kvrtest::prompt().answer(answer);
+        EXPECT_EQ(PrijatePlatbyPrenos(connection).Import(path), answer == prompt::Answer::Yes);
+        ASSERT_FALSE(kvrtest::prompt().shown().empty());
+        const QString asked = kvrtest::prompt().shown().front().text;
+        EXPECT_TRUE(asked.startsWith(QStringLiteral("Výše přijaté platby je 0,00 Kč na tomto řádku souboru"))) << asked.toStdString();
+        EXPECT_TRUE(asked.contains(QStringLiteral("řádek 2: platba z 2026-11-30, RowGUID %1").arg(first))) << asked.toStdString();
+        EXPECT_EQ(Count(QStringLiteral("PrijatePlatby")), answer == prompt::Answer::Yes ? 2 : 0);
+    }
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString message;
+    } cases[] = {
+        {"a negative ID", WholeHeader(codepage::CodePage::windows1250().fromUnicode(
+                              header + QStringLiteral("1\t%1\t2026-11-30\t5\r\n-5\t%2\t2026-11-30\t5\r\n").arg(first, second))),
+         QStringLiteral("Řádek 3 souboru úhrad: ID -5 je záporné; číslo platby je kladné.")},
+        {"no column Import", WholeHeader(codepage::CodePage::windows1250().fromUnicode(
+                                 header + QStringLiteral("1\t%1\t2026-11-30\t5\r\n").arg(first)))
+                                 .replace("\tImport(7)", "").replace("\t\r\n", "\r\n"),
+         QStringLiteral("Řádek 1 souboru úhrad: záhlaví nemá sloupec Import, který export úhrad zapisuje")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        passporttest::Execute(*connection, QStringLiteral("DELETE FROM PrijatePlatby;"));
+        kvrtest::prompt().clear();
+        WriteAsGiven(path, c.bytes);
+        EXPECT_FALSE(PrijatePlatbyPrenos(connection).Import(path));
+        EXPECT_TRUE(kvrtest::prompt().texts().join(QString()).contains(c.message)) << kvrtest::prompt().texts().join(QString()).toStdString();
+        EXPECT_EQ(Count(QStringLiteral("PrijatePlatby")), 0);
+    }
 }
 
 } // namespace

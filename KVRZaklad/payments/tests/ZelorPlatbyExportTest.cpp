@@ -286,8 +286,9 @@ TEST_F(ZelorPlatbyExportTest, APaymentWithoutAPayerIsNeverPostedToAnEmptyUnitsMo
 }
 
 // A payment without a link is tied only to a prescription of its payer in the period that is
-// still owed, and the tie is stored as the matching stores it: the link with the whole payment
-// and what is due on the prescription. With none owed it is left out and named, posted nowhere.
+// still owed, and not above what is owed; the tie is stored as the matching stores it: the link
+// with the whole payment and what is due on the prescription. Otherwise it is left out and
+// named, posted nowhere.
 TEST_F(ZelorPlatbyExportTest, AnUnlinkedPaymentIsTiedOnlyToAnOwedPrescriptionAndStoredAsTheMatchingDoes)
 {
     struct Case {
@@ -303,7 +304,10 @@ TEST_F(ZelorPlatbyExportTest, AnUnlinkedPaymentIsTiedOnlyToAnOwedPrescriptionAnd
                         "uhrazeny, žádný nezbývá uhradit. Platba nebude exportována !")},
         {"the only prescription owed", 1000, -1, 1, {}},
         {"one of two still owed", 0, 600, 2, {}},
-        {"owed in part, paid over", 60, -1, 1, {}},
+        {"owed in part, paid in full", 100, -1, 1, {}},
+        {"owed in part, paid over", 60, -1, 0,
+         QStringLiteral("Platba ze dne 12.3.2026, 100,00 Kč, bez VS:\nPlatba je vyšší než dlužná částka předpisu nájemného "
+                        "(60,00 Kč) a zaúčtovat ji celou k němu nelze. Platba nebude exportována !")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -408,6 +412,34 @@ TEST_F(ZelorPlatbyExportTest, TwoPrescriptionsOfThePayerAskWhichOneIsPaid)
               QStringList{QStringLiteral("%1|250").arg(ids.obchod)});
     EXPECT_EQ(KUhrade(druhy), Kc(350));
     EXPECT_EQ(KUhrade(prvni), Kc(1000));
+}
+
+// A payment of a unit, named or by the symbol the unit carries, is tied only to that unit's
+// prescription, without asking, and keeps its unit.
+TEST_F(ZelorPlatbyExportTest, APaymentOfAUnitIsTiedOnlyToThatUnitsPrescription)
+{
+    passporttest::InsertDetail(*connection, QStringLiteral("PasportyByty"), ids.byt1,
+                               {{QStringLiteral("VariabilniSymbol"), QStringLiteral("0000010326")}});
+    const int byt = InsertPredpis(ids.novak, M, 1000, 1000, QStringLiteral("0000010326"));
+    const int obchod = InsertPredpis(ids.novak, M, 600, 600, QStringLiteral("0000030326"), {{QStringLiteral("Pasport"), ids.obchod}});
+    const int firma = InsertFirma(ids.novak, QStringLiteral("Novák Jan"));
+    InsertPohledavkaRadek(firma, QStringLiteral("0000010326"), 1);
+    InsertPohledavkaRadek(firma, QStringLiteral("0000030326"), 1);
+    const int jednotkou = InsertSipoPlatba(ids.novak, 250, QDate(2026, 3, 5));
+    passporttest::Execute(*connection, QStringLiteral("UPDATE PrijatePlatby SET PasportID=%1 WHERE ID=%2;").arg(ids.obchod).arg(jednotkou));
+    const int symbolem = InsertSipoPlatba(ids.novak, 300, QDate(2026, 3, 6));
+    passporttest::Execute(*connection, QStringLiteral("UPDATE PrijatePlatby SET VS='0000010326' WHERE ID=%1;").arg(symbolem));
+
+    Export();
+
+    EXPECT_TRUE(dotazy.nabidky.isEmpty());
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_EQ(Platba(jednotkou, QStringLiteral("PredpisID")), QString::number(obchod));
+    EXPECT_EQ(Platba(jednotkou, QStringLiteral("PasportID")), QString::number(ids.obchod));
+    EXPECT_EQ(Platba(symbolem, QStringLiteral("PredpisID")), QString::number(byt));
+    EXPECT_EQ(Platba(symbolem, QStringLiteral("PasportID")), QString::number(ids.byt1));
+    EXPECT_EQ(KUhrade(obchod), Kc(350));
+    EXPECT_EQ(KUhrade(byt), Kc(700));
 }
 
 TEST_F(ZelorPlatbyExportTest, SymbolAndAccountAreAskedForWhereTheyAreMissing)

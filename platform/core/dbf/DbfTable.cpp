@@ -5,11 +5,19 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace dbf {
 
 using codepage::CodePage;
 
 namespace {
+
+// Blanks, NULs or zeros: a date field left empty, as dBase and FoxPro write one.
+bool isEmptyDate(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == ' ' || c == '\0' || c == '0'; });
+}
 
 constexpr char endOfFile = 0x1A;
 constexpr char liveFlag = ' ';
@@ -308,9 +316,18 @@ std::optional<QVariantList> DbfTable::record(int row)
     QVariantList values;
     values.reserve(header_.fields.size());
     for (const DbfField& f : header_.fields) {
-        auto v = decodeField(f, QByteArrayView(*bytes).sliced(f.offset, f.length));
+        const QByteArrayView field = QByteArrayView(*bytes).sliced(f.offset, f.length);
+        auto v = decodeField(f, field);
         if (!v)
             return std::nullopt;
+        // A date field holds a day or nothing: any other characters are no date to pass on as empty.
+        if (f.type == 'D' && v->isNull() && !isEmptyDate(field)) {
+            failFile(QStringLiteral("pole %1 záznamu %2 obsahuje „%3“, což není platné datum (RRRRMMDD)")
+                         .arg(f.name)
+                         .arg(row + 1)
+                         .arg(QString::fromLatin1(field.toByteArray()).trimmed()));
+            return std::nullopt;
+        }
         values.append(*v);
     }
     return values;

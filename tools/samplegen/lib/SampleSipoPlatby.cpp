@@ -28,6 +28,16 @@ bool SipoPlatbaZapis(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
 }
 
+// The accompanying file in the Post's form: organisation, MMYYYY, the number of records and the
+// day the file was made (DDMMYYYY), 28 characters.
+QByteArray SipoPruvodka(const QDate& obdobi, int pocet)
+{
+    return (QStringLiteral("274512") + obdobi.toString(QStringLiteral("MMyyyy")) + QString::number(pocet).rightJustified(8)
+            + QDate(obdobi.year(), obdobi.month(), 12).toString(QStringLiteral("ddMMyyyy")))
+               .toLatin1()
+           + "\r\n";
+}
+
 } // namespace
 
 bool VytvorSouborZaplacenychSIPO(SampleContext& context)
@@ -52,7 +62,7 @@ bool VytvorSouborZaplacenychSIPO(SampleContext& context)
     const QString folder = QFileInfo(context.SlozkaDokumentu).absolutePath() + QStringLiteral("/SIPO");
     const QString name = QStringLiteral("274512.001");
     return QDir().mkpath(folder) && SipoPlatbaZapis(folder + QStringLiteral("/ZA") + name, bytes)
-           && SipoPlatbaZapis(folder + QStringLiteral("/PZ") + name, QByteArray("PRUVODKA 274512\r\n"));
+           && SipoPlatbaZapis(folder + QStringLiteral("/PZ") + name, SipoPruvodka(obdobi, int(lines.size())));
 }
 
 } // namespace samplegen

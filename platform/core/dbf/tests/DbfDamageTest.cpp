@@ -3,6 +3,7 @@
 #include "platform/core/dbf/DbfTable.h"
 #include "platform/testsupport/TestFiles.h"
 
+#include <QDate>
 #include <QRandomGenerator>
 #include <QtEndian>
 
@@ -92,6 +93,30 @@ TEST(DbfDamage, BrokenMemosGiveAnErrorForTheirRowOnly)
     ASSERT_TRUE(t.open(path)) << t.errorString().toStdString();
     EXPECT_FALSE(t.record(0));
     EXPECT_TRUE(t.errorString().contains(QStringLiteral("delší než soubor poznámek")));
+}
+
+// A date field holds a day or nothing: other characters, or a day no month has, are named with
+// the field and the record rather than read as an empty date.
+TEST(DbfDamage, ADateThatIsNoDayIsNamedWithItsFieldAndRecord)
+{
+    const QList<RawField> fields = {{"KLIC", 'C', 4}, {"DATUM", 'D', 8}};
+    const QString path = kvrtest::path(QStringLiteral("DATA.DBF"));
+    kvrtest::writeFile(path, dbfBytes(0x03, 0, fields, {record(fields, {"1", "20260131"}), record(fields, {"2", ""}),
+                                                        record(fields, {"3", "00000000"}), record(fields, {"4", "2026X231"}),
+                                                        record(fields, {"5", "20260230"})}));
+    DbfTable t;
+    ASSERT_TRUE(t.open(path)) << t.errorString().toStdString();
+    EXPECT_EQ(t.record(0)->at(1), QVariant(QDate(2026, 1, 31)));
+    EXPECT_EQ(t.record(1)->at(1), QVariant());
+    EXPECT_EQ(t.record(2)->at(1), QVariant());
+    for (const auto& [row, text] : {std::pair{3, "2026X231"}, std::pair{4, "20260230"}}) {
+        t.clearError();
+        EXPECT_FALSE(t.record(row)) << row;
+        EXPECT_EQ(t.errorString(), QStringLiteral("Soubor DATA.DBF je poškozen: pole DATUM záznamu %1 obsahuje „%2“, což není "
+                                                  "platné datum (RRRRMMDD).")
+                                       .arg(row + 1)
+                                       .arg(QLatin1String(text)));
+    }
 }
 
 TEST(DbfDamage, ScrambledFilesNeverCrashOrHang)
