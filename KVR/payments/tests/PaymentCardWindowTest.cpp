@@ -40,6 +40,8 @@
 #include "platform/core/registry/Store.h"
 #include "platform/testsupport/OtherStationProcess.h"
 #include "platform/testsupport/TestHome.h"
+#include "platform/widgets/fit/CutTextCheck.h"
+#include "platform/widgets/fit/WindowFit.h"
 #include "platform/widgets/reports/ReportPainter.h"
 
 #include <QAction>
@@ -935,6 +937,25 @@ TEST_F(PaymentCardWindow, ALetterTypedIntoTheAmountStaysAndTheAmountIsRefused)
     EXPECT_EQ(shown(), QStringList{QStringLiteral("Musí být uvedena výše přijaté platby !")});
     EXPECT_EQ(lastPayment(), before);
     EXPECT_EQ(c->txtCastka()->Text(), QStringLiteral("14a158"));
+}
+
+// The clerk types a payment of seven figures and turns to the prescriptions: the card grows for
+// the list's columns and the screen shows the list's whole header, every caption and no text of
+// the payments list behind at its right end.
+TEST_F(PaymentCardWindow, TheRentPageShowsItsWholeHeaderWhenItWidensTheCard)
+{
+    fit::WindowFit::Install();
+    frmPrijatePlatbyDlg* c = newCard(vsOf("BV900001"), QStringLiteral("T6"));
+    ASSERT_TRUE(c);
+    c->txtCastka()->setText(QStringLiteral("1 234 567,89"));
+    emit c->txtCastka()->AfterUpdate();
+    QTest::qWait(30);
+    const int before = c->width();
+    c->tsPlatba()->setCurrentIndex(1);
+    QTest::qWait(50);
+    ASSERT_GT(c->width(), before);
+    EXPECT_EQ(fit::CutTextCheck::UnpaintedHeaders(*c), QStringList());
+    c->DiscardChanges();
 }
 
 // A payment card with typing asks "Uložit změny?" on Storno: Storno stays, Ne closes storing nothing.

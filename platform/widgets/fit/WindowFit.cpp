@@ -39,6 +39,18 @@ QWidget* holder(QWidget& widget)
     return up;
 }
 
+// A list's header grown with its window is not always painted again at its new end: the text of
+// the window behind stays there and the last captions are missing until a row is clicked. Once
+// the window has grown, the headers paint themselves whole.
+void repaintHeadersLater(QWidget& window)
+{
+    QTimer::singleShot(0, &window, [pointer = QPointer<QWidget>(&window)] {
+        if (pointer)
+            for (QHeaderView* header : pointer->findChildren<QHeaderView*>())
+                header->viewport()->update();
+    });
+}
+
 // A window made at a fixed size from twips grows to what its layout needs, when a value or a
 // font asks for more room than the design gave.
 void growToLayout(QWidget& widget)
@@ -60,6 +72,7 @@ void growToLayout(QWidget& widget)
     // The child window may have followed its content already.
     if (sub)
         sub->resize(sub->size().expandedTo(want + frame));
+    repaintHeadersLater(*window);
 }
 
 // The widget a layout places for the box: the box, or the control it fills.

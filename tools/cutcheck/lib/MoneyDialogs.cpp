@@ -27,6 +27,7 @@
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
 #include "platform/widgets/fit/ColumnFit.h"
+#include "platform/widgets/fit/CutTextCheck.h"
 #include "platform/widgets/fit/TextRoom.h"
 
 #include <QCheckBox>
@@ -171,7 +172,9 @@ void Opening::PaymentCard()
     emit card->txtVS()->AfterUpdate();
     card->txtCastka()->setText(m_Amount);
     emit card->txtCastka()->AfterUpdate();
+    look(QStringLiteral("frmPrijatePlatbyDlg > Platba"), *card);
     card->tsPlatba()->setCurrentIndex(1);
+    look(QStringLiteral("frmPrijatePlatbyDlg > Nájemné"), *card);
     card->chkMultiPay()->setChecked(true);
     QTreeWidget* predpisy = card->lvwPredpisy();
     if (!require(predpisy->topLevelItemCount() >= 2, QStringLiteral("frmPrijatePlatbyDlg: fewer than two prescriptions listed")))
@@ -281,9 +284,10 @@ void Opening::Device()
     revize->EditRecord(scalar(QStringLiteral("SELECT TOP 1 Revize FROM RevizePolozky GROUP BY Revize ORDER BY Count(*) DESC")).toInt());
     auto* zarizeni = qobject_cast<frmRevizeDlg*>(m_Main.ActiveChild());
     if (require(zarizeni, QStringLiteral("frmRevizeDlg: the device's card did not open"))) {
+        look(QStringLiteral("frmRevizeDlg > Obecné"), *zarizeni);
         zarizeni->tsRevize()->setCurrentIndex(1);
         if (require(zarizeni->lvRevize()->topLevelItemCount() > 0, QStringLiteral("frmRevizeDlg: the device has no inspections"))) {
-            QTest::qWait(30);
+            look(QStringLiteral("frmRevizeDlg > Provedené revize"), *zarizeni);
             showWidestRow(*zarizeni->lvRevize());
             look(QStringLiteral("frmRevizeDlg"), *zarizeni);
         }
@@ -410,6 +414,8 @@ QStringList ColumnFaults(const QWidget& window, const QString& name)
     for (const QTreeView* view : window.findChildren<QTreeView*>())
         if (view->isVisible() && !view->isHeaderHidden() && view->model())
             found += columnsOutOfSight(*view, name) + rowsCut(*view, name);
+    for (const QString& view : fit::CutTextCheck::UnpaintedHeaders(window))
+        found << QStringLiteral("%1: %2 header shown otherwise than it paints itself").arg(name, view);
     return found;
 }
 
