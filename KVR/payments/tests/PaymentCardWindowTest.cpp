@@ -1118,6 +1118,29 @@ TEST_F(PaymentCardWindow, CardOutlivesTheListItCameFrom)
               scalar(QStringLiteral("SELECT NajemnikID FROM PrijatePlatby WHERE Doklad = 'BV900001'")).toInt());
 }
 
+// The column a list of the matching window is sorted by has room for its caption beside the
+// arrow, as much as the header asks for them: the payments' "Období" at once, the candidates'
+// "Období" once the clerk sorts by it.
+TEST_F(PaymentCardWindow, TheMatchingWindowsSortedColumnHasRoomForItsArrow)
+{
+    fit::WindowFit::Install();
+    frmPrirazeniPlatebPredpisy* w = openMatching();
+    ASSERT_TRUE(w);
+    QTest::qWait(20);
+    QHeaderView* platby = w->lvwPlatby()->header();
+    ASSERT_EQ(platby->sortIndicatorSection(), 0);
+    EXPECT_GE(platby->sectionSize(0), platby->sectionSizeHint(0));
+    QTreeWidgetItem* row = rowOf(w, QStringLiteral("BV900001"));
+    ASSERT_TRUE(row);
+    emit w->lvwPlatby()->itemClicked(row, 0);
+    QHeaderView* predpisy = w->lvwPredpisy()->header();
+    ASSERT_GT(w->lvwPredpisy()->topLevelItemCount(), 1);
+    emit predpisy->sectionClicked(1);
+    QTest::qWait(20);
+    ASSERT_EQ(predpisy->sortIndicatorSection(), 1);
+    EXPECT_GE(predpisy->sectionSize(1), predpisy->sectionSizeHint(1));
+}
+
 TEST_F(PaymentCardWindow, MatchingWindowListsEachReasonAndJoinsOneOrSeveral)
 {
     frmPrirazeniPlatebPredpisy* w = openMatching();

@@ -7,6 +7,7 @@
 #include "KVR/rent/frmDruhySluzeb.h"
 #include "KVR/rent/frmDruhySluzebDlg.h"
 #include "platform/widgets/fit/CutTextCheck.h"
+#include "platform/widgets/fit/WindowFit.h"
 #include "KVR/reports/ReportOutput.h"
 #include "KVR/reports/frmReportSelect.h"
 #include "KVR/session/cAgenda.h"
@@ -136,6 +137,20 @@ TEST_F(RentKindsWindow, TheMenuAndTheToolbarKeyOpenOneListInCodeOrder)
     w->parentWidget()->close();
     QApplication::processEvents();
     EXPECT_FALSE(window->ToolButton("PRINT")->isEnabled());
+}
+
+// A kind settled by an even split shows "rovnoměrné rozdělení" whole: its column is as wide as
+// the list measures it, the last letter reaching past its advance counted.
+TEST_F(RentKindsWindow, TheSettlementColumnShowsAnEvenSplitWhole)
+{
+    fit::WindowFit::Install();
+    kinds("Kod, Nazev, NazevShort, Use, Pouziti, Vyuctovani, IDKey", {"('11', 'Úklid', 'Úklid', TRUE, 2, 128, 'G11')"});
+    frmDruhySluzeb* w = open();
+    ASSERT_TRUE(w);
+    QTest::qWait(20);
+    const int vyuctovani = 4;
+    ASSERT_TRUE(rows(w).contains(QString::fromUtf8("x|11|Úklid|zálohová platba|rovnoměrné rozdělení|Úklid")));
+    EXPECT_GE(w->lvwSluzby()->columnWidth(vyuctovani), static_cast<QAbstractItemView*>(w->lvwSluzby())->sizeHintForColumn(vyuctovani));
 }
 
 TEST_F(RentKindsWindow, TheCheckBoxStoresTheUseAtOnce)

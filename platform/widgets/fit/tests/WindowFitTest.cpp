@@ -885,3 +885,26 @@ TEST(WindowFitTest, AListGrowingItsChildWindowOnATabSwitchPaintsItsWholeHeader)
     ASSERT_GT(sub->width(), before);
     EXPECT_TRUE(fit::CutTextCheck::UnpaintedHeaders(*window).isEmpty());
 }
+
+// A column fitted to its values is as wide as the list's own measure of them (the delegate's
+// size hint), also for a value whose last letter reaches past its advance ("rozdělení",
+// "vytápění"), in the list's font and in a row's bold one.
+TEST(WindowFitTest, AFittedColumnIsAsWideAsTheListMeasuresItsValues)
+{
+    for (const bool bold : {false, true})
+        for (const QString& text : {QStringLiteral("rovnoměrné rozdělení"), QStringLiteral("Ústřední (dálkové) vytápění"),
+                                    QStringLiteral("Kotelna – plynové kotle")}) {
+            SCOPED_TRACE(text.toStdString() + (bold ? " bold" : ""));
+            QTreeWidget list;
+            list.setRootIsDecorated(false);
+            list.setHeaderLabels({QStringLiteral("P"), QStringLiteral("Vyúčtování")});
+            list.header()->setStretchLastSection(false);
+            auto* row = new QTreeWidgetItem(&list, {QString(), text});
+            QFont font = list.font();
+            font.setBold(bold);
+            row->setFont(1, font);
+            list.header()->resizeSection(1, 20);
+            fit::ColumnFit::Fit(list);
+            EXPECT_GE(list.columnWidth(1), static_cast<QAbstractItemView&>(list).sizeHintForColumn(1));
+        }
+}
