@@ -29,6 +29,7 @@ const char* const kLastPending = "kvrFitLastPending";
 const char* const kWatchedHeader = "kvrFitHeader";
 
 const char* const kWatchedBox = "kvrFitBox";
+const char* const kPlaceFramed = "kvrFitPlaceFramed";
 
 // The window a widget belongs to: a window of its own, or the content of a child window.
 QWidget* holder(QWidget& widget)
@@ -204,6 +205,9 @@ void WindowFit::Place(QWidget& window)
     const bool child = qobject_cast<const QMdiSubWindow*>(&window);
     // A child window's frame is its geometry; a window of its own has the desktop's frame around.
     QRect frame = child ? window.geometry() : window.frameGeometry();
+    // The desktop may frame a window only after it is shown: placed again once it has its frame,
+    // it keeps that frame on the screen too.
+    window.setProperty(kPlaceFramed, !child && window.isVisible() && frame == window.geometry());
     const QSize border = frame.size() - window.size();
     if (frame.width() > room.width() || frame.height() > room.height()) {
         window.resize(std::min(frame.width(), room.width()) - border.width(),
@@ -306,6 +310,11 @@ bool WindowFit::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Resize && watched->isWidgetType())
         refitNarrowed(*static_cast<QWidget*>(watched), *static_cast<QResizeEvent*>(event));
+    if (event->type() == QEvent::Move && watched->property(kPlaceFramed).toBool()) {
+        auto* window = static_cast<QWidget*>(watched);
+        if (window->frameGeometry() != window->geometry())
+            Place(*window);
+    }
     if (event->type() != QEvent::Show || !watched->isWidgetType())
         return false;
     auto* widget = static_cast<QWidget*>(watched);
