@@ -2,11 +2,10 @@
 
 #include "KVR/windowparts/cReadOnlyCard.h"
 
-#include <QEvent>
 #include <QPushButton>
 
 cOkStornoDialog::cOkStornoDialog(const QString& Name, const QString& Caption, bool DefaultOK, QWidget* parent)
-    : QDialog(parent), cmdOK(new QPushButton(QStringLiteral("OK"), this)),
+    : cStavDialog(parent), cmdOK(new QPushButton(QStringLiteral("OK"), this)),
       cmdStorno(new QPushButton(QStringLiteral("Storno"), this))
 {
     setObjectName(Name);
@@ -20,35 +19,12 @@ cOkStornoDialog::cOkStornoDialog(const QString& Name, const QString& Caption, bo
     cmdStorno->setProperty("CausesValidation", false);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdStorno, &QPushButton::clicked, this, &QDialog::reject);
+    setPotvrzeni(cmdOK);
 }
 
 void cOkStornoDialog::OpenForReading()
 {
     m_ForReading = true;
+    setJenProCteni();
     cReadOnlyCard::KeepButtons(this, {cmdStorno});
-}
-
-bool cOkStornoDialog::event(QEvent* event)
-{
-    const bool handled = QDialog::event(event);
-    // Filled by its opener before it is shown: what it shows then is what is stored.
-    if (event->type() == QEvent::Show && !m_Shown) {
-        m_Shown = true;
-        m_Stav.Zapamatuj(this);
-    }
-    return handled;
-}
-
-void cOkStornoDialog::reject()
-{
-    bool potvrzeno = false;
-    const auto potvrd = [this, &potvrzeno] {
-        cmdOK->click();
-        potvrzeno = result() == QDialog::Accepted;
-        return potvrzeno;
-    };
-    if (!m_ForReading && !m_Stav.MuzeZavrit(this, windowTitle(), potvrd))
-        return;
-    if (!potvrzeno)
-        QDialog::reject();
 }

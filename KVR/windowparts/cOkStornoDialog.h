@@ -2,13 +2,11 @@
 // A small modal dialog read back by its opener: "OK" gives CloseStyle 1; "Storno", Escape and
 // the close box give 2, as does a dialog never confirmed. With values typed since it was shown,
 // those three ask "Uložit změny?" first: Ano confirms as "OK" does.
-#include "KVR/windowparts/cStavKarty.h"
-
-#include <QDialog>
+#include "KVR/windowparts/cStavDialog.h"
 
 class QPushButton;
 
-class cOkStornoDialog : public QDialog {
+class cOkStornoDialog : public cStavDialog {
     Q_OBJECT
 public:
     int CloseStyle() const { return result() == QDialog::Accepted ? 1 : 2; }
@@ -17,18 +15,13 @@ public:
     void OpenForReading();
     bool ForReading() const { return m_ForReading; }
 
-    void reject() override;
-
 protected:
     // DefaultOK: Enter presses "OK"; otherwise the dialog has no default button.
     cOkStornoDialog(const QString& Name, const QString& Caption, bool DefaultOK, QWidget* parent);
-    bool event(QEvent* event) override;
 
     QPushButton* cmdOK;
     QPushButton* cmdStorno;
 
 private:
     bool m_ForReading = false;
-    cStavKarty m_Stav;   // the values as the dialog was first shown
-    bool m_Shown = false;
 };

@@ -530,6 +530,7 @@ TEST_F(RevizeWindows, BadInputIsRefusedWithItsMessageAndNothingTypedIsLost)
         dialog->txtDatumRevize()->setValue(QDate(2026, 1, 5));
         dialog->cmdOK_Click();
         recordMessages = shown();
+        kvrtest::prompt().answer(prompt::Answer::No);   // typed only to try the checks
         dialog->close();
     });
     card->cmdAdd()->click();
@@ -798,6 +799,7 @@ TEST_F(RevizeWindows, ATypeThatCannotBeStoredKeepsItsDialogAndTheListAsStored)
         dialog->cmdOK()->click();
         stayed = dialog->isVisible();
         kept = dialog->txtNazev()->Text();
+        kvrtest::prompt().answer(prompt::Answer::No);   // Ne to saving what was typed
         dialog->cmdStorno()->click();
     });
     types->cmdEdit()->click();

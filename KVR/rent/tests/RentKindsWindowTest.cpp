@@ -189,10 +189,11 @@ TEST_F(RentKindsWindow, AddingMakesARowThroughTheCollection)
     EXPECT_EQ(kind("05", "Typ_plochy").toInt(), 2);
     EXPECT_EQ(w->lvwSluzby()->currentItem()->text(1), "05");
     EXPECT_EQ(w->lvwSluzby()->topLevelItemCount(), 4);
-    // Storno adds nothing.
+    // Storno, its question answered Ne, adds nothing.
     systemdbtest::WhenModal<frmDruhySluzebDlg>([](frmDruhySluzebDlg* d) {
         d->txtKod()->setText("06");
         d->txtNazev()->setText("Nic");
+        kvrtest::prompt().answer(prompt::Answer::No);   // the dialog holds typing
         d->reject();
     });
     w->cmdAdd()->click();
@@ -214,6 +215,7 @@ TEST_F(RentKindsWindow, TheDialogShowsItsCaptionsWholeForEverySettlement)
                 cut << QStringLiteral("%1 \"%2\" %3 > %4").arg(c.Kind, c.Text).arg(c.Need).arg(c.Have);
             EXPECT_TRUE(cut.isEmpty()) << d->cboVyuctovani()->currentText().toStdString() << ": " << cut.join(u'|').toStdString();
         }
+        kvrtest::prompt().answer(prompt::Answer::No);   // the settlements were chosen for a look
         d->reject();
     });
     w->cmdAdd()->click();
@@ -287,6 +289,7 @@ TEST_F(RentKindsWindow, TheDialogFollowsTheMethodAndKeepsTheItemOnStorno)
     EXPECT_EQ(d.cboTypPlochy()->currentText(), "podlahová");
     EXPECT_TRUE(d.cboTypMeridla()->isHidden());
     d.txtNazev()->setText("Y");
+    kvrtest::prompt().answer(prompt::Answer::No);   // Ne to saving what was typed
     d.close();
     EXPECT_EQ(d.CloseStyle(), 2);
     EXPECT_EQ(item->Nazev(), "X");
