@@ -393,10 +393,15 @@ bool frmMain::mayEndWithUnsavedCards()
             karty << window->widget()->windowTitle();
     if (karty.isEmpty())
         return true;
-    return prompt::msgBox(QStringLiteral("Tyto karty obsahují neuložené změny:\r\n%1\r\n\r\nUkončit program a změny zahodit?")
-                              .arg(karty.join(QStringLiteral("\r\n"))),
-                          prompt::Buttons::YesNo, prompt::Icon::Question, QStringLiteral("Konec"), 2)
-        == prompt::Answer::Yes;
+    if (prompt::msgBox(QStringLiteral("Tyto karty obsahují neuložené změny:\r\n%1\r\n\r\nUkončit program a změny zahodit?")
+                           .arg(karty.join(QStringLiteral("\r\n"))),
+                       prompt::Buttons::YesNo, prompt::Icon::Question, QStringLiteral("Konec"), 2)
+        != prompt::Answer::Yes)
+        return false;
+    for (QMdiSubWindow* window : m_Mdi->subWindowList())
+        if (auto* child = dynamic_cast<MainFormChild*>(window->widget()))
+            child->DiscardChanges();
+    return true;
 }
 
 void frmMain::closeEvent(QCloseEvent* event)

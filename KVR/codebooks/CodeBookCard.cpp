@@ -119,6 +119,7 @@ void CodeBookCard::Store()
 
 void CodeBookCard::OpenForReading()
 {
+    m_ForReading = true;
     cReadOnlyCard::KeepButtons(this, {m_Storno});
 }
 
@@ -147,6 +148,7 @@ bool CodeBookCard::cmdOK_Click()
         return false;
     }
     RequeryList();
+    m_Stav.Zapamatuj(this);
     close();
     return true;
 }
@@ -174,6 +176,7 @@ void CodeBookCard::showEvent(QShowEvent* event)
     if (m_Placed)
         return;
     m_Placed = true;
+    m_Stav.Zapamatuj(this);
     // Where the last card of its kind was closed; the card keeps its size.
     const registry::Store& store = registry::Store::instance();
     const int top = qMax(0, store.getLong(registry::formsKey(), m_Design.PositionName + QStringLiteral("Top"), kCardDefaultTop));
@@ -205,6 +208,11 @@ void CodeBookCard::keyPressEvent(QKeyEvent* event)
 
 void CodeBookCard::closeEvent(QCloseEvent* event)
 {
+    if (!m_Closing && !m_ForReading && !m_Stav.MuzeZavrit(this, windowTitle(), [this] { return cmdOK_Click(); })) {
+        event->ignore();
+        return;
+    }
+    // Ano may have stored and closed the card already.
     if (m_Closing) {
         event->accept();
         return;

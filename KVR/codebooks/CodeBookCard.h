@@ -3,7 +3,9 @@
 // a modeless child window registered in the main window's MultiForms under the key its list
 // gives it. It edits a clone of the list's recordset, so the list sees the change at once, and
 // asks the list to re-read its rows after a save. A failed save keeps the card open with what
-// was typed.
+// was typed; Storno, Escape and the close box of a card with typing ask "Uložit změny?".
+#include "KVR/windowparts/cStavKarty.h"
+
 #include <QSize>
 #include <QVariant>
 #include <QWidget>
@@ -86,4 +88,6 @@ private:
     bool m_NewMode = false;
     bool m_Placed = false;
     bool m_Closing = false;
+    bool m_ForReading = false;
+    cStavKarty m_Stav;   // the values as the card was first shown
 };

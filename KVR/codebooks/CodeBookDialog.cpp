@@ -5,7 +5,7 @@
 #include <QCloseEvent>
 #include <QPushButton>
 
-CodeBookDialog::CodeBookDialog(QWidget* parent) : QDialog(parent)
+CodeBookDialog::CodeBookDialog(QWidget* parent) : cStavDialog(parent)
 {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 }
@@ -18,16 +18,26 @@ QPushButton* CodeBookDialog::Button(const char* Name, const QString& Caption)
     return button;
 }
 
+QPushButton* CodeBookDialog::OKButton(const char* Name, const QString& Caption)
+{
+    QPushButton* ok = Button(Name, Caption);
+    setPotvrzeni(ok);
+    return ok;
+}
+
 QPushButton* CodeBookDialog::StornoButton(const char* Name)
 {
     m_Storno = Button(Name, QStringLiteral("Storno"));
-    connect(m_Storno, &QPushButton::clicked, this, &CodeBookDialog::Cancel);
+    connect(m_Storno, &QPushButton::clicked, this, &CodeBookDialog::reject);
     return m_Storno;
 }
 
 bool CodeBookDialog::OpenForReading(cAgenda* Agenda)
 {
-    return cReadOnlyCard::ApplyDialog(Agenda, *this, {m_Storno});
+    const bool forReading = cReadOnlyCard::ApplyDialog(Agenda, *this, {m_Storno});
+    if (forReading)
+        setJenProCteni();
+    return forReading;
 }
 
 void CodeBookDialog::Confirm()
@@ -44,12 +54,13 @@ void CodeBookDialog::Cancel()
 
 void CodeBookDialog::reject()
 {
-    Cancel();
+    if (MuzeOdmitnout())
+        Cancel();
 }
 
 void CodeBookDialog::closeEvent(QCloseEvent* event)
 {
     // The frame's close only hides the dialog, as Storno does.
     event->ignore();
-    Cancel();
+    reject();
 }

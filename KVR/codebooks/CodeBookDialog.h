@@ -1,12 +1,13 @@
 #pragma once
 // The modal dialogs of the code books: CloseStyle 2 from loading, 1 after a confirmed OK;
-// Storno, Esc and the close box hide the dialog with 2, so the opener can still read it.
-#include <QDialog>
+// Storno, Esc and the close box hide the dialog with 2, so the opener can still read it. With
+// values typed since it was shown, those three ask "Uložit změny?" first: Ano presses OK.
+#include "KVR/windowparts/cStavDialog.h"
 
 class QPushButton;
 class cAgenda;
 
-class CodeBookDialog : public QDialog {
+class CodeBookDialog : public cStavDialog {
     Q_OBJECT
 public:
     explicit CodeBookDialog(QWidget* parent = nullptr);
@@ -21,6 +22,8 @@ public:
 protected:
     // A button of the dialog that Enter does not press on its own.
     QPushButton* Button(const char* Name, const QString& Caption);
+    // The button that confirms the dialog, pressed by Ano.
+    QPushButton* OKButton(const char* Name, const QString& Caption);
     // The button that closes with 2.
     QPushButton* StornoButton(const char* Name);
     // OK passed its checks.

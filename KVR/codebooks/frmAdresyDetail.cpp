@@ -14,11 +14,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-frmAdresyDetail::frmAdresyDetail(QWidget* parent) : QDialog(parent)
+frmAdresyDetail::frmAdresyDetail(QWidget* parent) : cStavDialog(parent)
 {
     setObjectName(cmd::frmAdresyDetail);
     setWindowTitle(QStringLiteral("Form1"));
     m_OK = new QPushButton(QStringLiteral("OK"), this);
+    setPotvrzeni(m_OK);
     m_OK->setObjectName(QStringLiteral("cmdOK"));
     m_Storno = new QPushButton(QStringLiteral("Storno"), this);
     m_Storno->setObjectName(QStringLiteral("cmdStorno"));
@@ -101,6 +102,8 @@ void frmAdresyDetail::Release()
 
 void frmAdresyDetail::closeEvent(QCloseEvent* event)
 {
-    Release();
+    // Asked first: Ano stores through the recordset.
     QDialog::closeEvent(event);
+    if (event->isAccepted())
+        Release();
 }

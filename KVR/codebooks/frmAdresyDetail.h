@@ -2,13 +2,14 @@
 // The address of one address-book row that another window holds in a recordset of its own
 // (the supplier dialog): a modal dialog with the fields of the address card, no new rows and no
 // link to the address list. A failed save keeps the dialog open with what was typed.
-#include <QDialog>
+#include "KVR/windowparts/cStavDialog.h"
+
 #include <memory>
 
 class QPushButton;
 class cADODBRecordset;
 
-class frmAdresyDetail : public QDialog {
+class frmAdresyDetail : public cStavDialog {
     Q_OBJECT
 public:
     explicit frmAdresyDetail(QWidget* parent = nullptr);

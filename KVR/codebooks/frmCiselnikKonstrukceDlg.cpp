@@ -31,7 +31,7 @@ frmCiselnikKonstrukceDlg::frmCiselnikKonstrukceDlg(QWidget* parent) : CodeBookDi
     m_txtPoznamka = new QPlainTextEdit(this);
     m_txtPoznamka->setObjectName(QStringLiteral("txtPoznamka"));
     m_txtPoznamka->setTabChangesFocus(true);
-    m_cmdOK = Button("cmdOK", QStringLiteral("O&K"));
+    m_cmdOK = OKButton("cmdOK", QStringLiteral("O&K"));
     auto* cmdStorno = StornoButton("cmdStorno");
 
     auto* grid = new QGridLayout(this);

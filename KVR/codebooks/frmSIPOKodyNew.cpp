@@ -25,7 +25,7 @@ frmSIPOKodyNew::frmSIPOKodyNew(QWidget* parent)
     m_chkUse->installEventFilter(this);
     m_txtNazev->setObjectName(QStringLiteral("txtNazev"));
     m_txtNazev->setMaxLength(50);
-    m_cmdOK = Button("cmdOK", QStringLiteral("OK"));
+    m_cmdOK = OKButton("cmdOK", QStringLiteral("OK"));
     m_cmdStorno = StornoButton("cmdStorno");
 
     auto* grid = new QGridLayout;

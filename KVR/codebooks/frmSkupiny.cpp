@@ -25,7 +25,7 @@ frmSkupiny::frmSkupiny(QWidget* parent) : CodeBookDialog(parent)
     m_txtSkupiny->setFixedHeight(60);
     m_cmdAddList = Button("cmdAddList", QStringLiteral("Přidat do &seznamu"));
     m_cmdSeznam = Button("cmdSeznam", QStringLiteral("Seznam &všech skupin ..."));
-    m_cmdOK = Button("cmdOK", QStringLiteral("OK"));
+    m_cmdOK = OKButton("cmdOK", QStringLiteral("OK"));
     m_cmdStorno = StornoButton("cmdStorno");
 
     auto* grid = new QGridLayout(this);

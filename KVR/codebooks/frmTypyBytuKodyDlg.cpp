@@ -27,7 +27,7 @@ frmTypyBytuKodyDlg::frmTypyBytuKodyDlg(QWidget* parent) : CodeBookDialog(parent)
     m_txtPoznamka->setTabChangesFocus(true);
     for (QWidget* field : {static_cast<QWidget*>(m_txtKod), static_cast<QWidget*>(m_txtNazev), static_cast<QWidget*>(m_txtPoznamka)})
         cFieldKeys::Install(field, cFieldKeys::Mode::Text);
-    m_cmdOK = Button("cmdOK", QStringLiteral("OK"));
+    m_cmdOK = OKButton("cmdOK", QStringLiteral("OK"));
     auto* cmdStorno = StornoButton("cmdStorno");
 
     auto* grid = new QGridLayout(this);

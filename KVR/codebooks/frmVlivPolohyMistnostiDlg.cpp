@@ -81,7 +81,7 @@ frmVlivPolohyMistnostiDlg::frmVlivPolohyMistnostiDlg(QWidget* parent) : CodeBook
     for (QWidget* field : {static_cast<QWidget*>(m_cboPoloha), static_cast<QWidget*>(m_cboPodlazi),
                            static_cast<QWidget*>(m_chkSever), static_cast<QWidget*>(m_txtPoznamka)})
         cFieldKeys::Install(field, cFieldKeys::Mode::Text);
-    m_cmdOK = Button("cmdOK", QStringLiteral("OK"));
+    m_cmdOK = OKButton("cmdOK", QStringLiteral("OK"));
     m_cmdOK->setGeometry(twips::toPixels(5160), twips::toPixels(2640), twips::toPixels(1215), twips::toPixels(375));
     m_cmdClose = StornoButton("cmdClose");
     m_cmdClose->setGeometry(twips::toPixels(6480), twips::toPixels(2640), twips::toPixels(1215), twips::toPixels(375));

@@ -462,6 +462,8 @@ bool frmNakladyDlg::SaveData()
     // Header and items in one transaction; the collection has told the clerk why it failed.
     const bool saved = novy ? m_Naklady->SaveDocument(QString(), m_Doklad) : m_Naklady->SaveDocument(m_Doklad->Key());
     unsetCursor();
+    if (saved)
+        m_Stav.Zapamatuj(this);
     return saved;
 }
 
@@ -486,6 +488,7 @@ void frmNakladyDlg::showEvent(QShowEvent* event)
     if (m_Placed)
         return;
     m_Placed = true;
+    m_Stav.Zapamatuj(this);
     QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
     const registry::Store& store = registry::Store::instance();
     frame->move(twips::toPixels(store.getLong(registry::formsKey(), QStringLiteral("NakladyDlgLeft"), 945)),
@@ -494,6 +497,10 @@ void frmNakladyDlg::showEvent(QShowEvent* event)
 
 void frmNakladyDlg::closeEvent(QCloseEvent* event)
 {
+    if (!m_ForReading && !m_Stav.MuzeZavrit(this, windowTitle(), [this] { return SaveData(); })) {
+        event->ignore();
+        return;
+    }
     QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
     registry::Store& store = registry::Store::instance();
     store.setDword(registry::formsKey(), QStringLiteral("NakladyDlgTop"), quint32(twips::fromPixels(frame->y())));

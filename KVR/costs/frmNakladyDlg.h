@@ -5,6 +5,7 @@
 // on the list's collection; saves the header and the items in one transaction and keeps its
 // own hold on the collection and its connection, so that it saves also after the list closed.
 #include "KVR/shell/MainFormChild.h"
+#include "KVR/windowparts/cStavKarty.h"
 #include "platform/core/currency/Currency.h"
 
 #include <QHash>
@@ -52,6 +53,8 @@ public:
     bool HotKeyF5() override;
     bool HotKeyF3() override;
     bool HotkeyF8() override;
+    bool HasUnsavedChanges() const override { return !m_ForReading && m_Stav.Zmeneno(this); }
+    void DiscardChanges() override { m_Stav.Zapamatuj(this); }
 
     // The item sum and the difference to the total; the total box turns light red and bold
     // while the items exceed it.
@@ -117,6 +120,7 @@ private:
     bool m_DblClickGuard = true;
     bool m_ForReading = false;
     bool m_Placed = false;
+    cStavKarty m_Stav;
     QHash<int, QString> m_Cesty;
 
     ucDateBox* m_Datum[4];

@@ -41,7 +41,7 @@ void NakladyItemWarn(const QString& Text, QWidget* Focus)
 } // namespace
 
 frmNakladyDlgItem::frmNakladyDlgItem(cAgenda& Agenda, QWidget* parent)
-    : QDialog(parent), m_Tree(std::make_unique<cPasportTree>()), m_Domy(new QTreeWidget(this)),
+    : cStavDialog(parent), m_Tree(std::make_unique<cPasportTree>()), m_Domy(new QTreeWidget(this)),
       m_Find(new QPushButton(kNakladyItemHledej, this)), m_DruhSluzby(new QComboBox(this)), m_Popis(new ucTextBox(this)),
       m_Castka(new ucTextBox(this)), m_Poznamka(new QLineEdit(this)), m_OK(new QPushButton(QStringLiteral("OK"), this)),
       m_Storno(new QPushButton(QStringLiteral("Storno"), this))
@@ -93,11 +93,9 @@ frmNakladyDlgItem::frmNakladyDlgItem(cAgenda& Agenda, QWidget* parent)
     resize(twips::toPixels(9000), twips::toPixels(5400));
 
     connect(m_OK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-    connect(m_Storno, &QPushButton::clicked, this, [this] {
-        m_CloseStyle = 2;
-        reject();
-    });
+    connect(m_Storno, &QPushButton::clicked, this, &frmNakladyDlgItem::reject);
     connect(m_Find, &QPushButton::clicked, this, [this] { cmdFind_Click(); });
+    setPotvrzeni(m_OK);
 
     m_DruhySluzeb = Agenda.Data().DruhySluzeb();
     FillKinds();
@@ -201,6 +199,14 @@ void frmNakladyDlgItem::Hledej(bool Dalsi)
     prompt::msgBox(Dalsi ? QStringLiteral("Nenalezen žádný další odpovídající záznam !")
                          : QStringLiteral("Nenalezen žádný odpovídající záznam !"),
                    prompt::Buttons::Ok, prompt::Icon::Information, QStringLiteral("Vyhledávání"));
+}
+
+void frmNakladyDlgItem::reject()
+{
+    if (!MuzeOdmitnout())
+        return;
+    m_CloseStyle = 2;
+    QDialog::reject();
 }
 
 void frmNakladyDlgItem::closeEvent(QCloseEvent* event)

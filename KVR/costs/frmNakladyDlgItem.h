@@ -1,8 +1,10 @@
 #pragma once
 // "Položka nákladů": the modal dialog of one item of a cost document: the passport node it goes
 // to (chosen in the passport tree, or found by the name of a unit's occupant), the kind of
-// service in use, the amount, a text and a note. Writes into the item only on "OK".
-#include <QDialog>
+// service in use, the amount, a text and a note. Writes into the item only on "OK"; Storno,
+// Escape and the close box ask "Uložit změny?" once something was typed.
+#include "KVR/windowparts/cStavDialog.h"
+
 #include <memory>
 
 class QComboBox;
@@ -15,7 +17,7 @@ class cNakladyPolozkyItem;
 class cPasportTree;
 class ucTextBox;
 
-class frmNakladyDlgItem : public QDialog {
+class frmNakladyDlgItem : public cStavDialog {
     Q_OBJECT
 public:
     frmNakladyDlgItem(cAgenda& Agenda, QWidget* parent = nullptr);
@@ -38,6 +40,8 @@ public:
 
     void cmdOK_Click();
     void cmdFind_Click();
+
+    void reject() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -129,7 +129,7 @@ void frmMoznosti::setAccountingLinks(cZelorData* ZelorData, cPohodaData* PohodaD
 }
 
 frmMoznosti::frmMoznosti(cPropertyFields* DataProperties, BankAccountsSource BankovniUcty, QWidget* parent)
-    : QDialog(parent)
+    : cStavDialog(parent)
     , m_DataProperties(DataProperties)
     , m_BankAccountsSource(std::move(BankovniUcty))
     , m_tsMoznosti(new QTabWidget(this))
@@ -165,6 +165,7 @@ frmMoznosti::frmMoznosti(cPropertyFields* DataProperties, BankAccountsSource Ban
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setAutoDefault(false);
+    setPotvrzeni(ok);
     auto* storno = new QPushButton(QStringLiteral("Storno"), this);
     storno->setObjectName(QStringLiteral("cmdStorno"));
     storno->setAutoDefault(false);

@@ -3,7 +3,8 @@
 // documents, links to the accounting programs per year, postal orders) and a few of the station,
 // on tabbed pages, plus the administrator's bank accounts. Only OK writes, and the dialog closes
 // only when every store took its values; the bank accounts are stored at once by their own page.
-#include <QDialog>
+#include "KVR/windowparts/cStavDialog.h"
+
 #include <QList>
 #include <functional>
 #include <memory>
@@ -26,7 +27,7 @@ class cPohodaData;
 class cPropertyFields;
 class cZelorData;
 
-class frmMoznosti : public QDialog {
+class frmMoznosti : public cStavDialog {
     Q_OBJECT
 public:
     // The agenda's shared bank-account collection, asked for when its page is first shown.

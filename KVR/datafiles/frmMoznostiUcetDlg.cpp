@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 
 frmMoznostiUcetDlg::frmMoznostiUcetDlg(QWidget* parent)
-    : QDialog(parent)
+    : cStavDialog(parent)
 {
     setObjectName(QStringLiteral("frmMoznostiUcetDlg"));
     setWindowTitle(QStringLiteral("Bankovní účet"));
@@ -55,6 +55,7 @@ frmMoznostiUcetDlg::frmMoznostiUcetDlg(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame);
     const DialogButtons buttons = AddDialogButtons(this, QStringLiteral("O&K"), "cmdOK", "cmdStorno");
+    setPotvrzeni(buttons.ok);
     buttons.ok->setDefault(false);   // no default button: Enter moves between the fields
     buttons.ok->setAutoDefault(false);
     buttons.cancel->setAutoDefault(false);
@@ -115,6 +116,8 @@ void frmMoznostiUcetDlg::cmdOK_Click()
 
 void frmMoznostiUcetDlg::reject()
 {
+    if (!MuzeOdmitnout())
+        return;
     m_CloseStyle = Cancelled;
     QDialog::reject();
 }

@@ -1,13 +1,13 @@
 #pragma once
 // "Bankovní účet": shows and edits one bank account of the administrator. Confirming writes the
 // fields into the item; storing it is the opener's business. The account-number check is advisory.
-#include <QDialog>
+#include "KVR/windowparts/cStavDialog.h"
 
 class QLabel;
 class ucTextBox;
 class cBankovniUctyItem;
 
-class frmMoznostiUcetDlg : public QDialog {
+class frmMoznostiUcetDlg : public cStavDialog {
     Q_OBJECT
 public:
     enum { Confirmed = 1, Cancelled = 2 };

@@ -458,11 +458,11 @@ std::optional<QString> frmPripojeniDat::RegisteredName(const QString& path)
     return std::nullopt;
 }
 
+// "Poslední použití" stays empty until the file is first opened.
 bool frmPripojeniDat::addEntry(const QString& name, const QString& location, const QVariant& note)
 {
     return m_Host.DAOSystemDB()->Execute(
-        QStringLiteral("INSERT INTO SeznamKVR (Nazev, LastUse, Location, Note) VALUES (?, ?, ?, ?)"),
-        {name, QDateTime::currentDateTime(), location, note});
+        QStringLiteral("INSERT INTO SeznamKVR (Nazev, Location, Note) VALUES (?, ?, ?)"), {name, location, note});
 }
 
 void frmPripojeniDat::PripojExistujici(bool ukazka)
@@ -484,9 +484,12 @@ void frmPripojeniDat::PripojExistujici(bool ukazka)
     }
     datafiles::Trap(frmPripojeniDatSource("PripojExistujici"), false, [&] {
         // The program's own files are never opened as an agenda: opening one would write it.
-        if (const QString own = cSouboryProgramu::Odmitnuti(path); !own.isEmpty()) {
-            datafiles::Warn(own + QStringLiteral(" Připojte soubor dat."), QStringLiteral("Připojení dat"));
-            return false;
+        // A copy of the template under another name is told by its content.
+        for (const QString& own : {cSouboryProgramu::Odmitnuti(path), cSouboryProgramu::OdmitnutiKopieVzoru(path)}) {
+            if (!own.isEmpty()) {
+                datafiles::Warn(own + QStringLiteral(" Připojte soubor dat."), QStringLiteral("Připojení dat"));
+                return false;
+            }
         }
         if (const std::optional<QString> known = RegisteredName(path)) {
             datafiles::Warn(QStringLiteral("Tato databáze je již připojena pod názvem \"%1\" !").arg(*known),

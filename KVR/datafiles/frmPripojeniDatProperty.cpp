@@ -24,7 +24,7 @@ const QString kPropertyCaption = QStringLiteral("Vlastnosti databáze");
 } // namespace
 
 frmPripojeniDatProperty::frmPripojeniDatProperty(QWidget* parent)
-    : QDialog(parent)
+    : cStavDialog(parent)
 {
     setObjectName(QStringLiteral("frmPripojeniDatProperty"));
     setWindowTitle(kPropertyCaption);
@@ -43,6 +43,7 @@ frmPripojeniDatProperty::frmPripojeniDatProperty(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     const DialogButtons buttons = AddDialogButtons(this, QStringLiteral("OK"), "cmdOK", "cmdStorno");
+    setPotvrzeni(buttons.ok);
     connect(buttons.ok, &QPushButton::clicked, this, &frmPripojeniDatProperty::cmdOK_Click);
     connect(cmdLocation, &QPushButton::clicked, this, &frmPripojeniDatProperty::cmdLocation_Click);
     setMinimumWidth(460);
@@ -113,6 +114,8 @@ void frmPripojeniDatProperty::savePosition()
 
 void frmPripojeniDatProperty::reject()
 {
+    if (!MuzeOdmitnout())
+        return;
     m_CloseStyle = 2;
     savePosition();
     QDialog::reject();

@@ -1,11 +1,12 @@
 #pragma once
 // "Vlastnosti databáze": the name, location and note of one entry of the data-file register.
-#include <QDialog>
+#include "KVR/windowparts/cStavDialog.h"
+
 #include <QVariant>
 
 class QLineEdit;
 
-class frmPripojeniDatProperty : public QDialog {
+class frmPripojeniDatProperty : public cStavDialog {
     Q_OBJECT
 public:
     explicit frmPripojeniDatProperty(QWidget* parent = nullptr);

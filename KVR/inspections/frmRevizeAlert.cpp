@@ -18,6 +18,7 @@
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbFormat.h"
 #include "platform/widgets/cursor/cBusyCursor.h"
+#include "platform/widgets/fit/ColumnFit.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QCheckBox>
@@ -35,6 +36,8 @@
 namespace {
 
 const char* const kRevizeAlertTabs[] = {"Končící revize do 2 měsíců", "Prošlé revize", "Zařízení s upozorněním"};
+const int kDumJednotka = 1;
+const int kDodavatel = 6;
 
 } // namespace
 
@@ -114,8 +117,9 @@ void frmRevizeAlert::showEvent(QShowEvent* event)
     if (!sub)
         return;
     cStartPlacement::Keep(*sub, *m_Main.MdiArea(), [](const QRect& area) {
-        // Wide enough for the device, its house and unit and the dates, within the workspace.
-        const QSize size(qMin(twips::toPixels(13500), area.width()), qMin(twips::toPixels(5550), area.height()));
+        // Wide enough for the device, its house and unit, the dates and the supplier, within the
+        // workspace.
+        const QSize size(qMin(twips::toPixels(kSirka), area.width()), qMin(twips::toPixels(5550), area.height()));
         return QRect(QPoint(qMax(0, (area.width() - size.width()) / 2), qMax(0, (area.height() - size.height()) / 3)), size);
     });
 }
@@ -155,6 +159,7 @@ QTreeWidgetItem* frmRevizeAlert::NewRow(const cRevizeItem& Device) const
     row->setData(0, Qt::UserRole, Device.Key());
     row->setText(0, Device.Nazev());
     row->setText(1, m_Objekty.value(Device.Pasport()));
+    row->setToolTip(1, row->text(1));
     row->setText(2, vb::Format(Device.DatumPosledni(), QStringLiteral("Short Date")));
     row->setText(3, vb::Format(Device.DatumPristi(), QStringLiteral("Short Date")));
     row->setText(4, Device.Umisteni());
@@ -184,10 +189,9 @@ void frmRevizeAlert::Fill()
     m_Filling = true;
     for (int i = 0; i < 3; ++i) {
         m_Lists[i]->addTopLevelItems(rows[i]);
-        // The names whole, the tick before them counted.
-        for (int c = 0; c < m_Lists[i]->columnCount(); ++c)
-            m_Lists[i]->setColumnWidth(c, qMax(m_Lists[i]->columnWidth(c),
-                                               static_cast<QAbstractItemView*>(m_Lists[i])->sizeHintForColumn(c)));
+        // The names whole, the tick before them counted, and the columns through the supplier in
+        // sight: the house and unit give way, each whole in its tip.
+        fit::ColumnFit::Share(*m_Lists[i], kDumJednotka, kDodavatel);
     }
     m_Filling = false;
     if (m_Revize->Count() == 0) {

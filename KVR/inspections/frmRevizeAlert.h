@@ -25,6 +25,9 @@ public:
     frmRevizeAlert(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
     ~frmRevizeAlert() override;
 
+    // The window's designed width in twips, the workspace of a screen of 1024 pixels.
+    static constexpr int kSirka = 15300;
+
     // The due list: the lists are emptied and filled from it.
     void setRevize(std::shared_ptr<cRevize> value);
     // 24 opens the device of the selected row of the shown list.

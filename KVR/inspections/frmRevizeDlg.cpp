@@ -594,7 +594,10 @@ bool frmRevizeDlg::SaveData()
         m_Item->setLhuta(!lhuta.isEmpty() && vb::IsNumeric(lhuta) ? vb::CLng(lhuta) : 0);
         m_Item->setPoznamka(m_Poznamka->toPlainText());
         // Records kept in memory for a new device follow it once it has its ID, in the same write.
-        return m_Revize->UlozKartu(m_Item);
+        if (!m_Revize->UlozKartu(m_Item))
+            return false;
+        m_Stav.Zapamatuj(this);
+        return true;
     } catch (const std::exception& e) {
         ReportError(QStringLiteral("SaveData"), QString::fromUtf8(e.what()));
         return false;
@@ -664,6 +667,7 @@ void frmRevizeDlg::showEvent(QShowEvent* event)
     if (m_Placed)
         return;
     m_Placed = true;
+    m_Stav.Zapamatuj(this);
     auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
     if (!sub)
         return;
@@ -673,6 +677,10 @@ void frmRevizeDlg::showEvent(QShowEvent* event)
 
 void frmRevizeDlg::closeEvent(QCloseEvent* event)
 {
+    if (!m_ForReading && !m_Stav.MuzeZavrit(this, windowTitle(), [this] { return SaveData(); })) {
+        event->ignore();
+        return;
+    }
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
         cChildPosition::SaveCorner(sub, kRevizeDlgTop, kRevizeDlgLeft);
     m_Main.SetToolBar(QStringLiteral("FIND"), false);

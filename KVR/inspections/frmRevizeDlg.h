@@ -5,6 +5,7 @@
 // device, after the device for a new one) and a note. Saves through the collection, prints the
 // device's card report and closes.
 #include "KVR/passports/IRevize.h"
+#include "KVR/windowparts/cStavKarty.h"
 
 #include <QWidget>
 #include <memory>
@@ -119,6 +120,7 @@ private:
     bool m_RowClicked = false;
     bool m_ForReading = false;
     bool m_Placed = false;
+    cStavKarty m_Stav;
 
     QTabWidget* m_Tabs;
     ucTextBox* m_Nazev;

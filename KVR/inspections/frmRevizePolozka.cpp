@@ -32,7 +32,7 @@ void RevizePolozkaWarn(const QString& text, const QString& title)
 } // namespace
 
 frmRevizePolozka::frmRevizePolozka(QWidget* parent)
-    : QDialog(parent), m_DatumRevize(new ucDateBox(this)), m_DatumPristi(new ucDateBox(this)),
+    : cStavDialog(parent), m_DatumRevize(new ucDateBox(this)), m_DatumPristi(new ucDateBox(this)),
       m_Protokol(new QLineEdit(this)), m_ProtokolFile(new ucTextBox(this)), m_Open(new QPushButton(this)),
       m_Poznamka(new QPlainTextEdit(this)), m_OK(new QPushButton(QStringLiteral("OK"), this)),
       m_Storno(new QPushButton(QStringLiteral("Storno"), this)), m_Kalendar(new cRevizeKalendar(this, true))
@@ -93,6 +93,7 @@ frmRevizePolozka::frmRevizePolozka(QWidget* parent)
     connect(m_OK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(m_Storno, &QPushButton::clicked, this, [this] { reject(); });
     connect(m_Open, &QPushButton::clicked, this, [this] { cmdOpen_Click(); });
+    setPotvrzeni(m_OK);
 }
 
 frmRevizePolozka::~frmRevizePolozka() = default;
@@ -169,7 +170,7 @@ void frmRevizePolozka::cmdOpen_Click()
 
 void frmRevizePolozka::reject()
 {
-    if (m_Kalendar->Close())
+    if (m_Kalendar->Close() || !MuzeOdmitnout())
         return;
     m_CloseStyle = 2;
     QDialog::reject();

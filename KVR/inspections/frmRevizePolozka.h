@@ -1,8 +1,10 @@
 #pragma once
 // "Záznam o provedené revizi": one inspection record of a device: when it was made, the next
 // inspection (proposed from the interval when the inspection date is typed), the protocol with
-// its document and a note. OK writes the values into the record; storing is the card's.
-#include <QDialog>
+// its document and a note. OK writes the values into the record; storing is the card's. Storno,
+// Escape and the close box ask "Uložit změny?" once something was typed.
+#include "KVR/windowparts/cStavDialog.h"
+
 #include <memory>
 
 class QLineEdit;
@@ -13,7 +15,7 @@ class cRevizePolozkyItem;
 class ucDateBox;
 class ucTextBox;
 
-class frmRevizePolozka : public QDialog {
+class frmRevizePolozka : public cStavDialog {
     Q_OBJECT
 public:
     explicit frmRevizePolozka(QWidget* parent = nullptr);

@@ -15,10 +15,11 @@
 #include <QVBoxLayout>
 
 frmRevizeTypyDlg::frmRevizeTypyDlg(QWidget* parent)
-    : QDialog(parent), m_Nazev(new ucTextBox(this)), m_Popis(new QPlainTextEdit(this)), m_Lhuta(new ucTextBox(this)),
+    : cStavDialog(parent), m_Nazev(new ucTextBox(this)), m_Popis(new QPlainTextEdit(this)), m_Lhuta(new ucTextBox(this)),
       m_Poznamka(new QPlainTextEdit(this)), m_OK(new QPushButton(QStringLiteral("O&K"), this)),
       m_Storno(new QPushButton(QStringLiteral("Storno"), this))
 {
+    setPotvrzeni(m_OK);
     setObjectName(QStringLiteral("frmRevizeTypyDlg"));
     setWindowTitle(QStringLiteral("Typ zařízení"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -105,6 +106,8 @@ void frmRevizeTypyDlg::cmdOK_Click()
 
 void frmRevizeTypyDlg::reject()
 {
+    if (!MuzeOdmitnout())
+        return;
     m_CloseStyle = 2;
     QDialog::reject();
 }

@@ -3,8 +3,8 @@
 // writes the fields into the type and stores it by the types window's store; a failed store
 // keeps the dialog open.
 #include "KVR/windowparts/cDialogStore.h"
+#include "KVR/windowparts/cStavDialog.h"
 
-#include <QDialog>
 #include <memory>
 
 class QPlainTextEdit;
@@ -12,7 +12,7 @@ class QPushButton;
 class cRevizeTypyItem;
 class ucTextBox;
 
-class frmRevizeTypyDlg : public QDialog {
+class frmRevizeTypyDlg : public cStavDialog {
     Q_OBJECT
 public:
     explicit frmRevizeTypyDlg(QWidget* parent = nullptr);

@@ -112,6 +112,7 @@ frmMeridlaProtokolyNew::frmMeridlaProtokolyNew(IMainWindow& Main, cAgenda& Agend
 
     m_TreeControl = std::make_unique<cPasportTree>();
     m_TreeControl->setLevelRestriction(3);
+    m_TreeControl->setCastecneOznaceni(true);
     MeridlaStrom::Nastav(*m_TreeControl, Agenda, m_Tree, this);
     m_Prehled->setConnection(Agenda.DataDBConnection());
 
@@ -238,6 +239,7 @@ void frmMeridlaProtokolyNew::VytvorProtokoly(bool Vse)
 {
     m_Preskocene.clear();
     m_Neulozene.clear();
+    m_Vytvoreno = 0;
     int uzlu = 0;
     for (QTreeWidgetItemIterator it(m_Tree); *it; ++it)
         ++uzlu;
@@ -283,6 +285,8 @@ void frmMeridlaProtokolyNew::VytvorProtokoly(bool Vse)
         for (const auto& row : m_Prehled->Items()) {
             if (!row->Protokoly()->UlozNoveProtokoly())
                 m_Neulozene << row->Pasport_nazev();
+            else
+                m_Vytvoreno += row->Protokoly()->Count();
             m_Prubeh->setValue(m_Prubeh->value() + 1);
         }
     });
@@ -295,14 +299,14 @@ void frmMeridlaProtokolyNew::VytvorProtokoly(bool Vse)
 
 void frmMeridlaProtokolyNew::Zaver() const
 {
-    QStringList parts;
+    QStringList parts{QStringLiteral("Počet vytvořených odečtových protokolů: %1.").arg(m_Vytvoreno)};
     if (!m_Preskocene.isEmpty())
         parts << QStringLiteral("Pro tyto domy již odečtové protokoly zvoleného zúčtovacího období existují, nové nebyly vytvořeny:\r\n")
                      + m_Preskocene.join(QStringLiteral("\r\n"));
     if (!m_Neulozene.isEmpty())
         parts << QStringLiteral("Odečtové protokoly těchto domů se nepodařilo uložit, nebyly uloženy vůbec:\r\n")
                      + m_Neulozene.join(QStringLiteral("\r\n"));
-    if (!parts.isEmpty())
-        prompt::msgBox(parts.join(QStringLiteral("\r\n\r\n")), prompt::Buttons::Ok, prompt::Icon::Exclamation,
-                       QStringLiteral("Vytvoření nových protokolů"));
+    prompt::msgBox(parts.join(QStringLiteral("\r\n\r\n")), prompt::Buttons::Ok,
+                   parts.size() > 1 ? prompt::Icon::Exclamation : prompt::Icon::Information,
+                   QStringLiteral("Vytvoření nových protokolů"));
 }

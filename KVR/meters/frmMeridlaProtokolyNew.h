@@ -3,8 +3,9 @@
 // building ticked in the tree (or, asked, for every building), for a settlement period and a
 // reading date, each unit's protocol with a blank reading per meter in service and the persons
 // living there. A building that has a batch of the same periods already is skipped, and each
-// batch is stored whole or not at all; the wizard names both kinds when it ends. Modal; the
-// reading-protocols window opens it and reloads its lists when CloseStyle is 1.
+// batch is stored whole or not at all; the wizard says how many protocols it made and names both
+// kinds when it ends. Modal; the reading-protocols window opens it and reloads its lists when
+// CloseStyle is 1.
 #include <QDialog>
 #include <QStringList>
 #include <memory>
@@ -35,6 +36,8 @@ public:
     // Buildings skipped for a batch of the same periods, and batches that failed to store.
     QStringList Preskocene() const { return m_Preskocene; }
     QStringList Neulozene() const { return m_Neulozene; }
+    // The protocols the last run stored.
+    int Vytvoreno() const { return m_Vytvoreno; }
 
     QTreeWidget* tvDomy() const { return m_Tree; }
     QCheckBox* chkPrazdne() const { return m_Prazdne; }
@@ -70,6 +73,7 @@ private:
     std::unique_ptr<cSideLogo> m_SideLogo;
     QStringList m_Preskocene;
     QStringList m_Neulozene;
+    int m_Vytvoreno = 0;
     QLabel* m_Logo;
     QTreeWidget* m_Tree;
     QPushButton* m_Select;

@@ -3,10 +3,30 @@
 #include "KVR/passports/frmNajemceDlg.h"
 #include "KVR/shell/CommandNames.h"
 #include "KVRZaklad/persons/cNajemce.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbVariant.h"
 
 #include <QTreeWidget>
 
 namespace {
+
+// The day after the end of the tenancy that began last; none while that one is open.
+QDate NovyNajemOd(const cNajemce& Najemce)
+{
+    QDate od;
+    QVariant konec;
+    for (const auto& held : Najemce) {
+        const auto najem = cNajemce::Typed(held);
+        if (!najem || najem->NewRecord() || !vb::IsDate(najem->PlatiOd()))
+            continue;
+        const QDate zacatek = vb::CDate(najem->PlatiOd()).date();
+        if (!od.isValid() || zacatek > od) {
+            od = zacatek;
+            konec = najem->PlatiDo();
+        }
+    }
+    return vb::IsDate(konec) ? vb::CDate(konec).date().addDays(1) : QDate();
+}
 
 cUnitRecordWindow::Member NajemceMember()
 {
@@ -33,7 +53,17 @@ frmNajemce::frmNajemce(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
 
 void frmNajemce::setNajemce(std::shared_ptr<cNajemce> value)
 {
+    m_Najemce = value;
     Hold(std::move(value));
+}
+
+void frmNajemce::PrepareDialog(cUnitRecordDialog& Dialog)
+{
+    if (!m_Najemce || !Dialog.Item() || !Dialog.Item()->NewRecord())
+        return;
+    const QDate od = NovyNajemOd(*m_Najemce);
+    if (od.isValid())
+        Dialog.setPlati(QDateTime(od, QTime()), QVariant());
 }
 
 QStringList frmNajemce::RowTexts(const cEntityItem& Item) const

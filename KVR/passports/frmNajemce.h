@@ -14,7 +14,10 @@ public:
 protected:
     QStringList RowTexts(const cEntityItem& Item) const override;
     std::unique_ptr<cUnitRecordDialog> NewDialog() override;
+    // A new tenancy starts the day after the latest one ended.
+    void PrepareDialog(cUnitRecordDialog& Dialog) override;
 
 private:
     cAgenda& m_Agenda;
+    std::shared_ptr<cNajemce> m_Najemce;
 };

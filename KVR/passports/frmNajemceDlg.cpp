@@ -13,6 +13,7 @@
 #include "platform/widgets/model/RecordsetModel.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -27,8 +28,6 @@ frmNajemceDlg::frmNajemceDlg(cAgenda& Agenda, QWidget* parent)
     m_Najemci->setObjectName(QStringLiteral("dcboNajemci"));
     m_Najemci->setEditable(true);
     m_Najemci->setInsertPolicy(QComboBox::NoInsert);
-    // The search on leaving picks the person; no completion gets in its way.
-    m_Najemci->setCompleter(nullptr);
     cFieldKeys::Install(m_Najemci, cFieldKeys::Mode::Text);
     // A failed loading leaves the list empty: "OK" then asks for a person.
     try {
@@ -41,6 +40,12 @@ frmNajemceDlg::frmNajemceDlg(cAgenda& Agenda, QWidget* parent)
             m_Najemci->setModel(new RecordsetModel(rows, m_Najemci));
             m_Najemci->setModelColumn(qMax(0, rows->fieldIndex(QStringLiteral("Nazev"))));
         }
+        // A name is found as it is typed; a number or a birth number is searched on leaving.
+        auto* completer = new QCompleter(m_Najemci->model(), m_Najemci);
+        completer->setCompletionColumn(m_Najemci->modelColumn());
+        completer->setCaseSensitivity(Qt::CaseInsensitive);
+        completer->setCompletionMode(QCompleter::InlineCompletion);
+        m_Najemci->setCompleter(completer);
     } catch (...) {
     }
     m_Najemci->setCurrentIndex(-1);

@@ -1,6 +1,6 @@
 #pragma once
-// The tenant of a unit over a period ("Nájemce"): a person of the register picked by name, the
-// validity and a note. Leaving the person box with a text that is no listed name looks the
+// The tenant of a unit over a period ("Nájemce"): a person of the register picked by name (the
+// box completes a name as it is typed), the validity and a note. Leaving the person box with a text that is no listed name looks the
 // person up by the beginning of the name, then by the SIPO number, then by the beginning of
 // the RČ/IČO; a text that finds nobody keeps the focus in the box.
 #include "KVR/passports/cUnitRecordDialog.h"

@@ -11,6 +11,7 @@
 #include "KVRZaklad/persons/cNajemce.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbDate.h"
 #include "platform/core/vb/VbVariant.h"
 #include "platform/widgets/cursor/cBusyCursor.h"
 
@@ -91,10 +92,6 @@ void frmPasportBytu::BuildZakladni(QWidget* Zakladni)
         cboTypBytu->setToolTip(cboTypBytu->currentText());
         SetChanged();
     });
-    connect(txtNajemce, &QLineEdit::textChanged, this, [this] {
-        if (!m_Loading)
-            setWindowTitle(QStringLiteral("%1 (%2)").arg(txtNazev->text(), txtNajemce->text()));
-    });
     connect(cmdNajemce, &QPushButton::clicked, this, [this] { OtevriHistorii(modPasportJednotky::enmEditor::Najemce); });
     connect(cmdTypBytu, &QPushButton::clicked, this, [this] { cmdTypBytu_Click(); });
     LeaveCheck::Attach(
@@ -129,12 +126,16 @@ cPasportBytu& frmPasportBytu::Zaznam() const
     return static_cast<cPasportBytu&>(*m_Jednotka);
 }
 
+// The card names who rents the flat today, as its title and the tree do, not a tenant from a later day.
 void frmPasportBytu::NastavNajemce(bool Zadny)
 {
     QFont font = txtNajemce->font();
-    font.setItalic(Zadny);
+    font.setItalic(Zadny || JmenovanyDnes().isEmpty());
     txtNajemce->setFont(font);
-    txtNajemce->setText(m_Pasport->NajemceObj()->ActiveNajemceItem());
+    txtNajemce->setText(m_Pasport->NajemceObj()->JmenovanyKeDniItem(vb::Date()));
+    // Opened, the card keeps the title its opener gave; a change of the tenancies renames it.
+    if (!m_Loading)
+        setWindowTitle(TitulekKarty(txtNajemce->text()));
 }
 
 void frmPasportBytu::ZobrazZakladni()

@@ -23,9 +23,12 @@
 #include "KVRZaklad/persons/cNajemceItem.h"
 #include "KVRZaklad/units/cMajetkovaSkupina.h"
 #include "KVRZaklad/units/cMistnosti.h"
+#include "KVRdata/access/cDAODBServices.h"
 #include "KVRdata/access/cReadScope.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbDate.h"
+#include "platform/core/vb/VbText.h"
 #include "platform/core/vb/VbVariant.h"
 #include "platform/widgets/cursor/cBusyCursor.h"
 
@@ -213,6 +216,7 @@ bool frmPasportJednotky::ReadData()
         m_Pasport->setConnection(m_Agenda.DataDBConnection());
         if (!m_Pasport->LoadData(m_RecordID, true))
             return false;
+        m_Dum = NazevDomu();
         m_Jednotka = Jednotka(*m_Pasport);
         const bool unit = m_Jednotka && m_Jednotka->LoadData(0);
         if (unit) {
@@ -296,8 +300,33 @@ void frmPasportJednotky::UpdateCaption()
     frmPasportsTree* tree = Strom();
     if (!tree)
         return;
-    const QString najemce = vb::IsNumeric(m_Pasport->Najemce()) ? m_Pasport->NajemceObj()->ActiveNajemceItem() : QString();
-    tree->UpdateCaption(m_Pasport->ID(), Nazev(), najemce);
+    tree->UpdateCaption(m_Pasport->ID(), Nazev(), vb::IsNumeric(m_Pasport->Najemce()) ? JmenovanyDnes() : QString());
+}
+
+QString frmPasportJednotky::JmenovanyDnes() const
+{
+    const auto najemce = m_Pasport->NajemceObj()->JmenovanyKeDni(vb::Date());
+    return najemce ? najemce->Nazev() : QString();
+}
+
+QString frmPasportJednotky::TitulekKarty(const QString& Najemce) const
+{
+    const QString jednotka = QStringLiteral("%1 (%2)").arg(Nazev(), Najemce);
+    return m_Dum.isEmpty() ? jednotka : QStringLiteral("%1 (%2)").arg(jednotka, m_Dum);
+}
+
+QString frmPasportJednotky::NazevDomu() const
+{
+    const auto db = m_Agenda.DAODataDB();
+    const auto rs = db && m_PasportDomuID != 0
+        ? db->OpenRecordset(QStringLiteral("SELECT Caption FROM Pasporty WHERE ID = ?"), cDAODBServices::dbOpenSnapshot,
+                            {m_PasportDomuID})
+        : nullptr;
+    if (!rs)
+        return QString();
+    const QString nazev = rs->isEOF() ? QString() : vb::CStrOrEmpty(rs->value(QStringLiteral("Caption")));
+    rs->Close();
+    return nazev;
 }
 
 frmPasportsTree* frmPasportJednotky::Strom() const
@@ -459,12 +488,8 @@ void frmPasportJednotky::NajemceChanged()
     ObnovRadek(QStringLiteral("NAJEMCE"));
     Quiet([&] {
         // A tenancy from a later day waits for it: till then the tree names who rents the unit today.
-        const QDate dnes = QDate::currentDate();
-        auto jmenovany = active;
-        if (active && vb::IsDate(active->PlatiOd()) && vb::CDate(active->PlatiOd()).date() > dnes)
-            jmenovany = najemci->GetValid(dnes);
         if (frmPasportsTree* tree = Strom())
-            tree->UpdateCaption(m_Pasport->ID(), Nazev(), jmenovany ? jmenovany->Nazev() : QString());
+            tree->UpdateCaption(m_Pasport->ID(), Nazev(), JmenovanyDnes());
     });
 }
 

@@ -85,6 +85,10 @@ protected:
     std::function<void()> Guarded(std::function<void()> Action);
     std::shared_ptr<cPasportDomu> PasportDomu();
     frmPasportsTree* Strom() const;
+    // The name of the tenant the unit is named by today; "" for nobody.
+    QString JmenovanyDnes() const;
+    // "byt č. 06 (Hájková Jana) (Nádražní 12)": the unit, the tenant named, its house.
+    QString TitulekKarty(const QString& Najemce) const;
 
     IMainWindow& m_Main;
     cAgenda& m_Agenda;
@@ -95,6 +99,7 @@ protected:
     std::shared_ptr<cPasport> m_Pasport;
     std::shared_ptr<PasportUnitRecord> m_Jednotka;
     std::shared_ptr<cPasportDomu> m_PasportDomu;
+    QString m_Dum;   // the house's caption, as the card's title names it
     bool m_Changed = false;
     bool m_Loading = false;
 
@@ -116,6 +121,7 @@ private:
     void MajetkovaSkupinaChanged();
     void ConnectPasport();
     void UpdateCaption();
+    QString NazevDomu() const;
     void SetToolbarSavePrintPreview(bool Enabled);
     void ActivationChanged();
     void Release();

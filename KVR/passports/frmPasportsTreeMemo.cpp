@@ -39,9 +39,10 @@ frmPasportsTreeMemo::PrintDialog& PrintDialogHook()
 } // namespace
 
 frmPasportsTreeMemo::frmPasportsTreeMemo(QWidget* parent)
-    : QDialog(parent), m_Memo(new QTextEdit(this)), m_OK(new QPushButton(QStringLiteral("OK"), this)),
+    : cStavDialog(parent), m_Memo(new QTextEdit(this)), m_OK(new QPushButton(QStringLiteral("OK"), this)),
       m_Storno(new QPushButton(QStringLiteral("Storno"), this)), m_Print(new QPushButton(QStringLiteral("Tisk"), this))
 {
+    setPotvrzeni(m_OK);
     setObjectName(QStringLiteral("frmPasportsTreeMemo"));
     setWindowTitle(QStringLiteral("Poznámka"));
     m_Memo->setObjectName(QStringLiteral("rtbMemo"));

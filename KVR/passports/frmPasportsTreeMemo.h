@@ -1,7 +1,8 @@
 #pragma once
 // "Poznámka": the note of one passport (column Pasporty.Note, kept as RTF) for reading, editing,
 // saving and printing. Modal; OK stores the whole note, Storno leaves it as it was.
-#include <QDialog>
+#include "KVR/windowparts/cStavDialog.h"
+
 #include <functional>
 #include <memory>
 
@@ -10,7 +11,7 @@ class QPushButton;
 class QTextEdit;
 class cDAODBServices;
 
-class frmPasportsTreeMemo : public QDialog {
+class frmPasportsTreeMemo : public cStavDialog {
     Q_OBJECT
 public:
     // Shows the print dialog; false when the clerk cancels. `selection` presets the selection.

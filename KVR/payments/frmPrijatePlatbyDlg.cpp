@@ -1127,6 +1127,7 @@ bool frmPrijatePlatbyDlg::SaveData()
             m_Item->PredpisyPlatby()->Remove(key);
         return false;
     }
+    m_Stav.Zapamatuj(this);
     return true;
 }
 
@@ -1220,6 +1221,15 @@ void frmPrijatePlatbyDlg::showEvent(QShowEvent* event)
 
 void frmPrijatePlatbyDlg::closeEvent(QCloseEvent* event)
 {
+    if (!m_Zavreno && !m_Stav.MuzeZavrit(this, windowTitle(), [this] { return SaveData(); })) {
+        event->ignore();
+        return;
+    }
+    if (m_Zavreno) {
+        event->accept();
+        return;
+    }
+    m_Zavreno = true;
     if (!m_MultiFormID.isEmpty())
         m_Main.MultiForms().Remove(m_MultiFormID);
     m_Agenda.Zmeny().disconnect(this);

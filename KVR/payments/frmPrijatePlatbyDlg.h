@@ -66,6 +66,7 @@ public:
     // 18 opens the prescription of the row, 19 puts the unsplit rest on it, 20 reloads.
     bool MainFormMenuAction(int Code) override;
     bool HasUnsavedChanges() const override { return m_Stav.Zmeneno(this); }
+    void DiscardChanges() override { m_Stav.Zapamatuj(this); }
 
     // The card's states.
     bool Locked() const;
@@ -180,6 +181,7 @@ private:
     int m_CurrentTab = 1;
     bool m_Loading = false;
     cStavKarty m_Stav;
+    bool m_Zavreno = false;
     bool m_Unlocked = false;
     bool m_ItemClicked = false;
     bool m_OnActiveReload = false;

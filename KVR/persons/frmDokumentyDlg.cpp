@@ -25,7 +25,7 @@
 #include <QVBoxLayout>
 
 frmDokumentyDlg::frmDokumentyDlg(QWidget* parent)
-    : QDialog(parent)
+    : cStavDialog(parent)
 {
     setObjectName(QStringLiteral("frmDokumentyDlg"));
     setWindowTitle(QStringLiteral("Vložený dokument"));
@@ -81,6 +81,7 @@ frmDokumentyDlg::frmDokumentyDlg(QWidget* parent)
     grid->setColumnStretch(2, 1);
 
     m_OK = new QPushButton(QStringLiteral("&OK"), this);
+    setPotvrzeni(m_OK);
     m_OK->setObjectName(QStringLiteral("cmdOK"));
     m_OK->setDefault(true);
     m_Storno = new QPushButton(QStringLiteral("Storno"), this);
@@ -169,6 +170,8 @@ void frmDokumentyDlg::cmdProperties_Click()
 
 void frmDokumentyDlg::reject()
 {
+    if (!MuzeOdmitnout())
+        return;
     m_CloseStyle = 2;
     QDialog::reject();
 }

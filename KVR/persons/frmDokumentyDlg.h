@@ -3,7 +3,8 @@
 // properties. Edits the description and the note, shows the kind, the file and the dates,
 // opens the file or shows its properties, and for a file about to be copied offers to leave
 // it where it lies. Writes into the item only on OK and never saves.
-#include <QDialog>
+#include "KVR/windowparts/cStavDialog.h"
+
 #include <memory>
 
 class QCheckBox;
@@ -14,7 +15,7 @@ class QToolButton;
 class cDokumentyItem;
 class ucTextBox;
 
-class frmDokumentyDlg : public QDialog {
+class frmDokumentyDlg : public cStavDialog {
     Q_OBJECT
 public:
     explicit frmDokumentyDlg(QWidget* parent = nullptr);

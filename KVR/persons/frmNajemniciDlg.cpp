@@ -269,7 +269,7 @@ QWidget* frmNajemniciDlg::BuildObecne()
                 UpdateCaption();
         });
     // A code that fails its check is said as the box is left, and again when the card is saved.
-    for (QLineEdit* box : {m_RCICO, m_AdresaBox[4]})
+    for (QLineEdit* box : KontrolovaneKody())
         connect(box, &QLineEdit::editingFinished, this, [this, box] {
             if (box->isModified())
                 if (const QString chyba = ChybaKodu(box); !chyba.isEmpty()) {
@@ -537,7 +537,7 @@ void frmNajemniciDlg::Fill()
     m_RecordID = rows->value(QStringLiteral("ID"));
     for (const Bound& bound : m_Bound)
         SetTextOf(bound.Control, Shown(rows->value(bound.Column)));
-    for (QLineEdit* box : {m_RCICO, m_AdresaBox[4]})
+    for (QLineEdit* box : KontrolovaneKody())
         box->setProperty(kNactenyKod, box->text());
     FormatPodil();
     const QVariant typ = rows->value(QStringLiteral("TypPoplatnika"));
@@ -733,10 +733,17 @@ void frmNajemniciDlg::FormatPodil()
         m_ClenskyPodil->setText(podil->toLocalString(2, true));
 }
 
+QList<QLineEdit*> frmNajemniciDlg::KontrolovaneKody() const
+{
+    return {m_RCICO, m_SIPO, m_AdresaBox[4]};
+}
+
 QString frmNajemniciDlg::ChybaKodu(const QLineEdit* Box) const
 {
     if (Box == m_AdresaBox[4])
         return cRodneCislo::ChybaPSC(Box->text());
+    if (Box == m_SIPO)
+        return cRodneCislo::ChybaSIPO(Box->text());
     // A firm's company number is not a birth number.
     if (Box == m_RCICO && m_Typ[0]->isChecked() && !Box->text().trimmed().isEmpty())
         return cRodneCislo::Chyba(Box->text(), QDate::currentDate());
@@ -774,7 +781,7 @@ QWidget* frmNajemniciDlg::MissingField(QString* Message) const
         }
     }
     // A code stored so before stays as it is while the clerk does not change it.
-    for (QLineEdit* box : {m_RCICO, m_AdresaBox[4]}) {
+    for (QLineEdit* box : KontrolovaneKody()) {
         *Message = box->text() == box->property(kNactenyKod).toString() ? QString() : ChybaKodu(box);
         if (!Message->isEmpty())
             return box;
@@ -856,6 +863,7 @@ bool frmNajemniciDlg::cmdOK_Click()
     }
     if (cNajemnici* lookup = m_Agenda.Najemnici(); lookup && lookup->MembersCount() > 0)
         lookup->Requery();
+    m_Stav.Zapamatuj(this);
     close();
     return true;
 }
@@ -897,6 +905,11 @@ void frmNajemniciDlg::SavePosition()
 
 void frmNajemniciDlg::closeEvent(QCloseEvent* event)
 {
+    if (!m_Closing && !m_Stav.MuzeZavrit(this, windowTitle(), [this] { return cmdOK_Click(); })) {
+        event->ignore();
+        return;
+    }
+    // Ano may have saved and closed the card already.
     if (m_Closing) {
         event->accept();
         return;

@@ -54,6 +54,7 @@ public:
     // MainFormChild: 17 opens the selected unit through the passport tree.
     bool MainFormMenuAction(int Action) override;
     bool HasUnsavedChanges() const override { return m_Stav.Zmeneno(this); }
+    void DiscardChanges() override { m_Stav.Zapamatuj(this); }
 
     // OK: checks, saves and closes; false when it stays open.
     bool cmdOK_Click();
@@ -116,8 +117,10 @@ private:
     void SetPrintButton();
     void CheckUcet();
     void FormatPodil();
-    // What is wrong with the birth number or postcode in the box; "" when nothing is.
+    // What is wrong with the birth number, SIPO number or postcode in the box; "" when nothing is.
     QString ChybaKodu(const QLineEdit* Box) const;
+    // The boxes of codes checked as they are left and when the card is saved.
+    QList<QLineEdit*> KontrolovaneKody() const;
     void SavePosition();
     QWidget* Frame() const;
     // The first required box that is empty, with its message; null when all are filled.

@@ -241,6 +241,7 @@ void frmPredpisyArchivDlg::setPredpisItem(std::shared_ptr<cPredpisyItem> value)
         registry::Store::instance().getLong(registry::configKey(), QStringLiteral("PredpisyPotvrzeno"), 0) == 1);
     m_cmdSave->hide();
     m_Filling = false;
+    m_Stav.Zapamatuj(this);
 }
 
 void frmPredpisyArchivDlg::ZobrazUhradu()
@@ -332,6 +333,7 @@ bool frmPredpisyArchivDlg::Ulozit()
     m_Item->setPotvrzeno(changed.Potvrzeno());
     m_Item->setVS(changed.VS());
     m_Item->setPoznamka(changed.Poznamka());
+    m_Stav.Zapamatuj(this);
     if (frmPredpisyArchiv* archiv = modPredpisy::Archiv(m_Main))
         archiv->RequeryRow(m_Item->RowGUID());
     return true;
@@ -347,6 +349,10 @@ void frmPredpisyArchivDlg::showEvent(QShowEvent* event)
 
 void frmPredpisyArchivDlg::closeEvent(QCloseEvent* event)
 {
+    if (!m_Stav.MuzeZavrit(this, windowTitle(), [this] { return Ulozit(); })) {
+        event->ignore();
+        return;
+    }
     m_Poloha.Zavri(this, m_Main);
     setPredpisItem(nullptr);
     QWidget::closeEvent(event);

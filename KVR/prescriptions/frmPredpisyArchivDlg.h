@@ -2,10 +2,11 @@
 // "Předepsané nájemné": the card of one monthly rent prescription of the archive. Its header,
 // lines, linked payments and note; the clerk changes the variable symbol, the note and (where
 // the station allows it) the confirmation, and from the payments tab opens a payment or
-// removes a link.
+// removes a link. Closed with changes not saved, it asks "Uložit změny?".
 #include "KVR/prescriptions/IPredpisKarta.h"
 #include "KVR/prescriptions/cPredpisKartaPoloha.h"
 #include "KVR/shell/MainFormChild.h"
+#include "KVR/windowparts/cStavKarty.h"
 
 #include <QWidget>
 #include <memory>
@@ -43,6 +44,8 @@ public:
     Q_INVOKABLE void NactiPlatby();
     Q_INVOKABLE void OdstranitPlatbu(const QString& Key);
     bool MainFormMenuAction(int Code) override;
+    bool HasUnsavedChanges() const override { return m_Stav.Zmeneno(this); }
+    void DiscardChanges() override { m_Stav.Zapamatuj(this); }
     // Stores the card's own fields; false (said) keeps the card open as it is.
     bool Ulozit();
 
@@ -86,6 +89,7 @@ private:
     bool m_OnActiveReload = false;
     cPredpisKartaPoloha m_Poloha;
     bool m_Filling = false;
+    cStavKarty m_Stav;   // the values as the card was filled or saved
 
     QTabWidget* m_Tabs = nullptr;
     QLineEdit* m_txtObdobi = nullptr;

@@ -309,6 +309,7 @@ void frmPredpisyArchivUser::setPredpisItem(std::shared_ptr<cPredpisyItem> value)
         ZobrazUhradu();
     }
     m_Loading = false;
+    m_Stav.Zapamatuj(this);
 }
 
 void frmPredpisyArchivUser::ObdobiDleVystaveni()
@@ -437,6 +438,7 @@ bool frmPredpisyArchivUser::Ulozit()
     if (!predpisy.SaveData(QString(), copy))
         return false;
     m_Item = copy;
+    m_Stav.Zapamatuj(this);
     m_Platby->setPredpis(m_Item);
     if (frmPredpisyArchiv* archiv = modPredpisy::Archiv(m_Main))
         archiv->RequeryData(m_Item->RowGUID());
@@ -460,6 +462,10 @@ void frmPredpisyArchivUser::showEvent(QShowEvent* event)
 
 void frmPredpisyArchivUser::closeEvent(QCloseEvent* event)
 {
+    if (!m_Stav.MuzeZavrit(this, windowTitle(), [this] { return Ulozit(); })) {
+        event->ignore();
+        return;
+    }
     m_Poloha.Zavri(this, m_Main);
     m_Platby->Release();
     QWidget::closeEvent(event);

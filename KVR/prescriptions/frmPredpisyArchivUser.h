@@ -1,10 +1,12 @@
 #pragma once
 // "Předpis": the card of a prescription made by hand (opening balance, receivable, penalty,
 // fine, other) and of any stored prescription but the monthly rent: the document, its house,
-// unit and tenant, the note, and the payments linked to it. OK checks and stores the one row.
+// unit and tenant, the note, and the payments linked to it. OK checks and stores the one row;
+// closed with changes not saved, it asks "Uložit změny?".
 #include "KVR/prescriptions/IPredpisKarta.h"
 #include "KVR/prescriptions/cPredpisKartaPoloha.h"
 #include "KVR/shell/MainFormChild.h"
+#include "KVR/windowparts/cStavKarty.h"
 
 #include <QWidget>
 #include <memory>
@@ -48,6 +50,8 @@ public:
     Q_INVOKABLE void OdstranitPlatbu(const QString& Key);
     Q_INVOKABLE void RefreshNajemnik();
     bool MainFormMenuAction(int Code) override;
+    bool HasUnsavedChanges() const override { return m_Stav.Zmeneno(this); }
+    void DiscardChanges() override { m_Stav.Zapamatuj(this); }
     // Checks and stores; false (said, the card as typed) when nothing was stored.
     bool Ulozit();
 
@@ -92,6 +96,7 @@ private:
     std::shared_ptr<cPredpisyItem> m_Item;
     bool m_OnActiveReload = false;
     bool m_Loading = false;
+    cStavKarty m_Stav;   // the values as the card was filled or saved
     cPredpisKartaPoloha m_Poloha;
 
     QTabWidget* m_Tabs = nullptr;

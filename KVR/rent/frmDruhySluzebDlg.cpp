@@ -100,7 +100,7 @@ frmDruhySluzebDlg::frmDruhySluzebDlg(QWidget* parent) : CodeBookDialog(parent)
     m_txtPoznamka->setTabChangesFocus(true);
     cFieldKeys::Install(m_txtPoznamka, cFieldKeys::Mode::Text);
     DruhySluzebDlgPlace(m_txtPoznamka, 120, 2760, kRight - 120, 975);
-    m_cmdOK = Button("cmdOK", QStringLiteral("OK"));
+    m_cmdOK = OKButton("cmdOK", QStringLiteral("OK"));
     DruhySluzebDlgPlace(m_cmdOK, kRight + 225, 120, 1215, 375);
     auto* cmdStorno = StornoButton("cmdStorno");
     DruhySluzebDlgPlace(cmdStorno, kRight + 225, 600, 1215, 375);

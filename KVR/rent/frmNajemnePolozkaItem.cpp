@@ -58,7 +58,7 @@ void PolozkaRefuse(const char* text, const QString& title)
 } // namespace
 
 frmNajemnePolozkaItem::frmNajemnePolozkaItem(cAgenda& Agenda, std::shared_ptr<cSipoKody> SIPOKody, QWidget* parent)
-    : QDialog(parent), m_Agenda(Agenda), m_oSIPOKody(std::move(SIPOKody))
+    : cStavDialog(parent), m_Agenda(Agenda), m_oSIPOKody(std::move(SIPOKody))
 {
     setObjectName(QStringLiteral("frmNajemnePolozkaItem"));
     setWindowTitle(QStringLiteral("Položka předpisu"));
@@ -125,6 +125,7 @@ frmNajemnePolozkaItem::frmNajemnePolozkaItem(cAgenda& Agenda, std::shared_ptr<cS
     PolozkaAt(m_chkJednotkove, kPolozkaField, 2760, 4575 - kPolozkaField, 255);
     m_chkJednotkove->hide();
     m_cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    setPotvrzeni(m_cmdOK);
     m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
     m_cmdOK->setAutoDefault(false);
     PolozkaAt(m_cmdOK, 4800, 120, 1215, 375);
@@ -157,7 +158,7 @@ frmNajemnePolozkaItem::frmNajemnePolozkaItem(cAgenda& Agenda, std::shared_ptr<cS
     connect(m_chkVybaveniBytu, &QCheckBox::clicked, this, &frmNajemnePolozkaItem::VybaveniBytuChange);
     connect(m_cboUrceni, &QComboBox::currentIndexChanged, this, &frmNajemnePolozkaItem::UrceniChanged);
     connect(m_cmdOK, &QPushButton::clicked, this, &frmNajemnePolozkaItem::cmdOK_Click);
-    connect(m_cmdStorno, &QPushButton::clicked, this, [this] { Hide(2); });
+    connect(m_cmdStorno, &QPushButton::clicked, this, &frmNajemnePolozkaItem::reject);
 
     // At the saved place, else centred on the screen at the design size.
     setFixedSize(twips::toPixels(6240), twips::toPixels(3135));
@@ -519,14 +520,15 @@ void frmNajemnePolozkaItem::Hide(int Style)
 
 void frmNajemnePolozkaItem::reject()
 {
-    Hide(2);
+    if (MuzeOdmitnout())
+        Hide(2);
 }
 
 void frmNajemnePolozkaItem::closeEvent(QCloseEvent* event)
 {
     // The frame only hides the dialog; the opener still reads it.
     event->ignore();
-    Hide(2);
+    reject();
 }
 
 void frmNajemnePolozkaItem::SavePosition()

@@ -7,9 +7,9 @@
 // The account and exemption rows follow the data file's links: Zelor (its chart and exemption
 // codes), Pohoda (its chart and VAT classifications of income), DOUBLE (the chart handed in),
 // or none (both rows hidden, the item's values kept). DOUBLE on governs alone.
+#include "KVR/windowparts/cStavDialog.h"
 #include "KVRZaklad/core/entity/EntityConnections.h"
 
-#include <QDialog>
 #include <functional>
 #include <memory>
 
@@ -27,7 +27,7 @@ class cSipoKody;
 class cUctovePickery;
 class ucTextBox;
 
-class frmNajemnePolozkaItem : public QDialog {
+class frmNajemnePolozkaItem : public cStavDialog {
     Q_OBJECT
 public:
     enum class Rezim { Zadny, Zelor, Pohoda, Double };

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 frmVyuctovaniZaverkaInfo::frmVyuctovaniZaverkaInfo(QWidget* parent)
-    : QDialog(parent)
+    : cStavDialog(parent)
 {
     setObjectName(QStringLiteral("frmVyuctovaniZaverkaInfo"));
     setWindowTitle(QStringLiteral("Závěrka vyúčtování"));
@@ -35,6 +35,7 @@ frmVyuctovaniZaverkaInfo::frmVyuctovaniZaverkaInfo(QWidget* parent)
     layout->addWidget(frame);
     auto* buttons = new QDialogButtonBox(this);
     auto* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    setPotvrzeni(ok);
     ok->setObjectName(QStringLiteral("cmdOK"));
     auto* storno = buttons->addButton(QStringLiteral("Storno"), QDialogButtonBox::RejectRole);
     storno->setObjectName(QStringLiteral("cmdStorno"));
@@ -71,6 +72,8 @@ void frmVyuctovaniZaverkaInfo::cmdOK_Click()
 
 void frmVyuctovaniZaverkaInfo::reject()
 {
+    if (!MuzeOdmitnout())
+        return;
     m_CloseStyle = 2;
     QDialog::reject();
 }

@@ -1,13 +1,13 @@
 #pragma once
 // "Závěrka vyúčtování" (the additional information): the processing date, who processed the
 // closing and a note, written into the closing object on OK.
-#include <QDialog>
+#include "KVR/windowparts/cStavDialog.h"
 
 class QLineEdit;
 class ucDateBox;
 class cVyuctovaniZaverkaItem;
 
-class frmVyuctovaniZaverkaInfo : public QDialog {
+class frmVyuctovaniZaverkaInfo : public cStavDialog {
     Q_OBJECT
 public:
     explicit frmVyuctovaniZaverkaInfo(QWidget* parent = nullptr);

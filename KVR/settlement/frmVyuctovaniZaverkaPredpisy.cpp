@@ -157,6 +157,8 @@ void frmVyuctovaniZaverkaPredpisy::cmdCreate_Click()
     }
     m_CloseStyle = 1;
     done(QDialog::Accepted);
+    prompt::msgBox(QStringLiteral("Počet vytvořených předpisů: %1.").arg(pocet), prompt::Buttons::Ok, prompt::Icon::Information,
+                   kPredpisyTitulek);
 }
 
 void frmVyuctovaniZaverkaPredpisy::reject()

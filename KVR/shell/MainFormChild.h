@@ -24,4 +24,6 @@ public:
     virtual bool DefaultSize() { return false; }
     // A card that holds values the clerk changed and did not save.
     virtual bool HasUnsavedChanges() const { return false; }
+    // The clerk chose to drop those changes: the card closes without asking again.
+    virtual void DiscardChanges() { }
 };

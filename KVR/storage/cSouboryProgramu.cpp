@@ -1,8 +1,11 @@
 #include "KVR/storage/cSouboryProgramu.h"
 
 #include "KVR/helpers/modAPI.h"
+#include "platform/core/home/ProgramFolder.h"
+#include "platform/core/home/ShippedFiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -31,6 +34,23 @@ bool sameFile(const QString& path, const QString& other)
         return false;
     const QString canonical = QFileInfo(path).canonicalFilePath();
     return !canonical.isEmpty() && canonical == QFileInfo(other).canonicalFilePath();
+}
+
+// The two files hold the same bytes.
+bool sameContent(const QString& path, const QString& other)
+{
+    const QFileInfo a(path), b(other);
+    if (other.isEmpty() || !a.isFile() || !b.isFile() || a.size() != b.size())
+        return false;
+    QFile first(path), second(other);
+    if (!first.open(QIODevice::ReadOnly) || !second.open(QIODevice::ReadOnly))
+        return false;
+    constexpr qint64 kBlock = 1 << 16;
+    while (!first.atEnd()) {
+        if (first.read(kBlock) != second.read(kBlock))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -66,4 +86,16 @@ QString cSouboryProgramu::Odmitnuti(const QString& path)
     const QString popis = Popis(path);
     return popis.isEmpty() ? QString()
                            : QStringLiteral("Soubor \"%1\" je %2, ne soubor dat správy.").arg(QDir::toNativeSeparators(path), popis);
+}
+
+QString cSouboryProgramu::OdmitnutiKopieVzoru(const QString& path)
+{
+    const QString vzory[] = {home::shippedFile(QStringLiteral("vzor.mdb")), home::programFile(QStringLiteral("vzor.mdb")),
+                             modAPI::GetRegSetting(modAPI::ConfigKey, QStringLiteral("VzorovaData"), QString()).toString()};
+    for (const QString& vzor : vzory)
+        if (sameContent(path, vzor))
+            return QStringLiteral("Soubor \"%1\" je kopií vzorové databáze programu Kaveron, ze které se vytvářejí nové "
+                                  "soubory dat, ne soubor dat správy.")
+                .arg(QDir::toNativeSeparators(path));
+    return QString();
 }

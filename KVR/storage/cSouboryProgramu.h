@@ -15,4 +15,7 @@ public:
     // The sentence that refuses such a file as an agenda ("Soubor "…/vzor.mdb" je vzorová databáze
     // …, ne soubor dat správy."); empty for any other file.
     static QString Odmitnuti(const QString& path);
+    // The sentence that refuses a file holding, byte for byte, what the template holds, under
+    // whatever name; empty for any other file.
+    static QString OdmitnutiKopieVzoru(const QString& path);
 };

@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 cOkStornoDialog::cOkStornoDialog(const QString& Name, const QString& Caption, bool DefaultOK, QWidget* parent)
-    : QDialog(parent), cmdOK(new QPushButton(QStringLiteral("OK"), this)),
+    : cStavDialog(parent), cmdOK(new QPushButton(QStringLiteral("OK"), this)),
       cmdStorno(new QPushButton(QStringLiteral("Storno"), this))
 {
     setObjectName(Name);
@@ -19,10 +19,12 @@ cOkStornoDialog::cOkStornoDialog(const QString& Name, const QString& Caption, bo
     cmdStorno->setProperty("CausesValidation", false);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdStorno, &QPushButton::clicked, this, &QDialog::reject);
+    setPotvrzeni(cmdOK);
 }
 
 void cOkStornoDialog::OpenForReading()
 {
     m_ForReading = true;
+    setJenProCteni();
     cReadOnlyCard::KeepButtons(this, {cmdStorno});
 }

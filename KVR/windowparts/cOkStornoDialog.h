@@ -1,11 +1,12 @@
 #pragma once
 // A small modal dialog read back by its opener: "OK" gives CloseStyle 1; "Storno", Escape and
-// the close box give 2, as does a dialog never confirmed.
-#include <QDialog>
+// the close box give 2, as does a dialog never confirmed. With values typed since it was shown,
+// those three ask "Uložit změny?" first: Ano confirms as "OK" does.
+#include "KVR/windowparts/cStavDialog.h"
 
 class QPushButton;
 
-class cOkStornoDialog : public QDialog {
+class cOkStornoDialog : public cStavDialog {
     Q_OBJECT
 public:
     int CloseStyle() const { return result() == QDialog::Accepted ? 1 : 2; }

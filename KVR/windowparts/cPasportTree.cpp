@@ -547,6 +547,28 @@ void cPasportTree::OnItemChanged(QTreeWidgetItem* node)
         return;
     node->setData(0, CheckedRole, ticked);
     NodeCheck(node, ticked);
+    if (m_CastecneOznaceni)
+        OznacNadrazene(node);
+}
+
+void cPasportTree::OznacNadrazene(QTreeWidgetItem* node)
+{
+    const QScopedValueRollback<bool> ticking(m_Ticking, true);
+    for (QTreeWidgetItem* up = node->parent(); up; up = up->parent()) {
+        int oznaceno = 0;
+        bool cast = false;
+        for (int i = 0; i < up->childCount(); ++i) {
+            const Qt::CheckState stav = up->child(i)->checkState(0);
+            oznaceno += stav == Qt::Checked ? 1 : 0;
+            cast = cast || stav == Qt::PartiallyChecked;
+        }
+        const Qt::CheckState stav = oznaceno == up->childCount() ? Qt::Checked
+                                    : oznaceno > 0 || cast       ? Qt::PartiallyChecked
+                                                                 : Qt::Unchecked;
+        // Only a node ticked whole counts as ticked: a click on a partly ticked one ticks it all.
+        up->setData(0, CheckedRole, stav == Qt::Checked);
+        up->setCheckState(0, stav);
+    }
 }
 
 void cPasportTree::NodeCheck(QTreeWidgetItem* node, bool ticked)

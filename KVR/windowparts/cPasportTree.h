@@ -54,6 +54,10 @@ public:
     void setLevelRestriction(int value) { m_LevelRestriction = value; }
     bool DisableAutoCheck() const { return m_DisableAutoCheck; }
     void setDisableAutoCheck(bool value) { m_DisableAutoCheck = value; }
+    // True shows a node whose children are ticked only in part as partly ticked; a click on it
+    // ticks them all.
+    bool CastecneOznaceni() const { return m_CastecneOznaceni; }
+    void setCastecneOznaceni(bool value) { m_CastecneOznaceni = value; }
     bool PasShowNajemce() const;
     void setPasShowNajemce(bool value);
     std::shared_ptr<cNajemnici> Najemnici() const { return m_Najemnici; }
@@ -123,6 +127,8 @@ private:
     void OnItemChanged(QTreeWidgetItem* node);
     void NodeCheck(QTreeWidgetItem* node, bool ticked);
     void SetChecked(QTreeWidgetItem* node, bool ticked);
+    // The ancestors of node ticked as their children are: all, in part or none.
+    void OznacNadrazene(QTreeWidgetItem* node);
     void SelectChildren(QTreeWidgetItem* node);
     void UnCheckChild(QTreeWidgetItem* node);
     void OnNodeClick(QTreeWidgetItem* node);
@@ -142,6 +148,7 @@ private:
     std::shared_ptr<cPasporty> m_Pasporty;
     int m_LevelRestriction = 5;
     bool m_DisableAutoCheck = false;
+    bool m_CastecneOznaceni = false;
     std::shared_ptr<cNajemnici> m_Najemnici;
     QDate m_NajemOd;   // invalid: today
     QDate m_NajemDo;

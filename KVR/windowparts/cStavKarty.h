@@ -1,9 +1,12 @@
 #pragma once
 // What a card showed when it was loaded or saved: the values of its input controls, so that
-// the main window can tell, before the program ends, which cards hold changes not saved.
+// the main window can tell, before the program ends, which cards hold changes not saved, and a
+// card closed by Storno, Escape or its close box can ask whether to save them.
+#include <QHash>
 #include <QPointer>
-#include <QStringList>
+#include <QString>
 #include <QWidget>
+#include <functional>
 
 class cStavKarty {
 public:
@@ -11,10 +14,17 @@ public:
     void Zapamatuj(const QWidget* Karta);
     // True when a control inside Karta holds another value than remembered.
     bool Zmeneno(const QWidget* Karta) const;
+    // True when Karta may close: nothing changed, or "Uložit změny?" answered Ne, or Ano and
+    // Uloz stored the card. Storno, or a save that failed, keeps it open with what was typed.
+    // A close that Uloz itself makes is let through without a second question.
+    bool MuzeZavrit(const QWidget* Karta, const QString& Titulek, const std::function<bool()>& Uloz);
 
 private:
-    static QStringList Hodnoty(const QWidget* Karta);
+    // Each input control's value, by the control: a card that moves its controls about (a tab
+    // page filled later) still compares each with itself.
+    static QHash<const QWidget*, QString> Hodnoty(const QWidget* Karta);
 
-    QStringList m_Hodnoty;
+    QHash<const QWidget*, QString> m_Hodnoty;
     bool m_Zapamatovano = false;
+    bool m_Ptam = false;
 };

@@ -23,11 +23,6 @@ StoredProperty Stored(const char* key, Kind kind, QVariant defaultValue, QVarian
     return {QString::fromLatin1(key), kind, std::move(defaultValue), std::move(missing)};
 }
 
-bool IsNumberCharacter(qint16 c)
-{
-    return (c >= '0' && c <= '9') || c == '\b' || c == '.' || c == ',' || c == '-';
-}
-
 } // namespace
 
 ucTextBox::ucTextBox(QWidget* parent) : ucEditControl(new QLineEdit, parent)
@@ -223,14 +218,6 @@ void ucTextBox::RefuseLeave()
 {
     prompt::msgBox(QStringLiteral("Musí být zadána platná číselná hodnota !"), prompt::Buttons::Ok,
                    prompt::Icon::Exclamation, QStringLiteral("Číslo"));
-}
-
-void ucTextBox::OnKeyPress(qint16& keyAscii)
-{
-    // Control keys (Ctrl+C, Ctrl+V …) pass, so the clipboard works; the check on leaving
-    // catches a pasted text that is no number.
-    if (m_NumericOnly && keyAscii >= 32 && !IsNumberCharacter(keyAscii))
-        keyAscii = 0;
 }
 
 bool ucTextBox::OnContextMenu()

@@ -1,6 +1,7 @@
 #pragma once
 // The single-line text field of the program's windows: a plain edit field with Enter moving on,
-// an optional numeric mode (key filter, check on leaving, typed read-out) and AfterUpdate.
+// an optional numeric mode (a check on leaving that refuses what is no number, said; typed
+// read-out) and AfterUpdate.
 #include "KVRControls/controls/ucEditControl.h"
 
 #include <QPointer>
@@ -78,7 +79,6 @@ protected:
     bool CheckOnLeave() override;
     void RefuseLeave() override;
     bool ReportsUnchecked() const override { return true; }
-    void OnKeyPress(qint16& keyAscii) override;
     bool OnContextMenu() override;
     int MinimumHeightTwips() const override;
 

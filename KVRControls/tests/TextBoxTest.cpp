@@ -36,18 +36,30 @@ TEST(ucTextBox, EnterMovesToTheNextControlAndNeverReachesKeyPress)
     EXPECT_EQ(form.focused(), form.next);
 }
 
-TEST(ucTextBox, NumericFilterTakesOnlyTheCharactersOfANumber)
+// A letter typed into a number is neither dropped nor taken: it stays in sight and leaving
+// refuses the value, said, so "14a158" never becomes 14158 without a word.
+TEST(ucTextBox, ALetterTypedIntoANumberStaysAndLeavingRefusesTheValue)
 {
     TextBoxForm form;
     form.control->setNumericOnly(true);
     QList<int> seen;
     QObject::connect(form.control, &ucTextBox::KeyPress, [&seen](qint16& k) { seen.append(k); });
     form.enter();
-    form.type(QStringLiteral("1a2,x5-."));
-    EXPECT_EQ(form.control->Text(), QStringLiteral("12,5-."));
-    EXPECT_EQ(seen, (QList<int>{'1', 0, '2', ',', 0, '5', '-', '.'}));
-    form.key(Qt::Key_Backspace);
-    EXPECT_EQ(form.control->Text(), QStringLiteral("12,5-"));
+    form.type(QStringLiteral("14a158"));
+    EXPECT_EQ(form.control->Text(), QStringLiteral("14a158"));
+    EXPECT_EQ(seen, (QList<int>{'1', '4', 'a', '1', '5', '8'}));
+    kvrtest::prompt().clear();
+    form.leaveTo(form.next);
+    EXPECT_TRUE(form.inControl());
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{NumberMessage});
+    EXPECT_EQ(form.afterUpdates, 0);
+    form.key(Qt::Key_End);
+    for (int i = 0; i < 4; ++i)
+        form.key(Qt::Key_Backspace);
+    form.type(QStringLiteral("158"));
+    form.leaveTo(form.next);
+    EXPECT_EQ(form.focused(), form.next);
+    EXPECT_EQ(form.control->NumericValue(3).toInt(), 14158);
 }
 
 TEST(ucTextBox, CzechLettersAndKeysWithoutACodeReachTheField)

@@ -18,20 +18,6 @@
 
 namespace {
 
-// The first day of the period "YYYYMM"; the day itself when the period is none or later.
-QDate ZacatekObdobi(const QString& Obdobi, const QDate& Den)
-{
-    bool rok = false, mesic = false;
-    const QDate zacatek(Obdobi.left(4).toInt(&rok), Obdobi.mid(4, 2).toInt(&mesic), 1);
-    return Obdobi.size() == 6 && rok && mesic && zacatek.isValid() && zacatek < Den ? zacatek : Den;
-}
-
-// A meter taken out before the reading day: its last reading is its final state.
-bool Odmontovano(const QVariant& Demontaz, const QDate& Den)
-{
-    return !vb::isNull(Demontaz) && vb::IsDate(Demontaz) && vb::CDate(Demontaz).date() < Den;
-}
-
 } // namespace
 
 bool cMeridlaProtokoly::LoadData(int Pasport_objekt, const QString& ObdobiOd, const QString& ObdobiDo,
@@ -153,8 +139,8 @@ void cMeridlaProtokoly::VytvorProtokoly(int PasportDomu, int TypProtokolu, const
     TypedPtr protocol;
     modMain::Trap(QStringLiteral("cMeridlaProtokoly.VytvorProtokoly"), [&] {
         const QString datum = modMain::Utils().SQLDate(DatumOdectu, true);
-        // A meter removed within the period is read no more but still counts for it.
-        const QDate zacatek = ZacatekObdobi(ObdobiOd, DatumOdectu);
+        // A meter removed before the protocol's day has nothing to read: its final reading
+        // was taken at the removal. One removed on the day is read that day.
         const QString select = PovolPrazdne
             ? QStringLiteral("SELECT sqlPasporFullPath.DumID, Meridla.ID, sqlPasporFullPath.ID AS Pasport, Meridla.Montaz, "
                              "Meridla.Demontaz, Meridla.Urceni FROM sqlPasporFullPath LEFT JOIN Meridla ON sqlPasporFullPath.ID = Meridla.Pasport")
@@ -163,7 +149,7 @@ void cMeridlaProtokoly::VytvorProtokoly(int PasportDomu, int TypProtokolu, const
         QString where = QStringLiteral(" Where (((sqlPasporFullPath.DumID) = %1) And ((Meridla.Montaz) <= %2)"
                                        " And ((Meridla.Demontaz) Is Null Or (Meridla.Demontaz) >= %3))")
                             .arg(PasportDomu)
-                            .arg(datum, modMain::Utils().SQLDate(zacatek, true));
+                            .arg(datum, datum);
         if (PovolPrazdne)
             where += QStringLiteral(" OR (((sqlPasporFullPath.DumID)=%1) AND ((Meridla.ID) Is Null))").arg(PasportDomu);
         const QString sql = select + where
@@ -187,11 +173,8 @@ void cMeridlaProtokoly::VytvorProtokoly(int PasportDomu, int TypProtokolu, const
                 reading->setOdecetObdobi(ObdobiDo);
                 reading->setObdobiOd(ObdobiOd);
                 reading->setObdobiDo(ObdobiDo);
-                const float predchozi = latest.value(vb::CLng(meter), 0.0f);
-                reading->setPredchozi(predchozi);
-                reading->setHodnota(Odmontovano(EntityRows::ColumnValue(rs, QStringLiteral("Demontaz")), DatumOdectu)
-                                        ? predchozi
-                                        : 0.0f);
+                reading->setPredchozi(latest.value(vb::CLng(meter), 0.0f));
+                reading->setHodnota(0.0f);
                 protocol->Hodnoty()->Add(reading, reading->Key());
             }
             EntityRows::MoveNext(rs);

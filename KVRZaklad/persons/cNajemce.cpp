@@ -1,5 +1,8 @@
 #include "KVRZaklad/persons/cNajemce.h"
 
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbVariant.h"
+
 namespace {
 
 const QString kNeobsazeno = QStringLiteral("objekt není obsazen");
@@ -9,6 +12,20 @@ const QString kNeobsazeno = QStringLiteral("objekt není obsazen");
 QString cNajemce::ActiveNajemceItem() const
 {
     const TypedPtr najemce = ActiveNajemce();
+    return najemce ? najemce->Nazev() : kNeobsazeno;
+}
+
+cNajemce::TypedPtr cNajemce::JmenovanyKeDni(const QDate& Datum)
+{
+    const TypedPtr najemce = ActiveNajemce();
+    if (najemce && vb::IsDate(najemce->PlatiOd()) && vb::CDate(najemce->PlatiOd()).date() > Datum)
+        return GetValid(Datum);
+    return najemce;
+}
+
+QString cNajemce::JmenovanyKeDniItem(const QDate& Datum)
+{
+    const TypedPtr najemce = JmenovanyKeDni(Datum);
     return najemce ? najemce->Nazev() : kNeobsazeno;
 }
 

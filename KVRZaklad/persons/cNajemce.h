@@ -11,6 +11,11 @@ public:
     TypedPtr ActiveNajemce() const { return ActiveItem(); }
     // The latest tenant's name; "objekt není obsazen" without tenants.
     QString ActiveNajemceItem() const;
+    // The tenant a unit is named by on the day: the latest, unless his tenancy begins only after
+    // the day; then the one renting it on the day (null: nobody).
+    TypedPtr JmenovanyKeDni(const QDate& Datum);
+    // That tenant's name; "objekt není obsazen" for nobody.
+    QString JmenovanyKeDniItem(const QDate& Datum);
     // The latest tenant's name with the validity, as " (1.1.2024 - 30.6.2024)".
     QString ActiveNajemceForPasport() const;
 };

@@ -72,3 +72,14 @@ QString cRodneCislo::ChybaPSC(const QString& PSC)
         cislice = cislice && c >= u'0' && c <= u'9';
     return cislice ? QString() : QStringLiteral("PSČ musí mít pět číslic (např. 110 00)!");
 }
+
+QString cRodneCislo::ChybaSIPO(const QString& SIPO)
+{
+    const QString digits = SIPO.trimmed();
+    if (digits.isEmpty())
+        return QString();
+    bool cislice = digits.size() == 10;
+    for (const QChar c : digits)
+        cislice = cislice && c >= u'0' && c <= u'9';
+    return cislice ? QString() : QStringLiteral("Spojové číslo SIPO musí mít deset číslic (např. 1234567890)!");
+}

@@ -14,6 +14,8 @@ public:
     static QDate DatumNarozeni(const QString& RodneCislo);
     // "" for an empty or five-digit postcode ("11000" or "110 00"), else the Czech sentence.
     static QString ChybaPSC(const QString& PSC);
+    // "" for an empty or ten-digit SIPO connection number, else the Czech sentence.
+    static QString ChybaSIPO(const QString& SIPO);
 
     static inline const QString Neznamo = QStringLiteral("00000000");
 };

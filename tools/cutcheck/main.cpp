@@ -5,7 +5,7 @@
 // default), then the dialogs with amounts with their rows (a payment of seven figures among
 // them), and lists for each window how many texts are cut and whether it lies outside the
 // screen or the work area; --list names every cut text, --all names the clean windows too,
-// --shots FOLDER saves a picture of each window there (run under Xvfb to see the desktop's frames),
+// --shots FOLDER saves a picture of each window there as the screen shows it (run under Xvfb to see the desktop's frames),
 // --dialogs opens only the dialogs with amounts, --payment types another payment into them,
 // --prescribe adds a receivable of the amount to the payer they show first. Exit 1 when
 // anything is found.
@@ -35,6 +35,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPixmap>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSet>
 #include <QTemporaryDir>
@@ -437,6 +439,17 @@ private:
         return false;
     }
 
+    // The window as the screen shows it, with its frame and whatever it left unpainted, not as
+    // it would paint itself afresh.
+    static QPixmap shotOf(const QWidget& window)
+    {
+        const QRect frame = window.isWindow() ? window.frameGeometry() : QRect(window.mapToGlobal(QPoint(0, 0)), window.size());
+        QScreen* screen = window.screen();
+        return screen ? screen->grabWindow(0, frame.x() - screen->geometry().x(), frame.y() - screen->geometry().y(),
+                                           frame.width(), frame.height())
+                      : const_cast<QWidget&>(window).grab();
+    }
+
     // One line per window (`again`: only when something is found); with --list every cut text
     // under it, and the faults of its lists found besides (`more`).
     void report(const QString& name, const QWidget& window, bool again = false, const QStringList& more = {})
@@ -447,8 +460,8 @@ private:
             return;
         ++m_Views;
         if (!m_Shots.isEmpty())
-            const_cast<QWidget&>(window).grab().save(QStringLiteral("%1/%2-%3.png").arg(m_Shots).arg(m_Views, 3, 10, QLatin1Char('0'))
-                                                         .arg(QString(name).replace(QStringLiteral(" > "), QStringLiteral(" - "))));
+            shotOf(window).save(QStringLiteral("%1/%2-%3.png").arg(m_Shots).arg(m_Views, 3, 10, QLatin1Char('0'))
+                                    .arg(QString(name).replace(QStringLiteral(" > "), QStringLiteral(" - "))));
         if (cuts.isEmpty() && !outside && more.isEmpty()) {
             if (m_All)
                 std::printf("%-28s    -       (%s: %s)\n", qPrintable(name), qPrintable(m_Origin), qPrintable(window.windowTitle()));

@@ -44,6 +44,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 
 namespace persontest {
 
@@ -354,6 +355,109 @@ TEST_F(AddressBooks, FailedSaveKeepsTheCardAndWhatWasTyped)
     Type(card, "txtNazev", QStringLiteral("SVJ Lipová 12"));
     EXPECT_TRUE(card->cmdOK_Click());
     EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM Adresar")).toInt(), before + 1);
+}
+
+// Storno, Escape and the close box of a code-book card holding typing ask "Uložit změny?":
+// Storno keeps the card with the typing, Ne drops it, Ano stores it; untouched, nothing is asked.
+TEST_F(AddressBooks, ClosingACardWithTypingAsksWhetherToSave)
+{
+    const QString otazka = QStringLiteral("Uložit změny?");
+    const QString psano = QStringLiteral(" znovu");
+    const struct {
+        const char* menu;
+        const char* table;
+        const char* column;   // the name the card's txtNazev shows
+        bool inSystem;
+    } books[] = {{"mnuEvidenceAdresar", "Adresar", "Nazev", false},
+                 {"mnuEvidenceObceCRRegistr", "ObceCR", "NazevObce", true},
+                 {"mnuEvidenceKatUr", "KatUrady", "Nazev", true}};
+    const struct {
+        const char* how;
+        std::function<void(CodeBookCard*)> close;
+    } closings[] = {
+        {"Storno", [](CodeBookCard* c) { c->cmdStorno()->click(); }},
+        {"Escape", [](CodeBookCard* c) { QTest::keyClick(Box(c, "txtNazev"), Qt::Key_Escape); }},
+        {"the close box", [](CodeBookCard* c) { c->parentWidget()->close(); }},
+    };
+    for (const auto& book : books) {
+        SCOPED_TRACE(book.menu);
+        CodeBookList* list = Open(book.menu);
+        ASSERT_TRUE(list);
+        const QVariant id = Current(list, "ID");
+        const QString sql =
+            QStringLiteral("SELECT %1 FROM %2 WHERE ID=?").arg(QLatin1String(book.column), QLatin1String(book.table));
+        const auto stored = [&] { return (book.inSystem ? SystemScalar(sql, {id}) : scalar(sql, {id})).toString(); };
+        const QString nazev = stored();
+        ASSERT_FALSE(nazev.isEmpty());
+        const auto typed = [&]() -> CodeBookCard* {
+            CodeBookCard* card = list->OpenCurrentCard();
+            if (card) {
+                QTest::keyClick(Box(card, "txtNazev"), Qt::Key_End);
+                QTest::keyClicks(Box(card, "txtNazev"), psano);
+            }
+            return card;
+        };
+        for (const auto& c : closings) {
+            SCOPED_TRACE(c.how);
+            CodeBookCard* card = typed();
+            ASSERT_TRUE(card);
+            const QString key = card->MultiFormID();
+            kvrtest::prompt().clear();
+            kvrtest::prompt().answer(prompt::Answer::Cancel);
+            c.close(card);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(kvrtest::prompt().texts(), QStringList{otazka});
+            ASSERT_TRUE(window->MultiForms().Contains(key)) << "Storno keeps the card";
+            EXPECT_EQ(Box(card, "txtNazev")->text(), nazev + psano);
+            kvrtest::prompt().answer(prompt::Answer::No);
+            c.close(card);
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(window->MultiForms().Contains(key));
+        }
+        EXPECT_EQ(stored(), nazev) << "Ne stores nothing";
+
+        CodeBookCard* card = typed();
+        ASSERT_TRUE(card);
+        kvrtest::prompt().clear();
+        kvrtest::prompt().answer(prompt::Answer::Yes);
+        card->cmdStorno()->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(kvrtest::prompt().texts(), QStringList{otazka});
+        EXPECT_FALSE(window->MultiForms().Contains(card->MultiFormID()));
+        EXPECT_EQ(stored(), nazev + psano) << "Ano stores the typing";
+
+        card = list->OpenCurrentCard();
+        ASSERT_TRUE(card);
+        kvrtest::prompt().clear();
+        card->cmdStorno()->click();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(kvrtest::prompt().texts().isEmpty()) << "nothing typed, nothing asked";
+        EXPECT_FALSE(window->MultiForms().Contains(card->MultiFormID()));
+    }
+}
+
+// Ano whose store fails says why and keeps the card with what was typed.
+TEST_F(AddressBooks, AnoWhoseStoreFailsKeepsTheCardWithTheTyping)
+{
+    CodeBookList* list = Open("mnuEvidenceAdresar");
+    ASSERT_TRUE(list);
+    const int before = scalar(QStringLiteral("SELECT Count(*) FROM Adresar")).toInt();
+    CodeBookCard* card = list->OpenNewCard();
+    ASSERT_TRUE(card);
+    // The box takes 50 characters, the agenda's column 40.
+    const QString longName = QStringLiteral("Sdružení vlastníků bytových jednotek Lipová 12");
+    Type(card, "txtNazev", longName);
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    card->cmdStorno()->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(kvrtest::prompt().texts().size(), 2);
+    EXPECT_EQ(kvrtest::prompt().texts().first(), QStringLiteral("Uložit změny?"));
+    EXPECT_TRUE(kvrtest::prompt().texts().last().endsWith(QStringLiteral("Zadané údaje zůstávají v kartě.")))
+        << kvrtest::prompt().texts().last().toStdString();
+    EXPECT_EQ(ActiveCard<frmAdresyDlg>(), card);
+    EXPECT_EQ(Box(card, "txtNazev")->text(), longName);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM Adresar")).toInt(), before);
 }
 
 TEST_F(AddressBooks, LandOfficeCardChecksAndStores)

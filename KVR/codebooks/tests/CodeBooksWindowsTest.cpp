@@ -337,13 +337,15 @@ TEST_F(CodeBooks, OrderNumbersOfNewElements)
             d->cmdOK()->click();
             if (d->isVisible()) {
                 EXPECT_EQ(d->txtPoradi()->Text(), c.typed);   // the typed text stays
+                kvrtest::prompt().answer(prompt::Answer::No);   // Ne to saving what was typed
                 d->reject();
             }
         });
         w->NovyZaznam();
         EXPECT_EQ(proposed, before.isEmpty() ? 1 : before.last() + 1);
         if (!c.stored) {
-            EXPECT_EQ(kvrtest::prompt().texts(), QStringList{QStringLiteral("Pořadí musí být celé číslo od -32768 do 32767 !")});
+            EXPECT_EQ(kvrtest::prompt().texts(), (QStringList{QStringLiteral("Pořadí musí být celé číslo od -32768 do 32767 !"),
+                                                              QStringLiteral("Uložit změny?")}));
             EXPECT_EQ(Count(QStringLiteral("KonstrukceTypy")), rows);
             continue;
         }

@@ -164,6 +164,7 @@ TEST_F(SipoCodes, ACodeThatCannotBeStoredKeepsItsDialog)
         d->txtNazev()->setText(QStringLiteral("Jiné"));
         d->cmdOK()->click();
         stayed = d->isVisible() && d->txtNazev()->text() == QStringLiteral("Jiné");
+        kvrtest::prompt().answer(prompt::Answer::No);   // Ne to saving what was typed
         d->cmdStorno()->click();
     });
     w->cmdEdit()->click();
@@ -178,6 +179,7 @@ TEST_F(SipoCodes, ACodeThatCannotBeStoredKeepsItsDialog)
         d->txtKod()->setText(QStringLiteral("113"));
         d->cmdOK()->click();
         stayed = d->isVisible();
+        kvrtest::prompt().answer(prompt::Answer::No);   // Ne to saving what was typed
         d->cmdStorno()->click();
     });
     w->cmdAdd()->click();

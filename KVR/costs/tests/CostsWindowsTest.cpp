@@ -45,6 +45,7 @@
 #include <QTest>
 #include <QTableView>
 #include <QTreeWidget>
+#include <functional>
 
 namespace {
 
@@ -255,6 +256,73 @@ TEST_F(CostsWindows, NewInvoiceWithTwoItemsIsSavedReopenedAndDeleted)
     EXPECT_EQ(invoices(), pred);
     EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM NakladyPolozky WHERE Naklady=%1").arg(id)).toInt(), 0);
     EXPECT_EQ(list->lblStatus()->text(), QStringLiteral("Záznam: 1 / %1").arg(pred));
+}
+
+// Storno and the close box of an invoice holding typing ask "Uložit změny?": Storno keeps the
+// invoice with the typing, Ne drops it, Ano stores it; untouched, nothing is asked.
+TEST_F(CostsWindows, ClosingAnInvoiceWithTypingAsksWhetherToSave)
+{
+    frmNaklady* list = openList();
+    ASSERT_TRUE(list);
+    const int id = list->CurrentValue(QStringLiteral("ID")).toInt();
+    ASSERT_GT(id, 0);
+    const QString key = QStringLiteral("Naklady%1").arg(id);
+    const auto popis = [&] { return scalar(QStringLiteral("SELECT Popis FROM Naklady WHERE ID=%1").arg(id)).toString(); };
+    const QString before = popis();
+    const QString psano = QStringLiteral(" znovu");
+    const auto typed = [&]() -> frmNakladyDlg* {
+        list->HotKeyF3();
+        frmNakladyDlg* dlg = editor(key);
+        if (dlg) {
+            QLineEdit* box = dlg->txtPopis()->findChild<QLineEdit*>();
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_End);
+            QTest::keyClicks(box, psano);
+        }
+        return dlg;
+    };
+    const struct {
+        const char* how;
+        std::function<void(frmNakladyDlg*)> close;
+    } closings[] = {
+        {"Storno", [](frmNakladyDlg* d) { d->cmdStorno()->click(); }},
+        {"the close box", [](frmNakladyDlg* d) { d->parentWidget()->close(); }},
+    };
+    for (const auto& c : closings) {
+        SCOPED_TRACE(c.how);
+        frmNakladyDlg* dlg = typed();
+        ASSERT_TRUE(dlg);
+        kvrtest::prompt().clear();
+        kvrtest::prompt().answer(prompt::Answer::Cancel);
+        c.close(dlg);
+        settle();
+        EXPECT_EQ(shown(), QStringList{QStringLiteral("Uložit změny?")});
+        ASSERT_EQ(editor(key), dlg) << "Storno keeps the invoice";
+        EXPECT_EQ(dlg->txtPopis()->Text(), before + psano);
+        kvrtest::prompt().answer(prompt::Answer::No);
+        c.close(dlg);
+        settle();
+        EXPECT_FALSE(window->MultiForms().Contains(key));
+    }
+    EXPECT_EQ(popis(), before) << "Ne stores nothing";
+
+    frmNakladyDlg* dlg = typed();
+    ASSERT_TRUE(dlg);
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    dlg->cmdStorno()->click();
+    settle();
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("Uložit změny?")});
+    EXPECT_FALSE(window->MultiForms().Contains(key));
+    EXPECT_EQ(popis(), before + psano) << "Ano stores the typing";
+
+    list->HotKeyF3();
+    ASSERT_TRUE(editor(key));
+    kvrtest::prompt().clear();
+    editor(key)->cmdStorno()->click();
+    settle();
+    EXPECT_TRUE(shown().isEmpty()) << "nothing typed, nothing asked";
+    EXPECT_FALSE(window->MultiForms().Contains(key));
 }
 
 // On a file that can only be read an invoice is shown, never stored: a new one and a removal

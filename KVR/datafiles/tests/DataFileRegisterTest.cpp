@@ -16,7 +16,9 @@
 #include "KVRdata/access/cDAODBServices.h"
 #include "KVRdata/schema/CreateDataFile.h"
 #include "KVRdata/schema/SystemDatabase.h"
+#include "platform/core/home/ShippedFiles.h"
 #include "platform/core/jet/Database.h"
+#include "platform/core/jet/SqlLiteral.h"
 #include "platform/core/mdb/DataFileSource.h"
 #include "platform/core/registry/Keys.h"
 #include "platform/testsupport/TestHome.h"
@@ -81,6 +83,17 @@ public:
     std::function<void()> whenOpened;
 };
 
+// The data file at path named so inside, as a clerk's agenda is; the path.
+QString Pojmenovany(const QString& path, const QString& nazev)
+{
+    if (const auto db = jet::Database::open(path))
+        EXPECT_TRUE(db->execute(QStringLiteral("UPDATE ParametryKVR SET ValueString = %1 WHERE ValueName = 'NazevKVR'")
+                                    .arg(jet::textLiteral(nazev))));
+    else
+        ADD_FAILURE() << "cannot open " << path.toStdString();
+    return path;
+}
+
 int Rows(FakeDataFileHost& host)
 {
     return Scalar(*host.system, QStringLiteral("SELECT COUNT(*) FROM SeznamKVR")).toInt();
@@ -101,6 +114,9 @@ TEST(DataFileRegister, AttachOpenPropertiesAndRemove)
     window.ToolbarAction(QStringLiteral("JOIN"))->trigger();
     ASSERT_EQ(window.lvwData()->topLevelItemCount(), 1);
     EXPECT_EQ(window.lvwData()->topLevelItem(0)->text(0), QStringLiteral("vzor"));
+    // Attached is not used: "Poslední použití" waits for the first opening.
+    EXPECT_EQ(window.lvwData()->topLevelItem(0)->text(1), QString());
+    EXPECT_TRUE(Scalar(*host.system, QStringLiteral("SELECT LastUse FROM SeznamKVR")).isNull());
     EXPECT_TRUE(window.findChild<QPushButton*>(QStringLiteral("cmdOpen"))->isEnabled());
     kvrtest::prompt().file(byty.toUpper().replace(kvrtest::home().toUpper(), kvrtest::home()));
     window.ToolbarAction(QStringLiteral("JOIN"))->trigger();
@@ -167,12 +183,44 @@ TEST(DataFileRegister, AttachOpenPropertiesAndRemove)
     EXPECT_FALSE(window.ToolbarAction(QStringLiteral("OPEN"))->isEnabled());
 }
 
+// A byte-for-byte copy of the shipped template under another name is told by its content and
+// refused; the same file once named as an agenda is attached.
+TEST(DataFileRegister, ACopyOfTheTemplateUnderAnotherNameIsRefused)
+{
+    FakeDataFileHost host;
+    const QString shipped = datafiletest::ShippedDataFile(QStringLiteral("vzor.mdb"), QStringLiteral("vzor"));
+    ASSERT_EQ(home::shippedFile(QStringLiteral("vzor.mdb")), shipped);
+    ASSERT_TRUE(QDir().mkpath(kvrtest::path(QStringLiteral("jinde"))));
+    const QString kopie = kvrtest::path(QStringLiteral("jinde/Nová správa.mdb"));
+    ASSERT_TRUE(QFile::copy(shipped, kopie));
+    QFile::setPermissions(kopie, QFile::ReadOwner | QFile::WriteOwner);
+    frmPripojeniDat window(host);
+    kvrtest::prompt().clear();
+    kvrtest::prompt().file(kopie);
+    window.ToolbarAction(QStringLiteral("JOIN"))->trigger();
+    EXPECT_EQ(kvrtest::prompt().texts().filter(QStringLiteral("Soubor")),
+              QStringList{QStringLiteral("Soubor \"%1\" je kopií vzorové databáze programu Kaveron, ze které se vytvářejí nové "
+                                         "soubory dat, ne soubor dat správy. Připojte soubor dat.")
+                              .arg(kopie)});
+    EXPECT_EQ(Rows(host), 0);
+
+    Pojmenovany(kopie, QStringLiteral("Nová správa"));
+    kvrtest::prompt().clear();
+    kvrtest::prompt().file(kopie);
+    window.ToolbarAction(QStringLiteral("JOIN"))->trigger();
+    EXPECT_TRUE(kvrtest::prompt().texts().filter(QStringLiteral("Soubor")).isEmpty())
+        << kvrtest::prompt().texts().join(u'|').toStdString();
+    ASSERT_EQ(Rows(host), 1);
+    EXPECT_EQ(window.lvwData()->topLevelItem(0)->text(0), QStringLiteral("Nová správa"));
+}
+
 // The files the program keeps for itself are no agendas: none is attached, wherever it lies,
 // and none is opened from the register, where an older entry may name one; each stays as it was.
 TEST(DataFileRegister, TheProgramsOwnFilesAreNeitherAttachedNorOpened)
 {
     FakeDataFileHost host;
-    const QString byty = NewDataFile(QStringLiteral("Byty.mdb"));
+    // An agenda in use: no longer the template's bytes.
+    const QString byty = Pojmenovany(NewDataFile(QStringLiteral("Byty.mdb")), QStringLiteral("Byty"));
     ASSERT_TRUE(QDir().mkpath(kvrtest::path(QStringLiteral("jinde"))));
     const QString sablona = kvrtest::path(QStringLiteral("jinde/Sablona.mdb"));
     ASSERT_TRUE(QFile::rename(NewDataFile(QStringLiteral("Sablona.mdb")), sablona));

@@ -176,6 +176,7 @@ TEST_F(Options, EmptiedTextStoresNullAndStornoWritesNothing)
     {
         auto dialog = open();
         box(*dialog, "txtAdresa0")->setText(QStringLiteral("Krátká 2"));
+        kvrtest::prompt().answer(prompt::Answer::No);   // Ne to saving what was typed
         press(*dialog, "cmdStorno");
     }
     EXPECT_EQ(reread()->Value(QStringLiteral("Ulice")).toString(), QStringLiteral("Dlouhá 1"));
@@ -351,6 +352,7 @@ TEST_F(OptionsBankAccounts, CancelledAddChangesNothing)
     showPage(*dialog);
     systemdbtest::WhenModal<frmMoznostiUcetDlg>([](frmMoznostiUcetDlg* account) {
         account->findChild<ucTextBox*>(QStringLiteral("txtUcet"))->setText(QStringLiteral("123"));
+        kvrtest::prompt().answer(prompt::Answer::No);   // the dialog holds typing
         account->findChild<QPushButton*>(QStringLiteral("cmdStorno"))->click();
     });
     press(*dialog, "cmdUctyAdd");

@@ -530,6 +530,7 @@ TEST_F(RevizeWindows, BadInputIsRefusedWithItsMessageAndNothingTypedIsLost)
         dialog->txtDatumRevize()->setValue(QDate(2026, 1, 5));
         dialog->cmdOK_Click();
         recordMessages = shown();
+        kvrtest::prompt().answer(prompt::Answer::No);   // typed only to try the checks
         dialog->close();
     });
     card->cmdAdd()->click();
@@ -569,19 +570,19 @@ TEST_F(RevizeWindows, AtStartUpTheAlertComesForwardAndFollowsTheWorkspaceAsItGro
     EXPECT_EQ(area->subWindowList(QMdiArea::StackingOrder).last(), sub);
     const auto centred = [&] {
         const QRect room = area->viewport()->rect();
-        return sub->width() == qMin(twips::toPixels(13500), room.width())
+        return sub->width() == qMin(twips::toPixels(frmRevizeAlert::kSirka), room.width())
             && sub->x() == qMax(0, (room.width() - sub->width()) / 2);
     };
     EXPECT_TRUE(centred());
-    window->resize(1000, 700);
+    window->resize(1100, 700);
     QApplication::processEvents();
-    EXPECT_EQ(sub->width(), twips::toPixels(13500));
+    EXPECT_EQ(sub->width(), twips::toPixels(frmRevizeAlert::kSirka));
     EXPECT_TRUE(centred()) << sub->x() << " in " << area->viewport()->width();
     // Once the clerk has pressed a key the window stays where it is.
     QTest::keyClick(alert, Qt::Key_Shift);
     QApplication::processEvents();
     const QRect kept = sub->geometry();
-    window->resize(1020, 720);
+    window->resize(1120, 720);
     QApplication::processEvents();
     EXPECT_EQ(sub->geometry(), kept);
 }
@@ -626,9 +627,12 @@ TEST_F(RevizeWindows, EscapeClosesTheTypesAndADeviceCardItsCalendarFirst)
     ASSERT_TRUE(card && card->isVisible()) << "the calendar closes first";
     EXPECT_FALSE(calendar->isVisible());
     EXPECT_EQ(card->txtNazev()->Text(), QStringLiteral("Hydrant"));
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::No);
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : card.data(), Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(!card || !card->isVisible()) << "then the card";
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{QStringLiteral("Uložit změny?")}) << "Ne: the typing is dropped";
     EXPECT_EQ(count(QStringLiteral("Nazev = 'Hydrant'")), 0) << "nothing stored";
 }
 
@@ -666,8 +670,15 @@ TEST_F(RevizeWindows, AlertShowsTheThreeGroupsStoresRemindersAndPrintsAGroup)
             EXPECT_EQ(device->text(1), where.isEmpty() ? caption : where) << device->text(0).toStdString();
             EXPECT_FALSE(device->text(1).isEmpty());
         }
-        for (int c = 0; c < rows->columnCount(); ++c)
+        // Every column but the house and unit, which gives way, as wide as its values.
+        const int dumJednotka = 1;
+        for (int c = 0; c < rows->columnCount(); ++c) {
+            if (c == dumJednotka)
+                continue;
             EXPECT_GE(rows->columnWidth(c), static_cast<QAbstractItemView*>(rows)->sizeHintForColumn(c)) << list << " " << c;
+        }
+        for (int r = 0; r < rows->topLevelItemCount(); ++r)
+            EXPECT_EQ(rows->topLevelItem(r)->toolTip(dumJednotka), rows->topLevelItem(r)->text(dumJednotka));
     }
     EXPECT_EQ(alert->lvRevize(3)->topLevelItem(0)->checkState(0), Qt::Checked);
     // Asked again from the menu: the lists are filled afresh, not doubled.
@@ -788,6 +799,7 @@ TEST_F(RevizeWindows, ATypeThatCannotBeStoredKeepsItsDialogAndTheListAsStored)
         dialog->cmdOK()->click();
         stayed = dialog->isVisible();
         kept = dialog->txtNazev()->Text();
+        kvrtest::prompt().answer(prompt::Answer::No);   // Ne to saving what was typed
         dialog->cmdStorno()->click();
     });
     types->cmdEdit()->click();

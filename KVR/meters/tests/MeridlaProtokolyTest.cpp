@@ -264,6 +264,50 @@ TEST_F(MeridlaProtokoly, EmptyProtocolsOnAndOffAndASecondRunIsSkipped)
     EXPECT_TRUE(w->Button(QStringLiteral("EDIT"))->isEnabled());
 }
 
+// A group with only some of its houses ticked shows partly ticked; a click that ticks it ticks
+// them all; none ticked, it is not ticked. The wizard says how many protocols it made.
+TEST_F(MeridlaProtokoly, TheWizardShowsAGroupPartlyTickedAndSaysHowManyItMade)
+{
+    ASSERT_TRUE(db->Execute(QStringLiteral("INSERT INTO Pasporty (Caption, Level, ParentID, PasportType, Poradi) "
+                                           "VALUES ('Dům Jižní 7', 3, ?, 1, 2)"),
+                            {id["Blok Jih"]}));
+    frmMeridlaProtokoly* w = open();
+    ASSERT_TRUE(w);
+    QList<Qt::CheckState> skupina;
+    Qt::CheckState druhy = Qt::Unchecked;
+    WhenModal<frmMeridlaProtokolyNew>([&](frmMeridlaProtokolyNew* wizard) {
+        QTreeWidgetItem* blok = findNode(wizard->tvDomy(), QStringLiteral("Blok Jih"));
+        ASSERT_TRUE(blok);
+        blok->setExpanded(true);
+        QTreeWidgetItem* pet = findNode(wizard->tvDomy(), QStringLiteral("Dům Jižní 5"));
+        QTreeWidgetItem* sedm = findNode(wizard->tvDomy(), QStringLiteral("Dům Jižní 7"));
+        ASSERT_TRUE(pet && sedm);
+        pet->setCheckState(0, Qt::Checked);
+        skupina << blok->checkState(0);
+        sedm->setCheckState(0, Qt::Checked);
+        skupina << blok->checkState(0);
+        sedm->setCheckState(0, Qt::Unchecked);
+        skupina << blok->checkState(0);
+        pet->setCheckState(0, Qt::Unchecked);
+        skupina << blok->checkState(0);
+        pet->setCheckState(0, Qt::Checked);
+        blok->setCheckState(0, Qt::Checked);   // what a click on the partly ticked box does
+        skupina << blok->checkState(0);
+        druhy = sedm->checkState(0);
+        wizard->reject();
+    });
+    w->Button(QStringLiteral("WIZARD"))->trigger();
+    EXPECT_EQ(skupina, (QList<Qt::CheckState>{Qt::PartiallyChecked, Qt::Checked, Qt::PartiallyChecked, Qt::Unchecked,
+                                              Qt::Checked}));
+    EXPECT_EQ(druhy, Qt::Checked);
+
+    kvrtest::prompt().clear();
+    createBatch(w, true);
+    const int made = scalar(QStringLiteral("SELECT Count(*) FROM MeridlaProtokoly")).toInt();
+    ASSERT_GT(made, 0);
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{QStringLiteral("Počet vytvořených odečtových protokolů: %1.").arg(made)});
+}
+
 TEST_F(MeridlaProtokoly, TheEditorTakesReadingsWarnsAndMakesAMissingMeter)
 {
     frmMeridlaProtokoly* w = open();
@@ -637,8 +681,10 @@ TEST(MeridlaProtokolyTexty, OnePeriodIsProposedForAReadingDateAndAReversedOneIsT
 
 TEST_F(MeridlaProtokoly, TheSheetsFillTheirTableAndPrint)
 {
-    // Removed within the period: the sheet says so.
-    meter("Byt 1", 1, "Chodba", "2001-01-01", "2003-09-30", "SV-2");
+    // Removed on the reading day: read then, and the sheet says so (one removed before the day
+    // is on no new protocol).
+    meter("Byt 1", 1, "Chodba", "2001-01-01", "2003-12-31", "SV-2");
+    meter("Byt 1", 1, "Sklep", "2001-01-01", "2003-09-30", "SV-3");
     frmMeridlaProtokoly* w = open();
     ASSERT_TRUE(w);
     createBatch(w, true);
@@ -672,8 +718,9 @@ TEST_F(MeridlaProtokoly, TheSheetsFillTheirTableAndPrint)
     const QString all = texts.join(u'\n');
     for (const char* expected : {"Dům Lipová 1", "Byt 1", "1. patro", "Kuchyně", "SV-1", "31.12.2003", "01/2003"})
         EXPECT_TRUE(all.contains(QString::fromUtf8(expected))) << expected << "\n" << all.toStdString();
-    EXPECT_TRUE(texts.join(u' ').replace(QChar(0xA0), u' ').contains(QStringLiteral("Chodba (odebráno 30.9.2003)")))
+    EXPECT_TRUE(texts.join(u' ').replace(QChar(0xA0), u' ').contains(QStringLiteral("Chodba (odebráno 31.12.2003)")))
         << all.toStdString();
+    EXPECT_FALSE(all.contains(QStringLiteral("Sklep"))) << "removed before the protocol's day";
     // Each sheet: the captions whole, and who read and who was there sign under the meters.
     for (int page = 0; page < report.pageCount(); ++page) {
         const QStringList onPage = report.texts(page);

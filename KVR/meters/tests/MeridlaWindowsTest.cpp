@@ -184,6 +184,7 @@ TEST_F(MeridlaWindows, AMeterIsAddedWithItsInitialReadingEditedCancelledAndRemov
     WhenModal<frmMeridlaDlg>([](frmMeridlaDlg* card) {
         EXPECT_EQ(card->txtPopis()->Text(), QStringLiteral("Měřič tepla A"));
         card->txtPopis()->setText(QStringLiteral("Jiný"));
+        kvrtest::prompt().answer(prompt::Answer::No);
         card->reject();
     });
     w->Seznam().cmdEdit()->click();
@@ -304,6 +305,7 @@ TEST_F(MeridlaWindows, TheCardsProposalIsStoredOnlyWhenTheCardIsConfirmed)
         card->txtPocStav()->setText(QStringLiteral("5"));
         card->cmdStav()->click();
         proposed = card->txtKonStav()->Text();
+        kvrtest::prompt().answer(prompt::Answer::No);
         card->reject();
     });
     w->Seznam().cmdEdit()->click();
@@ -519,6 +521,7 @@ TEST_F(MeridlaWindows, AMeterThatCannotBeStoredKeepsItsCardWithWhatWasTyped)
         clickOK(card);
         stayed = card->isVisible();
         kept = card->txtPopis()->Text();
+        kvrtest::prompt().answer(prompt::Answer::No);
         card->reject();
     });
     w->Seznam().cmdEdit()->click();

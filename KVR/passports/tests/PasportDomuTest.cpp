@@ -339,6 +339,7 @@ TEST_F(PasportDomu, YesNoMemoAndOwnershipDialogs)
     systemdbtest::WhenModal<frmHodnotaBoolean>([](frmHodnotaBoolean* d) {
         EXPECT_EQ(d->Value(), QVariant(true));
         d->findChild<QRadioButton*>("optValue1")->setChecked(true);
+        kvrtest::prompt().answer(prompt::Answer::No);
         QTest::keyClick(d, Qt::Key_Escape);
     });
     activate(card, "VYTAH");

@@ -225,6 +225,7 @@ TEST_F(PasportNote, OkStoresRtfAndStornoLeavesTheNote)
     systemdbtest::WhenModal<frmPasportsTreeMemo>([](frmPasportsTreeMemo* memo) {
         EXPECT_EQ(memo->rtbMemo()->toPlainText(), "Střecha opravena 2026");
         memo->rtbMemo()->setPlainText("zahozeno");
+        kvrtest::prompt().answer(prompt::Answer::No);   // Ne to saving what was typed
         memo->cmdStorno()->click();
     });
     tree->MainFormMenuAction(LMI_PASPORTSTREE_LOCALNOTE);
@@ -232,7 +233,7 @@ TEST_F(PasportNote, OkStoresRtfAndStornoLeavesTheNote)
     again.setDAODB(db);
     again.setPasportID(id["Dům Lipová 1"]);
     EXPECT_EQ(again.rtbMemo()->toPlainText(), "Střecha opravena 2026");
-    EXPECT_TRUE(shown().isEmpty());
+    EXPECT_EQ(shown(), QStringList{"Uložit změny?"});
 }
 
 TEST_F(PasportNote, PlainOrMissingNotesAndPrinting)

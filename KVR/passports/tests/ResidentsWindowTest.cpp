@@ -308,10 +308,11 @@ TEST_F(Residents, FurtherPersonsOfferKindsInUseAndFindTheBeginningAsTyped)
             EXPECT_TRUE(d.cboUrceni()->hasFocus());
         }
     }
-    // Storno leaves the row; OK writes the kind, its name, the count and the note.
+    // Storno, with Ne to saving, leaves the row; OK writes the kind, its name, the count and the note.
     d.cboUrceni()->setCurrentIndex(1);
     d.txtPocetOsob()->setText(QStringLiteral("1,5"));
     d.txtPoznamky()->setText(QStringLiteral("student"));
+    kvrtest::prompt().answer(prompt::Answer::No);
     ResidentsPress(&d, "cmdStorno");
     EXPECT_EQ(d.CloseStyle(), 2);
     EXPECT_EQ(row->DruhSluzby(), druh["04"]);

@@ -40,6 +40,8 @@
 #include "platform/core/registry/Store.h"
 #include "platform/testsupport/OtherStationProcess.h"
 #include "platform/testsupport/TestHome.h"
+#include "platform/widgets/fit/CutTextCheck.h"
+#include "platform/widgets/fit/WindowFit.h"
 #include "platform/widgets/reports/ReportPainter.h"
 
 #include <QAction>
@@ -55,6 +57,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QUuid>
@@ -647,6 +650,7 @@ TEST_F(PaymentCardWindow, AUnitChosenByHandIsNamedAndProposedWithItsTenantOnTheP
         EXPECT_EQ(card->cboObjekt()->itemText(row), QStringLiteral("%1 (%2)").arg(byt, nazevOf(c.tenant)));
         card->cboObjekt()->setCurrentIndex(row);
         EXPECT_EQ(card->cboNajemnik()->currentText(), nazevOf(c.tenant));
+        kvrtest::prompt().answer(prompt::Answer::No);   // the card holds typing
         card->cmdStorno()->click();
     }
 }
@@ -688,6 +692,7 @@ TEST_F(PaymentCardWindow, OnADayTheUnitStandsEmptyTheNextTenantOrTheUnitAloneIsP
     EXPECT_EQ(c->lblPredchozi()->text(),
               QStringLiteral("Jednotka je ke dni platby volná; navržen je nájemník, jehož nájem začíná 1.2.2027. ")
                   + dluh.arg(QStringLiteral("i ")));
+    kvrtest::prompt().answer(prompt::Answer::No);   // the card holds typing
     c->cmdStorno()->click();
 
     // Her tenancy from 1.3.2027: more than a month on, nothing of hers prescribed, the flat alone.
@@ -918,6 +923,59 @@ TEST_F(PaymentCardWindow, EachFailedCheckSaysWhyAndKeepsTheInput)
     EXPECT_GT(QFile(pdf).size(), 1000);
 }
 
+// "14a158" typed into the amount stays as typed and is refused, never stored as 14158.
+TEST_F(PaymentCardWindow, ALetterTypedIntoTheAmountStaysAndTheAmountIsRefused)
+{
+    frmPrijatePlatbyDlg* c = newCard(vsOf("BV900001"), QStringLiteral("T4"));
+    ASSERT_TRUE(c);
+    c->txtCastka()->setText(QString());
+    QTest::keyClicks(c->txtCastka()->findChild<QLineEdit*>(), QStringLiteral("14a158"));
+    EXPECT_EQ(c->txtCastka()->Text(), QStringLiteral("14a158"));
+    const int before = lastPayment();
+    kvrtest::prompt().clear();
+    c->cmdOK()->click();
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("Musí být uvedena výše přijaté platby !")});
+    EXPECT_EQ(lastPayment(), before);
+    EXPECT_EQ(c->txtCastka()->Text(), QStringLiteral("14a158"));
+}
+
+// The clerk types a payment of seven figures and turns to the prescriptions: the card grows for
+// the list's columns and the screen shows the list's whole header, every caption and no text of
+// the payments list behind at its right end.
+TEST_F(PaymentCardWindow, TheRentPageShowsItsWholeHeaderWhenItWidensTheCard)
+{
+    fit::WindowFit::Install();
+    frmPrijatePlatbyDlg* c = newCard(vsOf("BV900001"), QStringLiteral("T6"));
+    ASSERT_TRUE(c);
+    c->txtCastka()->setText(QStringLiteral("1 234 567,89"));
+    emit c->txtCastka()->AfterUpdate();
+    QTest::qWait(30);
+    const int before = c->width();
+    c->tsPlatba()->setCurrentIndex(1);
+    QTest::qWait(50);
+    ASSERT_GT(c->width(), before);
+    EXPECT_EQ(fit::CutTextCheck::UnpaintedHeaders(*c), QStringList());
+    c->DiscardChanges();
+}
+
+// A payment card with typing asks "Uložit změny?" on Storno: Storno stays, Ne closes storing nothing.
+TEST_F(PaymentCardWindow, StornoOnACardWithTypingAsksWhetherToSave)
+{
+    frmPrijatePlatbyDlg* c = newCard(vsOf("BV900001"), QStringLiteral("T5"));
+    ASSERT_TRUE(c);
+    const int before = lastPayment();
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::Cancel);
+    c->cmdStorno()->click();
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("Uložit změny?")});
+    ASSERT_TRUE(window->MultiForms().Contains(QStringLiteral("IncomCashNew"))) << "Storno keeps the card";
+    EXPECT_EQ(c->txtDoklad()->Text(), QStringLiteral("T5"));
+    kvrtest::prompt().answer(prompt::Answer::No);
+    c->cmdStorno()->click();
+    EXPECT_FALSE(window->MultiForms().Contains(QStringLiteral("IncomCashNew")));
+    EXPECT_EQ(lastPayment(), before);
+}
+
 TEST_F(PaymentCardWindow, FailedSaveSaysSoAndKeepsTheCardAsItWas)
 {
     frmPrijatePlatbyDlg* c = newCard(vsOf("BV900001"), QStringLiteral("T4"));
@@ -1058,6 +1116,29 @@ TEST_F(PaymentCardWindow, CardOutlivesTheListItCameFrom)
     EXPECT_FALSE(window->MultiForms().Contains(QStringLiteral("IncomCashNew")));
     EXPECT_EQ(scalar(QStringLiteral("SELECT NajemnikID FROM PrijatePlatby WHERE Doklad = 'T5'")).toInt(),
               scalar(QStringLiteral("SELECT NajemnikID FROM PrijatePlatby WHERE Doklad = 'BV900001'")).toInt());
+}
+
+// The column a list of the matching window is sorted by has room for its caption beside the
+// arrow, as much as the header asks for them: the payments' "Období" at once, the candidates'
+// "Období" once the clerk sorts by it.
+TEST_F(PaymentCardWindow, TheMatchingWindowsSortedColumnHasRoomForItsArrow)
+{
+    fit::WindowFit::Install();
+    frmPrirazeniPlatebPredpisy* w = openMatching();
+    ASSERT_TRUE(w);
+    QTest::qWait(20);
+    QHeaderView* platby = w->lvwPlatby()->header();
+    ASSERT_EQ(platby->sortIndicatorSection(), 0);
+    EXPECT_GE(platby->sectionSize(0), platby->sectionSizeHint(0));
+    QTreeWidgetItem* row = rowOf(w, QStringLiteral("BV900001"));
+    ASSERT_TRUE(row);
+    emit w->lvwPlatby()->itemClicked(row, 0);
+    QHeaderView* predpisy = w->lvwPredpisy()->header();
+    ASSERT_GT(w->lvwPredpisy()->topLevelItemCount(), 1);
+    emit predpisy->sectionClicked(1);
+    QTest::qWait(20);
+    ASSERT_EQ(predpisy->sortIndicatorSection(), 1);
+    EXPECT_GE(predpisy->sectionSize(1), predpisy->sectionSizeHint(1));
 }
 
 TEST_F(PaymentCardWindow, MatchingWindowListsEachReasonAndJoinsOneOrSeveral)

@@ -404,6 +404,7 @@ TEST_F(HandMadeCards, AUnitIsNamedAndProposedWithTheTenantOfThePrescriptionsMont
         EXPECT_EQ(card->cboObjekt()->itemText(row), QStringLiteral("%1 (%2)").arg(caption, nazev(c.tenant)));
         pick(card->cboObjekt(), row);
         EXPECT_EQ(card->cboNajemnik()->currentText(), nazev(c.tenant));
+        kvrtest::prompt().answer(prompt::Answer::No);   // chosen for a look
         card->cmdStorno()->click();
         QApplication::processEvents();
     }
@@ -680,6 +681,89 @@ TEST_F(HandMadeCards, EscapeClosesTheRentCardAndAHandMadeCard)
         QTest::keyClick(focus, Qt::Key_Escape);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_FALSE(window->MultiForms().Contains(c.key));
+    }
+}
+
+// Storno, Escape and the close box of either prescription card holding typing ask "Uložit
+// změny?": Storno keeps the card with the typing, Ne drops it, Ano stores it; untouched, nothing
+// is asked.
+TEST_F(PrescriptionCards, ClosingAPrescriptionCardWithTypingAsksWhetherToSave)
+{
+    frmPredpisyArchiv* archiv = openArchive();
+    ASSERT_NE(archiv, nullptr);
+    const QString otazka = QStringLiteral("Uložit změny?");
+    const QString psano = QStringLiteral("77");
+    const struct {
+        const char* card;
+        int id;
+    } cards[] = {{"Předepsané nájemné", linkedRent()},
+                 {"Předpis", scalar(QStringLiteral("SELECT Min(ID) FROM Predpisy WHERE TypPredpisu = 4")).toInt()}};
+    const struct {
+        const char* how;
+        std::function<void(QWidget*, QWidget*)> close;
+    } closings[] = {
+        {"Storno", [](QWidget* c, QWidget*) { c->findChild<QPushButton*>(QStringLiteral("cmdStorno"))->click(); }},
+        {"Escape", [](QWidget*, QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); }},
+        {"the close box", [](QWidget* c, QWidget*) { c->parentWidget()->close(); }},
+    };
+    for (const auto& card : cards) {
+        SCOPED_TRACE(card.card);
+        ASSERT_GT(card.id, 0);
+        const QString key = QStringLiteral("PredpisArchiv%1").arg(card.id);
+        const auto vs = [&] { return scalar(QStringLiteral("SELECT VS FROM Predpisy WHERE ID = ?"), {card.id}).toString(); };
+        const QString before = vs();
+        const auto typed = [&]() -> std::pair<QWidget*, QLineEdit*> {
+            archiv->EditRecord(card.id);
+            auto* w = qobject_cast<QWidget*>(window->MultiForms().Item(key));
+            auto* box = w ? w->findChild<ucTextBox*>(QStringLiteral("txtVS"))->findChild<QLineEdit*>() : nullptr;
+            if (box) {
+                QApplication::setActiveWindow(&*window);
+                box->setFocus();
+                QTest::keyClick(box, Qt::Key_End);
+                QTest::keyClicks(box, psano);
+            }
+            return {w, box};
+        };
+        for (const auto& c : closings) {
+            SCOPED_TRACE(c.how);
+            const auto [w, box] = typed();
+            ASSERT_TRUE(box);
+            EXPECT_EQ(w->windowTitle(), QString::fromUtf8(card.card));
+            kvrtest::prompt().clear();
+            kvrtest::prompt().answer(prompt::Answer::Cancel);
+            c.close(w, box);
+            QApplication::processEvents();
+            EXPECT_EQ(kvrtest::prompt().texts(), QStringList{otazka});
+            ASSERT_TRUE(window->MultiForms().Contains(key)) << "Storno keeps the card";
+            EXPECT_EQ(box->text(), before + psano);
+            kvrtest::prompt().answer(prompt::Answer::No);
+            c.close(w, box);
+            QApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_FALSE(window->MultiForms().Contains(key));
+        }
+        EXPECT_EQ(vs(), before) << "Ne stores nothing";
+
+        const auto [w, box] = typed();
+        ASSERT_TRUE(box);
+        kvrtest::prompt().clear();
+        kvrtest::prompt().answer(prompt::Answer::Yes);
+        w->findChild<QPushButton*>(QStringLiteral("cmdStorno"))->click();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(kvrtest::prompt().texts(), QStringList{otazka});
+        EXPECT_FALSE(window->MultiForms().Contains(key));
+        EXPECT_EQ(vs(), before + psano) << "Ano stores the typing";
+
+        archiv->EditRecord(card.id);
+        auto* untouched = qobject_cast<QWidget*>(window->MultiForms().Item(key));
+        ASSERT_TRUE(untouched);
+        kvrtest::prompt().clear();
+        untouched->findChild<QPushButton*>(QStringLiteral("cmdStorno"))->click();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(kvrtest::prompt().texts().isEmpty()) << "nothing typed, nothing asked";
+        EXPECT_FALSE(window->MultiForms().Contains(key));
     }
 }
 

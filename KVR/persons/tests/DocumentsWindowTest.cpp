@@ -523,6 +523,7 @@ TEST_F(DocumentsWindow, DialogOpensTheFileAndShowsItsPropertiesStornoStoresNothi
         });
         d->cmdProperties()->click();
         d->txtPopis()->setText("Nikdy uloženo");
+        kvrtest::prompt().answer(prompt::Answer::No);   // Ne to saving what was typed
         d->cmdStorno()->click();
     });
     w->VlastnostiDokumentu();

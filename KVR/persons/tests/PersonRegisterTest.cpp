@@ -43,6 +43,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <functional>
 
 #include <algorithm>
 
@@ -336,6 +337,93 @@ TEST_F(PersonRegisterWindow, KonecAsksWhileACardHoldsChangesNotSaved)
     // Back as loaded: nothing to ask.
     card->txtAdresa(3)->setText(card->txtAdresa(3)->text().chopped(10));
     EXPECT_FALSE(card->HasUnsavedChanges());
+}
+
+// Storno, Escape and the close box of a card holding typing ask "Uložit změny?": Storno keeps
+// the card with what was typed, Ne drops it, Ano stores the person; nothing typed, nothing asked.
+TEST_F(PersonRegisterWindow, ClosingACardWithTypingAsksWhetherToSave)
+{
+    frmNajemnici* list = open();
+    ASSERT_TRUE(list);
+    const int persons = rows(list);
+    const QString otazka = QStringLiteral("Uložit změny?");
+    const struct {
+        const char* how;
+        std::function<void(frmNajemniciDlg*)> close;
+    } closings[] = {
+        {"Storno", [](frmNajemniciDlg* c) { c->cmdStorno()->click(); }},
+        {"Escape", [](frmNajemniciDlg* c) { QTest::keyClick(c->txtPrijmeni(), Qt::Key_Escape); }},
+        {"the close box", [](frmNajemniciDlg* c) { c->parentWidget()->close(); }},
+    };
+    for (const auto& c : closings) {
+        SCOPED_TRACE(c.how);
+        window->RunMenuCommand(QStringLiteral("mnuTableNew"));
+        frmNajemniciDlg* card = activeCard();
+        ASSERT_TRUE(card);
+        card->txtPrijmeni()->setText(QStringLiteral("Nezapomenutá"));
+        kvrtest::prompt().clear();
+        kvrtest::prompt().answer(prompt::Answer::Cancel);
+        c.close(card);
+        QApplication::processEvents();
+        EXPECT_EQ(Shown(), QStringList{otazka});
+        ASSERT_EQ(activeCard(), card) << "Storno keeps the card";
+        EXPECT_EQ(card->txtPrijmeni()->text(), QStringLiteral("Nezapomenutá"));
+        kvrtest::prompt().answer(prompt::Answer::No);
+        c.close(card);
+        QApplication::processEvents();
+        EXPECT_FALSE(window->MultiForms().Contains(QStringLiteral("NajemniNEW")));
+    }
+    EXPECT_EQ(rows(list), persons) << "Ne stores nothing";
+
+    window->RunMenuCommand(QStringLiteral("mnuTableNew"));
+    frmNajemniciDlg* card = activeCard();
+    ASSERT_TRUE(card);
+    card->txtPrijmeni()->setText(QStringLiteral("Nezapomenutá"));
+    card->txtJmeno()->setText(QStringLiteral("Olga"));
+    card->txtRCICO()->setText(QStringLiteral("785215/1230"));
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    card->cmdStorno()->click();
+    QApplication::processEvents();
+    EXPECT_EQ(Shown(), QStringList{otazka});
+    EXPECT_FALSE(window->MultiForms().Contains(QStringLiteral("NajemniNEW")));
+    EXPECT_EQ(rows(list), persons + 1) << "Ano stores the person";
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM Najemnici WHERE Prijmeni = 'Nezapomenutá'")).toInt(), 1);
+
+    window->RunMenuCommand(QStringLiteral("mnuTableNew"));
+    ASSERT_TRUE(activeCard());
+    kvrtest::prompt().clear();
+    activeCard()->cmdStorno()->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(Shown().isEmpty()) << "nothing typed, nothing asked";
+    EXPECT_FALSE(window->MultiForms().Contains(QStringLiteral("NajemniNEW")));
+}
+
+// A SIPO connection number has ten digits: "12345" is told as it is left and refused on saving.
+TEST_F(PersonRegisterWindow, ASipoNumberOfOtherThanTenDigitsIsToldAndRefused)
+{
+    frmNajemnici* list = open();
+    ASSERT_TRUE(list);
+    window->RunMenuCommand(QStringLiteral("mnuTableNew"));
+    frmNajemniciDlg* card = activeCard();
+    ASSERT_TRUE(card);
+    card->txtPrijmeni()->setText(QStringLiteral("Spojová"));
+    card->txtJmeno()->setText(QStringLiteral("Dana"));
+    card->txtRCICO()->setText(QStringLiteral("785215/1230"));
+    const QString chyba = QStringLiteral("Spojové číslo SIPO musí mít deset číslic (např. 1234567890)!");
+    kvrtest::prompt().clear();
+    QTest::keyClicks(card->txtSIPO(), QStringLiteral("12345"));
+    emit card->txtSIPO()->editingFinished();
+    EXPECT_EQ(Shown(), QStringList{chyba});
+    kvrtest::prompt().clear();
+    EXPECT_FALSE(card->cmdOK_Click());
+    EXPECT_EQ(Shown(), QStringList{chyba});
+    EXPECT_EQ(card->txtSIPO()->text(), QStringLiteral("12345")) << "what was typed stays";
+    card->txtSIPO()->setText(QStringLiteral("1234567890"));
+    kvrtest::prompt().clear();
+    ASSERT_TRUE(card->cmdOK_Click()) << Shown().join(u'|').toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT SIPO FROM Najemnici WHERE Prijmeni = 'Spojová'")).toString(),
+              QStringLiteral("1234567890"));
 }
 
 TEST_F(PersonRegisterWindow, ClearedBoxStoresNullAndAFailedSaveKeepsTheCardOpen)
@@ -774,11 +862,13 @@ TEST_F(PersonRegisterWindow, AnInvalidAccountWarnsAndStillSaves)
     ASSERT_TRUE(card->cmdOK_Click());
     EXPECT_EQ(scalar(QStringLiteral("SELECT Ucet FROM Najemnici WHERE ID = ?"), {id}).toString(),
               QStringLiteral("19-2000145398"));
-    // Esc closes a card without saving.
+    // Esc closes a card without saving once the clerk says Ne to saving.
     list->HotKeyF3();
     card = activeCard();
     ASSERT_TRUE(card);
     card->txtAdresa(3)->setText(QStringLiteral("Jinde"));
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::No);
     QTest::keyClick(card, Qt::Key_Escape);
     QApplication::processEvents();
     EXPECT_FALSE(window->MultiForms().Contains(QStringLiteral("Najemnik%1").arg(id)));

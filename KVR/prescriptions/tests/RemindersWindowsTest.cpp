@@ -487,7 +487,7 @@ TEST_F(RemindersWindows, CreatedRemindersListShowsTheRunsNewestFirstAndPreviewsT
 {
     frmPredpisyArchiv* archiv = openArchive();
     ASSERT_TRUE(archiv);
-    // The sample's two runs, both made today.
+    // The sample's two runs, dated within its story (its year's December), not when it was made.
     QStringList keys;
     const auto rs = db->OpenRecordset(QStringLiteral("SELECT DISTINCT ReportKey FROM Upominky"), 4);
     for (; rs && !rs->isEOF(); rs->MoveNext())
@@ -498,16 +498,10 @@ TEST_F(RemindersWindows, CreatedRemindersListShowsTheRunsNewestFirstAndPreviewsT
     withList(archiv, [&](frmPredpisyArchivUpominkyList* list) {
         EXPECT_EQ(list->windowTitle(), QStringLiteral("Vytvořené upomínky"));
         ASSERT_EQ(list->lstPrehled()->count(), 2);
-        // Both made today: told apart by their number, with their time and rate.
-        const QRegularExpression name(QStringLiteral("^č\\. (\\d) · %1 \\d{1,2}:\\d\\d · 1 ‰$")
-                                          .arg(QDate::currentDate().toString(QStringLiteral("d\\.M\\.yyyy"))));
-        const auto newest = name.match(list->lstPrehled()->item(0)->text());
-        const auto older = name.match(list->lstPrehled()->item(1)->text());
-        ASSERT_TRUE(newest.hasMatch()) << list->lstPrehled()->item(0)->text().toStdString();
-        ASSERT_TRUE(older.hasMatch()) << list->lstPrehled()->item(1)->text().toStdString();
-        EXPECT_EQ(newest.captured(1), QStringLiteral("2"));
-        EXPECT_EQ(older.captured(1), QStringLiteral("1"));
-        EXPECT_EQ(list->lstPrehled()->item(0)->toolTip(), vb::Format(QDate::currentDate(), QStringLiteral("Long Date")));
+        // Told apart by their number, with their day, time and rate.
+        EXPECT_EQ(list->lstPrehled()->item(0)->text(), QStringLiteral("č. 2 · 29.12.2026 10:15 · 1 ‰"));
+        EXPECT_EQ(list->lstPrehled()->item(1)->text(), QStringLiteral("č. 1 · 28.12.2026 9:30 · 1 ‰"));
+        EXPECT_EQ(list->lstPrehled()->item(0)->toolTip(), vb::Format(QDate(2026, 12, 29), QStringLiteral("Long Date")));
         for (int i = 0; i < 2; ++i)
             EXPECT_GE(list->lstPrehled()->viewport()->width(),
                       list->lstPrehled()->fontMetrics().horizontalAdvance(list->lstPrehled()->item(i)->text()));

@@ -265,6 +265,7 @@ TEST_F(BaseRent, DiscountsGoInByStartDateAreCheckedEditedAndRemoved)
     EXPECT_FLOAT_EQ(scalar("SELECT Procento FROM NajemneSlevy WHERE Popis='Vlhkost'").toFloat(), -7.5f);
     WhenModal<frmNajemneSlevyDlg>([](frmNajemneSlevyDlg* d) {
         d->txtPopis()->setText(QStringLiteral("jinak"));
+        kvrtest::prompt().answer(prompt::Answer::No);
         d->findChild<QPushButton*>(QStringLiteral("cmdStorno"))->click();
     });
     w->cmdEdit()->click();
@@ -295,6 +296,7 @@ TEST_F(BaseRent, DiscountsGoInByStartDateAreCheckedEditedAndRemoved)
         EXPECT_EQ(d->txtPopis()->Text(), QStringLiteral("Ztracená"));
         EXPECT_EQ(d->txtDatum(0)->Text(), QStringLiteral("1.1.2022"));
         EXPECT_EQ(list->topLevelItemCount(), 2);
+        kvrtest::prompt().answer(prompt::Answer::No);
         d->findChild<QPushButton*>(QStringLiteral("cmdStorno"))->click();
     });
     w->cmdAdd()->click();
@@ -408,6 +410,7 @@ TEST_F(BaseRent, AStoredRecordShowsItsRentOverTheComputedOneAndStornoLeavesIt)
     EXPECT_EQ(d->txtPodlahovaPlocha()->text(), QStringLiteral("50,50"));
     TypeAndLeave(d->txtUprava(0), QStringLiteral("10"));
     EXPECT_EQ(d->txtNajemne()->Text(), QStringLiteral("954,00"));
+    kvrtest::prompt().answer(prompt::Answer::No);
     d->findChild<QPushButton*>(QStringLiteral("cmdStorno"))->click();
     EXPECT_EQ(d->CloseStyle(), 2);
     EXPECT_EQ(record->Najem(), vb::Currency(1000));

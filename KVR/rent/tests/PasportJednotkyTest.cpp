@@ -725,6 +725,36 @@ TEST_F(PasportJednotky, TenantChangesReachThePassportRowAndTheTree)
     ASSERT_TRUE(najemci->DeleteRecord(najemci->ActiveNajemce()->Key()));
 }
 
+// A flat whose next tenant moves in tomorrow is named by today's tenant on the card as in its
+// title and the tree; the title keeps the house once the tenants window has changed the tenancies.
+TEST_F(PasportJednotky, TheCardNamesTodaysTenantAndItsTitleKeepsTheHouse)
+{
+    registerHistorie(cmd::frmNajemce);
+    openTree();
+    node(QStringLiteral("ID%1").arg(id["Dům Lipová 1"]))->setExpanded(true);
+    node(QStringLiteral("ID%1").arg(id["1. patro"]))->setExpanded(true);
+    auto* card = openCard("Byt 1", id["Dům Lipová 1"]);
+    ASSERT_TRUE(card);
+    activate(card, "NAJEMCE");
+    ASSERT_TRUE(ScriptedHistorie::najemce);
+    const auto najemci = ScriptedHistorie::najemce;
+    ASSERT_EQ(najemci->Count(), 1);
+    const QDate dnes = QDate::currentDate();
+    const auto novak = najemci->ActiveNajemce();
+    novak->setPlatiDo(dnes);
+    ASSERT_TRUE(najemci->SaveData(novak->Key()));
+    auto eva = najemci->CreateItem();
+    eva->setNajemnik(id["Eva"]);
+    eva->setNazev("Nováková Eva");
+    eva->setPlatiOd(dnes.addDays(1));
+    ASSERT_TRUE(najemci->SaveData(QString(), eva));
+    EXPECT_EQ(text(card, "txtNajemce"), "Novák Jan") << "not the tenant from tomorrow";
+    EXPECT_FALSE(part<QLineEdit>(card, "txtNajemce")->font().italic());
+    EXPECT_EQ(card->windowTitle(), "Byt 1 (Novák Jan) (Dům Lipová 1)");
+    EXPECT_EQ(node(QStringLiteral("ID%1").arg(id["Byt 1"]))->text(0), "Byt 1 (Novák Jan)");
+    card->parentWidget()->close();
+}
+
 TEST_F(PasportJednotky, MetersWindowByPurposeWithTheFlatsRooms)
 {
     registerHistorie(cmd::frmMeridla);

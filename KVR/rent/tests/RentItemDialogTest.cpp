@@ -291,6 +291,7 @@ TEST_F(RentItemDialog, TheCloseBoxHidesWithStyle2AndKeepsThePlace)
     const auto i = item();
     d->setNajemnePolozka(i);
     d->txtNazev()->setText("Jiné");
+    kvrtest::prompt().answer(prompt::Answer::No);   // the dialog holds typing
     d->close();
     EXPECT_EQ(d->CloseStyle(), 2);
     EXPECT_FALSE(d->isVisible());

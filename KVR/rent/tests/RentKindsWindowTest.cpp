@@ -7,6 +7,7 @@
 #include "KVR/rent/frmDruhySluzeb.h"
 #include "KVR/rent/frmDruhySluzebDlg.h"
 #include "platform/widgets/fit/CutTextCheck.h"
+#include "platform/widgets/fit/WindowFit.h"
 #include "KVR/reports/ReportOutput.h"
 #include "KVR/reports/frmReportSelect.h"
 #include "KVR/session/cAgenda.h"
@@ -138,6 +139,20 @@ TEST_F(RentKindsWindow, TheMenuAndTheToolbarKeyOpenOneListInCodeOrder)
     EXPECT_FALSE(window->ToolButton("PRINT")->isEnabled());
 }
 
+// A kind settled by an even split shows "rovnoměrné rozdělení" whole: its column is as wide as
+// the list measures it, the last letter reaching past its advance counted.
+TEST_F(RentKindsWindow, TheSettlementColumnShowsAnEvenSplitWhole)
+{
+    fit::WindowFit::Install();
+    kinds("Kod, Nazev, NazevShort, Use, Pouziti, Vyuctovani, IDKey", {"('11', 'Úklid', 'Úklid', TRUE, 2, 128, 'G11')"});
+    frmDruhySluzeb* w = open();
+    ASSERT_TRUE(w);
+    QTest::qWait(20);
+    const int vyuctovani = 4;
+    ASSERT_TRUE(rows(w).contains(QString::fromUtf8("x|11|Úklid|zálohová platba|rovnoměrné rozdělení|Úklid")));
+    EXPECT_GE(w->lvwSluzby()->columnWidth(vyuctovani), static_cast<QAbstractItemView*>(w->lvwSluzby())->sizeHintForColumn(vyuctovani));
+}
+
 TEST_F(RentKindsWindow, TheCheckBoxStoresTheUseAtOnce)
 {
     frmDruhySluzeb* w = open();
@@ -174,10 +189,11 @@ TEST_F(RentKindsWindow, AddingMakesARowThroughTheCollection)
     EXPECT_EQ(kind("05", "Typ_plochy").toInt(), 2);
     EXPECT_EQ(w->lvwSluzby()->currentItem()->text(1), "05");
     EXPECT_EQ(w->lvwSluzby()->topLevelItemCount(), 4);
-    // Storno adds nothing.
+    // Storno, its question answered Ne, adds nothing.
     systemdbtest::WhenModal<frmDruhySluzebDlg>([](frmDruhySluzebDlg* d) {
         d->txtKod()->setText("06");
         d->txtNazev()->setText("Nic");
+        kvrtest::prompt().answer(prompt::Answer::No);   // the dialog holds typing
         d->reject();
     });
     w->cmdAdd()->click();
@@ -199,6 +215,7 @@ TEST_F(RentKindsWindow, TheDialogShowsItsCaptionsWholeForEverySettlement)
                 cut << QStringLiteral("%1 \"%2\" %3 > %4").arg(c.Kind, c.Text).arg(c.Need).arg(c.Have);
             EXPECT_TRUE(cut.isEmpty()) << d->cboVyuctovani()->currentText().toStdString() << ": " << cut.join(u'|').toStdString();
         }
+        kvrtest::prompt().answer(prompt::Answer::No);   // the settlements were chosen for a look
         d->reject();
     });
     w->cmdAdd()->click();
@@ -272,6 +289,7 @@ TEST_F(RentKindsWindow, TheDialogFollowsTheMethodAndKeepsTheItemOnStorno)
     EXPECT_EQ(d.cboTypPlochy()->currentText(), "podlahová");
     EXPECT_TRUE(d.cboTypMeridla()->isHidden());
     d.txtNazev()->setText("Y");
+    kvrtest::prompt().answer(prompt::Answer::No);   // Ne to saving what was typed
     d.close();
     EXPECT_EQ(d.CloseStyle(), 2);
     EXPECT_EQ(item->Nazev(), "X");

@@ -188,10 +188,12 @@ TEST_F(RentPrescriptionsWindow, AnEditRefusedOverAnotherStationsChangeKeepsWhatW
         EXPECT_TRUE(d->isVisible());
         EXPECT_EQ(d->txtPoznamka()->toPlainText(), QStringLiteral("zde"));
         EXPECT_EQ(scalar(QStringLiteral("SELECT Poznamka FROM Najemne")).toString(), QStringLiteral("tam"));
+        kvrtest::prompt().answer(prompt::Answer::No);
         d->reject();
     });
     w->cmdEdit()->click();
-    ASSERT_EQ(kvrtest::prompt().texts().size(), 1);
+    ASSERT_EQ(kvrtest::prompt().texts().size(), 2);
+    EXPECT_EQ(kvrtest::prompt().texts().at(1), QStringLiteral("Uložit změny?")) << "Storno with the typing asks";
     EXPECT_TRUE(kvrtest::prompt().texts().at(0).startsWith(QStringLiteral("Záznam mezitím změnil nebo odstranil jiný uživatel.")))
         << kvrtest::prompt().texts().at(0).toStdString();
     EXPECT_EQ(scalar(QStringLiteral("SELECT Poznamka FROM Najemne")).toString(), QStringLiteral("tam"));
@@ -206,7 +208,7 @@ TEST_F(RentPrescriptionsWindow, AnEditRefusedOverAnotherStationsChangeKeepsWhatW
             d->reject();
     });
     w->cmdEdit()->click();
-    EXPECT_EQ(kvrtest::prompt().texts().size(), 1);
+    EXPECT_EQ(kvrtest::prompt().texts().size(), 2) << "nothing more asked";
     EXPECT_EQ(scalar(QStringLiteral("SELECT Poznamka FROM Najemne")).toString(), QStringLiteral("tam a zde"));
     w->close();
 }

@@ -459,6 +459,7 @@ TEST_F(UnitRecords, EveryMemberListsAddsEditsAndRemovesThroughItsCollection)
                 EXPECT_EQ(d->txtPoznamka()->toPlainText(), QStringLiteral("zde"));
                 EXPECT_TRUE(kvrtest::prompt().texts().join(u'|').contains(QStringLiteral("Záznam mezitím změnil")))
                     << kvrtest::prompt().texts().join(u'|').toStdString();
+                kvrtest::prompt().answer(prompt::Answer::No);
                 d->reject();
             });
             w->cmdEdit()->click();
@@ -831,6 +832,57 @@ TEST_F(UnitRecords, TenantDialogFindsByNameThenSipoThenBirthNumberLiterally)
     EXPECT_EQ(item->Najemnik(), id["Eva"]);
     EXPECT_EQ(item->Nazev(), "Nováková Eva");
     EXPECT_FALSE(cTimeBoundedItem::IsDate(item->PlatiDo()));
+}
+
+// A new tenancy is proposed from the day after the latest one ended; none while it is open.
+TEST_F(UnitRecords, ANewTenancyIsProposedFromTheDayAfterTheLatestEnded)
+{
+    const auto family = Family(id["Eva"], skupina1);
+    const FamilyCase member =
+        *std::find_if(family.begin(), family.end(), [](const FamilyCase& m) { return m.window == cmd::frmNajemce; });
+    const struct {
+        const char* konec;   // the latest tenancy's end
+        const char* navrh;
+    } cases[] = {{"2026/12/31", "1.1.2027"}, {nullptr, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.navrh);
+        ASSERT_TRUE(execute(QStringLiteral("DELETE FROM Najemce")));
+        seed(member, QDate(2019, 1, 1));
+        ASSERT_TRUE(execute(QStringLiteral("UPDATE Najemce SET PlatiDo = #2020/12/31#")));
+        seed(member, QDate(2021, 3, 1));
+        if (c.konec) {
+            ASSERT_TRUE(execute(QStringLiteral("UPDATE Najemce SET PlatiDo = #%1# WHERE PlatiDo Is Null").arg(QLatin1String(c.konec))));
+        }
+        cUnitRecordWindow* w = open(member);
+        ASSERT_TRUE(w);
+        QString navrzeno = QStringLiteral("?");
+        kvrtest::prompt().clear();
+        WhenModal<cUnitRecordDialog>([&](cUnitRecordDialog* d) {
+            navrzeno = d->txtDatum(0)->Text();
+            d->reject();
+        });
+        w->cmdAdd()->click();
+        EXPECT_EQ(navrzeno, QString::fromLatin1(c.navrh));
+        EXPECT_TRUE(kvrtest::prompt().texts().isEmpty()) << "a proposal is no typing to ask about";
+        w->close();
+        QApplication::processEvents();
+    }
+}
+
+// The person box completes a name as it is typed.
+TEST_F(UnitRecords, TheTenantsPersonBoxCompletesANameAsItIsTyped)
+{
+    frmNajemceDlg d(*agenda);
+    d.setItem(std::make_shared<cNajemceItem>());
+    ShowActive(d);
+    d.dcboNajemci()->setFocus();
+    QTest::keyClicks(d.dcboNajemci()->lineEdit(), QStringLiteral("O'B"));
+    EXPECT_EQ(d.dcboNajemci()->currentText(), QStringLiteral("O'Brien Pat"));
+    d.dcboNajemci()->lineEdit()->selectAll();
+    QTest::keyClicks(d.dcboNajemci()->lineEdit(), QStringLiteral("Nov"));
+    EXPECT_EQ(d.dcboNajemci()->currentText(), QStringLiteral("Novák Jan"));
+    QTest::keyClick(d.dcboNajemci(), Qt::Key_Tab);
+    EXPECT_EQ(d.NajemnikID().toInt(), id["Jan"]);
 }
 
 TEST_F(UnitRecords, SortOfThePropertyGroupsListsAnAppendedRowInItsPlace)

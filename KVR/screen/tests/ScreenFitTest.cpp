@@ -4,6 +4,7 @@
 #include "KVR/app/AppSetup.h"
 #include "KVR/app/MainMenuTable.h"
 #include "KVR/app/frmMain.h"
+#include "KVR/inspections/frmRevizeAlert.h"
 #include "KVR/passports/modPasportKarty.h"
 #include "KVR/session/cAgenda.h"
 #include "KVRdata/access/cDAODBServices.h"
@@ -18,10 +19,12 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QTest>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -128,6 +131,25 @@ TEST_F(ScreenFit, TheCardsOfABuildingAFlatAndASpaceShowEverything)
         });
     }
     EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
+}
+
+// The inspections' alert shows each group's devices through their supplier on the screen of
+// 1024 pixels: the house and unit give way, each whole in its tip.
+TEST_F(ScreenFit, TheInspectionsAlertShowsEachGroupThroughTheSupplier)
+{
+    main->RunMenuCommand(QStringLiteral("mnuEvidenceRevizeRychlyPrehled"));
+    auto* alert = qobject_cast<frmRevizeAlert*>(main->ActiveChild());
+    ASSERT_TRUE(alert);
+    const int dodavatel = 6;
+    for (int skupina = 1; skupina <= 3; ++skupina) {
+        SCOPED_TRACE(skupina);
+        alert->SelectTab(skupina);
+        QTest::qWait(30);
+        const QTreeWidget* list = alert->lvRevize(skupina);
+        ASSERT_GT(list->topLevelItemCount(), 0);
+        EXPECT_LE(list->header()->sectionViewportPosition(dodavatel) + list->columnWidth(dodavatel), list->viewport()->width());
+        EXPECT_TRUE(faults(*alert->parentWidget(), QStringLiteral("frmRevizeAlert")).isEmpty());
+    }
 }
 
 // The dialogs the lists open, with rows of the sample's amounts and a payment of a year's rent

@@ -348,6 +348,7 @@ TEST_F(ClosingWindows, AClosingIsBuiltItsPrescriptionsNumberedRemovedAndTheClosi
               (QStringList{QStringLiteral("087"), QStringLiteral("097"), QStringLiteral("107")}));
     EXPECT_EQ(column(QStringLiteral("SELECT Poznamka") + mine).value(0), QStringLiteral("Vyúčtování ukázky"));
     EXPECT_EQ(column(QStringLiteral("SELECT Doklad") + mine).size(), rows);
+    EXPECT_EQ(shown().last(), QStringLiteral("Počet vytvořených předpisů: %1.").arg(rows)) << "the run says how many it made";
 
     // One paid: the rest goes, the button stays on removal.
     execute(QStringLiteral("UPDATE Predpisy SET KUhrade = Celkem - 1 WHERE Doklad='08/03'"));

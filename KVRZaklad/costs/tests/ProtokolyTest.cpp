@@ -99,11 +99,12 @@ TEST_F(ProtokolyTest, VytvorProtokolyTakesTheMetersInService)
     EXPECT_FLOAT_EQ(vsechny.Item(2)->Osoby_pocatek(), 0);
 }
 
-TEST_F(ProtokolyTest, APreviousStateIsTheLatestReadingBeforeTheProtocolsDayAndARemovedMeterShowsItsLast)
+TEST_F(ProtokolyTest, APreviousStateIsTheLatestReadingBeforeTheProtocolsDayAndARemovedMeterIsLeftOut)
 {
     // The shop's hot water read 38,1 at the end of 2025 and, stored before this protocol of
-    // 2025 was made, 47,1 at the end of 2026; its cold meter came out in September 2025 at 30,5,
-    // an older one before the period.
+    // 2025 was made, 47,1 at the end of 2026; its cold meter came out in September 2025 at 30,5
+    // (within the protocol's period, before its day), an older one before the period; a third
+    // comes out on the protocol's day and is read then.
     const auto reading = [&](int meter, const char* value, const char* day) {
         passporttest::Execute(*connection, QStringLiteral("INSERT INTO MeridlaHodnoty (Meridlo, Hodnota, Odecet, RowGUID) "
                                                           "VALUES (%1, %2, #%3#, '%1-%3');")
@@ -117,6 +118,8 @@ TEST_F(ProtokolyTest, APreviousStateIsTheLatestReadingBeforeTheProtocolsDayAndAR
     reading(odmontovany, "22", "2024/12/31");
     reading(odmontovany, "30.5", "2025/09/30");
     const int starsi = Meter(ids.obchod, kvrMeridlaUrceni_StudenaVoda, QDate(2023, 1, 1), QDate(2024, 12, 20));
+    const int vtenden = Meter(ids.obchod, kvrMeridlaUrceni_TeplaVoda, QDate(2024, 2, 1), QDate(2026, 1, 15));
+    reading(vtenden, "12.5", "2025/06/30");
 
     cMeridlaProtokoly protokoly;
     protokoly.setConnection(connection);
@@ -132,9 +135,9 @@ TEST_F(ProtokolyTest, APreviousStateIsTheLatestReadingBeforeTheProtocolsDayAndAR
         const auto r = obchod->Hodnoty()->Item(i);
         lines.append({r->Meridlo(), r->Predchozi(), r->Hodnota()});
     }
-    const QList<std::tuple<int, float, float>> expected{{odmontovany, 30.5f, 30.5f}, {tv, 38.1f, 0.0f}};
-    EXPECT_EQ(lines, expected) << "the meter removed within the period read no more, its final state both times;"
-                                  " the one removed before the period not listed (" << starsi << ")";
+    const QList<std::tuple<int, float, float>> expected{{tv, 38.1f, 0.0f}, {vtenden, 12.5f, 0.0f}};
+    EXPECT_EQ(lines, expected) << "the meters removed before the protocol's day not listed (" << odmontovany << ", "
+                               << starsi << "); the one removed on its day read then";
 }
 
 TEST_F(ProtokolyTest, AProtocolIsSavedAndReloadedWithItsReadings)

@@ -54,4 +54,16 @@ TEST(RodneCislo, APostcodeHasFiveDigits)
         EXPECT_EQ(cRodneCislo::ChybaPSC(QString::fromLatin1(c.psc)), c.platne ? QString() : chyba) << c.psc;
 }
 
+TEST(RodneCislo, ASipoConnectionNumberHasTenDigits)
+{
+    const QString chyba = QStringLiteral("Spojové číslo SIPO musí mít deset číslic (např. 1234567890)!");
+    const struct {
+        const char* sipo;
+        bool platne;
+    } cases[] = {{"", true}, {"1234567890", true}, {" 0012345678 ", true}, {"12345", false},
+                 {"123456789", false}, {"12345678901", false}, {"12345X7890", false}, {"12345 67890", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(cRodneCislo::ChybaSIPO(QString::fromLatin1(c.sipo)), c.platne ? QString() : chyba) << c.sipo;
+}
+
 } // namespace

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -21,6 +22,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
@@ -292,6 +294,22 @@ bool CutTextCheck::Outside(const QWidget& window)
         return false;
     const QRect frame = qobject_cast<const QMdiSubWindow*>(&window) ? window.geometry() : window.frameGeometry();
     return !room.contains(frame);
+}
+
+QStringList CutTextCheck::UnpaintedHeaders(const QWidget& window)
+{
+    QStringList found;
+    for (QAbstractItemView* view : window.findChildren<QAbstractItemView*>()) {
+        QHeaderView* header = TextRoom::Columns(*view);
+        if (!header || !header->isVisible() || !header->screen())
+            continue;
+        const QPoint at = header->mapToGlobal(QPoint(0, 0)) - header->screen()->geometry().topLeft();
+        const QImage shown = header->screen()->grabWindow(0, at.x(), at.y(), header->width(), header->height()).toImage();
+        const QImage painted = header->grab().toImage();
+        if (shown.convertToFormat(QImage::Format_RGB32) != painted.convertToFormat(QImage::Format_RGB32))
+            found << widgetName(*view);
+    }
+    return found;
 }
 
 } // namespace fit

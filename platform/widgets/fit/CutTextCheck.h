@@ -4,6 +4,7 @@
 // main window's work area. Used by the developer tool that walks every window and by the tests.
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class QAbstractItemView;
 class QWidget;
@@ -31,6 +32,9 @@ public:
     // True when the window's frame leaves the available screen, or a child window of a
     // multiple-document area leaves the area.
     static bool Outside(const QWidget& window);
+    // The views of the window whose header the screen shows otherwise than it paints itself:
+    // left unpainted where it grew (the window behind showing through, captions missing).
+    static QStringList UnpaintedHeaders(const QWidget& window);
 };
 
 } // namespace fit

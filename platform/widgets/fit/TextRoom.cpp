@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTextLayout>
 #include <QTreeView>
 
 #include <cmath>
@@ -26,14 +27,30 @@ qreal widestLine(const QFont& font, const QString& text)
     return widest;
 }
 
+// A cell's text as its delegate lays it out: a line is elided once its laid-out width, which
+// takes in a last glyph reaching past its advance ("rozdělení"), passes the cell's room.
+int laidOutWidth(const QFont& font, const QString& text)
+{
+    qreal widest = 0;
+    for (const QString& line : text.split(u'\n')) {
+        QTextLayout layout(line, font);
+        layout.beginLayout();
+        QTextLine laid = layout.createLine();
+        laid.setLineWidth(1e6);
+        layout.endLayout();
+        widest = std::max({widest, laid.naturalTextWidth(), QFontMetricsF(font).horizontalAdvance(line)});
+    }
+    return static_cast<int>(std::ceil(widest - 0.01));
+}
+
 // A cell's text in its own font, or in the view's through the widths measured before.
 int cellTextWidth(const QAbstractItemView& view, const QVariant& font, const QString& text, TextRoom::TextWidths* widths)
 {
     if (font.isValid() || !widths)
-        return TextRoom::ElidedWidth(font.isValid() ? font.value<QFont>() : view.font(), text);
+        return laidOutWidth(font.isValid() ? font.value<QFont>() : view.font(), text);
     auto known = widths->constFind(text);
     if (known == widths->cend())
-        known = widths->insert(text, TextRoom::ElidedWidth(view.font(), text));
+        known = widths->insert(text, laidOutWidth(view.font(), text));
     return *known;
 }
 
@@ -123,8 +140,11 @@ int TextRoom::HeaderNeed(const QHeaderView& header, int section)
     if (header.highlightSections())
         font.setBold(true);
     int need = ElidedWidth(font, text) + 2 * margin;
+    // The sorted column has its arrow beside the caption, with the room the header itself asks
+    // for them together.
     if (header.isSortIndicatorShown() && header.sortIndicatorSection() == section)
-        need += style->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, &header) + margin;
+        need = std::max(need + style->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, &header) + margin,
+                        header.sectionSizeHint(section));
     return need;
 }
 

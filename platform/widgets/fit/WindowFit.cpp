@@ -29,6 +29,7 @@ const char* const kLastPending = "kvrFitLastPending";
 const char* const kWatchedHeader = "kvrFitHeader";
 
 const char* const kWatchedBox = "kvrFitBox";
+const char* const kPlaceFramed = "kvrFitPlaceFramed";
 
 // The window a widget belongs to: a window of its own, or the content of a child window.
 QWidget* holder(QWidget& widget)
@@ -37,6 +38,18 @@ QWidget* holder(QWidget& widget)
     while (up && !up->isWindow() && !qobject_cast<QMdiSubWindow*>(up->parentWidget()))
         up = up->parentWidget();
     return up;
+}
+
+// A list's header grown with its window is not always painted again at its new end: the text of
+// the window behind stays there and the last captions are missing until a row is clicked. Once
+// the window has grown, the headers paint themselves whole.
+void repaintHeadersLater(QWidget& window)
+{
+    QTimer::singleShot(0, &window, [pointer = QPointer<QWidget>(&window)] {
+        if (pointer)
+            for (QHeaderView* header : pointer->findChildren<QHeaderView*>())
+                header->viewport()->update();
+    });
 }
 
 // A window made at a fixed size from twips grows to what its layout needs, when a value or a
@@ -60,6 +73,7 @@ void growToLayout(QWidget& widget)
     // The child window may have followed its content already.
     if (sub)
         sub->resize(sub->size().expandedTo(want + frame));
+    repaintHeadersLater(*window);
 }
 
 // The widget a layout places for the box: the box, or the control it fills.
@@ -191,6 +205,9 @@ void WindowFit::Place(QWidget& window)
     const bool child = qobject_cast<const QMdiSubWindow*>(&window);
     // A child window's frame is its geometry; a window of its own has the desktop's frame around.
     QRect frame = child ? window.geometry() : window.frameGeometry();
+    // The desktop may frame a window only after it is shown: placed again once it has its frame,
+    // it keeps that frame on the screen too.
+    window.setProperty(kPlaceFramed, !child && window.isVisible() && frame == window.geometry());
     const QSize border = frame.size() - window.size();
     if (frame.width() > room.width() || frame.height() > room.height()) {
         window.resize(std::min(frame.width(), room.width()) - border.width(),
@@ -293,6 +310,11 @@ bool WindowFit::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Resize && watched->isWidgetType())
         refitNarrowed(*static_cast<QWidget*>(watched), *static_cast<QResizeEvent*>(event));
+    if (event->type() == QEvent::Move && watched->property(kPlaceFramed).toBool()) {
+        auto* window = static_cast<QWidget*>(watched);
+        if (window->frameGeometry() != window->geometry())
+            Place(*window);
+    }
     if (event->type() != QEvent::Show || !watched->isWidgetType())
         return false;
     auto* widget = static_cast<QWidget*>(watched);

@@ -12,6 +12,7 @@
 #include "KVR/prescriptions/frmPredpisyArchivUpominkyList.h"
 #include "KVR/prescriptions/modPredpisy.h"
 #include "KVR/session/cAgenda.h"
+#include "KVR/shell/MainFormChild.h"
 #include "KVR/shell/cMultiForms.h"
 #include "KVR/windowparts/ListWindowParts.h"
 #include "KVRControls/controls/ucTextBox.h"
@@ -26,6 +27,7 @@
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
 #include "platform/widgets/fit/ColumnFit.h"
+#include "platform/widgets/fit/CutTextCheck.h"
 #include "platform/widgets/fit/TextRoom.h"
 
 #include <QCheckBox>
@@ -44,6 +46,15 @@
 namespace moneydialogs {
 
 namespace {
+
+// The windows looked at close as the clerk leaves them: what was typed for the look is dropped.
+void closeAll(frmMain& main)
+{
+    for (QMdiSubWindow* sub : main.MdiArea()->subWindowList())
+        if (auto* child = dynamic_cast<MainFormChild*>(sub->widget()))
+            child->DiscardChanges();
+    main.MdiArea()->closeAllSubWindows();
+}
 
 // The window the clerk sees around a child window's content.
 QWidget& frameOf(QWidget& window)
@@ -161,7 +172,9 @@ void Opening::PaymentCard()
     emit card->txtVS()->AfterUpdate();
     card->txtCastka()->setText(m_Amount);
     emit card->txtCastka()->AfterUpdate();
+    look(QStringLiteral("frmPrijatePlatbyDlg > Platba"), *card);
     card->tsPlatba()->setCurrentIndex(1);
+    look(QStringLiteral("frmPrijatePlatbyDlg > Nájemné"), *card);
     card->chkMultiPay()->setChecked(true);
     QTreeWidget* predpisy = card->lvwPredpisy();
     if (!require(predpisy->topLevelItemCount() >= 2, QStringLiteral("frmPrijatePlatbyDlg: fewer than two prescriptions listed")))
@@ -174,7 +187,7 @@ void Opening::PaymentCard()
     predpisy->setCurrentItem(first);
     emit predpisy->itemClicked(first, 0);
     look(QStringLiteral("frmPrijatePlatbyDlg > platba na jeden předpis"), *card);
-    m_Main.MdiArea()->closeAllSubWindows();
+    closeAll(m_Main);
 }
 
 // The matching window on an unlinked payment of the amount from the payer owing the most
@@ -200,7 +213,7 @@ void Opening::Matching()
         return;
     QTreeWidgetItem* row = prirazeni->PlatbaRow(platba.Key());
     if (!require(row, QStringLiteral("frmPrirazeniPlatebPredpisy: the payment of %1 is not listed").arg(m_Amount))) {
-        m_Main.MdiArea()->closeAllSubWindows();
+        closeAll(m_Main);
         return;
     }
     prirazeni->lvwPlatby()->setCurrentItem(row);
@@ -217,7 +230,7 @@ void Opening::Matching()
             kandidati->topLevelItem(i)->setCheckState(0, Qt::Checked);
         look(QStringLiteral("frmPrirazeniPlatebPredpisy > rozdělená platba"), *prirazeni);
     }
-    m_Main.MdiArea()->closeAllSubWindows();
+    closeAll(m_Main);
 }
 
 // The reminders wizard at its list of reminders, and the list of the runs on each run; each
@@ -258,7 +271,7 @@ void Opening::Reminders()
             look(QStringLiteral("frmPredpisyArchivUpominkyList > ") + runs.lstPrehled()->item(run)->text(), runs);
         }
     }
-    m_Main.MdiArea()->closeAllSubWindows();
+    closeAll(m_Main);
 }
 
 // The card of the device with the most inspections, on their page.
@@ -271,14 +284,15 @@ void Opening::Device()
     revize->EditRecord(scalar(QStringLiteral("SELECT TOP 1 Revize FROM RevizePolozky GROUP BY Revize ORDER BY Count(*) DESC")).toInt());
     auto* zarizeni = qobject_cast<frmRevizeDlg*>(m_Main.ActiveChild());
     if (require(zarizeni, QStringLiteral("frmRevizeDlg: the device's card did not open"))) {
+        look(QStringLiteral("frmRevizeDlg > Obecné"), *zarizeni);
         zarizeni->tsRevize()->setCurrentIndex(1);
         if (require(zarizeni->lvRevize()->topLevelItemCount() > 0, QStringLiteral("frmRevizeDlg: the device has no inspections"))) {
-            QTest::qWait(30);
+            look(QStringLiteral("frmRevizeDlg > Provedené revize"), *zarizeni);
             showWidestRow(*zarizeni->lvRevize());
             look(QStringLiteral("frmRevizeDlg"), *zarizeni);
         }
     }
-    m_Main.MdiArea()->closeAllSubWindows();
+    closeAll(m_Main);
 }
 
 // The columns of the list that run past its right edge: the clerk scrolls to read an amount
@@ -400,6 +414,8 @@ QStringList ColumnFaults(const QWidget& window, const QString& name)
     for (const QTreeView* view : window.findChildren<QTreeView*>())
         if (view->isVisible() && !view->isHeaderHidden() && view->model())
             found += columnsOutOfSight(*view, name) + rowsCut(*view, name);
+    for (const QString& view : fit::CutTextCheck::UnpaintedHeaders(window))
+        found << QStringLiteral("%1: %2 header shown otherwise than it paints itself").arg(name, view);
     return found;
 }
 

@@ -15,6 +15,7 @@
 #include "platform/core/vb/VbConvert.h"
 #include "tools/samplegen/lib/SampleContext.h"
 #include "tools/samplegen/lib/SamplePersons.h"
+#include "tools/samplegen/lib/SampleUpominky.h"
 
 #include <algorithm>
 
@@ -257,6 +258,7 @@ bool VytvorUpominku(SampleContext& context)
     // Unmatched, every prescription is still due: nobody to single out.
     if (!context.Size.Parovat)
         return true;
+    const CasVPribehu cas(context, 28, QTime(9, 30));
     cUpominky upominky;
     upominky.setConnection(context.Connection);
     upominky.setVyber(kvrUpominkyVyber_VsechnyPredpisy);

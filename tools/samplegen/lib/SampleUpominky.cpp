@@ -5,17 +5,29 @@
 #include "KVRZaklad/payments/enmUpominky.h"
 #include "platform/core/guid/modGUID.h"
 #include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbDate.h"
 #include "tools/samplegen/lib/SampleContext.h"
 
 #include <algorithm>
 
 namespace samplegen {
 
+CasVPribehu::CasVPribehu(const SampleContext& context, int Den, const QTime& Cas)
+{
+    vb::setFixedNow(QDateTime(QDate(context.Size.Rok, 12, Den), Cas));
+}
+
+CasVPribehu::~CasVPribehu()
+{
+    vb::setFixedNow(QDateTime());
+}
+
 bool VytvorDruhouUpominku(SampleContext& context)
 {
     // Unmatched, every prescription is still due: nobody to single out.
     if (!context.Size.Parovat)
         return true;
+    const CasVPribehu cas(context, 29, QTime(10, 15));
     cUpominky upominky;
     upominky.setConnection(context.Connection);
     upominky.setVyber(kvrUpominkyVyber_VsechnyPredpisy);

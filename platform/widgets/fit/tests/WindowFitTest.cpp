@@ -846,3 +846,65 @@ TEST(WindowFitTest, CheckFindsAWrappedLabelItsBoxDoesNotShowWhole)
         EXPECT_EQ(cutsOfKind(fit::CutTextCheck::Texts(window), QStringLiteral("label")), c.Cut);
     }
 }
+
+// A list on a card's second page that grows the card when the page is first shown paints its
+// whole header on the screen: no text of the window behind stays at the header's right end
+// and the last captions are there before any row is clicked.
+TEST(WindowFitTest, AListGrowingItsChildWindowOnATabSwitchPaintsItsWholeHeader)
+{
+    fit::WindowFit::Install();
+    QMdiArea area;
+    area.resize(1000, 600);
+    area.show();
+    auto* behind = new QLabel(QString(QStringLiteral("Sokolská 2030/2, Kamenice u Brodu ")).repeated(40));
+    behind->setWordWrap(true);
+    area.addSubWindow(behind)->setGeometry(0, 0, 990, 590);
+    behind->parentWidget()->show();
+    auto* window = new QWidget;
+    auto* tabs = new QTabWidget;
+    auto* page = new QWidget;
+    auto* list = new QTreeWidget;
+    (new QVBoxLayout(page))->addWidget(list);
+    tabs->addTab(new QLabel(QStringLiteral("Variabilní symbol")), QStringLiteral("Platba"));
+    tabs->addTab(page, QStringLiteral("Nájemné"));
+    (new QVBoxLayout(window))->addWidget(tabs);
+    list->setRootIsDecorated(false);
+    list->setHeaderLabels({QStringLiteral("Objekt"), QStringLiteral("Období"), QStringLiteral("Úhrada"), QStringLiteral("Typ předpisu")});
+    list->header()->setStretchLastSection(false);
+    list->setProperty(fit::ColumnFit::ShowsAll, true);
+    QMdiSubWindow* sub = area.addSubWindow(window);
+    sub->setGeometry(20, 20, 300, 300);
+    sub->show();
+    QTest::qWait(30);
+    const int before = sub->width();
+    tabs->setCurrentIndex(1);
+    for (int i = 0; i < 6; ++i)
+        new QTreeWidgetItem(list, {QStringLiteral("byt č. 01 / Jabloňová 1321/3, Lipnice nad Sázavou"), QStringLiteral("2024 / 07"),
+                                   QStringLiteral("1 234 567,89"), QStringLiteral("Počáteční stav")});
+    QTest::qWait(50);
+    ASSERT_GT(sub->width(), before);
+    EXPECT_TRUE(fit::CutTextCheck::UnpaintedHeaders(*window).isEmpty());
+}
+
+// A column fitted to its values is as wide as the list's own measure of them (the delegate's
+// size hint), also for a value whose last letter reaches past its advance ("rozdělení",
+// "vytápění"), in the list's font and in a row's bold one.
+TEST(WindowFitTest, AFittedColumnIsAsWideAsTheListMeasuresItsValues)
+{
+    for (const bool bold : {false, true})
+        for (const QString& text : {QStringLiteral("rovnoměrné rozdělení"), QStringLiteral("Ústřední (dálkové) vytápění"),
+                                    QStringLiteral("Kotelna – plynové kotle")}) {
+            SCOPED_TRACE(text.toStdString() + (bold ? " bold" : ""));
+            QTreeWidget list;
+            list.setRootIsDecorated(false);
+            list.setHeaderLabels({QStringLiteral("P"), QStringLiteral("Vyúčtování")});
+            list.header()->setStretchLastSection(false);
+            auto* row = new QTreeWidgetItem(&list, {QString(), text});
+            QFont font = list.font();
+            font.setBold(bold);
+            row->setFont(1, font);
+            list.header()->resizeSection(1, 20);
+            fit::ColumnFit::Fit(list);
+            EXPECT_GE(list.columnWidth(1), static_cast<QAbstractItemView&>(list).sizeHintForColumn(1));
+        }
+}
