@@ -5,8 +5,10 @@
 #include "KVR/app/MainMenuTable.h"
 #include "KVR/app/frmMain.h"
 #include "KVR/inspections/frmRevizeAlert.h"
+#include "KVR/payments/frmPrirazeniPlatebPredpisy.h"
 #include "KVR/passports/modPasportKarty.h"
 #include "KVR/session/cAgenda.h"
+#include "KVR/windowparts/ListWindowParts.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/prompt/Prompt.h"
@@ -14,6 +16,7 @@
 #include "platform/core/registry/Store.h"
 #include "platform/testsupport/TestHome.h"
 #include "platform/widgets/fit/CutTextCheck.h"
+#include "platform/widgets/fit/TextRoom.h"
 #include "tools/cutcheck/lib/MoneyDialogs.h"
 #include "tools/samplegen/lib/SampleAgenda.h"
 
@@ -150,6 +153,34 @@ TEST_F(ScreenFit, TheInspectionsAlertShowsEachGroupThroughTheSupplier)
         EXPECT_LE(list->header()->sectionViewportPosition(dodavatel) + list->columnWidth(dodavatel), list->viewport()->width());
         EXPECT_TRUE(faults(*alert->parentWidget(), QStringLiteral("frmRevizeAlert")).isEmpty());
     }
+}
+
+// The matching window on a payment owing several prescriptions, put on the first: the candidates
+// show their objects whole beside the amounts, the payments' list giving them its room.
+TEST_F(ScreenFit, TheMatchingWindowShowsTheCandidatesObjectsWholeWithAPaymentPut)
+{
+    prompt::setService(std::make_shared<ScreenPrompt>());
+    main->RunMenuCommand(QStringLiteral("mnuNajemnePrirazeniPlateb"));
+    auto* prirazeni = ListWindowParts::OpenWindow<frmPrirazeniPlatebPredpisy>(*main);
+    ASSERT_TRUE(prirazeni);
+    QTreeWidget* platby = prirazeni->lvwPlatby();
+    QTreeWidgetItem* platba = nullptr;
+    for (int i = 0; i < platby->topLevelItemCount() && !platba; ++i)
+        if (platby->topLevelItem(i)->text(4) == QStringLiteral("více předpisů"))
+            platba = platby->topLevelItem(i);
+    ASSERT_TRUE(platba);
+    platby->setCurrentItem(platba);
+    emit platby->itemClicked(platba, 0);
+    QTreeWidget* kandidati = prirazeni->lvwPredpisy();
+    ASSERT_GE(kandidati->topLevelItemCount(), 2);
+    kandidati->setCurrentItem(kandidati->topLevelItem(0));
+    emit kandidati->itemClicked(kandidati->topLevelItem(0), 0);
+    QTest::qWait(50);
+    for (int row = 0; row < kandidati->topLevelItemCount(); ++row)
+        EXPECT_LE(fit::TextRoom::CellNeed(*kandidati, kandidati->model()->index(row, 0)),
+                  kandidati->columnWidth(0))
+            << kandidati->topLevelItem(row)->text(0).toStdString();
+    EXPECT_TRUE(moneydialogs::ColumnFaults(*prirazeni, QStringLiteral("frmPrirazeniPlatebPredpisy")).isEmpty());
 }
 
 // The dialogs the lists open, with rows of the sample's amounts and a payment of a year's rent

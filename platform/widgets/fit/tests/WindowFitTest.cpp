@@ -817,6 +817,35 @@ TEST(WindowFitTest, AListThatSharesItsWidthKeepsItsAmountsInSightAsTheyWiden)
     EXPECT_EQ(list.columnWidth(0), fit::ColumnFit::Need(list, 0));
 }
 
+// A list that shares its width is as wide as SharedWidth says to show its columns in sight
+// whole, the one that gives way at its need or at the room asked; with its scroll bar or without.
+TEST(WindowFitTest, AListThatSharesItsWidthTellsTheWidthOfItsColumnsInSight)
+{
+    fit::WindowFit::Install();
+    for (const int rows : {2, 300}) {
+        SCOPED_TRACE(rows);
+        QTreeWidget list;
+        list.setRootIsDecorated(false);
+        list.setHeaderLabels({QStringLiteral("Objekt"), QStringLiteral("Předepsáno"), QStringLiteral("Úhrada"), QStringLiteral("Typ")});
+        list.header()->setStretchLastSection(false);
+        for (int i = 0; i < rows; ++i)
+            new QTreeWidgetItem(&list, {QStringLiteral("byt č. 01 / Jabloňová 1321/3, Lipnice nad Sázavou"), QStringLiteral("7 940,00"),
+                                        QStringLiteral("1 234 567,89"), QStringLiteral("Nájemné")});
+        EXPECT_EQ(fit::ColumnFit::SharedWidth(list), 0) << "not shared";
+        list.resize(300, 200);
+        list.show();
+        QTest::qWait(20);
+        fit::ColumnFit::Share(list, 0, 2);
+        for (const int room : {-1, fit::ColumnFit::LeastGivingWay}) {
+            SCOPED_TRACE(room);
+            list.resize(fit::ColumnFit::SharedWidth(list, room), 200);
+            QTest::qWait(20);
+            EXPECT_EQ(list.columnWidth(0), room < 0 ? fit::ColumnFit::Need(list, 0) : room);
+            EXPECT_EQ(list.header()->sectionViewportPosition(2) + list.columnWidth(2), list.viewport()->width());
+        }
+    }
+}
+
 // A wrapped label shows its lines while it is as high as they are and in sight whole; one lower
 // than its lines, or higher than the box that shows it, is cut. A notice that scrolls is not.
 TEST(WindowFitTest, CheckFindsAWrappedLabelItsBoxDoesNotShowWhole)
