@@ -7,6 +7,8 @@
 #include "KVR/inspections/frmRevizeAlert.h"
 #include "KVR/payments/frmPrirazeniPlatebPredpisy.h"
 #include "KVR/passports/modPasportKarty.h"
+#include "KVR/prescriptions/frmPredpisyArchiv.h"
+#include "KVR/prescriptions/modPredpisy.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/windowparts/ListWindowParts.h"
 #include "KVRdata/access/cDAODBServices.h"
@@ -26,6 +28,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -181,6 +184,41 @@ TEST_F(ScreenFit, TheMatchingWindowShowsTheCandidatesObjectsWholeWithAPaymentPut
                   kandidati->columnWidth(0))
             << kandidati->topLevelItem(row)->text(0).toStdString();
     EXPECT_TRUE(moneydialogs::ColumnFaults(*prirazeni, QStringLiteral("frmPrirazeniPlatebPredpisy")).isEmpty());
+}
+
+// The rent prescription's card and a hand-made prescription's, opened from the archive: on each
+// tab the card fills its child window to the edge, nothing of it cut there and no empty strip.
+TEST_F(ScreenFit, ThePrescriptionCardsFillTheirChildWindowsOnEveryTab)
+{
+    registry::Store::instance().setDword(registry::configKey(), QStringLiteral("PredpisFilterStartSelect"), 0);
+    prompt::setService(std::make_shared<ScreenPrompt>());
+    const auto db = main->Agenda()->DAODataDB();
+    for (const char* typ : {"TypPredpisu = 1", "TypPredpisu <> 1"}) {
+        SCOPED_TRACE(typ);
+        main->RunMenuCommand(QStringLiteral("mnuPredpisyArchiv"));
+        frmPredpisyArchiv* archiv = modPredpisy::Archiv(*main);
+        ASSERT_TRUE(archiv);
+        const auto rs = db->OpenRecordset(QStringLiteral("SELECT Min(ID) FROM Predpisy WHERE %1").arg(QLatin1String(typ)), 4);
+        ASSERT_TRUE(rs && !rs->isEOF());
+        archiv->EditRecord(rs->value(0).toInt());
+        QTest::qWait(30);
+        QWidget* card = main->ActiveChild();
+        ASSERT_TRUE(card);
+        auto* sub = qobject_cast<QMdiSubWindow*>(card->parentWidget());
+        auto* tabs = card->findChild<QTabWidget*>(QStringLiteral("tsPredpis"));
+        ASSERT_TRUE(sub && tabs);
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            tabs->setCurrentIndex(tab);
+            QTest::qWait(30);
+            SCOPED_TRACE(tabs->tabText(tab).toStdString());
+            EXPECT_EQ(card->width(), sub->contentsRect().width());
+            EXPECT_EQ(card->height(), sub->contentsRect().height());
+            const QStringList found = faults(*sub, card->objectName());
+            EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
+        }
+        main->MdiArea()->closeAllSubWindows();
+        QTest::qWait(10);
+    }
 }
 
 // The dialogs the lists open, with rows of the sample's amounts and a payment of a year's rent

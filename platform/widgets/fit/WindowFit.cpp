@@ -64,16 +64,31 @@ void growToLayout(QWidget& widget)
     const QSize want = now.expandedTo(window->layout()->totalMinimumSize());
     if (want == now)
         return;
-    auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
-    const QSize frame = sub ? sub->size() - now : QSize();
+    // Its child window follows it (frameContent).
     if (window->minimumSize() == window->maximumSize())
         window->setFixedSize(want);
     else
         window->resize(want);
-    // The child window may have followed its content already.
-    if (sub)
-        sub->resize(sub->size().expandedTo(want + frame));
     repaintHeadersLater(*window);
+}
+
+// A child window follows its content sized by itself (a card of a fixed size, one that grew to
+// its layout): neither cut at the child window's edge nor leaving an empty strip beside it. Also
+// when the child window is sized from the content's wish (its size hint), not its fixed size.
+void frameContent(QWidget& resized)
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(&resized);
+    QWidget* content = sub ? sub->widget() : &resized;
+    if (!content || (sub && content->minimumSize() != content->maximumSize()))
+        return;
+    sub = qobject_cast<QMdiSubWindow*>(content->parentWidget());
+    if (!sub || sub->widget() != content || sub->isMaximized() || sub->isMinimized() || sub->isShaded())
+        return;
+    const QSize want = content->size() + sub->size() - sub->contentsRect().size();
+    if (want == sub->size())
+        return;
+    sub->resize(want);
+    WindowFit::Place(*sub);
 }
 
 // The widget a layout places for the box: the box, or the control it fills.
@@ -308,8 +323,10 @@ void WindowFit::widenLastLater(const QPointer<QWidget>& view)
 
 bool WindowFit::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Resize && watched->isWidgetType())
+    if (event->type() == QEvent::Resize && watched->isWidgetType()) {
         refitNarrowed(*static_cast<QWidget*>(watched), *static_cast<QResizeEvent*>(event));
+        frameContent(*static_cast<QWidget*>(watched));
+    }
     if (event->type() == QEvent::Move && watched->property(kPlaceFramed).toBool()) {
         auto* window = static_cast<QWidget*>(watched);
         if (window->frameGeometry() != window->geometry())

@@ -20,12 +20,14 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -315,6 +317,38 @@ TEST(WindowFitTest, ChildWindowsArePlacedInsideTheDocumentAreaAndKeepAUsableSize
     sub->resize(10, 10);
     EXPECT_GE(sub->width(), fit::WindowFit::UsableMinimum.width());
     EXPECT_GE(sub->height(), fit::WindowFit::UsableMinimum.height());
+}
+
+// A card of a fixed size fills its child window whichever way the two part: the child window
+// sized from the card's wish (wider than its fixed size), the card grown, made smaller. The check
+// tells a child window that does not follow.
+TEST(WindowFitTest, AChildWindowIsAsLargeAsItsCardOfAFixedSize)
+{
+    for (const bool installed : {true, false}) {
+        SCOPED_TRACE(installed);
+        if (installed)
+            fit::WindowFit::Install();
+        QMdiArea area;
+        area.resize(900, 600);
+        area.show();
+        // Its note asks for more room than the card has.
+        auto* card = new QWidget;
+        (new QVBoxLayout(card))->addWidget(new QPlainTextEdit);
+        card->setFixedSize(220, 160);
+        QMdiSubWindow* sub = area.addSubWindow(card, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+        sub->show();
+        QTest::qWait(20);
+        ASSERT_GT(card->sizeHint().width(), card->width());
+        const std::function<void()> steps[] = {[&] { sub->adjustSize(); }, [&] { card->setFixedSize(420, 260); },
+                                               [&] { card->setFixedSize(360, 220); }};
+        for (const auto& step : steps) {
+            step();
+            QTest::qWait(20);
+            EXPECT_EQ(card->geometry() == sub->contentsRect(), installed);
+            EXPECT_EQ(cutsOfKind(fit::CutTextCheck::Texts(*sub), QStringLiteral("window")), installed ? 0 : 1);
+        }
+        fit::WindowFit::Remove();
+    }
 }
 
 TEST(WindowFitTest, WindowsLargerThanTheScreenAreMadeToFitIt)
