@@ -135,6 +135,31 @@ bool stretchesColumns(const QAbstractItemView& view)
     return false;
 }
 
+void setViewMinimum(QAbstractItemView& view, int width)
+{
+    view.setMinimumWidth(width);
+    // The layouts between the view and its window learn of its new minimum now, each measuring
+    // afresh the widget inside it (posted requests go up one layout at a time, and a tab strip
+    // keeps what its page needed before).
+    const QWidget* window = holder(view);
+    for (QWidget* up = &view; up != window && up->parentWidget(); up = up->parentWidget()) {
+        up->updateGeometry();
+        if (QLayout* layout = up->parentWidget()->layout()) {
+            layout->invalidate();
+            layout->activate();
+        }
+    }
+}
+
+// A window grown for a list that shows all its columns before the desktop framed it: the list
+// gives up what the frame takes (it scrolls that much), so the frame stays on the screen.
+void yieldToFrame(QWidget& window, int excess)
+{
+    for (QAbstractItemView* view : window.findChildren<QAbstractItemView*>())
+        if (view->property(ColumnFit::ShowsAll).toBool() && view->minimumWidth() > excess)
+            setViewMinimum(*view, view->minimumWidth() - excess);
+}
+
 // A view that shows all its columns is made as wide as they are, its window growing with it as
 // far as its room (the screen's free area, a child window's document area) lets it.
 void keepColumnsInSight(QAbstractItemView& view)
@@ -154,17 +179,7 @@ void keepColumnsInSight(QAbstractItemView& view)
     const int target = std::min(ColumnFit::AllColumnsWidth(view), view.width() + spare);
     if (view.width() >= target || view.minimumWidth() >= target)
         return;
-    view.setMinimumWidth(target);
-    // The layouts between the view and its window learn of its new minimum now, each measuring
-    // afresh the widget inside it (posted requests go up one layout at a time, and a tab strip
-    // keeps what its page needed before).
-    for (QWidget* up = &view; up != window && up->parentWidget(); up = up->parentWidget()) {
-        up->updateGeometry();
-        if (QLayout* layout = up->parentWidget()->layout()) {
-            layout->invalidate();
-            layout->activate();
-        }
-    }
+    setViewMinimum(view, target);
     growToLayout(view);
     // Grown to the right, it may have left the screen or the document area.
     WindowFit::Place(*placed);
@@ -224,6 +239,8 @@ void WindowFit::Place(QWidget& window)
     // it keeps that frame on the screen too.
     window.setProperty(kPlaceFramed, !child && window.isVisible() && frame == window.geometry());
     const QSize border = frame.size() - window.size();
+    if (const int excess = window.minimumWidth() + border.width() - room.width(); !child && excess > 0)
+        yieldToFrame(window, excess);
     if (frame.width() > room.width() || frame.height() > room.height()) {
         window.resize(std::min(frame.width(), room.width()) - border.width(),
                       std::min(frame.height(), room.height()) - border.height());
@@ -327,7 +344,9 @@ bool WindowFit::eventFilter(QObject* watched, QEvent* event)
         refitNarrowed(*static_cast<QWidget*>(watched), *static_cast<QResizeEvent*>(event));
         frameContent(*static_cast<QWidget*>(watched));
     }
-    if (event->type() == QEvent::Move && watched->property(kPlaceFramed).toBool()) {
+    // The desktop's frame comes with its first move, resize or activation of the window.
+    const bool framing = event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::WindowActivate;
+    if (framing && watched->property(kPlaceFramed).toBool()) {
         auto* window = static_cast<QWidget*>(watched);
         if (window->frameGeometry() != window->geometry())
             Place(*window);

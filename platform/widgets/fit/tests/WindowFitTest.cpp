@@ -362,6 +362,25 @@ TEST(WindowFitTest, WindowsLargerThanTheScreenAreMadeToFitIt)
     EXPECT_FALSE(fit::CutTextCheck::Outside(window));
 }
 
+// A window its list that shows all its columns widened to the screen before the desktop framed
+// it: placed once framed, the list gives up what the frame takes and the window fits the screen.
+TEST(WindowFitTest, AListThatShowsAllItsColumnsGivesUpWhatKeepsItsWindowWiderThanTheScreen)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget window;
+    auto* list = new QTreeWidget;
+    list->setProperty(fit::ColumnFit::ShowsAll, true);
+    (new QVBoxLayout(&window))->addWidget(list);
+    list->setMinimumWidth(screen.width() + 30);
+    window.show();
+    QTest::qWait(20);
+    ASSERT_GT(window.frameGeometry().width(), screen.width());
+    fit::WindowFit::Place(window);
+    QTest::qWait(20);
+    EXPECT_FALSE(fit::CutTextCheck::Outside(window));
+    EXPECT_LT(list->minimumWidth(), screen.width());
+}
+
 TEST(WindowFitTest, AReadOnlyBoxInALayoutWidensToTheValueItShows)
 {
     fit::WindowFit::Install();
