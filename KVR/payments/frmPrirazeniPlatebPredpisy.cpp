@@ -24,7 +24,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QSplitter>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -253,6 +255,7 @@ void frmPrirazeniPlatebPredpisy::ConnectPredpisy()
     m_PredpisyConnections.Add(m_Predpisy->ItemChanged.Connect([this](const auto& item) {
         if (QTreeWidgetItem* row = PredpisRow(item->Key()))
             ShowPredpis(row, *cPredpisy::Typed(item));
+        RozdelSirkuLater();
         if (m_chkMultiPay->isChecked())
             UkazRozdeleni();
     }));
@@ -308,10 +311,28 @@ void frmPrirazeniPlatebPredpisy::ZobrazKandidaty(QTreeWidgetItem* Row)
     // The object's long caption gives way to the amounts and the VS, also when the payment
     // put on a candidate widens them.
     fit::ColumnFit::Share(*lvwPredpisy(), 0, 5);
+    RozdelSirkuLater();
     m_chkMultiPay->setChecked(false);
     m_MultiAction->setVisible(count > 1);
     m_Shown = key;
     m_Main.ShowStatusText(QString());
+}
+
+void frmPrirazeniPlatebPredpisy::RozdelSirkuLater()
+{
+    // Once the lists have laid out the rows just shown: their scroll bars count.
+    QTimer::singleShot(0, this, [this] { RozdelSirku(); });
+}
+
+void frmPrirazeniPlatebPredpisy::RozdelSirku()
+{
+    QList<int> sizes = pctMove()->sizes();
+    if (sizes.size() != 2)
+        return;
+    const int both = sizes[0] + sizes[1];
+    const int want = fit::ColumnFit::SharedWidth(*lvwPredpisy());
+    if (want > sizes[1] && both - want >= fit::ColumnFit::SharedWidth(*lvwPlatby(), fit::ColumnFit::LeastGivingWay))
+        pctMove()->setSizes({both - want, want});
 }
 
 void frmPrirazeniPlatebPredpisy::OznacKandidata(QTreeWidgetItem* Row)

@@ -64,6 +64,10 @@ private:
     void chkMultiPay_Click();
     void Zaskrtnuti(QTreeWidgetItem* Row);
     void UkazRozdeleni();
+    // The candidates' list takes from the payments' list the room that shows their objects
+    // whole beside the amounts, when the payments keep their columns through the reason.
+    void RozdelSirku();
+    void RozdelSirkuLater();
     std::shared_ptr<cPrijatePlatbyItem> Zobrazena() const;
     void ZobrazPlatbu();
     void OtevriPredpis();

@@ -5,8 +5,12 @@
 #include "KVR/app/MainMenuTable.h"
 #include "KVR/app/frmMain.h"
 #include "KVR/inspections/frmRevizeAlert.h"
+#include "KVR/payments/frmPrirazeniPlatebPredpisy.h"
 #include "KVR/passports/modPasportKarty.h"
+#include "KVR/prescriptions/frmPredpisyArchiv.h"
+#include "KVR/prescriptions/modPredpisy.h"
 #include "KVR/session/cAgenda.h"
+#include "KVR/windowparts/ListWindowParts.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/prompt/Prompt.h"
@@ -14,6 +18,7 @@
 #include "platform/core/registry/Store.h"
 #include "platform/testsupport/TestHome.h"
 #include "platform/widgets/fit/CutTextCheck.h"
+#include "platform/widgets/fit/TextRoom.h"
 #include "tools/cutcheck/lib/MoneyDialogs.h"
 #include "tools/samplegen/lib/SampleAgenda.h"
 
@@ -23,6 +28,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -149,6 +155,69 @@ TEST_F(ScreenFit, TheInspectionsAlertShowsEachGroupThroughTheSupplier)
         ASSERT_GT(list->topLevelItemCount(), 0);
         EXPECT_LE(list->header()->sectionViewportPosition(dodavatel) + list->columnWidth(dodavatel), list->viewport()->width());
         EXPECT_TRUE(faults(*alert->parentWidget(), QStringLiteral("frmRevizeAlert")).isEmpty());
+    }
+}
+
+// The matching window on a payment owing several prescriptions, put on the first: the candidates
+// show their objects whole beside the amounts, the payments' list giving them its room.
+TEST_F(ScreenFit, TheMatchingWindowShowsTheCandidatesObjectsWholeWithAPaymentPut)
+{
+    prompt::setService(std::make_shared<ScreenPrompt>());
+    main->RunMenuCommand(QStringLiteral("mnuNajemnePrirazeniPlateb"));
+    auto* prirazeni = ListWindowParts::OpenWindow<frmPrirazeniPlatebPredpisy>(*main);
+    ASSERT_TRUE(prirazeni);
+    QTreeWidget* platby = prirazeni->lvwPlatby();
+    QTreeWidgetItem* platba = nullptr;
+    for (int i = 0; i < platby->topLevelItemCount() && !platba; ++i)
+        if (platby->topLevelItem(i)->text(4) == QStringLiteral("více předpisů"))
+            platba = platby->topLevelItem(i);
+    ASSERT_TRUE(platba);
+    platby->setCurrentItem(platba);
+    emit platby->itemClicked(platba, 0);
+    QTreeWidget* kandidati = prirazeni->lvwPredpisy();
+    ASSERT_GE(kandidati->topLevelItemCount(), 2);
+    kandidati->setCurrentItem(kandidati->topLevelItem(0));
+    emit kandidati->itemClicked(kandidati->topLevelItem(0), 0);
+    QTest::qWait(50);
+    for (int row = 0; row < kandidati->topLevelItemCount(); ++row)
+        EXPECT_LE(fit::TextRoom::CellNeed(*kandidati, kandidati->model()->index(row, 0)),
+                  kandidati->columnWidth(0))
+            << kandidati->topLevelItem(row)->text(0).toStdString();
+    EXPECT_TRUE(moneydialogs::ColumnFaults(*prirazeni, QStringLiteral("frmPrirazeniPlatebPredpisy")).isEmpty());
+}
+
+// The rent prescription's card and a hand-made prescription's, opened from the archive: on each
+// tab the card fills its child window to the edge, nothing of it cut there and no empty strip.
+TEST_F(ScreenFit, ThePrescriptionCardsFillTheirChildWindowsOnEveryTab)
+{
+    registry::Store::instance().setDword(registry::configKey(), QStringLiteral("PredpisFilterStartSelect"), 0);
+    prompt::setService(std::make_shared<ScreenPrompt>());
+    const auto db = main->Agenda()->DAODataDB();
+    for (const char* typ : {"TypPredpisu = 1", "TypPredpisu <> 1"}) {
+        SCOPED_TRACE(typ);
+        main->RunMenuCommand(QStringLiteral("mnuPredpisyArchiv"));
+        frmPredpisyArchiv* archiv = modPredpisy::Archiv(*main);
+        ASSERT_TRUE(archiv);
+        const auto rs = db->OpenRecordset(QStringLiteral("SELECT Min(ID) FROM Predpisy WHERE %1").arg(QLatin1String(typ)), 4);
+        ASSERT_TRUE(rs && !rs->isEOF());
+        archiv->EditRecord(rs->value(0).toInt());
+        QTest::qWait(30);
+        QWidget* card = main->ActiveChild();
+        ASSERT_TRUE(card);
+        auto* sub = qobject_cast<QMdiSubWindow*>(card->parentWidget());
+        auto* tabs = card->findChild<QTabWidget*>(QStringLiteral("tsPredpis"));
+        ASSERT_TRUE(sub && tabs);
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            tabs->setCurrentIndex(tab);
+            QTest::qWait(30);
+            SCOPED_TRACE(tabs->tabText(tab).toStdString());
+            EXPECT_EQ(card->width(), sub->contentsRect().width());
+            EXPECT_EQ(card->height(), sub->contentsRect().height());
+            const QStringList found = faults(*sub, card->objectName());
+            EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
+        }
+        main->MdiArea()->closeAllSubWindows();
+        QTest::qWait(10);
     }
 }
 

@@ -106,20 +106,37 @@ int paneFor(const QAbstractItemView& view, int cells)
     return cells + 2 * view.frameWidth() + view.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &view);
 }
 
+// The view's width for columns `cells` wide. Room for the vertical scroll bar only while the rows
+// need it: unused, it would stand as an empty strip at the header's end. A bar that comes with
+// more rows narrows the view, which fits it again.
+int viewFor(const QAbstractItemView& view, int cells)
+{
+    const QScrollBar* bar = view.verticalScrollBar();
+    if (bar->isVisible() || bar->maximum() > bar->minimum())
+        return paneFor(view, cells);
+    return cells + 2 * view.frameWidth();
+}
+
 } // namespace
 
 int ColumnFit::AllColumnsWidth(const QAbstractItemView& view)
 {
     const QHeaderView* header = TextRoom::Columns(view);
-    if (!header)
+    return header ? viewFor(view, header->length()) : 0;
+}
+
+int ColumnFit::SharedWidth(const QAbstractItemView& view, int room)
+{
+    const QHeaderView* header = TextRoom::Columns(view);
+    const QVariant last = view.property(InSightTo);
+    if (!header || !view.model() || !last.isValid())
         return 0;
-    // Room for the vertical scroll bar only while the rows need it: unused, it would stand as an
-    // empty strip at the header's end. A bar that comes with more rows narrows the view, which
-    // fits it again.
-    const QScrollBar* bar = view.verticalScrollBar();
-    if (bar->isVisible() || bar->maximum() > bar->minimum())
-        return paneFor(view, header->length());
-    return header->length() + 2 * view.frameWidth();
+    const int givesWay = view.property(GivesWay).toInt();
+    int cells = 0;
+    for (int column = 0; column <= std::min(last.toInt(), header->count() - 1); ++column)
+        if (!header->isSectionHidden(column))
+            cells += column == givesWay && room >= 0 ? room : Need(view, column);
+    return viewFor(view, cells);
 }
 
 int ColumnFit::PaneWidth(const QAbstractItemView& view, int designed, int most)
@@ -158,7 +175,7 @@ void share(QAbstractItemView& view, int givesWay, int last)
         if (column <= last)
             others += header->sectionSize(column);
     }
-    header->resizeSection(givesWay, std::min(ColumnFit::Need(view, givesWay), std::max(80, view.viewport()->width() - others)));
+    header->resizeSection(givesWay, std::min(ColumnFit::Need(view, givesWay), std::max(ColumnFit::LeastGivingWay, view.viewport()->width() - others)));
 }
 
 } // namespace

@@ -26,11 +26,13 @@ public:
     // A view's property naming the last column kept in sight beside the one that gives way (the
     // columns after it lie beyond, where the list scrolls); set by Share.
     static constexpr const char* InSightTo = "kvrInSightTo";
+    // The least room Share leaves the column that gives way.
+    static constexpr int LeastGivingWay = 80;
 
     // Widens the view's interactive columns that need it; a view sized by Share is shared again.
     static void Fit(QAbstractItemView& view);
     // Sizes the view's columns to what their captions and rows need, and the column `givesWay`
-    // to the room the columns up to `last` leave in the view (at least 80 pixels), so that those
+    // to the room the columns up to `last` leave in the view (at least LeastGivingWay), so that those
     // stay in sight whole. Every later fit of the view (rows come, values change, the view is
     // resized) shares its width so again.
     static void Share(QAbstractItemView& view, int givesWay, int last);
@@ -39,6 +41,10 @@ public:
     // The width the view takes to show its shown columns whole: theirs, its frame and, while its
     // rows need one, room for the vertical scroll bar.
     static int AllColumnsWidth(const QAbstractItemView& view);
+    // The width a view sized by Share takes to show its columns through the one kept in sight at
+    // their need, the one that gives way `room` pixels wide (at its need when negative): with its
+    // frame and, while its rows need one, the vertical scroll bar. 0 for a view not shared.
+    static int SharedWidth(const QAbstractItemView& view, int room = -1);
     // The last column shown, the one a header stretches; -1 when none is.
     static int LastColumn(const QHeaderView& header);
     // The width the column needs for its caption and the measured rows' values.

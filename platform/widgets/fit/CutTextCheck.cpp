@@ -219,6 +219,20 @@ bool inChildWindow(const QWidget& widget, const QWidget& window)
     return false;
 }
 
+// A child window shows its content as large as it is: not cut at its edge, nor with an empty
+// strip beside a content that keeps its own size.
+void checkChildWindow(QList<CutText>& cuts, const QMdiSubWindow& sub)
+{
+    const QWidget* content = sub.widget();
+    if (!content || sub.isMaximized() || sub.isMinimized() || sub.isShaded())
+        return;
+    const QSize room = sub.contentsRect().size();
+    if (content->width() != room.width())
+        cuts.append({widgetName(*content), QStringLiteral("window"), sub.windowTitle(), content->width(), room.width()});
+    else if (content->height() != room.height())
+        cuts.append({widgetName(*content), QStringLiteral("window"), sub.windowTitle(), content->height(), room.height()});
+}
+
 // A cell's editor grows with what is typed and goes when the cell is left.
 bool isCellEditor(const QWidget& widget)
 {
@@ -281,6 +295,8 @@ QList<CutText> CutTextCheck::Texts(const QWidget& window)
             checkGroup(cuts, *group);
         else if (const auto* tabs = qobject_cast<const QTabBar*>(widget))
             checkTabs(cuts, *tabs);
+        else if (const auto* sub = qobject_cast<const QMdiSubWindow*>(widget))
+            checkChildWindow(cuts, *sub);
         else if (const auto* view = qobject_cast<const QAbstractItemView*>(widget); view && !qobject_cast<const QHeaderView*>(widget))
             cuts += ViewTexts(*view);
     }

@@ -15,8 +15,8 @@ struct CutText {
     QString Widget;   // the object name, or its class when unnamed
     QString Kind;     // "label", "box", "button", "header", "cell", "tab", "window"
     QString Text;
-    int Need = 0;     // pixels the text takes
-    int Have = 0;     // pixels it is given
+    int Need = 0;     // pixels the text takes (of a "window", its content)
+    int Have = 0;     // pixels it is given (a child window's room for its content)
 };
 
 class CutTextCheck {
@@ -25,7 +25,8 @@ public:
     // lines): a cell whose lines its row holds is whole. Elsewhere a wrapped text counts as cut, a
     // number broken over two lines too.
     static constexpr const char* WrapsTexts = "kvrWrapsTexts";
-    // Every cut text among the visible widgets of `window` (its own frame included).
+    // Every cut text among the visible widgets of `window` (its own frame included), and every
+    // child window whose content is larger or smaller than the child window shows it.
     static QList<CutText> Texts(const QWidget& window);
     // The cells of the view's visible rows shown elided, and its cut headers.
     static QList<CutText> ViewTexts(const QAbstractItemView& view);

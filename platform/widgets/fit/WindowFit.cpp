@@ -64,16 +64,31 @@ void growToLayout(QWidget& widget)
     const QSize want = now.expandedTo(window->layout()->totalMinimumSize());
     if (want == now)
         return;
-    auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
-    const QSize frame = sub ? sub->size() - now : QSize();
+    // Its child window follows it (frameContent).
     if (window->minimumSize() == window->maximumSize())
         window->setFixedSize(want);
     else
         window->resize(want);
-    // The child window may have followed its content already.
-    if (sub)
-        sub->resize(sub->size().expandedTo(want + frame));
     repaintHeadersLater(*window);
+}
+
+// A child window follows its content sized by itself (a card of a fixed size, one that grew to
+// its layout): neither cut at the child window's edge nor leaving an empty strip beside it. Also
+// when the child window is sized from the content's wish (its size hint), not its fixed size.
+void frameContent(QWidget& resized)
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(&resized);
+    QWidget* content = sub ? sub->widget() : &resized;
+    if (!content || (sub && content->minimumSize() != content->maximumSize()))
+        return;
+    sub = qobject_cast<QMdiSubWindow*>(content->parentWidget());
+    if (!sub || sub->widget() != content || sub->isMaximized() || sub->isMinimized() || sub->isShaded())
+        return;
+    const QSize want = content->size() + sub->size() - sub->contentsRect().size();
+    if (want == sub->size())
+        return;
+    sub->resize(want);
+    WindowFit::Place(*sub);
 }
 
 // The widget a layout places for the box: the box, or the control it fills.
@@ -120,6 +135,31 @@ bool stretchesColumns(const QAbstractItemView& view)
     return false;
 }
 
+void setViewMinimum(QAbstractItemView& view, int width)
+{
+    view.setMinimumWidth(width);
+    // The layouts between the view and its window learn of its new minimum now, each measuring
+    // afresh the widget inside it (posted requests go up one layout at a time, and a tab strip
+    // keeps what its page needed before).
+    const QWidget* window = holder(view);
+    for (QWidget* up = &view; up != window && up->parentWidget(); up = up->parentWidget()) {
+        up->updateGeometry();
+        if (QLayout* layout = up->parentWidget()->layout()) {
+            layout->invalidate();
+            layout->activate();
+        }
+    }
+}
+
+// A window grown for a list that shows all its columns before the desktop framed it: the list
+// gives up what the frame takes (it scrolls that much), so the frame stays on the screen.
+void yieldToFrame(QWidget& window, int excess)
+{
+    for (QAbstractItemView* view : window.findChildren<QAbstractItemView*>())
+        if (view->property(ColumnFit::ShowsAll).toBool() && view->minimumWidth() > excess)
+            setViewMinimum(*view, view->minimumWidth() - excess);
+}
+
 // A view that shows all its columns is made as wide as they are, its window growing with it as
 // far as its room (the screen's free area, a child window's document area) lets it.
 void keepColumnsInSight(QAbstractItemView& view)
@@ -139,17 +179,7 @@ void keepColumnsInSight(QAbstractItemView& view)
     const int target = std::min(ColumnFit::AllColumnsWidth(view), view.width() + spare);
     if (view.width() >= target || view.minimumWidth() >= target)
         return;
-    view.setMinimumWidth(target);
-    // The layouts between the view and its window learn of its new minimum now, each measuring
-    // afresh the widget inside it (posted requests go up one layout at a time, and a tab strip
-    // keeps what its page needed before).
-    for (QWidget* up = &view; up != window && up->parentWidget(); up = up->parentWidget()) {
-        up->updateGeometry();
-        if (QLayout* layout = up->parentWidget()->layout()) {
-            layout->invalidate();
-            layout->activate();
-        }
-    }
+    setViewMinimum(view, target);
     growToLayout(view);
     // Grown to the right, it may have left the screen or the document area.
     WindowFit::Place(*placed);
@@ -209,6 +239,8 @@ void WindowFit::Place(QWidget& window)
     // it keeps that frame on the screen too.
     window.setProperty(kPlaceFramed, !child && window.isVisible() && frame == window.geometry());
     const QSize border = frame.size() - window.size();
+    if (const int excess = window.minimumWidth() + border.width() - room.width(); !child && excess > 0)
+        yieldToFrame(window, excess);
     if (frame.width() > room.width() || frame.height() > room.height()) {
         window.resize(std::min(frame.width(), room.width()) - border.width(),
                       std::min(frame.height(), room.height()) - border.height());
@@ -308,9 +340,13 @@ void WindowFit::widenLastLater(const QPointer<QWidget>& view)
 
 bool WindowFit::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Resize && watched->isWidgetType())
+    if (event->type() == QEvent::Resize && watched->isWidgetType()) {
         refitNarrowed(*static_cast<QWidget*>(watched), *static_cast<QResizeEvent*>(event));
-    if (event->type() == QEvent::Move && watched->property(kPlaceFramed).toBool()) {
+        frameContent(*static_cast<QWidget*>(watched));
+    }
+    // The desktop's frame comes with its first move, resize or activation of the window.
+    const bool framing = event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::WindowActivate;
+    if (framing && watched->property(kPlaceFramed).toBool()) {
         auto* window = static_cast<QWidget*>(watched);
         if (window->frameGeometry() != window->geometry())
             Place(*window);

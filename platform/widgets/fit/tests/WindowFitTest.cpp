@@ -20,12 +20,14 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -317,6 +319,38 @@ TEST(WindowFitTest, ChildWindowsArePlacedInsideTheDocumentAreaAndKeepAUsableSize
     EXPECT_GE(sub->height(), fit::WindowFit::UsableMinimum.height());
 }
 
+// A card of a fixed size fills its child window whichever way the two part: the child window
+// sized from the card's wish (wider than its fixed size), the card grown, made smaller. The check
+// tells a child window that does not follow.
+TEST(WindowFitTest, AChildWindowIsAsLargeAsItsCardOfAFixedSize)
+{
+    for (const bool installed : {true, false}) {
+        SCOPED_TRACE(installed);
+        if (installed)
+            fit::WindowFit::Install();
+        QMdiArea area;
+        area.resize(900, 600);
+        area.show();
+        // Its note asks for more room than the card has.
+        auto* card = new QWidget;
+        (new QVBoxLayout(card))->addWidget(new QPlainTextEdit);
+        card->setFixedSize(220, 160);
+        QMdiSubWindow* sub = area.addSubWindow(card, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+        sub->show();
+        QTest::qWait(20);
+        ASSERT_GT(card->sizeHint().width(), card->width());
+        const std::function<void()> steps[] = {[&] { sub->adjustSize(); }, [&] { card->setFixedSize(420, 260); },
+                                               [&] { card->setFixedSize(360, 220); }};
+        for (const auto& step : steps) {
+            step();
+            QTest::qWait(20);
+            EXPECT_EQ(card->geometry() == sub->contentsRect(), installed);
+            EXPECT_EQ(cutsOfKind(fit::CutTextCheck::Texts(*sub), QStringLiteral("window")), installed ? 0 : 1);
+        }
+        fit::WindowFit::Remove();
+    }
+}
+
 TEST(WindowFitTest, WindowsLargerThanTheScreenAreMadeToFitIt)
 {
     fit::WindowFit::Install();
@@ -326,6 +360,25 @@ TEST(WindowFitTest, WindowsLargerThanTheScreenAreMadeToFitIt)
     window.show();
     QTest::qWait(20);
     EXPECT_FALSE(fit::CutTextCheck::Outside(window));
+}
+
+// A window its list that shows all its columns widened to the screen before the desktop framed
+// it: placed once framed, the list gives up what the frame takes and the window fits the screen.
+TEST(WindowFitTest, AListThatShowsAllItsColumnsGivesUpWhatKeepsItsWindowWiderThanTheScreen)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget window;
+    auto* list = new QTreeWidget;
+    list->setProperty(fit::ColumnFit::ShowsAll, true);
+    (new QVBoxLayout(&window))->addWidget(list);
+    list->setMinimumWidth(screen.width() + 30);
+    window.show();
+    QTest::qWait(20);
+    ASSERT_GT(window.frameGeometry().width(), screen.width());
+    fit::WindowFit::Place(window);
+    QTest::qWait(20);
+    EXPECT_FALSE(fit::CutTextCheck::Outside(window));
+    EXPECT_LT(list->minimumWidth(), screen.width());
 }
 
 TEST(WindowFitTest, AReadOnlyBoxInALayoutWidensToTheValueItShows)
@@ -815,6 +868,35 @@ TEST(WindowFitTest, AListThatSharesItsWidthKeepsItsAmountsInSightAsTheyWiden)
     list.resize(800, 200);
     QTest::qWait(20);
     EXPECT_EQ(list.columnWidth(0), fit::ColumnFit::Need(list, 0));
+}
+
+// A list that shares its width is as wide as SharedWidth says to show its columns in sight
+// whole, the one that gives way at its need or at the room asked; with its scroll bar or without.
+TEST(WindowFitTest, AListThatSharesItsWidthTellsTheWidthOfItsColumnsInSight)
+{
+    fit::WindowFit::Install();
+    for (const int rows : {2, 300}) {
+        SCOPED_TRACE(rows);
+        QTreeWidget list;
+        list.setRootIsDecorated(false);
+        list.setHeaderLabels({QStringLiteral("Objekt"), QStringLiteral("Předepsáno"), QStringLiteral("Úhrada"), QStringLiteral("Typ")});
+        list.header()->setStretchLastSection(false);
+        for (int i = 0; i < rows; ++i)
+            new QTreeWidgetItem(&list, {QStringLiteral("byt č. 01 / Jabloňová 1321/3, Lipnice nad Sázavou"), QStringLiteral("7 940,00"),
+                                        QStringLiteral("1 234 567,89"), QStringLiteral("Nájemné")});
+        EXPECT_EQ(fit::ColumnFit::SharedWidth(list), 0) << "not shared";
+        list.resize(300, 200);
+        list.show();
+        QTest::qWait(20);
+        fit::ColumnFit::Share(list, 0, 2);
+        for (const int room : {-1, fit::ColumnFit::LeastGivingWay}) {
+            SCOPED_TRACE(room);
+            list.resize(fit::ColumnFit::SharedWidth(list, room), 200);
+            QTest::qWait(20);
+            EXPECT_EQ(list.columnWidth(0), room < 0 ? fit::ColumnFit::Need(list, 0) : room);
+            EXPECT_EQ(list.header()->sectionViewportPosition(2) + list.columnWidth(2), list.viewport()->width());
+        }
+    }
 }
 
 // A wrapped label shows its lines while it is as high as they are and in sight whole; one lower
