@@ -208,16 +208,8 @@ void CodeBookCard::keyPressEvent(QKeyEvent* event)
 
 void CodeBookCard::closeEvent(QCloseEvent* event)
 {
-    if (!m_Closing && !m_ForReading && !m_Stav.MuzeZavrit(this, windowTitle(), [this] { return cmdOK_Click(); })) {
-        event->ignore();
+    if (!m_Stav.ZacniZavirat(this, event, m_Closing, [this] { return cmdOK_Click(); }, !m_ForReading))
         return;
-    }
-    // Ano may have stored and closed the card already.
-    if (m_Closing) {
-        event->accept();
-        return;
-    }
-    m_Closing = true;
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
         QTimer::singleShot(0, sub, &QWidget::close);
     if (m_Card)

@@ -1221,15 +1221,8 @@ void frmPrijatePlatbyDlg::showEvent(QShowEvent* event)
 
 void frmPrijatePlatbyDlg::closeEvent(QCloseEvent* event)
 {
-    if (!m_Zavreno && !m_Stav.MuzeZavrit(this, windowTitle(), [this] { return SaveData(); })) {
-        event->ignore();
+    if (!m_Stav.ZacniZavirat(this, event, m_Zavreno, [this] { return SaveData(); }))
         return;
-    }
-    if (m_Zavreno) {
-        event->accept();
-        return;
-    }
-    m_Zavreno = true;
     if (!m_MultiFormID.isEmpty())
         m_Main.MultiForms().Remove(m_MultiFormID);
     m_Agenda.Zmeny().disconnect(this);

@@ -905,16 +905,8 @@ void frmNajemniciDlg::SavePosition()
 
 void frmNajemniciDlg::closeEvent(QCloseEvent* event)
 {
-    if (!m_Closing && !m_Stav.MuzeZavrit(this, windowTitle(), [this] { return cmdOK_Click(); })) {
-        event->ignore();
+    if (!m_Stav.ZacniZavirat(this, event, m_Closing, [this] { return cmdOK_Click(); }))
         return;
-    }
-    // Ano may have saved and closed the card already.
-    if (m_Closing) {
-        event->accept();
-        return;
-    }
-    m_Closing = true;
     // The card's frame in the workspace closes with it.
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
         QTimer::singleShot(0, sub, &QWidget::close);

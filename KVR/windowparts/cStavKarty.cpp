@@ -3,6 +3,7 @@
 #include "platform/core/prompt/Prompt.h"
 
 #include <QAbstractButton>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QScopedValueRollback>
@@ -60,4 +61,19 @@ bool cStavKarty::MuzeZavrit(const QWidget* Karta, const QString& Titulek, const 
     default:
         return false;
     }
+}
+
+bool cStavKarty::ZacniZavirat(QWidget* Karta, QCloseEvent* Udalost, bool& Zavira, const std::function<bool()>& Uloz,
+                              bool Ptat)
+{
+    if (!Zavira && Ptat && !MuzeZavrit(Karta, Karta->windowTitle(), Uloz)) {
+        Udalost->ignore();
+        return false;
+    }
+    if (Zavira) {
+        Udalost->accept();
+        return false;
+    }
+    Zavira = true;
+    return true;
 }

@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <functional>
 
+class QCloseEvent;
+
 class cStavKarty {
 public:
     // Remembers the values the controls inside Karta hold now.
@@ -18,6 +20,11 @@ public:
     // Uloz stored the card. Storno, or a save that failed, keeps it open with what was typed.
     // A close that Uloz itself makes is let through without a second question.
     bool MuzeZavrit(const QWidget* Karta, const QString& Titulek, const std::function<bool()>& Uloz);
+    // A card's close event: true once, when its closing goes on (Zavira is set then); false when
+    // the card stays open (the event ignored) or its closing has begun already, Ano having saved
+    // and closed it (the event accepted). Ptat false closes without a question.
+    bool ZacniZavirat(QWidget* Karta, QCloseEvent* Udalost, bool& Zavira, const std::function<bool()>& Uloz,
+                      bool Ptat = true);
 
 private:
     // Each input control's value, by the control: a card that moves its controls about (a tab
