@@ -753,7 +753,9 @@ void MeasureBulkChange(frmMain& main, cAgenda& agenda)
     window->txtCastka()->setText(QStringLiteral("1,05"));
     window->txtDatum()->setText(QStringLiteral("01.02.2027"));
     int moves = 0;
-    QObject::connect(main.ProgressBar(), &cProgressBar::OnChange, [&moves] { ++moves; });
+    // The count lives here: the connection ends with it, before the later measures move the bar.
+    QObject counting;
+    QObject::connect(main.ProgressBar(), &cProgressBar::OnChange, &counting, [&moves] { ++moves; });
     Measure("bulk change: coefficient over all 10,000 units", [&] {
         window->cmdAktualizovat()->click();
         return true;

@@ -314,6 +314,11 @@ bool CutTextCheck::Outside(const QWidget& window)
 
 QStringList CutTextCheck::UnpaintedHeaders(const QWidget& window)
 {
+    // A paint asked and not yet made is no header left unpainted.
+    for (int turn = 0; turn < 50; ++turn) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
     QStringList found;
     for (QAbstractItemView* view : window.findChildren<QAbstractItemView*>()) {
         QHeaderView* header = TextRoom::Columns(*view);

@@ -34,7 +34,9 @@ public:
     // multiple-document area leaves the area.
     static bool Outside(const QWidget& window);
     // The views of the window whose header the screen shows otherwise than it paints itself:
-    // left unpainted where it grew (the window behind showing through, captions missing).
+    // left unpainted where it grew (the window behind showing through, captions missing). What
+    // the program left for its next turns (a fit, the paints it asked) runs first, by turns and
+    // not by time, so a slow machine is judged by the same screen as a fast one.
     static QStringList UnpaintedHeaders(const QWidget& window);
 };
 
