@@ -497,7 +497,7 @@ void frmNakladyDlg::showEvent(QShowEvent* event)
 
 void frmNakladyDlg::closeEvent(QCloseEvent* event)
 {
-    if (!m_ForReading && !m_Stav.MuzeZavrit(this, windowTitle(), [this] { return SaveData(); })) {
+    if (!m_ForReading && !m_Stav.MuzeZavrit(this, [this] { return SaveData(); })) {
         event->ignore();
         return;
     }

@@ -677,7 +677,7 @@ void frmRevizeDlg::showEvent(QShowEvent* event)
 
 void frmRevizeDlg::closeEvent(QCloseEvent* event)
 {
-    if (!m_ForReading && !m_Stav.MuzeZavrit(this, windowTitle(), [this] { return SaveData(); })) {
+    if (!m_ForReading && !m_Stav.MuzeZavrit(this, [this] { return SaveData(); })) {
         event->ignore();
         return;
     }

@@ -349,7 +349,7 @@ void frmPredpisyArchivDlg::showEvent(QShowEvent* event)
 
 void frmPredpisyArchivDlg::closeEvent(QCloseEvent* event)
 {
-    if (!m_Stav.MuzeZavrit(this, windowTitle(), [this] { return Ulozit(); })) {
+    if (!m_Stav.MuzeZavrit(this, [this] { return Ulozit(); })) {
         event->ignore();
         return;
     }

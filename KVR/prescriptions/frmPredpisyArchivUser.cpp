@@ -462,7 +462,7 @@ void frmPredpisyArchivUser::showEvent(QShowEvent* event)
 
 void frmPredpisyArchivUser::closeEvent(QCloseEvent* event)
 {
-    if (!m_Stav.MuzeZavrit(this, windowTitle(), [this] { return Ulozit(); })) {
+    if (!m_Stav.MuzeZavrit(this, [this] { return Ulozit(); })) {
         event->ignore();
         return;
     }

@@ -69,16 +69,6 @@ void cCommandGuard::Abandon(const Command& command, int number, const QString& r
     modUtils::WriteError(source, number, Message(command, reason), true);
 }
 
-bool cCommandGuard::Deliver(QObject* receiver, const std::function<bool()>& deliver)
-{
-    try {
-        return deliver();
-    } catch (...) {
-        Abandoned(receiver, std::current_exception());
-    }
-    return false;
-}
-
 void cCommandGuard::Abandoned(QObject* receiver, const std::exception_ptr& error)
 {
     const Command command = CommandOf(receiver);

@@ -4,7 +4,6 @@
 // and the windows with their unsaved work stay as they were.
 #include <QString>
 #include <exception>
-#include <functional>
 
 class QObject;
 
@@ -19,8 +18,17 @@ public:
     static Command CommandOf(QObject* receiver);
 
     // Runs the delivery of an event to `receiver`; false, with the message shown and logged, when
-    // it throws.
-    static bool Deliver(QObject* receiver, const std::function<bool()>& deliver);
+    // it throws. A template: every event of the program passes here, without a wrapper to make.
+    template <class Delivery>
+    static bool Deliver(QObject* receiver, Delivery&& deliver)
+    {
+        try {
+            return deliver();
+        } catch (...) {
+            Abandoned(receiver, std::current_exception());
+        }
+        return false;
+    }
 
     // The clerk's sentence of a command abandoned for `reason`.
     static QString Message(const Command& command, const QString& reason);

@@ -21,7 +21,7 @@ bool cStavDialog::MuzeOdmitnout()
     if (!m_OK || m_JenProCteni)
         return true;
     bool potvrzeno = false;
-    const bool muze = m_Stav.MuzeZavrit(this, windowTitle(), [this, &potvrzeno] {
+    const bool muze = m_Stav.MuzeZavrit(this, [this, &potvrzeno] {
         m_OK->click();
         potvrzeno = result() == QDialog::Accepted;
         return potvrzeno;

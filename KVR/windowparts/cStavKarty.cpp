@@ -48,12 +48,12 @@ bool cStavKarty::Zmeneno(const QWidget* Karta) const
     return false;
 }
 
-bool cStavKarty::MuzeZavrit(const QWidget* Karta, const QString& Titulek, const std::function<bool()>& Uloz)
+bool cStavKarty::MuzeZavrit(const QWidget* Karta, const std::function<bool()>& Uloz)
 {
     if (m_Ptam || !Zmeneno(Karta))
         return true;
     const QScopedValueRollback<bool> ptam(m_Ptam, true);
-    switch (prompt::msgBox(QStringLiteral("Uložit změny?"), prompt::Buttons::YesNoCancel, prompt::Icon::Question, Titulek)) {
+    switch (prompt::msgBox(QStringLiteral("Uložit změny?"), prompt::Buttons::YesNoCancel, prompt::Icon::Question, Karta->windowTitle())) {
     case prompt::Answer::Yes:
         return Uloz();
     case prompt::Answer::No:
@@ -66,7 +66,7 @@ bool cStavKarty::MuzeZavrit(const QWidget* Karta, const QString& Titulek, const 
 bool cStavKarty::ZacniZavirat(QWidget* Karta, QCloseEvent* Udalost, bool& Zavira, const std::function<bool()>& Uloz,
                               bool Ptat)
 {
-    if (!Zavira && Ptat && !MuzeZavrit(Karta, Karta->windowTitle(), Uloz)) {
+    if (!Zavira && Ptat && !MuzeZavrit(Karta, Uloz)) {
         Udalost->ignore();
         return false;
     }

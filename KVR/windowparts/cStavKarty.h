@@ -19,7 +19,7 @@ public:
     // True when Karta may close: nothing changed, or "Uložit změny?" answered Ne, or Ano and
     // Uloz stored the card. Storno, or a save that failed, keeps it open with what was typed.
     // A close that Uloz itself makes is let through without a second question.
-    bool MuzeZavrit(const QWidget* Karta, const QString& Titulek, const std::function<bool()>& Uloz);
+    bool MuzeZavrit(const QWidget* Karta, const std::function<bool()>& Uloz);
     // A card's close event: true once, when its closing goes on (Zavira is set then); false when
     // the card stays open (the event ignored) or its closing has begun already, Ano having saved
     // and closed it (the event accepted). Ptat false closes without a question.

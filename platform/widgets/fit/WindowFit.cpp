@@ -346,7 +346,8 @@ bool WindowFit::eventFilter(QObject* watched, QEvent* event)
     }
     // The desktop's frame comes with its first move, resize or activation of the window.
     const bool framing = event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::WindowActivate;
-    if (framing && watched->property(kPlaceFramed).toBool()) {
+    if (framing && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()
+        && watched->property(kPlaceFramed).toBool()) {
         auto* window = static_cast<QWidget*>(watched);
         if (window->frameGeometry() != window->geometry())
             Place(*window);
