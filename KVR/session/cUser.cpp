@@ -199,7 +199,25 @@ bool cUser::UpdateUserName(const QString& strNewName)
 
 bool cUser::UpdatePassword(const QString& strNewPassword)
 {
-    return updateColumn("UpdatePassword", QStringLiteral("Password"), modSecurity::PasswordEncode(strNewPassword));
+    const QString stored = modSecurity::PasswordEncode(strNewPassword);
+    if (!updateColumn("UpdatePassword", QStringLiteral("Password"), stored))
+        return false;
+    m_Password = stored;
+    return true;
+}
+
+bool cUser::PasswordMatches(const QString& typed)
+{
+    return datafiles::Trap(cUserSource("PasswordMatches"), false, [&] {
+        if (!m_DAODB || m_ID == 0)
+            return false;
+        const auto rs = m_DAODB->OpenRecordset(QStringLiteral("SELECT [Password] FROM Uzivatele WHERE ID = ?"), 4, {m_ID});
+        if (!rs || rs->isEOF())
+            return false;
+        m_Password = modSecurity::PasswordDecode(vb::CStr(vb::Nz(rs->value(QStringLiteral("Password")), QString())));
+        rs->Close();
+        return modSecurity::PasswordVerify(typed, m_Password);
+    });
 }
 
 bool cUser::UpdateTelefon(const QString& sNewValue)

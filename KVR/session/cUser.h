@@ -41,6 +41,9 @@ public:
     bool UpdateUserName(const QString& strNewName);
     bool UpdatePassword(const QString& strNewPassword);
     bool UpdateTelefon(const QString& sNewValue);
+    // The typed password against the form stored now, not the one read at the login: another
+    // window or station may have changed it since.
+    bool PasswordMatches(const QString& typed);
 
     // A command test: the right is not 0, or this is user 1.
     bool Allows(const QString& strOblast);
