@@ -3,6 +3,7 @@
 #include "KVR/datafiles/frmDefineUsersNew.h"
 #include "KVR/datafiles/frmDefineUsersPassword.h"
 #include "KVR/session/cUser.h"
+#include "KVR/session/cUserRegister.h"
 #include "KVR/shell/CommandNames.h"
 #include "KVR/storage/DataFilesLog.h"
 #include "KVR/storage/modSecurity.h"
@@ -295,20 +296,19 @@ int frmDefineUsers::newUserId()
 
 void frmDefineUsers::PridejUzivatele(const frmDefineUsersNew& dialog)
 {
-    const bool developer = m_CurrentUser && m_CurrentUser->ID() == 1;
-    const auto same = m_SystemDb->OpenRecordset(
-        developer ? QStringLiteral("SELECT ID FROM Uzivatele WHERE [User] = ?")
-                  : QStringLiteral("SELECT ID FROM Uzivatele WHERE [User] = ? AND ID <> 1"),
-        int(jet::RecordsetTypeEnum::Snapshot), {dialog.UserName()});
-    if (same && !same->isEOF()) {
+    // Every other user counts, user 1 too, though he is not named.
+    if (const QString clash = cUserRegister::NameClash(*m_SystemDb, dialog.FullName(), dialog.UserName());
+        !clash.isEmpty()) {
         prompt::msgBox(QStringLiteral("Duplicita záznamů !\r\nV registru uživatelů již existuje uživatel s tímto jménem !\r\n"
+                                      "Jméno „%1“ již užívá jiný uživatel jako plné nebo zkrácené jméno.\r\n"
                                       "Vytvoření nového uživatele nebylo úspěšné z důvodu existence duplicitních hodnot. "
-                                      "Zvolte jiné jméno pro nově zakládaného uživatele a vytvořte ho znovu."),
+                                      "Zvolte jiné jméno pro nově zakládaného uživatele a vytvořte ho znovu.")
+                           .arg(clash),
                        prompt::Buttons::Ok, prompt::Icon::Exclamation, TitleSecurity);
         return;
     }
     std::optional<cBusyCursor> busy(std::in_place);
-    const int id = same ? newUserId() : 0;
+    const int id = newUserId();
     const bool added = id != 0 && m_SystemDb->BeginTrans()
         && m_SystemDb->Execute(QStringLiteral("INSERT INTO Uzivatele (ID, Jmeno, [User], [Password]) VALUES (?, ?, ?, ?)"),
                                {id, dialog.FullName(), dialog.UserName(), modSecurity::PasswordEncode(dialog.Password())})

@@ -30,14 +30,6 @@ int rowCount(jet::Recordset& rs)
     return count;
 }
 
-int countOf(cDAODBServices& db, const QString& column, const QString& text)
-{
-    const auto rs = db.OpenRecordset(QStringLiteral("SELECT * FROM Uzivatele WHERE [%1] = ?").arg(column), 2, {text});
-    if (!rs)
-        datafiles::Raise(jet::err::InvalidOperation, QStringLiteral("Seznam uživatelů nelze načíst."));
-    return rowCount(*rs);
-}
-
 } // namespace
 
 cUser::~cUser()
@@ -115,16 +107,10 @@ std::shared_ptr<jet::Recordset> cUser::usersOf(const QVariant& varUser)
     if (varUser.typeId() != QMetaType::QString)
         return m_DAODB->OpenRecordset(QStringLiteral("SELECT * FROM Uzivatele WHERE ID = ?"), 4, {vb::CLng(varUser)});
     const QString text = varUser.toString();
+    // A login name belongs to one user: a name that two users share logs in neither.
     auto rs = m_DAODB->OpenRecordset(QStringLiteral("SELECT * FROM Uzivatele WHERE (Jmeno = ?) OR ([User] = ?)"), 4,
                                      {text, text});
-    if (!rs || rowCount(*rs) <= 1)
-        return rs;
-    // Several rows: the full name alone decides, else the user name alone.
-    const QString column = countOf(*m_DAODB, QStringLiteral("Jmeno"), text) == 1 ? QStringLiteral("Jmeno")
-                                                                                : QStringLiteral("User");
-    if (column == u"User" && countOf(*m_DAODB, column, text) != 1)
-        return nullptr;
-    return m_DAODB->OpenRecordset(QStringLiteral("SELECT * FROM Uzivatele WHERE [%1] = ?").arg(column), 4, {text});
+    return rs && rowCount(*rs) == 1 ? rs : nullptr;
 }
 
 bool cUser::Login(const QVariant& varUser, bool blReadProperties)

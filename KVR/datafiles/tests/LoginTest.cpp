@@ -72,7 +72,7 @@ TEST_F(Login, NamesAreCaseBlindAndPasswordsAreNot)
     } cases[] = {
         {"novak", "Heslo1", 20, nullptr},
         {"NOVAK", "Heslo1", 20, nullptr},
-        {"jan novák", "Heslo1", 20, nullptr},              // full name of one, user name of another
+        {"jan novák", "Heslo1", 0, "Uživatel nenalezen !"}, // full name of one, user name of another
         {"Petr Svoboda", "petr", 21, nullptr},
         {"novak", "heslo1", 0, "Zadané heslo je chybné ! Zadejte správné heslo !"},
         {"nikdo", "x", 0, "Uživatel nenalezen !"},

@@ -157,6 +157,40 @@ TEST_F(UserAdmin, NewUsersGetEveryRightOffAndRemovalTakesTheirRows)
     EXPECT_FALSE(listed(window).contains(QStringLiteral("Petr Nový")));
 }
 
+// A login name is one user's: neither name of a new user may be another user's full or user name.
+TEST_F(UserAdmin, ANewUsersNamesClashWithNoOtherUsersNames)
+{
+    frmDefineUsers window(db, logged(20));
+    const struct {
+        const char* full;
+        const char* user;
+        const char* clash;   // nullptr: added
+    } cases[] = {
+        {"Druhý správce", "spravce", "spravce"},        // user 1's user name, though user 1 is not listed
+        {"SPRÁVCE SYSTÉMU", "druhy", "SPRÁVCE SYSTÉMU"}, // user 1's full name, letter case aside
+        {"eva", "evicka", "eva"},                       // a full name equal to another's user name
+        {"Nová Eva", "eva malá", "eva malá"},           // a user name equal to another's full name
+        {"Eva Nová", "evan", nullptr},
+    };
+    int users = Scalar(*db, QStringLiteral("SELECT Count(*) FROM Uzivatele")).toInt();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.user);
+        kvrtest::prompt().clear();
+        addUser(QString::fromUtf8(c.full), QString::fromUtf8(c.user), QStringLiteral("abc"));
+        window.NewUser();
+        if (!c.clash) {
+            EXPECT_TRUE(kvrtest::prompt().texts().isEmpty());
+            EXPECT_EQ(Scalar(*db, QStringLiteral("SELECT Count(*) FROM Uzivatele")).toInt(), ++users);
+            continue;
+        }
+        ASSERT_EQ(kvrtest::prompt().texts().size(), 1);
+        const QString message = kvrtest::prompt().texts().first();
+        EXPECT_TRUE(message.startsWith(QStringLiteral("Duplicita záznamů !")));
+        EXPECT_TRUE(message.contains(QStringLiteral("„%1“").arg(QString::fromUtf8(c.clash)))) << message.toStdString();
+        EXPECT_EQ(Scalar(*db, QStringLiteral("SELECT Count(*) FROM Uzivatele")).toInt(), users);
+    }
+}
+
 TEST_F(UserAdmin, NewUserDialogChecksItsEntries)
 {
     const struct {
