@@ -40,6 +40,12 @@ const QStringList& rightCaptions()
     return captions;
 }
 
+QString noAdministratorLeft()
+{
+    return QStringLiteral("Změna nebyla uložena: v systému by nezůstal žádný uživatel, který se může přihlásit "
+                          "a definovat uživatele !");
+}
+
 QString keyOf(int id)
 {
     return QStringLiteral("ID%1").arg(id);
@@ -213,20 +219,42 @@ void frmDefineUsers::lvwRights_Changed(QListWidgetItem*)
         setSaveEnabled(true);
 }
 
-bool frmDefineUsers::storeRights()
+frmDefineUsers::Stored frmDefineUsers::storeRights()
 {
     if (!m_SystemDb->BeginTrans())
-        return false;
+        return Stored::Failed;
     for (int i = 0; i < lvwRights->count(); ++i) {
         const QListWidgetItem* item = lvwRights->item(i);
         m_LoadedUser->setRight(item->data(Qt::UserRole).toString(), item->checkState() == Qt::Checked ? -1 : 0);
     }
-    if (!m_LoadedUser->SaveProperties()) {
+    // Another station may have changed the others' rights meanwhile: the stored rows decide.
+    Stored refused = Stored::Done;
+    if (!m_LoadedUser->SaveProperties())
+        refused = Stored::Failed;
+    else if (!cUserRegister::KeepsAnAdministrator(*m_SystemDb))
+        refused = Stored::NoAdministrator;
+    if (refused != Stored::Done) {
         m_SystemDb->RollBack();
         m_LoadedUser->LoadProperties();
-        return false;
+        return refused;
     }
-    return m_SystemDb->CommitTrans(false);
+    return m_SystemDb->CommitTrans(false) ? Stored::Done : Stored::Failed;
+}
+
+QString frmDefineUsers::selfRefusal() const
+{
+    if (!m_CurrentUser || m_CurrentUser->ID() != m_LoadedUser->ID())
+        return {};
+    for (int i = 0; i < lvwRights->count(); ++i) {
+        const QListWidgetItem* item = lvwRights->item(i);
+        const QString area = item->data(Qt::UserRole).toString();
+        if ((area == u"Aplikace" || area == u"DefineUser") && item->checkState() != Qt::Checked
+            && m_LoadedUser->Right(area) != 0)
+            return QStringLiteral("Sám sobě nemůžete odebrat oprávnění „%1“ !\r\nOdebrat vám je může jen jiný uživatel "
+                                  "s oprávněním „Definice uživatelů“.")
+                .arg(rightCaptions().at(i));
+    }
+    return {};
 }
 
 bool frmDefineUsers::SaveRights()
@@ -240,11 +268,19 @@ bool frmDefineUsers::SaveRights()
                             QStringLiteral("Object variable or With block variable not set"));
         return false;
     }
-    const bool stored = [this] {
+    if (const QString refusal = selfRefusal(); !refusal.isEmpty()) {
+        prompt::msgBox(refusal, prompt::Buttons::Ok, prompt::Icon::Exclamation, TitleSecurity);
+        return false;
+    }
+    const Stored stored = [this] {
         const cBusyCursor busy;
         return storeRights();
     }();
-    if (!stored) {
+    if (stored == Stored::NoAdministrator) {
+        prompt::msgBox(noAdministratorLeft(), prompt::Buttons::Ok, prompt::Icon::Exclamation, TitleSecurity);
+        return false;
+    }
+    if (stored != Stored::Done) {
         prompt::msgBox(QStringLiteral("Nastavení přístupových práv nebylo uloženo !"), prompt::Buttons::Ok,
                        prompt::Icon::Exclamation, QStringLiteral("Chyba"));
         return false;
@@ -338,16 +374,20 @@ void frmDefineUsers::NewUser()
         PridejUzivatele(dialog);
 }
 
-bool frmDefineUsers::removeFromDatabase(int id)
+frmDefineUsers::Stored frmDefineUsers::removeFromDatabase(int id)
 {
     if (!m_SystemDb->BeginTrans())
-        return false;
-    if (m_SystemDb->Execute(QStringLiteral("DELETE * FROM Uzivatele WHERE ((ID)=?)"), {id})
-        && m_SystemDb->Execute(QStringLiteral("DELETE * FROM Parametry WHERE ((UserID)=?)"), {id})
-        && m_SystemDb->CommitTrans(false))
-        return true;
-    m_SystemDb->RollBack();
-    return false;
+        return Stored::Failed;
+    if (!m_SystemDb->Execute(QStringLiteral("DELETE * FROM Uzivatele WHERE ((ID)=?)"), {id})
+        || !m_SystemDb->Execute(QStringLiteral("DELETE * FROM Parametry WHERE ((UserID)=?)"), {id})) {
+        m_SystemDb->RollBack();
+        return Stored::Failed;
+    }
+    if (!cUserRegister::KeepsAnAdministrator(*m_SystemDb)) {
+        m_SystemDb->RollBack();
+        return Stored::NoAdministrator;
+    }
+    return m_SystemDb->CommitTrans(false) ? Stored::Done : Stored::Failed;
 }
 
 void frmDefineUsers::RemoveUser()
@@ -364,9 +404,9 @@ void frmDefineUsers::RemoveUser()
                        prompt::Icon::Question, TitleRemove, 2)
         != prompt::Answer::Yes)
         return;
-    if (!removeFromDatabase(m_LoadedUser->ID())) {
-        prompt::msgBox(QStringLiteral("Uživatel nebyl odstraněn !"), prompt::Buttons::Ok, prompt::Icon::Exclamation,
-                       TitleRemove);
+    if (const Stored removed = removeFromDatabase(m_LoadedUser->ID()); removed != Stored::Done) {
+        prompt::msgBox(removed == Stored::NoAdministrator ? noAdministratorLeft() : QStringLiteral("Uživatel nebyl odstraněn !"),
+                       prompt::Buttons::Ok, prompt::Icon::Exclamation, TitleRemove);
         return;
     }
     m_LoadedUser.reset();

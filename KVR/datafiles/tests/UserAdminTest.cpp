@@ -127,6 +127,53 @@ TEST_F(UserAdmin, SavedRightsApplyAtOnceAndAFailedSaveKeepsTheTicks)
     EXPECT_TRUE(kvrtest::prompt().texts().contains(QStringLiteral("Nastavení přístupových práv nebylo uloženo !")));
 }
 
+// The logged-in user keeps his own login and administration rights, and no save leaves the
+// system without a user who can log in and define users.
+TEST_F(UserAdmin, AnAdministratorIsAlwaysLeft)
+{
+    const QString sql = QStringLiteral("SELECT ValueLong FROM Parametry WHERE UserID = ? AND ValueName = ?");
+    for (int row : {0, 1}) {   // "Základní oprávnění", "Definice uživatelů"
+        SCOPED_TRACE(row);
+        frmDefineUsers window(db, logged(20));
+        choose(window, QStringLiteral("Jan Novák"));
+        right(window, row)->setCheckState(Qt::Unchecked);
+        kvrtest::prompt().clear();
+        kvrtest::prompt().answer(prompt::Answer::Yes);
+        EXPECT_FALSE(window.SaveRights());
+        ASSERT_EQ(kvrtest::prompt().texts().size(), 2);
+        EXPECT_TRUE(kvrtest::prompt().texts().last().startsWith(QStringLiteral("Sám sobě nemůžete odebrat oprávnění")));
+        EXPECT_TRUE(window.findChild<QPushButton*>(QStringLiteral("cmdSave"))->isEnabled());
+        EXPECT_EQ(right(window, row)->checkState(), Qt::Unchecked);   // the ticks stay as the user left them
+        EXPECT_EQ(Scalar(*db, sql, {20, row == 0 ? QStringLiteral("Aplikace") : QStringLiteral("DefineUser")}), QVariant(-1));
+    }
+
+    // Two administrators on two stations take each other's rights; user 1 cannot log in.
+    ASSERT_TRUE(db->Execute(QStringLiteral("UPDATE Parametry SET ValueLong = 0 WHERE UserID = 1 AND ValueName = 'Aplikace'")));
+    systemdbtest::AddUser(*db, 30, QStringLiteral("Olga Druhá"), QStringLiteral("olga"), QStringLiteral("x"));
+    ASSERT_TRUE(db->Execute(QStringLiteral("INSERT INTO Parametry (UserID, ValueName, ValueType, ValueLong) "
+                                           "VALUES (30, 'DefineUser', 3, -1)")));
+    frmDefineUsers first(db, logged(20));
+    frmDefineUsers second(db, logged(30));
+    choose(first, QStringLiteral("Olga Druhá"));
+    choose(second, QStringLiteral("Jan Novák"));
+    right(first, 0)->setCheckState(Qt::Unchecked);
+    right(second, 0)->setCheckState(Qt::Unchecked);
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    EXPECT_TRUE(first.SaveRights());
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    EXPECT_FALSE(second.SaveRights());
+    EXPECT_TRUE(kvrtest::prompt().texts().last().contains(QStringLiteral("nezůstal žádný uživatel")));
+    EXPECT_EQ(Scalar(*db, sql, {20, QStringLiteral("Aplikace")}), QVariant(-1));
+    // Nor may the last one be removed.
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    second.RemoveUser();
+    EXPECT_TRUE(kvrtest::prompt().texts().last().contains(QStringLiteral("nezůstal žádný uživatel")));
+    EXPECT_EQ(Scalar(*db, QStringLiteral("SELECT Count(*) FROM Uzivatele WHERE ID = 20")).toInt(), 1);
+}
+
 TEST_F(UserAdmin, NewUsersGetEveryRightOffAndRemovalTakesTheirRows)
 {
     frmDefineUsers window(db, logged(20));
