@@ -79,6 +79,11 @@ frmDefineUsers::frmDefineUsers(std::shared_ptr<cDAODBServices> systemDb, std::sh
     const QStringList areas = kvrdata::SystemRightAreas();
     for (int i = 0; i < areas.size(); ++i) {
         auto* item = new QListWidgetItem(rightCaptions().at(i), lvwRights);
+        // Kept for the rights stored with it; nothing asks it yet.
+        if (areas[i] == u"PredpisyUpdate") {
+            item->setText(item->text() + QStringLiteral("\n(zatím je nevyžaduje žádný příkaz)"));
+            item->setToolTip(QStringLiteral("Oprávnění se ukládá, ale program podle něj zatím nic nepovoluje ani nezakazuje."));
+        }
         item->setData(Qt::UserRole, areas[i]);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);

@@ -140,6 +140,8 @@ bool cUser::Login(const QVariant& varUser, bool blReadProperties)
                                                  jet::messages::unreadableValue(QStringLiteral("Uzivatele"), reading, error.number())));
         }
         rs->Close();
+        // A store of the user read before would lend its rights to this one.
+        m_Properties.reset();
         return Properties().Init(QStringLiteral("Parametry"), m_ID, m_DAODB, cPropertyFields::TableShared,
                                  blReadProperties);
     }, true);

@@ -93,6 +93,10 @@ TEST_F(UserAdmin, UserOneIsListedOnlyToItselfAndTheLoggedInUserCannotBeRemoved)
     EXPECT_EQ(right(window, 0)->checkState(), Qt::Checked);
     EXPECT_EQ(right(window, 1)->checkState(), Qt::Checked);
     EXPECT_EQ(right(window, 2)->checkState(), Qt::Unchecked);
+    // The right no command asks says so beside its box.
+    EXPECT_EQ(right(window, 6)->text(), QStringLiteral("Povolit zpětnou aktualizaci předpisů při změně v pasportu\n"
+                                                       "(zatím je nevyžaduje žádný příkaz)"));
+    EXPECT_EQ(right(window, 3)->text(), QStringLiteral("Systémová nastavení"));
     kvrtest::prompt().clear();
     window.RemoveUser();
     EXPECT_EQ(kvrtest::prompt().texts(), QStringList{QStringLiteral("Aktuálně přihlášeného uživatele nelze odstranit !")});
