@@ -196,15 +196,28 @@ bool cUser::UpdatePassword(const QString& strNewPassword)
 
 bool cUser::PasswordMatches(const QString& typed)
 {
-    return datafiles::Trap(cUserSource("PasswordMatches"), false, [&] {
+    // A password that cannot be read matches nothing, the empty text neither.
+    const std::optional<QString> stored = readPassword();
+    return stored && modSecurity::PasswordVerify(typed, *stored);
+}
+
+QString cUser::StoredPassword()
+{
+    readPassword();
+    return m_Password;
+}
+
+std::optional<QString> cUser::readPassword()
+{
+    return datafiles::Trap(cUserSource("StoredPassword"), std::optional<QString>(), [&]() -> std::optional<QString> {
         if (!m_DAODB || m_ID == 0)
-            return false;
+            return std::nullopt;
         const auto rs = m_DAODB->OpenRecordset(QStringLiteral("SELECT [Password] FROM Uzivatele WHERE ID = ?"), 4, {m_ID});
         if (!rs || rs->isEOF())
-            return false;
+            return std::nullopt;
         m_Password = modSecurity::PasswordDecode(vb::CStr(vb::Nz(rs->value(QStringLiteral("Password")), QString())));
         rs->Close();
-        return modSecurity::PasswordVerify(typed, m_Password);
+        return m_Password;
     });
 }
 
