@@ -131,6 +131,7 @@ const QList<MenuItemDef>& MainMenuItems()
         item(2, "mnuToolsUpdateVypocetUhrad", "Výpočet úhrad předpisů podle přijatých plateb", "", 0, O::Own, {}),
         item(1, "mnuToolsSep2", "-", "", 0, O::None, {}),
         item(1, "mnuToolsUsers", "Definice uživatelů", "", 0, O::Own, {}),
+        item(1, "mnuToolsPassword", "Změna vlastního hesla ...", "", 0, O::Own, {}),
         item(1, "mnuToolsSep3", "-", "", 0, O::None, {}),
         item(1, "mnuToolsReports", "Texty na sestavách ...", "", menuflag::HiddenLoad | menuflag::Busy, O::Child, cmd::frmReportsText),
         item(1, "mnuToolsOptions", "&Nastavení ...", "", menuflag::Agenda, O::Dialog, cmd::frmMoznosti),

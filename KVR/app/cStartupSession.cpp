@@ -38,10 +38,10 @@ bool cStartupSession::Login(cKVRApplication& app, QWidget* parent)
         return false;
     const StepAside aside(m_Splash);
     frmLogin login(app.DAOSystemDB(), parent);
-    login.exec();
+    const bool accepted = login.exec() == QDialog::Accepted;
     std::shared_ptr<cUser> user = login.LogedUser();
     login.ClearUser();
-    if (!user)
+    if (!accepted || !user)
         return false;
     m_UserFullName = user->FullName();
     app.setCurrentUser(std::move(user));

@@ -10,6 +10,7 @@
 #include "KVR/app/frmAbout.h"
 #include "KVR/app/frmWelcomeStartup.h"
 #include "KVR/datafiles/frmDefineUsers.h"
+#include "KVR/datafiles/frmDefineUsersPassword.h"
 #include "KVR/datafiles/frmPripojeniDat.h"
 #include "KVR/helpers/AppVersion.h"
 #include "KVR/helpers/StepAside.h"
@@ -635,6 +636,8 @@ void frmMain::runOwnCommand(const MenuItemDef& Item)
         documentCommand(QStringLiteral("PRINT"));
     else if (Name == QLatin1String("mnuSpravaExportKodyKVR"))
         codeExport();
+    else if (Name == QLatin1String("mnuToolsPassword"))
+        changeOwnPassword();
     else if (Name == QLatin1String("mnuPredpisyArchiv"))
         prescriptionArchive();
     else if (Name == QLatin1String("mnuEvidenceRevizeRychlyPrehled"))
@@ -681,6 +684,15 @@ void frmMain::defineUsers()
     }
     frmDefineUsers dialog(m_KVRAppl->DAOSystemDB(), user, this);
     dialog.exec();
+}
+
+// Every user changes his own password, with no right asked.
+void frmMain::changeOwnPassword()
+{
+    if (const std::shared_ptr<cUser> user = m_KVRAppl->CurrentUser())
+        frmDefineUsersPassword::ChangeOwn(*user, this);
+    else
+        modStartup::ShowNotAvailable();
 }
 
 void frmMain::documentCommand(const QString& Key)

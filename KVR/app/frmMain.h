@@ -145,6 +145,7 @@ private:
     void codeExport();
     // "Definice uživatelů"; the maintenance commands check the right first.
     void defineUsers();
+    void changeOwnPassword();
     void showHelp(bool Index);
     void toolbarFallback(const QString& Key);
     void updateWindowMenu();

@@ -3,6 +3,7 @@
 #include "KVR/datafiles/frmDefineUsersNew.h"
 #include "KVR/datafiles/frmDefineUsersPassword.h"
 #include "KVR/session/cUser.h"
+#include "KVR/session/cUserRegister.h"
 #include "KVR/shell/CommandNames.h"
 #include "KVR/storage/DataFilesLog.h"
 #include "KVR/storage/modSecurity.h"
@@ -39,6 +40,12 @@ const QStringList& rightCaptions()
     return captions;
 }
 
+QString noAdministratorLeft()
+{
+    return QStringLiteral("Změna nebyla uložena: v systému by nezůstal žádný uživatel, který se může přihlásit "
+                          "a definovat uživatele !");
+}
+
 QString keyOf(int id)
 {
     return QStringLiteral("ID%1").arg(id);
@@ -72,6 +79,11 @@ frmDefineUsers::frmDefineUsers(std::shared_ptr<cDAODBServices> systemDb, std::sh
     const QStringList areas = kvrdata::SystemRightAreas();
     for (int i = 0; i < areas.size(); ++i) {
         auto* item = new QListWidgetItem(rightCaptions().at(i), lvwRights);
+        // Kept for the rights stored with it; nothing asks it yet.
+        if (areas[i] == u"PredpisyUpdate") {
+            item->setText(item->text() + QStringLiteral("\n(zatím je nevyžaduje žádný příkaz)"));
+            item->setToolTip(QStringLiteral("Oprávnění se ukládá, ale program podle něj zatím nic nepovoluje ani nezakazuje."));
+        }
         item->setData(Qt::UserRole, areas[i]);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
@@ -212,20 +224,42 @@ void frmDefineUsers::lvwRights_Changed(QListWidgetItem*)
         setSaveEnabled(true);
 }
 
-bool frmDefineUsers::storeRights()
+frmDefineUsers::Stored frmDefineUsers::storeRights()
 {
     if (!m_SystemDb->BeginTrans())
-        return false;
+        return Stored::Failed;
     for (int i = 0; i < lvwRights->count(); ++i) {
         const QListWidgetItem* item = lvwRights->item(i);
         m_LoadedUser->setRight(item->data(Qt::UserRole).toString(), item->checkState() == Qt::Checked ? -1 : 0);
     }
-    if (!m_LoadedUser->SaveProperties()) {
+    // Another station may have changed the others' rights meanwhile: the stored rows decide.
+    Stored refused = Stored::Done;
+    if (!m_LoadedUser->SaveProperties())
+        refused = Stored::Failed;
+    else if (!cUserRegister::KeepsAnAdministrator(*m_SystemDb))
+        refused = Stored::NoAdministrator;
+    if (refused != Stored::Done) {
         m_SystemDb->RollBack();
         m_LoadedUser->LoadProperties();
-        return false;
+        return refused;
     }
-    return m_SystemDb->CommitTrans(false);
+    return m_SystemDb->CommitTrans(false) ? Stored::Done : Stored::Failed;
+}
+
+QString frmDefineUsers::selfRefusal() const
+{
+    if (!m_CurrentUser || m_CurrentUser->ID() != m_LoadedUser->ID())
+        return {};
+    for (int i = 0; i < lvwRights->count(); ++i) {
+        const QListWidgetItem* item = lvwRights->item(i);
+        const QString area = item->data(Qt::UserRole).toString();
+        if ((area == u"Aplikace" || area == u"DefineUser") && item->checkState() != Qt::Checked
+            && m_LoadedUser->Right(area) != 0)
+            return QStringLiteral("Sám sobě nemůžete odebrat oprávnění „%1“ !\r\nOdebrat vám je může jen jiný uživatel "
+                                  "s oprávněním „Definice uživatelů“.")
+                .arg(rightCaptions().at(i));
+    }
+    return {};
 }
 
 bool frmDefineUsers::SaveRights()
@@ -239,11 +273,19 @@ bool frmDefineUsers::SaveRights()
                             QStringLiteral("Object variable or With block variable not set"));
         return false;
     }
-    const bool stored = [this] {
+    if (const QString refusal = selfRefusal(); !refusal.isEmpty()) {
+        prompt::msgBox(refusal, prompt::Buttons::Ok, prompt::Icon::Exclamation, TitleSecurity);
+        return false;
+    }
+    const Stored stored = [this] {
         const cBusyCursor busy;
         return storeRights();
     }();
-    if (!stored) {
+    if (stored == Stored::NoAdministrator) {
+        prompt::msgBox(noAdministratorLeft(), prompt::Buttons::Ok, prompt::Icon::Exclamation, TitleSecurity);
+        return false;
+    }
+    if (stored != Stored::Done) {
         prompt::msgBox(QStringLiteral("Nastavení přístupových práv nebylo uloženo !"), prompt::Buttons::Ok,
                        prompt::Icon::Exclamation, QStringLiteral("Chyba"));
         return false;
@@ -295,20 +337,19 @@ int frmDefineUsers::newUserId()
 
 void frmDefineUsers::PridejUzivatele(const frmDefineUsersNew& dialog)
 {
-    const bool developer = m_CurrentUser && m_CurrentUser->ID() == 1;
-    const auto same = m_SystemDb->OpenRecordset(
-        developer ? QStringLiteral("SELECT ID FROM Uzivatele WHERE [User] = ?")
-                  : QStringLiteral("SELECT ID FROM Uzivatele WHERE [User] = ? AND ID <> 1"),
-        int(jet::RecordsetTypeEnum::Snapshot), {dialog.UserName()});
-    if (same && !same->isEOF()) {
+    // Every other user counts, user 1 too, though he is not named.
+    if (const QString clash = cUserRegister::NameClash(*m_SystemDb, dialog.FullName(), dialog.UserName());
+        !clash.isEmpty()) {
         prompt::msgBox(QStringLiteral("Duplicita záznamů !\r\nV registru uživatelů již existuje uživatel s tímto jménem !\r\n"
+                                      "Jméno „%1“ již užívá jiný uživatel jako plné nebo zkrácené jméno.\r\n"
                                       "Vytvoření nového uživatele nebylo úspěšné z důvodu existence duplicitních hodnot. "
-                                      "Zvolte jiné jméno pro nově zakládaného uživatele a vytvořte ho znovu."),
+                                      "Zvolte jiné jméno pro nově zakládaného uživatele a vytvořte ho znovu.")
+                           .arg(clash),
                        prompt::Buttons::Ok, prompt::Icon::Exclamation, TitleSecurity);
         return;
     }
     std::optional<cBusyCursor> busy(std::in_place);
-    const int id = same ? newUserId() : 0;
+    const int id = newUserId();
     const bool added = id != 0 && m_SystemDb->BeginTrans()
         && m_SystemDb->Execute(QStringLiteral("INSERT INTO Uzivatele (ID, Jmeno, [User], [Password]) VALUES (?, ?, ?, ?)"),
                                {id, dialog.FullName(), dialog.UserName(), modSecurity::PasswordEncode(dialog.Password())})
@@ -338,16 +379,20 @@ void frmDefineUsers::NewUser()
         PridejUzivatele(dialog);
 }
 
-bool frmDefineUsers::removeFromDatabase(int id)
+frmDefineUsers::Stored frmDefineUsers::removeFromDatabase(int id)
 {
     if (!m_SystemDb->BeginTrans())
-        return false;
-    if (m_SystemDb->Execute(QStringLiteral("DELETE * FROM Uzivatele WHERE ((ID)=?)"), {id})
-        && m_SystemDb->Execute(QStringLiteral("DELETE * FROM Parametry WHERE ((UserID)=?)"), {id})
-        && m_SystemDb->CommitTrans(false))
-        return true;
-    m_SystemDb->RollBack();
-    return false;
+        return Stored::Failed;
+    if (!m_SystemDb->Execute(QStringLiteral("DELETE * FROM Uzivatele WHERE ((ID)=?)"), {id})
+        || !m_SystemDb->Execute(QStringLiteral("DELETE * FROM Parametry WHERE ((UserID)=?)"), {id})) {
+        m_SystemDb->RollBack();
+        return Stored::Failed;
+    }
+    if (!cUserRegister::KeepsAnAdministrator(*m_SystemDb)) {
+        m_SystemDb->RollBack();
+        return Stored::NoAdministrator;
+    }
+    return m_SystemDb->CommitTrans(false) ? Stored::Done : Stored::Failed;
 }
 
 void frmDefineUsers::RemoveUser()
@@ -364,9 +409,9 @@ void frmDefineUsers::RemoveUser()
                        prompt::Icon::Question, TitleRemove, 2)
         != prompt::Answer::Yes)
         return;
-    if (!removeFromDatabase(m_LoadedUser->ID())) {
-        prompt::msgBox(QStringLiteral("Uživatel nebyl odstraněn !"), prompt::Buttons::Ok, prompt::Icon::Exclamation,
-                       TitleRemove);
+    if (const Stored removed = removeFromDatabase(m_LoadedUser->ID()); removed != Stored::Done) {
+        prompt::msgBox(removed == Stored::NoAdministrator ? noAdministratorLeft() : QStringLiteral("Uživatel nebyl odstraněn !"),
+                       prompt::Buttons::Ok, prompt::Icon::Exclamation, TitleRemove);
         return;
     }
     m_LoadedUser.reset();

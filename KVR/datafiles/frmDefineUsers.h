@@ -26,7 +26,8 @@ public:
     void NewUser();
     void RemoveUser();
     void ChangePassword();
-    // Asks, then stores the ticks of the loaded user in one transaction; true when stored.
+    // Asks, then stores the ticks of the loaded user in one transaction; true when stored. Refused
+    // when it would leave nobody who can log in and define users.
     bool SaveRights();
     std::shared_ptr<cUser> LoadedUser() const { return m_LoadedUser; }
 
@@ -39,8 +40,11 @@ private:
     QTreeWidgetItem* addItem(int id, const QString& fullName, const QString& userName);
     void NactiUzivatele(const QString& key);
     void PridejUzivatele(const frmDefineUsersNew& dialog);
-    bool storeRights();
-    bool removeFromDatabase(int id);
+    enum class Stored { Done, Failed, NoAdministrator };
+    Stored storeRights();
+    // Why the logged-in user may not save his own ticks (he took a right the administration needs).
+    QString selfRefusal() const;
+    Stored removeFromDatabase(int id);
     int newUserId();
     void lvwUsers_ItemClick(QTreeWidgetItem* item);
     void lvwUsers_Menu(const QPoint& at);

@@ -2,6 +2,7 @@
 
 #include "KVR/datafiles/DialogButtons.h"
 #include "KVR/helpers/CenteredPlacement.h"
+#include "KVR/session/cUser.h"
 #include "KVR/storage/modSecurity.h"
 #include "platform/core/prompt/Prompt.h"
 
@@ -63,6 +64,20 @@ void frmDefineUsersPassword::setOldPassword(const QString& value)
     m_lblFirst->setVisible(m_FirstPassword);
     if (m_FirstPassword)
         setWindowTitle(QStringLiteral("Nové heslo"));
+}
+
+bool frmDefineUsersPassword::ChangeOwn(cUser& user, QWidget* parent)
+{
+    frmDefineUsersPassword dialog(parent);
+    dialog.setOldPassword(user.StoredPassword());
+    dialog.exec();
+    if (dialog.CloseStyle() != 1)
+        return false;
+    if (user.UpdatePassword(dialog.NewPassword()))
+        return true;
+    prompt::msgBox(QStringLiteral("Změna hesla nebyla úspěšná !"), prompt::Buttons::Ok, prompt::Icon::Exclamation,
+                   QStringLiteral("Změna hesla"));
+    return false;
 }
 
 QString frmDefineUsersPassword::NewPassword() const

@@ -6,6 +6,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class cUser;
 
 class frmDefineUsersPassword : public QDialog {
     Q_OBJECT
@@ -19,6 +20,8 @@ public:
     // The logged-in user: the development team's user 1 may go on without the old password.
     void setCurrentUserID(int value) { m_CurrentUserID = value; }
     QString NewPassword() const;
+    // The logged-in user changes his own password, giving the present one; true when changed.
+    static bool ChangeOwn(cUser& user, QWidget* parent);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -4,6 +4,7 @@
 #include "KVR/datafiles/frmDefineUsersPassword.h"
 #include "KVR/helpers/CenteredPlacement.h"
 #include "KVR/helpers/modAPI.h"
+#include "KVR/session/cLoginDelay.h"
 #include "KVR/session/cUser.h"
 #include "KVR/storage/modSecurity.h"
 #include "platform/core/prompt/Prompt.h"
@@ -69,15 +70,23 @@ bool frmLogin::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void frmLogin::failedAttempt(const QString& text, QLineEdit* focus)
+// An unknown name and a wrong password are told alike, so the dialog does not tell which
+// names exist; each failure in a row makes the next attempt wait longer.
+void frmLogin::failedAttempt()
 {
     if (--m_Attempts <= 0) {
         reject();
         return;
     }
-    prompt::msgBox(text, prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Identifikace"));
-    focus->setFocus();
-    focus->selectAll();
+    prompt::msgBox(QStringLiteral("Zadané jméno nebo heslo je chybné ! Zadejte je znovu !"), prompt::Buttons::Ok,
+                   prompt::Icon::Exclamation, QStringLiteral("Identifikace"));
+    txtPassword->setFocus();
+    txtPassword->selectAll();
+    const auto wait = cLoginDelay::After(kAttempts - m_Attempts);
+    if (wait.count() <= 0)
+        return;
+    cmdOK->setEnabled(false);
+    QTimer::singleShot(wait, cmdOK, [this] { cmdOK->setEnabled(true); });
 }
 
 bool frmLogin::replacePlainPassword(cUser& user)
@@ -101,15 +110,13 @@ bool frmLogin::replacePlainPassword(cUser& user)
 
 void frmLogin::cmdOK_Click()
 {
+    if (!cmdOK->isEnabled())
+        return;   // still waiting after a failure
+    // The user is kept only once every check has passed.
     auto user = std::make_shared<cUser>();
-    m_LogedUser = user;
     user->setDAODB(m_SystemDb);
-    if (!user->Login(txtUserName->text(), true)) {
-        failedAttempt(QStringLiteral("Uživatel nenalezen !"), txtUserName);
-        return;
-    }
-    if (!modSecurity::PasswordVerify(txtPassword->text(), user->Password())) {
-        failedAttempt(QStringLiteral("Zadané heslo je chybné ! Zadejte správné heslo !"), txtPassword);
+    if (!user->Login(txtUserName->text(), true) || !modSecurity::PasswordVerify(txtPassword->text(), user->Password())) {
+        failedAttempt();
         return;
     }
     if (user->Right(QStringLiteral("Aplikace")) != -1) {
@@ -120,6 +127,7 @@ void frmLogin::cmdOK_Click()
     if (!replacePlainPassword(*user))
         return;
     modAPI::SaveRegValue(modAPI::ConfigKey, LastUserName, txtUserName->text(), modAPI::REG_SZ);
+    m_LogedUser = user;
     accept();
 }
 

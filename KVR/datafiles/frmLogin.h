@@ -1,7 +1,7 @@
 #pragma once
 // "Kaveron - Přihlášení do systému": finds the user by full name or user name, verifies the
 // password, requires the Aplikace right and gives the opener the logged-in user. Ten failed
-// attempts end it without a user. A stored plain password is replaced by its hash; a user
+// attempts end it without a user, each after a longer wait. A stored plain password is replaced by its hash; a user
 // without a password sets one before going on.
 #include <QDialog>
 #include <memory>
@@ -30,7 +30,7 @@ private:
     void cmdOK_Click();
     // False when the user broke off setting a first password.
     bool replacePlainPassword(cUser& user);
-    void failedAttempt(const QString& text, QLineEdit* focus);
+    void failedAttempt();
 
     std::shared_ptr<cDAODBServices> m_SystemDb;
     std::shared_ptr<cUser> m_LogedUser;
@@ -38,5 +38,6 @@ private:
     QLineEdit* txtPassword;
     QPushButton* cmdOK;
     QPushButton* cmdCancel;
-    int m_Attempts = 10;
+    static constexpr int kAttempts = 10;
+    int m_Attempts = kAttempts;
 };

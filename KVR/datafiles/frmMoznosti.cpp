@@ -679,8 +679,21 @@ QList<QWidget*> frmMoznosti::DataFileParts() const
 
 void frmMoznosti::ApplyReadOnly(cAgenda* Agenda)
 {
-    if (!cReadOnlyCard::ApplyToParts(Agenda, this, DataFileParts()))
+    if (cReadOnlyCard::ApplyToParts(Agenda, this, DataFileParts()))
+        KeepDataFileAsStored();
+}
+
+void frmMoznosti::ApplyRights(bool SystemSettings)
+{
+    if (SystemSettings || m_ReadOnly)
         return;
+    cReadOnlyCard::LockParts(DataFileParts());
+    setWindowTitle(windowTitle() + QStringLiteral(" – nastavení souboru dat jen pro čtení (bez oprávnění „Systémová nastavení“)"));
+    KeepDataFileAsStored();
+}
+
+void frmMoznosti::KeepDataFileAsStored()
+{
     m_ReadOnly = true;
     for (AccountingPage* page : {&m_Zelor, &m_Pohoda, &m_Double})
         page->List->setLinked(false);

@@ -46,6 +46,9 @@ public:
     // On an agenda whose file can only be read: said once as it opens, the data file's settings
     // take no input, and OK stores only the station's.
     void ApplyReadOnly(cAgenda* Agenda);
+    // Without the right "Systémová nastavení" the data file's settings, which every station
+    // shares, take no input and OK stores only the station's.
+    void ApplyRights(bool SystemSettings);
 
     void LoadData();
     bool SaveData();
@@ -86,6 +89,8 @@ private:
     void SaveStation();
     // The data file's settings by pages that hold some of both.
     QList<QWidget*> DataFileParts() const;
+    // What stays locked besides the parts: the accounting years and the tenants' tick.
+    void KeepDataFileAsStored();
     void chkDokumenty_Click();
     void chkSlozenkyCiSoft_Click();
 

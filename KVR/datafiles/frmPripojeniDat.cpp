@@ -531,6 +531,10 @@ void frmPripojeniDat::PripojExistujici(bool ukazka)
 
 void frmPripojeniDat::PrevzitSystemovouDatabazi()
 {
+    // It decides which users the station knows from the next start.
+    if (!cAgendaTools::MayUse(m_Host.CurrentUser(), QStringLiteral("DefineUser"),
+                              QStringLiteral("Nemáte oprávnění k práci s definicí uživatelů !")))
+        return;
     prompt::FileDialog dialog;
     dialog.directory = home::programFolder();
     dialog.title = QStringLiteral("Systémová databáze předchozí verze");
@@ -579,7 +583,7 @@ void frmPripojeniDat::CreateNewKVRData()
 void frmPripojeniDat::Odstranit()
 {
     QTreeWidgetItem* item = current();
-    if (!item)
+    if (!item || !cAgendaTools::MayUse(m_Host.CurrentUser(), QStringLiteral("DataTools")))
         return;
     if (prompt::msgBox(QStringLiteral("Odstranit zvolenou databázi z evidence ?"), prompt::Buttons::YesNo,
                        prompt::Icon::Question, QStringLiteral("Odstranění databáze"), 2)
@@ -600,8 +604,9 @@ void frmPripojeniDat::Odstranit()
 
 void frmPripojeniDat::Vlastnosti()
 {
+    // The entry's location is where every station looks for the file.
     QTreeWidgetItem* item = current();
-    if (!item)
+    if (!item || !cAgendaTools::MayUse(m_Host.CurrentUser(), QStringLiteral("DataTools")))
         return;
     frmPripojeniDatProperty dialog(this);
     dialog.setNazev(item->data(0, kNameRole).toString());

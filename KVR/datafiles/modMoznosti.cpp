@@ -3,6 +3,7 @@
 #include "KVR/helpers/modStartup.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cAgendaData.h"
+#include "KVR/session/cUser.h"
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cKVRApplication.h"
@@ -12,11 +13,12 @@ namespace modMoznosti {
 void RegisterWindow()
 {
     cCommandRegistry::instance().Register(cmd::frmMoznosti, [](IMainWindow& Main) -> QWidget* {
-        return Create(Main.KVRAppl().Agenda().get(), Main.Window());
+        cUser* user = Main.KVRAppl().CurrentUser().get();
+        return Create(Main.KVRAppl().Agenda().get(), Main.Window(), user && user->Allows(QStringLiteral("System")));
     });
 }
 
-frmMoznosti* Create(IAgenda* agenda, QWidget* parent)
+frmMoznosti* Create(IAgenda* agenda, QWidget* parent, bool SystemSettings)
 {
     auto* own = dynamic_cast<cAgenda*>(agenda);
     cPropertyFields* settings = own ? own->DataProperties() : nullptr;
@@ -28,6 +30,7 @@ frmMoznosti* Create(IAgenda* agenda, QWidget* parent)
     // Changed accounting paths reach the agenda's connectors as soon as the dialog saves.
     dialog->setAccountingLinks(&own->ZelorData(), &own->PohodaData(), [own] { return &own->DoubleData(); });
     dialog->ApplyReadOnly(own);
+    dialog->ApplyRights(SystemSettings);
     return dialog;
 }
 

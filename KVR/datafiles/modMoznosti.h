@@ -12,8 +12,9 @@ namespace modMoznosti {
 // Registers the window "frmMoznosti" for the menus.
 void RegisterWindow();
 // The dialog over the agenda's data; null (after the not-available message) without an open
-// data set of the program's own agenda.
-frmMoznosti* Create(IAgenda* agenda, QWidget* parent);
+// data set of the program's own agenda. Without SystemSettings (the user's right "System") the
+// data file's settings are shown for reading.
+frmMoznosti* Create(IAgenda* agenda, QWidget* parent, bool SystemSettings);
 // Where the dialog takes the agenda's bank-account collection from.
 frmMoznosti::BankAccountsSource BankovniUcty(cAgenda& agenda);
 

@@ -17,7 +17,6 @@
 #include "KVR/shell/cLocalMenus.h"
 #include "KVR/shell/cMultiForms.h"
 #include "KVR/storage/DataFilesLog.h"
-#include "KVR/storage/modSecurity.h"
 #include "KVR/windowparts/HouseIcon.h"
 #include "KVR/windowparts/ListWindowParts.h"
 #include "KVR/windowparts/cChildPosition.h"
@@ -429,7 +428,7 @@ void frmPasportsTree::DeletePasport()
         if (dialog.CloseStyle() != 1)
             return;
         // The typed text is compared with the stored digest and goes no further.
-        if (!modSecurity::PasswordVerify(dialog.Heslo(), user->Password())) {
+        if (!user->PasswordMatches(dialog.Heslo())) {
             dialog.txtHeslo()->clear();
             prompt::msgBox(QStringLiteral("Chybné přístupové heslo !"), prompt::Buttons::Ok, prompt::Icon::Critical,
                            QStringLiteral("Zabezpečení"));

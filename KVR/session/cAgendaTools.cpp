@@ -234,10 +234,14 @@ void cAgendaTools::closeAgendaFile()
 
 bool cAgendaTools::MayUse(cUser* user, const QString& right)
 {
+    return MayUse(user, right, QStringLiteral("Nemáte oprávnění k práci s databází !"));
+}
+
+bool cAgendaTools::MayUse(cUser* user, const QString& right, const QString& refusal)
+{
     if (user && user->Allows(right))
         return true;
-    prompt::msgBox(QStringLiteral("Nemáte oprávnění k práci s databází !"), prompt::Buttons::Ok,
-                   prompt::Icon::Exclamation, QStringLiteral("Zabezpečení"));
+    prompt::msgBox(refusal, prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Zabezpečení"));
     return false;
 }
 

@@ -57,6 +57,8 @@ public:
 
     // Whether `user` may run the database tools of `right` ("Backup", "DataTools"); tells why not.
     static bool MayUse(cUser* user, const QString& right);
+    // The same with another refusal.
+    static bool MayUse(cUser* user, const QString& right, const QString& refusal);
     // The overwrite question of a restore: true on Yes.
     static bool PotvrdPrepsani(const QString& existing, const QString& extracted);
 

@@ -30,14 +30,6 @@ int rowCount(jet::Recordset& rs)
     return count;
 }
 
-int countOf(cDAODBServices& db, const QString& column, const QString& text)
-{
-    const auto rs = db.OpenRecordset(QStringLiteral("SELECT * FROM Uzivatele WHERE [%1] = ?").arg(column), 2, {text});
-    if (!rs)
-        datafiles::Raise(jet::err::InvalidOperation, QStringLiteral("Seznam uživatelů nelze načíst."));
-    return rowCount(*rs);
-}
-
 } // namespace
 
 cUser::~cUser()
@@ -115,16 +107,10 @@ std::shared_ptr<jet::Recordset> cUser::usersOf(const QVariant& varUser)
     if (varUser.typeId() != QMetaType::QString)
         return m_DAODB->OpenRecordset(QStringLiteral("SELECT * FROM Uzivatele WHERE ID = ?"), 4, {vb::CLng(varUser)});
     const QString text = varUser.toString();
+    // A login name belongs to one user: a name that two users share logs in neither.
     auto rs = m_DAODB->OpenRecordset(QStringLiteral("SELECT * FROM Uzivatele WHERE (Jmeno = ?) OR ([User] = ?)"), 4,
                                      {text, text});
-    if (!rs || rowCount(*rs) <= 1)
-        return rs;
-    // Several rows: the full name alone decides, else the user name alone.
-    const QString column = countOf(*m_DAODB, QStringLiteral("Jmeno"), text) == 1 ? QStringLiteral("Jmeno")
-                                                                                : QStringLiteral("User");
-    if (column == u"User" && countOf(*m_DAODB, column, text) != 1)
-        return nullptr;
-    return m_DAODB->OpenRecordset(QStringLiteral("SELECT * FROM Uzivatele WHERE [%1] = ?").arg(column), 4, {text});
+    return rs && rowCount(*rs) == 1 ? rs : nullptr;
 }
 
 bool cUser::Login(const QVariant& varUser, bool blReadProperties)
@@ -154,6 +140,8 @@ bool cUser::Login(const QVariant& varUser, bool blReadProperties)
                                                  jet::messages::unreadableValue(QStringLiteral("Uzivatele"), reading, error.number())));
         }
         rs->Close();
+        // A store of the user read before would lend its rights to this one.
+        m_Properties.reset();
         return Properties().Init(QStringLiteral("Parametry"), m_ID, m_DAODB, cPropertyFields::TableShared,
                                  blReadProperties);
     }, true);
@@ -199,7 +187,38 @@ bool cUser::UpdateUserName(const QString& strNewName)
 
 bool cUser::UpdatePassword(const QString& strNewPassword)
 {
-    return updateColumn("UpdatePassword", QStringLiteral("Password"), modSecurity::PasswordEncode(strNewPassword));
+    const QString stored = modSecurity::PasswordEncode(strNewPassword);
+    if (!updateColumn("UpdatePassword", QStringLiteral("Password"), stored))
+        return false;
+    m_Password = stored;
+    return true;
+}
+
+bool cUser::PasswordMatches(const QString& typed)
+{
+    // A password that cannot be read matches nothing, the empty text neither.
+    const std::optional<QString> stored = readPassword();
+    return stored && modSecurity::PasswordVerify(typed, *stored);
+}
+
+QString cUser::StoredPassword()
+{
+    readPassword();
+    return m_Password;
+}
+
+std::optional<QString> cUser::readPassword()
+{
+    return datafiles::Trap(cUserSource("StoredPassword"), std::optional<QString>(), [&]() -> std::optional<QString> {
+        if (!m_DAODB || m_ID == 0)
+            return std::nullopt;
+        const auto rs = m_DAODB->OpenRecordset(QStringLiteral("SELECT [Password] FROM Uzivatele WHERE ID = ?"), 4, {m_ID});
+        if (!rs || rs->isEOF())
+            return std::nullopt;
+        m_Password = modSecurity::PasswordDecode(vb::CStr(vb::Nz(rs->value(QStringLiteral("Password")), QString())));
+        rs->Close();
+        return m_Password;
+    });
 }
 
 bool cUser::UpdateTelefon(const QString& sNewValue)

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariant>
 #include <memory>
+#include <optional>
 
 class cDAODBServices;
 namespace jet {
@@ -41,6 +42,12 @@ public:
     bool UpdateUserName(const QString& strNewName);
     bool UpdatePassword(const QString& strNewPassword);
     bool UpdateTelefon(const QString& sNewValue);
+    // The typed password against the form stored now, not the one read at the login: another
+    // window or station may have changed it since.
+    bool PasswordMatches(const QString& typed);
+    // The stored form as the table holds it now (the one known before when it cannot be read);
+    // Password() follows it.
+    QString StoredPassword();
 
     // A command test: the right is not 0, or this is user 1.
     bool Allows(const QString& strOblast);
@@ -49,6 +56,7 @@ private:
     cPropertyFields& Properties();
     bool ensureTelefon();
     std::shared_ptr<jet::Recordset> usersOf(const QVariant& varUser);
+    std::optional<QString> readPassword();
     bool updateColumn(const char* procedure, const QString& column, const QString& value);
 
     std::shared_ptr<cDAODBServices> m_DAODB;

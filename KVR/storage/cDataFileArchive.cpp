@@ -355,7 +355,7 @@ bool cDataFileArchive::writeZip(const QString& snapshot, const QString& entryNam
     archive_entry_set_pathname_utf8(entry, entryName.toUtf8().constData());
     archive_entry_set_size(entry, in.size());
     archive_entry_set_filetype(entry, AE_IFREG);
-    archive_entry_set_perm(entry, 0644);
+    archive_entry_set_perm(entry, 0600);
     archive_entry_set_mtime(entry, QFileInfo(snapshot).lastModified().toSecsSinceEpoch(), 0);
     bool ok = archive_write_header(zip.get(), entry) == ARCHIVE_OK;
     archive_entry_free(entry);

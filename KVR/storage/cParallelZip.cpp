@@ -123,7 +123,7 @@ QByteArray directory(const Entry& e, quint32 offset)
     put16(bytes, 0);   // no comment
     put16(bytes, 0);   // disk
     put16(bytes, 0);   // internal attributes
-    put32(bytes, quint32(0100644) << 16);
+    put32(bytes, quint32(0100600) << 16);   // unpacked by hand, still the user's alone
     put32(bytes, 0);   // the local header's offset
     bytes += e.name;
     const quint32 size = quint32(bytes.size());

@@ -1,8 +1,9 @@
 // The command registry, the building card's sources, the region picker, the export window and the
 // report automation's file, parameters and design folders and the windows' fitting are one for the whole program, and the cases set what they need: each case
 // starts from what the program started with, so a case that wants one missing does not find what
-// a case before it set.
+// a case before it set. The login waits nothing after a failure unless a case asks it to.
 #include "KVR/passports/cPasportDomuSluzby.h"
+#include "KVR/session/cLoginDelay.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVRVystupy/outputs/cVystupyExport.h"
 #include "KVRZaklad/units/cRegiony.h"
@@ -21,6 +22,7 @@ public:
         m_Regiony = cPasportDomuSluzby::Regiony();
         m_Revize = cPasportDomuSluzby::Revize();
         m_ReportFolders = reports::ReportLibrary::folders();
+        m_LoginStep = cLoginDelay::setStep(std::chrono::milliseconds{0});
     }
     void OnTestEnd(const ::testing::TestInfo&) override
     {
@@ -31,6 +33,7 @@ public:
         cRegiony::setPickerFactory(nullptr);
         cVystupyExport::setWindowRunner(nullptr);
         fit::WindowFit::Remove();
+        cLoginDelay::setStep(m_LoginStep);
     }
 
 private:
@@ -38,6 +41,7 @@ private:
     cPasportDomuSluzby::RegionySource m_Regiony;
     cPasportDomuSluzby::RevizeSource m_Revize;
     QStringList m_ReportFolders;
+    std::chrono::milliseconds m_LoginStep{0};
 };
 
 const bool registrationsPerCase = [] {

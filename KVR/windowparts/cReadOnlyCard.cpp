@@ -70,12 +70,17 @@ bool cReadOnlyCard::ApplyToParts(cAgenda* Agenda, QWidget* Dialog, const QList<Q
 {
     if (!Dialog || !Refuses(Agenda))
         return false;
+    LockParts(Parts);
+    TitleForReading(Dialog);
+    return true;
+}
+
+void cReadOnlyCard::LockParts(const QList<QWidget*>& Parts)
+{
     for (QWidget* part : Parts) {
         LockFields(part);
         KeepButtons(part, {});
     }
-    TitleForReading(Dialog);
-    return true;
 }
 
 bool cReadOnlyCard::ApplyDialog(IMainWindow& Main, cOkStornoDialog& Dialog)

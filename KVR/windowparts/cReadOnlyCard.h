@@ -41,6 +41,8 @@ public:
     // title says it, and only its Parts (pages or single fields) that go to the data file take
     // no input nor click; true when it was made so.
     static bool ApplyToParts(cAgenda* Agenda, QWidget* Dialog, const QList<QWidget*>& Parts);
+    // The Parts take no input nor click, whatever the file.
+    static void LockParts(const QList<QWidget*>& Parts);
 
 private:
     // Fields locked, and the title says so.

@@ -218,7 +218,7 @@ protected:
              }},
             {"Nastavení", "txtObecne0",
              [](DialogSaveQuestion& f) {
-                 std::unique_ptr<frmMoznosti> d(modMoznosti::Create(f.agenda.get(), f.window.get()));
+                 std::unique_ptr<frmMoznosti> d(modMoznosti::Create(f.agenda.get(), f.window.get(), true));
                  cPropertyFields* nastaveni = f.agenda->DataProperties();
                  return Item(std::move(d), [nastaveni] { return nastaveni->Value(QStringLiteral("NazevKVR")).toString(); });
              }},

@@ -5,6 +5,7 @@
 #include "KVR/helpers/AppVersion.h"
 #include "KVR/helpers/CenteredPlacement.h"
 #include "KVR/helpers/RestoredGeometry.h"
+#include "KVR/datafiles/frmDefineUsersPassword.h"
 #include "KVR/datafiles/frmPripojeniDat.h"
 #include "KVR/datafiles/frmPripojeniDatFirst.h"
 #include "KVR/passports/modPasportKarty.h"
@@ -21,6 +22,7 @@
 #include "KVR/shell/cMultiForms.h"
 #include "KVR/shell/cProgressBar.h"
 #include "KVR/shell/frmNapoveda.h"
+#include "KVR/storage/modSecurity.h"
 #include "KVR/testsupport/ClosingRegister.h"
 #include "KVR/testsupport/DataFileFixture.h"
 #include "KVR/testsupport/SystemDbFixture.h"
@@ -48,6 +50,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -993,6 +996,31 @@ TEST(MainMenuTable, EveryCommandItNamesIsRegistered)
         const bool registered = item.Window.IsEmpty() || registry.Contains(item.Window) || registry.ContainsAction(item.Window);
         EXPECT_TRUE(registered) << item.Name.toStdString();
     }
+}
+
+// Every user changes his own password from the menu, without the right of user definition, and
+// only giving the present one.
+TEST_F(MainWindowOnDataFile, EveryUserChangesHisOwnPasswordGivingThePresentOne)
+{
+    const auto change = [&](const QString& old) {
+        systemdbtest::WhenModal<frmDefineUsersPassword>([old](frmDefineUsersPassword* dialog) {
+            systemdbtest::TypeText(dialog->findChild<QLineEdit*>(QStringLiteral("txtPassOld")), old);
+            systemdbtest::TypeText(dialog->findChild<QLineEdit*>(QStringLiteral("txtPassNew")), QStringLiteral("nove1"));
+            systemdbtest::TypeText(dialog->findChild<QLineEdit*>(QStringLiteral("txtPassConfirm")), QStringLiteral("nove1"));
+            dialog->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+            if (dialog->isVisible())
+                dialog->findChild<QPushButton*>(QStringLiteral("cmdStorno"))->click();
+        });
+        window->RunMenuCommand("mnuToolsPassword");
+    };
+    change(QStringLiteral("spatne"));
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{"Původní heslo je chybné ! Zadejte správné heslo !"});
+    EXPECT_FALSE(clerk->PasswordMatches(QStringLiteral("nove1")));
+    kvrtest::prompt().clear();
+    change(QStringLiteral("x"));
+    EXPECT_TRUE(kvrtest::prompt().texts().isEmpty()) << kvrtest::prompt().texts().join(u'|').toStdString();
+    EXPECT_TRUE(clerk->PasswordMatches(QStringLiteral("nove1")));
+    EXPECT_TRUE(modSecurity::PasswordVerify(QStringLiteral("nove1"), clerk->Password()));
 }
 
 } // namespace

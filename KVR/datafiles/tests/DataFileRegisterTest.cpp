@@ -94,6 +94,13 @@ QString Pojmenovany(const QString& path, const QString& nazev)
     return path;
 }
 
+// Attaches the file from the toolbar, as the clerk does.
+void Attach(frmPripojeniDat& window, const QString& path)
+{
+    kvrtest::prompt().file(path);
+    window.ToolbarAction(QStringLiteral("JOIN"))->trigger();
+}
+
 int Rows(FakeDataFileHost& host)
 {
     return Scalar(*host.system, QStringLiteral("SELECT COUNT(*) FROM SeznamKVR")).toInt();
@@ -181,6 +188,47 @@ TEST(DataFileRegister, AttachOpenPropertiesAndRemove)
     EXPECT_TRUE(QFileInfo::exists(byty));
     EXPECT_EQ(host.agenda->DataDBName(), byty);
     EXPECT_FALSE(window.ToolbarAction(QStringLiteral("OPEN"))->isEnabled());
+}
+
+// The register's changing commands ask their rights: the entry's properties and its removal the
+// work with the data files, the takeover of the old system database the definition of users.
+TEST(DataFileRegister, ChangingTheRegisterAsksItsRights)
+{
+    FakeDataFileHost host;
+    const QString byty = NewDataFile(QStringLiteral("Byty.mdb"));
+    frmPripojeniDat window(host);
+    Attach(window, byty);
+    ASSERT_EQ(Rows(host), 1);
+    systemdbtest::AddUser(*host.system, 40, QStringLiteral("Eva Malá"), QStringLiteral("eva"), QString());
+    ASSERT_TRUE(host.user.Login(40, true));
+    const struct {
+        const char* action;
+        const char* refusal;
+    } cases[] = {
+        {"PROPERTY", "Nemáte oprávnění k práci s databází !"},
+        {"DELETE", "Nemáte oprávnění k práci s databází !"},
+        {"TAKEOVER", "Nemáte oprávnění k práci s definicí uživatelů !"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        window.lvwData()->setCurrentItem(window.lvwData()->topLevelItem(0));
+        kvrtest::prompt().clear();
+        kvrtest::prompt().answer(prompt::Answer::Yes);
+        // Neither a dialog nor a file choice comes before the refusal.
+        EXPECT_FALSE(systemdbtest::OpensADialog([&] { window.ToolbarAction(QLatin1String(c.action))->trigger(); }));
+        EXPECT_EQ(kvrtest::prompt().texts(), QStringList{QString::fromUtf8(c.refusal)});
+        EXPECT_EQ(Rows(host), 1);
+        EXPECT_EQ(Scalar(*host.system, QStringLiteral("SELECT Nazev FROM SeznamKVR")).toString(), QStringLiteral("vzor"));
+    }
+    // With the right of work with the data files the entry is removed.
+    ASSERT_TRUE(host.system->Execute(QStringLiteral("INSERT INTO Parametry (UserID, ValueName, ValueType, ValueLong) "
+                                                    "VALUES (40, 'DataTools', 3, -1)")));
+    ASSERT_TRUE(host.user.Login(40, true));
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    window.lvwData()->setCurrentItem(window.lvwData()->topLevelItem(0));
+    window.ToolbarAction(QStringLiteral("DELETE"))->trigger();
+    EXPECT_EQ(Rows(host), 0);
 }
 
 // A byte-for-byte copy of the shipped template under another name is told by its content and
@@ -708,8 +756,7 @@ TEST(DataFileRegister, ADamagedOrRegisteredFileIsNotAttachedAndTwinsAreToldByThe
     FakeDataFileHost host;
     const QString byty = NewDataFile(QStringLiteral("Byty.mdb"));
     frmPripojeniDat window(host);
-    kvrtest::prompt().file(byty);
-    window.ToolbarAction(QStringLiteral("JOIN"))->trigger();
+    Attach(window, byty);
     ASSERT_EQ(Rows(host), 1);
 
     const QString folder = kvrtest::path(QStringLiteral("kopie"));

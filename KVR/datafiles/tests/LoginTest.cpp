@@ -1,6 +1,7 @@
 #include "KVR/datafiles/frmDefineUsersPassword.h"
 #include "KVR/datafiles/frmLogin.h"
 #include "KVR/helpers/modAPI.h"
+#include "KVR/session/cLoginDelay.h"
 #include "KVR/session/cUser.h"
 #include "KVR/storage/modSecurity.h"
 #include "KVR/testsupport/SystemDbFixture.h"
@@ -72,14 +73,14 @@ TEST_F(Login, NamesAreCaseBlindAndPasswordsAreNot)
     } cases[] = {
         {"novak", "Heslo1", 20, nullptr},
         {"NOVAK", "Heslo1", 20, nullptr},
-        {"jan novák", "Heslo1", 20, nullptr},              // full name of one, user name of another
+        {"jan novák", "Heslo1", 0, "Zadané jméno nebo heslo je chybné ! Zadejte je znovu !"}, // full name of one, user name of another
         {"Petr Svoboda", "petr", 21, nullptr},
-        {"novak", "heslo1", 0, "Zadané heslo je chybné ! Zadejte správné heslo !"},
-        {"nikdo", "x", 0, "Uživatel nenalezen !"},
-        {"dvorak", "alois", 0, "Uživatel nenalezen !"},    // user name of two users
+        {"novak", "heslo1", 0, "Zadané jméno nebo heslo je chybné ! Zadejte je znovu !"},
+        {"nikdo", "x", 0, "Zadané jméno nebo heslo je chybné ! Zadejte je znovu !"},
+        {"dvorak", "alois", 0, "Zadané jméno nebo heslo je chybné ! Zadejte je znovu !"},    // user name of two users
         {"Alois Dvořák", "alois", 24, nullptr},
         {"ann o'neil", "ann", 26, nullptr},
-        {"x' OR '1'='1", "x", 0, "Uživatel nenalezen !"},
+        {"x' OR '1'='1", "x", 0, "Zadané jméno nebo heslo je chybné ! Zadejte je znovu !"},
         {"karel", "abc", 0, "Nemáte oprávnění spouštět tuto aplikaci !"},   // 255 is not -1
     };
     for (const auto& c : cases) {
@@ -107,13 +108,45 @@ TEST_F(Login, TenFailuresEndTheDialogAndARefusedRightCostsNoAttempt)
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_FALSE(dialog.LogedUser());
-    EXPECT_EQ(kvrtest::prompt().texts().count(QStringLiteral("Zadané heslo je chybné ! Zadejte správné heslo !")), 9);
+    EXPECT_EQ(kvrtest::prompt().texts().count(QStringLiteral("Zadané jméno nebo heslo je chybné ! Zadejte je znovu !")), 9);
 
     frmLogin cancelled(db);
     cancelled.show();
     cancelled.findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
     EXPECT_EQ(cancelled.result(), QDialog::Rejected);
     EXPECT_FALSE(cancelled.LogedUser());
+}
+
+// An unknown name and a wrong password are told alike; the dialog keeps no user before every
+// check has passed, and each failure in a row makes the next attempt wait longer.
+TEST_F(Login, FailuresTellNoNameKeepNoUserAndWaitLongerEachTime)
+{
+    frmLogin dialog(db);
+    dialog.show();
+    kvrtest::prompt().clear();
+    type(dialog, QStringLiteral("nikdo"), QStringLiteral("x"));
+    type(dialog, QStringLiteral("novak"), QStringLiteral("spatne"));
+    EXPECT_EQ(kvrtest::prompt().texts()[0], kvrtest::prompt().texts()[1]);
+    EXPECT_FALSE(dialog.LogedUser());
+    type(dialog, QStringLiteral("karel"), QStringLiteral("abc"));   // found, password right, no right to start
+    EXPECT_FALSE(dialog.LogedUser());
+
+    using std::chrono::milliseconds;
+    cLoginDelay::setStep(milliseconds{500});
+    const struct {
+        int failures;
+        int wait;
+    } waits[] = {{0, 0}, {1, 500}, {2, 1000}, {3, 2000}, {4, 4000}, {5, 8000}, {9, 8000}};
+    for (const auto& w : waits)
+        EXPECT_EQ(cLoginDelay::After(w.failures), milliseconds{w.wait}) << w.failures;
+    // While it waits, OK takes no attempt: the counter stays.
+    const int attempts = dialog.Attempts();
+    type(dialog, QStringLiteral("novak"), QStringLiteral("spatne"));
+    EXPECT_EQ(dialog.Attempts(), attempts - 1);
+    EXPECT_FALSE(dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"))->isEnabled());
+    type(dialog, QStringLiteral("novak"), QStringLiteral("Heslo1"));
+    EXPECT_EQ(dialog.Attempts(), attempts - 1);
+    EXPECT_FALSE(dialog.LogedUser());
 }
 
 TEST_F(Login, PlainStoredPasswordIsReplacedByItsHash)

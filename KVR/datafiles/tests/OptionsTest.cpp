@@ -615,7 +615,7 @@ TEST_F(OptionsAccounting, OpenerSharesTheAgendasAccountsAndConnectors)
     ASSERT_NE(cached, nullptr);
     ASSERT_EQ(cached->Count(), 0);
 
-    std::unique_ptr<frmMoznosti> dialog(modMoznosti::Create(agenda.get(), nullptr));
+    std::unique_ptr<frmMoznosti> dialog(modMoznosti::Create(agenda.get(), nullptr, true));
     ASSERT_NE(dialog, nullptr);
     dialog->show();
     child<QTabWidget>(*dialog, QStringLiteral("tsMoznosti"))->setCurrentIndex(2);
@@ -666,7 +666,7 @@ TEST(OptionsOpener, OpensOverTheAgendasSettingsAndBankAccounts)
         "INSERT INTO BankovniUcty (RowGUID, Ucet, SmerovyKod, NazevUctu, NazevBanky, SidloBanky) "
         "VALUES ('0123456789abcdef0123456789abcdef', '19-1234567899', '0100', 'Provozní', 'KB', 'Praha')")));
 
-    std::unique_ptr<frmMoznosti> dialog(modMoznosti::Create(agenda.get(), nullptr));
+    std::unique_ptr<frmMoznosti> dialog(modMoznosti::Create(agenda.get(), nullptr, true));
     ASSERT_NE(dialog, nullptr);
     dialog->show();
     EXPECT_EQ(dialog->findChild<ucTextBox*>(QStringLiteral("txtObecne0"))->Text(), QStringLiteral("vzor"));
@@ -702,7 +702,7 @@ TEST(OptionsOpener, OnAFileThatCanOnlyBeReadOnlyTheStationsSettingsStore)
     const QString readOnly = jet::messages::readOnly(path, QString::fromUtf8("disk je připojen jen pro čtení"));
 
     kvrtest::prompt().clear();
-    std::unique_ptr<frmMoznosti> dialog(modMoznosti::Create(agenda.get(), nullptr));
+    std::unique_ptr<frmMoznosti> dialog(modMoznosti::Create(agenda.get(), nullptr, true));
     ASSERT_NE(dialog, nullptr);
     dialog->show();
     EXPECT_EQ(kvrtest::prompt().texts(), QStringList{readOnly});
@@ -749,6 +749,42 @@ TEST(OptionsOpener, OnAFileThatCanOnlyBeReadOnlyTheStationsSettingsStore)
     cPropertyFields stored;
     ASSERT_TRUE(stored.Init(QStringLiteral("ParametryKVR"), 0, again, cPropertyFields::TableShared, true));
     EXPECT_EQ(stored.Value(QStringLiteral("NazevKVR")).toString(), QStringLiteral("vzor"));
+}
+
+// Without the right "Systémová nastavení" the data file's settings, shared by every station, are
+// shown for reading and OK stores only the station's; nothing is said as it opens.
+TEST(OptionsOpener, WithoutTheSystemRightOnlyTheStationsSettingsStore)
+{
+    auto agenda = std::make_shared<cAgenda>();
+    auto dao = std::make_shared<cDAODBServices>();
+    dao->Init(datafiletest::NewDataFile(QStringLiteral("bezprava.mdb")));
+    ASSERT_TRUE(agenda->setDAODataDB(dao));
+    kvrtest::prompt().clear();
+    std::unique_ptr<frmMoznosti> dialog(modMoznosti::Create(agenda.get(), nullptr, false));
+    ASSERT_NE(dialog, nullptr);
+    dialog->show();
+    EXPECT_TRUE(kvrtest::prompt().texts().isEmpty());
+    EXPECT_TRUE(dialog->windowTitle().contains(QString::fromUtf8("„Systémová nastavení“")));
+    for (const char* name : {"chkDruzstvo", "cmdUctyAdd", "chkZelorJoin", "chkSlozenkyCiSoft", "cboDoubleCodePage"})
+        EXPECT_FALSE(dialog->findChild<QWidget*>(QLatin1String(name))->isEnabled()) << name;
+    auto* name = dialog->findChild<ucTextBox*>(QStringLiteral("txtObecne0"));
+    QTest::keyClicks(name->findChild<QLineEdit*>(), QStringLiteral("SVJ"));
+    EXPECT_EQ(name->Text(), QStringLiteral("vzor"));
+    name->setText(QStringLiteral("SVJ Lipová"));
+    auto* tree = dialog->findChild<QTreeWidget*>(QStringLiteral("tvwMoznosti"));
+    EXPECT_TRUE(tree->isEnabled());
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        if ((*it)->data(0, Qt::UserRole).toString() == QLatin1String("RevizeStartup"))
+            (*it)->setCheckState(0, Qt::Checked);
+    dialog->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(modAPI::GetRegSetting(modAPI::ConfigKey, QStringLiteral("RevizeStartup")).toInt(), 1);
+    EXPECT_EQ(agenda->DataProperties()->Value(QStringLiteral("NazevKVR")).toString(), QStringLiteral("vzor"));
+
+    // With the right the same dialog takes them.
+    std::unique_ptr<frmMoznosti> allowed(modMoznosti::Create(agenda.get(), nullptr, true));
+    EXPECT_EQ(allowed->windowTitle(), QStringLiteral("Nastavení"));
+    EXPECT_TRUE(allowed->findChild<QWidget*>(QStringLiteral("chkDruzstvo"))->isEnabled());
 }
 
 } // namespace

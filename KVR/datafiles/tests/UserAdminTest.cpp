@@ -93,6 +93,10 @@ TEST_F(UserAdmin, UserOneIsListedOnlyToItselfAndTheLoggedInUserCannotBeRemoved)
     EXPECT_EQ(right(window, 0)->checkState(), Qt::Checked);
     EXPECT_EQ(right(window, 1)->checkState(), Qt::Checked);
     EXPECT_EQ(right(window, 2)->checkState(), Qt::Unchecked);
+    // The right no command asks says so beside its box.
+    EXPECT_EQ(right(window, 6)->text(), QStringLiteral("Povolit zpětnou aktualizaci předpisů při změně v pasportu\n"
+                                                       "(zatím je nevyžaduje žádný příkaz)"));
+    EXPECT_EQ(right(window, 3)->text(), QStringLiteral("Systémová nastavení"));
     kvrtest::prompt().clear();
     window.RemoveUser();
     EXPECT_EQ(kvrtest::prompt().texts(), QStringList{QStringLiteral("Aktuálně přihlášeného uživatele nelze odstranit !")});
@@ -127,6 +131,53 @@ TEST_F(UserAdmin, SavedRightsApplyAtOnceAndAFailedSaveKeepsTheTicks)
     EXPECT_TRUE(kvrtest::prompt().texts().contains(QStringLiteral("Nastavení přístupových práv nebylo uloženo !")));
 }
 
+// The logged-in user keeps his own login and administration rights, and no save leaves the
+// system without a user who can log in and define users.
+TEST_F(UserAdmin, AnAdministratorIsAlwaysLeft)
+{
+    const QString sql = QStringLiteral("SELECT ValueLong FROM Parametry WHERE UserID = ? AND ValueName = ?");
+    for (int row : {0, 1}) {   // "Základní oprávnění", "Definice uživatelů"
+        SCOPED_TRACE(row);
+        frmDefineUsers window(db, logged(20));
+        choose(window, QStringLiteral("Jan Novák"));
+        right(window, row)->setCheckState(Qt::Unchecked);
+        kvrtest::prompt().clear();
+        kvrtest::prompt().answer(prompt::Answer::Yes);
+        EXPECT_FALSE(window.SaveRights());
+        ASSERT_EQ(kvrtest::prompt().texts().size(), 2);
+        EXPECT_TRUE(kvrtest::prompt().texts().last().startsWith(QStringLiteral("Sám sobě nemůžete odebrat oprávnění")));
+        EXPECT_TRUE(window.findChild<QPushButton*>(QStringLiteral("cmdSave"))->isEnabled());
+        EXPECT_EQ(right(window, row)->checkState(), Qt::Unchecked);   // the ticks stay as the user left them
+        EXPECT_EQ(Scalar(*db, sql, {20, row == 0 ? QStringLiteral("Aplikace") : QStringLiteral("DefineUser")}), QVariant(-1));
+    }
+
+    // Two administrators on two stations take each other's rights; user 1 cannot log in.
+    ASSERT_TRUE(db->Execute(QStringLiteral("UPDATE Parametry SET ValueLong = 0 WHERE UserID = 1 AND ValueName = 'Aplikace'")));
+    systemdbtest::AddUser(*db, 30, QStringLiteral("Olga Druhá"), QStringLiteral("olga"), QStringLiteral("x"));
+    ASSERT_TRUE(db->Execute(QStringLiteral("INSERT INTO Parametry (UserID, ValueName, ValueType, ValueLong) "
+                                           "VALUES (30, 'DefineUser', 3, -1)")));
+    frmDefineUsers first(db, logged(20));
+    frmDefineUsers second(db, logged(30));
+    choose(first, QStringLiteral("Olga Druhá"));
+    choose(second, QStringLiteral("Jan Novák"));
+    right(first, 0)->setCheckState(Qt::Unchecked);
+    right(second, 0)->setCheckState(Qt::Unchecked);
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    EXPECT_TRUE(first.SaveRights());
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    EXPECT_FALSE(second.SaveRights());
+    EXPECT_TRUE(kvrtest::prompt().texts().last().contains(QStringLiteral("nezůstal žádný uživatel")));
+    EXPECT_EQ(Scalar(*db, sql, {20, QStringLiteral("Aplikace")}), QVariant(-1));
+    // Nor may the last one be removed.
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    second.RemoveUser();
+    EXPECT_TRUE(kvrtest::prompt().texts().last().contains(QStringLiteral("nezůstal žádný uživatel")));
+    EXPECT_EQ(Scalar(*db, QStringLiteral("SELECT Count(*) FROM Uzivatele WHERE ID = 20")).toInt(), 1);
+}
+
 TEST_F(UserAdmin, NewUsersGetEveryRightOffAndRemovalTakesTheirRows)
 {
     frmDefineUsers window(db, logged(20));
@@ -155,6 +206,40 @@ TEST_F(UserAdmin, NewUsersGetEveryRightOffAndRemovalTakesTheirRows)
     EXPECT_EQ(Scalar(*db, QStringLiteral("SELECT Count(*) FROM Uzivatele WHERE ID = ?"), {id}).toInt(), 0);
     EXPECT_EQ(Scalar(*db, QStringLiteral("SELECT Count(*) FROM Parametry WHERE UserID = ?"), {id}).toInt(), 0);
     EXPECT_FALSE(listed(window).contains(QStringLiteral("Petr Nový")));
+}
+
+// A login name is one user's: neither name of a new user may be another user's full or user name.
+TEST_F(UserAdmin, ANewUsersNamesClashWithNoOtherUsersNames)
+{
+    frmDefineUsers window(db, logged(20));
+    const struct {
+        const char* full;
+        const char* user;
+        const char* clash;   // nullptr: added
+    } cases[] = {
+        {"Druhý správce", "spravce", "spravce"},        // user 1's user name, though user 1 is not listed
+        {"SPRÁVCE SYSTÉMU", "druhy", "SPRÁVCE SYSTÉMU"}, // user 1's full name, letter case aside
+        {"eva", "evicka", "eva"},                       // a full name equal to another's user name
+        {"Nová Eva", "eva malá", "eva malá"},           // a user name equal to another's full name
+        {"Eva Nová", "evan", nullptr},
+    };
+    int users = Scalar(*db, QStringLiteral("SELECT Count(*) FROM Uzivatele")).toInt();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.user);
+        kvrtest::prompt().clear();
+        addUser(QString::fromUtf8(c.full), QString::fromUtf8(c.user), QStringLiteral("abc"));
+        window.NewUser();
+        if (!c.clash) {
+            EXPECT_TRUE(kvrtest::prompt().texts().isEmpty());
+            EXPECT_EQ(Scalar(*db, QStringLiteral("SELECT Count(*) FROM Uzivatele")).toInt(), ++users);
+            continue;
+        }
+        ASSERT_EQ(kvrtest::prompt().texts().size(), 1);
+        const QString message = kvrtest::prompt().texts().first();
+        EXPECT_TRUE(message.startsWith(QStringLiteral("Duplicita záznamů !")));
+        EXPECT_TRUE(message.contains(QStringLiteral("„%1“").arg(QString::fromUtf8(c.clash)))) << message.toStdString();
+        EXPECT_EQ(Scalar(*db, QStringLiteral("SELECT Count(*) FROM Uzivatele")).toInt(), users);
+    }
 }
 
 TEST_F(UserAdmin, NewUserDialogChecksItsEntries)

@@ -388,4 +388,36 @@ TEST_F(PasportWizard, FloorCardSavesAndRenamesTheNode)
     EXPECT_EQ(node(QStringLiteral("ID%1").arg(id["Sklep"]))->text(0), QStringLiteral("Sklep"));
 }
 
+// The password asked before a deletion is the one stored now: a change made in the session counts.
+TEST_F(PasportWizard, TheDeletionAsksThePasswordStoredNow)
+{
+    ASSERT_TRUE(openTree());
+    tree()->expandItem(node(QStringLiteral("ID%1").arg(id["Dům Lipová 1"])));
+    tree()->expandItem(node(QStringLiteral("ID%1").arg(id["1. patro"])));
+    logIn(8, -1, QString());
+    // The first login's new password, then a change through another user object, as the user
+    // administration makes it.
+    ASSERT_TRUE(window->KVRAppl().CurrentUser()->UpdatePassword(QStringLiteral("prvni")));
+    cUser other;
+    other.setDAODB(system);
+    ASSERT_TRUE(other.Login(8, true));
+    ASSERT_TRUE(other.UpdatePassword(QStringLiteral("nove")));
+    select(QStringLiteral("Byt 1"));
+    const auto deleteWith = [&](const QString& typed) {
+        kvrtest::prompt().clear();
+        WhenModal<frmPasportsTreeHeslo>([typed](frmPasportsTreeHeslo* d) {
+            d->txtHeslo()->setText(typed);
+            d->cmdOK()->click();
+        });
+        treeWindow().MainFormMenuAction(LMI_PASPORTSTREE_DELETE);   // the question takes its default No
+        return shown();
+    };
+    for (const QString& refused : {QString(), QStringLiteral("prvni")})
+        EXPECT_EQ(deleteWith(refused), QStringList{"Chybné přístupové heslo !"}) << refused.toStdString();
+    const QStringList accepted = deleteWith(QStringLiteral("nove"));
+    EXPECT_FALSE(accepted.contains(QStringLiteral("Chybné přístupové heslo !")));
+    EXPECT_EQ(accepted.size(), 1);   // the question
+    EXPECT_TRUE(node(QStringLiteral("ID%1").arg(id["Byt 1"])));
+}
+
 } // namespace pasporttest

@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <archive.h>
+#include <archive_entry.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -116,4 +118,22 @@ TEST_F(PrivateFiles, AnOpenFolderIsToldOnceInABoxWithTheCommandThatClosesIt)
     AppSetup::KeepDataPrivate();
     EXPECT_EQ(boxes(), 2u);
     EXPECT_EQ(kvrtest::prompt().unexpected(), 0);
+}
+
+// The backup's archive records the data file as its user's alone, so a file unpacked by hand
+// (unzip, the file manager) is not readable by every local user.
+TEST_F(PrivateFiles, TheBackupRecordsTheDataFileAsTheUsersAlone)
+{
+    AppSetup::KeepDataPrivate();
+    const QString data = home::programFile(QStringLiteral("Byty.mdb"));
+    const QString zip = home::programFile(QStringLiteral("Byty.zip"));
+    ASSERT_TRUE(jet::Database::create(data));
+    ASSERT_TRUE(datafiles::cDataFileArchive().Backup(data, zip));
+    archive* reader = archive_read_new();
+    archive_read_support_format_zip(reader);
+    ASSERT_EQ(archive_read_open_filename(reader, QFile::encodeName(zip).constData(), 1 << 16), ARCHIVE_OK);
+    archive_entry* entry = nullptr;
+    ASSERT_EQ(archive_read_next_header(reader, &entry), ARCHIVE_OK);
+    EXPECT_EQ(archive_entry_perm(entry), mode_t(0600));
+    archive_read_free(reader);
 }

@@ -5,6 +5,9 @@
 
 #include <QFile>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace kvrlog {
 
 namespace {
@@ -38,10 +41,17 @@ prompt::Icon iconOf(int style)
 
 bool appendBytes(const QString& filePath, const QByteArray& bytes)
 {
-    // Unbuffered append: the entry goes out in one write, so other writers never split it.
-    QFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+    // A link planted in the log's place would lead the lines into its target: never followed.
+    const int fd = ::open(QFile::encodeName(filePath).constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC,
+                          0600);
+    if (fd < 0)
         return false;
+    // Unbuffered append: the entry goes out in one write, so other writers never split it.
+    QFile file;
+    if (!file.open(fd, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
     const bool written = file.write(bytes) == bytes.size();
     file.close();
     return written && file.error() == QFileDevice::NoError;

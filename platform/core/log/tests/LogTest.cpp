@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 using namespace kvrlog;
@@ -86,6 +87,23 @@ TEST(ComponentLog, UnwritableLogShowsOnlyTheFailureMessage)
     EXPECT_EQ(kvrtest::prompt().shown()[0].text, kFailure);
     EXPECT_EQ(kvrtest::prompt().shown()[0].icon, prompt::Icon::Critical);
     EXPECT_EQ(kvrtest::prompt().shown()[0].title, QStringLiteral("Chyba"));
+}
+
+// A link planted as the log is not followed: its target stays as it was and the link a link.
+TEST(ComponentLog, ALinkInTheLogsPlaceIsNotWrittenThrough)
+{
+    const QString target = kvrtest::path(QStringLiteral("cizi.txt"));
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("cizí obsah");
+    file.close();
+    ASSERT_TRUE(QFile::link(target, kvrtest::path(QStringLiteral("KVR.LOG"))));
+    const ComponentLog log(QStringLiteral("KVR"), QStringLiteral("KVR.LOG"));
+    EXPECT_FALSE(log.WriteLog(QStringLiteral("chyba"), false, 48));
+    EXPECT_EQ(kvrtest::readFile(target), QByteArray("cizí obsah"));
+    EXPECT_TRUE(QFileInfo(log.FilePath()).isSymLink());
+    ASSERT_EQ(kvrtest::prompt().shown().size(), 1u);
+    EXPECT_EQ(kvrtest::prompt().shown()[0].text, kFailure);
 }
 
 TEST(ComponentLog, FrameLogsOnceShowsOnceAndReturnsTheFailureValue)
