@@ -3,6 +3,7 @@
 // at once, or as the monthly run on one held recordset inside one transaction; the amounts due
 // and payment links, and the operations over the whole table. Events are always raised.
 #include "KVRZaklad/core/entity/cEntityCollection.h"
+#include "KVRZaklad/prescriptions/PredpisyText.h"
 #include "KVRZaklad/prescriptions/cPredpisyItem.h"
 #include "KVRZaklad/prescriptions/enmPredpisyEvents.h"
 #include "platform/core/currency/Currency.h"
@@ -89,6 +90,8 @@ private:
     // Deletes prescriptions by ID with their lines and links, after asking when links exist;
     // tells of the period's prescriptions (Obdobi yyyymm, 0 when not known).
     bool DeletePredpisy(const QList<int>& ids, int Obdobi = 0);
+    // What names the prescriptions of the ID list: payment links, reminders, closings.
+    PredpisyText::Vazby VazbyPredpisu(const QString& in) const;
     // The prescription and its lines inside the caller's transaction; VBehu: inside a monthly run.
     bool UlozSRadky(const std::shared_ptr<cPredpisyItem>& Predpis, bool HoldRecordset, bool VBehu);
     // New prescriptions and their lines by many-row inserts inside the run's transaction: false,
