@@ -26,6 +26,17 @@ namespace {
 
 const QString kSipoDialogTitle = QStringLiteral("Změnový soubor SIPO");
 
+// The first lines of a long list, and how many more there are.
+QString SipoDialogList(const QStringList& lines)
+{
+    constexpr int kShown = 12;
+    QString text = lines.mid(0, kShown).join(QStringLiteral("\r\n"));
+    if (lines.size() > kShown)
+        text += QStringLiteral("\r\n… a %1.").arg(codepage::CzechCount(lines.size() - kShown, QStringLiteral("další"),
+                                                                        QStringLiteral("další"), QStringLiteral("dalších")));
+    return text;
+}
+
 QLineEdit* SipoDialogEdit(QWidget* parent, const char* name, int maxLength = 0)
 {
     auto* edit = new QLineEdit(parent);
@@ -213,7 +224,7 @@ bool frmPredpisyArchivSipo::Vytvorit()
     QString text = (kmen ? QStringLiteral("Kmenový soubor pro období ") : QStringLiteral("Kmenový změnový soubor pro období ")) + *obdobi
                    + QStringLiteral(" byl úspěšně vytvořen a byl uložen do souboru:\r\n") + vstup.Soubor;
     if (!upozorneni.isEmpty())
-        text += QStringLiteral("\r\n\r\nPřed odesláním souboru poště zkontrolujte:\r\n") + upozorneni.join(QStringLiteral("\r\n"));
+        text += QStringLiteral("\r\n\r\nPřed odesláním souboru poště zkontrolujte:\r\n") + SipoDialogList(upozorneni);
     prompt::msgBox(text, prompt::Buttons::Ok, upozorneni.isEmpty() ? prompt::Icon::Information : prompt::Icon::Exclamation,
                    kmen ? QStringLiteral("Kmenový soubor SIPO") : kSipoDialogTitle);
     return true;
@@ -228,14 +239,10 @@ bool frmPredpisyArchivSipo::PotvrditKonce(const cSipoSoubory& soubory, const QSt
         return false;
     if (konci->isEmpty())
         return true;
-    constexpr int kShown = 12;
-    QString text = QStringLiteral("Za období %1 nejsou předepsány tyto platby, které pošta podle posledního hlášení vybírá (%2):\n")
+    QString text = QStringLiteral("Za období %1 nejsou předepsány tyto platby, které pošta podle posledního hlášení vybírá (%2):\r\n")
                        .arg(reports::ReportFormat::periodText(obdobi), QString::number(konci->size()))
-                   + konci->mid(0, kShown).join(u'\n');
-    if (konci->size() > kShown)
-        text += QStringLiteral("\n… a %1.").arg(codepage::CzechCount(konci->size() - kShown, QStringLiteral("další"),
-                                                                      QStringLiteral("další"), QStringLiteral("dalších")));
-    text += QStringLiteral("\n\nZměnový soubor je poště oznámí jako ukončené. Vytvořit změnový soubor ?");
+                   + SipoDialogList(*konci);
+    text += QStringLiteral("\r\n\r\nZměnový soubor je poště oznámí jako ukončené. Vytvořit změnový soubor ?");
     return prompt::msgBox(text, prompt::Buttons::YesNo, prompt::Icon::Question, kSipoDialogTitle, 2) == prompt::Answer::Yes;
 }
 
