@@ -287,8 +287,10 @@ PredpisyText::Vazby cPredpisy::VazbyPredpisu(const QString& in) const
         Scalar(QStringLiteral("SELECT Count(*) FROM (SELECT DISTINCT Upominka FROM UpominkyPredpisy WHERE Predpis IN (%1));").arg(in)),
         0));
     vazby.Zaverek = vb::CLng(vb::Nz(
-        Scalar(QStringLiteral("SELECT Count(*) FROM (SELECT DISTINCT Zaverka FROM VyuctovaniZaverkaPolozky WHERE Predpis IN (%1));")
-                   .arg(in)),
+        Scalar(QStringLiteral("SELECT Count(*) FROM (SELECT DISTINCT Zaverka FROM VyuctovaniZaverkaPolozky WHERE Predpis IN (%1) "
+                              "AND Zaverka <> %2);")
+                   .arg(in)
+                   .arg(m_ZaverkaOdstranuje)),
         0));
     return vazby;
 }

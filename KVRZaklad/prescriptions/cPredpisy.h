@@ -37,8 +37,11 @@ public:
     bool UlozPredpis(const std::shared_ptr<cPredpisyItem>& Predpis, bool HoldRecordset = false);
     // The monthly run: every prescription with its lines, all or nothing.
     bool UlozPredpisy(const QList<std::shared_ptr<cPredpisyItem>>& Predpisy);
-    // Deletes the prescription with its lines and payment links; asks first when it has links.
+    // Deletes the prescription with its lines and payment links; asks first when it has links,
+    // or a reminder or a closing names it.
     bool DeleteRecord(const QString& Key);
+    // The closing that deletes its own result prescriptions: that it names them asks nothing.
+    void setZaverkaOdstranuje(int ZaverkaID) { m_ZaverkaOdstranuje = ZaverkaID; }
     // The same for a prescription of the file that the collection does not hold; payments
     // that named it keep no reference to it. False when it was not deleted (refused or failed).
     bool OdstranPredpis(int ID);
@@ -111,4 +114,5 @@ private:
 
     std::shared_ptr<cADODBRecordset> m_Held;
     std::unique_ptr<EntityTransaction> m_Run;
+    int m_ZaverkaOdstranuje = 0;
 };
