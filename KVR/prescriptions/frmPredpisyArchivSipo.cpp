@@ -2,6 +2,7 @@
 
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/CommandNames.h"
+#include "KVRControls/controls/LeaveCheck.h"
 #include "KVRZaklad/prescriptions/cSipoSoubory.h"
 #include "platform/core/codepage/CzechCount.h"
 #include "platform/core/home/ProgramFolder.h"
@@ -119,6 +120,9 @@ frmPredpisyArchivSipo::frmPredpisyArchivSipo(cAgenda& Agenda, QWidget* parent)
         m_Folder = home::programFolder();
     SetPaths(m_Folder);
     m_TextSipo->setText(Property(QStringLiteral("SIPOText")));
+    LeaveCheck::Attach(
+        m_TextSipo, [this] { return cSipoSoubory::ChybaTextu(m_TextSipo->text()).isEmpty(); },
+        [this] { Refuse(cSipoSoubory::ChybaTextu(m_TextSipo->text())); });
     // The latest period is the usual one, but a month made for some buildings only is not.
     for (const QString& obdobi : cSipoSoubory(m_Agenda.DataDBConnection()).ObdobiPredpisu())
         m_Obdobi->addItem(reports::ReportFormat::periodText(obdobi), obdobi);
