@@ -10,11 +10,13 @@
 #include "KVR/shell/CommandNames.h"
 #include "KVR/storage/DataFilesLog.h"
 #include "KVR/windowparts/cReadOnlyCard.h"
+#include "KVRControls/controls/LeaveCheck.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/accounting/cPohodaData.h"
 #include "KVRZaklad/accounting/cZelorData.h"
 #include "KVRZaklad/core/cBankovniUcty.h"
 #include "KVRZaklad/payments/cPoplatekZProdleni.h"
+#include "KVRZaklad/prescriptions/cSipoSoubory.h"
 #include "KVRdata/access/cDoubleDatabase.h"
 #include "KVRdata/access/modMain.h"
 #include "platform/core/home/ProgramFolder.h"
@@ -312,7 +314,15 @@ QWidget* frmMoznosti::PageSIPO()
     pathRow->addWidget(m_txtSIPOPath, 1);
     pathRow->addWidget(choose);
     form->addRow(QStringLiteral("vstupní adresář:"), pathRow);
-    form->addRow(QStringLiteral("Text dokladu SIPO:"), BoundBox(QStringLiteral("SIPOText"), "txtSIPO3", 18));
+    ucTextBox* text = BoundBox(QStringLiteral("SIPOText"), "txtSIPO3", 18);
+    // The text goes into every line of the Post's fixed layout: only what its code page holds.
+    LeaveCheck::Attach(
+        text->findChild<QLineEdit*>(), [text] { return cSipoSoubory::ChybaTextu(text->Text()).isEmpty(); },
+        [text] {
+            prompt::msgBox(cSipoSoubory::ChybaTextu(text->Text()), prompt::Buttons::Ok, prompt::Icon::Exclamation,
+                           QStringLiteral("SIPO"));
+        });
+    form->addRow(QStringLiteral("Text dokladu SIPO:"), text);
     auto* orders = new QGroupBox(QStringLiteral("Složenky"), page);
     auto* ordersForm = new QFormLayout(orders);
     ordersForm->addRow(QStringLiteral("číslo klienta:"), BoundBox(QStringLiteral("SlozenkyKlient"), "txtSlozenkyKlient", 6));

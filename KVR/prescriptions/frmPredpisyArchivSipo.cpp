@@ -2,13 +2,17 @@
 
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/CommandNames.h"
+#include "KVRControls/controls/LeaveCheck.h"
 #include "KVRZaklad/prescriptions/cSipoSoubory.h"
+#include "platform/core/codepage/CzechCount.h"
 #include "platform/core/home/ProgramFolder.h"
+#include "platform/core/reports/ReportFormat.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
 #include "platform/widgets/cursor/cBusyCursor.h"
 
+#include <QComboBox>
 #include <QDate>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -23,6 +27,17 @@ namespace {
 
 const QString kSipoDialogTitle = QStringLiteral("Změnový soubor SIPO");
 
+// The first lines of a long list, and how many more there are.
+QString SipoDialogList(const QStringList& lines)
+{
+    constexpr int kShown = 12;
+    QString text = lines.mid(0, kShown).join(QStringLiteral("\r\n"));
+    if (lines.size() > kShown)
+        text += QStringLiteral("\r\n… a %1.").arg(codepage::CzechCount(lines.size() - kShown, QStringLiteral("další"),
+                                                                        QStringLiteral("další"), QStringLiteral("dalších")));
+    return text;
+}
+
 QLineEdit* SipoDialogEdit(QWidget* parent, const char* name, int maxLength = 0)
 {
     auto* edit = new QLineEdit(parent);
@@ -36,7 +51,7 @@ QLineEdit* SipoDialogEdit(QWidget* parent, const char* name, int maxLength = 0)
 
 frmPredpisyArchivSipo::frmPredpisyArchivSipo(cAgenda& Agenda, QWidget* parent)
     : QDialog(parent), m_Agenda(Agenda), m_File(SipoDialogEdit(this, "txtFile")), m_Pruvodka(SipoDialogEdit(this, "txtPruvodka")),
-      m_TextSipo(SipoDialogEdit(this, "txtTextSipo", 18)), m_Cislo(new QGroupBox(QStringLiteral("Číslo organizace"), this)),
+      m_TextSipo(SipoDialogEdit(this, "txtTextSipo", 18)), m_Obdobi(new QComboBox(this)), m_Cislo(new QGroupBox(QStringLiteral("Číslo organizace"), this)),
       m_StareLabel(new QLabel(QStringLiteral("staré číslo:"), m_Cislo)), m_NoveLabel(new QLabel(QStringLiteral("nové číslo:"), m_Cislo)),
       m_StareCislo(SipoDialogEdit(m_Cislo, "txtStareCislo", 6)), m_NoveCislo(SipoDialogEdit(m_Cislo, "txtNoveCislo", 6)),
       m_FileWizard(new QPushButton(QStringLiteral("..."), this)), m_Create(new QPushButton(QStringLiteral("&Vytvoř soubor"), this)),
@@ -49,6 +64,7 @@ frmPredpisyArchivSipo::frmPredpisyArchivSipo(cAgenda& Agenda, QWidget* parent)
     m_Create->setObjectName(QStringLiteral("cmdCreate"));
     m_Storno->setObjectName(QStringLiteral("cmdStorno"));
     m_Cislo->setObjectName(QStringLiteral("fraCislo"));
+    m_Obdobi->setObjectName(QStringLiteral("cboObdobi"));
     m_FileWizard->setFixedWidth(32);
     m_FileWizard->setAutoDefault(false);
     m_Create->setDefault(true);
@@ -61,10 +77,12 @@ frmPredpisyArchivSipo::frmPredpisyArchivSipo(cAgenda& Agenda, QWidget* parent)
     fields->addWidget(m_FileWizard, 0, 2);
     fields->addWidget(new QLabel(QStringLiteral("Průvodka:"), this), 1, 0);
     fields->addWidget(m_Pruvodka, 1, 1, 1, 2);
-    fields->addWidget(new QLabel(QStringLiteral("Text dokladu SIPO:"), this), 2, 0);
-    fields->addWidget(m_TextSipo, 2, 1, 1, 2);
+    fields->addWidget(new QLabel(QStringLiteral("Období předpisů:"), this), 2, 0);
+    fields->addWidget(m_Obdobi, 2, 1, Qt::AlignLeft);
+    fields->addWidget(new QLabel(QStringLiteral("Text dokladu SIPO:"), this), 3, 0);
+    fields->addWidget(m_TextSipo, 3, 1, 1, 2);
     auto* note = new QLabel(QStringLiteral("Tento text bude vytištěn na platebním dokladu V-SIPO v položce detail"), this);
-    fields->addWidget(note, 3, 1, 1, 2);
+    fields->addWidget(note, 4, 1, 1, 2);
     fields->setColumnStretch(1, 1);
 
     auto* numbers = new QHBoxLayout(m_Cislo);
@@ -86,7 +104,8 @@ frmPredpisyArchivSipo::frmPredpisyArchivSipo(cAgenda& Agenda, QWidget* parent)
 
     setTabOrder(m_File, m_FileWizard);
     setTabOrder(m_FileWizard, m_Pruvodka);
-    setTabOrder(m_Pruvodka, m_TextSipo);
+    setTabOrder(m_Pruvodka, m_Obdobi);
+    setTabOrder(m_Obdobi, m_TextSipo);
     setTabOrder(m_TextSipo, m_NoveCislo);
     setTabOrder(m_NoveCislo, m_StareCislo);
     setTabOrder(m_StareCislo, m_Create);
@@ -101,6 +120,12 @@ frmPredpisyArchivSipo::frmPredpisyArchivSipo(cAgenda& Agenda, QWidget* parent)
         m_Folder = home::programFolder();
     SetPaths(m_Folder);
     m_TextSipo->setText(Property(QStringLiteral("SIPOText")));
+    LeaveCheck::Attach(
+        m_TextSipo, [this] { return cSipoSoubory::ChybaTextu(m_TextSipo->text()).isEmpty(); },
+        [this] { Refuse(cSipoSoubory::ChybaTextu(m_TextSipo->text())); });
+    // The latest period is the usual one, but a month made for some buildings only is not.
+    for (const QString& obdobi : cSipoSoubory(m_Agenda.DataDBConnection()).ObdobiPredpisu())
+        m_Obdobi->addItem(reports::ReportFormat::periodText(obdobi), obdobi);
 }
 
 QString frmPredpisyArchivSipo::Property(const QString& name) const
@@ -115,6 +140,7 @@ void frmPredpisyArchivSipo::setKodZmeny(int value)
     if (value >= 1 && value <= 3)
         setWindowTitle(windowTitle() + QString::fromUtf8(suffixes[value - 1]));
     if (value == 3) {
+        m_Obdobi->setEnabled(false);
         m_Cislo->setEnabled(true);
         m_NoveCislo->setText(Property(QStringLiteral("SIPO")));
     }
@@ -173,25 +199,74 @@ void frmPredpisyArchivSipo::cmdCreate_Click()
 
 bool frmPredpisyArchivSipo::Vytvorit()
 {
-    // The renumbering has no file of its own for the Post.
     if (m_KodZmeny == 3)
-        return true;
+        return Precislovat();
     if (m_KodZmeny != 1 && m_KodZmeny != 2)
         return false;
+    const QString chyba = cSipoSoubory::ChybaTextu(m_TextSipo->text());
+    if (!chyba.isEmpty()) {
+        Refuse(chyba);
+        m_TextSipo->setFocus();
+        return false;
+    }
     const cSipoSoubory::Vstup vstup{Property(QStringLiteral("SIPOKODOZ")), Property(QStringLiteral("SIPO")), m_TextSipo->text(),
-                                    m_File->text(), m_Pruvodka->text(), QDate::currentDate()};
+                                    m_File->text(), m_Pruvodka->text(), QDate::currentDate(), m_Obdobi->currentData().toString()};
     const cSipoSoubory soubory(m_Agenda.DataDBConnection());
+    const bool kmen = m_KodZmeny == 1;
+    if (!kmen && !PotvrditKonce(soubory, vstup.Obdobi))
+        return false;
     std::optional<QString> obdobi;
+    QStringList upozorneni;
     {
         const cBusyCursor busy;
-        obdobi = m_KodZmeny == 1 ? soubory.VytvoritCelyKmen(vstup) : soubory.VytvoritZmenovySoubor(vstup);
+        obdobi = kmen ? soubory.VytvoritCelyKmen(vstup) : soubory.VytvoritZmenovySoubor(vstup);
+        if (obdobi)
+            upozorneni = soubory.Upozorneni(vstup);
     }
     if (!obdobi)
         return false;
-    const bool kmen = m_KodZmeny == 1;
-    prompt::msgBox((kmen ? QStringLiteral("Kmenový soubor pro období ") : QStringLiteral("Kmenový změnový soubor pro období ")) + *obdobi
-                       + QStringLiteral(" byl úspěšně vytvořen a byl uložen do souboru:\r\n") + vstup.Soubor,
-                   prompt::Buttons::Ok, prompt::Icon::Information,
+    QString text = (kmen ? QStringLiteral("Kmenový soubor pro období ") : QStringLiteral("Kmenový změnový soubor pro období ")) + *obdobi
+                   + QStringLiteral(" byl úspěšně vytvořen a byl uložen do souboru:\r\n") + vstup.Soubor;
+    if (!upozorneni.isEmpty())
+        text += QStringLiteral("\r\n\r\nPřed odesláním souboru poště zkontrolujte:\r\n") + SipoDialogList(upozorneni);
+    prompt::msgBox(text, prompt::Buttons::Ok, upozorneni.isEmpty() ? prompt::Icon::Information : prompt::Icon::Exclamation,
                    kmen ? QStringLiteral("Kmenový soubor SIPO") : kSipoDialogTitle);
+    return true;
+}
+
+bool frmPredpisyArchivSipo::PotvrditKonce(const cSipoSoubory& soubory, const QString& obdobi)
+{
+    cSipoSoubory::Vstup vstup;
+    vstup.Obdobi = obdobi;
+    const std::optional<QStringList> konci = soubory.Konci(vstup);
+    if (!konci)
+        return false;
+    if (konci->isEmpty())
+        return true;
+    QString text = QStringLiteral("Za období %1 nejsou předepsány tyto platby, které pošta podle posledního hlášení vybírá (%2):\r\n")
+                       .arg(reports::ReportFormat::periodText(obdobi), QString::number(konci->size()))
+                   + SipoDialogList(*konci);
+    text += QStringLiteral("\r\n\r\nZměnový soubor je poště oznámí jako ukončené. Vytvořit změnový soubor ?");
+    return prompt::msgBox(text, prompt::Buttons::YesNo, prompt::Icon::Question, kSipoDialogTitle, 2) == prompt::Answer::Yes;
+}
+
+bool frmPredpisyArchivSipo::Precislovat()
+{
+    const QString nastaveno = Property(QStringLiteral("SIPO"));
+    if (m_NoveCislo->text() != nastaveno) {
+        m_NoveCislo->setFocus();
+        return Refuse(QStringLiteral("Nové číslo organizace musí být číslo nastavené v Možnostech na stránce SIPO (%1): "
+                                     "pod ním se vytvoří další změnový soubor.")
+                          .arg(nastaveno));
+    }
+    const std::optional<int> radku =
+        cSipoSoubory(m_Agenda.DataDBConnection()).Precislovat(m_StareCislo->text(), m_NoveCislo->text());
+    if (!radku)
+        return false;
+    prompt::msgBox(QStringLiteral("Poslední hlášení poště (%1) bylo převedeno z čísla organizace %2 na číslo %3. "
+                                  "Další změnový soubor je oznámí pod novým číslem.")
+                       .arg(codepage::CzechCount(*radku, QStringLiteral("řádek"), QStringLiteral("řádky"), QStringLiteral("řádků")),
+                            m_StareCislo->text(), m_NoveCislo->text()),
+                   prompt::Buttons::Ok, prompt::Icon::Information, kSipoDialogTitle);
     return true;
 }

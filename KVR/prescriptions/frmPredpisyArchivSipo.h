@@ -4,11 +4,13 @@
 // of the organisation (3).
 #include <QDialog>
 
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class cAgenda;
+class cSipoSoubory;
 
 class frmPredpisyArchivSipo : public QDialog {
     Q_OBJECT
@@ -22,6 +24,8 @@ public:
     QLineEdit* txtFile() const { return m_File; }
     QLineEdit* txtPruvodka() const { return m_Pruvodka; }
     QLineEdit* txtTextSipo() const { return m_TextSipo; }
+    // The period reported (YYYYMM in each entry's data), the latest one first.
+    QComboBox* cboObdobi() const { return m_Obdobi; }
     QLineEdit* txtStareCislo() const { return m_StareCislo; }
     QLineEdit* txtNoveCislo() const { return m_NoveCislo; }
     QGroupBox* fraCislo() const { return m_Cislo; }
@@ -35,6 +39,9 @@ private:
     void cmdFileWizard_Click();
     void cmdCreate_Click();
     bool Vytvorit();
+    bool Precislovat();
+    // The change file ends what the period no longer prescribes: the clerk confirms it first.
+    bool PotvrditKonce(const cSipoSoubory& soubory, const QString& obdobi);
     bool Refuse(const QString& message);
 
     cAgenda& m_Agenda;
@@ -42,6 +49,7 @@ private:
     QLineEdit* m_File;
     QLineEdit* m_Pruvodka;
     QLineEdit* m_TextSipo;
+    QComboBox* m_Obdobi;
     QGroupBox* m_Cislo;
     QLabel* m_StareLabel;
     QLabel* m_NoveLabel;

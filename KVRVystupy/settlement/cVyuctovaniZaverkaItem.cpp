@@ -88,6 +88,7 @@ bool cVyuctovaniZaverkaItem::OdstranitPredpisy()
             throw vb::VbError(vb::err::ObjectNotSet);
         cPredpisy predpisy;
         predpisy.setConnection(connection);
+        predpisy.setZaverkaOdstranuje(ID());
         // The load reports its own failure; without the list every link would look dangling.
         bool nacteno = false;
         predpisy.DataLoad.Connect([&nacteno] { nacteno = true; });

@@ -4,6 +4,8 @@
 #include "platform/core/jet/SqlLiteral.h"
 #include "platform/core/reports/ReportFormat.h"
 
+#include <QStringList>
+
 namespace PredpisyText {
 
 QString Literal(const QString& value)
@@ -24,13 +26,38 @@ QString BehVracen(const QString& jednotka)
         .arg(which);
 }
 
-QString SmazatSPlatbami(int predpisu, int plateb, vb::Currency castka)
+namespace {
+
+// "a, b a c"
+QString Vycet(QStringList items)
 {
-    return QStringLiteral("Odstraňované předpisy (%1) mají přiřazené platby: %2 přiřazení v částce %3 Kč.\n"
-                          "S předpisy se odstraní i jejich položky a tato přiřazení plateb.\n\nPokračovat ?")
+    const QString last = items.takeLast();
+    return items.isEmpty() ? last : items.join(QStringLiteral(", ")) + QStringLiteral(" a ") + last;
+}
+
+} // namespace
+
+QString SmazatSVazbami(int predpisu, const Vazby& vazby)
+{
+    QStringList carried;
+    QStringList what{QStringLiteral("jejich položky")};
+    if (vazby.Plateb > 0) {
+        carried << QStringLiteral("mají přiřazené platby: %1 přiřazení v částce %2 Kč")
+                       .arg(vazby.Plateb)
+                       .arg(vazby.Uhrazeno.toLocalString(2, true));
+        what << QStringLiteral("tato přiřazení plateb");
+    }
+    if (vazby.Upominek > 0) {
+        carried << QStringLiteral("jsou uvedeny v upomínkách (%1)").arg(vazby.Upominek);
+        what << QStringLiteral("jejich řádky v upomínkách (upomínky zůstanou se svými částkami)");
+    }
+    if (vazby.Zaverek > 0) {
+        carried << QStringLiteral("byly vytvořeny uzávěrkou vyúčtování (%1)").arg(vazby.Zaverek);
+        what << QStringLiteral("jejich vazba na uzávěrku (uzávěrka zůstane bez vytvořeného předpisu)");
+    }
+    return QStringLiteral("Odstraňované předpisy (%1) %2.\nS předpisy se odstraní i %3.\n\nPokračovat ?")
         .arg(predpisu)
-        .arg(plateb)
-        .arg(castka.toLocalString(2, true));
+        .arg(Vycet(carried), Vycet(what));
 }
 
 QString OdstraneniTitulek()

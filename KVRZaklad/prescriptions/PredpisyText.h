@@ -13,7 +13,16 @@ QString Literal(const QString& value);
 // "jednotka 12, období 202612" for the messages of a run.
 QString Jednotka(const cPredpisyItem& Predpis);
 QString BehVracen(const QString& jednotka);
-QString SmazatSPlatbami(int predpisu, int plateb, vb::Currency castka);
+// What the prescriptions to be deleted are named by.
+struct Vazby {
+    int Plateb = 0;   // payment links
+    vb::Currency Uhrazeno;
+    int Upominek = 0;   // reminders listing them
+    int Zaverek = 0;    // closings that made them
+    bool Zadne() const { return Plateb == 0 && Upominek == 0 && Zaverek == 0; }
+};
+// The question before deleting prescriptions that something names.
+QString SmazatSVazbami(int predpisu, const Vazby& vazby);
 QString OdstraneniTitulek();
 
 } // namespace PredpisyText

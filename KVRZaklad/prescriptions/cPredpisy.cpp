@@ -252,14 +252,10 @@ bool cPredpisy::DeletePredpisy(const QList<int>& ids, int Obdobi)
     if (ids.isEmpty())
         return true;
     const QString in = IdList(ids);
-    const QVariant links = Scalar(QStringLiteral("SELECT Count(*) FROM PredpisyPlatby WHERE Predpis IN (%1);").arg(in));
-    if (vb::CLng(vb::Nz(links, 0)) > 0) {
-        const QVariant paid =
-            Scalar(QStringLiteral("SELECT Sum(Uhrada) FROM PredpisyPlatby WHERE Predpis IN (%1);").arg(in));
-        const auto answer = prompt::msgBox(PredpisyText::SmazatSPlatbami(int(ids.size()), vb::CLng(links),
-                                                                         vb::CCur(vb::Nz(paid, 0))),
-                                           prompt::Buttons::YesNo, prompt::Icon::Question,
-                                           PredpisyText::OdstraneniTitulek(), 2);
+    const PredpisyText::Vazby vazby = VazbyPredpisu(in);
+    if (!vazby.Zadne()) {
+        const auto answer = prompt::msgBox(PredpisyText::SmazatSVazbami(int(ids.size()), vazby), prompt::Buttons::YesNo,
+                                           prompt::Icon::Question, PredpisyText::OdstraneniTitulek(), 2);
         if (answer != prompt::Answer::Yes)
             return false;
     }
@@ -267,6 +263,9 @@ bool cPredpisy::DeletePredpisy(const QList<int>& ids, int Obdobi)
     Run(QStringLiteral("DELETE FROM PredpisyPolozky WHERE Predpis IN (%1);").arg(in));
     Run(QStringLiteral("DELETE FROM PredpisyPlatby WHERE Predpis IN (%1);").arg(in));
     Run(QStringLiteral("UPDATE PrijatePlatby SET PredpisID = NULL WHERE PredpisID IN (%1);").arg(in));
+    // A reminder keeps what it asked for; a closing may make its result again.
+    Run(QStringLiteral("UPDATE UpominkyPredpisy SET Predpis = NULL WHERE Predpis IN (%1);").arg(in));
+    Run(QStringLiteral("UPDATE VyuctovaniZaverkaPolozky SET Predpis = 0 WHERE Predpis IN (%1);").arg(in));
     Run(QStringLiteral("DELETE FROM Predpisy WHERE ID IN (%1);").arg(in));
     // Sent at the commit: an open archive reads its rows again, a payment card its links to
     // the one prescription.
@@ -275,6 +274,25 @@ bool cPredpisy::DeletePredpisy(const QList<int>& ids, int Obdobi)
         EntityNotifier::Oznam(Connection(), enmZmena::Predpis, ids.first());
     EntityCheck::Require(transaction.Commit(), Connection()->CallError());
     return true;
+}
+
+PredpisyText::Vazby cPredpisy::VazbyPredpisu(const QString& in) const
+{
+    PredpisyText::Vazby vazby;
+    vazby.Plateb = vb::CLng(vb::Nz(Scalar(QStringLiteral("SELECT Count(*) FROM PredpisyPlatby WHERE Predpis IN (%1);").arg(in)), 0));
+    if (vazby.Plateb > 0)
+        vazby.Uhrazeno =
+            vb::CCur(vb::Nz(Scalar(QStringLiteral("SELECT Sum(Uhrada) FROM PredpisyPlatby WHERE Predpis IN (%1);").arg(in)), 0));
+    vazby.Upominek = vb::CLng(vb::Nz(
+        Scalar(QStringLiteral("SELECT Count(*) FROM (SELECT DISTINCT Upominka FROM UpominkyPredpisy WHERE Predpis IN (%1));").arg(in)),
+        0));
+    vazby.Zaverek = vb::CLng(vb::Nz(
+        Scalar(QStringLiteral("SELECT Count(*) FROM (SELECT DISTINCT Zaverka FROM VyuctovaniZaverkaPolozky WHERE Predpis IN (%1) "
+                              "AND Zaverka <> %2);")
+                   .arg(in)
+                   .arg(m_ZaverkaOdstranuje)),
+        0));
+    return vazby;
 }
 
 std::shared_ptr<cPredpisyItem> cPredpisy::CreateItem() const

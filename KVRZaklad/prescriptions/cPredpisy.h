@@ -3,6 +3,7 @@
 // at once, or as the monthly run on one held recordset inside one transaction; the amounts due
 // and payment links, and the operations over the whole table. Events are always raised.
 #include "KVRZaklad/core/entity/cEntityCollection.h"
+#include "KVRZaklad/prescriptions/PredpisyText.h"
 #include "KVRZaklad/prescriptions/cPredpisyItem.h"
 #include "KVRZaklad/prescriptions/enmPredpisyEvents.h"
 #include "platform/core/currency/Currency.h"
@@ -36,8 +37,11 @@ public:
     bool UlozPredpis(const std::shared_ptr<cPredpisyItem>& Predpis, bool HoldRecordset = false);
     // The monthly run: every prescription with its lines, all or nothing.
     bool UlozPredpisy(const QList<std::shared_ptr<cPredpisyItem>>& Predpisy);
-    // Deletes the prescription with its lines and payment links; asks first when it has links.
+    // Deletes the prescription with its lines and payment links; asks first when it has links,
+    // or a reminder or a closing names it.
     bool DeleteRecord(const QString& Key);
+    // The closing that deletes its own result prescriptions: that it names them asks nothing.
+    void setZaverkaOdstranuje(int ZaverkaID) { m_ZaverkaOdstranuje = ZaverkaID; }
     // The same for a prescription of the file that the collection does not hold; payments
     // that named it keep no reference to it. False when it was not deleted (refused or failed).
     bool OdstranPredpis(int ID);
@@ -89,6 +93,8 @@ private:
     // Deletes prescriptions by ID with their lines and links, after asking when links exist;
     // tells of the period's prescriptions (Obdobi yyyymm, 0 when not known).
     bool DeletePredpisy(const QList<int>& ids, int Obdobi = 0);
+    // What names the prescriptions of the ID list: payment links, reminders, closings.
+    PredpisyText::Vazby VazbyPredpisu(const QString& in) const;
     // The prescription and its lines inside the caller's transaction; VBehu: inside a monthly run.
     bool UlozSRadky(const std::shared_ptr<cPredpisyItem>& Predpis, bool HoldRecordset, bool VBehu);
     // New prescriptions and their lines by many-row inserts inside the run's transaction: false,
@@ -108,4 +114,5 @@ private:
 
     std::shared_ptr<cADODBRecordset> m_Held;
     std::unique_ptr<EntityTransaction> m_Run;
+    int m_ZaverkaOdstranuje = 0;
 };

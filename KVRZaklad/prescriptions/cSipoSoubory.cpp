@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QMap>
+#include <QSet>
 #include <QRegularExpression>
 #include <QSaveFile>
 
@@ -58,15 +60,40 @@ std::optional<vb::Currency> SipoAmount(const QVariant& value)
     throw vb::VbError(vb::err::InvalidProcedureCall, why + QStringLiteral(" Soubory SIPO nebyly vytvořeny."));
 }
 
-QString SipoPeriod(jet::Database& database)
+QVariant SipoScalar(jet::Database& database, const QString& sql, const QVariantList& parameters = {})
 {
-    auto rows = database.query(QStringLiteral("SELECT Max(Obdobi) FROM Predpisy WHERE TypPredpisu = 1;"), jet::Dialect::Ado);
+    auto rows = database.query(sql, jet::Dialect::Ado, parameters);
     EntityCheck::Require(rows != nullptr, database.lastError());
-    const QString obdobi = rows->next() ? vb::CStr(vb::Nz(rows->value(0), QString())) : QString();
+    const QVariant value = rows->next() ? rows->value(0) : QVariant();
     EntityCheck::Require(rows->error().number == 0, rows->error());
+    return value;
+}
+
+// The period the clerk chose, or the latest one prescribed.
+QString SipoPeriod(jet::Database& database, const QString& wanted)
+{
+    if (!wanted.isEmpty()) {
+        const QVariant count = SipoScalar(database, QStringLiteral("SELECT Count(*) FROM Predpisy WHERE TypPredpisu = 1 AND Obdobi = ?;"),
+                                          {wanted});
+        if (vb::CLng(vb::Nz(count, 0)) == 0)
+            SipoRefuse(QStringLiteral("Archiv neobsahuje žádné měsíční předpisy za období %1.").arg(wanted));
+        return wanted;
+    }
+    const QString obdobi =
+        vb::CStr(vb::Nz(SipoScalar(database, QStringLiteral("SELECT Max(Obdobi) FROM Predpisy WHERE TypPredpisu = 1;")), QString()));
     if (obdobi.isEmpty())
         SipoRefuse(QStringLiteral("Archiv neobsahuje žádné měsíční předpisy."));
     return obdobi;
+}
+
+QString SipoMoney(const std::optional<vb::Currency>& amount)
+{
+    return amount.value_or(vb::Currency()).toLocalString(2, true) + QStringLiteral(" Kč");
+}
+
+QString SipoKey(const cSipoSoubory::Radek& radek)
+{
+    return radek.SpojCislo + u'\n' + radek.KodPopl;
 }
 
 // The amounts of the period per payer and code, in the order of the files.
@@ -83,8 +110,12 @@ SipoRadky SipoSelection(jet::Database& database, const QString& obdobi)
         jet::Dialect::Ado, {obdobi});
     EntityCheck::Require(rows != nullptr, database.lastError());
     SipoRadky selected;
-    while (rows->next())
+    while (rows->next()) {
+        // A number of blanks is no number: the payer does not pay through SIPO.
+        if (vb::CStr(rows->value(0)).trimmed().isEmpty())
+            continue;
         selected.append({vb::CStr(rows->value(0)), QString(), vb::CStr(rows->value(1)), SipoAmount(rows->value(2)), {}});
+    }
     EntityCheck::Require(rows->error().number == 0, rows->error());
     return selected;
 }
@@ -100,26 +131,64 @@ QString SipoPayerName(jet::Database& database, const QString& spojCislo)
     return vb::CStr(vb::Nz(rows->value(3), QString()));
 }
 
-// A value wider than its fixed field would shift every field after it: the run is refused.
+QString SipoPayer(jet::Database& database, const QString& spojCislo)
+{
+    return QStringLiteral("Plátce %1 (spojovací číslo %2)").arg(SipoPayerName(database, spojCislo), spojCislo);
+}
+
+// The Post reads every field by its position: a value of another form or width would be read
+// as something else, so the run is refused before anything is written.
 void SipoCheckFits(jet::Database& database, const cSipoSoubory::Vstup& vstup, const SipoRadky& selected)
 {
+    static const QRegularExpression spojCislo(QStringLiteral("^[0-9]{10}$"));
+    static const QRegularExpression cisOrg(QStringLiteral("^[0-9]{1,6}$"));
+    static const QRegularExpression kodOZ(QStringLiteral("^[0-9]{2}$"));
     if (QFileInfo(vstup.Soubor).absoluteFilePath() == QFileInfo(vstup.Pruvodka).absoluteFilePath())
         SipoRefuse(QStringLiteral("Výstupní soubor a průvodka nemohou být jeden soubor."));
-    if (vstup.CisOrg.size() > 6)
-        SipoRefuse(QStringLiteral("Číslo organizace \"%1\" je delší než 6 znaků.").arg(vstup.CisOrg));
+    if (!cisOrg.match(vstup.CisOrg).hasMatch())
+        SipoRefuse(QStringLiteral("Číslo organizace \"%1\" v nastavení SIPO (Možnosti) musí být číslo nejvýše o 6 číslicích.")
+                       .arg(vstup.CisOrg));
+    if (!kodOZ.match(vstup.KodOZ).hasMatch())
+        SipoRefuse(QStringLiteral("Odštěpný závod \"%1\" v nastavení SIPO (Možnosti) musí být kód o dvou číslicích.").arg(vstup.KodOZ));
+    const QString text = cSipoSoubory::ChybaTextu(vstup.TextDokladu);
+    if (!text.isEmpty())
+        SipoRefuse(text);
     for (const auto& radek : selected) {
         QString why;
-        if (radek.SpojCislo.size() > 10)
-            why = QStringLiteral("spojovací číslo je delší než 10 znaků");
+        if (!spojCislo.match(radek.SpojCislo).hasMatch())
+            why = QStringLiteral("spojovací číslo nemá deset číslic");
         else if (radek.KodPopl.size() > 3)
             why = QStringLiteral("kód SIPO %1 je delší než 3 znaky").arg(radek.KodPopl);
         else if (radek.Predpis && SipoCastkaText(*radek.Predpis).size() > 9)
             why = QStringLiteral("částka %1 pro kód SIPO %2 se nevejde do 9 znaků")
                       .arg(SipoCastkaText(*radek.Predpis), radek.KodPopl);
         if (!why.isEmpty())
-            SipoRefuse(QStringLiteral("Plátce %1 (spojovací číslo %2): %3.")
-                           .arg(SipoPayerName(database, radek.SpojCislo), radek.SpojCislo, why));
+            SipoRefuse(QStringLiteral("%1: %2.").arg(SipoPayer(database, radek.SpojCislo), why));
     }
+}
+
+// One line of the file, never of another length than the layout's.
+QByteArray SipoLine(jet::Database& database, const cSipoSoubory::Vstup& vstup, const QString& obdobi, int indZmeny,
+                    const cSipoSoubory::Radek& radek)
+{
+    QByteArray line = cSipoSoubory::Zaznam(vstup, obdobi, indZmeny, radek);
+    if (line.size() != 72)
+        SipoRefuse(QStringLiteral("%1, kód SIPO %2: řádek souboru by neměl předepsaných 70 znaků.")
+                       .arg(SipoPayer(database, radek.SpojCislo), radek.KodPopl));
+    return line;
+}
+
+// The last report is of one organisation: a change file under another number would mix two.
+void SipoCheckOrganisation(jet::Database& database, const cSipoSoubory::Vstup& vstup)
+{
+    const QVariant jine =
+        SipoScalar(database, QStringLiteral("SELECT Min(CisOrg) FROM SIPOZmenovySoubor WHERE CisOrg <> ?;"), {vstup.CisOrg});
+    if (vb::isNullOrEmpty(jine))
+        return;
+    SipoRefuse(QStringLiteral("Poslední hlášení poště je vedeno pod číslem organizace %1, v nastavení je nyní číslo %2. "
+                              "Změnový soubor by nesl obě čísla: vytvořte nejprve nový kmenový soubor, nebo poslední "
+                              "hlášení převeďte na nové číslo volbou \"Přečíslování organizace\".")
+                   .arg(vb::CStr(jine), vstup.CisOrg));
 }
 
 // Predpis_Old is named: the column defaults to 0, and a new row has no previous amount.
@@ -141,10 +210,12 @@ void SipoExecute(jet::Database& database, const QString& sql, const QVariantList
     EntityCheck::Require(database.execute(sql, parameters, jet::Dialect::Ado), database.lastError());
 }
 
-SipoRadky SipoWorkTable(jet::Database& database)
+// The work table in the order of the file; with collected only, the rows still collected.
+SipoRadky SipoWorkTable(jet::Database& database, bool collected = false)
 {
-    auto rows = database.query(QStringLiteral("SELECT SpojCislo, CisOrg, KodPopl, Predpis, Predpis_Old FROM SIPOZmenovySoubor "
-                                              "ORDER BY SpojCislo, KodPopl, ID;"),
+    auto rows = database.query(QStringLiteral("SELECT SpojCislo, CisOrg, KodPopl, Predpis, Predpis_Old FROM SIPOZmenovySoubor%1 "
+                                              "ORDER BY SpojCislo, KodPopl, ID;")
+                                   .arg(collected ? QStringLiteral(" WHERE [Update] = True") : QString()),
                                jet::Dialect::Ado);
     EntityCheck::Require(rows != nullptr, database.lastError());
     SipoRadky radky;
@@ -172,14 +243,15 @@ void SipoMoveWorkTable(jet::Database& database, const cSipoSoubory::Vstup& vstup
                                    jet::Dialect::Ado);
         EntityCheck::Require(rows != nullptr, database.lastError());
         while (rows->next()) {
-            const QString key = vb::CStr(vb::Nz(rows->value(1), QString())) + u'\n' + vb::CStr(vb::Nz(rows->value(2), QString()));
+            const QString key = SipoKey({vb::CStr(vb::Nz(rows->value(1), QString())), QString(),
+                                         vb::CStr(vb::Nz(rows->value(2), QString())), {}, {}});
             if (!ids.contains(key))
                 ids.insert(key, rows->value(0).toInt());
         }
         EntityCheck::Require(rows->error().number == 0, rows->error());
     }
     for (const auto& radek : selected) {
-        const auto found = ids.constFind(radek.SpojCislo + u'\n' + radek.KodPopl);
+        const auto found = ids.constFind(SipoKey(radek));
         if (found != ids.constEnd())
             SipoExecute(database, QStringLiteral("UPDATE SIPOZmenovySoubor SET Predpis = ?, [Update] = True WHERE ID = ?;"),
                         {QVariant::fromValue(radek.Predpis.value_or(vb::Currency())), *found});
@@ -301,7 +373,7 @@ std::optional<QString> cSipoSoubory::VytvoritCelyKmen(const Vstup& vstup) const
 {
     return modMain::Trap(kSipoSource + QStringLiteral("VytvoritCelyKmen"), std::optional<QString>(), [&] {
         jet::Database& database = BulkDatabase::Of(m_Connection);
-        const QString obdobi = SipoPeriod(database);
+        const QString obdobi = SipoPeriod(database, vstup.Obdobi);
         SipoRadky radky = SipoSelection(database, obdobi);
         SipoCheckFits(database, vstup, radky);
         EntityTransaction transaction(m_Connection);
@@ -311,7 +383,7 @@ std::optional<QString> cSipoSoubory::VytvoritCelyKmen(const Vstup& vstup) const
         for (auto& radek : radky) {
             radek.CisOrg = vstup.CisOrg;
             SipoInsert(database, vstup, ObdobiSouboru(obdobi), 1, radek);
-            data += Zaznam(vstup, obdobi, 1, radek);
+            data += SipoLine(database, vstup, obdobi, 1, radek);
         }
         SipoWriteBoth(vstup, data, Pruvodka(vstup, obdobi, int(radky.size())), transaction, m_Connection);
         return std::optional<QString>(obdobi);
@@ -322,17 +394,126 @@ std::optional<QString> cSipoSoubory::VytvoritZmenovySoubor(const Vstup& vstup) c
 {
     return modMain::Trap(kSipoSource + QStringLiteral("VytvoritZmenovySoubor"), std::optional<QString>(), [&] {
         jet::Database& database = BulkDatabase::Of(m_Connection);
-        const QString obdobi = SipoPeriod(database);
+        const QString obdobi = SipoPeriod(database, vstup.Obdobi);
         const SipoRadky selected = SipoSelection(database, obdobi);
         SipoCheckFits(database, vstup, selected);
+        SipoCheckOrganisation(database, vstup);
         EntityTransaction transaction(m_Connection);
         SipoMoveWorkTable(database, vstup, ObdobiSouboru(obdobi), selected);
         const SipoRadky radky = SipoWorkTable(database);
         QByteArray data;
         data.reserve(radky.size() * 72);
         for (const auto& radek : radky)
-            data += Zaznam(vstup, obdobi, 2, radek);
+            data += SipoLine(database, vstup, obdobi, 2, radek);
         SipoWriteBoth(vstup, data, Pruvodka(vstup, obdobi, int(radky.size())), transaction, m_Connection);
         return std::optional<QString>(obdobi);
     });
+}
+
+QStringList cSipoSoubory::ObdobiPredpisu() const
+{
+    return modMain::Trap(kSipoSource + QStringLiteral("ObdobiPredpisu"), QStringList(), [&] {
+        jet::Database& database = BulkDatabase::Of(m_Connection);
+        auto rows = database.query(QStringLiteral("SELECT DISTINCT Obdobi FROM Predpisy WHERE TypPredpisu = 1 AND Len(Obdobi) = 6 "
+                                                  "ORDER BY Obdobi DESC;"),
+                                   jet::Dialect::Ado);
+        EntityCheck::Require(rows != nullptr, database.lastError());
+        QStringList obdobi;
+        while (rows->next())
+            obdobi << vb::CStr(rows->value(0));
+        EntityCheck::Require(rows->error().number == 0, rows->error());
+        return obdobi;
+    });
+}
+
+std::optional<QStringList> cSipoSoubory::Konci(const Vstup& vstup) const
+{
+    return modMain::Trap(kSipoSource + QStringLiteral("Konci"), std::optional<QStringList>(), [&] {
+        jet::Database& database = BulkDatabase::Of(m_Connection);
+        QSet<QString> prescribed;
+        for (const auto& radek : SipoSelection(database, SipoPeriod(database, vstup.Obdobi)))
+            prescribed.insert(SipoKey(radek));
+        QStringList ended;
+        for (const auto& radek : SipoWorkTable(database, true)) {
+            if (!prescribed.contains(SipoKey(radek)))
+                ended << QStringLiteral("%1, kód %2, %3").arg(SipoPayer(database, radek.SpojCislo), radek.KodPopl, SipoMoney(radek.Predpis));
+        }
+        return std::optional<QStringList>(ended);
+    });
+}
+
+QStringList cSipoSoubory::Upozorneni(const Vstup& vstup) const
+{
+    return modMain::Trap(kSipoSource + QStringLiteral("Upozorneni"), QStringList(), [&] {
+        jet::Database& database = BulkDatabase::Of(m_Connection);
+        const SipoRadky selected = SipoSelection(database, SipoPeriod(database, vstup.Obdobi));
+        QStringList notes;
+        QSet<QString> numbers;
+        for (const auto& radek : selected) {
+            numbers.insert(radek.SpojCislo);
+            const vb::Currency amount = radek.Predpis.value_or(vb::Currency());
+            if (amount > vb::Currency())
+                continue;
+            notes << QStringLiteral("%1, kód %2: částka %3 – %4.")
+                         .arg(SipoPayer(database, radek.SpojCislo), radek.KodPopl, SipoMoney(radek.Predpis),
+                              amount < vb::Currency() ? QStringLiteral("pošta zápornou částku nevybírá")
+                                                      : QStringLiteral("pošta ji čte jako ukončení inkasa"));
+        }
+        auto rows = database.query(QStringLiteral("SELECT SIPO, TypPoplatnika, Prijmeni, Jmeno, ObchJmeno FROM Najemnici WHERE SIPO IN "
+                                                  "(SELECT SIPO FROM Najemnici WHERE SIPO <> '' GROUP BY SIPO HAVING Count(*) > 1) "
+                                                  "ORDER BY SIPO, Prijmeni, Jmeno;"),
+                                   jet::Dialect::Ado);
+        EntityCheck::Require(rows != nullptr, database.lastError());
+        QMap<QString, QStringList> holders;
+        while (rows->next()) {
+            const QString number = vb::CStr(rows->value(0));
+            if (!numbers.contains(number))
+                continue;
+            holders[number] << (rows->value(1).toInt() == 1
+                                    ? (vb::CStr(vb::Nz(rows->value(2), QString())) + u' ' + vb::CStr(vb::Nz(rows->value(3), QString()))).trimmed()
+                                    : vb::CStr(vb::Nz(rows->value(4), QString())));
+        }
+        EntityCheck::Require(rows->error().number == 0, rows->error());
+        for (auto it = holders.cbegin(); it != holders.cend(); ++it)
+            notes << QStringLiteral("Spojovací číslo %1 nesou osoby %2: jejich platby jsou v souboru sečteny na jeden řádek.")
+                         .arg(it.key(), it.value().join(QStringLiteral(", ")));
+        return notes;
+    });
+}
+
+std::optional<int> cSipoSoubory::Precislovat(const QString& stareCislo, const QString& noveCislo) const
+{
+    return modMain::Trap(kSipoSource + QStringLiteral("Precislovat"), std::optional<int>(), [&] {
+        static const QRegularExpression cisOrg(QStringLiteral("^[0-9]{1,6}$"));
+        for (const QString& cislo : {stareCislo, noveCislo}) {
+            if (!cisOrg.match(cislo).hasMatch())
+                throw vb::VbError(vb::err::InvalidProcedureCall,
+                                  QStringLiteral("Číslo organizace \"%1\" musí být číslo nejvýše o 6 číslicích.").arg(cislo));
+        }
+        jet::Database& database = BulkDatabase::Of(m_Connection);
+        const int count = vb::CLng(vb::Nz(
+            SipoScalar(database, QStringLiteral("SELECT Count(*) FROM SIPOZmenovySoubor WHERE CisOrg = ?;"), {stareCislo}), 0));
+        if (count == 0)
+            throw vb::VbError(vb::err::InvalidProcedureCall,
+                              QStringLiteral("V posledním hlášení poště není žádný řádek s číslem organizace %1. Nic nebylo změněno.")
+                                  .arg(stareCislo));
+        EntityTransaction transaction(m_Connection);
+        SipoExecute(database, QStringLiteral("UPDATE SIPOZmenovySoubor SET Org_Old = CisOrg, CisOrg = ? WHERE CisOrg = ?;"),
+                    {noveCislo, stareCislo});
+        EntityCheck::Require(transaction.Commit(), m_Connection->CallError());
+        return std::optional<int>(count);
+    });
+}
+
+QString cSipoSoubory::ChybaTextu(const QString& text)
+{
+    const codepage::CodePage cp = codepage::CodePage::windows1250();
+    for (const uint ch : text.toUcs4()) {
+        const QString one = QString::fromUcs4(reinterpret_cast<const char32_t*>(&ch), 1);
+        if (ch < 0x20 || ch == 0x7F || !cp.canEncode(one))
+            return QStringLiteral("Text dokladu SIPO obsahuje znak \"%1\", který soubor SIPO (kódování windows-1250) "
+                                  "nemůže obsahovat. Opravte text dokladu.")
+                .arg(ch < 0x20 || ch == 0x7F ? QStringLiteral("U+%1").arg(ch, 4, 16, QLatin1Char('0')).toUpper() : one);
+    }
+    return QString();
 }

@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 
@@ -24,6 +25,7 @@ public:
         QString Soubor;        // path of the data file
         QString Pruvodka;      // path of the accompanying file
         QDate Dnes;            // the date of the accompanying line
+        QString Obdobi;        // the period to report (YYYYMM); empty: the latest one prescribed
     };
     // One line of the data file, as kept in the work table.
     struct Radek {
@@ -40,6 +42,23 @@ public:
     // after a failure that has been logged and shown.
     std::optional<QString> VytvoritCelyKmen(const Vstup& vstup) const;
     std::optional<QString> VytvoritZmenovySoubor(const Vstup& vstup) const;
+
+    // The periods (YYYYMM) of monthly prescriptions, newest first; empty after a failure.
+    QStringList ObdobiPredpisu() const;
+    // What the change file for the input would report as ended: the rows of the last report that
+    // the period no longer prescribes, each as "payer (spojovací číslo, kód, částka)". nullopt
+    // after a failure that has been logged and shown.
+    std::optional<QStringList> Konci(const Vstup& vstup) const;
+    // What the clerk should see before sending the file: amounts below or at zero, numbers
+    // that more persons carry.
+    QStringList Upozorneni(const Vstup& vstup) const;
+    // Brings the rows of the last report from the old organisation number to the new one; the
+    // count of rows, or nullopt after a refusal or failure that has been shown.
+    std::optional<int> Precislovat(const QString& stareCislo, const QString& noveCislo) const;
+
+    // Why the payment-document text cannot go into the file, naming the character; empty when
+    // it can.
+    static QString ChybaTextu(const QString& text);
 
     // The default path of a SIPO file: folder (the program folder when empty, a relative folder
     // within it) + "/" + prefix

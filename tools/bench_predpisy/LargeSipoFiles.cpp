@@ -40,7 +40,7 @@ int LargeSipoFiles(const QStringList& arguments)
     const QString folder = agenda.Slozka.path();
     const cSipoSoubory::Vstup vstup{QStringLiteral("07"), QStringLiteral("274512"), QStringLiteral("Nájemné a služby"),
                                     folder + QStringLiteral("/ZM274512.TXT"), folder + QStringLiteral("/OP274512.TXT"),
-                                    QDate::currentDate()};
+                                    QDate::currentDate(), QString()};
     if (!SipoBenchRun("master file of every payer (VytvoritCelyKmen)", [&] { return soubory.VytvoritCelyKmen(vstup).has_value(); },
                       vstup.Soubor))
         return 1;
@@ -51,7 +51,7 @@ int LargeSipoFiles(const QStringList& arguments)
         connection.Execute(QStringLiteral("UPDATE PredpisyPolozky SET Castka = Castka + 25 WHERE Predpis IN (SELECT ID FROM "
                                           "Predpisy WHERE Obdobi = %1 AND Najemnik Mod 20 = 0);").arg(latest))
         && connection.Execute(QStringLiteral("UPDATE Najemnici SET SIPO = Null WHERE ID Mod 100 = 1;"))
-        && connection.Execute(QStringLiteral("UPDATE Najemnici SET SIPO = '9' & ID WHERE ID Mod 100 = 2;"));
+        && connection.Execute(QStringLiteral("UPDATE Najemnici SET SIPO = '9' & Right('000000000' & ID, 9) WHERE ID Mod 100 = 2;"));
     if (!changed) {
         std::fprintf(stderr, "the month's changes cannot be made\n");
         return 1;

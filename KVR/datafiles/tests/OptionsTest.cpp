@@ -139,6 +139,32 @@ TEST_F(Options, LegalBasisOfTheLatePaymentFeeIsTheOfficesToChange)
     EXPECT_EQ(again->Value(QStringLiteral("PenaleMinimum")).toString(), QStringLiteral("10"));
 }
 
+// The SIPO payment-document text holds only what the Post's file can: a character of another
+// code page is refused on leaving the box, with its name.
+TEST_F(Options, TheSipoTextIsRefusedOnLeavingWithACharacterTheFileCannotHold)
+{
+    auto dialog = open();
+    child<QTabWidget>(*dialog, QStringLiteral("tsMoznosti"))->setCurrentIndex(3);
+    QLineEdit* text = box(*dialog, "txtSIPO3")->findChild<QLineEdit*>();
+    QLineEdit* cislo = box(*dialog, "txtSIPO0")->findChild<QLineEdit*>();
+    ASSERT_TRUE(text && cislo);
+    // The checks on leaving run for moves within the active window.
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    text->setFocus();
+    text->setText(QStringLiteral("Nájemné Søndergaard"));
+    kvrtest::prompt().clear();
+    cislo->setFocus();
+    ASSERT_EQ(kvrtest::prompt().texts().size(), 1);
+    EXPECT_TRUE(kvrtest::prompt().texts().front().contains(QStringLiteral("\"ø\""))) << kvrtest::prompt().texts().front().toStdString();
+    EXPECT_TRUE(text->hasFocus());
+    text->setText(QStringLiteral("Nájemné Lipová"));
+    kvrtest::prompt().clear();
+    cislo->setFocus();
+    EXPECT_TRUE(kvrtest::prompt().texts().isEmpty());
+    EXPECT_TRUE(cislo->hasFocus());
+}
+
 // Pictures of every page when KVR_SHOT_DIR names a folder (looked at by hand).
 TEST_F(Options, PagesPictured)
 {

@@ -18,6 +18,7 @@
 #include "platform/testsupport/TestHome.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDate>
 #include <QDir>
 #include <QGroupBox>
@@ -29,6 +30,9 @@
 
 namespace {
 
+// Every person a SIPO number of its own, of ten digits.
+const QString kTenDigits = QStringLiteral("UPDATE Najemnici SET SIPO = '5' & Right('000000000' & [ID], 9)");
+
 class SipoFilesDialog : public persontest::PersonRegister {
 protected:
     void SetUp() override
@@ -38,7 +42,7 @@ protected:
         registry::Store::instance().setDword(registry::configKey(), QStringLiteral("PredpisFilterStartSelect"), 0);
         folder = dir.path();
         setProperty("SIPO", QStringLiteral("123456"));
-        setProperty("SIPOKODOZ", QStringLiteral("7"));
+        setProperty("SIPOKODOZ", QStringLiteral("07"));
         setProperty("SIPOText", QStringLiteral("Nájemné"));
         setProperty("SIPOPATH", folder);
         kvrtest::prompt().clear();
@@ -114,13 +118,17 @@ TEST_F(SipoFilesDialog, EachCommandOpensItsKindWithTheDefaultPaths)
             EXPECT_EQ(dialog->txtNoveCislo()->text(), c.kind == 3 ? QStringLiteral("123456") : QString());
             if (c.kind != 3)
                 return;
-            // The renumbering needs both numbers and writes nothing.
+            // The renumbering needs both numbers and writes no file; with no report to the Post
+            // under the old number it changes nothing and says so.
             dialog->cmdCreate()->click();
             EXPECT_EQ(kvrtest::prompt().texts(), QStringList{QStringLiteral("Musí být uvedeno staré číslo organizace !")});
             EXPECT_TRUE(dialog->isVisible());
             dialog->txtStareCislo()->setText(QStringLiteral("654321"));
             dialog->cmdCreate()->click();
-            EXPECT_FALSE(dialog->isVisible());
+            EXPECT_TRUE(dialog->isVisible());
+            EXPECT_TRUE(kvrtest::prompt().texts().back().contains(
+                QStringLiteral("V posledním hlášení poště není žádný řádek s číslem organizace 654321. Nic nebylo změněno.")))
+                << kvrtest::prompt().texts().back().toStdString();
         });
     }
     EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty());
@@ -171,7 +179,7 @@ TEST_F(SipoFilesDialog, PathsFollowTheChosenFolderAndAnEmptyPathAsksForOne)
 
 TEST_F(SipoFilesDialog, MasterThenChangeFileWrittenAndReadBack)
 {
-    ASSERT_TRUE(execute(QStringLiteral("UPDATE Najemnici SET SIPO = '5' & [ID]")));
+    ASSERT_TRUE(execute(kTenDigits));
     const QString obdobi = scalar(QStringLiteral("SELECT Max(Obdobi) FROM Predpisy WHERE TypPredpisu = 1")).toString();
     ASSERT_EQ(obdobi.size(), 6);
     const QString mesic = obdobi.mid(4) + obdobi.left(4);
@@ -179,9 +187,10 @@ TEST_F(SipoFilesDialog, MasterThenChangeFileWrittenAndReadBack)
         dialog->cmdCreate()->click();
         EXPECT_FALSE(dialog->isVisible());
     });
-    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{QStringLiteral("Kmenový soubor pro období ") + obdobi
-                                                     + QStringLiteral(" byl úspěšně vytvořen a byl uložen do souboru:\r\n")
-                                                     + path("ZM123456.TXT")});
+    ASSERT_EQ(kvrtest::prompt().texts().size(), 1);
+    EXPECT_TRUE(kvrtest::prompt().texts().front().startsWith(QStringLiteral("Kmenový soubor pro období ") + obdobi
+                                                              + QStringLiteral(" byl úspěšně vytvořen a byl uložen do souboru:\r\n")
+                                                              + path("ZM123456.TXT")));
     const QStringList kmen = lines("ZM123456.TXT");
     ASSERT_GT(kmen.size(), 1);
     EXPECT_EQ(kmen.size(), workRows());
@@ -192,7 +201,7 @@ TEST_F(SipoFilesDialog, MasterThenChangeFileWrittenAndReadBack)
     double soucet = 0;
     for (const QString& line : kmen) {
         EXPECT_EQ(line.size(), 70);
-        EXPECT_EQ(line.left(9), QStringLiteral("7 ") + mesic + u'1');
+        EXPECT_EQ(line.left(9), QStringLiteral("07") + mesic + u'1');
         EXPECT_EQ(line.mid(19, 6), QStringLiteral("123456"));
         EXPECT_EQ(line.mid(43, 9), QString(9, u' '));
         soucet += line.mid(34, 9).trimmed().toDouble();
@@ -217,7 +226,7 @@ TEST_F(SipoFilesDialog, MasterThenChangeFileWrittenAndReadBack)
 
 TEST_F(SipoFilesDialog, AFailureWhileWritingTheSecondFileLeavesTableAndFiles)
 {
-    ASSERT_TRUE(execute(QStringLiteral("UPDATE Najemnici SET SIPO = '5' & [ID]")));
+    ASSERT_TRUE(execute(kTenDigits));
     withDialog("FULL", [&](frmPredpisyArchivSipo* dialog) { dialog->cmdCreate()->click(); });
     const QByteArray data = kvrtest::readFile(path("ZM123456.TXT"));
     const QByteArray pruvodka = kvrtest::readFile(path("OP123456.TXT"));
@@ -240,6 +249,90 @@ TEST_F(SipoFilesDialog, AFailureWhileWritingTheSecondFileLeavesTableAndFiles)
                                     "AND Predpis_Old Is Null")).toInt(),
               rows);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), (QStringList{QStringLiteral("OP123456.TXT"), QStringLiteral("ZM123456.TXT")}));
+}
+
+// The period is the clerk's: the latest is proposed, another can be chosen, and a change file
+// that would end the collection of payers the period does not prescribe asks first.
+TEST_F(SipoFilesDialog, TheChangeFileIsOfTheChosenPeriodAndAsksBeforeEndingPayments)
+{
+    ASSERT_TRUE(execute(kTenDigits));
+    const QString obdobi = scalar(QStringLiteral("SELECT Max(Obdobi) FROM Predpisy WHERE TypPredpisu = 1")).toString();
+    withDialog("FULL", [&](frmPredpisyArchivSipo* dialog) {
+        ASSERT_GT(dialog->cboObdobi()->count(), 1);
+        EXPECT_EQ(dialog->cboObdobi()->currentData().toString(), obdobi);
+        EXPECT_TRUE(dialog->cboObdobi()->isEnabled());
+        dialog->cmdCreate()->click();
+    });
+    const QByteArray kmen = kvrtest::readFile(path("ZM123456.TXT"));
+    // A next month made for one unit only.
+    const int unit = scalar(QStringLiteral("SELECT Min(Pasport) FROM Predpisy WHERE TypPredpisu = 1 AND Obdobi = '%1'").arg(obdobi)).toInt();
+    const QString dalsi = QDate::fromString(obdobi + QStringLiteral("01"), QStringLiteral("yyyyMMdd")).addMonths(1).toString(QStringLiteral("yyyyMM"));
+    ASSERT_TRUE(execute(QStringLiteral("INSERT INTO Predpisy (RowGUID, Pasport, Obdobi, Najemnik, TypPredpisu) SELECT "
+                                       "'AAAABBBBCCCCDDDDEEEEFFFF00001111', Pasport, '%1', Najemnik, 1 FROM Predpisy WHERE "
+                                       "TypPredpisu = 1 AND Obdobi = '%2' AND Pasport = %3").arg(dalsi, obdobi).arg(unit)));
+
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::No);
+    withDialog("UPDATE", [&](frmPredpisyArchivSipo* dialog) {
+        EXPECT_EQ(dialog->cboObdobi()->currentData().toString(), dalsi);
+        dialog->cmdCreate()->click();
+        EXPECT_TRUE(dialog->isVisible());
+    });
+    ASSERT_EQ(kvrtest::prompt().shown().size(), 1u);
+    EXPECT_TRUE(kvrtest::prompt().shown()[0].text.startsWith(QStringLiteral("Za období %1 nejsou předepsány tyto platby, které pošta "
+                                                                          "podle posledního hlášení vybírá (")
+                                                               .arg(dalsi.mid(4) + u'/' + dalsi.left(4))))
+        << kvrtest::prompt().shown()[0].text.toStdString();
+    EXPECT_TRUE(kvrtest::prompt().shown()[0].text.contains(QStringLiteral("dalších")));
+    EXPECT_EQ(kvrtest::readFile(path("ZM123456.TXT")), kmen);
+
+    // The month the master file reported, chosen: nothing ends, nothing is asked.
+    kvrtest::prompt().clear();
+    withDialog("UPDATE", [&](frmPredpisyArchivSipo* dialog) {
+        dialog->cboObdobi()->setCurrentIndex(dialog->cboObdobi()->findData(obdobi));
+        dialog->cmdCreate()->click();
+        EXPECT_FALSE(dialog->isVisible());
+    });
+    EXPECT_TRUE(kvrtest::prompt().texts().front().startsWith(QStringLiteral("Kmenový změnový soubor pro období ") + obdobi));
+    const QStringList zmeny = lines("ZM123456.TXT");
+    for (const QString& line : zmeny)
+        EXPECT_EQ(line.mid(34, 9), line.mid(43, 9)) << line.toStdString();
+}
+
+TEST_F(SipoFilesDialog, ATextTheFileCannotHoldIsRefusedAndTheRenumberingBringsTheReportOver)
+{
+    ASSERT_TRUE(execute(kTenDigits));
+    withDialog("FULL", [&](frmPredpisyArchivSipo* dialog) {
+        dialog->txtTextSipo()->setText(QStringLiteral("Nájemné 🏠"));
+        dialog->cmdCreate()->click();
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_TRUE(dialog->txtTextSipo()->hasFocus() || !dialog->isActiveWindow());
+        dialog->txtTextSipo()->setText(QStringLiteral("Nájemné"));
+        dialog->cmdCreate()->click();
+    });
+    ASSERT_GE(kvrtest::prompt().shown().size(), 2u);
+    EXPECT_TRUE(kvrtest::prompt().shown()[0].text.contains(QStringLiteral("\"🏠\"")));
+    const int rows = workRows();
+    ASSERT_GT(rows, 0);
+
+    // The organisation's number changed: the renumbering brings the report over, then a change
+    // file carries the new number alone.
+    setProperty("SIPO", QStringLiteral("654321"));
+    kvrtest::prompt().clear();
+    withDialog("NEWNUMBER", [&](frmPredpisyArchivSipo* dialog) {
+        EXPECT_EQ(dialog->txtNoveCislo()->text(), QStringLiteral("654321"));
+        EXPECT_FALSE(dialog->cboObdobi()->isEnabled());
+        dialog->txtStareCislo()->setText(QStringLiteral("123456"));
+        dialog->cmdCreate()->click();
+        EXPECT_FALSE(dialog->isVisible());
+    });
+    ASSERT_EQ(kvrtest::prompt().texts().size(), 1);
+    EXPECT_TRUE(kvrtest::prompt().texts().front().contains(QStringLiteral("bylo převedeno z čísla organizace 123456 na číslo 654321")))
+        << kvrtest::prompt().texts().front().toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM SIPOZmenovySoubor WHERE CisOrg = '654321'")).toInt(), rows);
+    withDialog("UPDATE", [&](frmPredpisyArchivSipo* dialog) { dialog->cmdCreate()->click(); });
+    for (const QString& line : lines("ZM654321.TXT"))
+        EXPECT_EQ(line.mid(19, 6), QStringLiteral("654321"));
 }
 
 } // namespace

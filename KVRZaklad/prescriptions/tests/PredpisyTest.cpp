@@ -467,6 +467,47 @@ TEST_F(PredpisyTest, DeletingAskesWhenPaymentsAreLinkedAndTakesTheLines)
     EXPECT_EQ(predpisy.Count(), 0);
 }
 
+// A reminder and a closing that name a prescription: the question names them, No keeps all,
+// Yes leaves none of their rows naming the deleted prescription.
+TEST_F(PredpisyTest, DeletingAPrescriptionNamedByAReminderOrAClosingAsksAndLeavesNothingPointingAtIt)
+{
+    auto pripominany = NewPredpis(ids.byt1, QStringLiteral("202512"), {100});
+    auto vysledek = NewPredpis(ids.byt2, QStringLiteral("202512"), {250});
+    auto jiny = NewPredpis(ids.byt3, QStringLiteral("202512"), {300});
+    for (const auto& predpis : {pripominany, vysledek, jiny})
+        ASSERT_TRUE(predpisy.UlozPredpis(predpis));
+    const int upominka = InsertRow(*connection, QStringLiteral("Upominky"), {{QStringLiteral("Pasport"), ids.byt1}});
+    for (const auto& predpis : {pripominany, jiny})
+        InsertRow(*connection, QStringLiteral("UpominkyPredpisy"),
+                  {{QStringLiteral("Upominka"), upominka}, {QStringLiteral("Predpis"), predpis->ID()}, {QStringLiteral("KUhrade"), 100}});
+    const int zaverka = InsertRow(*connection, QStringLiteral("VyuctovaniZaverka"), {{QStringLiteral("ObdobiOd"), QStringLiteral("202501")}});
+    InsertRow(*connection, QStringLiteral("VyuctovaniZaverkaPolozky"),
+              {{QStringLiteral("Zaverka"), zaverka}, {QStringLiteral("Pasport"), ids.byt2}, {QStringLiteral("Predpis"), vysledek->ID()}});
+
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::No);
+    int count = 0;
+    EXPECT_FALSE(predpisy.OdstranPredpisyObdobi(QStringLiteral("Pasport <> %1").arg(ids.byt3), QStringLiteral("202512"), count));
+    ASSERT_EQ(kvrtest::prompt().texts().size(), 1);
+    EXPECT_EQ(kvrtest::prompt().texts().front(),
+              QStringLiteral("Odstraňované předpisy (2) jsou uvedeny v upomínkách (1) a byly vytvořeny uzávěrkou vyúčtování (1).\n"
+                             "S předpisy se odstraní i jejich položky, jejich řádky v upomínkách (upomínky zůstanou se svými "
+                             "částkami) a jejich vazba na uzávěrku (uzávěrka zůstane bez vytvořeného předpisu).\n\nPokračovat ?"));
+    EXPECT_EQ(Count(QStringLiteral("SELECT Count(*) FROM Predpisy")), 3);
+
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    ASSERT_TRUE(predpisy.OdstranPredpisyObdobi(QStringLiteral("Pasport <> %1").arg(ids.byt3), QStringLiteral("202512"), count));
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(Count(QStringLiteral("SELECT Count(*) FROM Predpisy")), 1);
+    for (const char* orphans : {"SELECT Count(*) FROM UpominkyPredpisy WHERE Predpis Is Not Null AND Predpis NOT IN (SELECT ID FROM Predpisy)",
+                                "SELECT Count(*) FROM VyuctovaniZaverkaPolozky WHERE Predpis <> 0 AND Predpis NOT IN (SELECT ID FROM Predpisy)"})
+        EXPECT_EQ(Count(QString::fromLatin1(orphans)), 0) << orphans;
+    // The reminder keeps its lines and what they asked for; the other prescription's line is untouched.
+    EXPECT_EQ(Count(QStringLiteral("SELECT Count(*) FROM UpominkyPredpisy WHERE Upominka = %1 AND KUhrade = 100").arg(upominka)), 2);
+    EXPECT_EQ(Count(QStringLiteral("SELECT Count(*) FROM UpominkyPredpisy WHERE Predpis = %1").arg(jiny->ID())), 1);
+    EXPECT_EQ(Count(QStringLiteral("SELECT Count(*) FROM VyuctovaniZaverkaPolozky WHERE Zaverka = %1").arg(zaverka)), 1);
+}
+
 TEST_F(PredpisyTest, OperationsOverTheTable)
 {
     for (const auto& [unit, obdobi, typ, doklad] :

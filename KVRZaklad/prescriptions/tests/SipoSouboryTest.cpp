@@ -1,6 +1,7 @@
 #include "KVRZaklad/passports/tests/PassportFixture.h"
 #include "KVRZaklad/prescriptions/cSipoSoubory.h"
 #include "platform/testsupport/TestFiles.h"
+#include "platform/testsupport/TestHome.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,10 +25,10 @@ protected:
     void SetUp() override
     {
         PassportTest::SetUp();
-        vstup = {QStringLiteral("7"), QStringLiteral("123456"), QStringLiteral("Nájemné Lipová"), dir.filePath(QStringLiteral("ZM123456.TXT")),
-                 dir.filePath(QStringLiteral("OP123456.TXT")), QDate(2024, 4, 5)};
+        vstup = {QStringLiteral("07"), QStringLiteral("123456"), QStringLiteral("Nájemné Lipová"), dir.filePath(QStringLiteral("ZM123456.TXT")),
+                 dir.filePath(QStringLiteral("OP123456.TXT")), QDate(2024, 4, 5), QString()};
         Execute(*connection, QStringLiteral("UPDATE Najemnici SET SIPO = '1234567890' WHERE ID = %1;").arg(ids.novak));
-        Execute(*connection, QStringLiteral("UPDATE Najemnici SET SIPO = '987654' WHERE ID = %1;").arg(ids.dvorak));
+        Execute(*connection, QStringLiteral("UPDATE Najemnici SET SIPO = '9876540000' WHERE ID = %1;").arg(ids.dvorak));
     }
 
     // A prescription of the payer with items "KodSIPO amount".
@@ -112,7 +113,7 @@ TEST_F(SipoSouboryTest, FieldsOfTheFixedLayout)
     kratky.TextDokladu = QStringLiteral("Text delší než osmnáct znaků");
     EXPECT_EQ(QString::fromLatin1(cSipoSoubory::Zaznam(kratky, QStringLiteral("202403"), 2,
                                    {QStringLiteral("42"), QStringLiteral("12"), QStringLiteral("7"), C::fromRaw(-125000), C()})),
-              Cp1250("7 0320242        42    12        7   -12.50     0.00Text delší než osm"));
+              Cp1250("070320242        42    12        7   -12.50     0.00Text delší než osm"));
     EXPECT_EQ(QString::fromLatin1(cSipoSoubory::Pruvodka(vstup, QString(), 0)), Cp1250("123456             0" "05042024"));
 }
 
@@ -124,30 +125,30 @@ TEST_F(SipoSouboryTest, MasterFileThenChangeFilesByteForByte)
     Predpis(ids.dvorak, "202403", {{QStringLiteral("111"), 800}});
     Predpis(ids.dvorak, "202403", {{QStringLiteral("111"), 5000}}, 3);   // a settlement result never enters
     ASSERT_EQ(cSipoSoubory(connection).VytvoritCelyKmen(vstup), std::optional<QString>(QStringLiteral("202403")));
-    EXPECT_EQ(Read(vstup.Soubor), Cp1250("7 03202411234567890123456      111  1050.50         Nájemné Lipová    ")
-                                      + Cp1250("7 03202411234567890123456      113   234.50         Nájemné Lipová    ")
-                                      + Cp1250("7 0320241    987654123456      111   800.00         Nájemné Lipová    "));
+    EXPECT_EQ(Read(vstup.Soubor), Cp1250("0703202411234567890123456      111  1050.50         Nájemné Lipová    ")
+                                      + Cp1250("0703202411234567890123456      113   234.50         Nájemné Lipová    ")
+                                      + Cp1250("0703202419876540000123456      111   800.00         Nájemné Lipová    "));
     EXPECT_EQ(Read(vstup.Pruvodka), Cp1250("123456032024       305042024"));
 
     // April: Novák's 113 rises, Dvořák left, a new payer with a SIPO number comes.
     const int svoboda = InsertRow(*connection, QStringLiteral("Najemnici"),
                                   {{QStringLiteral("TypPoplatnika"), 1}, {QStringLiteral("Prijmeni"), QStringLiteral("Svoboda")},
-                                   {QStringLiteral("SIPO"), QStringLiteral("55")}});
+                                   {QStringLiteral("SIPO"), QStringLiteral("5500000000")}});
     Predpis(ids.novak, "202404", {{QStringLiteral("111"), 1050.5}, {QStringLiteral("113"), 300}});
     Predpis(svoboda, "202404", {{QStringLiteral("120"), 75}});
     vstup.TextDokladu = QStringLiteral("Duben");
     ASSERT_TRUE(cSipoSoubory(connection).VytvoritZmenovySoubor(vstup).has_value());
-    EXPECT_EQ(Read(vstup.Soubor), Cp1250("7 04202421234567890123456      111  1050.50  1050.50Duben             ")
-                                      + Cp1250("7 04202421234567890123456      113   300.00   234.50Duben             ")
-                                      + Cp1250("7 0420242        55123456      120    75.00         Duben             ")
-                                      + Cp1250("7 0420242    987654123456      111     0.00   800.00Duben             "));
+    EXPECT_EQ(Read(vstup.Soubor), Cp1250("0704202421234567890123456      111  1050.50  1050.50Duben             ")
+                                      + Cp1250("0704202421234567890123456      113   300.00   234.50Duben             ")
+                                      + Cp1250("0704202425500000000123456      120    75.00         Duben             ")
+                                      + Cp1250("0704202429876540000123456      111     0.00   800.00Duben             "));
     EXPECT_EQ(Read(vstup.Pruvodka), Cp1250("123456042024       405042024"));
 
     // The same period again: the ended row is gone, the new amounts are the previous ones.
     ASSERT_TRUE(cSipoSoubory(connection).VytvoritZmenovySoubor(vstup).has_value());
-    EXPECT_EQ(Read(vstup.Soubor), Cp1250("7 04202421234567890123456      111  1050.50  1050.50Duben             ")
-                                      + Cp1250("7 04202421234567890123456      113   300.00   300.00Duben             ")
-                                      + Cp1250("7 0420242        55123456      120    75.00    75.00Duben             "));
+    EXPECT_EQ(Read(vstup.Soubor), Cp1250("0704202421234567890123456      111  1050.50  1050.50Duben             ")
+                                      + Cp1250("0704202421234567890123456      113   300.00   300.00Duben             ")
+                                      + Cp1250("0704202425500000000123456      120    75.00    75.00Duben             "));
     EXPECT_EQ(Read(vstup.Pruvodka), Cp1250("123456042024       305042024"));
 }
 
@@ -194,6 +195,154 @@ TEST_F(SipoSouboryTest, AFailedRunLeavesTheBaselineAndTheFiles)
     dlouhe.CisOrg = QStringLiteral("1234567");
     EXPECT_FALSE(cSipoSoubory(connection).VytvoritCelyKmen(dlouhe).has_value());
     EXPECT_EQ(WorkTable(), baseline);
+}
+
+// The change file is of the period the clerk chose; what the period no longer prescribes is
+// named before anything is written.
+TEST_F(SipoSouboryTest, TheChangeFileIsOfTheChosenPeriodAndNamesWhatWouldEnd)
+{
+    Predpis(ids.novak, "202403", {{QStringLiteral("111"), 1000}});
+    Predpis(ids.dvorak, "202403", {{QStringLiteral("111"), 800}});
+    ASSERT_TRUE(cSipoSoubory(connection).VytvoritCelyKmen(vstup).has_value());
+    // The next month made for one unit only.
+    Predpis(ids.novak, "202404", {{QStringLiteral("111"), 1000}});
+    const cSipoSoubory soubory(connection);
+    EXPECT_EQ(soubory.ObdobiPredpisu(), (QStringList{QStringLiteral("202404"), QStringLiteral("202403")}));
+
+    EXPECT_EQ(soubory.Konci(vstup),
+              std::optional<QStringList>(QStringList{QStringLiteral("Plátce Dvořák Petr (spojovací číslo 9876540000), kód 111, 800,00 Kč")}));
+    cSipoSoubory::Vstup brezen = vstup;
+    brezen.Obdobi = QStringLiteral("202403");
+    EXPECT_EQ(soubory.Konci(brezen), std::optional<QStringList>(QStringList()));
+    ASSERT_EQ(soubory.VytvoritZmenovySoubor(brezen), std::optional<QString>(QStringLiteral("202403")));
+    EXPECT_EQ(Read(vstup.Soubor), Cp1250("0703202421234567890123456      111  1000.00  1000.00Nájemné Lipová    ")
+                                      + Cp1250("0703202429876540000123456      111   800.00   800.00Nájemné Lipová    "));
+
+    // A period nothing was prescribed for is refused, nothing written.
+    cSipoSoubory::Vstup prazdne = vstup;
+    prazdne.Obdobi = QStringLiteral("202405");
+    EXPECT_FALSE(soubory.VytvoritZmenovySoubor(prazdne).has_value());
+    EXPECT_FALSE(soubory.Konci(prazdne).has_value());
+    EXPECT_EQ(Read(vstup.Pruvodka), Cp1250("123456032024       205042024"));
+}
+
+// Every number the Post reads by its position is of its own form, or the run stops naming the
+// payer or the setting, and writes nothing.
+TEST_F(SipoSouboryTest, EveryNumberIsWellFormedOrTheRunStopsNamingIt)
+{
+    Predpis(ids.novak, "202403", {{QStringLiteral("111"), 1000}});
+    Predpis(ids.dvorak, "202403", {{QStringLiteral("111"), 800}});
+    const struct {
+        const char* sipo;     // Dvořák's SIPO number
+        const char* kodOZ;
+        const char* cisOrg;
+        const char* named;    // in the message; empty: the run succeeds
+    } cases[] = {
+        {"12345", "07", "123456", "Plátce Dvořák Petr (spojovací číslo 12345): spojovací číslo nemá deset číslic."},
+        {"ABC1234567", "07", "123456", "(spojovací číslo ABC1234567): spojovací číslo nemá deset číslic."},
+        {" 400000721", "07", "123456", "(spojovací číslo  400000721)"},
+        {"400000721 ", "07", "123456", "(spojovací číslo 400000721 )"},
+        {"9876540000", "07", "AB12", "Číslo organizace \"AB12\" v nastavení SIPO (Možnosti) musí být číslo nejvýše o 6 číslicích."},
+        {"9876540000", "07", "1234567", "Číslo organizace \"1234567\""},
+        {"9876540000", "123", "123456", "Odštěpný závod \"123\" v nastavení SIPO (Možnosti) musí být kód o dvou číslicích."},
+        {"9876540000", "7", "123456", "Odštěpný závod \"7\""},
+        {"9876540000", "", "123456", "Odštěpný závod \"\""},
+        {"   ", "07", "123456", ""},   // blanks are no number: Dvořák does not pay through SIPO
+        {"9876540000", "07", "1", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sipo + std::string(" / ") + c.kodOZ + " / " + c.cisOrg);
+        QFile::remove(vstup.Soubor);
+        Execute(*connection, QStringLiteral("UPDATE Najemnici SET SIPO = '%1' WHERE ID = %2;").arg(QString::fromLatin1(c.sipo)).arg(ids.dvorak));
+        cSipoSoubory::Vstup v = vstup;
+        v.KodOZ = QString::fromLatin1(c.kodOZ);
+        v.CisOrg = QString::fromLatin1(c.cisOrg);
+        kvrtest::prompt().clear();
+        const bool written = cSipoSoubory(connection).VytvoritCelyKmen(v).has_value();
+        EXPECT_EQ(written, *c.named == 0);
+        EXPECT_EQ(QFile::exists(vstup.Soubor), written);
+        if (*c.named) {
+            ASSERT_EQ(kvrtest::prompt().texts().size(), 1);
+            EXPECT_TRUE(kvrtest::prompt().texts().front().contains(QString::fromUtf8(c.named))) << kvrtest::prompt().texts().front().toStdString();
+        } else {
+            EXPECT_EQ(Read(vstup.Soubor).size(), 72 * (QByteArray(c.sipo).trimmed().isEmpty() ? 1 : 2));
+        }
+    }
+}
+
+// The fixed layout stays fixed: a text the code page lacks is refused naming its character.
+TEST_F(SipoSouboryTest, ATextOutsideTheCodePageIsRefusedNamingItsCharacter)
+{
+    const struct {
+        const char* text;
+        const char* named;   // empty: the text goes into the file
+    } cases[] = {{"Nájemné 🏠", "\"🏠\""}, {"Nájemné Søndergaard", "\"ø\""}, {"Nájemné\tLipová", "\"U+0009\""},
+                 {"Řádek\r\n", "\"U+000D\""}, {"Nájemné – Lipová", ""}, {"Nájemné Lipová ěščřžýáíéůú", ""}, {"", ""}};
+    Predpis(ids.novak, "202403", {{QStringLiteral("111"), 1000}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString chyba = cSipoSoubory::ChybaTextu(QString::fromUtf8(c.text));
+        EXPECT_EQ(chyba.isEmpty(), *c.named == 0) << chyba.toStdString();
+        EXPECT_TRUE(chyba.contains(QString::fromUtf8(c.named)));
+        cSipoSoubory::Vstup v = vstup;
+        v.TextDokladu = QString::fromUtf8(c.text);
+        QFile::remove(vstup.Soubor);
+        const bool written = cSipoSoubory(connection).VytvoritCelyKmen(v).has_value();
+        EXPECT_EQ(written, *c.named == 0);
+        if (!written)
+            continue;
+        for (const QString& line : Read(vstup.Soubor).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+            EXPECT_EQ(line.size(), 70);
+    }
+}
+
+// After a change of the organisation number no change file mixes the two numbers; the
+// renumbering brings the last report over to the new one.
+TEST_F(SipoSouboryTest, AChangedOrganisationNumberWaitsForTheRenumberingOrANewMasterFile)
+{
+    Predpis(ids.novak, "202403", {{QStringLiteral("111"), 1000}, {QStringLiteral("113"), 50}});
+    Predpis(ids.dvorak, "202403", {{QStringLiteral("111"), 800}});
+    ASSERT_TRUE(cSipoSoubory(connection).VytvoritCelyKmen(vstup).has_value());
+    const QString data = Read(vstup.Soubor);
+    cSipoSoubory::Vstup nove = vstup;
+    nove.CisOrg = QStringLiteral("654321");
+    kvrtest::prompt().clear();
+    EXPECT_FALSE(cSipoSoubory(connection).VytvoritZmenovySoubor(nove).has_value());
+    ASSERT_EQ(kvrtest::prompt().texts().size(), 1);
+    EXPECT_TRUE(kvrtest::prompt().texts().front().contains(
+        QStringLiteral("Poslední hlášení poště je vedeno pod číslem organizace 123456, v nastavení je nyní číslo 654321.")));
+    EXPECT_EQ(Read(vstup.Soubor), data);
+
+    // An old number the report does not carry changes nothing.
+    EXPECT_FALSE(cSipoSoubory(connection).Precislovat(QStringLiteral("111111"), QStringLiteral("654321")).has_value());
+    EXPECT_FALSE(cSipoSoubory(connection).Precislovat(QStringLiteral("123456"), QStringLiteral("65A321")).has_value());
+    EXPECT_EQ(cSipoSoubory(connection).Precislovat(QStringLiteral("123456"), QStringLiteral("654321")), std::optional<int>(3));
+    EXPECT_EQ(Scalar(*connection, QStringLiteral("SELECT Count(*) FROM SIPOZmenovySoubor WHERE CisOrg = '654321' AND Org_Old = '123456'")).toInt(), 3);
+    ASSERT_TRUE(cSipoSoubory(connection).VytvoritZmenovySoubor(nove).has_value());
+    for (const QString& line : Read(vstup.Soubor).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        EXPECT_EQ(line.mid(19, 6), QStringLiteral("654321")) << line.toStdString();
+    EXPECT_TRUE(Read(vstup.Pruvodka).startsWith(QStringLiteral("654321")));
+}
+
+// What the Post would read wrongly is named before the file goes: amounts at or below zero and
+// a number two persons carry.
+TEST_F(SipoSouboryTest, NegativeAndZeroAmountsAndASharedNumberAreNamed)
+{
+    Predpis(ids.novak, "202403", {{QStringLiteral("111"), 1000}, {QStringLiteral("113"), -225}, {QStringLiteral("114"), 0}});
+    const int druha = InsertRow(*connection, QStringLiteral("Najemnici"),
+                                {{QStringLiteral("TypPoplatnika"), 1}, {QStringLiteral("Prijmeni"), QStringLiteral("Nováková")},
+                                 {QStringLiteral("Jmeno"), QStringLiteral("Eva")}, {QStringLiteral("SIPO"), QStringLiteral("1234567890")}});
+    Predpis(druha, "202403", {{QStringLiteral("111"), 500}});
+    const QStringList notes = cSipoSoubory(connection).Upozorneni(vstup);
+    ASSERT_EQ(notes.size(), 3) << notes.join(u'|').toStdString();
+    EXPECT_TRUE(notes[0].contains(QStringLiteral("kód 113: částka -225,00 Kč – pošta zápornou částku nevybírá.")));
+    EXPECT_TRUE(notes[1].contains(QStringLiteral("kód 114: částka 0,00 Kč – pošta ji čte jako ukončení inkasa.")));
+    EXPECT_TRUE(notes[2].startsWith(QStringLiteral("Spojovací číslo 1234567890 nesou osoby ")));
+    EXPECT_TRUE(notes[2].contains(QStringLiteral("Nováková Eva"))) << notes[2].toStdString();
+    // Payers without such a case are not named.
+    Execute(*connection, QStringLiteral("UPDATE Najemnici SET SIPO = '1111111111' WHERE ID = %1;").arg(druha));
+    Execute(*connection, QStringLiteral("DELETE FROM PredpisyPolozky WHERE KodSIPO IN ('113', '114');"));
+    EXPECT_EQ(cSipoSoubory(connection).Upozorneni(vstup), QStringList());
 }
 
 } // namespace
