@@ -114,6 +114,24 @@ protected:
         });
     }
 
+    // The list's preview of report 15, kept.
+    static std::shared_ptr<KeptReports> preview(frmNaklady* list)
+    {
+        auto kept = std::make_shared<KeptReports>();
+        ReportOutput::install(kept);
+        list->MainFormAction(QStringLiteral("PREVIEW"));
+        return kept;
+    }
+
+    static QStringList texts(const reports::ReportDocument& document)
+    {
+        QStringList all;
+        for (const auto& page : document.Pages)
+            for (const auto& item : page.items)
+                all << item.text;
+        return all;
+    }
+
     static QStringList captions(frmNaklady* list)
     {
         QStringList all;
@@ -585,9 +603,7 @@ TEST_F(CostsWindows, Report15PrintsWhatTheListShowsFilteredAndSorted)
 {
     frmNaklady* list = openList();
     ASSERT_TRUE(list);
-    auto kept = std::make_shared<KeptReports>();
-    ReportOutput::install(kept);
-    list->MainFormAction(QStringLiteral("PREVIEW"));
+    const auto kept = preview(list);
     ASSERT_EQ(kept->documents.size(), 1U);
     EXPECT_EQ(kept->views.back(), Zobrazeni::Nahled);
     EXPECT_EQ(kept->documents.back().Name, QStringLiteral("Naklady"));
@@ -602,10 +618,7 @@ TEST_F(CostsWindows, Report15PrintsWhatTheListShowsFilteredAndSorted)
     ASSERT_EQ(kept->documents.size(), 2U);
     EXPECT_EQ(kept->views.back(), Zobrazeni::Tisk);
     const reports::ReportDocument& document = kept->documents.back();
-    QStringList texts;
-    for (const auto& page : document.Pages)
-        for (const auto& item : page.items)
-            texts << item.text;
+    const QStringList texts = CostsWindows::texts(document);
     // Only the lift invoices, the dearest first.
     EXPECT_EQ(texts.filter(QString::fromUtf8("servis výtahu")).size(), list->rsADO()->RecordCount());
     EXPECT_TRUE(texts.filter(QString::fromUtf8("Teplárna")).isEmpty());
@@ -769,18 +782,13 @@ TEST_F(CostsWindows, Report15NamesTheHouseOfTheItemsFlats)
     invoice("7770002", {byt, cizi});
     frmNaklady* list = openList();
     ASSERT_TRUE(list);
-    auto kept = std::make_shared<KeptReports>();
-    ReportOutput::install(kept);
-    list->MainFormAction(QStringLiteral("PREVIEW"));
+    const auto kept = preview(list);
     ASSERT_EQ(kept->documents.size(), 1U);
     // Each invoice's row: the texts from its VS to its description.
+    const QStringList all = texts(kept->documents.back());
     const auto row = [&](const QString& vs) {
-        QStringList texts;
-        for (const auto& page : kept->documents.back().Pages)
-            for (const auto& item : page.items)
-                texts << item.text;
-        const int at = int(texts.indexOf(vs));
-        return at < 0 ? QStringList() : texts.mid(at, 3);
+        const int at = int(all.indexOf(vs));
+        return at < 0 ? QStringList() : all.mid(at, 3);
     };
     EXPECT_TRUE(row(QStringLiteral("7770001")).contains(caption)) << row(QStringLiteral("7770001")).join(u'|').toStdString();
     EXPECT_TRUE(row(QStringLiteral("7770002")).contains(QStringLiteral("více domů"))) << row(QStringLiteral("7770002")).join(u'|').toStdString();
