@@ -175,6 +175,7 @@ void frmNakladyDlg::BuildForm()
     m_Popis->setMaxLength(50);
     m_Naklady_->setObjectName(QStringLiteral("txtNaklady"));
     m_Naklady_->setNumericOnly(true);
+    m_Naklady_->setAmountOnly(true);
     m_Naklady_->setAlignment(1);
     m_Poznamka->setObjectName(QStringLiteral("txtPoznamka"));
     m_Rozdily->setObjectName(QStringLiteral("txtRozdily"));
@@ -395,24 +396,42 @@ bool frmNakladyDlg::CheckObdobi(ucTextBox* Rok, ucTextBox* Mesic)
 {
     const QString rok = Rok->Text().trimmed();
     const QString mesic = Mesic->Text().trimmed();
-    if (!rok.isEmpty() && !mesic.isEmpty()) {
-        bool ok = false;
-        const int m = mesic.toInt(&ok);
-        if (ok && m >= 1 && m <= 12)
-            return true;
+    if (rok.isEmpty() || mesic.isEmpty()) {
+        NakladyDlgWarn(QStringLiteral("Musí být zadáno zúčtovací období !"), kNakladyDlgTitle, rok.isEmpty() ? Rok : Mesic);
+        return false;
     }
+    // "26" is no year: it would be stored as 0026.
+    const int r = rok.size() == 4 ? rok.toInt() : 0;
+    if (r < 1900 || r > QDate::currentDate().year() + 1) {
+        NakladyDlgWarn(QStringLiteral("Rok zúčtovacího období musí být zadán čtyřmi číslicemi, nejvýše %1 !")
+                           .arg(QDate::currentDate().year() + 1),
+                       kNakladyDlgTitle, Rok);
+        return false;
+    }
+    bool ok = false;
+    const int m = mesic.toInt(&ok);
+    if (ok && m >= 1 && m <= 12)
+        return true;
     // A month outside 1 to 12 is no period either.
-    NakladyDlgWarn(QStringLiteral("Musí být zadáno zúčtovací období !"), kNakladyDlgTitle, rok.isEmpty() ? Rok : Mesic);
+    NakladyDlgWarn(QStringLiteral("Musí být zadáno zúčtovací období !"), kNakladyDlgTitle, Mesic);
     return false;
 }
 
 bool frmNakladyDlg::CheckFields()
 {
-    for (const int i : {0, 1, 3}) {
-        if (m_Datum[i]->Value().isNull()) {
+    // Every way of saving comes here (OK, and Ano to the question on closing), so whatever the
+    // boxes hold is judged here, not only on leaving them.
+    for (const int i : {0, 1, 2, 3}) {
+        const bool required = i != 2;
+        const bool unreadable = !m_Datum[i]->Text().isEmpty() && m_Datum[i]->Value().isNull();
+        if (unreadable || (required && m_Datum[i]->Value().isNull())) {
             NakladyDlgWarn(QStringLiteral("Musí být zadáno platné datum !"), kNakladyDlgIntegrita, m_Datum[i]);
             return false;
         }
+    }
+    if (m_Datum[1]->Value().toDate() < m_Datum[0]->Value().toDate()) {
+        NakladyDlgWarn(QStringLiteral("Datum splatnosti nesmí být dříve než datum vystavení !"), kNakladyDlgIntegrita, m_Datum[1]);
+        return false;
     }
     if (m_Popis->Text().isEmpty()) {
         NakladyDlgWarn(QStringLiteral("Musí být popis dokladu !"), kNakladyDlgIntegrita, m_Popis);
@@ -420,6 +439,12 @@ bool frmNakladyDlg::CheckFields()
     }
     if (!CheckObdobi(m_ObdobiOd[0], m_ObdobiOd[1]) || !CheckObdobi(m_ObdobiDo[0], m_ObdobiDo[1]))
         return false;
+    // Only an empty total means nothing invoiced; a text the program cannot read is no 0.
+    if (!m_Naklady_->Text().trimmed().isEmpty() && !NakladyDlgCastka(m_Naklady_->Text())) {
+        NakladyDlgWarn(QStringLiteral("Celkové náklady musí být zadány platnou částkou v Kč, například 1 000,50 !"), kNakladyDlgIntegrita,
+                       m_Naklady_);
+        return false;
+    }
     if (!NakladyDlgCastka(m_Naklady_->Text()))
         m_Naklady_->setText(NakladyDlgCelkem(vb::Currency()));
     return true;
@@ -634,6 +659,13 @@ bool frmNakladyDlg::EditItem(const std::shared_ptr<cNakladyPolozkyItem>& Item)
     setCursor(Qt::WaitCursor);
     frmNakladyDlgItem dialog(m_Agenda, m_Main.Window());
     dialog.setPolozka(Item);
+    vb::Currency ostatni;
+    for (const auto& held : m_Polozky->Items()) {
+        const auto line = cNakladyPolozky::Typed(held);
+        if (!line->Deleted() && line != Item)
+            ostatni += line->Castka();
+    }
+    dialog.setSoucty(ostatni, NakladyDlgCastka(m_Naklady_->Text()).value_or(vb::Currency()));
     if (m_ForReading)
         cReadOnlyCard::ShowForReading(&dialog, {dialog.cmdStorno(), dialog.cmdFind()});
     unsetCursor();

@@ -8,6 +8,7 @@
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/costs/cNakladyPolozkyItem.h"
 #include "KVRZaklad/passports/cPasport.h"
+#include "platform/core/vberror/VbError.h"
 #include "KVRZaklad/passports/cPasporty.h"
 #include "KVRZaklad/rent/cDruhySluzeb.h"
 #include "platform/core/currency/Currency.h"
@@ -56,6 +57,7 @@ frmNakladyDlgItem::frmNakladyDlgItem(cAgenda& Agenda, QWidget* parent)
     m_Popis->setMaxLength(50);
     m_Castka->setObjectName(QStringLiteral("txtCastka"));
     m_Castka->setNumericOnly(true);
+    m_Castka->setAmountOnly(true);
     m_Castka->setAlignment(1);
     m_Poznamka->setObjectName(QStringLiteral("txtPoznamka"));
     m_OK->setObjectName(QStringLiteral("cmdOK"));
@@ -146,9 +148,16 @@ void frmNakladyDlgItem::cmdOK_Click()
         NakladyItemWarn(QStringLiteral("Musí být zvolen druh služby !"), m_DruhSluzby);
         return;
     }
+    // To haléře, as the document's total is written.
     const auto castka = vb::Currency::fromText(m_Castka->Text());
-    if (m_Castka->Text().trimmed().isEmpty() || !castka) {
+    if (m_Castka->Text().trimmed().isEmpty() || !castka || castka->roundHalfAway(2).sign() == 0) {
         NakladyItemWarn(QStringLiteral("Musí být zadána výše nákladů !"), m_Castka);
+        return;
+    }
+    if (!SouctyUnesou(castka->roundHalfAway(2))) {
+        NakladyItemWarn(QStringLiteral("Výše nákladů %1 Kč je příliš velká: součet položek dokladu by ji nepojal !")
+                            .arg(castka->toLocalString(2, true)),
+                        m_Castka);
         return;
     }
     const int pasport = SelectedPasport();
@@ -160,11 +169,22 @@ void frmNakladyDlgItem::cmdOK_Click()
         m_Polozka->setPasport(pasport);
         m_Polozka->setDruhSluzby(m_DruhSluzby->currentData().toInt());
         m_Polozka->setPopis(m_Popis->Text());
-        m_Polozka->setCastka(*castka);
+        m_Polozka->setCastka(castka->roundHalfAway(2));
         m_Polozka->setPoznamka(m_Poznamka->text());
     }
     m_CloseStyle = 1;
     accept();
+}
+
+bool frmNakladyDlgItem::SouctyUnesou(vb::Currency Castka) const
+{
+    try {
+        const vb::Currency soucet = m_Ostatni + Castka;
+        (void)(m_Celkem - soucet);
+        return true;
+    } catch (const vb::VbError&) {
+        return false;
+    }
 }
 
 void frmNakladyDlgItem::cmdFind_Click()

@@ -5,6 +5,8 @@
 // Escape and the close box ask "Uložit změny?" once something was typed.
 #include "KVR/windowparts/cStavDialog.h"
 
+#include "platform/core/currency/Currency.h"
+
 #include <memory>
 
 class QComboBox;
@@ -27,6 +29,13 @@ public:
     // Shows the item in the controls; null only drops it.
     void setPolozka(std::shared_ptr<cNakladyPolozkyItem> value);
     int CloseStyle() const { return m_CloseStyle; }
+    // The other items' sum and the document's total: an amount whose sums the card could not
+    // hold is refused.
+    void setSoucty(vb::Currency Ostatni, vb::Currency Celkem)
+    {
+        m_Ostatni = Ostatni;
+        m_Celkem = Celkem;
+    }
 
     QTreeWidget* tvwDomy() const { return m_Domy; }
     QPushButton* cmdFind() const { return m_Find; }
@@ -50,12 +59,15 @@ private:
     void FillKinds();
     void Hledej(bool Dalsi);
     int SelectedPasport() const;
+    bool SouctyUnesou(vb::Currency Castka) const;
 
     std::shared_ptr<cNakladyPolozkyItem> m_Polozka;
     std::shared_ptr<cDruhySluzeb> m_DruhySluzeb;
     std::unique_ptr<cPasportTree> m_Tree;
     QString m_Hledany;
     int m_CloseStyle = 2;
+    vb::Currency m_Ostatni;
+    vb::Currency m_Celkem;
 
     QTreeWidget* m_Domy;
     QPushButton* m_Find;

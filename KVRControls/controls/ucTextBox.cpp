@@ -180,6 +180,8 @@ void ucTextBox::setOwnLocalMenu(bool value)
 bool ucTextBox::HoldsNumber() const
 {
     const QString text = Text();
+    if (m_AmountOnly)
+        return !text.trimmed().isEmpty() && vb::Currency::fromText(text).has_value();
     return !text.isEmpty() && vb::IsNumeric(text);
 }
 
@@ -209,15 +211,17 @@ void ucTextBox::ShowAbout()
 
 bool ucTextBox::CheckOnLeave()
 {
-    if (!m_NumericOnly || (Text().isEmpty() && !m_Required))
+    const bool empty = m_AmountOnly ? Text().trimmed().isEmpty() : Text().isEmpty();
+    if (!m_NumericOnly || (empty && !m_Required))
         return true;
     return HoldsNumber();
 }
 
 void ucTextBox::RefuseLeave()
 {
-    prompt::msgBox(QStringLiteral("Musí být zadána platná číselná hodnota !"), prompt::Buttons::Ok,
-                   prompt::Icon::Exclamation, QStringLiteral("Číslo"));
+    prompt::msgBox(m_AmountOnly ? QStringLiteral("Musí být zadána platná částka v Kč, například 1 000,50 !")
+                                : QStringLiteral("Musí být zadána platná číselná hodnota !"),
+                   prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Číslo"));
 }
 
 bool ucTextBox::OnContextMenu()

@@ -56,6 +56,10 @@ public:
     void setNumericOnly(bool value);
     bool Required() const { return m_Required; }
     void setRequired(bool value);
+    // A numeric field that holds an amount of money: it takes only what is read as one ("1 000,50",
+    // "1000.5"), not every text VB calls numeric ("100e2", "1 000,50 Kč").
+    bool AmountOnly() const { return m_AmountOnly; }
+    void setAmountOnly(bool value) { m_AmountOnly = value; }
     // Takes effect when the stored properties are next loaded.
     bool OwnLocalMenu() const { return m_OwnLocalMenu; }
     void setOwnLocalMenu(bool value);
@@ -91,6 +95,7 @@ private:
     QString m_PasswordChar;
     bool m_NumericOnly = false;
     bool m_Required = false;
+    bool m_AmountOnly = false;
     bool m_OwnLocalMenu = false;
     bool m_MenuAttached = false;
     QPointer<QWidget> m_Owner;

@@ -7,6 +7,8 @@
 #include "KVRdata/access/cConnection.h"
 #include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/costs/cNakladyPolozky.h"
+#include "KVRZaklad/core/entity/EntityRows.h"
+#include "platform/core/jet/WriteConflict.h"
 
 void cNaklady::Adopt(cEntityItem& Item)
 {
@@ -67,25 +69,59 @@ bool cNaklady::SaveDocument(const QString& Key, const TypedPtr& NovaPolozka)
     if (!document || !Connection())
         return SaveData(Key, NovaPolozka, false);
     const bool documentWasNew = document->NewRecord();
+    const bool documentWasHeld = ItemAt(document->Key()) != nullptr;
     QList<cNakladyPolozky::TypedPtr> newLines;
     for (const auto& line : document->Polozky()->Items()) {
         if (line->NewRecord())
             newLines << cNakladyPolozky::Typed(line);
     }
     EntityTransaction transaction(Connection());
-    const bool saved = SaveData(NovaPolozka ? QString() : Key, NovaPolozka, false)
+    const bool saved = MuzeUlozit(*document) && SaveData(NovaPolozka ? QString() : Key, NovaPolozka, false)
         && document->Polozky()->SaveData(QString(), nullptr, true)
         && modMain::Trap(QStringLiteral("cNaklady.SaveData"), false, [&] {
                EntityCheck::Require(transaction.Commit(), Connection()->CallError());
                return true;
            });
-    if (saved)
+    if (saved) {
+        document->Polozky()->ZapomenSmazane();
         return true;
+    }
     // Nothing of the document reached the data file: the objects say so again.
-    if (documentWasNew)
+    if (documentWasNew) {
         document->setNewRecord(true);
+        if (!documentWasHeld && ItemAt(document->Key()))
+            Remove(document->Key());
+    }
     document->Polozky()->UndoSave(newLines, documentWasNew);
     return false;
+}
+
+bool cNaklady::MuzeUlozit(const cNakladyItem& Doklad) const
+{
+    return modMain::Trap(QStringLiteral("cNaklady.SaveData"), false, [&] {
+        const auto count = [&](const QString& sql) {
+            cADODBRecordset rs;
+            EntityRows::Open(rs, Connection(), sql, adoOpenStatic, adoLockReadOnly);
+            const int n = rs.isEOF() ? 0 : EntityRows::Long(rs, QStringLiteral("Pocet"));
+            rs.CloseMe();
+            return n;
+        };
+        if (!Doklad.NewRecord() && count(QStringLiteral("SELECT Count(*) AS Pocet FROM Naklady WHERE ID=%1;").arg(Doklad.ID())) == 0)
+            EntityCheck::Require(false, jet::writeConflict());
+        for (const auto& held : Doklad.Polozky()->Items()) {
+            const auto line = cNakladyPolozky::Typed(held);
+            if (line->Deleted() || count(QStringLiteral("SELECT Count(*) AS Pocet FROM Pasporty WHERE ID=%1;").arg(line->Pasport())) > 0)
+                continue;
+            jet::Error error;
+            error.number = jet::err::RelationRefusedAdd;
+            error.description = QStringLiteral("Položku č. %1 (%2 Kč) nelze uložit: objekt pasportu, ke kterému patří, mezitím "
+                                               "odstranil jiný uživatel. Přiřaďte položku jinému objektu.")
+                                    .arg(line->Poradi())
+                                    .arg(line->Castka().toLocalString(2, true));
+            EntityCheck::Require(false, error);
+        }
+        return true;
+    });
 }
 
 bool cNaklady::OdstranDoklad(int ID)

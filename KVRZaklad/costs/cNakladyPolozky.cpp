@@ -1,24 +1,42 @@
 #include "KVRZaklad/costs/cNakladyPolozky.h"
 
+#include "KVRZaklad/core/entity/EntityCheck.h"
+#include "KVRZaklad/core/modMain.h"
+#include "KVRdata/access/cConnection.h"
+
 bool cNakladyPolozky::SaveData(const QString& Key, const TypedPtr& NovaPolozka, bool UpdateBatch)
 {
     // One line goes in at once, so that its ID is known while the card still shows it.
     if (NovaPolozka || !Key.isEmpty())
         return cEntityCollection::SaveData(Key, NovaPolozka, false);
-    const bool saved = cEntityCollection::SaveData(QString(), nullptr, UpdateBatch);
-    DeleteMarked();
-    return saved;
+    return cEntityCollection::SaveData(QString(), nullptr, UpdateBatch) && SmazOznacene();
 }
 
-void cNakladyPolozky::DeleteMarked()
+bool cNakladyPolozky::SmazOznacene()
 {
-    QStringList marked;
+    return modMain::Trap(Where(QStringLiteral("SmazOznacene")), false, [&] {
+        for (const ItemPtr& item : Items()) {
+            if (!Typed(item)->Deleted() || item->ID() == 0)
+                continue;
+            EntityCheck::Require(
+                Connection()->Execute(QStringLiteral("DELETE * FROM NakladyPolozky WHERE ID=%1;").arg(item->ID()), nullptr, -1),
+                Connection()->CallError());
+        }
+        return true;
+    });
+}
+
+void cNakladyPolozky::ZapomenSmazane()
+{
+    QList<ItemPtr> marked;
     for (const ItemPtr& item : Items()) {
         if (Typed(item)->Deleted())
-            marked << item->Key();
+            marked << item;
     }
-    for (const QString& key : marked)
-        DeleteRecord(key);
+    for (const ItemPtr& item : marked) {
+        Remove(item->Key());
+        Fire(ItemDeleted, item);
+    }
 }
 
 cNakladyPolozky::TypedPtr cNakladyPolozky::CreateItem() const

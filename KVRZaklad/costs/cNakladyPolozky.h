@@ -11,8 +11,12 @@ public:
     void setNaklady(int value) { setParentID(value); }
 
     // A new line or a held one is stored at once; the whole collection in the mode asked,
-    // then the marked lines are deleted.
+    // then the rows of the marked lines are deleted. The marked lines stay held until the
+    // caller's transaction has committed (ZapomenSmazane): a save rolled back leaves them
+    // marked, to be deleted by the next one.
     bool SaveData(const QString& Key = QString(), const TypedPtr& NovaPolozka = nullptr, bool UpdateBatch = false);
+    // After the commit of a whole save: the marked lines leave the collection.
+    void ZapomenSmazane();
     // A new line after the highest Poradi held, with the service and node of the last line.
     TypedPtr CreateItem() const;
     void UpdateItem(const TypedPtr& UpdatedItem);
@@ -24,5 +28,5 @@ public:
     void UndoSave(const QList<TypedPtr>& inserted, bool forgetOwner);
 
 private:
-    void DeleteMarked();
+    bool SmazOznacene();
 };

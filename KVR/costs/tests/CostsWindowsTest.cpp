@@ -114,6 +114,24 @@ protected:
         });
     }
 
+    // The list's preview of report 15, kept.
+    static std::shared_ptr<KeptReports> preview(frmNaklady* list)
+    {
+        auto kept = std::make_shared<KeptReports>();
+        ReportOutput::install(kept);
+        list->MainFormAction(QStringLiteral("PREVIEW"));
+        return kept;
+    }
+
+    static QStringList texts(const reports::ReportDocument& document)
+    {
+        QStringList all;
+        for (const auto& page : document.Pages)
+            for (const auto& item : page.items)
+                all << item.text;
+        return all;
+    }
+
     static QStringList captions(frmNaklady* list)
     {
         QStringList all;
@@ -585,9 +603,7 @@ TEST_F(CostsWindows, Report15PrintsWhatTheListShowsFilteredAndSorted)
 {
     frmNaklady* list = openList();
     ASSERT_TRUE(list);
-    auto kept = std::make_shared<KeptReports>();
-    ReportOutput::install(kept);
-    list->MainFormAction(QStringLiteral("PREVIEW"));
+    const auto kept = preview(list);
     ASSERT_EQ(kept->documents.size(), 1U);
     EXPECT_EQ(kept->views.back(), Zobrazeni::Nahled);
     EXPECT_EQ(kept->documents.back().Name, QStringLiteral("Naklady"));
@@ -602,10 +618,7 @@ TEST_F(CostsWindows, Report15PrintsWhatTheListShowsFilteredAndSorted)
     ASSERT_EQ(kept->documents.size(), 2U);
     EXPECT_EQ(kept->views.back(), Zobrazeni::Tisk);
     const reports::ReportDocument& document = kept->documents.back();
-    QStringList texts;
-    for (const auto& page : document.Pages)
-        for (const auto& item : page.items)
-            texts << item.text;
+    const QStringList texts = CostsWindows::texts(document);
     // Only the lift invoices, the dearest first.
     EXPECT_EQ(texts.filter(QString::fromUtf8("servis výtahu")).size(), list->rsADO()->RecordCount());
     EXPECT_TRUE(texts.filter(QString::fromUtf8("Teplárna")).isEmpty());
@@ -615,4 +628,168 @@ TEST_F(CostsWindows, Report15PrintsWhatTheListShowsFilteredAndSorted)
     const QString pdf = kvrtest::path(QStringLiteral("Naklady.pdf"));
     ASSERT_TRUE(reports::ReportPainter::writePdf(document, pdf));
     EXPECT_GT(QFile(pdf).size(), 1000);
+}
+
+// What the save cannot read is refused on every way of saving, naming the box, and nothing is
+// stored: a total that is not an amount, an impossible date, a year of two digits, a due date
+// before the issue; only an empty total means nothing invoiced.
+TEST_F(CostsWindows, WhatTheSaveCannotReadIsRefusedOnEveryWayOfSaving)
+{
+    frmNaklady* list = openList();
+    ASSERT_TRUE(list);
+    const int id = list->CurrentValue(QStringLiteral("ID")).toInt();
+    const QString key = QStringLiteral("Naklady%1").arg(id);
+    const auto stored = [&] {
+        return scalar(QStringLiteral("SELECT Celkem & '|' & Nz(DatumUhrady, '-') & '|' & DatumSplatnosti & '|' & ObdobiOd FROM Naklady "
+                                     "WHERE ID=%1").arg(id)).toString();
+    };
+    const QString before = stored();
+    const struct {
+        const char* what;
+        std::function<void(frmNakladyDlg*)> type;
+        const char* refusal;
+    } cases[] = {
+        {"letters in the total", [](frmNakladyDlg* d) { d->txtNaklady()->setText(QStringLiteral("12O00")); },
+         "Celkové náklady musí být zadány platnou částkou v Kč, například 1 000,50 !"},
+        {"a currency sign", [](frmNakladyDlg* d) { d->txtNaklady()->setText(QStringLiteral("1 000,50 Kč")); },
+         "Celkové náklady musí být zadány platnou částkou v Kč, například 1 000,50 !"},
+        {"an exponent", [](frmNakladyDlg* d) { d->txtNaklady()->setText(QStringLiteral("100e2")); },
+         "Celkové náklady musí být zadány platnou částkou v Kč, například 1 000,50 !"},
+        {"an impossible payment date", [](frmNakladyDlg* d) { d->txtDatum(2)->setText(QStringLiteral("31.2.2026")); },
+         "Musí být zadáno platné datum !"},
+        {"a year of two digits", [](frmNakladyDlg* d) { d->txtObdobiOd(0)->setText(QStringLiteral("26")); },
+         "Rok zúčtovacího období musí být zadán čtyřmi číslicemi, nejvýše 2027 !"},
+        {"due before the issue", [](frmNakladyDlg* d) {
+             d->txtDatum(1)->setValue(d->txtDatum(0)->Value().toDate().addDays(-1));
+         }, "Datum splatnosti nesmí být dříve než datum vystavení !"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const bool byClosing : {false, true}) {
+            list->HotKeyF3();
+            frmNakladyDlg* dlg = editor(key);
+            ASSERT_TRUE(dlg);
+            c.type(dlg);
+            // A change the card knows of, so that closing asks.
+            dlg->txtPopis()->setText(dlg->txtPopis()->Text() + QStringLiteral(" "));
+            kvrtest::prompt().clear();
+            if (byClosing) {
+                kvrtest::prompt().answer(prompt::Answer::Yes);
+                dlg->parentWidget()->close();
+            } else {
+                dlg->cmdOK()->click();
+            }
+            settle();
+            EXPECT_TRUE(shown().contains(QString::fromUtf8(c.refusal))) << shown().join(u'|').toStdString();
+            ASSERT_EQ(editor(key), dlg) << "the card stays open with the typing";
+            EXPECT_EQ(stored(), before);
+            kvrtest::prompt().answer(prompt::Answer::No);
+            dlg->parentWidget()->close();
+            settle();
+            ASSERT_FALSE(window->MultiForms().Contains(key));
+        }
+    }
+    // The box itself refuses what the save would refuse, when it is left.
+    list->HotKeyF3();
+    frmNakladyDlg* dlg = editor(key);
+    ASSERT_TRUE(dlg);
+    dlg->show();
+    QLineEdit* total = dlg->txtNaklady()->findChild<QLineEdit*>();
+    total->setFocus();
+    total->setText(QStringLiteral("100e2"));
+    kvrtest::prompt().clear();
+    dlg->txtPopis()->findChild<QLineEdit*>()->setFocus();
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("Musí být zadána platná částka v Kč, například 1 000,50 !")});
+    // An empty total is nothing invoiced.
+    total->setText(QString());
+    kvrtest::prompt().clear();
+    dlg->cmdOK()->click();
+    settle();
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Celkem FROM Naklady WHERE ID=%1").arg(id)).toDouble(), 0.0);
+}
+
+// An item's amount: none of 0, to haléře, and never one whose sums the card cannot hold.
+TEST_F(CostsWindows, AnItemsAmountIsOfHalereAndItsSumsFitTheCard)
+{
+    frmNaklady* list = openList();
+    ASSERT_TRUE(list);
+    list->HotKeyF5();
+    frmNakladyDlg* dlg = editor(QStringLiteral("NakladyNEW"));
+    ASSERT_TRUE(dlg);
+    dlg->txtNaklady()->setText(QStringLiteral("10000"));
+    emit dlg->txtNaklady()->AfterUpdate();
+    const struct {
+        const char* castka;
+        const char* refusal;   // empty: taken
+    } cases[] = {{"0", "Musí být zadána výše nákladů !"},
+                 {"0,001", "Musí být zadána výše nákladů !"},
+                 {"6000", ""},
+                 // Alone it would fit; beside the 6 000 the items' sum could not be held.
+                 {"922337203680000", "Výše nákladů 922 337 203 680 000,00 Kč je příliš velká: součet položek dokladu by ji nepojal !"},
+                 {"3,3333", ""},
+                 {"3,3333", ""},
+                 {"3,3333", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.castka);
+        kvrtest::prompt().clear();
+        bool refused = false;
+        systemdbtest::WhenModal<frmNakladyDlgItem>([&](frmNakladyDlgItem* dialog) {
+            dialog->cboDruhSluzby()->setCurrentIndex(0);
+            dialog->tvwDomy()->setCurrentItem(dialog->tvwDomy()->topLevelItem(0));
+            dialog->txtCastka()->setText(QString::fromLatin1(c.castka));
+            dialog->cmdOK()->click();
+            refused = dialog->isVisible();
+            if (refused) {
+                kvrtest::prompt().answer(prompt::Answer::No);
+                dialog->cmdStorno()->click();
+            }
+        });
+        dlg->cmdItemNew()->click();
+        EXPECT_EQ(refused, *c.refusal != 0);
+        if (*c.refusal) {
+            EXPECT_EQ(shown().value(0), QString::fromUtf8(c.refusal));
+        }
+    }
+    // Three items of 3,33 as the card shows them: the card says 9,99 of them, not 9,9999.
+    EXPECT_EQ(dlg->txtRozdily()->text(), QStringLiteral("6 009,99 / 3 990,01"));
+}
+
+// Report 15's "Dům" is the house of the items' nodes: two flats of one house print that house,
+// a flat of another house besides makes "více domů".
+TEST_F(CostsWindows, Report15NamesTheHouseOfTheItemsFlats)
+{
+    const int byt = scalar(QStringLiteral("SELECT Min(b.ID) FROM Pasporty AS b INNER JOIN Pasporty AS f ON b.ParentID = f.ID "
+                                          "WHERE b.PasportType = 2")).toInt();
+    const QString dum = QStringLiteral("(SELECT f.ParentID FROM Pasporty AS b INNER JOIN Pasporty AS f ON b.ParentID = f.ID WHERE b.ID = %1)");
+    const int soused = scalar(QStringLiteral("SELECT Max(b.ID) FROM Pasporty AS b INNER JOIN Pasporty AS f ON b.ParentID = f.ID "
+                                             "WHERE b.PasportType = 2 AND f.ParentID = %1").arg(dum.arg(byt))).toInt();
+    const int cizi = scalar(QStringLiteral("SELECT Min(b.ID) FROM Pasporty AS b INNER JOIN Pasporty AS f ON b.ParentID = f.ID "
+                                           "WHERE b.PasportType = 2 AND f.ParentID <> %1").arg(dum.arg(byt))).toInt();
+    ASSERT_NE(byt, soused);
+    ASSERT_GT(cizi, 0);
+    const QString caption = scalar(QStringLiteral("SELECT Caption FROM Pasporty WHERE ID = %1").arg(dum.arg(byt))).toString();
+    const auto invoice = [&](const char* vs, QList<int> nodes) {
+        ASSERT_TRUE(execute(QStringLiteral("INSERT INTO Naklady (RowGUID, DatumVystaveni, DatumSplatnosti, DatumOperace, Celkem, VS, Popis, "
+                                           "ObdobiOd, ObdobiDo) VALUES ('%1', #3/2/2026#, #3/16/2026#, #3/2/2026#, 200, '%2', 'Byty', "
+                                           "'202601', '202612')").arg(QStringLiteral("%1").arg(QString::fromLatin1(vs), 32, u'A'), QString::fromLatin1(vs))));
+        const int id = scalar(QStringLiteral("SELECT ID FROM Naklady WHERE VS = '%1'").arg(QString::fromLatin1(vs))).toInt();
+        for (int i = 0; i < nodes.size(); ++i)
+            ASSERT_TRUE(execute(QStringLiteral("INSERT INTO NakladyPolozky (RowGUID, Naklady, Poradi, Pasport, DruhSluzby, Castka) VALUES "
+                                               "('%1', %2, %3, %4, 1, 100)").arg(QStringLiteral("%1%2").arg(QString::fromLatin1(vs)).arg(i).leftJustified(32, u'B')).arg(id).arg(i + 1).arg(nodes[i])));
+    };
+    invoice("7770001", {byt, soused});
+    invoice("7770002", {byt, cizi});
+    frmNaklady* list = openList();
+    ASSERT_TRUE(list);
+    const auto kept = preview(list);
+    ASSERT_EQ(kept->documents.size(), 1U);
+    // Each invoice's row: the texts from its VS to its description.
+    const QStringList all = texts(kept->documents.back());
+    const auto row = [&](const QString& vs) {
+        const int at = int(all.indexOf(vs));
+        return at < 0 ? QStringList() : all.mid(at, 3);
+    };
+    EXPECT_TRUE(row(QStringLiteral("7770001")).contains(caption)) << row(QStringLiteral("7770001")).join(u'|').toStdString();
+    EXPECT_TRUE(row(QStringLiteral("7770002")).contains(QStringLiteral("více domů"))) << row(QStringLiteral("7770002")).join(u'|').toStdString();
 }

@@ -3,6 +3,8 @@
 #include "KVRZaklad/costs/cNakladyPolozky.h"
 #include "KVRZaklad/costs/tests/CostsFixture.h"
 
+#include "platform/core/vb/VbConvert.h"
+
 #include <QDate>
 
 using coststest::CostsTest;
@@ -97,11 +99,15 @@ TEST_F(NakladyTest, ALineThatTheDataFileRefusesLeavesNoDocument)
     EXPECT_EQ(Count(QStringLiteral("NakladyPolozky")), 0);
     EXPECT_TRUE(doklad->NewRecord());
     EXPECT_EQ(doklad->ID(), 0);
-    EXPECT_FALSE(Shown().isEmpty());
+    ASSERT_FALSE(Shown().isEmpty());
+    EXPECT_TRUE(Shown().last().contains(QStringLiteral("Položku č. 3 (200,00 Kč) nelze uložit: objekt pasportu, ke kterému patří, "
+                                                        "mezitím odstranil jiný uživatel.")))
+        << Shown().last().toStdString();
 
-    // Mended, the same objects store cleanly.
+    // Mended, the same objects store cleanly, saved as new again (the failed save held nothing).
+    EXPECT_EQ(naklady.Count(), 0);
     doklad->Polozky()->Item(3)->setPasport(ids.byt2);
-    ASSERT_TRUE(naklady.SaveDocument(doklad->Key()));
+    ASSERT_TRUE(naklady.SaveDocument(QString(), doklad));
     EXPECT_EQ(Count(QStringLiteral("NakladyPolozky"), QStringLiteral("Naklady=%1").arg(doklad->ID())), 3);
 }
 
@@ -128,6 +134,47 @@ TEST_F(NakladyTest, MarkedLinesAreDeletedAtTheNextSave)
     EXPECT_EQ(deleted, 1);
     EXPECT_EQ(Count(QStringLiteral("NakladyPolozky")), 1);
     EXPECT_EQ(polozky->CreateItem()->Poradi(), 3);
+}
+
+// A line deleted on the card and a save that fails: the card holds what it held, the deletion
+// still marked, and the save after the mend deletes it once.
+TEST_F(NakladyTest, ADeletionBeforeAFailedSaveIsMadeByTheNextSave)
+{
+    auto doklad = NewInvoice();
+    ASSERT_TRUE(naklady.SaveDocument(QString(), doklad));
+    auto polozky = doklad->Polozky();
+    const auto first = polozky->Item(1);
+    polozky->MarkDeleted(first->Key());
+    const auto added = AddLine(*doklad, 999999, Kc(200));   // a node another station removed
+    EXPECT_FALSE(naklady.SaveDocument(doklad->Key()));
+    EXPECT_EQ(polozky->Count(), 3);
+    EXPECT_TRUE(first->Deleted());
+    EXPECT_TRUE(added->NewRecord());
+    EXPECT_EQ(polozky->SoucetPolozek(), Kc(500));
+    EXPECT_EQ(Count(QStringLiteral("NakladyPolozky")), 2);
+
+    added->setPasport(ids.byt2);
+    ASSERT_TRUE(naklady.SaveDocument(doklad->Key()));
+    EXPECT_EQ(polozky->Count(), 2);
+    EXPECT_EQ(Count(QStringLiteral("NakladyPolozky")), 2);
+    EXPECT_EQ(vb::CCur(Scalar(QStringLiteral("SELECT Sum(Castka) FROM NakladyPolozky;"))), Kc(500));
+    EXPECT_EQ(Count(QStringLiteral("NakladyPolozky"), QStringLiteral("ID=%1").arg(first->ID())), 0);
+}
+
+// A new document whose first save failed is stored by the second one, once, with no error.
+TEST_F(NakladyTest, ANewDocumentSavedAtItsSecondTryIsHeldOnce)
+{
+    auto doklad = NewInvoice();
+    const auto bad = AddLine(*doklad, 999999, Kc(200));
+    EXPECT_FALSE(naklady.SaveDocument(QString(), doklad));
+    EXPECT_EQ(naklady.Count(), 0);
+    const int shown = int(Shown().size());
+    bad->setPasport(ids.byt2);
+    ASSERT_TRUE(naklady.SaveDocument(QString(), doklad));
+    EXPECT_EQ(Shown().size(), shown) << Shown().join(u'\n').toStdString();
+    EXPECT_EQ(naklady.Count(), 1);
+    EXPECT_EQ(Count(QStringLiteral("Naklady")), 1);
+    EXPECT_EQ(Count(QStringLiteral("NakladyPolozky")), 3);
 }
 
 TEST_F(NakladyTest, NewLinesAreNumberedAfterTheHighestAndCopyTheLast)
@@ -186,6 +233,11 @@ TEST_F(NakladyTest, AStoredDocumentWhoseRowIsGoneIsNotSaved)
     EXPECT_EQ(Count(QStringLiteral("NakladyPolozky")), 0) << "the lines go with their document";
     doklad->setPopis(QStringLiteral("Jinak"));
     EXPECT_FALSE(naklady.SaveData(doklad->Key()));
+    // The card's save says why.
+    EXPECT_FALSE(naklady.SaveDocument(doklad->Key()));
+    ASSERT_FALSE(Shown().isEmpty());
+    EXPECT_TRUE(Shown().last().contains(QStringLiteral("Záznam mezitím změnil nebo odstranil jiný uživatel."))) << Shown().last().toStdString();
+    EXPECT_EQ(Count(QStringLiteral("Naklady")), 0);
 }
 
 TEST_F(NakladyTest, NoEventWhileEventsAreOff)
