@@ -78,14 +78,20 @@ void VstupyJednotka(QString& Jednotka, const cMeridlaItem& Meridlo)
 
 // The days the item's tenancies ended on within a month their successor took, each with the
 // leaver's last month: the month before. Before the first month it is the year before's, where
-// the reading opens the period as it opens the whole period.
+// the reading opens the period as it opens the whole period. A hand-over reading is dated the
+// leaver's last day or the newcomer's first: both close the leaver's part.
 cMeridlaHodnoty::KonceNajmu VstupyKonceNajmu(const cVyuctovaniPolozkyItem& Item)
 {
     cMeridlaHodnoty::KonceNajmu konce;
     for (const auto& entry : Item.Obdobi().Items()) {
         const auto month = cVyuctovaniPolozkyObdobi::Typed(entry);
-        if (month->KonecPredchozihoNajmu().isValid())
-            konce.insert(month->KonecPredchozihoNajmu(), month->ObdobiDateLO().addMonths(-1).toString(QStringLiteral("yyyyMM")));
+        const QDate konec = month->KonecPredchozihoNajmu();
+        if (!konec.isValid())
+            continue;
+        const QString mesic = month->ObdobiDateLO().addMonths(-1).toString(QStringLiteral("yyyyMM"));
+        konce.insert(konec, mesic);
+        if (!konce.contains(konec.addDays(1)))
+            konce.insert(konec.addDays(1), mesic);
     }
     return konce;
 }

@@ -942,6 +942,27 @@ TEST_F(VyuctovaniServiceTest, AReadingOfALeaverWithoutAMonthDoesNotOpenTheSettle
     }
 }
 
+// Flat 21 in 2026: Veselá (601) to 19 May, Příchozí (602) from the 20th, so May is his. The
+// hand-over reading (146,0 after 140,0 at the year's start, 158,5 at its end) closes Veselá's
+// part whether it is dated her last day or his first: 6,0 m³ hers, 12,5 his.
+TEST_F(VyuctovaniServiceTest, AHandOverReadingOnTheNewcomersFirstDayClosesTheLeaversPart)
+{
+    for (const auto& [metoda, urceni] : {std::pair{2, 1}, std::pair{16, 2}}) {
+        for (const char* den : {"2026-05-19", "2026-05-20"}) {
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(metoda).arg(QLatin1String(den)).toStdString());
+            BezMeridel();
+            Najmy(21, {"601, #2025-01-01#, #2026-05-19#", "602, #2026-05-20#, NULL"});
+            MeridloUrceni(7, 21, urceni);
+            OdecetDne(7, "2025-12-31", 140);
+            OdecetDne(7, den, 146);
+            OdecetDne(7, "2026-12-31", 158.5f);
+            auto built = Nove(21, urceni, metoda, "202601", "202612");
+            ASSERT_TRUE(built->Service().CreateStructures());
+            Radky(Souhlasi(*built, metoda == 16, Kc("25")).value(21), {{601, 6.0}, {602, 12.5}});
+        }
+    }
+}
+
 // Cold water December 2026 to March 2027, every flat's meter read on 30 November, 31 December
 // (+1,0) and 31 March (+3,0). Flat 21's tenant leaves with December, flats 22 and 24 keep
 // theirs: every flat starts at its November reading, the one that closed the period before, and
