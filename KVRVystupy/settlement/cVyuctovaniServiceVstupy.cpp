@@ -317,6 +317,10 @@ bool cVyuctovaniService::NactiPredesaneZalohy()
         // file instead of the units' prescriptions.
         QHash<int, QList<std::pair<QString, vb::Currency>>> radky;
         const int druhSluzby = m_Vyuctovani->DruhSluzby();
+        // The meters' methods charge a unit what it measured, with advances or without.
+        const int metoda = m_Vyuctovani->Metoda();
+        const bool meridly = metoda == kvrDruhSluzbyVyuctovani_MeridlaPomer || metoda == kvrDruhSluzbyVyuctovani_MeridlaPrimo
+            || metoda == kvrDruhSluzbyVyuctovani_TeplaVoda;
         SettlementRows::Read(
             m_Connection,
             QStringLiteral("SELECT Predpisy.Pasport, Predpisy.Obdobi, PredpisyPolozky.Castka AS Predepsano, "
@@ -345,7 +349,7 @@ bool cVyuctovaniService::NactiPredesaneZalohy()
                 month->setPoznamka(QString());
             }
             item->setPredepsano(soucet);
-            if (item->VynechatVypocet())
+            if (item->VynechatVypocet() && !meridly)
                 item->setPoznamka(QStringLiteral("služba není předepisována -> nejsou přiděleny náklady"));
             ItemChange.Raise(item);
             ValueInc();

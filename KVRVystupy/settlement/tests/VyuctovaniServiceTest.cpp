@@ -383,6 +383,38 @@ TEST_F(VyuctovaniServiceTest, PersonsOfTheServiceWinOverResidentsAndLiftPersonsW
     EXPECT_EQ(lift.Polozky()->FindPasport(24)->Mereno(), QVariant(0.0f));
 }
 
+// Direct meters: the space (23) without advances measured 20 m³ at 95,50, flat 22 with them
+// 10 m³. Both pay what they measured; the owner's row of the space holds its 1 910,00.
+TEST_F(VyuctovaniServiceTest, DirectMetersChargeAUnitWithoutAdvancesWhatItMeasured)
+{
+    Zalohy(1);
+    Meridlo(1, 22, 1, "m3");
+    Odecet(1, "202512", 10);
+    Odecet(1, "202612", 20);
+    Meridlo(3, 23, 1, "m3");
+    Odecet(3, "202512", 0);
+    Odecet(3, "202612", 20);
+    auto built = Nove(10, 1, 4, "202601", "202612");
+    ASSERT_TRUE(built->Service().CreateStructures());
+    ASSERT_TRUE(built->Polozky()->FindPasport(23)->VynechatVypocet());
+    EXPECT_TRUE(built->Polozky()->FindPasport(23)->Poznamka().isEmpty()) << "it is charged";
+    built->Polozky()->setNaJednotku(Kc("95.5"));
+    ASSERT_TRUE(built->Service().VypocetVyuctovaniMeridlaPrimo());
+    vb::Currency rady;
+    for (const auto& [pasport, naklady] : {std::pair{22, "955"}, std::pair{23, "1910"}}) {
+        SCOPED_TRACE(pasport);
+        const auto unit = built->Polozky()->FindPasport(pasport);
+        EXPECT_EQ(unit->Naklady(), Kc(naklady));
+        const auto osoby = unit->RozdelOsoby_Meridla(2, kvrPravidlaRozdeleni_Odecty, unit->NaJednotku());
+        vb::Currency soucet;
+        for (const auto& row : osoby->Items())
+            soucet += cVyuctovaniOsoby::Typed(row)->Naklady_voda();
+        EXPECT_EQ(soucet, Kc(naklady));
+        rady += soucet;
+    }
+    EXPECT_EQ(rady, Kc("2865"));
+}
+
 TEST_F(VyuctovaniServiceTest, AreasByTheAreaKind)
 {
     struct Case {
