@@ -383,6 +383,35 @@ TEST_F(VyuctovaniServiceTest, PersonsOfTheServiceWinOverResidentsAndLiftPersonsW
     EXPECT_EQ(lift.Polozky()->FindPasport(24)->Mereno(), QVariant(0.0f));
 }
 
+// Flat 21 in 2026: Veselá (601) with 1 person to 14 May, Příchozí (602) with 3 from the 15th.
+// May is Příchozí's with its advance, and counts his persons, for the residents and the lift.
+TEST_F(VyuctovaniServiceTest, TheMonthCountsThePersonsOfItsTenantOnItsLastDay)
+{
+    Najmy(21, {"601, #2026-01-01#, #2026-05-14#", "602, #2026-05-15#, NULL"});
+    Execute(QStringLiteral("INSERT INTO PocetObyvatel (ID, Pasport, PocetObyvatel, OsobyVytah, PlatiOd, PlatiDo) "
+                           "VALUES (4, 21, 1, 1, #2026-01-01#, #2026-05-14#);"));
+    Execute(QStringLiteral("INSERT INTO PocetObyvatel (ID, Pasport, PocetObyvatel, OsobyVytah, PlatiOd, PlatiDo) "
+                           "VALUES (5, 21, 3, 3, #2026-05-15#, NULL);"));
+    for (const bool vytah : {false, true}) {
+        SCOPED_TRACE(vytah);
+        cVyuctovaniItem built;
+        built.setConnection(connection);
+        built.setPasport(10);
+        built.setDruhSluzby(1);
+        built.setMetoda(1);
+        built.setOsobyVytah(vytah);
+        built.setObdobiOd(QStringLiteral("202601"));
+        built.setObdobiDo(QStringLiteral("202612"));
+        ASSERT_TRUE(built.Service().CreateStructures());
+        const auto byt = built.Polozky()->FindPasport(21);
+        ASSERT_TRUE(byt);
+        EXPECT_EQ(byt->Obdobi().Item(4)->Pocet_osob(), 1.0f);
+        EXPECT_EQ(byt->Obdobi().Item(5)->Najemce(), 602);
+        EXPECT_EQ(byt->Obdobi().Item(5)->Pocet_osob(), 3.0f);
+        EXPECT_EQ(byt->Mereno(), QVariant(4 * 1.0f + 8 * 3.0f));
+    }
+}
+
 // Direct meters: the space (23) without advances measured 20 m³ at 95,50, flat 22 with them
 // 10 m³. Both pay what they measured; the owner's row of the space holds its 1 910,00.
 TEST_F(VyuctovaniServiceTest, DirectMetersChargeAUnitWithoutAdvancesWhatItMeasured)
