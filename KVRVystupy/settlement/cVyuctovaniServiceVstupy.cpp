@@ -23,6 +23,7 @@
 
 #include <QHash>
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -94,6 +95,28 @@ cMeridlaHodnoty::KonceNajmu VstupyKonceNajmu(const cVyuctovaniPolozkyItem& Item)
             konce.insert(konec.addDays(1), mesic);
     }
     return konce;
+}
+
+// What a unit of a heating meter's consumption counts: its radiator's factor, 1 where none is set
+// (and for every other meter).
+float VstupyKoeficient(const cMeridlaItem& Meridlo)
+{
+    if (Meridlo.Urceni() != kvrMeridlaUrceni_Topeni)
+        return 1.0f;
+    const std::optional<double> k = vb::TryCDbl(Meridlo.Value(cMeridlaItem::Col::Koeficient_UF));
+    return k && *k > 0 ? float(*k) : 1.0f;
+}
+
+float VstupyZapocteno(float Spotreba, float Koeficient)
+{
+    return Koeficient == 1.0f ? Spotreba : SettlementDecimal::RoundSingle(Spotreba * Koeficient, 4);
+}
+
+// The months' consumption as counted: times the meter's factor; the register states as read.
+void VstupyZapocti(cMeridlaHodnoty::Mesice& Mesice, float Koeficient)
+{
+    for (auto it = Mesice.begin(); it != Mesice.end(); ++it)
+        it->Spotreba = VstupyZapocteno(it->Spotreba, Koeficient);
 }
 
 bool VstupyZaObdobi(const cMeridlaItem& Meridlo)
@@ -197,7 +220,8 @@ void cVyuctovaniService::NactiMeridlaPolozky(const PolozkaPtr& Polozka, const cM
             continue;
         }
         // Month by month: each month's share to its tenant, one record per tenant's span.
-        const cMeridlaHodnoty::Mesice mesice = hodnoty->SpotrebaMesicu(od, do_, konce);
+        cMeridlaHodnoty::Mesice mesice = hodnoty->SpotrebaMesicu(od, do_, konce);
+        VstupyZapocti(mesice, VstupyKoeficient(*meridlo));
         for (const auto& entry : Item.Obdobi().Items()) {
             const auto month = cVyuctovaniPolozkyObdobi::Typed(entry);
             const cMeridlaHodnoty::Mesic mesic = mesice.value(month->Obdobi());
@@ -217,7 +241,9 @@ void cVyuctovaniService::NactiMeridloObdobi(cVyuctovaniPolozkyItem& Item, cMerid
 {
     const auto hodnoty = Meridlo.Hodnoty();
     bool bylOdecet = false;
-    const float spotreba = hodnoty->HodnotaObdobi(m_Vyuctovani->ObdobiOd(), m_Vyuctovani->ObdobiDo(), bylOdecet, QString(), Konce);
+    const float spotreba = VstupyZapocteno(
+        hodnoty->HodnotaObdobi(m_Vyuctovani->ObdobiOd(), m_Vyuctovani->ObdobiDo(), bylOdecet, QString(), Konce),
+        VstupyKoeficient(Meridlo));
     Item.setMnozstvi_vody(Item.Mnozstvi_vody() + spotreba);
     Item.setMereno(QVariant(spotreba + vb::CSng(Item.Mereno())));
     VstupyPridejZaznam(Item, Meridlo, QString(), hodnoty->Obdobi_Pocatecni_stav(), hodnoty->Obdobi_Konecny_stav(), spotreba);

@@ -1527,6 +1527,34 @@ TEST_F(TenantLetters, TheHotWaterAndMeterStatementsPrintEachMeterWithItsNumberAn
     EXPECT_GE(replaced, 2) << "the removed meter on the letters of the tenants before and after its replacement";
 }
 
+// A heating meter on a radiator with a factor counts its difference times the factor: the
+// statement by meters names the factor beside the meter, and only there.
+TEST_F(TenantLetters, TheMeterStatementNamesAHeatingMetersRadiatorFactorBesideIt)
+{
+    const int vyuctovani = scalar(QStringLiteral("SELECT Min(ID) FROM Vyuctovani WHERE Metoda = 2")).toInt();
+    const auto meter = db->OpenRecordset(
+        QStringLiteral("SELECT TOP 1 d.ID, m.Popis FROM (VyuctovaniMeridla AS m INNER JOIN VyuctovaniOsoby AS o ON m.Osoba = o.ID) "
+                       "INNER JOIN Meridla AS d ON d.VyrobniCislo = m.Vyrobni_cislo AND d.Pasport = o.Pasport "
+                       "WHERE o.Vyuctovani = %1 AND o.Naklady <> 0 ORDER BY o.Poradi, o.ID")
+            .arg(vyuctovani),
+        4);
+    ASSERT_TRUE(meter && !meter->isEOF());
+    const int id = meter->value(0).toInt();
+    const QString popis = meter->value(1).toString();
+    for (const auto& [urceni, koeficient, znacka] : {std::tuple{3, "2", true}, std::tuple{3, "1", false}, std::tuple{1, "2", false}}) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(urceni).arg(QLatin1String(koeficient)).toStdString());
+        ASSERT_TRUE(execute(QStringLiteral("UPDATE Meridla SET Urceni = %1, Koeficient_UF = %2 WHERE ID = %3;")
+                    .arg(urceni)
+                    .arg(QLatin1String(koeficient))
+                    .arg(id)));
+        const QList<TenantLetter> letters = print(Sestava::VyuctovaniMeridla, QStringLiteral("Vyuctovani"), QString::number(vyuctovani));
+        ASSERT_FALSE(letters.isEmpty());
+        const QString all = letters.first().texts().join(u' ');
+        EXPECT_TRUE(all.contains(popis)) << letters.first().shown();
+        EXPECT_EQ(all.contains(QStringLiteral("× koef. UF 2")), znacka) << letters.first().shown();
+    }
+}
+
 // A quantity as the letters print it: whole, else to at most three places ("8,3", "7,792").
 QString LetterQuantity(double value)
 {

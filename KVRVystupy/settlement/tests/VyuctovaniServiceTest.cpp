@@ -444,6 +444,37 @@ TEST_F(VyuctovaniServiceTest, DirectMetersChargeAUnitWithoutAdvancesWhatItMeasur
     EXPECT_EQ(rady, Kc("2865"));
 }
 
+// Heating by allocators: flat 24's allocator on a radiator of factor 2 read 60, flat 22's
+// without a factor 40. Flat 24 counts 120, flat 22 40, the house 160; the meter line keeps the
+// readings and shows what they count. Another meter's factor counts nothing.
+TEST_F(VyuctovaniServiceTest, AHeatingMetersConsumptionCountsTimesItsRadiatorFactor)
+{
+    for (const int urceni : {int(kvrMeridlaUrceni_Topeni), int(kvrMeridlaUrceni_StudenaVoda)}) {
+        SCOPED_TRACE(urceni);
+        BezMeridel();
+        MeridloUrceni(1, 24, urceni);
+        MeridloUrceni(3, 22, urceni);
+        Execute(QStringLiteral("UPDATE Meridla SET Koeficient_UF = 2 WHERE ID = 1;"));
+        Execute(QStringLiteral("UPDATE Meridla SET Koeficient_UF = NULL WHERE ID = 3;"));
+        Odecet(1, "202512", 0);
+        Odecet(1, "202612", 60);
+        Odecet(3, "202512", 0);
+        Odecet(3, "202612", 40);
+        auto built = Nove(10, 1, 2, "202601", "202612");
+        built->setTypMeridla(urceni);
+        ASSERT_TRUE(built->Service().CreateStructures());
+        const float k = urceni == kvrMeridlaUrceni_Topeni ? 2.0f : 1.0f;
+        const auto byt = built->Polozky()->FindPasport(24);
+        EXPECT_NEAR(byt->Mnozstvi_vody(), 60 * k, 0.0001);
+        EXPECT_NEAR(built->Polozky()->FindPasport(22)->Mnozstvi_vody(), 40, 0.0001);
+        EXPECT_NEAR(built->Pomerove_namery(), 60 * k + 40, 0.0001);
+        ASSERT_EQ(byt->Meridla().Count(), 1);
+        EXPECT_EQ(byt->Meridla().Item(1)->Konecny_stav(), 60.0f);
+        EXPECT_NEAR(byt->Meridla().Item(1)->Spotreba(), 60 * k, 0.0001);
+        Radky(Souhlasi(*built, false, Kc("224.7191")).value(24), {{503, 60 * k}});
+    }
+}
+
 TEST_F(VyuctovaniServiceTest, AreasByTheAreaKind)
 {
     struct Case {
