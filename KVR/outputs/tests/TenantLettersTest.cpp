@@ -1527,6 +1527,33 @@ TEST_F(TenantLetters, TheHotWaterAndMeterStatementsPrintEachMeterWithItsNumberAn
     EXPECT_GE(replaced, 2) << "the removed meter on the letters of the tenants before and after its replacement";
 }
 
+// The closing's statement names a settlement by meters in its own unit: allocators in "dílky",
+// not in m³.
+TEST_F(TenantLetters, TheClosingsStatementNamesASettlementByMetersInItsOwnUnit)
+{
+    const int zaverka = firstClosing();
+    const int meridla = scalar(QStringLiteral("SELECT Min(v.ID) FROM Vyuctovani AS v INNER JOIN VyuctovaniZaverkaVyuctovani AS zv "
+                                              "ON zv.Vyuctovani = v.ID WHERE zv.Zaverka = %1 AND v.Metoda = 2")
+                                   .arg(zaverka))
+                            .toInt();
+    ASSERT_GT(meridla, 0);
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Vyuctovani SET Merna_jednotka = 'dílky' WHERE ID = %1").arg(meridla)));
+    const QList<TenantLetter> letters = closingLetters(zaverka);
+    ASSERT_FALSE(letters.isEmpty());
+    int named = 0;
+    for (const TenantLetter& letter : letters) {
+        for (const QStringList& line : letter.lines()) {
+            const QString text = line.join(u' ');
+            if (!text.contains(QStringLiteral("měřidel ")))
+                continue;
+            ++named;
+            EXPECT_TRUE(text.contains(QStringLiteral(" dílky"))) << text.toStdString();
+            EXPECT_FALSE(text.contains(QStringLiteral("m³"))) << text.toStdString();
+        }
+    }
+    EXPECT_GT(named, 0);
+}
+
 // A heating meter on a radiator with a factor counts its difference times the factor: the
 // statement by meters names the factor beside the meter, and only there.
 TEST_F(TenantLetters, TheMeterStatementNamesAHeatingMetersRadiatorFactorBesideIt)
