@@ -23,7 +23,9 @@
 
 #include <QHash>
 #include <array>
+#include <iterator>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -124,9 +126,25 @@ bool VstupyZaObdobi(const cMeridlaItem& Meridlo)
     return Meridlo.MetodaOdectu() == kvrMeridlaMetodaOdectu_Obdobi;
 }
 
+// The readings that bound a run of months: the state the meter was read at before its first
+// month (else the period's opening) and the first reading in or after its last month (else the
+// period's last state). What the run used is its share of their difference, never a state read.
+std::pair<float, float> VstupyMeze(const cMeridlaHodnoty::Mesice& Mesice, const QString& Prvni, const QString& Posledni)
+{
+    auto od = Mesice.constFind(Prvni);
+    auto az = Mesice.constFind(Posledni);
+    if (od == Mesice.cend() || az == Mesice.cend())
+        return {Mesice.value(Prvni).Pocatecni, Mesice.value(Posledni).Konecny};
+    while (od != Mesice.cbegin() && !std::prev(od)->Odecet)
+        --od;
+    while (az != Mesice.cend() && !az->Odecet)
+        ++az;
+    return {od->Pocatecni, az == Mesice.cend() ? std::prev(az)->Konecny : az->Konecny};
+}
+
 // One record of the meter per run of months with one tenant that used or read something, named
-// by the run's last month: each tenant's letter lists his own span. A meter that gave none is
-// listed once for the whole period.
+// by the run's last month: each tenant's letter lists his own span, between the readings that
+// bound it. A meter that gave none is listed once for the whole period.
 void VstupyZaznamyBehu(cVyuctovaniPolozkyItem& Item, const cMeridlaItem& Meridlo, const cMeridlaHodnoty::Mesice& Mesice)
 {
     const auto& months = Item.Obdobi().Items();
@@ -144,8 +162,8 @@ void VstupyZaznamyBehu(cVyuctovaniPolozkyItem& Item, const cMeridlaItem& Meridlo
         const auto last = cVyuctovaniPolozkyObdobi::Typed(months.at(j - 1));
         const float mnozstvi = float(vb::RoundHalfEven(spotreba, 4));
         if (mnozstvi != 0.0f || odecet) {
-            const float pocatecni = VstupyZaObdobi(Meridlo) ? 0.0f : Mesice.value(first->Obdobi()).Pocatecni;
-            const float konecny = VstupyZaObdobi(Meridlo) ? mnozstvi : Mesice.value(last->Obdobi()).Konecny;
+            const auto [pocatecni, konecny] = VstupyZaObdobi(Meridlo) ? std::pair{0.0f, mnozstvi}
+                                                                      : VstupyMeze(Mesice, first->Obdobi(), last->Obdobi());
             VstupyPridejZaznam(Item, Meridlo, last->Obdobi(), pocatecni, konecny, mnozstvi);
             zapsano = true;
         }

@@ -1506,12 +1506,19 @@ TEST_F(TenantLetters, TheHotWaterAndMeterStatementsPrintEachMeterWithItsNumberAn
                 const QString popis = meters->value(0).toString()
                                       + (odebrano.isValid() ? QStringLiteral(" (odebráno %1)").arg(odebrano.toString(QStringLiteral("d.M.yyyy")))
                                                             : QString());
+                // The readings give the consumption, else it is the tenant's share of their
+                // difference, marked so and told under the costs.
+                const double rozdil = meters->value(3).toDouble() - meters->value(2).toDouble();
+                const bool podil = std::abs(rozdil - meters->value(4).toDouble()) >= 0.005;
                 const QStringList line{popis, meters->value(1).toString(), LetterNumber(meters->value(2).toDouble(), 3, 1),
-                                       LetterNumber(meters->value(3).toDouble(), 3, 1), LetterNumber(meters->value(4).toDouble(), 3, 1)};
+                                       LetterNumber(meters->value(3).toDouble(), 3, 1),
+                                       LetterNumber(meters->value(4).toDouble(), 3, 1) + (podil ? QStringLiteral(" *") : QString())};
                 EXPECT_TRUE(letter.hasRow(line, 0)) << letter.shown() << "\n" << line.join(u'|').toStdString();
-                // The readings give the consumption.
-                EXPECT_NEAR(meters->value(3).toDouble() - meters->value(2).toDouble(), meters->value(4).toDouble(), 0.001)
-                    << line.join(u'|').toStdString();
+                if (podil) {
+                    EXPECT_LT(meters->value(4).toDouble(), rozdil) << line.join(u'|').toStdString();
+                    EXPECT_TRUE(letter.texts().join(u' ').contains(QStringLiteral("* Spotřeba měřidla označená hvězdičkou je váš podíl")))
+                        << letter.shown();
+                }
                 spotreba += meters->value(4).toDouble();
                 replaced += odebrano.isValid() && metoda == 2 ? 1 : 0;
             }
@@ -1525,6 +1532,38 @@ TEST_F(TenantLetters, TheHotWaterAndMeterStatementsPrintEachMeterWithItsNumberAn
         EXPECT_GT(count, 3);
     }
     EXPECT_GE(replaced, 2) << "the removed meter on the letters of the tenants before and after its replacement";
+}
+
+// A tenant's consumption that is his share of the difference of the readings bounding it (he
+// left between them) is marked on the meter line of either statement, and a note tells how it
+// was shared; a consumption that is the readings' own difference stays unmarked.
+TEST_F(TenantLetters, AShareOfAReadingsDifferenceIsMarkedOnTheMeterLineAndExplained)
+{
+    const QString poznamka = QStringLiteral("* Spotřeba měřidla označená hvězdičkou je váš podíl na rozdílu uvedených odečtů");
+    for (const int metoda : {2, 16}) {
+        SCOPED_TRACE(metoda);
+        const Sestava sestava = metoda == 16 ? Sestava::VyuctovaniTUV : Sestava::VyuctovaniMeridla;
+        const int vyuctovani = scalar(QStringLiteral("SELECT Min(ID) FROM Vyuctovani WHERE Metoda = %1").arg(metoda)).toInt();
+        QList<TenantLetter> letters = print(sestava, QStringLiteral("Vyuctovani"), QString::number(vyuctovani));
+        ASSERT_GT(letters.size(), 1);
+        for (const TenantLetter& letter : letters)
+            EXPECT_FALSE(letter.texts().join(u' ').contains(poznamka)) << letter.shown();
+        // The first letter's meter read 10 before his months began, the state it opened with.
+        const int osoba = scalar(QStringLiteral("SELECT TOP 1 o.ID FROM VyuctovaniOsoby AS o WHERE o.Vyuctovani = %1 "
+                                                "AND (o.Naklady <> 0 OR o.Predepsano <> 0) ORDER BY o.Poradi, o.ID")
+                                     .arg(vyuctovani))
+                              .toInt();
+        const int zaznam = scalar(QStringLiteral("SELECT Min(ID) FROM VyuctovaniMeridla WHERE Osoba = %1").arg(osoba)).toInt();
+        ASSERT_GT(zaznam, 0);
+        ASSERT_TRUE(execute(QStringLiteral("UPDATE VyuctovaniMeridla SET Pocatecni_stav = Pocatecni_stav - 10 WHERE ID = %1").arg(zaznam)));
+        const double spotreba = scalar(QStringLiteral("SELECT Spotreba FROM VyuctovaniMeridla WHERE ID = %1").arg(zaznam)).toDouble();
+        letters = print(sestava, QStringLiteral("Vyuctovani"), QString::number(vyuctovani));
+        ASSERT_GT(letters.size(), 1);
+        const QString prvni = letters.first().texts().join(u' ');
+        EXPECT_TRUE(prvni.contains(poznamka)) << letters.first().shown();
+        EXPECT_TRUE(letters.first().texts().contains(LetterNumber(spotreba, 3, 1) + QStringLiteral(" *"))) << letters.first().shown();
+        EXPECT_FALSE(letters.at(1).texts().join(u' ').contains(poznamka)) << letters.at(1).shown();
+    }
 }
 
 // The closing's statement names a settlement by meters in its own unit: allocators in "dílky",

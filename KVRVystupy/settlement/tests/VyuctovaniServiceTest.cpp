@@ -556,14 +556,18 @@ TEST_F(VyuctovaniServiceTest, MetersMonthByMonthOnATenantChangeAndAPerPeriodMete
     EXPECT_NEAR(Month(22, 6)->Mnozstvi_vody(), 1 + 7.0 / 12, 0.0002);
     EXPECT_FALSE(Month(22, 7)->ProvedenOdecet());
     EXPECT_NEAR(Month(22, 7)->Mnozstvi_vody(), 4.0 / 6 + 7.0 / 12, 0.0002);
-    // One record of each meter per tenant: his span and what he used.
+    // One record of each meter per tenant: his span, what he used and the readings that bound
+    // it, never a state computed between them: January-May's 5 of the 6 read up to June,
+    // June-December's 1 of those 6 and the 4 read after.
     ASSERT_EQ(byt->Meridla().Count(), 4);
     EXPECT_EQ(byt->Meridla().Item(1)->Obdobi(), QStringLiteral("202605"));
     EXPECT_EQ(byt->Meridla().Item(1)->Pocatecni_stav(), 10.0f);
-    EXPECT_EQ(byt->Meridla().Item(1)->Konecny_stav(), 15.0f);
+    EXPECT_EQ(byt->Meridla().Item(1)->Konecny_stav(), 16.0f);
+    EXPECT_NEAR(byt->Meridla().Item(1)->Spotreba(), 5.0, 0.0001);
     EXPECT_EQ(byt->Meridla().Item(2)->Obdobi(), QStringLiteral("202612"));
-    EXPECT_EQ(byt->Meridla().Item(2)->Pocatecni_stav(), 15.0f);
+    EXPECT_EQ(byt->Meridla().Item(2)->Pocatecni_stav(), 10.0f);
     EXPECT_EQ(byt->Meridla().Item(2)->Konecny_stav(), 20.0f);
+    EXPECT_NEAR(byt->Meridla().Item(2)->Spotreba(), 5.0, 0.0001);
     EXPECT_EQ(byt->Meridla().Item(3)->Obdobi(), QStringLiteral("202605"));
     EXPECT_NEAR(byt->Meridla().Item(3)->Spotreba() + byt->Meridla().Item(4)->Spotreba(), 7.0, 0.0001);
     EXPECT_NEAR(byt->Meridla().Item(3)->Spotreba(), 35.0 / 12, 0.0001);
@@ -1053,6 +1057,32 @@ TEST_F(VyuctovaniServiceTest, AHandOverReadingOnTheNewcomersFirstDayClosesTheLea
             Radky(Souhlasi(*built, metoda == 16, Kc("25")).value(21), {{601, 6.0}, {602, 12.5}});
         }
     }
+}
+
+// Flat 21 in 2025: Růžičková (601) January to May, June empty; the meter read 51,0 on 1.1. and
+// 61,4 on 30.6. Her meter line and the owner's show those readings and each its share of the
+// 10,4 m³ by months: 5/6 of it hers, 1/6 the owner's; no state between them is made up.
+TEST_F(VyuctovaniServiceTest, AShareOfAReadingsDifferenceKeepsTheReadingsThatBoundIt)
+{
+    BezMeridel();
+    Najmy(21, {"601, #2025-01-01#, #2025-05-31#"});
+    MeridloUrceni(7, 21, 1);
+    OdecetDne(7, "2025-01-01", 51);
+    OdecetDne(7, "2025-06-30", 61.4f);
+    auto built = Nove(21, 1, 2, "202501", "202506");
+    ASSERT_TRUE(built->Service().CreateStructures());
+    const auto byt = built->Polozky()->FindPasport(21);
+    ASSERT_TRUE(byt);
+    ASSERT_EQ(byt->Meridla().Count(), 2);
+    for (const auto& [i, obdobi, spotreba] : {std::tuple{1, "202505", 10.4 * 5 / 6}, std::tuple{2, "202506", 10.4 / 6}}) {
+        SCOPED_TRACE(i);
+        const auto zaznam = byt->Meridla().Item(i);
+        EXPECT_EQ(zaznam->Obdobi(), QLatin1String(obdobi));
+        EXPECT_EQ(zaznam->Pocatecni_stav(), 51.0f);
+        EXPECT_EQ(zaznam->Konecny_stav(), 61.4f);
+        EXPECT_NEAR(zaznam->Spotreba(), spotreba, 0.0001);
+    }
+    Radky(Souhlasi(*built, false, Kc("25")).value(21), {{601, 10.4 * 5 / 6}, {0, 10.4 / 6}});
 }
 
 // Cold water December 2026 to March 2027, every flat's meter read on 30 November, 31 December
