@@ -8,7 +8,11 @@
 #include "KVRVystupy/settlement/cVyuctovaniPomery.h"
 #include "KVRVystupy/settlement/cVyuctovaniService.h"
 #include "KVRVystupy/testsupport/SettlementFixture.h"
+#include "KVRZaklad/costs/ZuctovaciObdobi.h"
+#include "KVRZaklad/costs/cMeridlaHodnoty.h"
 #include "KVRZaklad/costs/cMeridlaHodnotyItem.h"
+#include "KVRZaklad/costs/cMeridlaProtokoly.h"
+#include "KVRZaklad/costs/cMeridlaProtokolyItem.h"
 #include "KVRZaklad/rent/enmDruhSluzbyVyuctovani.h"
 #include "platform/core/guid/modGUID.h"
 #include "platform/testsupport/TestHome.h"
@@ -1036,6 +1040,34 @@ TEST_F(VyuctovaniServiceTest, AReadingOfALeaverWithoutAMonthDoesNotOpenTheSettle
         EXPECT_NEAR(built->Pomerove_namery(), 2 * krok, 0.0001);
         Radky(Souhlasi(*built, metoda == 16, Kc("25")).value(21), {{602, 2 * krok}});
     }
+}
+
+// Flat 21 in 2026: Horák (601) leaves on 31 March, Nový (602) comes on 1 April. The cold meter
+// read 261,4 at the year's start, 275,0 on 31.3. in a protocol made with the proposed period
+// and 281,05 at the year's end: the protocol's reading closes March, so Horák used 13,6 m³.
+TEST_F(VyuctovaniServiceTest, AProtocolsReadingOfTheMonthsLastDayClosesThatMonth)
+{
+    BezMeridel();
+    Najmy(21, {"601, #2025-01-01#, #2026-03-31#", "602, #2026-04-01#, NULL"});
+    MeridloUrceni(7, 21, 1);
+    OdecetDne(7, "2025-12-31", 261.4f);
+    const QDate den(2026, 3, 31);
+    const auto [od, az] = ZuctovaciObdobi::NavrhNovychProtokolu(den);
+    cMeridlaProtokoly protokoly;
+    protokoly.setConnection(connection);
+    protokoly.VytvorProtokoly(10, 1, den, od, az, false);
+    std::shared_ptr<cMeridlaHodnotyItem> odecet;
+    for (const auto& protokol : protokoly.Items())
+        for (const auto& hodnota : cMeridlaProtokoly::Typed(protokol)->Hodnoty()->Items())
+            if (cMeridlaHodnoty::Typed(hodnota)->Meridlo() == 7)
+                odecet = cMeridlaHodnoty::Typed(hodnota);
+    ASSERT_TRUE(odecet);
+    odecet->setHodnota(275.0f);
+    ASSERT_TRUE(protokoly.UlozNoveProtokoly());
+    OdecetDne(7, "2026-12-31", 281.05f);
+    auto built = Nove(21, 1, 2, "202601", "202612");
+    ASSERT_TRUE(built->Service().CreateStructures());
+    Radky(Souhlasi(*built, false, Kc("179.0515")).value(21), {{601, 13.6}, {602, 6.05}});
 }
 
 // Flat 21 in 2026: Veselá (601) to 19 May, Příchozí (602) from the 20th, so May is his. The
