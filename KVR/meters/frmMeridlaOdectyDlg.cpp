@@ -7,6 +7,7 @@
 #include "KVR/windowparts/ucObdobi.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRControls/controls/ucTextBox.h"
+#include "KVRZaklad/costs/ZuctovaciObdobi.h"
 #include "KVRZaklad/costs/cMeridlaHodnotyItem.h"
 #include "KVRZaklad/costs/cMeridlaItem.h"
 #include "platform/core/vb/DateFormat.h"
@@ -19,11 +20,6 @@
 #include <QLineEdit>
 
 namespace {
-
-QString OdectyObdobi(const QDate& date)
-{
-    return QStringLiteral("%1%2").arg(date.year(), 4, 10, QChar(u'0')).arg(date.month(), 2, 10, QChar(u'0'));
-}
 
 const QString kOdectyDlgCaption = QStringLiteral("Hodnota odečtu");
 
@@ -129,10 +125,12 @@ void frmMeridlaOdectyDlg::DatumAfterUpdate()
     const QVariant datum = m_Datum->Value();
     if (datum.isNull())
         return;
+    // The month the reading closes, and the twelve months ending with it.
     const QDate date = datum.toDate();
-    m_OdecetObdobi->setObdobi(OdectyObdobi(date.addMonths(-1)));
-    m_ObdobiOd->setObdobi(OdectyObdobi(date.addMonths(-12)));
-    m_ObdobiDo->setObdobi(OdectyObdobi(date.addMonths(-1)));
+    const auto [od, az] = ZuctovaciObdobi::NavrhProtokolu(date);
+    m_OdecetObdobi->setObdobi(cMeridlaHodnotyItem::ObdobiOdectu(date));
+    m_ObdobiOd->setObdobi(od);
+    m_ObdobiDo->setObdobi(az);
 }
 
 void frmMeridlaOdectyDlg::accept()

@@ -191,7 +191,9 @@ QList<std::shared_ptr<cVyuctovaniZaverkaPolozkyItm>> SNajemcem(const cVyuctovani
     QList<std::shared_ptr<cVyuctovaniZaverkaPolozkyItm>> radky;
     for (const auto& entry : Zaverka.Polozky().Items()) {
         auto radek = cVyuctovaniZaverkaPolozky::Typed(entry);
-        if (!radek->Neobsazeno())
+        // A row with neither costs nor advances has no result to prescribe.
+        const bool nic = radek->Naklady() == vb::Currency() && radek->Zalohy() == vb::Currency();
+        if (!radek->Neobsazeno() && !nic)
             radky << std::move(radek);
     }
     return radky;

@@ -95,7 +95,33 @@ struct ServiceResidents : ServiceSpan {
     QVariant OsobyVytah;
     QVariant DruhSluzby;
     QVariant Osoby;
+    QVariant Zaznam;
 };
+
+// The residents record valid on a day (the latest begun that covers it) as its rows, one per
+// service it counts; none when no record covers the day.
+QList<const ServiceResidents*> ServiceObyvateleDne(const QList<ServiceResidents>& rows, const QDate& day)
+{
+    const ServiceResidents* valid = nullptr;
+    for (const ServiceResidents& row : rows) {
+        if (row.Covers(day, day) && (!valid || row.Od() >= valid->Od()))
+            valid = &row;
+    }
+    QList<const ServiceResidents*> zaznam;
+    for (const ServiceResidents& row : rows) {
+        if (valid && row.Zaznam == valid->Zaznam)
+            zaznam << &row;
+    }
+    return zaznam;
+}
+
+// The persons of a month are those of its tenant: of the record valid on its last day, else (a
+// record ended within the month, none after it) on its first.
+QList<const ServiceResidents*> ServiceObyvateleMesice(const QList<ServiceResidents>& rows, const QDate& first, const QDate& last)
+{
+    const QList<const ServiceResidents*> posledni = ServiceObyvateleDne(rows, last);
+    return posledni.isEmpty() ? ServiceObyvateleDne(rows, first) : posledni;
+}
 
 // "YYYYMM" as the first day of that month; invalid for anything else.
 QDate ServicePeriodDate(const QString& period)
@@ -318,12 +344,12 @@ bool cVyuctovaniService::NactiPoctyOsob(bool JenPocetOsob)
             m_Connection,
             QStringLiteral("SELECT PocetObyvatel.Pasport, PocetObyvatel.PlatiOd, PocetObyvatel.PlatiDo, "
                            "PocetObyvatel.PocetObyvatel, PocetObyvatel.OsobyVytah, PocetObyvatelSluzby.DruhSluzby, "
-                           "PocetObyvatelSluzby.Osoby FROM PocetObyvatel LEFT JOIN PocetObyvatelSluzby ON "
+                           "PocetObyvatelSluzby.Osoby, PocetObyvatel.ID FROM PocetObyvatel LEFT JOIN PocetObyvatelSluzby ON "
                            "PocetObyvatel.ID = PocetObyvatelSluzby.PocetObyvatel WHERE PocetObyvatel.Pasport IN %1 "
                            "ORDER BY PocetObyvatel.Pasport, PocetObyvatel.ID;").arg(PasportyPolozek()),
             [&](const QVariantList& row) {
                 obyvatele[vb::CLng(vb::Nz(row.at(0), 0))].append(
-                    ServiceResidents{{row.at(1), row.at(2)}, row.at(3), row.at(4), row.at(5), row.at(6)});
+                    ServiceResidents{{row.at(1), row.at(2)}, row.at(3), row.at(4), row.at(5), row.at(6), row.at(7)});
             });
         const cVyuctovaniItem& header = *m_Vyuctovani;
         const bool vytah = header.Metoda() == kvrDruhSluzbyVyuctovani_Osoby && header.OsobyVytah();
@@ -333,15 +359,13 @@ bool cVyuctovaniService::NactiPoctyOsob(bool JenPocetOsob)
             const auto rows = obyvatele.value(item->Pasport());
             for (const auto& entry : item->Obdobi().Items()) {
                 const auto month = cVyuctovaniPolozkyObdobi::Typed(entry);
-                const ServiceResidents* first = nullptr;
+                const QList<const ServiceResidents*> zaznam =
+                    ServiceObyvateleMesice(rows, month->ObdobiDateLO(), month->ObdobiDateHI());
+                const ServiceResidents* first = zaznam.value(0, nullptr);
                 const ServiceResidents* sluzba = nullptr;
-                for (const ServiceResidents& row : rows) {
-                    if (!row.Covers(month->ObdobiDateLO(), month->ObdobiDateHI()))
-                        continue;
-                    if (!first)
-                        first = &row;
-                    if (!vb::isNullOrEmpty(row.DruhSluzby) && vb::CLng(row.DruhSluzby) == druhSluzby) {
-                        sluzba = &row;
+                for (const ServiceResidents* row : zaznam) {
+                    if (!vb::isNullOrEmpty(row->DruhSluzby) && vb::CLng(row->DruhSluzby) == druhSluzby) {
+                        sluzba = row;
                         break;
                     }
                 }

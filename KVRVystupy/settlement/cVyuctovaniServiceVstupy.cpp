@@ -23,6 +23,9 @@
 
 #include <QHash>
 #include <array>
+#include <iterator>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -78,16 +81,44 @@ void VstupyJednotka(QString& Jednotka, const cMeridlaItem& Meridlo)
 
 // The days the item's tenancies ended on within a month their successor took, each with the
 // leaver's last month: the month before. Before the first month it is the year before's, where
-// the reading opens the period as it opens the whole period.
+// the reading opens the period as it opens the whole period. A hand-over reading is dated the
+// leaver's last day or the newcomer's first: both close the leaver's part.
 cMeridlaHodnoty::KonceNajmu VstupyKonceNajmu(const cVyuctovaniPolozkyItem& Item)
 {
     cMeridlaHodnoty::KonceNajmu konce;
     for (const auto& entry : Item.Obdobi().Items()) {
         const auto month = cVyuctovaniPolozkyObdobi::Typed(entry);
-        if (month->KonecPredchozihoNajmu().isValid())
-            konce.insert(month->KonecPredchozihoNajmu(), month->ObdobiDateLO().addMonths(-1).toString(QStringLiteral("yyyyMM")));
+        const QDate konec = month->KonecPredchozihoNajmu();
+        if (!konec.isValid())
+            continue;
+        const QString mesic = month->ObdobiDateLO().addMonths(-1).toString(QStringLiteral("yyyyMM"));
+        konce.insert(konec, mesic);
+        if (!konce.contains(konec.addDays(1)))
+            konce.insert(konec.addDays(1), mesic);
     }
     return konce;
+}
+
+// What a unit of a heating meter's consumption counts: its radiator's factor, 1 where none is set
+// (and for every other meter).
+float VstupyKoeficient(const cMeridlaItem& Meridlo)
+{
+    if (Meridlo.Urceni() != kvrMeridlaUrceni_Topeni)
+        return 1.0f;
+    const std::optional<double> k = vb::TryCDbl(Meridlo.Value(cMeridlaItem::Col::Koeficient_UF));
+    return k && *k > 0 ? float(*k) : 1.0f;
+}
+
+float VstupyZapocteno(float Spotreba, float Koeficient)
+{
+    return Koeficient == 1.0f ? Spotreba : SettlementDecimal::RoundSingle(Spotreba * Koeficient, 4);
+}
+
+// The months' consumption as counted: times the meter's factor; the register states as read.
+void VstupyZapocti(cMeridlaHodnoty::Mesice& Mesice, float Koeficient)
+{
+    for (auto it = Mesice.begin(); it != Mesice.end(); ++it)
+        it->Spotreba = VstupyZapocteno(it->Spotreba, Koeficient);
 }
 
 bool VstupyZaObdobi(const cMeridlaItem& Meridlo)
@@ -95,9 +126,25 @@ bool VstupyZaObdobi(const cMeridlaItem& Meridlo)
     return Meridlo.MetodaOdectu() == kvrMeridlaMetodaOdectu_Obdobi;
 }
 
+// The readings that bound a run of months: the state the meter was read at before its first
+// month (else the period's opening) and the first reading in or after its last month (else the
+// period's last state). What the run used is its share of their difference, never a state read.
+std::pair<float, float> VstupyMeze(const cMeridlaHodnoty::Mesice& Mesice, const QString& Prvni, const QString& Posledni)
+{
+    auto od = Mesice.constFind(Prvni);
+    auto az = Mesice.constFind(Posledni);
+    if (od == Mesice.cend() || az == Mesice.cend())
+        return {Mesice.value(Prvni).Pocatecni, Mesice.value(Posledni).Konecny};
+    while (od != Mesice.cbegin() && !std::prev(od)->Odecet)
+        --od;
+    while (az != Mesice.cend() && !az->Odecet)
+        ++az;
+    return {od->Pocatecni, az == Mesice.cend() ? std::prev(az)->Konecny : az->Konecny};
+}
+
 // One record of the meter per run of months with one tenant that used or read something, named
-// by the run's last month: each tenant's letter lists his own span. A meter that gave none is
-// listed once for the whole period.
+// by the run's last month: each tenant's letter lists his own span, between the readings that
+// bound it. A meter that gave none is listed once for the whole period.
 void VstupyZaznamyBehu(cVyuctovaniPolozkyItem& Item, const cMeridlaItem& Meridlo, const cMeridlaHodnoty::Mesice& Mesice)
 {
     const auto& months = Item.Obdobi().Items();
@@ -115,8 +162,8 @@ void VstupyZaznamyBehu(cVyuctovaniPolozkyItem& Item, const cMeridlaItem& Meridlo
         const auto last = cVyuctovaniPolozkyObdobi::Typed(months.at(j - 1));
         const float mnozstvi = float(vb::RoundHalfEven(spotreba, 4));
         if (mnozstvi != 0.0f || odecet) {
-            const float pocatecni = VstupyZaObdobi(Meridlo) ? 0.0f : Mesice.value(first->Obdobi()).Pocatecni;
-            const float konecny = VstupyZaObdobi(Meridlo) ? mnozstvi : Mesice.value(last->Obdobi()).Konecny;
+            const auto [pocatecni, konecny] = VstupyZaObdobi(Meridlo) ? std::pair{0.0f, mnozstvi}
+                                                                      : VstupyMeze(Mesice, first->Obdobi(), last->Obdobi());
             VstupyPridejZaznam(Item, Meridlo, last->Obdobi(), pocatecni, konecny, mnozstvi);
             zapsano = true;
         }
@@ -191,7 +238,8 @@ void cVyuctovaniService::NactiMeridlaPolozky(const PolozkaPtr& Polozka, const cM
             continue;
         }
         // Month by month: each month's share to its tenant, one record per tenant's span.
-        const cMeridlaHodnoty::Mesice mesice = hodnoty->SpotrebaMesicu(od, do_, konce);
+        cMeridlaHodnoty::Mesice mesice = hodnoty->SpotrebaMesicu(od, do_, konce);
+        VstupyZapocti(mesice, VstupyKoeficient(*meridlo));
         for (const auto& entry : Item.Obdobi().Items()) {
             const auto month = cVyuctovaniPolozkyObdobi::Typed(entry);
             const cMeridlaHodnoty::Mesic mesic = mesice.value(month->Obdobi());
@@ -211,7 +259,9 @@ void cVyuctovaniService::NactiMeridloObdobi(cVyuctovaniPolozkyItem& Item, cMerid
 {
     const auto hodnoty = Meridlo.Hodnoty();
     bool bylOdecet = false;
-    const float spotreba = hodnoty->HodnotaObdobi(m_Vyuctovani->ObdobiOd(), m_Vyuctovani->ObdobiDo(), bylOdecet, QString(), Konce);
+    const float spotreba = VstupyZapocteno(
+        hodnoty->HodnotaObdobi(m_Vyuctovani->ObdobiOd(), m_Vyuctovani->ObdobiDo(), bylOdecet, QString(), Konce),
+        VstupyKoeficient(Meridlo));
     Item.setMnozstvi_vody(Item.Mnozstvi_vody() + spotreba);
     Item.setMereno(QVariant(spotreba + vb::CSng(Item.Mereno())));
     VstupyPridejZaznam(Item, Meridlo, QString(), hodnoty->Obdobi_Pocatecni_stav(), hodnoty->Obdobi_Konecny_stav(), spotreba);
@@ -311,6 +361,10 @@ bool cVyuctovaniService::NactiPredesaneZalohy()
         // file instead of the units' prescriptions.
         QHash<int, QList<std::pair<QString, vb::Currency>>> radky;
         const int druhSluzby = m_Vyuctovani->DruhSluzby();
+        // The meters' methods charge a unit what it measured, with advances or without.
+        const int metoda = m_Vyuctovani->Metoda();
+        const bool meridly = metoda == kvrDruhSluzbyVyuctovani_MeridlaPomer || metoda == kvrDruhSluzbyVyuctovani_MeridlaPrimo
+            || metoda == kvrDruhSluzbyVyuctovani_TeplaVoda;
         SettlementRows::Read(
             m_Connection,
             QStringLiteral("SELECT Predpisy.Pasport, Predpisy.Obdobi, PredpisyPolozky.Castka AS Predepsano, "
@@ -339,7 +393,7 @@ bool cVyuctovaniService::NactiPredesaneZalohy()
                 month->setPoznamka(QString());
             }
             item->setPredepsano(soucet);
-            if (item->VynechatVypocet())
+            if (item->VynechatVypocet() && !meridly)
                 item->setPoznamka(QStringLiteral("služba není předepisována -> nejsou přiděleny náklady"));
             ItemChange.Raise(item);
             ValueInc();

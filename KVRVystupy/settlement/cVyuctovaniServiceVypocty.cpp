@@ -262,10 +262,9 @@ bool cVyuctovaniService::VypocetVyuctovaniMeridlaPrimo()
 {
     return Vypocet("VypocetVyuctovaniMeridlaPrimo", [&] {
         const enmPravidlaRozdeleni pravidla = m_Vyuctovani->PravidlaRozdeleni();
+        // Every unit pays what its meter measured, advances or none: its quantity is the house's.
         for (const auto& item : Polozky()) {
-            if (!item->VynechatVypocet()) {
-                VypoctyMeridla(*item, Dec::ofVariant(item->Mereno()), item->NaJednotku(), m_Zaokrouhleni, pravidla);
-            }
+            VypoctyMeridla(*item, Dec::ofVariant(item->Mereno()), item->NaJednotku(), m_Zaokrouhleni, pravidla);
             ItemChange.Raise(item);
         }
         return true;

@@ -1,8 +1,8 @@
 #pragma once
-// The settlement period the program proposes from a date, always twelve months: a protocol's
-// card ends it with the reading's month, so a reading on 31.12. covers its own year; new protocols
-// and a cost invoice end it with the month before, so a reading or an invoice of January covers
-// the past year.
+// The settlement period the program proposes from a date, always twelve months: a reading's ends
+// with the month the reading closes, so a reading on 31.12. or on 10.1. covers the year ending
+// with December; a cost invoice's ends with the month before, so an invoice of January covers the
+// past year.
 #include <QDate>
 #include <QPair>
 #include <QString>
@@ -22,9 +22,17 @@ inline QPair<QString, QString> DvanactMesicuDo(const QDate& Konec)
     return {Mesic(konec.addMonths(-11)), Mesic(konec)};
 }
 
+// The month a reading closes: taken on day 1-15 it closes the month before, else its own.
+inline QDate MesicOdectu(const QDate& DatumOdectu)
+{
+    const QDate mesic(DatumOdectu.year(), DatumOdectu.month(), 1);
+    return DatumOdectu.day() <= 15 ? mesic.addMonths(-1) : mesic;
+}
+
+// The twelve months ending with the month the reading closes.
 inline QPair<QString, QString> NavrhProtokolu(const QDate& DatumOdectu)
 {
-    return DvanactMesicuDo(DatumOdectu);
+    return DvanactMesicuDo(MesicOdectu(DatumOdectu));
 }
 
 // The twelve months ending with the month before the date's.
@@ -35,7 +43,7 @@ inline QPair<QString, QString> DvanactMesicuPred(const QDate& Datum)
 
 inline QPair<QString, QString> NavrhNovychProtokolu(const QDate& DatumOdectu)
 {
-    return DvanactMesicuPred(DatumOdectu);
+    return NavrhProtokolu(DatumOdectu);
 }
 
 inline QPair<QString, QString> NavrhFaktury(const QDate& DatumVystaveni)

@@ -1,5 +1,7 @@
 #include "KVRZaklad/costs/cMeridlaHodnotyItem.h"
 
+#include "KVRZaklad/costs/ZuctovaciObdobi.h"
+
 #include "KVRZaklad/core/cUtils.h"
 #include "KVRZaklad/core/modMain.h"
 
@@ -34,8 +36,7 @@ const EntityShape& cMeridlaHodnotyItem::Shape()
 
 QString cMeridlaHodnotyItem::ObdobiOdectu(const QDate& datum)
 {
-    const QDate month = datum.day() <= 15 ? datum.addMonths(-1) : datum;
-    return QStringLiteral("%1%2").arg(month.year(), 4, 10, QChar(u'0')).arg(month.month(), 2, 10, QChar(u'0'));
+    return ZuctovaciObdobi::Mesic(ZuctovaciObdobi::MesicOdectu(datum));
 }
 
 void cMeridlaHodnotyItem::setOdecet(const QVariant& value)

@@ -170,7 +170,6 @@ void cMeridlaProtokoly::VytvorProtokoly(int PasportDomu, int TypProtokolu, const
                 const auto reading = protocol->Hodnoty()->CreateItem();
                 reading->setMeridlo(vb::CLng(meter));
                 reading->setOdecet(DatumOdectu);
-                reading->setOdecetObdobi(ObdobiDo);
                 reading->setObdobiOd(ObdobiOd);
                 reading->setObdobiDo(ObdobiDo);
                 reading->setPredchozi(latest.value(vb::CLng(meter), 0.0f));
@@ -283,13 +282,11 @@ void cMeridlaProtokoly::ZmenObdobi(const QString& ObdobiOd, const QString& Obdob
 {
     for (const ItemPtr& held : Items()) {
         const TypedPtr protocol = Typed(held);
-        const QString dosud = protocol->ObdobiDo();
         protocol->setObdobiOd(ObdobiOd);
         protocol->setObdobiDo(ObdobiDo);
+        // A reading closes the month of its date, whatever period the protocol settles.
         for (const auto& item : protocol->Hodnoty()->Items()) {
             const auto reading = cMeridlaHodnoty::Typed(item);
-            if (reading->OdecetObdobi() == dosud)
-                reading->setOdecetObdobi(ObdobiDo);
             reading->setObdobiOd(ObdobiOd);
             reading->setObdobiDo(ObdobiDo);
         }

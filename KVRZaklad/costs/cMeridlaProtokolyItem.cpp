@@ -55,11 +55,20 @@ QVariant cMeridlaProtokolyItem::DatumOdectu() const
 
 void cMeridlaProtokolyItem::setDatumOdectu(const QVariant& value)
 {
+    const QVariant dosud = DatumOdectu();
     SetValue(Col::DatumOdectu, value);
     if (vb::isNullOrEmpty(value) || !vb::IsDate(value))
         return;
-    for (const auto& reading : m_Hodnoty->Items())
-        cMeridlaHodnoty::Typed(reading)->setOdecet(vb::CDate(value));
+    // A reading whose month came from the former date closes the new date's month.
+    const QString mesic = vb::isNullOrEmpty(dosud) || !vb::IsDate(dosud)
+        ? QString()
+        : cMeridlaHodnotyItem::ObdobiOdectu(vb::CDate(dosud).date());
+    for (const auto& held : m_Hodnoty->Items()) {
+        const auto reading = cMeridlaHodnoty::Typed(held);
+        if (!mesic.isEmpty() && reading->OdecetObdobi() == mesic)
+            reading->setOdecetObdobi(QString());
+        reading->setOdecet(vb::CDate(value));
+    }
 }
 
 void cMeridlaProtokolyItem::IDAssigned(int previousID)
@@ -89,9 +98,9 @@ std::shared_ptr<cMeridlaHodnotyItem> cMeridlaProtokolyItem::VytvorMeridlo(const 
         novy->setMeridlo(Meridlo->ID());
         novy->setProtokol(ID());
         novy->setPredchozi(Meridlo->KonecnyStav());
+        novy->setOdecet(DatumOdectu());
         novy->setObdobiOd(ObdobiOd());
         novy->setObdobiDo(ObdobiDo());
-        novy->setOdecet(DatumOdectu());
         if (m_Hodnoty->SaveData(QString(), novy, false) && transaction.Commit())
             reading = novy;
     });

@@ -426,7 +426,8 @@ TEST_F(MeridlaProtokoly, TheEditorStoresAnotherPeriodAndRefusesAReversedOrTakenO
     EXPECT_EQ(scalar(QStringLiteral("SELECT ObdobiOd & '-' & ObdobiDo & '-' & OdecetObdobi FROM MeridlaHodnoty "
                                     "WHERE Protokol Is Not Null"))
                   .toString(),
-              QStringLiteral("200401-200412-200412"));
+              QStringLiteral("200401-200412-200312"))
+        << "the readings of 31.12.2003 close December 2003 whatever period the protocol settles";
     ASSERT_EQ(w->lvObdobi()->topLevelItemCount(), 1);
     EXPECT_EQ(w->lvObdobi()->topLevelItem(0)->text(1), QStringLiteral("2004 / 01"));
     EXPECT_EQ(w->lvObdobi()->topLevelItem(0)->text(2), QStringLiteral("2004 / 12"));
@@ -653,21 +654,21 @@ TEST(MeridlaOdectyItem, TheInsertStatementQuotesItsValues)
 TEST(MeridlaProtokolyTexty, OnePeriodIsProposedForAReadingDateAndAReversedOneIsTold)
 {
     using namespace MeridlaProtokolyTexty;
-    // The editor's period ends with the reading's month, the wizard's with the month before.
+    // The editor's and the wizard's period both end with the month the reading closes.
     const struct {
         QDate datum;
-        const char* karta;
-        const char* pruvodce;
+        const char* obdobi;
     } navrhy[] = {
-        {QDate(2026, 12, 31), "202601-202612", "202512-202611"},
-        {QDate(2027, 1, 15), "202602-202701", "202601-202612"},
-        {QDate(2026, 1, 15), "202502-202601", "202501-202512"},
-        {QDate(2004, 3, 31), "200304-200403", "200303-200402"},
+        {QDate(2026, 12, 31), "202601-202612"},
+        {QDate(2027, 1, 15), "202601-202612"},
+        {QDate(2027, 1, 16), "202602-202701"},
+        {QDate(2026, 1, 15), "202501-202512"},
+        {QDate(2004, 3, 31), "200304-200403"},
     };
     const auto text = [](const QPair<QString, QString>& obdobi) { return obdobi.first + u'-' + obdobi.second; };
     for (const auto& n : navrhy) {
-        EXPECT_EQ(text(ObdobiNavrh(n.datum)), QString::fromLatin1(n.karta)) << n.karta;
-        EXPECT_EQ(text(ObdobiNovychProtokolu(n.datum)), QString::fromLatin1(n.pruvodce)) << n.pruvodce;
+        EXPECT_EQ(text(ObdobiNavrh(n.datum)), QString::fromLatin1(n.obdobi)) << n.obdobi;
+        EXPECT_EQ(text(ObdobiNovychProtokolu(n.datum)), QString::fromLatin1(n.obdobi)) << n.obdobi;
     }
     EXPECT_TRUE(ObdobiObracene(QStringLiteral("202612"), QStringLiteral("202611")));
     EXPECT_TRUE(ObdobiObracene(QStringLiteral("202701"), QStringLiteral("202612")));

@@ -257,6 +257,33 @@ TEST_F(MeridlaWindows, ReadingsAreAddedChangedAndRemovedWithPeriodsFromTheDate)
     EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM MeridlaHodnoty")).toInt(), 1) << "the changed one removed";
 }
 
+TEST_F(MeridlaWindows, TheReadingCardProposesTheMonthTheReadingCloses)
+{
+    // Day 1-15 closes the month before, 16-31 its own month; a per-period reading covers the
+    // twelve months ending with it.
+    const struct {
+        const char* datum;
+        const char* obdobi;
+        const char* od;
+    } cases[] = {
+        {"31.12.2026", "202612", "202601"},
+        {"31.3.2026", "202603", "202504"},
+        {"16.1.2027", "202701", "202602"},
+        {"15.1.2027", "202612", "202601"},
+        {"1.4.2026", "202603", "202504"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.datum);
+        frmMeridlaOdectyDlg dialog;
+        dialog.setMeridlo(std::make_shared<cMeridlaItem>());
+        dialog.show();
+        typeDate(dialog.txtDatum(), QString::fromLatin1(c.datum), dialog.txtHodnota());
+        EXPECT_EQ(dialog.utxOdecetObdobi()->Obdobi(), QString::fromLatin1(c.obdobi));
+        EXPECT_EQ(dialog.utxObdobiOd()->Obdobi(), QString::fromLatin1(c.od));
+        EXPECT_EQ(dialog.utxObdobiDo()->Obdobi(), QString::fromLatin1(c.obdobi));
+    }
+}
+
 TEST_F(MeridlaWindows, ReadingDialogRefusesWhatIsMissingAndKeepsAReadingOnCancel)
 {
     struct Case {

@@ -215,6 +215,33 @@ TEST_F(ReportFigures, SettlementOverviewsNameTheUnitsCostsTheSharedOutTotalAndTh
     EXPECT_GT(remainders, 0);   // the sample rounds some settlements
 }
 
+// The overview by meters prices a unit to the places the costs use (224,7191, not 224,72); by
+// direct meters its note names the invoiced quantity the units' meters did not measure, and
+// tells no difference when no invoiced quantity is given.
+TEST_F(ReportFigures, TheMeterOverviewPricesToTheCostsPlacesAndNamesWhatDirectMetersDidNotMeasure)
+{
+    const int id = rows(QStringLiteral("SELECT Min(ID) FROM Vyuctovani WHERE Metoda = 2")).value(0).value(0).toInt();
+    ASSERT_GT(id, 0);
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Vyuctovani SET Merne_naklady_voda = 224.7191 WHERE ID = %1").arg(id)));
+    QStringList texts = all(print(Sestava::VyuctovaniMeridlaCelkem, settlement(id)));
+    EXPECT_TRUE(texts.contains(QStringLiteral("224,7191"))) << texts.join(u'|').toStdString();
+    EXPECT_FALSE(texts.contains(QStringLiteral("224,72")));
+    const auto note = [&] {
+        const QStringList t = all(print(Sestava::VyuctovaniMeridlaCelkem, settlement(id)));
+        const auto found = std::find_if(t.begin(), t.end(), [](const QString& x) { return x.startsWith(QStringLiteral("Náklady zúčtovací jednotky")); });
+        return found == t.end() ? QString() : QString(*found).replace(u'\u00A0', u' ');
+    };
+    EXPECT_TRUE(note().contains(QStringLiteral(", rozdíl ze zaokrouhlení "))) << note().toStdString();
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Vyuctovani SET Metoda = 4, Mnozstvi_vody = 129.2, Pomerove_namery = 100 WHERE ID = %1").arg(id)));
+    static const QRegularExpression nenamereno(QStringLiteral(
+        "^Náklady zúčtovací jednotky .+ Kč, rozúčtováno celkem .+ Kč, rozdíl .+ Kč za množství, které měřidla jednotek "
+        "nenaměřila: fakturováno 129,2, naměřeno 100 m³\\.$"));
+    EXPECT_TRUE(nenamereno.match(note()).hasMatch()) << note().toStdString();
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Vyuctovani SET Mnozstvi_vody = 0 WHERE ID = %1").arg(id)));
+    static const QRegularExpression bez(QStringLiteral("^Náklady zúčtovací jednotky .+ Kč, rozúčtováno celkem [0-9 ]+,[0-9]{2} Kč\\.$"));
+    EXPECT_TRUE(bez.match(note()).hasMatch()) << note().toStdString();
+}
+
 TEST_F(ReportFigures, SettlementOverviewsSayWhichSignOfTheDifferenceIsAnOverpayment)
 {
     const QString legend = QStringLiteral("Rozdíl = zálohy − náklady: kladný rozdíl je přeplatek, záporný nedoplatek.");
@@ -585,7 +612,8 @@ TEST_F(ReportFigures, MeterOverviewsPrintTheUnitPriceTheStatementPrints)
     const auto meters = rows(QStringLiteral("SELECT ID, Merne_naklady_voda FROM Vyuctovani WHERE Metoda = 2"));
     ASSERT_FALSE(meters.isEmpty());
     for (const QVariantList& v : meters) {
-        const QString price = v[1].value<vb::Currency>().toLocalString(2, true);
+        // To the places the costs use, as the statement prints it.
+        const QString price = reports::ReportFormat::text(QVariant::fromValue(v[1].value<vb::Currency>()), QStringLiteral("#,##0.00##"));
         for (const Sestava number : {Sestava::VyuctovaniMeridlaCelkem, Sestava::VyuctovaniMeridlaSpotrebitele}) {
             const auto& doc = print(number, settlement(v[0].toInt()));
             if (!all(doc).contains(QStringLiteral("Vyúčtování neobsahuje žádné položky."))) {

@@ -1506,12 +1506,19 @@ TEST_F(TenantLetters, TheHotWaterAndMeterStatementsPrintEachMeterWithItsNumberAn
                 const QString popis = meters->value(0).toString()
                                       + (odebrano.isValid() ? QStringLiteral(" (odebráno %1)").arg(odebrano.toString(QStringLiteral("d.M.yyyy")))
                                                             : QString());
+                // The readings give the consumption, else it is the tenant's share of their
+                // difference, marked so and told under the costs.
+                const double rozdil = meters->value(3).toDouble() - meters->value(2).toDouble();
+                const bool podil = std::abs(rozdil - meters->value(4).toDouble()) >= 0.005;
                 const QStringList line{popis, meters->value(1).toString(), LetterNumber(meters->value(2).toDouble(), 3, 1),
-                                       LetterNumber(meters->value(3).toDouble(), 3, 1), LetterNumber(meters->value(4).toDouble(), 3, 1)};
+                                       LetterNumber(meters->value(3).toDouble(), 3, 1),
+                                       LetterNumber(meters->value(4).toDouble(), 3, 1) + (podil ? QStringLiteral(" *") : QString())};
                 EXPECT_TRUE(letter.hasRow(line, 0)) << letter.shown() << "\n" << line.join(u'|').toStdString();
-                // The readings give the consumption.
-                EXPECT_NEAR(meters->value(3).toDouble() - meters->value(2).toDouble(), meters->value(4).toDouble(), 0.001)
-                    << line.join(u'|').toStdString();
+                if (podil) {
+                    EXPECT_LT(meters->value(4).toDouble(), rozdil) << line.join(u'|').toStdString();
+                    EXPECT_TRUE(letter.texts().join(u' ').contains(QStringLiteral("* Spotřeba měřidla označená hvězdičkou je váš podíl")))
+                        << letter.shown();
+                }
                 spotreba += meters->value(4).toDouble();
                 replaced += odebrano.isValid() && metoda == 2 ? 1 : 0;
             }
@@ -1525,6 +1532,93 @@ TEST_F(TenantLetters, TheHotWaterAndMeterStatementsPrintEachMeterWithItsNumberAn
         EXPECT_GT(count, 3);
     }
     EXPECT_GE(replaced, 2) << "the removed meter on the letters of the tenants before and after its replacement";
+}
+
+// A tenant's consumption that is his share of the difference of the readings bounding it (he
+// left between them) is marked on the meter line of either statement, and a note tells how it
+// was shared; a consumption that is the readings' own difference stays unmarked.
+TEST_F(TenantLetters, AShareOfAReadingsDifferenceIsMarkedOnTheMeterLineAndExplained)
+{
+    const QString poznamka = QStringLiteral("* Spotřeba měřidla označená hvězdičkou je váš podíl na rozdílu uvedených odečtů");
+    for (const int metoda : {2, 16}) {
+        SCOPED_TRACE(metoda);
+        const Sestava sestava = metoda == 16 ? Sestava::VyuctovaniTUV : Sestava::VyuctovaniMeridla;
+        const int vyuctovani = scalar(QStringLiteral("SELECT Min(ID) FROM Vyuctovani WHERE Metoda = %1").arg(metoda)).toInt();
+        QList<TenantLetter> letters = print(sestava, QStringLiteral("Vyuctovani"), QString::number(vyuctovani));
+        ASSERT_GT(letters.size(), 1);
+        for (const TenantLetter& letter : letters)
+            EXPECT_FALSE(letter.texts().join(u' ').contains(poznamka)) << letter.shown();
+        // The first letter's meter read 10 before his months began, the state it opened with.
+        const int osoba = scalar(QStringLiteral("SELECT TOP 1 o.ID FROM VyuctovaniOsoby AS o WHERE o.Vyuctovani = %1 "
+                                                "AND (o.Naklady <> 0 OR o.Predepsano <> 0) ORDER BY o.Poradi, o.ID")
+                                     .arg(vyuctovani))
+                              .toInt();
+        const int zaznam = scalar(QStringLiteral("SELECT Min(ID) FROM VyuctovaniMeridla WHERE Osoba = %1").arg(osoba)).toInt();
+        ASSERT_GT(zaznam, 0);
+        ASSERT_TRUE(execute(QStringLiteral("UPDATE VyuctovaniMeridla SET Pocatecni_stav = Pocatecni_stav - 10 WHERE ID = %1").arg(zaznam)));
+        const double spotreba = scalar(QStringLiteral("SELECT Spotreba FROM VyuctovaniMeridla WHERE ID = %1").arg(zaznam)).toDouble();
+        letters = print(sestava, QStringLiteral("Vyuctovani"), QString::number(vyuctovani));
+        ASSERT_GT(letters.size(), 1);
+        const QString prvni = letters.first().texts().join(u' ');
+        EXPECT_TRUE(prvni.contains(poznamka)) << letters.first().shown();
+        EXPECT_TRUE(letters.first().texts().contains(LetterNumber(spotreba, 3, 1) + QStringLiteral(" *"))) << letters.first().shown();
+        EXPECT_FALSE(letters.at(1).texts().join(u' ').contains(poznamka)) << letters.at(1).shown();
+    }
+}
+
+// The closing's statement names a settlement by meters in its own unit: allocators in "dílky",
+// not in m³.
+TEST_F(TenantLetters, TheClosingsStatementNamesASettlementByMetersInItsOwnUnit)
+{
+    const int zaverka = firstClosing();
+    const int meridla = scalar(QStringLiteral("SELECT Min(v.ID) FROM Vyuctovani AS v INNER JOIN VyuctovaniZaverkaVyuctovani AS zv "
+                                              "ON zv.Vyuctovani = v.ID WHERE zv.Zaverka = %1 AND v.Metoda = 2")
+                                   .arg(zaverka))
+                            .toInt();
+    ASSERT_GT(meridla, 0);
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Vyuctovani SET Merna_jednotka = 'dílky' WHERE ID = %1").arg(meridla)));
+    const QList<TenantLetter> letters = closingLetters(zaverka);
+    ASSERT_FALSE(letters.isEmpty());
+    int named = 0;
+    for (const TenantLetter& letter : letters) {
+        for (const QStringList& line : letter.lines()) {
+            const QString text = line.join(u' ');
+            if (!text.contains(QStringLiteral("měřidel ")))
+                continue;
+            ++named;
+            EXPECT_TRUE(text.contains(QStringLiteral(" dílky"))) << text.toStdString();
+            EXPECT_FALSE(text.contains(QStringLiteral("m³"))) << text.toStdString();
+        }
+    }
+    EXPECT_GT(named, 0);
+}
+
+// A heating meter on a radiator with a factor counts its difference times the factor: the
+// statement by meters names the factor beside the meter, and only there.
+TEST_F(TenantLetters, TheMeterStatementNamesAHeatingMetersRadiatorFactorBesideIt)
+{
+    const int vyuctovani = scalar(QStringLiteral("SELECT Min(ID) FROM Vyuctovani WHERE Metoda = 2")).toInt();
+    const auto meter = db->OpenRecordset(
+        QStringLiteral("SELECT TOP 1 d.ID, m.Popis FROM (VyuctovaniMeridla AS m INNER JOIN VyuctovaniOsoby AS o ON m.Osoba = o.ID) "
+                       "INNER JOIN Meridla AS d ON d.VyrobniCislo = m.Vyrobni_cislo AND d.Pasport = o.Pasport "
+                       "WHERE o.Vyuctovani = %1 AND o.Naklady <> 0 ORDER BY o.Poradi, o.ID")
+            .arg(vyuctovani),
+        4);
+    ASSERT_TRUE(meter && !meter->isEOF());
+    const int id = meter->value(0).toInt();
+    const QString popis = meter->value(1).toString();
+    for (const auto& [urceni, koeficient, znacka] : {std::tuple{3, "2", true}, std::tuple{3, "1", false}, std::tuple{1, "2", false}}) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(urceni).arg(QLatin1String(koeficient)).toStdString());
+        ASSERT_TRUE(execute(QStringLiteral("UPDATE Meridla SET Urceni = %1, Koeficient_UF = %2 WHERE ID = %3;")
+                    .arg(urceni)
+                    .arg(QLatin1String(koeficient))
+                    .arg(id)));
+        const QList<TenantLetter> letters = print(Sestava::VyuctovaniMeridla, QStringLiteral("Vyuctovani"), QString::number(vyuctovani));
+        ASSERT_FALSE(letters.isEmpty());
+        const QString all = letters.first().texts().join(u' ');
+        EXPECT_TRUE(all.contains(popis)) << letters.first().shown();
+        EXPECT_EQ(all.contains(QStringLiteral("× koef. UF 2")), znacka) << letters.first().shown();
+    }
 }
 
 // A quantity as the letters print it: whole, else to at most three places ("8,3", "7,792").

@@ -235,13 +235,15 @@ TEST_F(VypoctyTest, ByMetersRatioChargesSkippedItemsToo)
     EXPECT_EQ(Item(2)->Naklady(), Kc("60"));
 }
 
-TEST_F(VypoctyTest, ByMetersDirectlyKeepsSkippedItems)
+// A unit without advances pays what its meter measured, as with the ratio meters.
+TEST_F(VypoctyTest, ByMetersDirectlyChargesSkippedItemsToo)
 {
-    Build({{QVariant(12.5f), {}, false, Kc("30")}, {QVariant(2.0f), {}, true, Kc("30")}, {QVariant(), {}, false, Kc("30")}});
+    Build({{QVariant(12.5f), {}, false, Kc("30")}, {QVariant(20.0f), {}, true, Kc("95.5")}, {QVariant(), {}, false, Kc("30")}});
     Item(2)->setNaklady(Kc("11"));
     EXPECT_TRUE(Service().VypocetVyuctovaniMeridlaPrimo());
     EXPECT_EQ(Item(1)->Naklady(), Kc("375"));
-    EXPECT_EQ(Item(2)->Naklady(), Kc("11"));
+    EXPECT_EQ(Item(2)->Naklady(), Kc("1910"));
+    EXPECT_EQ(Item(2)->Naklady_voda(), Kc("1910"));
     EXPECT_EQ(Item(3)->Naklady(), Kc("0"));
     EXPECT_EQ(announced, 3);
 }

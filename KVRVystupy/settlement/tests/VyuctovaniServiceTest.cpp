@@ -8,7 +8,11 @@
 #include "KVRVystupy/settlement/cVyuctovaniPomery.h"
 #include "KVRVystupy/settlement/cVyuctovaniService.h"
 #include "KVRVystupy/testsupport/SettlementFixture.h"
+#include "KVRZaklad/costs/ZuctovaciObdobi.h"
+#include "KVRZaklad/costs/cMeridlaHodnoty.h"
 #include "KVRZaklad/costs/cMeridlaHodnotyItem.h"
+#include "KVRZaklad/costs/cMeridlaProtokoly.h"
+#include "KVRZaklad/costs/cMeridlaProtokolyItem.h"
 #include "KVRZaklad/rent/enmDruhSluzbyVyuctovani.h"
 #include "platform/core/guid/modGUID.h"
 #include "platform/testsupport/TestHome.h"
@@ -383,6 +387,98 @@ TEST_F(VyuctovaniServiceTest, PersonsOfTheServiceWinOverResidentsAndLiftPersonsW
     EXPECT_EQ(lift.Polozky()->FindPasport(24)->Mereno(), QVariant(0.0f));
 }
 
+// Flat 21 in 2026: Veselá (601) with 1 person to 14 May, Příchozí (602) with 3 from the 15th.
+// May is Příchozí's with its advance, and counts his persons, for the residents and the lift.
+TEST_F(VyuctovaniServiceTest, TheMonthCountsThePersonsOfItsTenantOnItsLastDay)
+{
+    Najmy(21, {"601, #2026-01-01#, #2026-05-14#", "602, #2026-05-15#, NULL"});
+    Execute(QStringLiteral("INSERT INTO PocetObyvatel (ID, Pasport, PocetObyvatel, OsobyVytah, PlatiOd, PlatiDo) "
+                           "VALUES (4, 21, 1, 1, #2026-01-01#, #2026-05-14#);"));
+    Execute(QStringLiteral("INSERT INTO PocetObyvatel (ID, Pasport, PocetObyvatel, OsobyVytah, PlatiOd, PlatiDo) "
+                           "VALUES (5, 21, 3, 3, #2026-05-15#, NULL);"));
+    for (const bool vytah : {false, true}) {
+        SCOPED_TRACE(vytah);
+        cVyuctovaniItem built;
+        built.setConnection(connection);
+        built.setPasport(10);
+        built.setDruhSluzby(1);
+        built.setMetoda(1);
+        built.setOsobyVytah(vytah);
+        built.setObdobiOd(QStringLiteral("202601"));
+        built.setObdobiDo(QStringLiteral("202612"));
+        ASSERT_TRUE(built.Service().CreateStructures());
+        const auto byt = built.Polozky()->FindPasport(21);
+        ASSERT_TRUE(byt);
+        EXPECT_EQ(byt->Obdobi().Item(4)->Pocet_osob(), 1.0f);
+        EXPECT_EQ(byt->Obdobi().Item(5)->Najemce(), 602);
+        EXPECT_EQ(byt->Obdobi().Item(5)->Pocet_osob(), 3.0f);
+        EXPECT_EQ(byt->Mereno(), QVariant(4 * 1.0f + 8 * 3.0f));
+    }
+}
+
+// Direct meters: the space (23) without advances measured 20 m³ at 95,50, flat 22 with them
+// 10 m³. Both pay what they measured; the owner's row of the space holds its 1 910,00.
+TEST_F(VyuctovaniServiceTest, DirectMetersChargeAUnitWithoutAdvancesWhatItMeasured)
+{
+    Zalohy(1);
+    Meridlo(1, 22, 1, "m3");
+    Odecet(1, "202512", 10);
+    Odecet(1, "202612", 20);
+    Meridlo(3, 23, 1, "m3");
+    Odecet(3, "202512", 0);
+    Odecet(3, "202612", 20);
+    auto built = Nove(10, 1, 4, "202601", "202612");
+    ASSERT_TRUE(built->Service().CreateStructures());
+    ASSERT_TRUE(built->Polozky()->FindPasport(23)->VynechatVypocet());
+    EXPECT_TRUE(built->Polozky()->FindPasport(23)->Poznamka().isEmpty()) << "it is charged";
+    built->Polozky()->setNaJednotku(Kc("95.5"));
+    ASSERT_TRUE(built->Service().VypocetVyuctovaniMeridlaPrimo());
+    vb::Currency rady;
+    for (const auto& [pasport, naklady] : {std::pair{22, "955"}, std::pair{23, "1910"}}) {
+        SCOPED_TRACE(pasport);
+        const auto unit = built->Polozky()->FindPasport(pasport);
+        EXPECT_EQ(unit->Naklady(), Kc(naklady));
+        const auto osoby = unit->RozdelOsoby_Meridla(2, kvrPravidlaRozdeleni_Odecty, unit->NaJednotku());
+        vb::Currency soucet;
+        for (const auto& row : osoby->Items())
+            soucet += cVyuctovaniOsoby::Typed(row)->Naklady_voda();
+        EXPECT_EQ(soucet, Kc(naklady));
+        rady += soucet;
+    }
+    EXPECT_EQ(rady, Kc("2865"));
+}
+
+// Heating by allocators: flat 24's allocator on a radiator of factor 2 read 60, flat 22's
+// without a factor 40. Flat 24 counts 120, flat 22 40, the house 160; the meter line keeps the
+// readings and shows what they count. Another meter's factor counts nothing.
+TEST_F(VyuctovaniServiceTest, AHeatingMetersConsumptionCountsTimesItsRadiatorFactor)
+{
+    for (const int urceni : {int(kvrMeridlaUrceni_Topeni), int(kvrMeridlaUrceni_StudenaVoda)}) {
+        SCOPED_TRACE(urceni);
+        BezMeridel();
+        MeridloUrceni(1, 24, urceni);
+        MeridloUrceni(3, 22, urceni);
+        Execute(QStringLiteral("UPDATE Meridla SET Koeficient_UF = 2 WHERE ID = 1;"));
+        Execute(QStringLiteral("UPDATE Meridla SET Koeficient_UF = NULL WHERE ID = 3;"));
+        Odecet(1, "202512", 0);
+        Odecet(1, "202612", 60);
+        Odecet(3, "202512", 0);
+        Odecet(3, "202612", 40);
+        auto built = Nove(10, 1, 2, "202601", "202612");
+        built->setTypMeridla(urceni);
+        ASSERT_TRUE(built->Service().CreateStructures());
+        const float k = urceni == kvrMeridlaUrceni_Topeni ? 2.0f : 1.0f;
+        const auto byt = built->Polozky()->FindPasport(24);
+        EXPECT_NEAR(byt->Mnozstvi_vody(), 60 * k, 0.0001);
+        EXPECT_NEAR(built->Polozky()->FindPasport(22)->Mnozstvi_vody(), 40, 0.0001);
+        EXPECT_NEAR(built->Pomerove_namery(), 60 * k + 40, 0.0001);
+        ASSERT_EQ(byt->Meridla().Count(), 1);
+        EXPECT_EQ(byt->Meridla().Item(1)->Konecny_stav(), 60.0f);
+        EXPECT_NEAR(byt->Meridla().Item(1)->Spotreba(), 60 * k, 0.0001);
+        Radky(Souhlasi(*built, false, Kc("224.7191")).value(24), {{503, 60 * k}});
+    }
+}
+
 TEST_F(VyuctovaniServiceTest, AreasByTheAreaKind)
 {
     struct Case {
@@ -464,14 +560,18 @@ TEST_F(VyuctovaniServiceTest, MetersMonthByMonthOnATenantChangeAndAPerPeriodMete
     EXPECT_NEAR(Month(22, 6)->Mnozstvi_vody(), 1 + 7.0 / 12, 0.0002);
     EXPECT_FALSE(Month(22, 7)->ProvedenOdecet());
     EXPECT_NEAR(Month(22, 7)->Mnozstvi_vody(), 4.0 / 6 + 7.0 / 12, 0.0002);
-    // One record of each meter per tenant: his span and what he used.
+    // One record of each meter per tenant: his span, what he used and the readings that bound
+    // it, never a state computed between them: January-May's 5 of the 6 read up to June,
+    // June-December's 1 of those 6 and the 4 read after.
     ASSERT_EQ(byt->Meridla().Count(), 4);
     EXPECT_EQ(byt->Meridla().Item(1)->Obdobi(), QStringLiteral("202605"));
     EXPECT_EQ(byt->Meridla().Item(1)->Pocatecni_stav(), 10.0f);
-    EXPECT_EQ(byt->Meridla().Item(1)->Konecny_stav(), 15.0f);
+    EXPECT_EQ(byt->Meridla().Item(1)->Konecny_stav(), 16.0f);
+    EXPECT_NEAR(byt->Meridla().Item(1)->Spotreba(), 5.0, 0.0001);
     EXPECT_EQ(byt->Meridla().Item(2)->Obdobi(), QStringLiteral("202612"));
-    EXPECT_EQ(byt->Meridla().Item(2)->Pocatecni_stav(), 15.0f);
+    EXPECT_EQ(byt->Meridla().Item(2)->Pocatecni_stav(), 10.0f);
     EXPECT_EQ(byt->Meridla().Item(2)->Konecny_stav(), 20.0f);
+    EXPECT_NEAR(byt->Meridla().Item(2)->Spotreba(), 5.0, 0.0001);
     EXPECT_EQ(byt->Meridla().Item(3)->Obdobi(), QStringLiteral("202605"));
     EXPECT_NEAR(byt->Meridla().Item(3)->Spotreba() + byt->Meridla().Item(4)->Spotreba(), 7.0, 0.0001);
     EXPECT_NEAR(byt->Meridla().Item(3)->Spotreba(), 35.0 / 12, 0.0001);
@@ -940,6 +1040,81 @@ TEST_F(VyuctovaniServiceTest, AReadingOfALeaverWithoutAMonthDoesNotOpenTheSettle
         EXPECT_NEAR(built->Pomerove_namery(), 2 * krok, 0.0001);
         Radky(Souhlasi(*built, metoda == 16, Kc("25")).value(21), {{602, 2 * krok}});
     }
+}
+
+// Flat 21 in 2026: Horák (601) leaves on 31 March, Nový (602) comes on 1 April. The cold meter
+// read 261,4 at the year's start, 275,0 on 31.3. in a protocol made with the proposed period
+// and 281,05 at the year's end: the protocol's reading closes March, so Horák used 13,6 m³.
+TEST_F(VyuctovaniServiceTest, AProtocolsReadingOfTheMonthsLastDayClosesThatMonth)
+{
+    BezMeridel();
+    Najmy(21, {"601, #2025-01-01#, #2026-03-31#", "602, #2026-04-01#, NULL"});
+    MeridloUrceni(7, 21, 1);
+    OdecetDne(7, "2025-12-31", 261.4f);
+    const QDate den(2026, 3, 31);
+    const auto [od, az] = ZuctovaciObdobi::NavrhNovychProtokolu(den);
+    cMeridlaProtokoly protokoly;
+    protokoly.setConnection(connection);
+    protokoly.VytvorProtokoly(10, 1, den, od, az, false);
+    std::shared_ptr<cMeridlaHodnotyItem> odecet;
+    for (const auto& protokol : protokoly.Items())
+        for (const auto& hodnota : cMeridlaProtokoly::Typed(protokol)->Hodnoty()->Items())
+            if (cMeridlaHodnoty::Typed(hodnota)->Meridlo() == 7)
+                odecet = cMeridlaHodnoty::Typed(hodnota);
+    ASSERT_TRUE(odecet);
+    odecet->setHodnota(275.0f);
+    ASSERT_TRUE(protokoly.UlozNoveProtokoly());
+    OdecetDne(7, "2026-12-31", 281.05f);
+    auto built = Nove(21, 1, 2, "202601", "202612");
+    ASSERT_TRUE(built->Service().CreateStructures());
+    Radky(Souhlasi(*built, false, Kc("179.0515")).value(21), {{601, 13.6}, {602, 6.05}});
+}
+
+// Flat 21 in 2026: Veselá (601) to 19 May, Příchozí (602) from the 20th, so May is his. The
+// hand-over reading (146,0 after 140,0 at the year's start, 158,5 at its end) closes Veselá's
+// part whether it is dated her last day or his first: 6,0 m³ hers, 12,5 his.
+TEST_F(VyuctovaniServiceTest, AHandOverReadingOnTheNewcomersFirstDayClosesTheLeaversPart)
+{
+    for (const auto& [metoda, urceni] : {std::pair{2, 1}, std::pair{16, 2}}) {
+        for (const char* den : {"2026-05-19", "2026-05-20"}) {
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(metoda).arg(QLatin1String(den)).toStdString());
+            BezMeridel();
+            Najmy(21, {"601, #2025-01-01#, #2026-05-19#", "602, #2026-05-20#, NULL"});
+            MeridloUrceni(7, 21, urceni);
+            OdecetDne(7, "2025-12-31", 140);
+            OdecetDne(7, den, 146);
+            OdecetDne(7, "2026-12-31", 158.5f);
+            auto built = Nove(21, urceni, metoda, "202601", "202612");
+            ASSERT_TRUE(built->Service().CreateStructures());
+            Radky(Souhlasi(*built, metoda == 16, Kc("25")).value(21), {{601, 6.0}, {602, 12.5}});
+        }
+    }
+}
+
+// Flat 21 in 2025: Růžičková (601) January to May, June empty; the meter read 51,0 on 1.1. and
+// 61,4 on 30.6. Her meter line and the owner's show those readings and each its share of the
+// 10,4 m³ by months: 5/6 of it hers, 1/6 the owner's; no state between them is made up.
+TEST_F(VyuctovaniServiceTest, AShareOfAReadingsDifferenceKeepsTheReadingsThatBoundIt)
+{
+    BezMeridel();
+    Najmy(21, {"601, #2025-01-01#, #2025-05-31#"});
+    MeridloUrceni(7, 21, 1);
+    OdecetDne(7, "2025-01-01", 51);
+    OdecetDne(7, "2025-06-30", 61.4f);
+    auto built = Nove(21, 1, 2, "202501", "202506");
+    ASSERT_TRUE(built->Service().CreateStructures());
+    const auto byt = built->Polozky()->FindPasport(21);
+    ASSERT_TRUE(byt);
+    ASSERT_EQ(byt->Meridla().Count(), 2);
+    for (const auto& [i, obdobi, spotreba] : {std::tuple{1, "202505", 10.4 * 5 / 6}, std::tuple{2, "202506", 10.4 / 6}}) {
+        SCOPED_TRACE(i);
+        const auto zaznam = byt->Meridla().Item(i);
+        EXPECT_EQ(zaznam->Obdobi(), QLatin1String(obdobi));
+        EXPECT_EQ(zaznam->Pocatecni_stav(), 51.0f);
+        EXPECT_EQ(zaznam->Konecny_stav(), 61.4f);
+        EXPECT_NEAR(zaznam->Spotreba(), spotreba, 0.0001);
+    }
+    Radky(Souhlasi(*built, false, Kc("25")).value(21), {{601, 10.4 * 5 / 6}, {0, 10.4 / 6}});
 }
 
 // Cold water December 2026 to March 2027, every flat's meter read on 30 November, 31 December

@@ -685,6 +685,34 @@ TEST_F(ZaverkaTest, TheOwnersShareOfAnEmptyUnitGetsNoResultPrescription)
                                   QStringLiteral("Byt 1: neobsazeno – podíl vlastníka")}));
 }
 
+// A tenant's row with neither costs nor advances gets no result prescription of 0,00 Kč; the
+// numbers run over the prescriptions made.
+TEST_F(ZaverkaTest, ARowWithNeitherCostsNorAdvancesGetsNoResultPrescription)
+{
+    zaverky.setConnection(connection);
+    auto zaverka = Nova({Voda(), Vytah()});
+    ASSERT_TRUE(zaverky.VytvorZaverku(zaverka));
+    std::shared_ptr<cVyuctovaniZaverkaPolozkyItm> nic;
+    for (const auto& entry : zaverka->Polozky().Items()) {
+        const auto radek = cVyuctovaniZaverkaPolozky::Typed(entry);
+        if (!radek->Neobsazeno() && radek->Najemce() == 503)
+            nic = radek;
+    }
+    ASSERT_TRUE(nic);
+    nic->setNaklady(vb::Currency());
+    nic->setZalohy(vb::Currency());
+    QString chyba;
+    ASSERT_TRUE(ZaverkaPredpisy::Vytvor(*zaverka, {QDate(2027, 3, 1), QDate(2027, 3, 31), QStringLiteral("202703"),
+                                                   QStringLiteral("1"), QString(), QStringLiteral("Vyúčtování"), QString()},
+                                        {}, &chyba))
+        << chyba.toStdString();
+    EXPECT_EQ(Count(QStringLiteral("Predpisy"), QStringLiteral("TypPredpisu=3")), 3);
+    EXPECT_EQ(Count(QStringLiteral("Predpisy"), QStringLiteral("TypPredpisu=3 AND Najemnik=503")), 0);
+    EXPECT_EQ(nic->Predpis(), 0);
+    EXPECT_EQ(Radky(QStringLiteral("SELECT Doklad FROM Predpisy WHERE TypPredpisu=3 ORDER BY ID;")),
+              (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+}
+
 // Prescriptions a closing was given earlier, by whatever rule, stay as they are when the closing
 // is read again: only prescriptions made from then on follow today's rule.
 TEST_F(ZaverkaTest, AStoredClosingKeepsThePrescriptionsItsRowsWereGiven)

@@ -99,6 +99,27 @@ TEST_F(ProtokolyTest, VytvorProtokolyTakesTheMetersInService)
     EXPECT_FLOAT_EQ(vsechny.Item(2)->Osoby_pocatek(), 0);
 }
 
+TEST_F(ProtokolyTest, AProtocolsReadingsCloseTheMonthOfTheirDateAndFollowAChangedDate)
+{
+    // Protocols settling 2025/03-2026/02 read on 31.3.2026: the readings close March, not the
+    // protocols' end; a date moved to 10.4. keeps March, one moved to 20.4. closes April.
+    cMeridlaProtokoly protokoly;
+    protokoly.setConnection(connection);
+    protokoly.VytvorProtokoly(ids.dum1, 1, QDate(2026, 3, 31), QStringLiteral("202503"), QStringLiteral("202602"), false);
+    ASSERT_GE(protokoly.Count(), 1);
+    const auto protocol = protokoly.Item(1);
+    ASSERT_GE(protocol->Hodnoty()->Count(), 1);
+    const auto reading = protocol->Hodnoty()->Item(1);
+    EXPECT_EQ(reading->OdecetObdobi(), QStringLiteral("202603"));
+    EXPECT_EQ(reading->ObdobiDo(), QStringLiteral("202602"));
+    protokoly.ZmenObdobi(QStringLiteral("202504"), QStringLiteral("202603"));
+    EXPECT_EQ(reading->OdecetObdobi(), QStringLiteral("202603"));
+    protocol->setDatumOdectu(QDate(2026, 4, 10));
+    EXPECT_EQ(reading->OdecetObdobi(), QStringLiteral("202603"));
+    protocol->setDatumOdectu(QDate(2026, 4, 20));
+    EXPECT_EQ(reading->OdecetObdobi(), QStringLiteral("202604"));
+}
+
 TEST_F(ProtokolyTest, APreviousStateIsTheLatestReadingBeforeTheProtocolsDayAndARemovedMeterIsLeftOut)
 {
     // The shop's hot water read 38,1 at the end of 2025 and, stored before this protocol of
