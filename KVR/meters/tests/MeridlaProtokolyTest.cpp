@@ -340,8 +340,28 @@ TEST_F(MeridlaProtokoly, TheEditorTakesReadingsWarnsAndMakesAMissingMeter)
         EXPECT_EQ(grid->item(0, Col::colPredchozi)->text(), QStringLiteral("9,0"));
         EXPECT_EQ(grid->item(0, Col::colRozdil)->text(), QStringLiteral("3,5"));
         typeCell(dlg, 0, Col::colPredchozi, QStringLiteral("10"));
-        // Letters are refused in the value, the same value again warns.
-        typeCell(dlg, 0, Col::colOdecet, QStringLiteral("x10"));
+        // A letter in a reading is refused when the cell is left: said, the cell current again
+        // with what was typed, nothing taken.
+        for (const int c : {int(Col::colOdecet), int(Col::colPredchozi)}) {
+            SCOPED_TRACE(c);
+            kvrtest::prompt().clear();
+            typeCell(dlg, 0, c, QStringLiteral("35a0"));
+            EXPECT_EQ(kvrtest::prompt().texts(), QStringList{"Musí být zadána platná číselná hodnota !"});
+            EXPECT_EQ(grid->item(0, c)->text(), QStringLiteral("35a0"));
+            EXPECT_EQ(grid->currentRow(), 0);
+            EXPECT_EQ(grid->currentColumn(), c);
+            EXPECT_EQ(grid->item(0, Col::colRozdil)->text(), QStringLiteral("2,5"));
+            // Saving with it still there is refused too; Delete empties the cell.
+            kvrtest::prompt().clear();
+            dlg->cmdSave()->click();
+            EXPECT_EQ(kvrtest::prompt().texts(), QStringList{"Musí být zadána platná číselná hodnota !"});
+            EXPECT_TRUE(dlg->isVisible());
+            QTest::keyClick(grid, Qt::Key_Delete);
+            typeCell(dlg, 0, c, c == Col::colOdecet ? QStringLiteral("12,5") : QStringLiteral("10"));
+        }
+        // The same value again warns.
+        kvrtest::prompt().clear();
+        typeCell(dlg, 0, Col::colOdecet, QStringLiteral("10"));
         EXPECT_EQ(grid->item(0, Col::colOdecet)->text(), QStringLiteral("10,0"));
         EXPECT_EQ(kvrtest::prompt().texts(),
                   QStringList{"UPOZORNĚNÍ! Odečtená hodnota je nižší, než poslední odečet !"});
