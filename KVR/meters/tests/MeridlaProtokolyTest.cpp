@@ -303,9 +303,13 @@ TEST_F(MeridlaProtokoly, TheWizardShowsAGroupPartlyTickedAndSaysHowManyItMade)
 
     kvrtest::prompt().clear();
     createBatch(w, true);
-    const int made = scalar(QStringLiteral("SELECT Count(*) FROM MeridlaProtokoly")).toInt();
+    // One protocol a building, with its units.
+    const int made = scalar(QStringLiteral("SELECT Count(*) FROM Pasporty WHERE ID IN (SELECT Pasport_objekt FROM MeridlaProtokoly)")).toInt();
+    const int units = scalar(QStringLiteral("SELECT Count(*) FROM MeridlaProtokoly")).toInt();
     ASSERT_GT(made, 0);
-    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{QStringLiteral("Počet vytvořených odečtových protokolů: %1.").arg(made)});
+    ASSERT_GT(units, made);
+    EXPECT_EQ(kvrtest::prompt().texts(),
+              QStringList{QStringLiteral("Počet vytvořených odečtových protokolů: %1 (%2 jednotky).").arg(made).arg(units)});
 }
 
 TEST_F(MeridlaProtokoly, TheEditorTakesReadingsWarnsAndMakesAMissingMeter)
