@@ -17,6 +17,7 @@
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
 #include "platform/testsupport/TestHome.h"
+#include "platform/widgets/fit/ColumnFit.h"
 #include "platform/widgets/fit/CutTextCheck.h"
 #include "platform/widgets/fit/TextRoom.h"
 #include "tools/cutcheck/lib/MoneyDialogs.h"
@@ -28,6 +29,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -139,22 +141,47 @@ TEST_F(ScreenFit, TheCardsOfABuildingAFlatAndASpaceShowEverything)
     EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
 }
 
-// The inspections' alert shows each group's devices through their supplier on the screen of
-// 1024 pixels: the house and unit give way, each whole in its tip.
-TEST_F(ScreenFit, TheInspectionsAlertShowsEachGroupThroughTheSupplier)
+// The inspections' alert shows each group's devices with the house and unit whole where the
+// workspace has room: on a screen of 1440×900 through the supplier, on the screen of 1024 pixels
+// either so or with every column whole, the list scrolling sideways; nothing cut either way.
+TEST_F(ScreenFit, TheInspectionsAlertShowsTheHouseAndUnitWhole)
 {
-    main->RunMenuCommand(QStringLiteral("mnuEvidenceRevizeRychlyPrehled"));
-    auto* alert = qobject_cast<frmRevizeAlert*>(main->ActiveChild());
-    ASSERT_TRUE(alert);
+    const int dumJednotka = 1;
     const int dodavatel = 6;
-    for (int skupina = 1; skupina <= 3; ++skupina) {
-        SCOPED_TRACE(skupina);
-        alert->SelectTab(skupina);
-        QTest::qWait(30);
-        const QTreeWidget* list = alert->lvRevize(skupina);
-        ASSERT_GT(list->topLevelItemCount(), 0);
-        EXPECT_LE(list->header()->sectionViewportPosition(dodavatel) + list->columnWidth(dodavatel), list->viewport()->width());
-        EXPECT_TRUE(faults(*alert->parentWidget(), QStringLiteral("frmRevizeAlert")).isEmpty());
+    for (const QSize screen : {QSize(1024, 768), QSize(1440, 900)}) {
+        SCOPED_TRACE(screen.width());
+        if (screen.width() > 1024) {
+            // The main window as a screen of that size shows it.
+            main->showNormal();
+            main->setGeometry(QRect(QPoint(0, 0), screen));
+            QTest::qWait(30);
+        }
+        main->RunMenuCommand(QStringLiteral("mnuEvidenceRevizeRychlyPrehled"));
+        auto* alert = qobject_cast<frmRevizeAlert*>(main->ActiveChild());
+        ASSERT_TRUE(alert);
+        for (int skupina = 1; skupina <= 3; ++skupina) {
+            SCOPED_TRACE(skupina);
+            alert->SelectTab(skupina);
+            QTest::qWait(30);
+            QTreeWidget* list = alert->lvRevize(skupina);
+            ASSERT_GT(list->topLevelItemCount(), 0);
+            EXPECT_GE(list->columnWidth(dumJednotka), fit::ColumnFit::Need(*list, dumJednotka));
+            const bool inSight = list->header()->sectionViewportPosition(dodavatel) + list->columnWidth(dodavatel)
+                <= list->viewport()->width();
+            if (screen.width() > 1024) {
+                EXPECT_TRUE(inSight);
+            } else if (!inSight) {
+                for (int c = 0; c < list->columnCount(); ++c) {
+                    EXPECT_GE(list->columnWidth(c), fit::ColumnFit::Need(*list, c)) << c;
+                }
+                EXPECT_GT(list->horizontalScrollBar()->maximum(), 0);
+            }
+            if (screen.width() == 1024) {
+                EXPECT_TRUE(faults(*alert->parentWidget(), QStringLiteral("frmRevizeAlert")).isEmpty());
+            }
+        }
+        alert->parentWidget()->close();
+        QTest::qWait(10);
     }
 }
 
