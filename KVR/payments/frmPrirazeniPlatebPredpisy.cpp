@@ -332,8 +332,9 @@ void frmPrirazeniPlatebPredpisy::RozdelSirku()
     if (sizes.size() != 2)
         return;
     const int both = sizes[0] + sizes[1];
-    const int want = fit::ColumnFit::SharedWidth(*lvwPredpisy());
-    if (want > sizes[1] && both - want >= fit::ColumnFit::SharedWidth(*lvwPlatby(), fit::ColumnFit::LeastGivingWay))
+    // The payers' names stay whole: the candidates take what the payments leave them.
+    const int want = qMin(fit::ColumnFit::SharedWidth(*lvwPredpisy()), both - fit::ColumnFit::SharedWidth(*lvwPlatby()));
+    if (want > sizes[1])
         pctMove()->setSizes({both - want, want});
 }
 

@@ -70,7 +70,8 @@ private:
     void Zaskrtnuti(QTreeWidgetItem* Row);
     void UkazRozdeleni();
     // The candidates' list takes from the payments' list the room that shows their objects
-    // whole beside the amounts, when the payments keep their columns through the reason.
+    // whole beside the amounts, as far as the payments keep their columns through the reason
+    // with the payers' names whole.
     void RozdelSirku();
     void RozdelSirkuLater();
     std::shared_ptr<cPrijatePlatbyItem> Zobrazena() const;

@@ -265,7 +265,8 @@ TEST_F(MeridlaProtokoly, EmptyProtocolsOnAndOffAndASecondRunIsSkipped)
 }
 
 // A group with only some of its houses ticked shows partly ticked; a click that ticks it ticks
-// them all; none ticked, it is not ticked. The wizard says how many protocols it made.
+// them all; none ticked, it is not ticked; the houses show no arrow to unfold. The wizard says how
+// many protocols it made.
 TEST_F(MeridlaProtokoly, TheWizardShowsAGroupPartlyTickedAndSaysHowManyItMade)
 {
     ASSERT_TRUE(db->Execute(QStringLiteral("INSERT INTO Pasporty (Caption, Level, ParentID, PasportType, Poradi) "
@@ -282,7 +283,12 @@ TEST_F(MeridlaProtokoly, TheWizardShowsAGroupPartlyTickedAndSaysHowManyItMade)
         QTreeWidgetItem* pet = findNode(wizard->tvDomy(), QStringLiteral("Dům Jižní 5"));
         QTreeWidgetItem* sedm = findNode(wizard->tvDomy(), QStringLiteral("Dům Jižní 7"));
         ASSERT_TRUE(pet && sedm);
+        // A house, the last level the wizard shows, has no arrow to unfold, ticked or not; the
+        // group keeps its own.
+        EXPECT_EQ(pet->childCount(), 0);
         pet->setCheckState(0, Qt::Checked);
+        EXPECT_EQ(pet->childCount(), 0);
+        EXPECT_GT(blok->childCount(), 0);
         skupina << blok->checkState(0);
         sedm->setCheckState(0, Qt::Checked);
         skupina << blok->checkState(0);

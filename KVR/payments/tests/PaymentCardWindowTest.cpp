@@ -1274,6 +1274,31 @@ TEST_F(PaymentCardWindow, AutomaticJoinOfHigherPaymentsWithinTheTolerance)
               1);
 }
 
+// The card grows for the former tenant's debt and gives the room back when the note goes.
+TEST_F(PaymentCardWindow, TheCardShrinksBackWhenTheFormerTenantsNoteGoes)
+{
+    const Change z = changeTenant("001006", "Veselá", QDate(2027, 1, 10), "Růžičková", QDate(2027, 1, 20));
+    ASSERT_NE(z.byt, 0);
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET KUhrade = 0 WHERE Pasport = ? AND Obdobi > '202610'"), {z.byt}));
+    const int rijen = scalar(QStringLiteral("SELECT ID FROM Predpisy WHERE Pasport = ? AND Obdobi = '202610' AND KUhrade > 0"), {z.byt}).toInt();
+    ASSERT_NE(prescribeAs(rijen, QStringLiteral("202701"), z.next, false), 0);
+    window->show();
+    frmPrijatePlatbyDlg* c = newCard(QString(), QStringLiteral("T9"));
+    ASSERT_TRUE(c);
+    QWidget* sub = c->parentWidget();
+    QApplication::processEvents();
+    const int bare = sub->height();
+    c->txtDatum()->setValue(QDate(2027, 1, 25));
+    c->txtVS()->setText(QStringLiteral("001006"));
+    emit c->txtVS()->AfterUpdate();
+    ASSERT_FALSE(c->lblPredchozi()->isHidden());
+    EXPECT_GT(sub->height(), bare);
+    c->txtVS()->setText(QStringLiteral("001001"));
+    emit c->txtVS()->AfterUpdate();
+    ASSERT_TRUE(c->lblPredchozi()->isHidden());
+    EXPECT_EQ(sub->height(), bare);
+}
+
 // The close box of the matching window with a payment put by hand asks "Uložit změny?":
 // Storno keeps the window with the put, Ne drops it (the payment is offered again), Ano joins.
 TEST_F(PaymentCardWindow, TheMatchingWindowAsksBeforeAPutPaymentIsLost)

@@ -185,8 +185,9 @@ TEST_F(ScreenFit, TheInspectionsAlertShowsTheHouseAndUnitWhole)
     }
 }
 
-// The matching window on a payment owing several prescriptions, put on the first: the candidates
-// show their objects whole beside the amounts, the payments' list giving them its room.
+// The matching window on a payment owing several prescriptions, put on the first: the payers'
+// names stay whole, and the candidates show their objects beside the amounts in the room the
+// payments' list gives them, each whole or whole in its tip.
 TEST_F(ScreenFit, TheMatchingWindowShowsTheCandidatesObjectsWholeWithAPaymentPut)
 {
     prompt::setService(std::make_shared<ScreenPrompt>());
@@ -206,10 +207,16 @@ TEST_F(ScreenFit, TheMatchingWindowShowsTheCandidatesObjectsWholeWithAPaymentPut
     kandidati->setCurrentItem(kandidati->topLevelItem(0));
     emit kandidati->itemClicked(kandidati->topLevelItem(0), 0);
     QTest::qWait(50);
-    for (int row = 0; row < kandidati->topLevelItemCount(); ++row)
-        EXPECT_LE(fit::TextRoom::CellNeed(*kandidati, kandidati->model()->index(row, 0)),
-                  kandidati->columnWidth(0))
-            << kandidati->topLevelItem(row)->text(0).toStdString();
+    for (int row = 0; row < platby->topLevelItemCount(); ++row)
+        EXPECT_LE(fit::TextRoom::CellNeed(*platby, platby->model()->index(row, 1)), platby->columnWidth(1))
+            << platby->topLevelItem(row)->text(1).toStdString();
+    for (int row = 0; row < kandidati->topLevelItemCount(); ++row) {
+        QTreeWidgetItem* kandidat = kandidati->topLevelItem(row);
+        EXPECT_TRUE(fit::TextRoom::CellNeed(*kandidati, kandidati->model()->index(row, 0)) <= kandidati->columnWidth(0)
+                    || kandidat->toolTip(0) == kandidat->text(0))
+            << kandidat->text(0).toStdString();
+    }
+    EXPECT_GE(kandidati->columnWidth(0), fit::ColumnFit::LeastGivingWay);
     EXPECT_TRUE(moneydialogs::ColumnFaults(*prirazeni, QStringLiteral("frmPrirazeniPlatebPredpisy")).isEmpty());
 }
 
