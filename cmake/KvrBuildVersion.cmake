@@ -26,9 +26,11 @@ string(TIMESTAMP seconds "%s" UTC)
 find_program(GIT_PROGRAM git)
 # The history is the tree's own only where git's work tree is this folder: a tree unpacked inside
 # another repository's folder would otherwise get that repository's version. Where git refuses to
-# read the tree (another owner's clone), its own reason is told; where it refuses the repository
-# around a tree without its own, the tree's reason is (it has no history).
+# read the tree (another owner's clone), its own reason is told, and its advice after the build's
+# words, each command git gives on a line of its own to be copied as it stands; where it refuses
+# the repository around a tree without its own, the tree's reason is (it has no history).
 set(git_refused "")
+set(git_advice "")
 if(GIT_PROGRAM)
   execute_process(COMMAND ${GIT_PROGRAM} -C ${SOURCE_DIR} rev-parse --show-toplevel
     RESULT_VARIABLE failed OUTPUT_VARIABLE top ERROR_VARIABLE why
@@ -38,23 +40,31 @@ if(GIT_PROGRAM)
     # A refusal of a repository around the tree (another user's, the tree unpacked inside it)
     # is not the tree's: that tree has no history of its own, whatever git's advice says.
     if(NOT why MATCHES "not a git repository" AND EXISTS ${SOURCE_DIR}/.git)
-      # git's lines, each a sentence.
+      # git's first line is its reason; the lines after it its advice, each a sentence, and
+      # an indented one a command.
       string(REPLACE ";" "," why "${why}")
       string(REPLACE "\n" ";" lines "${why}")
-      set(sentences "")
       foreach(line IN LISTS lines)
         string(REGEX REPLACE "^(fatal|error): " "" line "${line}")
+        set(command OFF)
+        if(line MATCHES "^[ \t]")
+          set(command ON)
+        endif()
         string(STRIP "${line}" line)
+        string(REGEX REPLACE "[ \t\r]+" " " line "${line}")
         if(line STREQUAL "")
           continue()
+        elseif(git_refused STREQUAL "")
+          string(REGEX REPLACE "[.]$" "" git_refused "${line}")
+        elseif(command)
+          string(APPEND git_advice "\n    ${line}")
+        else()
+          if(NOT line MATCHES "[.:!?]$")
+            string(APPEND line ".")
+          endif()
+          string(APPEND git_advice " ${line}")
         endif()
-        if(NOT line MATCHES "[.:!?]$")
-          string(APPEND line ".")
-        endif()
-        list(APPEND sentences "${line}")
       endforeach()
-      list(JOIN sentences " " git_refused)
-      string(REGEX REPLACE "[ \t\r]+" " " git_refused "${git_refused}")
     endif()
     set(GIT_PROGRAM "")
   elseif(top)
@@ -100,7 +110,7 @@ endif()
 if(NOT commit AND git_refused)
   message(WARNING "git does not read the tree's history (${git_refused}). The build's revision is unknown "
     "and the build is 0.1.0, older than every build installed. No package is made from it until git "
-    "reads the history.")
+    "reads the history.${git_advice}")
 elseif(NOT commit)
   message(WARNING "The tree has no git history of its own (a copy or a git archive export, also one "
     "unpacked inside another repository's folder): the build's revision is unknown and the build is "

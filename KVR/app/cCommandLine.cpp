@@ -50,6 +50,23 @@ QString QtOption(const QStringList& arguments, const QString& name)
     return QString();
 }
 
+// The desktop's own Wayland socket, which Qt's Wayland plug-in connects to without
+// WAYLAND_DISPLAY; empty when there is none.
+QString DefaultWaylandSocket(const QProcessEnvironment& environment)
+{
+    const QString runtime = environment.value(QStringLiteral("XDG_RUNTIME_DIR"));
+    if (runtime.isEmpty())
+        return QString();
+    const QString socket = QDir(runtime).filePath(QStringLiteral("wayland-0"));
+    std::error_code error;
+    return std::filesystem::is_socket(std::filesystem::path(socket.toStdString()), error) ? socket : QString();
+}
+
+bool WaylandSession(const QProcessEnvironment& environment)
+{
+    return environment.value(QStringLiteral("XDG_SESSION_TYPE")) == QLatin1String("wayland");
+}
+
 } // namespace
 
 QString cCommandLine::UnknownArgument(const QStringList& arguments)
@@ -69,24 +86,24 @@ QString cCommandLine::UnknownArgument(const QStringList& arguments)
     return QString();
 }
 
+
 QString cCommandLine::MissingSession(const QStringList& arguments, const QProcessEnvironment& environment)
 {
     const auto set = [&](const char* variable) { return !environment.value(QString::fromLatin1(variable)).isEmpty(); };
     const bool x11 = set("DISPLAY") || !QtOption(arguments, QStringLiteral("display")).isEmpty();
     const bool wayland = set("WAYLAND_DISPLAY") || set("WAYLAND_SOCKET");
+    const bool defaultSocket = !DefaultWaylandSocket(environment).isEmpty();
     QString platforms = QtOption(arguments, QStringLiteral("platform"));
     const QString source = platforms.isEmpty() ? QStringLiteral("proměnná QT_QPA_PLATFORM") : QStringLiteral("přepínač -platform");
     if (platforms.isEmpty())
         platforms = environment.value(QStringLiteral("QT_QPA_PLATFORM"));
+    // A Wayland desktop's session type has Qt try Wayland, on the desktop's own socket too.
     if (platforms.isEmpty())
-        return x11 || wayland ? QString()
-                              : QStringLiteral("kvr: Program potřebuje grafické prostředí a žádné nenašel (proměnné DISPLAY ani "
-                                               "WAYLAND_DISPLAY nejsou nastaveny). Spusťte jej na pracovní ploše: z nabídky "
-                                               "Kancelář nebo z terminálu na ploše.\n");
-    // Without WAYLAND_DISPLAY Qt's Wayland plug-in connects to the desktop's default socket.
-    const QString runtime = environment.value(QStringLiteral("XDG_RUNTIME_DIR"));
-    const bool defaultSocket = !runtime.isEmpty()
-        && std::filesystem::is_socket(std::filesystem::path(QDir(runtime).filePath(QStringLiteral("wayland-0")).toStdString()));
+        return x11 || wayland || (WaylandSession(environment) && defaultSocket)
+            ? QString()
+            : QStringLiteral("kvr: Program potřebuje grafické prostředí a žádné nenašel (proměnné DISPLAY ani "
+                             "WAYLAND_DISPLAY nejsou nastaveny). Spusťte jej na pracovní ploše: z nabídky "
+                             "Kancelář nebo z terminálu na ploše.\n");
     // Qt tries the platforms named in turn; those other than X11 and Wayland (offscreen, vnc,
     // the frame buffer) need no session, or Qt says itself what they lack.
     QStringList lacking;
@@ -132,11 +149,17 @@ QString cCommandLine::UnreachableDisplay(const QStringList& arguments, const QPr
     QStringList named;
     if (const QString display = QtOption(arguments, QStringLiteral("display")); !display.isEmpty())
         named << QStringLiteral("-display %1").arg(display);
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET"}) {
         const QString name = QString::fromLatin1(variable);
         if (const QString value = environment.value(name); !value.isEmpty())
             named << QStringLiteral("%1=%2").arg(name, value);
     }
+    // Without a Wayland variable Qt tried the desktop's own socket.
+    if (environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty() && environment.value(QStringLiteral("WAYLAND_SOCKET")).isEmpty())
+        if (const QString socket = DefaultWaylandSocket(environment); !socket.isEmpty())
+            named << QStringLiteral("soket %1").arg(socket);
+    if (WaylandSession(environment))
+        named << QStringLiteral("XDG_SESSION_TYPE=wayland");
     QString platform = QtOption(arguments, QStringLiteral("platform"));
     if (platform.isEmpty())
         platform = environment.value(QStringLiteral("QT_QPA_PLATFORM"));

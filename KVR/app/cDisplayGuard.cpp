@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -18,6 +19,9 @@ struct cDisplayGuardState {
         QString message;
     };
     std::vector<Held> held;
+    // The standard error as it was, while what is written there meanwhile goes to `captured`.
+    int savedError = -1;
+    std::FILE* captured = nullptr;
 };
 
 cDisplayGuardState& GuardState()
@@ -35,8 +39,45 @@ cDisplayGuard::cDisplayGuard(int argc, char** argv)
         arguments << QString::fromLocal8Bit(argv[i]);
     GuardState().unreachable = cCommandLine::UnreachableDisplay(arguments, QProcessEnvironment::systemEnvironment());
     GuardState().held.clear();
+    CaptureError();
     m_Previous = qInstallMessageHandler(&cDisplayGuard::Handler);
     m_Active = true;
+}
+
+void cDisplayGuard::CaptureError()
+{
+    cDisplayGuardState& state = GuardState();
+    std::fflush(stderr);
+    state.captured = std::tmpfile();
+    state.savedError = state.captured ? ::dup(STDERR_FILENO) : -1;
+    if (state.savedError < 0 || ::dup2(::fileno(state.captured), STDERR_FILENO) < 0) {
+        if (state.savedError >= 0)
+            ::close(state.savedError);
+        if (state.captured)
+            std::fclose(state.captured);
+        state.savedError = -1;
+        state.captured = nullptr;
+    }
+}
+
+void cDisplayGuard::RestoreError(bool passOn)
+{
+    cDisplayGuardState& state = GuardState();
+    if (state.savedError < 0)
+        return;
+    std::fflush(stderr);
+    ::dup2(state.savedError, STDERR_FILENO);
+    ::close(state.savedError);
+    state.savedError = -1;
+    if (passOn) {
+        std::rewind(state.captured);
+        char buffer[4096];
+        for (size_t read; (read = std::fread(buffer, 1, sizeof buffer, state.captured)) > 0;)
+            std::fwrite(buffer, 1, read, stderr);
+        std::fflush(stderr);
+    }
+    std::fclose(state.captured);
+    state.captured = nullptr;
 }
 
 cDisplayGuard::~cDisplayGuard()
@@ -50,9 +91,12 @@ void cDisplayGuard::Reached()
         return;
     m_Active = false;
     qInstallMessageHandler(m_Previous);
+    RestoreError(true);
     std::vector<cDisplayGuardState::Held> held;
     held.swap(GuardState().held);
     for (const auto& message : held) {
+        if (OfPlatformLeft(message.category, message.message))
+            continue;
         const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
         if (m_Previous)
             m_Previous(message.type, context, message.message);
@@ -81,6 +125,15 @@ QString cDisplayGuard::FatalText(const QStringList& held, const QString& fatal, 
     return text;
 }
 
+bool cDisplayGuard::OfPlatformLeft(const QByteArray& category, const QString& message)
+{
+    // The plug-in loader's words, the Wayland plug-in's on a socket nobody answers on, and the X
+    // plug-in's on a display it did not reach.
+    return category.startsWith("qt.qpa.plugin") || category.startsWith("qt.qpa.wayland")
+        || message.startsWith(QLatin1String("Failed to create wl_display"))
+        || message.startsWith(QLatin1String("could not connect to display"));
+}
+
 void cDisplayGuard::Handler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type != QtFatalMsg) {
@@ -90,6 +143,8 @@ void cDisplayGuard::Handler(QtMsgType type, const QMessageLogContext& context, c
     QStringList held;
     for (const auto& message : GuardState().held)
         held << message.message;
+    // The Czech sentence alone: what the libraries wrote meanwhile is dropped.
+    RestoreError(false);
     std::fputs(FatalText(held, message, GuardState().unreachable).toLocal8Bit().constData(), stderr);
     std::fflush(stderr);
     std::_Exit(1);

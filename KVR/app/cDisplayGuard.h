@@ -4,7 +4,10 @@
 // platform (QT_QPA_PLATFORM, -platform, a Wayland desktop without Qt's Wayland plug-in). While the
 // application object is made, the guard takes that end over: it says in Czech which session could
 // not be reached or which plug-in is missing and ends with 1, as a start without any session
-// does. What Qt says meanwhile is held back and passed on once the session is reached.
+// does, and nothing else: what Qt and the display's own libraries say meanwhile (the X library's
+// line on a display that refuses the connection) is held back, and passed on once the session is
+// reached, but for Qt's words on a platform it tried and left for another (a stale Wayland
+// socket, X taken instead).
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -21,9 +24,15 @@ public:
     // `unreachable` unless Qt could not find a platform's plug-in, which is named then (with
     // `unreachable` after it where an X display named was not reached either).
     static QString FatalText(const QStringList& held, const QString& fatal, const QString& unreachable);
+    // A message of Qt's about a platform it tried on the way to the one it reached: not passed on.
+    static bool OfPlatformLeft(const QByteArray& category, const QString& message);
 
 private:
     static void Handler(QtMsgType type, const QMessageLogContext& context, const QString& message);
+    // The standard error goes to a scratch file while Qt reaches the session, and back after it,
+    // with what was written there or without it.
+    static void CaptureError();
+    static void RestoreError(bool passOn);
 
     QtMessageHandler m_Previous = nullptr;
     bool m_Active = false;

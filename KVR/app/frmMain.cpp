@@ -25,6 +25,7 @@
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cKVRApplication.h"
 #include "KVR/shell/cLocalMenus.h"
+#include "KVR/shell/cMaximisedChildren.h"
 #include "KVR/shell/cMultiForms.h"
 #include "KVR/shell/cProgressBar.h"
 #include "KVR/shell/frmNapoveda.h"
@@ -111,6 +112,7 @@ frmMain::frmMain(IMainWindowSession* session, QWidget* parent)
     m_Mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // A closed card hands the focus back to the window used before it, not to the oldest one.
     m_Mdi->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    new cMaximisedChildren(*m_Mdi);
     setCentralWidget(m_Mdi);
     buildMenus();
     buildToolbar();

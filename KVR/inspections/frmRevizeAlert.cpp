@@ -21,6 +21,7 @@
 #include "platform/widgets/fit/ColumnFit.h"
 #include "platform/widgets/twips/Twips.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -30,6 +31,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -116,12 +118,46 @@ void frmRevizeAlert::showEvent(QShowEvent* event)
     auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
     if (!sub)
         return;
-    cStartPlacement::Keep(*sub, *m_Main.MdiArea(), [](const QRect& area) {
-        // Wide enough for the device, its house and unit, the dates and the supplier, within the
-        // workspace.
-        const QSize size(qMin(twips::toPixels(kSirka), area.width()), qMin(twips::toPixels(5550), area.height()));
-        return QRect(QPoint(qMax(0, (area.width() - size.width()) / 2), qMax(0, (area.height() - size.height()) / 3)), size);
-    });
+    cStartPlacement::Keep(*sub, *m_Main.MdiArea(), [this](const QRect& area) { return Misto(area); });
+    QTimer::singleShot(0, this, [this] { SirkaSloupcu(); });
+}
+
+QRect frmRevizeAlert::Misto(const QRect& Area) const
+{
+    // Wide enough for the device, its house and unit, the dates and the supplier, within the
+    // workspace.
+    const QSize size(qMin(qMax(twips::toPixels(kSirka), m_Sirka), Area.width()), qMin(twips::toPixels(5550), Area.height()));
+    return QRect(QPoint(qMax(0, (Area.width() - size.width()) / 2), qMax(0, (Area.height() - size.height()) / 3)), size);
+}
+
+void frmRevizeAlert::SirkaSloupcu()
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    QTreeWidget* shown = m_Lists[m_Skupina - 1];
+    if (!sub || !m_Placed || !shown->isVisible())
+        return;
+    for (QTreeWidget* list : m_Lists)
+        fit::ColumnFit::Share(*list, kDumJednotka, kDodavatel);
+    int lists = 0;
+    for (QTreeWidget* list : m_Lists)
+        lists = qMax(lists, fit::ColumnFit::SharedWidth(*list));
+    m_Sirka = lists + sub->width() - shown->width();
+    const QRect area = m_Main.MdiArea()->viewport()->rect();
+    if (m_Sirka <= area.width()) {
+        if (sub->width() < m_Sirka && !sub->isMaximized() && !sub->isMinimized()) {
+            sub->setGeometry(Misto(area));
+            QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            for (QTreeWidget* list : m_Lists)
+                fit::ColumnFit::Share(*list, kDumJednotka, kDodavatel);
+        }
+        return;
+    }
+    // No room: nothing gives way, the lists scroll.
+    for (QTreeWidget* list : m_Lists) {
+        list->setProperty(fit::ColumnFit::GivesWay, QVariant());
+        list->setProperty(fit::ColumnFit::InSightTo, QVariant());
+        fit::ColumnFit::Fit(*list);
+    }
 }
 
 void frmRevizeAlert::setRevize(std::shared_ptr<cRevize> value)
@@ -190,10 +226,11 @@ void frmRevizeAlert::Fill()
     for (int i = 0; i < 3; ++i) {
         m_Lists[i]->addTopLevelItems(rows[i]);
         // The names whole, the tick before them counted, and the columns through the supplier in
-        // sight: the house and unit give way, each whole in its tip.
+        // sight: the house and unit give way, each whole in its tip, until the window is sized.
         fit::ColumnFit::Share(*m_Lists[i], kDumJednotka, kDodavatel);
     }
     m_Filling = false;
+    QTimer::singleShot(0, this, [this] { SirkaSloupcu(); });
     if (m_Revize->Count() == 0) {
         setWindowIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
         return;

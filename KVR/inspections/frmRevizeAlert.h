@@ -52,6 +52,13 @@ protected:
 private:
     void Fill();
     void Empty();
+    // The window's place in the workspace: its designed width, or wider for the lists' columns
+    // through the supplier with the house and unit whole, as far as the workspace goes.
+    QRect Misto(const QRect& Area) const;
+    // Once laid out: the width the lists ask for. Where the workspace has it the window takes it
+    // and the house and unit show whole; where not, every column shows whole and the lists
+    // scroll sideways.
+    void SirkaSloupcu();
     QTreeWidgetItem* NewRow(const cRevizeItem& Device) const;
     void Ticked(QTreeWidgetItem* Row);
 
@@ -65,6 +72,7 @@ private:
     bool m_Filling = false;
     bool m_Clicked[3] = {false, false, false};
     bool m_Placed = false;
+    int m_Sirka = 0;   // the window's width the lists ask for, in pixels
     QTabWidget* m_Tabs;
     QTreeWidget* m_Lists[3];
     QPushButton* m_Print;

@@ -42,11 +42,23 @@ inline const QString kChybiKonec =
 inline const QString kObdobiObracene =
     QStringLiteral("Začátek zúčtovacího období nesmí být pozdější než jeho konec!");
 
+// A cell's text as a number is read: the Czech form, a point taken as well.
+inline QString TextCisla(const QString& Text)
+{
+    return Text.trimmed().replace(u'.', u',');
+}
+
+// An empty cell, or one holding a number.
+inline bool CisloPlatne(const QString& Text)
+{
+    const QString text = TextCisla(Text);
+    return text.isEmpty() || vb::IsNumeric(text);
+}
+
 // A cell's number: its text read in the Czech form (a point is taken as well), 0 otherwise.
 inline float CisloBunky(const QString& Text)
 {
-    QString text = Text.trimmed();
-    text.replace(u'.', u',');
+    const QString text = TextCisla(Text);
     if (text.isEmpty() || !vb::IsNumeric(text))
         return 0;
     return vb::CSng(text);

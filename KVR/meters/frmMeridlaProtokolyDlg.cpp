@@ -122,8 +122,10 @@ frmMeridlaProtokolyDlg::frmMeridlaProtokolyDlg(QWidget* parent)
     m_Grid->installEventFilter(this);
     m_Grid->viewport()->installEventFilter(this);
     connect(m_Grid, &QTableWidget::currentCellChanged, this, [this](int row, int column, int prevRow, int prevColumn) {
-        if (prevRow >= 0 && prevColumn >= 0)
-            LeaveCell(prevRow, prevColumn);
+        if (prevRow >= 0 && prevColumn >= 0 && !LeaveCell(prevRow, prevColumn)) {
+            VratNaBunku(prevRow, prevColumn);
+            return;
+        }
         if (row >= 0 && column >= 0)
             EnterCell(row, column);
     });
@@ -300,7 +302,7 @@ void frmMeridlaProtokolyDlg::EnterCell(int Row, int Column)
     item->setForeground(palette().color(QPalette::HighlightedText));
 }
 
-void frmMeridlaProtokolyDlg::LeaveCell(int Row, int Column)
+bool frmMeridlaProtokolyDlg::LeaveCell(int Row, int Column)
 {
     if (QTableWidgetItem* item = m_Grid->item(Row, Column)) {
         item->setBackground(Column == colPoradi ? palette().color(QPalette::Button) : palette().color(QPalette::Base));
@@ -309,7 +311,17 @@ void frmMeridlaProtokolyDlg::LeaveCell(int Row, int Column)
             m_Tag = QColor();
         }
     }
-    Aplikuj(Row, Column);
+    return Aplikuj(Row, Column);
+}
+
+void frmMeridlaProtokolyDlg::VratNaBunku(int Row, int Column)
+{
+    {
+        const QSignalBlocker blocker(m_Grid);
+        m_Grid->setCurrentCell(Row, Column);
+    }
+    EnterCell(Row, Column);
+    m_Grid->setFocus();
 }
 
 bool frmMeridlaProtokolyDlg::Editovatelna(int Column) const
@@ -420,9 +432,8 @@ bool frmMeridlaProtokolyDlg::KeyPress(QKeyEvent* Event)
         return false;
     if (!editovatelna)
         return true;
+    // A letter in a reading stays in sight: the cell refuses it when left.
     const QChar ch = typed.at(0);
-    if ((column == colPredchozi || column == colOdecet) && !ch.isDigit() && ch != u'.' && ch != u',' && ch != u'-')
-        return true;
     setText(row, column, m_Upraveno ? text(row, column) + ch : QString(ch));
     m_Upraveno = true;
     return true;
@@ -464,21 +475,26 @@ std::shared_ptr<cMeridlaProtokolyItem> frmMeridlaProtokolyDlg::ProtokolRadku(int
     return data > 0 ? m_Protokoly->FindItem(0, data) : m_Protokoly->FindItem(-data, 0);
 }
 
-void frmMeridlaProtokolyDlg::Aplikuj(int Row, int Column)
+bool frmMeridlaProtokolyDlg::Aplikuj(int Row, int Column)
 {
     if (!m_Upraveno || Row < 0 || Row >= m_Grid->rowCount())
-        return;
+        return true;
+    if ((Column == colPredchozi || Column == colOdecet) && !MeridlaProtokolyTexty::CisloPlatne(text(Row, Column))) {
+        prompt::msgBox(QStringLiteral("Musí být zadána platná číselná hodnota !"), prompt::Buttons::Ok, prompt::Icon::Exclamation,
+                       QStringLiteral("Číslo"));
+        return false;
+    }
     if (RowData(Row) < 0 && !VytvorMeridlo(Row)) {
         // A cancelled card stores nothing; the row stays a placeholder.
         m_Upraveno = false;
-        return;
+        return true;
     }
     const int data = RowData(Row);
     const auto protocol = ProtokolRadku(Row);
     const auto reading = protocol ? protocol->Hodnoty()->FindItem(data) : nullptr;
     const auto meter = reading ? protocol->Meridla()->FindItem(reading->Meridlo()) : nullptr;
     if (!meter)
-        return;
+        return true;
     const QString value = text(Row, Column);
     m_Zmeneno = true;
     switch (Column) {
@@ -513,6 +529,7 @@ void frmMeridlaProtokolyDlg::Aplikuj(int Row, int Column)
         setText(Row, colRozdil, Cislo(reading->Rozdil()));
     }
     m_Upraveno = false;
+    return true;
 }
 
 bool frmMeridlaProtokolyDlg::VytvorMeridlo(int Row)
@@ -653,7 +670,10 @@ bool frmMeridlaProtokolyDlg::Uloz()
     if (!m_Protokoly)
         return false;
     // A value still being typed counts.
-    Aplikuj(m_Grid->currentRow(), m_Grid->currentColumn());
+    if (!Aplikuj(m_Grid->currentRow(), m_Grid->currentColumn())) {
+        m_Grid->setFocus();
+        return false;
+    }
     if (!PrevezmiObdobi())
         return false;
     const bool saved = [this] {

@@ -69,11 +69,14 @@ private:
     void PridejRadek(const QStringList& Cells, int Data);
     void Sluc();
     void EnterCell(int Row, int Column);
-    void LeaveCell(int Row, int Column);
+    // False when the cell's value is refused: the cell is current again with what was typed.
+    bool LeaveCell(int Row, int Column);
+    void VratNaBunku(int Row, int Column);
     bool Editovatelna(int Column) const;
     bool KeyPress(QKeyEvent* Event);
     void PosunEnter();
-    void Aplikuj(int Row, int Column);
+    // The typed value given to the batch; false, said, when a reading is not a number.
+    bool Aplikuj(int Row, int Column);
     std::shared_ptr<cMeridlaProtokolyItem> ProtokolRadku(int Row) const;
     // The meter of a placeholder row made on the card and stored with its first reading.
     bool VytvorMeridlo(int Row);

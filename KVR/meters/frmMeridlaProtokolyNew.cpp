@@ -1,6 +1,7 @@
 #include "KVR/meters/frmMeridlaProtokolyNew.h"
 
 #include "KVR/helpers/modUtils.h"
+#include "KVRZaklad/core/CeskyPocet.h"
 #include "KVR/meters/MeridlaProtokolyTexty.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/IMainWindow.h"
@@ -240,6 +241,7 @@ void frmMeridlaProtokolyNew::VytvorProtokoly(bool Vse)
     m_Preskocene.clear();
     m_Neulozene.clear();
     m_Vytvoreno = 0;
+    m_Jednotek = 0;
     int uzlu = 0;
     for (QTreeWidgetItemIterator it(m_Tree); *it; ++it)
         ++uzlu;
@@ -285,8 +287,10 @@ void frmMeridlaProtokolyNew::VytvorProtokoly(bool Vse)
         for (const auto& row : m_Prehled->Items()) {
             if (!row->Protokoly()->UlozNoveProtokoly())
                 m_Neulozene << row->Pasport_nazev();
-            else
-                m_Vytvoreno += row->Protokoly()->Count();
+            else {
+                ++m_Vytvoreno;
+                m_Jednotek += row->Protokoly()->Count();
+            }
             m_Prubeh->setValue(m_Prubeh->value() + 1);
         }
     });
@@ -299,7 +303,11 @@ void frmMeridlaProtokolyNew::VytvorProtokoly(bool Vse)
 
 void frmMeridlaProtokolyNew::Zaver() const
 {
-    QStringList parts{QStringLiteral("Počet vytvořených odečtových protokolů: %1.").arg(m_Vytvoreno)};
+    QString pocet = QString::number(m_Vytvoreno);
+    if (m_Jednotek > 0)
+        pocet += QStringLiteral(" (%1)").arg(CeskyPocet::Pocet(m_Jednotek, QStringLiteral("jednotka"), QStringLiteral("jednotky"),
+                                                               QStringLiteral("jednotek")));
+    QStringList parts{QStringLiteral("Počet vytvořených odečtových protokolů: %1.").arg(pocet)};
     if (!m_Preskocene.isEmpty())
         parts << QStringLiteral("Pro tyto domy již odečtové protokoly zvoleného zúčtovacího období existují, nové nebyly vytvořeny:\r\n")
                      + m_Preskocene.join(QStringLiteral("\r\n"));

@@ -3,7 +3,8 @@
 // building ticked in the tree (or, asked, for every building), for a settlement period and a
 // reading date, each unit's protocol with a blank reading per meter in service and the persons
 // living there. A building that has a batch of the same periods already is skipped, and each
-// batch is stored whole or not at all; the wizard says how many protocols it made and names both
+// batch is stored whole or not at all; the wizard says how many protocols it made (one a building,
+// with the units in them) and names both
 // kinds when it ends. Modal; the reading-protocols window opens it and reloads its lists when
 // CloseStyle is 1.
 #include <QDialog>
@@ -36,8 +37,9 @@ public:
     // Buildings skipped for a batch of the same periods, and batches that failed to store.
     QStringList Preskocene() const { return m_Preskocene; }
     QStringList Neulozene() const { return m_Neulozene; }
-    // The protocols the last run stored.
+    // The protocols (one a building) the last run stored, and the units in them.
     int Vytvoreno() const { return m_Vytvoreno; }
+    int Jednotek() const { return m_Jednotek; }
 
     QTreeWidget* tvDomy() const { return m_Tree; }
     QCheckBox* chkPrazdne() const { return m_Prazdne; }
@@ -74,6 +76,7 @@ private:
     QStringList m_Preskocene;
     QStringList m_Neulozene;
     int m_Vytvoreno = 0;
+    int m_Jednotek = 0;
     QLabel* m_Logo;
     QTreeWidget* m_Tree;
     QPushButton* m_Select;

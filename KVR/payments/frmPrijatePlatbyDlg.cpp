@@ -625,15 +625,24 @@ void frmPrijatePlatbyDlg::UkazPredchozi(const QString& Text)
     m_lblPredchozi->setVisible(!Text.isEmpty());
     m_lblPredchozi->setMinimumHeight(0);
     auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (Text.isEmpty() || !sub)
+    if (!sub)
+        return;
+    // What the card grew by for the note before goes with it: no empty band is left.
+    if (m_PredchoziNavic > 0 && !sub->isMaximized())
+        sub->resize(sub->width(), sub->height() - m_PredchoziNavic);
+    m_PredchoziNavic = 0;
+    if (Text.isEmpty())
         return;
     // Its lines of its own: the card grows by them rather than squeeze the fields above.
     layout()->activate();
     const int lines = m_lblPredchozi->heightForWidth(m_lblPredchozi->width());
     const int more = lines - m_lblPredchozi->height();
     m_lblPredchozi->setMinimumHeight(lines);
-    if (more > 0)
-        sub->resize(sub->width(), qMin(sub->height() + more, m_Main.MdiArea()->viewport()->height() - sub->y()));
+    if (more > 0) {
+        const int height = qMin(sub->height() + more, m_Main.MdiArea()->viewport()->height() - sub->y());
+        m_PredchoziNavic = qMax(0, height - sub->height());
+        sub->resize(sub->width(), height);
+    }
 }
 
 void frmPrijatePlatbyDlg::UkazPreplatky(const QString& VS, int Pasport, int Najemnik)

@@ -230,6 +230,7 @@ private:
     QCheckBox* m_chkMultiPay = nullptr;
     QLabel* m_lblRozdel = nullptr;
     QLabel* m_lblPredchozi = nullptr;
+    int m_PredchoziNavic = 0;   // the pixels the card grew by for the note
     QLabel* m_lblPreplatky = nullptr;
     QPushButton* m_cmdOK = nullptr;
     QPushButton* m_cmdOKPrint = nullptr;

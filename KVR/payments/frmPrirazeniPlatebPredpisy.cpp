@@ -9,6 +9,7 @@
 #include "KVR/windowparts/ListWindowParts.h"
 #include "KVR/windowparts/cListFrame.h"
 #include "KVR/windowparts/cReadOnlyCard.h"
+#include "KVR/windowparts/cStavKarty.h"
 #include "KVRZaklad/payments/cPrijatePlatby.h"
 #include "KVRZaklad/payments/cPrijatePlatbyItem.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
@@ -21,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -330,8 +332,9 @@ void frmPrirazeniPlatebPredpisy::RozdelSirku()
     if (sizes.size() != 2)
         return;
     const int both = sizes[0] + sizes[1];
-    const int want = fit::ColumnFit::SharedWidth(*lvwPredpisy());
-    if (want > sizes[1] && both - want >= fit::ColumnFit::SharedWidth(*lvwPlatby(), fit::ColumnFit::LeastGivingWay))
+    // The payers' names stay whole: the candidates take what the payments leave them.
+    const int want = qMin(fit::ColumnFit::SharedWidth(*lvwPredpisy()), both - fit::ColumnFit::SharedWidth(*lvwPlatby()));
+    if (want > sizes[1])
         pctMove()->setSizes({both - want, want});
 }
 
@@ -405,6 +408,12 @@ bool frmPrirazeniPlatebPredpisy::PripojPlatbuPredpis(bool Ask)
     const cBusyCursor busy;
     QStringList keys;
     if (m_chkMultiPay->isChecked()) {
+        if (m_Predpisy->PouzitePlatby() != platba->Castka()) {
+            prompt::msgBox(QStringLiteral("Celková částka musí být 100% rozdělena mezi neuhrazené předpisy nájemného. "
+                                          "Zbytkové rozdělení nelze uložit !"),
+                           prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Chybné rozdělení platby"));
+            return false;
+        }
         for (int i = 0; i < lvwPredpisy()->topLevelItemCount(); ++i)
             if (lvwPredpisy()->topLevelItem(i)->checkState(0) == Qt::Checked)
                 keys << PrirazeniKlic(lvwPredpisy()->topLevelItem(i));
@@ -464,6 +473,27 @@ int frmPrirazeniPlatebPredpisy::PripojVyssiPlatby()
                                               QStringLiteral("záznamů"))),
                    prompt::Buttons::Ok, prompt::Icon::Information, kVyssiTitle);
     return joined;
+}
+
+bool frmPrirazeniPlatebPredpisy::HasUnsavedChanges() const
+{
+    return m_Predpisy && !m_Predpisy->PouzitePlatby().isZero();
+}
+
+void frmPrirazeniPlatebPredpisy::DiscardChanges()
+{
+    if (m_Predpisy)
+        m_Predpisy->OdstranitPlatby();
+}
+
+void frmPrirazeniPlatebPredpisy::closeEvent(QCloseEvent* event)
+{
+    // Ano joins as "Uložit" does; a join refused keeps the window with what was put.
+    if (HasUnsavedChanges() && !cStavKarty::ZeptejSe(this, [this] { return PripojPlatbuPredpis(true); })) {
+        event->ignore();
+        return;
+    }
+    cPrirazeniOkno::closeEvent(event);
 }
 
 // ---- popups

@@ -3,7 +3,8 @@
 // automatic matching first and lists what it left, each with its reason. A click on a payment
 // searches its candidates (by its period, its variable symbol, its payer, its unit); the clerk
 // puts the whole payment on one of them, or spreads it over several ("Vícenásobná platba"),
-// and saves the join. "Automatické přiřazení vyšších plateb" joins the payments above their
+// and saves the join; closed with a join put and not saved, it asks "Uložit změny?".
+// "Automatické přiřazení vyšších plateb" joins the payments above their
 // one candidate's amount due by less than a typed tolerance.
 #include "KVR/payments/cPrirazeniOkno.h"
 #include "KVRZaklad/core/entity/EntityConnections.h"
@@ -50,9 +51,13 @@ public:
     // The row of a payment or of a candidate by its key.
     QTreeWidgetItem* PlatbaRow(const QString& Key) const;
     QTreeWidgetItem* PredpisRow(const QString& Key) const;
+    // A payment put on a candidate by hand and not joined yet.
+    bool HasUnsavedChanges() const override;
+    void DiscardChanges() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void BuildToolbar();
@@ -65,7 +70,8 @@ private:
     void Zaskrtnuti(QTreeWidgetItem* Row);
     void UkazRozdeleni();
     // The candidates' list takes from the payments' list the room that shows their objects
-    // whole beside the amounts, when the payments keep their columns through the reason.
+    // whole beside the amounts, as far as the payments keep their columns through the reason
+    // with the payers' names whole.
     void RozdelSirku();
     void RozdelSirkuLater();
     std::shared_ptr<cPrijatePlatbyItem> Zobrazena() const;

@@ -275,7 +275,7 @@ void frmNajemnePredpisNew::SetRunning(bool Running)
     m_Prubeh->setVisible(Running);
     m_Count->setVisible(Running);
     if (Running)
-        m_Busy.emplace();
+        m_Busy.emplace(this);
     else
         m_Busy.reset();
 }
@@ -283,6 +283,8 @@ void frmNajemnePredpisNew::SetRunning(bool Running)
 bool frmNajemnePredpisNew::VytvorPredpisy(int Existujici)
 {
     SetRunning(true);
+    // The hourglass and the progress show before the tree is read.
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     std::shared_ptr<cPasportTreeSelection> vyber;
     if (m_Domy->isChecked())
         vyber = m_TreeControl->CreateSelectionList();
@@ -314,8 +316,8 @@ bool frmNajemnePredpisNew::VytvorPredpisy(int Existujici)
     const bool ok = pasporty && beh.Vytvor(*pasporty, vybran, udaje, [&](int hotovo) {
         if (!prubeh.due(hotovo >= celkem))
             return;
-        m_Prubeh->setValue(hotovo);
         m_Count->setText(QStringLiteral("%1 / %2").arg(hotovo).arg(celkem));
+        m_Prubeh->setValue(hotovo);
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }, &chyba);
     SetRunning(false);

@@ -48,6 +48,7 @@ public:
     QPushButton* cmdFind() const { return m_Find; }
     QPushButton* cmdCreate() const { return m_Create; }
     QLabel* lblCount() const { return m_Count; }
+    QProgressBar* pbPrubeh() const { return m_Prubeh; }
     cPasportTree& TreeControl() const { return *m_TreeControl; }
 
     // Closes the open calendar, or the window.
@@ -87,5 +88,6 @@ private:
     cBankovniUcetCombo* m_UcetCombo = nullptr;
     std::unique_ptr<cPasportTree> m_TreeControl;
     QString m_HledanyUzivatel;
-    std::optional<cBusyCursor> m_Busy;   // while the run goes
+    // While the run goes, over the window: the menu's hourglass is paused while it is open.
+    std::optional<cBusyCursor> m_Busy;
 };

@@ -8,9 +8,12 @@
 #include "KVRZaklad/persons/cNajemnici.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
+#include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/imagelist/cImageList.h"
 
 #include <QTreeWidget>
+#include <memory>
+#include <optional>
 
 namespace MeridlaStrom {
 
@@ -24,11 +27,13 @@ bool Nastav(cPasportTree& Tree, cAgenda& Agenda, QTreeWidget* View, QWidget* Win
     auto images = std::make_shared<cImageList>();
     cPasportTreeImages::Fill(*images);
     Tree.setImageList(images);
-    QObject::connect(&Tree, &cPasportTree::MousePointer, Window, [Window](short value) {
+    // The tree's hourglass nests in the window's own (a run's), which stays after it.
+    auto busy = std::make_shared<std::optional<cBusyCursor>>();
+    QObject::connect(&Tree, &cPasportTree::MousePointer, Window, [Window, busy](short value) {
         if (value == 11)
-            Window->setCursor(Qt::WaitCursor);
+            busy->emplace(Window);
         else
-            Window->unsetCursor();
+            busy->reset();
     });
     bool loaded = false;
     modUtils::Log().Frame(Window->objectName() + QStringLiteral(".Form_Load"), [&] {

@@ -337,7 +337,11 @@ void cPasportTree::AddChild(QTreeWidgetItem* node, cADODBRecordset& rs, const cN
     const QString key = passport->Key();
     const QString caption = passport->Caption().toString();
     const QVariant type = EntityRows::ColumnValue(rs, QStringLiteral("PasportType"));
-    QTreeWidgetItem* child = AddNode(node, key, caption, cPasportTreeNodes::ChildLook(level, type));
+    cPasportTreeNodes::Look look = cPasportTreeNodes::ChildLook(level, type);
+    // A node on the last level the tree shows has nothing to unfold: no arrow that goes when ticked.
+    if (level >= m_LevelRestriction)
+        look.PlaceholderImage.clear();
+    QTreeWidgetItem* child = AddNode(node, key, caption, look);
     if (level == cPasportTreeNodes::UnitLevel && PasShowNajemce())
         ShowTenant(child, *passport, Jmenovany(najemci, passport->ID(), EntityRows::ColumnValue(rs, QStringLiteral("Najemce"))));
     Keep(passport, key);

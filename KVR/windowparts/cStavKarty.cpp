@@ -53,6 +53,11 @@ bool cStavKarty::MuzeZavrit(const QWidget* Karta, const std::function<bool()>& U
     if (m_Ptam || !Zmeneno(Karta))
         return true;
     const QScopedValueRollback<bool> ptam(m_Ptam, true);
+    return ZeptejSe(Karta, Uloz);
+}
+
+bool cStavKarty::ZeptejSe(const QWidget* Karta, const std::function<bool()>& Uloz)
+{
     switch (prompt::msgBox(QStringLiteral("Uložit změny?"), prompt::Buttons::YesNoCancel, prompt::Icon::Question, Karta->windowTitle())) {
     case prompt::Answer::Yes:
         return Uloz();

@@ -20,6 +20,9 @@ public:
     // Uloz stored the card. Storno, or a save that failed, keeps it open with what was typed.
     // A close that Uloz itself makes is let through without a second question.
     bool MuzeZavrit(const QWidget* Karta, const std::function<bool()>& Uloz);
+    // The question itself, for a window whose changes are not its controls' values: true on Ne,
+    // and on Ano when Uloz stored them; false on Storno or a failed save.
+    static bool ZeptejSe(const QWidget* Karta, const std::function<bool()>& Uloz);
     // A card's close event: true once, when its closing goes on (Zavira is set then); false when
     // the card stays open (the event ignored) or its closing has begun already, Ano having saved
     // and closed it (the event accepted). Ptat false closes without a question.

@@ -3,7 +3,8 @@
 # display without a server, a Wayland socket that is not there, both) says so in Czech and ends
 # with 1, without Qt's English abort or a core dump, and makes no program folder; a platform Qt
 # has no plug-in for (a wrong QT_QPA_PLATFORM, a Wayland desktop without Qt's Wayland plug-in)
-# is named as such; a platform named whose session's variable is not set is named with it.
+# is named as such; a platform named whose session's variable is not set is named with it; an X
+# display refusing the connection is said in Czech alone.
 # Usage: check_display.sh KVR_PROGRAM
 set -uo pipefail
 program=$1
@@ -89,5 +90,21 @@ if python3 -c 'import socket, sys; s = socket.socket(socket.AF_UNIX); s.bind(sys
   rm -f "$work/wayland-0"
 else
   echo "display: the desktop's Wayland socket not checked (no python3 to make one)"
+fi
+# An X display that refuses the connection (a server asking for a key the start lacks): the
+# Czech sentence alone, without the X library's English line before it. Only where Xvfb is at hand.
+if command -v Xvfb >/dev/null && command -v xauth >/dev/null && command -v mcookie >/dev/null; then
+  xauth -q -f "$work/xauth" add ":$number" . "$(mcookie)" 2>/dev/null
+  Xvfb ":$number" -auth "$work/xauth" -nolisten tcp >/dev/null 2>&1 &
+  server=$!
+  for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$number" ] && break; sleep 0.1; done
+  answer=$(unreachable "DISPLAY=:$number" XAUTHORITY="$work/no-key"); rc=$?
+  kill "$server" 2>/dev/null; wait "$server" 2>/dev/null
+  [ "$rc" -eq 1 ] || fail "DISPLAY=:$number refusing: ends with $rc: $answer"
+  [ "$answer" = "$(head -1 <<<"$answer")" ] || fail "DISPLAY=:$number refusing: more than the Czech sentence: $answer"
+  grep -q "^kvr: Grafické prostředí, které je nastaveno (DISPLAY=:$number), nelze zastihnout" <<<"$answer" \
+    || fail "DISPLAY=:$number refusing: says $answer"
+else
+  echo "display: an X display refusing the connection not checked (no Xvfb)"
 fi
 echo "display: all checks passed"

@@ -181,10 +181,14 @@ if grep -q "dubious ownership" <<<"$refusal"; then
   said=$(tr -s ' \n' '  ' <"$work/warnings")
   grep -qF "git does not read the tree's history (detected dubious ownership in repository at '$work/foreign'" <<<"$said" \
     || fail "the build does not pass git's reason on: $said"
-  # git's lines each end as a sentence.
-  grep -qF "repository at '$work/foreign'. To add an exception" <<<"$said" || fail "git's lines run together: $said"
-  grep -qF "safe.directory $work/foreign.)." <<<"$said" || fail "the build drops git's advice: $said"
-  [[ "$(package_check)" == "package: not checked, git does not read the tree's history (detected dubious ownership in repository at '$work/foreign'. "*".): its version 0.1.0 would be older than every build installed"$'\n'"code 77" ]] \
+  # git's reason in the sentence, its advice after it, each line a sentence and the command on
+  # a line of its own, nothing glued to it: copied as shown, it does what git asks.
+  grep -qF "history (detected dubious ownership in repository at '$work/foreign'). The build's" <<<"$said" \
+    || fail "git's reason is not told whole: $said"
+  grep -qF "reads the history. To add an exception for this directory, call:" <<<"$said" || fail "the build drops git's advice: $said"
+  grep -qxF "git config --global --add safe.directory $work/foreign" <(sed 's/^ *//; s/ *$//' "$work/warnings") \
+    || fail "git's command is not on a line of its own: $(cat "$work/warnings")"
+  [[ "$(package_check)" == "package: not checked, git does not read the tree's history (detected dubious ownership in repository at '$work/foreign'): its version 0.1.0 would be older than every build installed"$'\n'"code 77" ]] \
     || fail "the package check of a clone git refuses says: $(package_check)"
   # An export unpacked inside that clone: git refuses the clone around it, but the tree's own
   # reason is that it has no history; git's advice for the clone is not passed on.

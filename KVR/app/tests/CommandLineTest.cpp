@@ -23,6 +23,22 @@ QProcessEnvironment Environment(std::initializer_list<std::pair<const char*, con
 
 const QProcessEnvironment X11 = Environment({{"DISPLAY", ":0"}});
 
+// A Unix socket bound at the path, as a compositor leaves one.
+bool MakeSocket(const QString& Path)
+{
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (socket < 0)
+        return false;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray path = QFile::encodeName(Path);
+    const bool bound = size_t(path.size()) < sizeof(address.sun_path)
+        && (std::memcpy(address.sun_path, path.constData(), size_t(path.size())),
+            ::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0);
+    ::close(socket);
+    return bound;
+}
+
 TEST(CommandLine, OnlyTheProgramsOwnSwitchesAndQtsAreTaken)
 {
     const QString version = QStringLiteral("Kaveron %1.%2.%3 (").arg(AppVersion::Major()).arg(AppVersion::Minor()).arg(AppVersion::Revision());
@@ -124,17 +140,32 @@ TEST(CommandLine, AWaylandPlatformWithTheDesktopsSocketIsLeftToQt)
     plain.close();
     EXPECT_EQ(cCommandLine::Answer({}, environment).exitCode, 1);
     ASSERT_TRUE(plain.remove());
-    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    ASSERT_GE(socket, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const QByteArray path = QFile::encodeName(plain.fileName());
-    ASSERT_LT(size_t(path.size()), sizeof(address.sun_path));
-    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
-    ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
-    ::close(socket);
+    ASSERT_TRUE(MakeSocket(plain.fileName()));
     const cCommandLine::Reply reply = cCommandLine::Answer({}, environment);
     EXPECT_TRUE(reply.starts()) << reply.text.toStdString();
+}
+
+// A Wayland desktop's session type with its socket and no WAYLAND_DISPLAY starts, as Qt does;
+// a session not reached names what was found: WAYLAND_SOCKET, the socket and the session type.
+TEST(CommandLine, AWaylandSessionTypeWithTheDesktopsSocketStartsAndWhatWasFoundIsNamed)
+{
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    QProcessEnvironment environment = Environment({{"XDG_SESSION_TYPE", "wayland"}});
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    EXPECT_EQ(cCommandLine::Answer({}, environment).exitCode, 1) << "no socket: nothing Qt could reach";
+    const QString socket = runtime.filePath(QStringLiteral("wayland-0"));
+    ASSERT_TRUE(MakeSocket(socket));
+    const cCommandLine::Reply reply = cCommandLine::Answer({}, environment);
+    EXPECT_TRUE(reply.starts()) << reply.text.toStdString();
+    EXPECT_TRUE(cCommandLine::UnreachableDisplay({}, environment)
+                    .startsWith(QStringLiteral("kvr: Grafické prostředí, které je nastaveno (soket %1, XDG_SESSION_TYPE=wayland), "
+                                               "nelze zastihnout")
+                                    .arg(socket)))
+        << cCommandLine::UnreachableDisplay({}, environment).toStdString();
+    EXPECT_TRUE(cCommandLine::UnreachableDisplay({}, Environment({{"WAYLAND_SOCKET", "3"}}))
+                    .startsWith(QStringLiteral("kvr: Grafické prostředí, které je nastaveno (WAYLAND_SOCKET=3), nelze zastihnout")))
+        << cCommandLine::UnreachableDisplay({}, Environment({{"WAYLAND_SOCKET", "3"}})).toStdString();
 }
 
 TEST(CommandLine, TheVersionNamesTheBuildsDate)

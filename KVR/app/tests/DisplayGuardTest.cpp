@@ -47,4 +47,24 @@ TEST(DisplayGuard, AMissingPlatformPlugInIsNamedAndAnUnreachableSessionSaidSo)
               QStringLiteral("kvr: Knihovna Qt nemá zásuvný modul pro platformu „bogus“, a proto program nelze spustit.\n"));
 }
 
+// A start that reached its session after Qt left a platform (a stale Wayland socket, X taken
+// instead) does not pass Qt's words on that platform on; its other messages go on.
+TEST(DisplayGuard, WhatQtSaidOfAPlatformItLeftIsNotPassedOn)
+{
+    const struct {
+        const char* category;
+        const char* message;
+        bool left;
+    } cases[] = {
+        {"default", "Failed to create wl_display (No such file or directory)", true},
+        {"qt.qpa.plugin", "Could not load the Qt platform plugin \"wayland\" in \"\" even though it was found.", true},
+        {"qt.qpa.wayland", "Wayland does not support QWindow::requestActivate()", true},
+        {"qt.qpa.xcb", "could not connect to display :77", true},
+        {"default", "QSocketNotifier: Can only be used with threads started with QThread", false},
+        {"qt.qpa.xcb", "QXcbConnection: XCB error: 3 (BadWindow)", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(cDisplayGuard::OfPlatformLeft(c.category, QString::fromUtf8(c.message)), c.left) << c.message;
+}
+
 } // namespace

@@ -568,16 +568,17 @@ TEST_F(RevizeWindows, AtStartUpTheAlertComesForwardAndFollowsTheWorkspaceAsItGro
     QMdiSubWindow* sub = area->activeSubWindow();
     ASSERT_EQ(sub->widget(), alert);
     EXPECT_EQ(area->subWindowList(QMdiArea::StackingOrder).last(), sub);
+    // At least its designed width (or wider, for its lists' columns), within the workspace.
     const auto centred = [&] {
         const QRect room = area->viewport()->rect();
-        return sub->width() == qMin(twips::toPixels(frmRevizeAlert::kSirka), room.width())
+        return sub->width() >= qMin(twips::toPixels(frmRevizeAlert::kSirka), room.width()) && sub->width() <= room.width()
             && sub->x() == qMax(0, (room.width() - sub->width()) / 2);
     };
     EXPECT_TRUE(centred());
     window->resize(1100, 700);
     QApplication::processEvents();
-    EXPECT_EQ(sub->width(), twips::toPixels(frmRevizeAlert::kSirka));
-    EXPECT_TRUE(centred()) << sub->x() << " in " << area->viewport()->width();
+    EXPECT_GE(sub->width(), twips::toPixels(frmRevizeAlert::kSirka));
+    EXPECT_TRUE(centred()) << sub->x() << " " << sub->width() << " in " << area->viewport()->width();
     // Once the clerk has pressed a key the window stays where it is.
     QTest::keyClick(alert, Qt::Key_Shift);
     QApplication::processEvents();

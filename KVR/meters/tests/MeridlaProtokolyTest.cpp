@@ -265,7 +265,8 @@ TEST_F(MeridlaProtokoly, EmptyProtocolsOnAndOffAndASecondRunIsSkipped)
 }
 
 // A group with only some of its houses ticked shows partly ticked; a click that ticks it ticks
-// them all; none ticked, it is not ticked. The wizard says how many protocols it made.
+// them all; none ticked, it is not ticked; the houses show no arrow to unfold. The wizard says how
+// many protocols it made.
 TEST_F(MeridlaProtokoly, TheWizardShowsAGroupPartlyTickedAndSaysHowManyItMade)
 {
     ASSERT_TRUE(db->Execute(QStringLiteral("INSERT INTO Pasporty (Caption, Level, ParentID, PasportType, Poradi) "
@@ -282,7 +283,12 @@ TEST_F(MeridlaProtokoly, TheWizardShowsAGroupPartlyTickedAndSaysHowManyItMade)
         QTreeWidgetItem* pet = findNode(wizard->tvDomy(), QStringLiteral("Dům Jižní 5"));
         QTreeWidgetItem* sedm = findNode(wizard->tvDomy(), QStringLiteral("Dům Jižní 7"));
         ASSERT_TRUE(pet && sedm);
+        // A house, the last level the wizard shows, has no arrow to unfold, ticked or not; the
+        // group keeps its own.
+        EXPECT_EQ(pet->childCount(), 0);
         pet->setCheckState(0, Qt::Checked);
+        EXPECT_EQ(pet->childCount(), 0);
+        EXPECT_GT(blok->childCount(), 0);
         skupina << blok->checkState(0);
         sedm->setCheckState(0, Qt::Checked);
         skupina << blok->checkState(0);
@@ -303,9 +309,13 @@ TEST_F(MeridlaProtokoly, TheWizardShowsAGroupPartlyTickedAndSaysHowManyItMade)
 
     kvrtest::prompt().clear();
     createBatch(w, true);
-    const int made = scalar(QStringLiteral("SELECT Count(*) FROM MeridlaProtokoly")).toInt();
+    // One protocol a building, with its units.
+    const int made = scalar(QStringLiteral("SELECT Count(*) FROM Pasporty WHERE ID IN (SELECT Pasport_objekt FROM MeridlaProtokoly)")).toInt();
+    const int units = scalar(QStringLiteral("SELECT Count(*) FROM MeridlaProtokoly")).toInt();
     ASSERT_GT(made, 0);
-    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{QStringLiteral("Počet vytvořených odečtových protokolů: %1.").arg(made)});
+    ASSERT_GT(units, made);
+    EXPECT_EQ(kvrtest::prompt().texts(),
+              QStringList{QStringLiteral("Počet vytvořených odečtových protokolů: %1 (%2 jednotky).").arg(made).arg(units)});
 }
 
 TEST_F(MeridlaProtokoly, TheEditorTakesReadingsWarnsAndMakesAMissingMeter)
@@ -340,8 +350,28 @@ TEST_F(MeridlaProtokoly, TheEditorTakesReadingsWarnsAndMakesAMissingMeter)
         EXPECT_EQ(grid->item(0, Col::colPredchozi)->text(), QStringLiteral("9,0"));
         EXPECT_EQ(grid->item(0, Col::colRozdil)->text(), QStringLiteral("3,5"));
         typeCell(dlg, 0, Col::colPredchozi, QStringLiteral("10"));
-        // Letters are refused in the value, the same value again warns.
-        typeCell(dlg, 0, Col::colOdecet, QStringLiteral("x10"));
+        // A letter in a reading is refused when the cell is left: said, the cell current again
+        // with what was typed, nothing taken.
+        for (const int c : {int(Col::colOdecet), int(Col::colPredchozi)}) {
+            SCOPED_TRACE(c);
+            kvrtest::prompt().clear();
+            typeCell(dlg, 0, c, QStringLiteral("35a0"));
+            EXPECT_EQ(kvrtest::prompt().texts(), QStringList{"Musí být zadána platná číselná hodnota !"});
+            EXPECT_EQ(grid->item(0, c)->text(), QStringLiteral("35a0"));
+            EXPECT_EQ(grid->currentRow(), 0);
+            EXPECT_EQ(grid->currentColumn(), c);
+            EXPECT_EQ(grid->item(0, Col::colRozdil)->text(), QStringLiteral("2,5"));
+            // Saving with it still there is refused too; Delete empties the cell.
+            kvrtest::prompt().clear();
+            dlg->cmdSave()->click();
+            EXPECT_EQ(kvrtest::prompt().texts(), QStringList{"Musí být zadána platná číselná hodnota !"});
+            EXPECT_TRUE(dlg->isVisible());
+            QTest::keyClick(grid, Qt::Key_Delete);
+            typeCell(dlg, 0, c, c == Col::colOdecet ? QStringLiteral("12,5") : QStringLiteral("10"));
+        }
+        // The same value again warns.
+        kvrtest::prompt().clear();
+        typeCell(dlg, 0, Col::colOdecet, QStringLiteral("10"));
         EXPECT_EQ(grid->item(0, Col::colOdecet)->text(), QStringLiteral("10,0"));
         EXPECT_EQ(kvrtest::prompt().texts(),
                   QStringList{"UPOZORNĚNÍ! Odečtená hodnota je nižší, než poslední odečet !"});

@@ -20,6 +20,8 @@
 #include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolBar>
@@ -199,6 +201,34 @@ TEST_F(PasportExplorer, ShowsTheHierarchyByCaptionAndRenames)
 }
 
 // ---- note
+
+// A window opened while another is maximised opens maximised, as the workspace does with its
+// windows: framed by the workspace and named in the main window's title, the one beneath kept;
+// restored, it stands where it places itself.
+TEST_F(PasportExplorer, TheTreeOpenedBesideTheMaximisedExplorerOpensMaximised)
+{
+    window->show();
+    window->ToolbarClick("EXPL");
+    auto* explorer = qobject_cast<frmPasportExplorer*>(window->ActiveChild());
+    ASSERT_TRUE(explorer);
+    auto* beneath = qobject_cast<QMdiSubWindow*>(explorer->parentWidget());
+    ASSERT_TRUE(beneath);
+    beneath->showMaximized();
+    QApplication::processEvents();
+    window->ToolbarClick("OPEN");
+    QApplication::processEvents();
+    QMdiSubWindow* sub = window->MdiArea()->activeSubWindow();
+    ASSERT_TRUE(sub && sub != beneath);
+    EXPECT_EQ(sub->widget()->objectName(), QStringLiteral("frmPasportsTree"));
+    EXPECT_TRUE(sub->isMaximized());
+    EXPECT_EQ(sub->geometry(), window->MdiArea()->viewport()->rect());
+    EXPECT_TRUE(window->windowTitle().contains(sub->widget()->windowTitle())) << window->windowTitle().toStdString();
+    sub->showNormal();
+    QApplication::processEvents();
+    EXPECT_FALSE(sub->isMaximized());
+    EXPECT_LT(sub->width(), window->MdiArea()->viewport()->width());
+    EXPECT_GT(sub->height(), 100);
+}
 
 class PasportNote : public PasportTree {
 protected:

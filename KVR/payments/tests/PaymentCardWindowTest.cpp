@@ -55,6 +55,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -1271,6 +1272,74 @@ TEST_F(PaymentCardWindow, AutomaticJoinOfHigherPaymentsWithinTheTolerance)
                                     "WHERE p.Doklad = 'BV900002'"))
                   .toInt(),
               1);
+}
+
+// The card grows for the former tenant's debt and gives the room back when the note goes.
+TEST_F(PaymentCardWindow, TheCardShrinksBackWhenTheFormerTenantsNoteGoes)
+{
+    const Change z = changeTenant("001006", "Veselá", QDate(2027, 1, 10), "Růžičková", QDate(2027, 1, 20));
+    ASSERT_NE(z.byt, 0);
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET KUhrade = 0 WHERE Pasport = ? AND Obdobi > '202610'"), {z.byt}));
+    const int rijen = scalar(QStringLiteral("SELECT ID FROM Predpisy WHERE Pasport = ? AND Obdobi = '202610' AND KUhrade > 0"), {z.byt}).toInt();
+    ASSERT_NE(prescribeAs(rijen, QStringLiteral("202701"), z.next, false), 0);
+    window->show();
+    frmPrijatePlatbyDlg* c = newCard(QString(), QStringLiteral("T9"));
+    ASSERT_TRUE(c);
+    QWidget* sub = c->parentWidget();
+    QApplication::processEvents();
+    const int bare = sub->height();
+    c->txtDatum()->setValue(QDate(2027, 1, 25));
+    c->txtVS()->setText(QStringLiteral("001006"));
+    emit c->txtVS()->AfterUpdate();
+    ASSERT_FALSE(c->lblPredchozi()->isHidden());
+    EXPECT_GT(sub->height(), bare);
+    c->txtVS()->setText(QStringLiteral("001001"));
+    emit c->txtVS()->AfterUpdate();
+    ASSERT_TRUE(c->lblPredchozi()->isHidden());
+    EXPECT_EQ(sub->height(), bare);
+}
+
+// The close box of the matching window with a payment put by hand asks "Uložit změny?":
+// Storno keeps the window with the put, Ne drops it (the payment is offered again), Ano joins.
+TEST_F(PaymentCardWindow, TheMatchingWindowAsksBeforeAPutPaymentIsLost)
+{
+    const struct {
+        prompt::Answer Answer;
+        bool StaysOpen;
+        int Links;
+    } cases[] = {{prompt::Answer::Cancel, true, 0}, {prompt::Answer::No, false, 0}, {prompt::Answer::Yes, false, 1}};
+    const int platba = scalar(QStringLiteral("SELECT ID FROM PrijatePlatby WHERE Doklad = 'BV900002'")).toInt();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.Answer));
+        QPointer<frmPrirazeniPlatebPredpisy> w = openMatching();
+        ASSERT_TRUE(w);
+        ASSERT_TRUE(pickOnlyCandidate(w, QStringLiteral("BV900002")));
+        EXPECT_TRUE(w->HasUnsavedChanges());
+        kvrtest::prompt().clear();
+        kvrtest::prompt().answer(c.Answer);
+        kvrtest::prompt().answer(prompt::Answer::Yes);   // the higher payment joined all the same
+        w->parentWidget()->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(shown().value(0), QStringLiteral("Uložit změny?"));
+        ASSERT_FALSE(kvrtest::prompt().shown().empty());
+        EXPECT_EQ(kvrtest::prompt().shown().front().title, QStringLiteral("Přiřazení plateb k předpisům"));
+        EXPECT_EQ(bool(w), c.StaysOpen);
+        EXPECT_EQ(links(platba), c.Links);
+        if (w) {
+            EXPECT_TRUE(w->HasUnsavedChanges()) << "the put is kept";
+            kvrtest::prompt().clear();
+            kvrtest::prompt().answer(prompt::Answer::No);
+            w->parentWidget()->close();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ASSERT_FALSE(w);
+        }
+    }
+    // Nothing put: no question.
+    frmPrirazeniPlatebPredpisy* w = openMatching();
+    ASSERT_TRUE(w);
+    kvrtest::prompt().clear();
+    w->parentWidget()->close();
+    EXPECT_TRUE(shown().isEmpty());
 }
 
 TEST_F(PaymentCardWindow, PartialPaymentsWindowIsEmptyAndUsesTheSharedPersons)

@@ -43,6 +43,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
+#include <QProgressBar>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -263,6 +265,28 @@ TEST_F(PrescriptionArchive, CreatesThePrescriptionsOfCheckedBuildingsThenOfAllAn
     archiv->setObdobiStart(202703);
     EXPECT_EQ(rows(archiv), vse);
     EXPECT_EQ(archiv->lblStatus()->text(), QStringLiteral("Záznam: 1 / %1").arg(vse));
+}
+
+// The run shows that it works, in the window opened from the menu (whose hourglass pauses while
+// the window is open): the hourglass over the window and the count of the units done moving.
+TEST_F(PrescriptionArchive, TheMonthsRunShowsTheHourglassAndTheCountMoving)
+{
+    QStringList counts;
+    bool hourglass = true;
+    withNewWindow([&](frmNajemnePredpisNew* w) {
+        QObject::connect(w->pbPrubeh(), &QProgressBar::valueChanged, w, [&, w](int) {
+            counts << w->lblCount()->text();
+            hourglass = hourglass && w->lblCount()->isVisible() && w->cursor().shape() == Qt::WaitCursor;
+        });
+        choosePeriod(w, 2027, 4);
+        kvrtest::prompt().clear();
+        kvrtest::prompt().answer(prompt::Answer::Yes);
+        EXPECT_TRUE(w->cmdCreate_Click());
+        EXPECT_NE(w->cursor().shape(), Qt::WaitCursor) << "the hourglass goes with the run";
+    });
+    ASSERT_FALSE(counts.isEmpty());
+    EXPECT_TRUE(hourglass);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^(\\d+) / \\1$")).match(counts.last()).hasMatch()) << counts.last().toStdString();
 }
 
 // A monthly run that no window of the archive started (here the run itself over every passport,

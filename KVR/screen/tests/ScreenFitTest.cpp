@@ -17,6 +17,7 @@
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
 #include "platform/testsupport/TestHome.h"
+#include "platform/widgets/fit/ColumnFit.h"
 #include "platform/widgets/fit/CutTextCheck.h"
 #include "platform/widgets/fit/TextRoom.h"
 #include "tools/cutcheck/lib/MoneyDialogs.h"
@@ -28,6 +29,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -139,27 +141,53 @@ TEST_F(ScreenFit, TheCardsOfABuildingAFlatAndASpaceShowEverything)
     EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
 }
 
-// The inspections' alert shows each group's devices through their supplier on the screen of
-// 1024 pixels: the house and unit give way, each whole in its tip.
-TEST_F(ScreenFit, TheInspectionsAlertShowsEachGroupThroughTheSupplier)
+// The inspections' alert shows each group's devices with the house and unit whole where the
+// workspace has room: on a screen of 1440×900 through the supplier, on the screen of 1024 pixels
+// either so or with every column whole, the list scrolling sideways; nothing cut either way.
+TEST_F(ScreenFit, TheInspectionsAlertShowsTheHouseAndUnitWhole)
 {
-    main->RunMenuCommand(QStringLiteral("mnuEvidenceRevizeRychlyPrehled"));
-    auto* alert = qobject_cast<frmRevizeAlert*>(main->ActiveChild());
-    ASSERT_TRUE(alert);
+    const int dumJednotka = 1;
     const int dodavatel = 6;
-    for (int skupina = 1; skupina <= 3; ++skupina) {
-        SCOPED_TRACE(skupina);
-        alert->SelectTab(skupina);
-        QTest::qWait(30);
-        const QTreeWidget* list = alert->lvRevize(skupina);
-        ASSERT_GT(list->topLevelItemCount(), 0);
-        EXPECT_LE(list->header()->sectionViewportPosition(dodavatel) + list->columnWidth(dodavatel), list->viewport()->width());
-        EXPECT_TRUE(faults(*alert->parentWidget(), QStringLiteral("frmRevizeAlert")).isEmpty());
+    for (const QSize screen : {QSize(1024, 768), QSize(1440, 900)}) {
+        SCOPED_TRACE(screen.width());
+        if (screen.width() > 1024) {
+            // The main window as a screen of that size shows it.
+            main->showNormal();
+            main->setGeometry(QRect(QPoint(0, 0), screen));
+            QTest::qWait(30);
+        }
+        main->RunMenuCommand(QStringLiteral("mnuEvidenceRevizeRychlyPrehled"));
+        auto* alert = qobject_cast<frmRevizeAlert*>(main->ActiveChild());
+        ASSERT_TRUE(alert);
+        for (int skupina = 1; skupina <= 3; ++skupina) {
+            SCOPED_TRACE(skupina);
+            alert->SelectTab(skupina);
+            QTest::qWait(30);
+            QTreeWidget* list = alert->lvRevize(skupina);
+            ASSERT_GT(list->topLevelItemCount(), 0);
+            EXPECT_GE(list->columnWidth(dumJednotka), fit::ColumnFit::Need(*list, dumJednotka));
+            const bool inSight = list->header()->sectionViewportPosition(dodavatel) + list->columnWidth(dodavatel)
+                <= list->viewport()->width();
+            if (screen.width() > 1024) {
+                EXPECT_TRUE(inSight);
+            } else if (!inSight) {
+                for (int c = 0; c < list->columnCount(); ++c) {
+                    EXPECT_GE(list->columnWidth(c), fit::ColumnFit::Need(*list, c)) << c;
+                }
+                EXPECT_GT(list->horizontalScrollBar()->maximum(), 0);
+            }
+            if (screen.width() == 1024) {
+                EXPECT_TRUE(faults(*alert->parentWidget(), QStringLiteral("frmRevizeAlert")).isEmpty());
+            }
+        }
+        alert->parentWidget()->close();
+        QTest::qWait(10);
     }
 }
 
-// The matching window on a payment owing several prescriptions, put on the first: the candidates
-// show their objects whole beside the amounts, the payments' list giving them its room.
+// The matching window on a payment owing several prescriptions, put on the first: the payers'
+// names stay whole, and the candidates show their objects beside the amounts in the room the
+// payments' list gives them, each whole or whole in its tip.
 TEST_F(ScreenFit, TheMatchingWindowShowsTheCandidatesObjectsWholeWithAPaymentPut)
 {
     prompt::setService(std::make_shared<ScreenPrompt>());
@@ -179,10 +207,16 @@ TEST_F(ScreenFit, TheMatchingWindowShowsTheCandidatesObjectsWholeWithAPaymentPut
     kandidati->setCurrentItem(kandidati->topLevelItem(0));
     emit kandidati->itemClicked(kandidati->topLevelItem(0), 0);
     QTest::qWait(50);
-    for (int row = 0; row < kandidati->topLevelItemCount(); ++row)
-        EXPECT_LE(fit::TextRoom::CellNeed(*kandidati, kandidati->model()->index(row, 0)),
-                  kandidati->columnWidth(0))
-            << kandidati->topLevelItem(row)->text(0).toStdString();
+    for (int row = 0; row < platby->topLevelItemCount(); ++row)
+        EXPECT_LE(fit::TextRoom::CellNeed(*platby, platby->model()->index(row, 1)), platby->columnWidth(1))
+            << platby->topLevelItem(row)->text(1).toStdString();
+    for (int row = 0; row < kandidati->topLevelItemCount(); ++row) {
+        QTreeWidgetItem* kandidat = kandidati->topLevelItem(row);
+        EXPECT_TRUE(fit::TextRoom::CellNeed(*kandidati, kandidati->model()->index(row, 0)) <= kandidati->columnWidth(0)
+                    || kandidat->toolTip(0) == kandidat->text(0))
+            << kandidat->text(0).toStdString();
+    }
+    EXPECT_GE(kandidati->columnWidth(0), fit::ColumnFit::LeastGivingWay);
     EXPECT_TRUE(moneydialogs::ColumnFaults(*prirazeni, QStringLiteral("frmPrirazeniPlatebPredpisy")).isEmpty());
 }
 

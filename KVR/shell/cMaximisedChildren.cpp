@@ -1,0 +1,49 @@
+#include "KVR/shell/cMaximisedChildren.h"
+
+#include <QChildEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QScopedValueRollback>
+#include <QTimer>
+
+cMaximisedChildren::cMaximisedChildren(QMdiArea& Area) : QObject(&Area), m_Area(Area)
+{
+    m_Area.viewport()->installEventFilter(this);
+}
+
+bool cMaximisedChildren::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_Area.viewport()) {
+        // Polished, the window is whole (when added, it is still being made).
+        if (event->type() == QEvent::ChildPolished)
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(static_cast<QChildEvent*>(event)->child()))
+                sub->installEventFilter(this);
+        return false;
+    }
+    if (event->type() != QEvent::Move && event->type() != QEvent::Resize)
+        return false;
+    auto* sub = qobject_cast<QMdiSubWindow*>(watched);
+    if (!sub || m_Placing || !Misplaced(*sub))
+        return false;
+    // Once the window's own placing is over.
+    QTimer::singleShot(0, this, [this, held = QPointer<QMdiSubWindow>(sub)] {
+        if (held && Misplaced(*held))
+            Maximise(held);
+    });
+    return false;
+}
+
+bool cMaximisedChildren::Misplaced(const QMdiSubWindow& Sub) const
+{
+    return Sub.isMaximized() && Sub.isVisible() && Sub.mdiArea() == &m_Area && Sub.geometry() != m_Area.viewport()->rect();
+}
+
+void cMaximisedChildren::Maximise(QMdiSubWindow* Sub)
+{
+    const QScopedValueRollback<bool> placing(m_Placing, true);
+    const QRect normal = Sub->geometry();
+    Sub->showNormal();
+    Sub->setGeometry(normal);
+    Sub->showMaximized();
+}
