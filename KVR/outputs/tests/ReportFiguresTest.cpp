@@ -328,7 +328,8 @@ TEST_F(ReportFigures, AnEstateSettlementNamesEachUnitWithItsHouseAndTheOverviewG
 // consumer's heading), one heading for each unit and tenant and one group for each in the
 // overview of the settlements; a house's settlement names its units by their captions alone.
 // A spell a unit stood empty (a per-tenant row without a tenant) is the owner's share: every
-// overview of the per-tenant rows names it so, never a unit with a dash and no name after it.
+// overview of the per-tenant rows names it so, never a unit with a dash and no name after it, and
+// a spell of one month by that month alone.
 TEST_F(ReportFigures, EveryPerConsumerOverviewNamesASpellTheUnitStoodEmptyAsTheOwnersShare)
 {
     const int vyuctovani = rows(QStringLiteral("SELECT Min(v.ID) FROM Vyuctovani AS v INNER JOIN Pasporty AS d ON v.Pasport = d.ID "
@@ -366,6 +367,11 @@ TEST_F(ReportFigures, EveryPerConsumerOverviewNamesASpellTheUnitStoodEmptyAsTheO
             << int(design.sestava) << "\n" << texts.join(u'|').toStdString();
         EXPECT_FALSE(std::any_of(texts.begin(), texts.end(), [](const QString& t) { return t.trimmed().endsWith(QStringLiteral(" –")); }))
             << int(design.sestava) << "\n" << texts.join(u'|').toStdString();
+        // A spell of one month is that month, not a span from it to itself (the check of zero costs
+        // lists the March alone).
+        const QString mesic = design.sestava == Sestava::VyuctovaniNulovePolozky ? QStringLiteral("03/2025") : QStringLiteral("02/2025");
+        EXPECT_TRUE(texts.contains(mesic)) << int(design.sestava) << "\n" << texts.join(u'|').toStdString();
+        EXPECT_FALSE(texts.join(u' ').contains(mesic + QStringLiteral(" – ") + mesic)) << int(design.sestava);
         // Nor is its sum a tenant's.
         if (design.sestava == Sestava::VyuctovaniSouhrnOsoby) {
             EXPECT_EQ(texts.count(QStringLiteral("Celkem za podíl vlastníka")), 1) << texts.join(u'|').toStdString();
