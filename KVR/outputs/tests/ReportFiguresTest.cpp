@@ -380,8 +380,8 @@ TEST_F(ReportFigures, EveryPerConsumerOverviewNamesASpellTheUnitStoodEmptyAsTheO
 }
 
 // The closing's overview by tenant: a month the unit stood empty is the owner's share, its costs
-// and the advances of its months, which nobody owes, so no prescriptions, payments or balance, and
-// the total balance is the tenants'. A unit's tenants follow one another by their months (the
+// and the advances of its months, which nobody owes, so no prescriptions, result, payments or
+// balance, and the totals of the result and the balance are the tenants'. A unit's tenants follow one another by their months (the
 // sample's byt č. 01 passes from Růžičková, January to June, to Svoboda).
 TEST_F(ReportFigures, TheClosingsOverviewGivesTheOwnersShareNoBalanceAndAUnitsTenantsByTheirMonths)
 {
@@ -396,7 +396,8 @@ TEST_F(ReportFigures, TheClosingsOverviewGivesTheOwnersShareNoBalanceAndAUnitsTe
                         {zaverka, svoboda[0][1], svoboda[0][2]}));
     // Of every closing the overview lists.
     const QList<QVariantList> soucty = rows(QStringLiteral("SELECT Sum(IIf(Najemce <> 0, Predpisy, 0)), Sum(Zalohy), "
-                                                            "Sum(IIf(Najemce <> 0, Vysledek, 0)) FROM VyuctovaniZaverkaPolozky"));
+                                                            "Sum(IIf(Najemce <> 0, Vysledek, 0)), "
+                                                            "Sum(IIf(Najemce <> 0, Naklady - Zalohy, 0)) FROM VyuctovaniZaverkaPolozky"));
     reports::ReportParameters vsechny;
     vsechny.set(QStringLiteral("Filter"), QString());
     const reports::ReportDocument& document = print(Sestava::VyuctovaniSouhrnOsobyZaverka, vsechny);
@@ -422,17 +423,20 @@ TEST_F(ReportFigures, TheClosingsOverviewGivesTheOwnersShareNoBalanceAndAUnitsTe
             celkem = all[l];
     }
     ASSERT_GE(owner, 0);
-    // Its costs, the advances of its months and the result of them; nothing a tenant would owe.
-    EXPECT_EQ(all[owner].mid(all[owner].indexOf(vlastnik)), (QStringList{vlastnik, "2 993,00", "3 982,20", "989,20"}))
+    // Its costs and the advances of its months; no result, which the legend would read as owed
+    // or owed back, nor anything a tenant would owe.
+    EXPECT_EQ(all[owner].mid(all[owner].indexOf(vlastnik)), (QStringList{vlastnik, "2 993,00", "3 982,20"}))
         << all[owner].join(u'|').toStdString();
     // The totals: the tenants' prescriptions and balance, everyone's advances.
     ASSERT_EQ(celkem.size(), 8) << celkem.join(u'|').toStdString();
     EXPECT_EQ(amount(celkem[1]).toDouble(), vb::CCur(soucty[0][0]).toDouble());
     EXPECT_EQ(amount(celkem[2]).toDouble(), vb::CCur(soucty[0][1]).toDouble());
+    EXPECT_EQ(amount(celkem[4]).toDouble(), vb::CCur(soucty[0][3]).toDouble());
     EXPECT_EQ(amount(celkem[7]).toDouble(), vb::CCur(soucty[0][2]).toDouble());
     const QString legend = QStringList(document.texts(document.pageCount() - 1)).join(u' ');
-    EXPECT_TRUE(legend.contains(QStringLiteral("Řádek „neobsazeno – podíl vlastníka“ uvádí zálohy, náklady a výsledek měsíců, kdy "
-                                               "jednotka stála prázdná: nikdo je nedluží, proto nemá předpisy, platby ani saldo")))
+    EXPECT_TRUE(legend.contains(QStringLiteral("Řádek „neobsazeno – podíl vlastníka“ uvádí zálohy a náklady měsíců, kdy jednotka "
+                                               "stála prázdná: náklady nese vlastník, nikdo je nedluží, proto nemá předpisy, výsledek, "
+                                               "platby ani saldo")))
         << legend.toStdString();
     ASSERT_GE(ruzickova, 0);
     ASSERT_GE(svobodova, 0);
