@@ -897,7 +897,7 @@ TEST_F(ReportFigures, ThePrescriptionListsSumWhatIsOwedAndWhatIsOwedBackApart)
 // the lists keep them out of "K úhradě" as the period's summary does and name the rows
 // "neobsazeno"; the list by tenants puts them under a heading of their own, never a tenant
 // without a name. Under both lists stand the payments of the payers still asked to pay that are
-// linked to no prescription.
+// linked to no prescription, and those of nobody (SIPO012, 1 250,00, without a payer or a unit).
 TEST_F(ReportFigures, TheListsKeepAnEmptyMonthApartAsTheSummaryDoesAndNameTheUnlinkedPayments)
 {
     ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET Najemnik = 0 WHERE Obdobi = '202612' AND TypPredpisu = 1 AND Najemnik IN "
@@ -934,7 +934,8 @@ TEST_F(ReportFigures, TheListsKeepAnEmptyMonthApartAsTheSummaryDoesAndNameTheUnl
 
     // Veselá owes nothing in December now; Jelínková and Marek do and have payments without a link.
     const QString named = QStringLiteral("Platby nepřiřazené k předpisům nejsou v soupisu započteny (přiřaďte je v seznamu plateb): "
-                                         "Jelínková Markéta: 1 platba 8\u00A0623,00 Kč; Marek Jaroslav: 1 platba 9\u00A0392,00 Kč.");
+                                         "Jelínková Markéta: 1 platba 8\u00A0623,00 Kč; Marek Jaroslav: 1 platba 9\u00A0392,00 Kč; "
+                                         "bez plátce: 1 platba 1\u00A0250,00 Kč.");
     EXPECT_TRUE(all(list).join(u' ').contains(named)) << all(list).join(u'|').toStdString();
 
     const reports::ReportDocument tenants = print(Sestava::PredpisyCelkovySoupisNajemce, cPredpisySestavy::ParametryVyberu(QString(), QString()));
@@ -945,4 +946,5 @@ TEST_F(ReportFigures, TheListsKeepAnEmptyMonthApartAsTheSummaryDoesAndNameTheUnl
     EXPECT_EQ(soupis(tenants, QStringLiteral("Celkem")).total, ulozeno(QString()).figures().mid(1));
     EXPECT_TRUE(texts.join(u' ').contains(QStringLiteral("Platby nepřiřazené k předpisům nejsou v soupisu započteny")));
     EXPECT_TRUE(texts.join(u' ').contains(QStringLiteral("Veselá Anna: 1 platba 7\u00A0493,00 Kč")));
+    EXPECT_TRUE(texts.join(u' ').contains(QStringLiteral("; bez plátce: 1 platba 1\u00A0250,00 Kč.")));
 }
