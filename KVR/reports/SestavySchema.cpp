@@ -36,7 +36,7 @@ const std::pair<const char*, const char*> kTables[] = {
      "UzivanoOd DATETIME, SIPO TEXT(20), Kategorie TEXT(50), Klozet TEXT(50), Koupelna TEXT(50), Vytapeni TEXT(50), "
      "MesicniNajemne CURRENCY, Najem_zakladni CURRENCY, PlatneMesic LONG, PlatneRok LONG, Platba_prima CURRENCY, "
      "Platba_zaloha CURRENCY, Platba_celkem CURRENCY, Osoby DOUBLE, NajemVybaveni CURRENCY, "
-     "VybaveniMimoPredpis TEXT(255))"},
+     "VybaveniMimoPredpis TEXT(255), PredpisMesice TEXT(255))"},
     {"NeprirazenePlatby",
      "CREATE TABLE NeprirazenePlatby (ID COUNTER PRIMARY KEY, Najemnik LONG, Upozorneni MEMO)"},
     {"KmenVybaveni",
@@ -48,6 +48,7 @@ const std::pair<const char*, const char*> kAddedColumns[] = {
     {"Kmen", "Osoby DOUBLE"},
     {"Kmen", "NajemVybaveni CURRENCY"},
     {"Kmen", "VybaveniMimoPredpis TEXT(255)"},
+    {"Kmen", "PredpisMesice TEXT(255)"},
     {"MeridlaOdecty", "Demontaz DATETIME"},
 };
 
