@@ -8,6 +8,7 @@
 #include "KVR/session/cPropertyFields.h"
 #include "KVR/testsupport/UnitReportFixture.h"
 #include "KVRVystupy/settlement/SettlementStore.h"
+#include "KVRVystupy/settlement/VyuctovaniUpravy.h"
 #include "KVRVystupy/settlement/cVyuctovani.h"
 #include "KVRVystupy/settlement/cVyuctovaniItem.h"
 #include "KVRVystupy/settlement/cVyuctovaniPolozky.h"
@@ -1451,6 +1452,72 @@ TEST_F(TenantLetters, APartYearTenantsAreaPricesAndHotWaterPartsMultiplyOutOnThe
     }));
 }
 
+// A settlement by area whose months carry the decree's weights charges a part-year tenant by the
+// weights of his months: Růžičková (01–06/2025, 71 m²) reads "71 m² × 60/100 = 42,6 m²", which
+// times the price gives her cost, and the letter says that the months are weighted.
+TEST_F(TenantLetters, AnAreaSettlementWithMonthWeightsGivesAPartYearTenantTheWeightsOfHisMonths)
+{
+    const int dum = scalar(QStringLiteral("SELECT Pasport FROM VyuctovaniZaverka WHERE ID = %1").arg(firstClosing())).toInt();
+    const int sluzba = scalar(QStringLiteral("SELECT ID FROM DruhySluzeb WHERE Nazev = 'Správa domu'")).toInt();
+    ASSERT_GT(sluzba, 0);
+    const auto connection = agenda->DataDBConnection();
+    cVyuctovani vyuctovani;
+    vyuctovani.setConnection(connection);
+    auto header = std::make_shared<cVyuctovaniItem>();
+    header->setConnection(connection);
+    header->setPasport(dum);
+    header->setDruhSluzby(sluzba);
+    header->setMetoda(kvrDruhSluzbyVyuctovani_Plocha);
+    header->setObdobiOd(QStringLiteral("202501"));
+    header->setObdobiDo(QStringLiteral("202512"));
+    header->setDatumZpracovani(QDate(2025, 12, 20));
+    header->setZpracoval(QStringLiteral("Test"));
+    ASSERT_TRUE(header->Service().CreateStructures()) << kvrtest::prompt().texts().join(u'|').toStdString();
+    VyuctovaniUpravy::NastavDleVyhlasky(*header->Pomery());
+    header->setNaklady(vb::Currency::fromUnits(412000));
+    ASSERT_TRUE(header->Service().VypocetVyuctovaniPodlaha());
+    ASSERT_TRUE(SettlementStore::UlozVyuctovani(vyuctovani, header));
+    cVyuctovaniZaverka zaverky;
+    zaverky.setConnection(connection);
+    auto zaverka = std::make_shared<cVyuctovaniZaverkaItem>();
+    zaverka->Polozky().setConnection(connection);
+    zaverka->setPasport(dum);
+    zaverka->setObdobiOd(QStringLiteral("202501"));
+    zaverka->setObdobiDo(QStringLiteral("202512"));
+    zaverka->setDatumZpracovani(QDate(2025, 12, 20));
+    zaverka->Vyuctovani().Add(header, header->Key());
+    ASSERT_TRUE(zaverky.VytvorZaverku(zaverka)) << kvrtest::prompt().texts().join(u'|').toStdString();
+
+    const QList<TenantLetter> letters = closingLetters(zaverka->ID());
+    ASSERT_FALSE(letters.isEmpty());
+    bool ruzickova = false;
+    int weighted = 0;
+    for (const TenantLetter& letter : letters) {
+        const QList<QStringList> lines = letter.lines();
+        for (qsizetype l = 0; l + 1 < lines.size(); ++l) {
+            const QStringList& line = lines[l];
+            if (line.value(0) != QStringLiteral("Správa domu") || line.size() < 6)
+                continue;
+            ++weighted;
+            if (line[4] != QStringLiteral("71 m² × 60/100"))
+                continue;
+            ruzickova = true;
+            EXPECT_TRUE(lines[l + 1].contains(QStringLiteral("= 42,6 m²"))) << lines[l + 1].join(u'|').toStdString();
+            EXPECT_NEAR(LetterTenths(42.6, LetterFigure(line[3])), LetterFigure(line[5]), 0.0051) << line.join(u'|').toStdString();
+            EXPECT_TRUE(letter.texts().join(u' ').contains(QStringLiteral(
+                "plocha se počítá poměrně k měsícům užívání, a mají-li měsíce vyúčtování různé váhy (například podle vyhlášky č. "
+                "372/2001 Sb.), poměrem součtu vah vašich měsíců k součtu vah všech měsíců.")))
+                << letter.shown();
+        }
+    }
+    EXPECT_TRUE(ruzickova);
+    EXPECT_GT(weighted, 3);
+    // A settlement whose months weigh alike keeps the months: no letter of the sample's closing
+    // names weights.
+    for (const TenantLetter& letter : closingLetters(firstClosing()))
+        EXPECT_FALSE(letter.texts().join(u' ').contains(QStringLiteral("váhy"))) << letter.shown();
+}
+
 TEST_F(TenantLetters, EveryLetterHeadGivesTheAdministratorsAddressWithItsPostcode)
 {
     cPropertyFields* nastaveni = agenda->DataProperties();
@@ -1619,7 +1686,11 @@ TEST_F(TenantLetters, AnEstimatedQuantityIsMarkedOnEachLetterWithThePlacesOfTheM
         EXPECT_GE(tenantu, 2);
         EXPECT_EQ(marked(c, vyuctovani, polozka), tenantu) << "every tenant of the unit estimated";
     }
-    // The closing's letter marks the estimated tenants' water and hot water and says why once.
+    // The closing's letter marks the estimated tenants' water and hot water with a sign beside the
+    // figure, which its narrower column holds on the figure's line, and says why once.
+    const QString vysvetleni = QStringLiteral(
+        "Váš základ označený * je odhad: odečty měřidel jednotky neukazují spotřebu právě za vaše měsíce užívání, vaše spotřeba je "
+        "proto odhadnuta jako váš podíl na spotřebě jednotky podle počtu osob, případně podle počtu měsíců.");
     const QList<TenantLetter> letters = closingLetters(zaverka);
     const auto quantities = db->OpenRecordset(
         QStringLiteral("SELECT o.Najemce, o.Polozka, v.Metoda, IIf(v.Metoda = 16, o.Mnozstvi_vody, o.Mereno) FROM (VyuctovaniOsoby AS o "
@@ -1632,9 +1703,11 @@ TEST_F(TenantLetters, AnEstimatedQuantityIsMarkedOnEachLetterWithThePlacesOfTheM
         const QString name = adresat(quantities->value(0).toInt()).nazev;
         const bool odhad = odhadnute.value(quantities->value(2).toInt()) == quantities->value(1).toInt();
         const QString zaklad = LetterQuantity(quantities->value(3).toDouble()) + QStringLiteral(" m³")
-                               + (odhad ? QStringLiteral(" (odhad)") : QString());
+                               + (odhad ? QStringLiteral(" *") : QString());
         EXPECT_TRUE(std::any_of(letters.begin(), letters.end(), [&](const TenantLetter& l) {
-            return l.texts().contains(name) && LetterBases(l).contains(zaklad);
+            const auto cells = l.column(QStringLiteral("Váš základ"));
+            return l.texts().contains(name)
+                   && std::any_of(cells.begin(), cells.end(), [&](const auto& cell) { return cell.second == zaklad; });
         })) << name.toStdString() << " " << zaklad.toStdString();
         (odhad ? estimated : measured) += 1;
     }
@@ -1644,9 +1717,22 @@ TEST_F(TenantLetters, AnEstimatedQuantityIsMarkedOnEachLetterWithThePlacesOfTheM
     for (const TenantLetter& l : letters) {
         const QString text = l.texts().join(u' ');
         const bool odhad = std::any_of(najemci.begin(), najemci.end(), [&](int n) { return l.texts().contains(adresat(n).nazev); });
-        EXPECT_EQ(text.count(QStringLiteral("(odhad)")) > 0, odhad) << l.shown();
-        EXPECT_EQ(text.count(poznamka), odhad ? 1 : 0) << l.shown();
+        EXPECT_FALSE(text.contains(QStringLiteral("(odhad)"))) << l.shown();
+        EXPECT_EQ(text.count(vysvetleni), odhad ? 1 : 0) << l.shown();
         noted += odhad ? 1 : 0;
+        // A service's runs of months stay on the page of its line: no page goes on with one.
+        for (const auto* page : l.pages.mid(1)) {
+            const auto first = std::find_if(page->items.begin(), page->items.end(), [](const reports::PageItem& item) {
+                return item.kind == reports::PageItem::Kind::Text && !item.bold && item.text.trimmed().startsWith(QStringLiteral("z toho"));
+            });
+            if (first == page->items.end())
+                continue;
+            const bool line = std::any_of(page->items.begin(), first, [](const reports::PageItem& item) {
+                return item.kind == reports::PageItem::Kind::Text && !item.bold && item.rect.left() < 20
+                       && !item.text.trimmed().startsWith(QStringLiteral("z toho")) && !item.text.contains(QStringLiteral("pokračování"));
+            });
+            EXPECT_TRUE(line) << l.shown();
+        }
     }
     EXPECT_GE(noted, 2);
 }
