@@ -292,6 +292,47 @@ protected:
         writePdf(output->documents.back());
         return TenantLetterPages(output->documents.back());
     }
+    // A new settlement of the building's service for the year by the method, prepared by
+    // `priprav` and computed by `vypocet`, stored and closed alone: the closing's ID, 0 failed.
+    int closedSettlement(int dum, int sluzba, int metoda, int rok, qint64 naklady,
+                         const std::function<void(cVyuctovaniItem&)>& priprav, bool (cVyuctovaniService::*vypocet)())
+    {
+        const auto connection = agenda->DataDBConnection();
+        cVyuctovani vyuctovani;
+        vyuctovani.setConnection(connection);
+        auto header = std::make_shared<cVyuctovaniItem>();
+        header->setConnection(connection);
+        header->setPasport(dum);
+        header->setDruhSluzby(sluzba);
+        header->setMetoda(metoda);
+        header->setObdobiOd(QString::number(rok) + QStringLiteral("01"));
+        header->setObdobiDo(QString::number(rok) + QStringLiteral("12"));
+        header->setDatumZpracovani(QDate(rok, 12, 20));
+        header->setZpracoval(QStringLiteral("Test"));
+        if (!header->Service().CreateStructures()) {
+            ADD_FAILURE() << kvrtest::prompt().texts().join(u'|').toStdString();
+            return 0;
+        }
+        if (priprav)
+            priprav(*header);
+        header->setNaklady(vb::Currency::fromUnits(naklady));
+        EXPECT_TRUE((header->Service().*vypocet)());
+        EXPECT_TRUE(SettlementStore::UlozVyuctovani(vyuctovani, header));
+        cVyuctovaniZaverka zaverky;
+        zaverky.setConnection(connection);
+        auto zaverka = std::make_shared<cVyuctovaniZaverkaItem>();
+        zaverka->Polozky().setConnection(connection);
+        zaverka->setPasport(dum);
+        zaverka->setObdobiOd(header->ObdobiOd());
+        zaverka->setObdobiDo(header->ObdobiDo());
+        zaverka->setDatumZpracovani(QDate(rok, 12, 20));
+        zaverka->Vyuctovani().Add(header, header->Key());
+        if (!zaverky.VytvorZaverku(zaverka)) {
+            ADD_FAILURE() << kvrtest::prompt().texts().join(u'|').toStdString();
+            return 0;
+        }
+        return zaverka->ID();
+    }
     int firstClosing() const { return scalar(QStringLiteral("SELECT Min(ID) FROM VyuctovaniZaverka")).toInt(); }
     // The closing's rows in the tenant's favour whose tenant owes nothing more on the unit, with
     // the columns named (of zp, the row, and n, the tenant).
@@ -688,39 +729,16 @@ TEST_F(TenantLetters, APersonsKeyWhosePriceChangesByTheMonthPrintsEachMonthsPers
            {prazdny, 0, 0, QDate(2026, 3, 1), QDate(2026, 3, 31)});
     insert(QStringLiteral("PocetObyvatel"), QStringLiteral("Pasport, PocetObyvatel, OsobyVytah, PlatiOd"), {prazdny, osob, osob, QDate(2026, 4, 1)});
 
-    const auto connection = agenda->DataDBConnection();
-    cVyuctovani vyuctovani;
-    vyuctovani.setConnection(connection);
-    auto header = std::make_shared<cVyuctovaniItem>();
-    header->setConnection(connection);
-    header->setPasport(dum);
-    header->setDruhSluzby(sluzba);
-    header->setMetoda(kvrDruhSluzbyVyuctovani_Osoby);
-    header->setObdobiOd(QStringLiteral("202601"));
-    header->setObdobiDo(QStringLiteral("202612"));
-    header->setDatumZpracovani(QDate(2026, 12, 20));
-    header->setZpracoval(QStringLiteral("Test"));
-    ASSERT_TRUE(header->Service().CreateStructures());
-    header->setNaklady(vb::Currency::fromUnits(9000));
-    ASSERT_TRUE(header->Service().VypocetVyuctovaniOsoby());
-    ASSERT_TRUE(SettlementStore::UlozVyuctovani(vyuctovani, header));
-    cVyuctovaniZaverka zaverky;
-    zaverky.setConnection(connection);
-    auto zaverka = std::make_shared<cVyuctovaniZaverkaItem>();
-    zaverka->Polozky().setConnection(connection);
-    zaverka->setPasport(dum);
-    zaverka->setObdobiOd(QStringLiteral("202601"));
-    zaverka->setObdobiDo(QStringLiteral("202612"));
-    zaverka->setDatumZpracovani(QDate(2026, 12, 20));
-    zaverka->Vyuctovani().Add(header, header->Key());
-    ASSERT_TRUE(zaverky.VytvorZaverku(zaverka)) << kvrtest::prompt().texts().join(u'|').toStdString();
+    const int zaverka = closedSettlement(dum, sluzba, kvrDruhSluzbyVyuctovani_Osoby, 2026, 9000, {},
+                                         &cVyuctovaniService::VypocetVyuctovaniOsoby);
+    ASSERT_GT(zaverka, 0);
 
     // A run of months at one price, indented under its service: "z toho 01–02/2026", a month
     // alone "z toho 03/2026".
     static const QRegularExpression beh(QStringLiteral("^ +z toho (?:[0-9]{2}–)?[0-9]{2}/2026$"));
     static const QRegularExpression osobMesicu(QStringLiteral("^([0-9 ]+(?:,[0-9]+)?) os\\.-měs\\.$"));
     static const QRegularExpression osoby(QStringLiteral("^(?:osob )?([0-9 ]+(?:,[0-9]+)?) os\\.(?:-měs\\.)?$"));
-    const QList<TenantLetter> letters = closingLetters(zaverka->ID());
+    const QList<TenantLetter> letters = closingLetters(zaverka);
     ASSERT_FALSE(letters.isEmpty());
     int lines = 0, runs = 0, alone = 0;
     QSet<QString> prices;
@@ -1460,35 +1478,12 @@ TEST_F(TenantLetters, AnAreaSettlementWithMonthWeightsGivesAPartYearTenantTheWei
     const int dum = scalar(QStringLiteral("SELECT Pasport FROM VyuctovaniZaverka WHERE ID = %1").arg(firstClosing())).toInt();
     const int sluzba = scalar(QStringLiteral("SELECT ID FROM DruhySluzeb WHERE Nazev = 'Správa domu'")).toInt();
     ASSERT_GT(sluzba, 0);
-    const auto connection = agenda->DataDBConnection();
-    cVyuctovani vyuctovani;
-    vyuctovani.setConnection(connection);
-    auto header = std::make_shared<cVyuctovaniItem>();
-    header->setConnection(connection);
-    header->setPasport(dum);
-    header->setDruhSluzby(sluzba);
-    header->setMetoda(kvrDruhSluzbyVyuctovani_Plocha);
-    header->setObdobiOd(QStringLiteral("202501"));
-    header->setObdobiDo(QStringLiteral("202512"));
-    header->setDatumZpracovani(QDate(2025, 12, 20));
-    header->setZpracoval(QStringLiteral("Test"));
-    ASSERT_TRUE(header->Service().CreateStructures()) << kvrtest::prompt().texts().join(u'|').toStdString();
-    VyuctovaniUpravy::NastavDleVyhlasky(*header->Pomery());
-    header->setNaklady(vb::Currency::fromUnits(412000));
-    ASSERT_TRUE(header->Service().VypocetVyuctovaniPodlaha());
-    ASSERT_TRUE(SettlementStore::UlozVyuctovani(vyuctovani, header));
-    cVyuctovaniZaverka zaverky;
-    zaverky.setConnection(connection);
-    auto zaverka = std::make_shared<cVyuctovaniZaverkaItem>();
-    zaverka->Polozky().setConnection(connection);
-    zaverka->setPasport(dum);
-    zaverka->setObdobiOd(QStringLiteral("202501"));
-    zaverka->setObdobiDo(QStringLiteral("202512"));
-    zaverka->setDatumZpracovani(QDate(2025, 12, 20));
-    zaverka->Vyuctovani().Add(header, header->Key());
-    ASSERT_TRUE(zaverky.VytvorZaverku(zaverka)) << kvrtest::prompt().texts().join(u'|').toStdString();
+    const int zaverka = closedSettlement(dum, sluzba, kvrDruhSluzbyVyuctovani_Plocha, 2025, 412000,
+                                         [](cVyuctovaniItem& header) { VyuctovaniUpravy::NastavDleVyhlasky(*header.Pomery()); },
+                                         &cVyuctovaniService::VypocetVyuctovaniPodlaha);
+    ASSERT_GT(zaverka, 0);
 
-    const QList<TenantLetter> letters = closingLetters(zaverka->ID());
+    const QList<TenantLetter> letters = closingLetters(zaverka);
     ASSERT_FALSE(letters.isEmpty());
     bool ruzickova = false;
     int weighted = 0;

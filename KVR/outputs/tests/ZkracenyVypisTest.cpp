@@ -38,6 +38,15 @@ using systemdbtest::WhenModal;
 
 class ZkracenyVypis : public UnitReportFixture {
 protected:
+    // The window's node of the building or group whose caption starts so; null when none.
+    static QTreeWidgetItem* Dum(frmSestavyZkracenyVypis* d, const QString& zacatek)
+    {
+        for (QTreeWidgetItemIterator it(d->tvwDomy()); *it; ++it)
+            if ((*it)->text(0).startsWith(zacatek))
+                return *it;
+        return nullptr;
+    }
+
     // Opens the window from the menu and hands it to `act`; the window is closed after it, also
     // when an assertion failed, so the test ends.
     void Okno(const std::function<void(frmSestavyZkracenyVypis*)>& act)
@@ -239,10 +248,7 @@ TEST_F(ZkracenyVypis, TheWindowTicksABuildingFillsTheTableAndPreviewsReport6)
         EXPECT_GT(d->cboObdobi()->count(), 0);
         d->optObdobi(1)->setChecked(true);
         EXPECT_TRUE(d->cboObdobi()->isEnabled());
-        QTreeWidgetItem* dum = nullptr;
-        for (QTreeWidgetItemIterator it(d->tvwDomy()); *it && !dum; ++it)
-            if ((*it)->text(0).startsWith(QStringLiteral("Květinová")))
-                dum = *it;
+        QTreeWidgetItem* dum = Dum(d, QStringLiteral("Květinová"));
         ASSERT_TRUE(dum);
         dum->setCheckState(0, Qt::Checked);
         d->cmdReport()->click();
@@ -275,10 +281,7 @@ TEST_F(ZkracenyVypis, TheEmptyUnitsMonthLeftOutIsNamedBeforeThePreview)
     int id = 0;
     QString jednotka;
     Okno([&](frmSestavyZkracenyVypis* d) {
-        QTreeWidgetItem* dum = nullptr;
-        for (QTreeWidgetItemIterator it(d->tvwDomy()); *it && !dum; ++it)
-            if ((*it)->text(0).startsWith(QStringLiteral("Květinová")))
-                dum = *it;
+        QTreeWidgetItem* dum = Dum(d, QStringLiteral("Květinová"));
         ASSERT_TRUE(dum);
         // A month of a unit of the building stood empty.
         id = scalar(QStringLiteral("SELECT Min(ID) FROM sqlPredpisyArchiv WHERE Obdobi = ? AND TypPredpisu = 1 AND Dum = ?"),
@@ -336,10 +339,7 @@ TEST_F(ZkracenyVypis, PayersAskedToPayWhosePaymentsHaveNoUnitAreNamedFirstAndMay
         {"stopped", prompt::Answer::Cancel, false, true},
     };
     Okno([&](frmSestavyZkracenyVypis* d) {
-        QTreeWidgetItem* dum = nullptr;
-        for (QTreeWidgetItemIterator it(d->tvwDomy()); *it && !dum; ++it)
-            if ((*it)->text(0).startsWith(QStringLiteral("Sídliště")))
-                dum = *it;   // the group of Nádražní
+        QTreeWidgetItem* dum = Dum(d, QStringLiteral("Sídliště"));   // the group of Nádražní
         ASSERT_TRUE(dum);
         dum->setCheckState(0, Qt::Checked);
         for (const Case& c : cases) {
@@ -369,10 +369,7 @@ TEST_F(ZkracenyVypis, PayersAskedToPayWhosePaymentsHaveNoUnitAreNamedFirstAndMay
 TEST_F(ZkracenyVypis, ALetterAskingToPayNamesThePayersUnlinkedPaymentsByDateAndAmount)
 {
     Okno([&](frmSestavyZkracenyVypis* d) {
-        QTreeWidgetItem* dum = nullptr;
-        for (QTreeWidgetItemIterator it(d->tvwDomy()); *it && !dum; ++it)
-            if ((*it)->text(0).startsWith(QStringLiteral("Sídliště")))
-                dum = *it;
+        QTreeWidgetItem* dum = Dum(d, QStringLiteral("Sídliště"));
         ASSERT_TRUE(dum);
         dum->setCheckState(0, Qt::Checked);
         kvrtest::prompt().clear();
