@@ -160,8 +160,10 @@ void frmPredpisyArchivCiSoft::cmdExport_Click()
                            true, kvrlog::ComponentLog::kHandlerStyle);
         return;
     }
-    prompt::msgBox(cNeobsazeneMesice::Ukonceni(QStringLiteral("Export dat byl ukončen !"),
-                                               cNeobsazeneMesice::Text(m_Neobsazene, cNeobsazeneMesice::Neexportovany())),
+    QStringList poznamky{cNeobsazeneMesice::Text(m_Vynechane.Neobsazene, cNeobsazeneMesice::Neexportovany()),
+                         cSlozenkyCiSoft::Poznamka(m_Vynechane, m_Nastaveni)};
+    poznamky.removeAll(QString());
+    prompt::msgBox(cNeobsazeneMesice::Ukonceni(QStringLiteral("Export dat byl ukončen !"), poznamky.join(QStringLiteral("\n\n"))),
                    prompt::Buttons::Ok, prompt::Icon::Information, QStringLiteral("Složeny"));
     m_Close->setFocus();
 }
@@ -185,8 +187,9 @@ std::optional<QString> frmPredpisyArchivCiSoft::Zapis(const QString& Path)
         return std::nullopt;
     if (!m_Order.isEmpty() && !rows.setSort(m_Order))
         return QStringLiteral("%1 - %2").arg(rows.CallError().number).arg(rows.CallError().description);
-    m_Neobsazene.clear();
-    if (!cSlozenkyCiSoft::Zapis(Path, *rows.innerRecordset(), nastaveni, &chyba, &m_Neobsazene))
+    m_Vynechane = {};
+    m_Nastaveni = nastaveni;
+    if (!cSlozenkyCiSoft::Zapis(Path, *rows.innerRecordset(), nastaveni, &chyba, &m_Vynechane))
         return QStringLiteral("%1 - %2").arg(kCiSoftFileError).arg(chyba);
     return QString();
 }

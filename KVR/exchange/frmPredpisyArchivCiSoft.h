@@ -4,6 +4,7 @@
 // and sort order before it shows the window modally. The account holder's address and the
 // purpose typed here serve this opening only.
 #include "KVR/prescriptions/IPredpisyExport.h"
+#include "KVRVystupy/outputs/cSlozenkyCiSoft.h"
 #include "KVRZaklad/core/cNeobsazeneMesice.h"
 
 #include <QDialog>
@@ -56,7 +57,9 @@ private:
     QVariant m_Filter;
     QString m_Order;
     // The empty units' months the last file left out.
-    QList<cNeobsazeneMesice::Predpis> m_Neobsazene;
+    // What the last run left out or could not write as it stands, and with which settings.
+    cSlozenkyCiSoft::Vynechane m_Vynechane;
+    cSlozenkyCiSoft::Nastaveni m_Nastaveni;
     std::unique_ptr<cSideLogo> m_Logo;
     QLabel* m_Pic;
     QLineEdit* m_Adresa[4];

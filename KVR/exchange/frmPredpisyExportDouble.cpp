@@ -10,6 +10,7 @@
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRZaklad/accounting/cPredpisyExportDouble.h"
 #include "KVRdata/access/cDoubleDatabase.h"
+#include "platform/core/prompt/Prompt.h"
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
 
@@ -141,6 +142,7 @@ void frmPredpisyExportDouble::NactiDouble()
     const QString active = m_Agenda.Nastaveni(QStringLiteral("DOUBLEACTIVE")).toString();
     data.setStatusFirma(m_Agenda.Nastaveni(QStringLiteral("DOUBLE") + active).toString());
 
+    data.ZacniCteni();
     DoubleRows rows;
     const int druhy = data.DruhDokladu(QStringLiteral("FV"), rows);
     for (int r = 1; r <= druhy; ++r)
@@ -165,6 +167,9 @@ void frmPredpisyExportDouble::NactiDouble()
         cboStredisko_Click();
     if (m_CenovaSkupina->currentIndex() < 0 && m_CenovaSkupina->count() > 0)
         m_CenovaSkupina->setCurrentIndex(0);
+    // A damaged code book leaves its list empty: the clerk learns why, not only the log.
+    if (!data.Chyby().isEmpty())
+        prompt::msgBox(data.Chyby().join(QStringLiteral("\n\n")), prompt::Buttons::Ok, prompt::Icon::Exclamation, windowTitle());
 }
 
 QStringList frmPredpisyExportDouble::Obdobi()

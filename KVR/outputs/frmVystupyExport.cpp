@@ -136,10 +136,17 @@ void frmVystupyExport::cmdExport_Click()
         return;
     m_ExportButton->setEnabled(false);
     m_Export->setFileName(file);
-    // The clerk learns what was written and where.
-    if (m_Export->ExportujData())
-        prompt::msgBox(QStringLiteral("Export „%1“ je hotov.\nData jsou zapsána v souboru:\n%2")
-                           .arg(cVystupyExport::KindName(m_Export->ExportType()), QDir::toNativeSeparators(file)),
-                       prompt::Buttons::Ok, prompt::Icon::Information, QStringLiteral("Export dat"));
+    // The clerk learns what was written and where; a failed export (told already) keeps the
+    // window, to choose another file.
+    if (!m_Export->ExportujData()) {
+        m_ExportButton->setEnabled(!m_Soubor->Text().isEmpty());
+        return;
+    }
+    const QString poznamka = m_Export->Poznamka();
+    prompt::msgBox(QStringLiteral("Export „%1“ je hotov.\nData jsou zapsána v souboru:\n%2")
+                           .arg(cVystupyExport::KindName(m_Export->ExportType()), QDir::toNativeSeparators(file))
+                       + (poznamka.isEmpty() ? QString() : QStringLiteral("\n\n") + poznamka),
+                   prompt::Buttons::Ok, poznamka.isEmpty() ? prompt::Icon::Information : prompt::Icon::Exclamation,
+                   QStringLiteral("Export dat"));
     accept();
 }

@@ -8,6 +8,8 @@
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
 
+#include <functional>
+
 void SestavyNeprirazene::Registruj(ReportService& Sestavy, Spojeni Connection)
 {
     const auto notice = [Connection](const reports::ReportRows& rows, reports::ReportParameters& items) {
@@ -17,16 +19,22 @@ void SestavyNeprirazene::Registruj(ReportService& Sestavy, Spojeni Connection)
     };
     for (const Sestava sestava : {Sestava::PredpisyCelkovySoupis, Sestava::PredpisyCelkovySoupisNajemce})
         Sestavy.setRowsItems(sestava, notice);
-    // The closing's letters name each tenant's own, by the payer, from the report table.
-    Sestavy.setTableFiller(Sestava::VyuctovaniProSpotrebitele, [Connection](cDAODBServices& db, reports::ReportParameters&) {
-        cNeprirazenePlatby platby;
-        platby.Nacti(Connection());
-        QList<SestavyTabulky::Neprirazene> rows;
-        for (const cNeprirazenePlatby::Platce& platce : platby.Platci())
-            rows.append({platce.Najemnik, cNeprirazenePlatby::VDopisu(platce, QStringLiteral("ve vyúčtování"))});
-        SestavyTabulky::FillNeprirazenePlatby(db, rows);
-        return true;
-    });
+    // The closing's letters and the rent statement name each payer's own, from the report table.
+    const auto fill = [Connection](const std::function<QString(const cNeprirazenePlatby::Platce&)>& text) {
+        return [Connection, text](cDAODBServices& db, reports::ReportParameters&) {
+            cNeprirazenePlatby platby;
+            platby.Nacti(Connection());
+            QList<SestavyTabulky::Neprirazene> rows;
+            for (const cNeprirazenePlatby::Platce& platce : platby.Platci())
+                rows.append({platce.Najemnik, text(platce)});
+            SestavyTabulky::FillNeprirazenePlatby(db, rows);
+            return true;
+        };
+    };
+    Sestavy.setTableFiller(Sestava::VyuctovaniProSpotrebitele, fill([](const cNeprirazenePlatby::Platce& platce) {
+        return cNeprirazenePlatby::VDopisu(platce, QStringLiteral("ve vyúčtování"));
+    }));
+    Sestavy.setTableFiller(Sestava::MesicniPredpisUhrad, fill(&cNeprirazenePlatby::VeVypisu));
 }
 
 QSet<int> SestavyNeprirazene::Dluznici(const reports::ReportRows& Rows)

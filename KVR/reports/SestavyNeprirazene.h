@@ -2,7 +2,8 @@
 // The lists of prescriptions by houses and by tenants name under their table the payments that
 // are linked to no prescription of the payers they still ask to pay (as the summaries and the
 // debtors overview do): those payments are not in the lists' figures. The closing's letters name
-// the tenant's own with how the result is settled, which does not count them either.
+// the tenant's own with how the result is settled, which does not count them either, and the rent
+// statement each of them by date and amount beside what it asks.
 #include "platform/core/reports/ReportParameters.h"
 
 #include <QSet>

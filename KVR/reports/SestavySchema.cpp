@@ -36,7 +36,7 @@ const std::pair<const char*, const char*> kTables[] = {
      "UzivanoOd DATETIME, SIPO TEXT(20), Kategorie TEXT(50), Klozet TEXT(50), Koupelna TEXT(50), Vytapeni TEXT(50), "
      "MesicniNajemne CURRENCY, Najem_zakladni CURRENCY, PlatneMesic LONG, PlatneRok LONG, Platba_prima CURRENCY, "
      "Platba_zaloha CURRENCY, Platba_celkem CURRENCY, Osoby DOUBLE, NajemVybaveni CURRENCY, "
-     "VybaveniMimoPredpis TEXT(255))"},
+     "VybaveniMimoPredpis TEXT(255), PredpisMesice TEXT(255))"},
     {"NeprirazenePlatby",
      "CREATE TABLE NeprirazenePlatby (ID COUNTER PRIMARY KEY, Najemnik LONG, Upozorneni MEMO)"},
     {"KmenVybaveni",
@@ -48,6 +48,7 @@ const std::pair<const char*, const char*> kAddedColumns[] = {
     {"Kmen", "Osoby DOUBLE"},
     {"Kmen", "NajemVybaveni CURRENCY"},
     {"Kmen", "VybaveniMimoPredpis TEXT(255)"},
+    {"Kmen", "PredpisMesice TEXT(255)"},
     {"MeridlaOdecty", "Demontaz DATETIME"},
 };
 
@@ -129,11 +130,14 @@ const std::pair<const char*, const char*> kQueries[] = {
     // unit's water by persons or by months. Only a unit with a change of tenant (more rows than
     // one) is split, and only one that measured water has anything to estimate; a row by its own
     // water holds what its months measured, to within what the letters' three places show.
-    // Znacka follows the quantity on the letters, Poznamka tells the tenant what it means.
+    // Znacka follows the quantity on the letters, Poznamka tells the tenant what it means; the
+    // closing's statement, whose column of bases is narrower, takes a sign and its own note.
     {"VyuctovaniOdhady",
      "SELECT o.ID, ' (odhad)' AS Znacka, 'Údaj „(odhad)“ u vašeho základu znamená, že odečty měřidel jednotky neukazují spotřebu právě za "
      "vaše měsíce užívání: vaše spotřeba je proto odhadnuta jako váš podíl na spotřebě jednotky podle počtu osob, "
-     "případně podle počtu měsíců.' AS Poznamka FROM (VyuctovaniOsoby AS o INNER JOIN Vyuctovani AS v ON v.ID = o.Vyuctovani) "
+     "případně podle počtu měsíců.' AS Poznamka, ' *' AS ZnackaZaverky, 'Váš základ označený * je odhad: odečty měřidel jednotky "
+     "neukazují spotřebu právě za vaše měsíce užívání, vaše spotřeba je proto odhadnuta jako váš podíl na spotřebě jednotky podle "
+     "počtu osob, případně podle počtu měsíců.' AS PoznamkaZaverky FROM (VyuctovaniOsoby AS o INNER JOIN Vyuctovani AS v ON v.ID = o.Vyuctovani) "
      "INNER JOIN VyuctovaniPolozky AS p ON p.ID = o.Polozka "
      "WHERE v.Metoda IN (2, 4, 16) AND Nz(p.Mnozstvi_vody, 0) <> 0 "
      "AND (SELECT Count(x.ID) FROM VyuctovaniOsoby AS x WHERE x.Polozka = o.Polozka) > 1 "

@@ -115,6 +115,17 @@ QList<cVybaveniBytu::Uctovano> KmenVybaveni(const std::shared_ptr<cConnection>& 
     return vybaveni.Rozpis(den.toString(QStringLiteral("yyyyMM")), true);
 }
 
+// The month's stored prescription beside the sheet's total from the rent records: named where
+// they differ (a change of the rent not yet prescribed).
+void KmenPredpisMesice(QVariantMap& k, const vb::Currency& predepsano, const QDate& den)
+{
+    if (vb::CCur(k.value(QStringLiteral("Platba_celkem"))) == predepsano)
+        return;
+    k.insert(QStringLiteral("PredpisMesice"),
+             QStringLiteral("předpis za %1 je %2 Kč (změna nájemného dosud nebyla předepsána)")
+                 .arg(den.toString(QStringLiteral("MM/yyyy")), vb::Format(QVariant::fromValue(predepsano), QStringLiteral("Standard"))));
+}
+
 } // namespace
 
 cSestavyKmenoveListy::cSestavyKmenoveListy(cDAODBServices& DataDB, cDAODBServices& SestavyDB,
@@ -176,7 +187,8 @@ cSestavyKmenoveListy::Sestava cSestavyKmenoveListy::Sestav(const QList<int>& Pas
         QStringLiteral("Najemne INNER JOIN NajemneSlozky ON Najemne.ID = NajemneSlozky.Najemne"), QStringLiteral("Najemne"),
         Den, QStringLiteral("NajemneSlozky.Poradi"));
     const KmenRadky obyvatele = platne("PocetObyvatel");
-    // The rent prescription stored for the day's month: the sheet's total is what was prescribed.
+    // The rent prescription stored for the day's month: where it is not what the rent records
+    // valid on the day give (a change not yet prescribed), the sheet says so beside its total.
     const auto predpisy = KmenPoDavkach(vybrane, [&](const QString& ids) {
         return SestavyCteni::Podle(
             SestavyCteni::Cti(m_DataDB,
@@ -243,14 +255,18 @@ cSestavyKmenoveListy::Sestava cSestavyKmenoveListy::Sestav(const QList<int>& Pas
                 out.Znacky[QStringLiteral("VybaveniBytu")].append(polozka->ID());
             }
             k.insert(QStringLiteral("NajemVybaveni"), QVariant::fromValue(zaVybaveni));
+            const QList<KmenRadek> polozky = slozky.value(pasport);
+            // The equipment's rent is the tenant's only where his rent has a component for it.
+            const bool vybaveniVNajmu = std::any_of(polozky.begin(), polozky.end(), [](const KmenRadek& s) {
+                return s.value(QStringLiteral("VybaveniBytu")).toBool();
+            });
             vb::Currency najem;
             if (const KmenRadek* z = KmenPrvni(zakladni, pasport)) {
                 najem = KmenCastka(z->value(QStringLiteral("Najem")));
                 k.insert(QStringLiteral("MesicniNajemne"), z->value(QStringLiteral("Najem")));
-                k.insert(QStringLiteral("Najem_zakladni"), QVariant::fromValue(najem + zaVybaveni));
+                k.insert(QStringLiteral("Najem_zakladni"), QVariant::fromValue(najem + (vybaveniVNajmu ? zaVybaveni : vb::Currency())));
                 out.Znacky[QStringLiteral("NajemZakladni")].append(z->value(id).toInt());
             }
-            const QList<KmenRadek> polozky = slozky.value(pasport);
             const KmenRadek* predpis = KmenPrvni(predpisy, pasport);
             if (!polozky.isEmpty()) {
                 const QDate od = polozky.first().value(QStringLiteral("PlatiOd")).toDate();
@@ -261,12 +277,10 @@ cSestavyKmenoveListy::Sestava cSestavyKmenoveListy::Sestav(const QList<int>& Pas
                     : KmenOsoby(polozky.first(), KmenPrvni(obyvatele, pasport));
                 k.insert(QStringLiteral("Osoby"), osoby);
                 vb::Currency prima, zaloha;
-                bool vybaveniVNajmu = false;
                 for (const KmenRadek& s : polozky) {
                     out.Znacky[QStringLiteral("NajemneSlozky")].append(s.value(id).toInt());
                     const QVariant vybaveni = s.value(QStringLiteral("VybaveniBytu"));
                     // The equipment component charges the equipment's rent, not its own amount.
-                    vybaveniVNajmu = vybaveniVNajmu || vybaveni.toBool();
                     if (vybaveni.isNull() || vybaveni.toBool())
                         continue;
                     // Only an advance is settled; a component of no use set charges the month's
@@ -286,8 +300,10 @@ cSestavyKmenoveListy::Sestava cSestavyKmenoveListy::Sestav(const QList<int>& Pas
                              QStringLiteral("nájemné za vybavení %1 Kč předpis nezahrnuje, nájemné bytu nemá složku za vybavení")
                                  .arg(vb::Format(QVariant::fromValue(zaVybaveni), QStringLiteral("Standard"))));
             }
-            if (predpis)
+            if (predpis && polozky.isEmpty())
                 k.insert(QStringLiteral("Platba_celkem"), predpis->value(QStringLiteral("Celkem")));
+            else if (predpis)
+                KmenPredpisMesice(k, KmenCastka(predpis->value(QStringLiteral("Celkem"))), Den);
             for (const QString& t : vsechny)
                 for (const KmenRadek& r : radkyTabulek.value(t).value(pasport))
                     out.Znacky[t].append(r.value(id).toInt());

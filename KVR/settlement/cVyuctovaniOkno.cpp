@@ -83,6 +83,11 @@ cVyuctovaniOkno::cVyuctovaniOkno(IMainWindow& Main, cAgenda& Agenda, const QStri
 
 cVyuctovaniOkno::~cVyuctovaniOkno() = default;
 
+QStringList cVyuctovaniOkno::ZaokrouhleniVolby()
+{
+    return {QStringLiteral("celé koruny"), QStringLiteral("desetiny koruny"), QStringLiteral("haléře")};
+}
+
 void cVyuctovaniOkno::BuildToolbar()
 {
     m_Toolbar = new QToolBar(this);

@@ -52,6 +52,8 @@ public:
     QAction* ToolButton(const QString& Key) const;
     // The rounding of the computed amounts (decimals).
     virtual int Zaokrouhleni() const = 0;
+    // The choices of the rounding, by its number of decimals.
+    static QStringList ZaokrouhleniVolby();
 
 protected:
     // Hooks of the header's and collections' events.

@@ -142,7 +142,7 @@ QWidget* cVyuctovaniVodaOkno::StrankaDoplnujici()
     m_Zpracoval = Box("txtZpracoval", false, 0, 50);
     m_Zaokrouhleni = new QComboBox;
     m_Zaokrouhleni->setObjectName(QStringLiteral("cboZakrouhleni"));
-    m_Zaokrouhleni->addItems({QStringLiteral("celé koruny"), QStringLiteral("desetiny haléřů"), QStringLiteral("setiny haléřů")});
+    m_Zaokrouhleni->addItems(ZaokrouhleniVolby());
     m_Zaokrouhleni->setCurrentIndex(1);
     auto* lblDatum = new QLabel(QStringLiteral("Datum zpracování:"));
     lblDatum->setBuddy(m_Datum);

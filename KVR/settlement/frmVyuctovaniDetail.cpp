@@ -228,7 +228,7 @@ QWidget* frmVyuctovaniDetail::StrankaDoplnkove()
     auto* g1 = new QGridLayout(vyuctovani);
     m_Zaokrouhleni = new QComboBox;
     m_Zaokrouhleni->setObjectName(QStringLiteral("cboZakrouhleni"));
-    m_Zaokrouhleni->addItems({QStringLiteral("celé koruny"), QStringLiteral("desetiny haléřů"), QStringLiteral("setiny haléřů")});
+    m_Zaokrouhleni->addItems(ZaokrouhleniVolby());
     m_Zaokrouhleni->setCurrentIndex(1);
     m_Zpracoval = DetailBox("txtZpracoval", false, 0, 50);
     m_Datum = new ucDateBox;

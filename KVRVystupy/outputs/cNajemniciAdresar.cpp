@@ -1,7 +1,7 @@
 #include "KVRVystupy/outputs/cNajemniciAdresar.h"
 
+#include "KVRVystupy/outputs/cZapisSouboru.h"
 #include "platform/core/codepage/CodePage.h"
-#include "platform/core/codepage/CzechLetters.h"
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
@@ -9,10 +9,6 @@
 #include <QSaveFile>
 
 namespace {
-
-// Code 3 (Windows-1250 letters) and 2 (Latin 2) of the Czech letter rows.
-constexpr int kAdresarWin1250 = 3;
-constexpr int kAdresarLatin2 = 2;
 
 // A field's text without the file's separator and line breaks, which would shift every field after it.
 QString AdresarPole(QString text, int length)
@@ -27,6 +23,11 @@ QString AdresarPole(QString text, int length)
 QString AdresarText(const QVariant& value, int length)
 {
     return AdresarPole(vb::CStr(vb::Nz(value, QString())), length);
+}
+
+codepage::CodePage AdresarKodovani(bool latin2)
+{
+    return latin2 ? codepage::CodePage::ibm852() : codepage::CodePage::windows1250();
 }
 
 } // namespace
@@ -71,8 +72,17 @@ QString cNajemniciAdresar::Radek(const std::function<QVariant(const QString&)>& 
 
 QByteArray cNajemniciAdresar::Bajty(const QString& Radek, bool Latin2)
 {
-    const QString text = Latin2 ? codepage::CzechLetters::KonvertCZ_CZ(Radek, kAdresarWin1250, kAdresarLatin2) : Radek;
-    return codepage::CodePage::windows1250().fromUnicode(text + QStringLiteral("\r\n"));
+    return AdresarKodovani(Latin2).fromUnicode(Radek + QStringLiteral("\r\n"));
+}
+
+bool cNajemniciAdresar::Zapsatelny(const QString& Radek, bool Latin2)
+{
+    return AdresarKodovani(Latin2).canEncode(Radek);
+}
+
+QString cNajemniciAdresar::KodovaStranka(bool Latin2)
+{
+    return Latin2 ? QStringLiteral("852") : QStringLiteral("1250");
 }
 
 bool cNajemniciAdresar::Uloz(const QString& Path, const QByteArray& Bytes, QString* Chyba)
@@ -81,7 +91,7 @@ bool cNajemniciAdresar::Uloz(const QString& Path, const QByteArray& Bytes, QStri
     if (file.open(QIODevice::WriteOnly) && file.write(Bytes) == Bytes.size() && file.commit())
         return true;
     if (Chyba)
-        *Chyba = file.errorString();
+        *Chyba = cZapisSouboru::Chyba(Path, file);
     file.cancelWriting();
     return false;
 }

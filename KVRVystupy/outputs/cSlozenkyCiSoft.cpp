@@ -31,6 +31,36 @@ bool SlozenkyBezPlatce(const cSlozenkyCiSoft::Sloupec& pole)
     return SlozenkyCislo(pole(QStringLiteral("Najemnik"))) == 0;
 }
 
+bool SlozenkyBezJmena(const cSlozenkyCiSoft::Sloupec& pole)
+{
+    return SlozenkySetting(pole(QStringLiteral("Nazev"))).trimmed().isEmpty();
+}
+
+bool SlozenkyKUhrade(const cSlozenkyCiSoft::Sloupec& pole)
+{
+    return SlozenkyCastka(pole(QStringLiteral("KUhrade"))) > vb::Currency();
+}
+
+// "VS 1234567890 za 12/2026 (Novák Jan)": the prescription as the clerk finds it in the archive.
+QString SlozenkyOznaceni(const cSlozenkyCiSoft::Sloupec& pole)
+{
+    const QString obdobi = SlozenkySetting(pole(QStringLiteral("Obdobi")));
+    const QString nazev = SlozenkySetting(pole(QStringLiteral("Nazev"))).trimmed();
+    return QStringLiteral("VS %1").arg(SlozenkySetting(pole(QStringLiteral("VS"))))
+        + (obdobi.size() == 6 ? QStringLiteral(" za %1/%2").arg(obdobi.right(2), obdobi.left(4)) : QString())
+        + (nazev.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(nazev));
+}
+
+// The first ones named, the rest counted, as the note of empty months does.
+QString SlozenkySeznam(const QStringList& radky)
+{
+    constexpr int kJmen = 10;
+    QString text = radky.mid(0, kJmen).join(QStringLiteral("; "));
+    if (radky.size() > kJmen)
+        text += QStringLiteral("; další (%1)").arg(radky.size() - kJmen);
+    return text + u'.';
+}
+
 // A row left out for its empty month, with what is left to pay of it.
 cNeobsazeneMesice::Predpis SlozenkyNeobsazeny(const cSlozenkyCiSoft::Sloupec& pole)
 {
@@ -87,13 +117,33 @@ QString cSlozenkyCiSoft::Castka(const vb::Currency& Value)
 
 bool cSlozenkyCiSoft::Zahrnout(const Sloupec& Pole)
 {
-    // A month the unit stood empty has no payer: nobody gets a postal order for it.
-    return SlozenkyCastka(Pole(QStringLiteral("KUhrade"))) > vb::Currency() && !SlozenkyBezPlatce(Pole);
+    // A month the unit stood empty has no payer, a payer without a name no address line: nobody
+    // gets a postal order for it.
+    return SlozenkyKUhrade(Pole) && !SlozenkyBezPlatce(Pole) && !SlozenkyBezJmena(Pole);
 }
 
 bool cSlozenkyCiSoft::Neobsazeny(const Sloupec& Pole)
 {
-    return SlozenkyCastka(Pole(QStringLiteral("KUhrade"))) > vb::Currency() && SlozenkyBezPlatce(Pole);
+    return SlozenkyKUhrade(Pole) && SlozenkyBezPlatce(Pole);
+}
+
+bool cSlozenkyCiSoft::BezJmena(const Sloupec& Pole)
+{
+    return SlozenkyKUhrade(Pole) && !SlozenkyBezPlatce(Pole) && SlozenkyBezJmena(Pole);
+}
+
+QString cSlozenkyCiSoft::Poznamka(const Vynechane& Vynechane, const Nastaveni& Nastaveni)
+{
+    QStringList texty;
+    if (!Vynechane.BezJmena.isEmpty())
+        texty << QStringLiteral("Tyto předpisy nebyly exportovány, protože jejich plátce chybí v evidenci nájemníků nebo nemá "
+                                "jméno: ")
+                + SlozenkySeznam(Vynechane.BezJmena);
+    if (!Vynechane.Znaky.isEmpty())
+        texty << QStringLiteral("Ve složenkách těchto předpisů jsou znaky, které kódová stránka %1 nemá, a jsou zapsány jako „?“: ")
+                     .arg(cNajemniciAdresar::KodovaStranka(Nastaveni.Latin2))
+                + SlozenkySeznam(Vynechane.Znaky);
+    return texty.join(QStringLiteral("\n\n"));
 }
 
 QString cSlozenkyCiSoft::Radek(const Sloupec& Pole, const Nastaveni& Nastaveni)
@@ -130,7 +180,7 @@ QString cSlozenkyCiSoft::Radek(const Sloupec& Pole, const Nastaveni& Nastaveni)
 }
 
 bool cSlozenkyCiSoft::Zapis(const QString& Path, const jet::Recordset& Rows, const Nastaveni& Nastaveni, QString* Chyba,
-                            QList<cNeobsazeneMesice::Predpis>* Neobsazene)
+                            Vynechane* Vynechane)
 {
     // Column positions are looked up once; a missing column reads as Null.
     QHash<QString, int> columns;
@@ -147,10 +197,16 @@ bool cSlozenkyCiSoft::Zapis(const QString& Path, const jet::Recordset& Rows, con
             const int at = column(name);
             return at < 0 ? QVariant() : Rows.value(row, at);
         };
-        if (Zahrnout(pole))
-            bytes += cNajemniciAdresar::Bajty(Radek(pole, Nastaveni), Nastaveni.Latin2);
-        else if (Neobsazene && Neobsazeny(pole))
-            *Neobsazene << SlozenkyNeobsazeny(pole);
+        if (Zahrnout(pole)) {
+            const QString radek = Radek(pole, Nastaveni);
+            bytes += cNajemniciAdresar::Bajty(radek, Nastaveni.Latin2);
+            if (Vynechane && !cNajemniciAdresar::Zapsatelny(radek, Nastaveni.Latin2))
+                Vynechane->Znaky << SlozenkyOznaceni(pole);
+        } else if (Vynechane && Neobsazeny(pole)) {
+            Vynechane->Neobsazene << SlozenkyNeobsazeny(pole);
+        } else if (Vynechane && BezJmena(pole)) {
+            Vynechane->BezJmena << SlozenkyOznaceni(pole);
+        }
     }
     return cNajemniciAdresar::Uloz(Path, bytes, Chyba);
 }

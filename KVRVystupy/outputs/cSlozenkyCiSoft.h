@@ -1,7 +1,7 @@
 #pragma once
 // The postal-order file of the program "Složenky ČiSoft": one line per prescription still to be
-// paid, 20 fields separated by "|", CR LF after every line, bytes in code page 1250; with the
-// Latin 2 setting the 34 Czech letters take their code page 852 codes.
+// paid to a payer with a name, 20 fields separated by "|", CR LF after every line, bytes in code
+// page 1250, or with the Latin 2 setting in code page 852 (each letter it has with its own code).
 #include "KVRZaklad/core/cNeobsazeneMesice.h"
 
 #include <QList>
@@ -46,15 +46,27 @@ public:
     static QString TransakcniKod(const QVariant& Setting);
     // Plain decimal with a point, ".00" added when there is no point; its last 11 characters.
     static QString Castka(const vb::Currency& Value);
-    // Only rows with something left to pay and a payer to pay it go into the file.
+    // Only rows with something left to pay and a payer with a name to pay it go into the file.
     static bool Zahrnout(const Sloupec& Pole);
     // Something left to pay of a month the unit stood empty: nobody to send the order to.
     static bool Neobsazeny(const Sloupec& Pole);
+    // Something left to pay by a payer missing from the register or without a name: an order
+    // without a payer would be sent to nobody.
+    static bool BezJmena(const Sloupec& Pole);
     // A line's text without its end.
     static QString Radek(const Sloupec& Pole, const Nastaveni& Nastaveni);
+    // What a run tells the clerk after it: the rows left out as Neobsazeny, with what is left to
+    // pay of each; those left out as BezJmena; the orders written with a character the code
+    // page lacks (as "?"). The last two by the prescription's symbol and period.
+    struct Vynechane {
+        QList<cNeobsazeneMesice::Predpis> Neobsazene;
+        QStringList BezJmena;
+        QStringList Znaky;
+    };
+    // The clerk's note of BezJmena and Znaky; empty without any.
+    static QString Poznamka(const Vynechane& Vynechane, const Nastaveni& Nastaveni);
     // The rows of the view in its order (filter and sort). The file is written beside the old
     // one and takes its place only when complete; false with the reason when it could not be.
-    // Neobsazene gets the rows left out as Neobsazeny, with what is left to pay of each.
     static bool Zapis(const QString& Path, const jet::Recordset& Rows, const Nastaveni& Nastaveni, QString* Chyba,
-                      QList<cNeobsazeneMesice::Predpis>* Neobsazene = nullptr);
+                      Vynechane* Vynechane = nullptr);
 };

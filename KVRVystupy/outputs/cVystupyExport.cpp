@@ -1,6 +1,7 @@
 #include "KVRVystupy/outputs/cVystupyExport.h"
 
 #include "KVRVystupy/core/modVystupy.h"
+#include "KVRVystupy/outputs/cZapisSouboru.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/codepage/CodePage.h"
 #include "platform/core/jet/Database.h"
@@ -67,7 +68,7 @@ void ColumnsLine(const jet::Statement& rows, QString& out)
 void WriteOut(QSaveFile& file, const QByteArray& bytes)
 {
     if (file.write(bytes) != bytes.size())
-        throw vb::VbError(vb::err::PathFileAccessError, file.errorString());
+        throw vb::VbError(vb::err::PathFileAccessError, cZapisSouboru::Chyba(file.fileName(), file));
 }
 
 } // namespace
@@ -75,6 +76,19 @@ void WriteOut(QSaveFile& file, const QByteArray& bytes)
 void cVystupyExport::setWindowRunner(WindowRunner runner)
 {
     ExportWindowRunner() = std::move(runner);
+}
+
+QString cVystupyExport::Poznamka() const
+{
+    if (m_Nezapsane.isEmpty())
+        return QString();
+    constexpr int kRadku = 20;
+    QStringList radky;
+    for (const int radek : m_Nezapsane.mid(0, kRadku))
+        radky << QString::number(radek);
+    return QStringLiteral("Některé znaky kódová stránka 1250 nemá a jsou zapsány jako „?“, na řádcích souboru: %1%2.")
+        .arg(radky.join(QStringLiteral(", ")),
+             m_Nezapsane.size() > kRadku ? QStringLiteral(" a dalších %1").arg(m_Nezapsane.size() - kRadku) : QString());
 }
 
 QString cVystupyExport::DefaultFile(int ExportType)
@@ -157,9 +171,10 @@ int cVystupyExport::RowCount(const QString& from) const
 bool cVystupyExport::Export(const QString& procedure, const Dotaz& dotaz)
 {
     return modVystupy::Trap(QStringLiteral("cVystupyExport.") + procedure, false, [&] {
+        m_Nezapsane.clear();
         QSaveFile file(m_FileName);
         if (!file.open(QIODevice::WriteOnly))
-            throw vb::VbError(vb::err::PathFileAccessError, file.errorString());
+            throw vb::VbError(vb::err::PathFileAccessError, cZapisSouboru::Chyba(m_FileName, file));
         const codepage::CodePage ansi = codepage::CodePage::windows1250();
         // The rows are counted first and then read once, front to back, without being held.
         const int total = RowCount(dotaz.From);
@@ -172,13 +187,19 @@ bool cVystupyExport::Export(const QString& procedure, const Dotaz& dotaz)
         QString block;
         block.reserve(70000);
         int written = 0;
+        QString line;
         while (rows->next()) {
+            line.resize(0);
             if (fixed)
-                DruhySluzebLine(*rows, block);
+                DruhySluzebLine(*rows, line);
             else
-                ColumnsLine(*rows, block);
-            block += kExportLineEnd;
+                ColumnsLine(*rows, line);
             ++written;
+            // The file's line: the header is line 1.
+            if (!ansi.canEncode(line))
+                m_Nezapsane.append(written + 1);
+            block += line;
+            block += kExportLineEnd;
             if (block.size() > 65536) {
                 WriteOut(file, ansi.fromUnicode(block));
                 block.resize(0);
@@ -189,7 +210,7 @@ bool cVystupyExport::Export(const QString& procedure, const Dotaz& dotaz)
             throw vb::VbError(rows->error().number, rows->error().description);
         WriteOut(file, ansi.fromUnicode(block));
         if (!file.commit())
-            throw vb::VbError(vb::err::PathFileAccessError, file.errorString());
+            throw vb::VbError(vb::err::PathFileAccessError, cZapisSouboru::Chyba(m_FileName, file));
         return true;
     });
 }

@@ -2,9 +2,11 @@
 // The three tab-separated text exports of the open data file (kinds of services, the person
 // register, every prescription item): windows-1250, CR LF after every line, a header line of the
 // column names, values in the Czech regional forms, Null as nothing. A file is written beside
-// its target under a temporary name and takes the target's place only when complete.
+// its target under a temporary name and takes the target's place only when complete; one that
+// cannot be written is told in Czech with its name.
 #include "KVRZaklad/core/entity/EntityEvent.h"
 
+#include <QList>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -36,6 +38,9 @@ public:
     // Writes the file of the stored kind; nothing without an earlier Action. False when the
     // export failed (the error is reported, an old file stays as it was).
     bool ExportujData();
+    // The clerk's note of the file's lines with a character code page 1250 lacks (written as
+    // "?") of the last export; empty when every one was written as it stands.
+    QString Poznamka() const;
 
     // The default file name of a kind ("Najemnici.txt") and its name in the window; "" for any
     // other value.
@@ -62,4 +67,5 @@ private:
     std::shared_ptr<cDAODBServices> m_DAODB;
     QString m_FileName;
     int m_ExportType = 0;
+    QList<int> m_Nezapsane;
 };

@@ -104,7 +104,7 @@ void cPrehledyNeplatici::NajdiNeprirazene()
             dluznici.insert(row->NajemceID());
     cNeprirazenePlatby neprirazene;
     if (!dluznici.isEmpty() && neprirazene.Nacti(m_Connection, m_ObdobiDatum))
-        m_Neprirazene = neprirazene.Vyber(dluznici);
+        m_Neprirazene = neprirazene.Vyber(dluznici, true);
 }
 
 // Numbers every row read, keeps those whose arrears pass the filter.

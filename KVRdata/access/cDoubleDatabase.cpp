@@ -149,6 +149,12 @@ short cDoubleDatabase::readRows(const QString& sql, int columns, const QList<int
         Pole.addRow(row);
         ++count;
     }
+    // A file broken off ends its rows early: its reason is kept, its rows are not offered.
+    if (recordset->lastError().number != 0) {
+        m_Chyby << recordset->lastError().description;
+        Pole = DoubleRows(columns, firstRow);
+        count = 0;
+    }
     recordset->Close();
     return count;
 }
@@ -165,8 +171,15 @@ short cDoubleDatabase::readCompanyTable(const QString& tableName, const QString&
 {
     Pole = DoubleRows(columns, 1);
     const QString path = TablePath(tableName);
-    if (path.isEmpty() || !m_Database.JoinTable_dBase(companyFile(tableName, path)))
+    if (path.isEmpty())
         return 0;
+    const QString file = companyFile(tableName, path);
+    if (!m_Database.JoinTable_dBase(file)) {
+        const auto database = m_Database.Database();
+        m_Chyby << QStringLiteral("Číselník %1 programu DOUBLE (soubor %2) nelze načíst: %3")
+                       .arg(tableName, file, database ? database->lastError().description : QString());
+        return 0;
+    }
     return readRows(sql, columns, converted, Pole);
 }
 

@@ -6,11 +6,14 @@
 //
 // Errors: InitDatabase logs and shows its failure and returns false. A failed attachment is
 // logged by the service object without a box and the reader returns 0; a failed statement is
-// logged and shown by the service object and the reader returns 0 as well.
+// logged and shown by the service object and the reader returns 0 as well. A code book the
+// readers could not read whole (not attached, or its rows broken off) is kept in Chyby, in Czech,
+// for the window to say.
 #include "KVRdata/access/DoubleRows.h"
 #include "KVRdata/access/cDAODBServices.h"
 
 #include <QString>
+#include <QStringList>
 
 enum enmDoubleCodePage : int {
     DoubleCodePage_Kamenicky = 1,
@@ -45,6 +48,9 @@ public:
 
     // The link database's service object.
     cDAODBServices& Database() { return m_Database; }
+    // Why the code books read since the last ZacniCteni could not be read whole; empty when they were.
+    const QStringList& Chyby() const { return m_Chyby; }
+    void ZacniCteni() { m_Chyby.clear(); }
 
 private:
     QString TablePath(const QString& TableName);
@@ -61,4 +67,5 @@ private:
     QString m_DoublePath;
     QString m_StatusFirma;
     QString m_LinkFile;   // the link database still to be made, when it did not exist
+    QStringList m_Chyby;
 };

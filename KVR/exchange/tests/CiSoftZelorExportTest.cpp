@@ -212,6 +212,37 @@ TEST_F(CiSoftZelorExport, PostalOrdersNameTheEmptyUnitsMonthTheyLeaveOut)
     EXPECT_EQ(text.count(QStringLiteral("\r\n")), zbyva);
 }
 
+// A prescription whose payer is missing from the register gets no order and is named after the
+// run; a Slovak name is written in code page 852 letter for letter.
+TEST_F(CiSoftZelorExport, PostalOrdersNameAPayerMissingFromTheRegisterAndWriteASlovakNameIn852)
+{
+    const QString obdobi = scalar(QStringLiteral("SELECT Max(Obdobi) FROM sqlSlozenkyCiSoft WHERE KUhrade > 0")).toString();
+    const QList<QVariant> ids{scalar(QStringLiteral("SELECT Min(ID) FROM sqlSlozenkyCiSoft WHERE Obdobi = ? AND KUhrade > 0"), {obdobi}),
+                              scalar(QStringLiteral("SELECT Max(ID) FROM sqlSlozenkyCiSoft WHERE Obdobi = ? AND KUhrade > 0"), {obdobi})};
+    ASSERT_NE(ids[0], ids[1]);
+    const QString vs = scalar(QStringLiteral("SELECT VS FROM Predpisy WHERE ID = ?"), {ids[0]}).toString();
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET Najemnik = 987654 WHERE ID = ?;"), {ids[0]}));
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Najemnici SET Prijmeni = 'Ďurčová', Jmeno = 'Ľubica Ôsma' WHERE ID = "
+                                       "(SELECT Najemnik FROM Predpisy WHERE ID = ?);"),
+                        {ids[1]}));
+    const int zbyva = scalar(QStringLiteral("SELECT Count(*) FROM sqlSlozenkyCiSoft WHERE Obdobi = ? AND KUhrade > 0"), {obdobi}).toInt() - 1;
+    agenda->DataProperties()->setValue(QStringLiteral("CiSoftKodovani"), 2);
+    frmPredpisyArchiv* archiv = openArchive();
+    ASSERT_TRUE(archiv);
+    ASSERT_TRUE(archiv->rsADO()->setFilter(QStringLiteral("Obdobi = '%1'").arg(obdobi)));
+    const QString path = kvrtest::path(QStringLiteral("Slozenky.txt"));
+    kvrtest::prompt().file(path);
+    withCiSoft(archiv, [](frmPredpisyArchivCiSoft* dialog) { dialog->cmdExport()->click(); });
+
+    EXPECT_EQ(kvrtest::prompt().texts().value(1),
+              QStringLiteral("Export dat byl ukončen !\n\nTyto předpisy nebyly exportovány, protože jejich plátce chybí v evidenci "
+                             "nájemníků nebo nemá jméno: VS %1 za %2/%3.")
+                  .arg(vs, obdobi.mid(4), obdobi.left(4)));
+    const QByteArray bytes = kvrtest::readFile(path);
+    EXPECT_EQ(bytes.count("\r\n"), zbyva);
+    EXPECT_TRUE(bytes.contains("\xD2ur\x9Fov\xA0 \x95ubica \xE2sma|")) << bytes.constData();
+}
+
 TEST_F(CiSoftZelorExport, PostalOrderCancelAndFailure)
 {
     frmPredpisyArchiv* archiv = openArchive();
@@ -230,6 +261,10 @@ TEST_F(CiSoftZelorExport, PostalOrderCancelAndFailure)
     ASSERT_EQ(kvrtest::prompt().shown().size(), 2U);
     EXPECT_TRUE(kvrtest::prompt().shown().back().text.startsWith(
         QStringLiteral("KVR.frmPredpisyArchivCiSoft.cmdExport_Click: 75 - ")));
+    // In Czech, naming the file and why.
+    EXPECT_TRUE(kvrtest::prompt().shown().back().text.endsWith(
+        QStringLiteral("Soubor %1 nelze zapsat: složka %2 neexistuje.").arg(missing, kvrtest::path(QStringLiteral("chybi")))))
+        << kvrtest::prompt().shown().back().text.toStdString();
     EXPECT_EQ(kvrtest::prompt().shown().back().title, QStringLiteral("Chyba"));
     EXPECT_FALSE(QFile::exists(missing));
 }

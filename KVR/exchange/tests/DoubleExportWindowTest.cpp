@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QFocusEvent>
 #include <QMenu>
 #include <QPushButton>
@@ -249,3 +250,27 @@ TEST(KodDouble, TheAccountCodeOfAChartEntry)
 }
 
 } // namespace
+
+// A damaged code book of DOUBLE (a cut file, an empty one) leaves its list empty: the window says
+// why when it opens, not only the log.
+TEST_F(DoubleExportWindow, ADamagedCodeBookIsToldWhenTheWindowOpens)
+{
+    const QString doklady = folder_ + QStringLiteral("/F1/DOKLADY.DBF");
+    QFile file(doklady);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.resize(file.size() / 2));
+    file.close();
+    QFile osnova(folder_ + QStringLiteral("/F1/OSNOVA.DBF"));
+    ASSERT_TRUE(osnova.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    osnova.close();
+    kvrtest::prompt().clear();
+    const auto dialog = Open();
+    EXPECT_EQ(dialog->cboDruhDokladu()->count(), 0);
+    ASSERT_EQ(kvrtest::prompt().shown().size(), 1u);
+    const QString said = kvrtest::prompt().texts().join(u'|');
+    EXPECT_TRUE(said.startsWith(QStringLiteral("Číselník DOKLADY programu DOUBLE (soubor %1) nelze načíst: Soubor DOKLADY.DBF "
+                                               "je poškozen").arg(doklady)))
+        << said.toStdString();
+    // The lists the other code books fill stay.
+    EXPECT_GT(dialog->cboStredisko()->count(), 0);
+}

@@ -275,6 +275,8 @@ TEST_F(KmenoveListy, TheEquipmentListAndTheBaseRentsEquipmentPrintTheRentThePres
     EXPECT_EQ(vb::CCur(kmenRow(pasport, {"Platba_celkem"}).value(0)), vb::Currency::fromDouble(5644.60));
     EXPECT_EQ(marked(QStringLiteral("VybaveniBytu")).size(), 5);
     EXPECT_EQ(vb::CCur(kmenRow(bezSlozky, {"Platba_celkem"}).value(0)), vb::Currency::fromDouble(4300));
+    // Its base rent is the rent alone: the equipment the tenant is not charged is not in it.
+    EXPECT_EQ(vb::CCur(kmenRow(bezSlozky, {"Najem_zakladni"}).value(0)), vb::Currency::fromDouble(4000));
     EXPECT_EQ(kmenRow(bezSlozky, {"VybaveniMimoPredpis"}).value(0).toString().replace(QChar(0xA0), u' '),
               QStringLiteral("nájemné za vybavení 177,87 Kč předpis nezahrnuje, nájemné bytu nemá složku za vybavení"));
     EXPECT_TRUE(kmenRow(pasport, {"VybaveniMimoPredpis"}).value(0).isNull());
@@ -290,6 +292,39 @@ TEST_F(KmenoveListy, TheEquipmentListAndTheBaseRentsEquipmentPrintTheRentThePres
     EXPECT_TRUE(all.contains(QStringLiteral("Nájem|Za vybavení|Platí od|5 000,00|344,60|"))) << all.toStdString();
     EXPECT_TRUE(all.contains(QStringLiteral("Za vybavení bytu|344,60|"))) << "the component charges it: " << all.toStdString();
     EXPECT_FALSE(all.contains(QStringLiteral("Vybavení:|"))) << all.toStdString();
+}
+
+// After a change of the rent not yet prescribed, the parts and the total come from the rent
+// records valid on the day and add up; the month's prescription, which differs, is named beside.
+TEST_F(KmenoveListy, ThePartsAndTheTotalComeFromTheRentRecordsAndADifferentPrescriptionIsNamed)
+{
+    const QDate den(QDate::currentDate().year() - 1, 6, 30);
+    const QDate od(den.year(), 1, 1);
+    const int pasport = unit(true, QStringLiteral("Z1"), QString());
+    const int najemnik = person(1, QStringLiteral("Král"), QStringLiteral("5301"), QString(), QString());
+    tenancy(pasport, najemnik, od);
+    insert(QStringLiteral("NajemZakladni"), QStringLiteral("Pasport, Najem, NajemVybaveni, PlatiOd"), {pasport, 5000, 0, od});
+    component(insert(QStringLiteral("Najemne"), QStringLiteral("Pasport, PlatiOd"), {pasport, od}), 1, 450, 2, false);
+    insert(QStringLiteral("Predpisy"), QStringLiteral("Pasport, Najemnik, Obdobi, TypPredpisu, Celkem"),
+           {pasport, najemnik, den.toString(QStringLiteral("yyyyMM")), 1, 5300});
+    cSestavyKmenoveListy listy(*db, agenda->Sestavy().SestavyDB(), agenda->DataDBConnection());
+    ASSERT_NO_THROW(listy.Zapis(listy.Sestav({pasport}, den, QStringLiteral("Správa"), {})));
+    const QVariantList kmen = kmenRow(pasport, {"Platba_prima", "Platba_zaloha", "Platba_celkem", "PredpisMesice"});
+    ASSERT_EQ(kmen.size(), 4);
+    EXPECT_EQ(vb::CCur(kmen[0]), vb::Currency::fromDouble(5000));
+    EXPECT_EQ(vb::CCur(kmen[1]), vb::Currency::fromDouble(450));
+    EXPECT_EQ(vb::CCur(kmen[2]), vb::Currency::fromDouble(5450));
+    const QString poznamka = QStringLiteral("předpis za %1 je 5 300,00 Kč (změna nájemného dosud nebyla předepsána)")
+                                 .arg(den.toString(QStringLiteral("MM/yyyy")));
+    EXPECT_EQ(kmen[3].toString().replace(QChar(0xA0), u' '), poznamka);
+
+    agenda->Sestavy().Show(Sestava::KmenoveListy, Zobrazeni::Nahled, {});
+    ASSERT_FALSE(output->documents.empty()) << kvrtest::prompt().texts().join(u'|').toStdString();
+    QString all = output->documents.back().texts(0).join(u'|');
+    all.replace(QChar(0xA0), u' ');
+    EXPECT_TRUE(all.contains(QStringLiteral("Platba přímá / zálohová:|5 000,00 / 450,00|Platba celkem:|5 450,00|Předpis měsíce:|")
+                             + poznamka))
+        << all.toStdString();
 }
 
 TEST_F(KmenoveListy, TheWindowTicksABuildingBuildsTheSheetsAndPreviewsReport12)

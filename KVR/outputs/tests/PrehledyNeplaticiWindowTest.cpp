@@ -124,8 +124,8 @@ TEST_F(PrehledyNeplaticiWindow, DebtorsWithPaymentsWithoutAUnitAreNamedUnderTheG
 }
 
 // The print names under its table the debtors whose payments have no unit, as the window does
-// (on the sample the three who paid on 18.12.2026 with their symbols), and each house with its
-// group stands on one line.
+// (on the sample the three who paid on 18.12.2026 with their symbols) and the payments of nobody,
+// and each house with its group stands on one line.
 TEST_F(PrehledyNeplaticiWindow, ThePrintNamesTheDebtorsPaymentsWithoutAUnitAndKeepsEachHouseOnALine)
 {
     auto* w = open();
@@ -135,8 +135,10 @@ TEST_F(PrehledyNeplaticiWindow, ThePrintNamesTheDebtorsPaymentsWithoutAUnitAndKe
     EXPECT_TRUE(notice.startsWith(QStringLiteral("Platby nepřiřazené k předpisům nejsou v přehledu započteny"))) << notice.toStdString();
     for (const QString& payer : {QStringLiteral("Jelínková Markéta: 1 platba 8\u00A0623,00 Kč"),
                                  QStringLiteral("Marek Jaroslav: 1 platba 9\u00A0392,00 Kč"),
-                                 QStringLiteral("Veselá Anna: 1 platba 7\u00A0493,00 Kč")})
-        EXPECT_TRUE(notice.contains(payer)) << payer.toStdString();
+                                 QStringLiteral("Veselá Anna: 1 platba 7\u00A0493,00 Kč"),
+                                 // SIPO012 of 20.12.2026, without a payer or a unit.
+                                 QStringLiteral("; bez plátce: 1 platba 1\u00A0250,00 Kč.")})
+        EXPECT_TRUE(notice.contains(payer)) << payer.toStdString() << " " << notice.toStdString();
     ASSERT_TRUE(w->ReportPreview());
     ASSERT_FALSE(output->documents.empty());
     const auto& doc = output->documents.back();

@@ -355,7 +355,8 @@ TEST_F(ReportFigures, AnEstateSettlementNamesEachUnitWithItsHouseAndTheOverviewG
 // consumer's heading), one heading for each unit and tenant and one group for each in the
 // overview of the settlements; a house's settlement names its units by their captions alone.
 // A spell a unit stood empty (a per-tenant row without a tenant) is the owner's share: every
-// overview of the per-tenant rows names it so, never a unit with a dash and no name after it.
+// overview of the per-tenant rows names it so, never a unit with a dash and no name after it, and
+// a spell of one month by that month alone.
 TEST_F(ReportFigures, EveryPerConsumerOverviewNamesASpellTheUnitStoodEmptyAsTheOwnersShare)
 {
     const int vyuctovani = rows(QStringLiteral("SELECT Min(v.ID) FROM Vyuctovani AS v INNER JOIN Pasporty AS d ON v.Pasport = d.ID "
@@ -393,6 +394,11 @@ TEST_F(ReportFigures, EveryPerConsumerOverviewNamesASpellTheUnitStoodEmptyAsTheO
             << int(design.sestava) << "\n" << texts.join(u'|').toStdString();
         EXPECT_FALSE(std::any_of(texts.begin(), texts.end(), [](const QString& t) { return t.trimmed().endsWith(QStringLiteral(" –")); }))
             << int(design.sestava) << "\n" << texts.join(u'|').toStdString();
+        // A spell of one month is that month, not a span from it to itself (the check of zero costs
+        // lists the March alone).
+        const QString mesic = design.sestava == Sestava::VyuctovaniNulovePolozky ? QStringLiteral("03/2025") : QStringLiteral("02/2025");
+        EXPECT_TRUE(texts.contains(mesic)) << int(design.sestava) << "\n" << texts.join(u'|').toStdString();
+        EXPECT_FALSE(texts.join(u' ').contains(mesic + QStringLiteral(" – ") + mesic)) << int(design.sestava);
         // Nor is its sum a tenant's.
         if (design.sestava == Sestava::VyuctovaniSouhrnOsoby) {
             EXPECT_EQ(texts.count(QStringLiteral("Celkem za podíl vlastníka")), 1) << texts.join(u'|').toStdString();
@@ -401,8 +407,8 @@ TEST_F(ReportFigures, EveryPerConsumerOverviewNamesASpellTheUnitStoodEmptyAsTheO
 }
 
 // The closing's overview by tenant: a month the unit stood empty is the owner's share, its costs
-// and the advances of its months, which nobody owes, so no prescriptions, payments or balance, and
-// the total balance is the tenants'. A unit's tenants follow one another by their months (the
+// and the advances of its months, which nobody owes, so no prescriptions, result, payments or
+// balance, and the totals of the result and the balance are the tenants'. A unit's tenants follow one another by their months (the
 // sample's byt č. 01 passes from Růžičková, January to June, to Svoboda).
 TEST_F(ReportFigures, TheClosingsOverviewGivesTheOwnersShareNoBalanceAndAUnitsTenantsByTheirMonths)
 {
@@ -417,7 +423,8 @@ TEST_F(ReportFigures, TheClosingsOverviewGivesTheOwnersShareNoBalanceAndAUnitsTe
                         {zaverka, svoboda[0][1], svoboda[0][2]}));
     // Of every closing the overview lists.
     const QList<QVariantList> soucty = rows(QStringLiteral("SELECT Sum(IIf(Najemce <> 0, Predpisy, 0)), Sum(Zalohy), "
-                                                            "Sum(IIf(Najemce <> 0, Vysledek, 0)) FROM VyuctovaniZaverkaPolozky"));
+                                                            "Sum(IIf(Najemce <> 0, Vysledek, 0)), "
+                                                            "Sum(IIf(Najemce <> 0, Naklady - Zalohy, 0)) FROM VyuctovaniZaverkaPolozky"));
     reports::ReportParameters vsechny;
     vsechny.set(QStringLiteral("Filter"), QString());
     const reports::ReportDocument& document = print(Sestava::VyuctovaniSouhrnOsobyZaverka, vsechny);
@@ -443,17 +450,20 @@ TEST_F(ReportFigures, TheClosingsOverviewGivesTheOwnersShareNoBalanceAndAUnitsTe
             celkem = all[l];
     }
     ASSERT_GE(owner, 0);
-    // Its costs, the advances of its months and the result of them; nothing a tenant would owe.
-    EXPECT_EQ(all[owner].mid(all[owner].indexOf(vlastnik)), (QStringList{vlastnik, "2 993,00", "3 982,20", "989,20"}))
+    // Its costs and the advances of its months; no result, which the legend would read as owed
+    // or owed back, nor anything a tenant would owe.
+    EXPECT_EQ(all[owner].mid(all[owner].indexOf(vlastnik)), (QStringList{vlastnik, "2 993,00", "3 982,20"}))
         << all[owner].join(u'|').toStdString();
     // The totals: the tenants' prescriptions and balance, everyone's advances.
     ASSERT_EQ(celkem.size(), 8) << celkem.join(u'|').toStdString();
     EXPECT_EQ(amount(celkem[1]).toDouble(), vb::CCur(soucty[0][0]).toDouble());
     EXPECT_EQ(amount(celkem[2]).toDouble(), vb::CCur(soucty[0][1]).toDouble());
+    EXPECT_EQ(amount(celkem[4]).toDouble(), vb::CCur(soucty[0][3]).toDouble());
     EXPECT_EQ(amount(celkem[7]).toDouble(), vb::CCur(soucty[0][2]).toDouble());
     const QString legend = QStringList(document.texts(document.pageCount() - 1)).join(u' ');
-    EXPECT_TRUE(legend.contains(QStringLiteral("Řádek „neobsazeno – podíl vlastníka“ uvádí zálohy, náklady a výsledek měsíců, kdy "
-                                               "jednotka stála prázdná: nikdo je nedluží, proto nemá předpisy, platby ani saldo")))
+    EXPECT_TRUE(legend.contains(QStringLiteral("Řádek „neobsazeno – podíl vlastníka“ uvádí zálohy a náklady měsíců, kdy jednotka "
+                                               "stála prázdná: náklady nese vlastník, nikdo je nedluží, proto nemá předpisy, výsledek, "
+                                               "platby ani saldo")))
         << legend.toStdString();
     ASSERT_GE(ruzickova, 0);
     ASSERT_GE(svobodova, 0);
@@ -915,7 +925,7 @@ TEST_F(ReportFigures, ThePrescriptionListsSumWhatIsOwedAndWhatIsOwedBackApart)
 // the lists keep them out of "K úhradě" as the period's summary does and name the rows
 // "neobsazeno"; the list by tenants puts them under a heading of their own, never a tenant
 // without a name. Under both lists stand the payments of the payers still asked to pay that are
-// linked to no prescription.
+// linked to no prescription, and those of nobody (SIPO012, 1 250,00, without a payer or a unit).
 TEST_F(ReportFigures, TheListsKeepAnEmptyMonthApartAsTheSummaryDoesAndNameTheUnlinkedPayments)
 {
     ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET Najemnik = 0 WHERE Obdobi = '202612' AND TypPredpisu = 1 AND Najemnik IN "
@@ -952,7 +962,8 @@ TEST_F(ReportFigures, TheListsKeepAnEmptyMonthApartAsTheSummaryDoesAndNameTheUnl
 
     // Veselá owes nothing in December now; Jelínková and Marek do and have payments without a link.
     const QString named = QStringLiteral("Platby nepřiřazené k předpisům nejsou v soupisu započteny (přiřaďte je v seznamu plateb): "
-                                         "Jelínková Markéta: 1 platba 8\u00A0623,00 Kč; Marek Jaroslav: 1 platba 9\u00A0392,00 Kč.");
+                                         "Jelínková Markéta: 1 platba 8\u00A0623,00 Kč; Marek Jaroslav: 1 platba 9\u00A0392,00 Kč; "
+                                         "bez plátce: 1 platba 1\u00A0250,00 Kč.");
     EXPECT_TRUE(all(list).join(u' ').contains(named)) << all(list).join(u'|').toStdString();
 
     const reports::ReportDocument tenants = print(Sestava::PredpisyCelkovySoupisNajemce, cPredpisySestavy::ParametryVyberu(QString(), QString()));
@@ -963,4 +974,5 @@ TEST_F(ReportFigures, TheListsKeepAnEmptyMonthApartAsTheSummaryDoesAndNameTheUnl
     EXPECT_EQ(soupis(tenants, QStringLiteral("Celkem")).total, ulozeno(QString()).figures().mid(1));
     EXPECT_TRUE(texts.join(u' ').contains(QStringLiteral("Platby nepřiřazené k předpisům nejsou v soupisu započteny")));
     EXPECT_TRUE(texts.join(u' ').contains(QStringLiteral("Veselá Anna: 1 platba 7\u00A0493,00 Kč")));
+    EXPECT_TRUE(texts.join(u' ').contains(QStringLiteral("; bez plátce: 1 platba 1\u00A0250,00 Kč.")));
 }

@@ -8,6 +8,7 @@
 #include "KVR/session/cPropertyFields.h"
 #include "KVR/testsupport/UnitReportFixture.h"
 #include "KVRVystupy/settlement/SettlementStore.h"
+#include "KVRVystupy/settlement/VyuctovaniUpravy.h"
 #include "KVRVystupy/settlement/cVyuctovani.h"
 #include "KVRVystupy/settlement/cVyuctovaniItem.h"
 #include "KVRVystupy/settlement/cVyuctovaniPolozky.h"
@@ -290,6 +291,47 @@ protected:
             return {};
         writePdf(output->documents.back());
         return TenantLetterPages(output->documents.back());
+    }
+    // A new settlement of the building's service for the year by the method, prepared by
+    // `priprav` and computed by `vypocet`, stored and closed alone: the closing's ID, 0 failed.
+    int closedSettlement(int dum, int sluzba, int metoda, int rok, qint64 naklady,
+                         const std::function<void(cVyuctovaniItem&)>& priprav, bool (cVyuctovaniService::*vypocet)())
+    {
+        const auto connection = agenda->DataDBConnection();
+        cVyuctovani vyuctovani;
+        vyuctovani.setConnection(connection);
+        auto header = std::make_shared<cVyuctovaniItem>();
+        header->setConnection(connection);
+        header->setPasport(dum);
+        header->setDruhSluzby(sluzba);
+        header->setMetoda(metoda);
+        header->setObdobiOd(QString::number(rok) + QStringLiteral("01"));
+        header->setObdobiDo(QString::number(rok) + QStringLiteral("12"));
+        header->setDatumZpracovani(QDate(rok, 12, 20));
+        header->setZpracoval(QStringLiteral("Test"));
+        if (!header->Service().CreateStructures()) {
+            ADD_FAILURE() << kvrtest::prompt().texts().join(u'|').toStdString();
+            return 0;
+        }
+        if (priprav)
+            priprav(*header);
+        header->setNaklady(vb::Currency::fromUnits(naklady));
+        EXPECT_TRUE((header->Service().*vypocet)());
+        EXPECT_TRUE(SettlementStore::UlozVyuctovani(vyuctovani, header));
+        cVyuctovaniZaverka zaverky;
+        zaverky.setConnection(connection);
+        auto zaverka = std::make_shared<cVyuctovaniZaverkaItem>();
+        zaverka->Polozky().setConnection(connection);
+        zaverka->setPasport(dum);
+        zaverka->setObdobiOd(header->ObdobiOd());
+        zaverka->setObdobiDo(header->ObdobiDo());
+        zaverka->setDatumZpracovani(QDate(rok, 12, 20));
+        zaverka->Vyuctovani().Add(header, header->Key());
+        if (!zaverky.VytvorZaverku(zaverka)) {
+            ADD_FAILURE() << kvrtest::prompt().texts().join(u'|').toStdString();
+            return 0;
+        }
+        return zaverka->ID();
     }
     int firstClosing() const { return scalar(QStringLiteral("SELECT Min(ID) FROM VyuctovaniZaverka")).toInt(); }
     // The closing's rows in the tenant's favour whose tenant owes nothing more on the unit, with
@@ -687,39 +729,16 @@ TEST_F(TenantLetters, APersonsKeyWhosePriceChangesByTheMonthPrintsEachMonthsPers
            {prazdny, 0, 0, QDate(2026, 3, 1), QDate(2026, 3, 31)});
     insert(QStringLiteral("PocetObyvatel"), QStringLiteral("Pasport, PocetObyvatel, OsobyVytah, PlatiOd"), {prazdny, osob, osob, QDate(2026, 4, 1)});
 
-    const auto connection = agenda->DataDBConnection();
-    cVyuctovani vyuctovani;
-    vyuctovani.setConnection(connection);
-    auto header = std::make_shared<cVyuctovaniItem>();
-    header->setConnection(connection);
-    header->setPasport(dum);
-    header->setDruhSluzby(sluzba);
-    header->setMetoda(kvrDruhSluzbyVyuctovani_Osoby);
-    header->setObdobiOd(QStringLiteral("202601"));
-    header->setObdobiDo(QStringLiteral("202612"));
-    header->setDatumZpracovani(QDate(2026, 12, 20));
-    header->setZpracoval(QStringLiteral("Test"));
-    ASSERT_TRUE(header->Service().CreateStructures());
-    header->setNaklady(vb::Currency::fromUnits(9000));
-    ASSERT_TRUE(header->Service().VypocetVyuctovaniOsoby());
-    ASSERT_TRUE(SettlementStore::UlozVyuctovani(vyuctovani, header));
-    cVyuctovaniZaverka zaverky;
-    zaverky.setConnection(connection);
-    auto zaverka = std::make_shared<cVyuctovaniZaverkaItem>();
-    zaverka->Polozky().setConnection(connection);
-    zaverka->setPasport(dum);
-    zaverka->setObdobiOd(QStringLiteral("202601"));
-    zaverka->setObdobiDo(QStringLiteral("202612"));
-    zaverka->setDatumZpracovani(QDate(2026, 12, 20));
-    zaverka->Vyuctovani().Add(header, header->Key());
-    ASSERT_TRUE(zaverky.VytvorZaverku(zaverka)) << kvrtest::prompt().texts().join(u'|').toStdString();
+    const int zaverka = closedSettlement(dum, sluzba, kvrDruhSluzbyVyuctovani_Osoby, 2026, 9000, {},
+                                         &cVyuctovaniService::VypocetVyuctovaniOsoby);
+    ASSERT_GT(zaverka, 0);
 
     // A run of months at one price, indented under its service: "z toho 01–02/2026", a month
     // alone "z toho 03/2026".
     static const QRegularExpression beh(QStringLiteral("^ +z toho (?:[0-9]{2}–)?[0-9]{2}/2026$"));
     static const QRegularExpression osobMesicu(QStringLiteral("^([0-9 ]+(?:,[0-9]+)?) os\\.-měs\\.$"));
     static const QRegularExpression osoby(QStringLiteral("^(?:osob )?([0-9 ]+(?:,[0-9]+)?) os\\.(?:-měs\\.)?$"));
-    const QList<TenantLetter> letters = closingLetters(zaverka->ID());
+    const QList<TenantLetter> letters = closingLetters(zaverka);
     ASSERT_FALSE(letters.isEmpty());
     int lines = 0, runs = 0, alone = 0;
     QSet<QString> prices;
@@ -1451,6 +1470,49 @@ TEST_F(TenantLetters, APartYearTenantsAreaPricesAndHotWaterPartsMultiplyOutOnThe
     }));
 }
 
+// A settlement by area whose months carry the decree's weights charges a part-year tenant by the
+// weights of his months: Růžičková (01–06/2025, 71 m²) reads "71 m² × 60/100 = 42,6 m²", which
+// times the price gives her cost, and the letter says that the months are weighted.
+TEST_F(TenantLetters, AnAreaSettlementWithMonthWeightsGivesAPartYearTenantTheWeightsOfHisMonths)
+{
+    const int dum = scalar(QStringLiteral("SELECT Pasport FROM VyuctovaniZaverka WHERE ID = %1").arg(firstClosing())).toInt();
+    const int sluzba = scalar(QStringLiteral("SELECT ID FROM DruhySluzeb WHERE Nazev = 'Správa domu'")).toInt();
+    ASSERT_GT(sluzba, 0);
+    const int zaverka = closedSettlement(dum, sluzba, kvrDruhSluzbyVyuctovani_Plocha, 2025, 412000,
+                                         [](cVyuctovaniItem& header) { VyuctovaniUpravy::NastavDleVyhlasky(*header.Pomery()); },
+                                         &cVyuctovaniService::VypocetVyuctovaniPodlaha);
+    ASSERT_GT(zaverka, 0);
+
+    const QList<TenantLetter> letters = closingLetters(zaverka);
+    ASSERT_FALSE(letters.isEmpty());
+    bool ruzickova = false;
+    int weighted = 0;
+    for (const TenantLetter& letter : letters) {
+        const QList<QStringList> lines = letter.lines();
+        for (qsizetype l = 0; l + 1 < lines.size(); ++l) {
+            const QStringList& line = lines[l];
+            if (line.value(0) != QStringLiteral("Správa domu") || line.size() < 6)
+                continue;
+            ++weighted;
+            if (line[4] != QStringLiteral("71 m² × 60/100"))
+                continue;
+            ruzickova = true;
+            EXPECT_TRUE(lines[l + 1].contains(QStringLiteral("= 42,6 m²"))) << lines[l + 1].join(u'|').toStdString();
+            EXPECT_NEAR(LetterTenths(42.6, LetterFigure(line[3])), LetterFigure(line[5]), 0.0051) << line.join(u'|').toStdString();
+            EXPECT_TRUE(letter.texts().join(u' ').contains(QStringLiteral(
+                "plocha se počítá poměrně k měsícům užívání, a mají-li měsíce vyúčtování různé váhy (například podle vyhlášky č. "
+                "372/2001 Sb.), poměrem součtu vah vašich měsíců k součtu vah všech měsíců.")))
+                << letter.shown();
+        }
+    }
+    EXPECT_TRUE(ruzickova);
+    EXPECT_GT(weighted, 3);
+    // A settlement whose months weigh alike keeps the months: no letter of the sample's closing
+    // names weights.
+    for (const TenantLetter& letter : closingLetters(firstClosing()))
+        EXPECT_FALSE(letter.texts().join(u' ').contains(QStringLiteral("váhy"))) << letter.shown();
+}
+
 TEST_F(TenantLetters, EveryLetterHeadGivesTheAdministratorsAddressWithItsPostcode)
 {
     cPropertyFields* nastaveni = agenda->DataProperties();
@@ -1713,7 +1775,11 @@ TEST_F(TenantLetters, AnEstimatedQuantityIsMarkedOnEachLetterWithThePlacesOfTheM
         EXPECT_GE(tenantu, 2);
         EXPECT_EQ(marked(c, vyuctovani, polozka), tenantu) << "every tenant of the unit estimated";
     }
-    // The closing's letter marks the estimated tenants' water and hot water and says why once.
+    // The closing's letter marks the estimated tenants' water and hot water with a sign beside the
+    // figure, which its narrower column holds on the figure's line, and says why once.
+    const QString vysvetleni = QStringLiteral(
+        "Váš základ označený * je odhad: odečty měřidel jednotky neukazují spotřebu právě za vaše měsíce užívání, vaše spotřeba je "
+        "proto odhadnuta jako váš podíl na spotřebě jednotky podle počtu osob, případně podle počtu měsíců.");
     const QList<TenantLetter> letters = closingLetters(zaverka);
     const auto quantities = db->OpenRecordset(
         QStringLiteral("SELECT o.Najemce, o.Polozka, v.Metoda, IIf(v.Metoda = 16, o.Mnozstvi_vody, o.Mereno) FROM (VyuctovaniOsoby AS o "
@@ -1726,9 +1792,11 @@ TEST_F(TenantLetters, AnEstimatedQuantityIsMarkedOnEachLetterWithThePlacesOfTheM
         const QString name = adresat(quantities->value(0).toInt()).nazev;
         const bool odhad = odhadnute.value(quantities->value(2).toInt()) == quantities->value(1).toInt();
         const QString zaklad = LetterQuantity(quantities->value(3).toDouble()) + QStringLiteral(" m³")
-                               + (odhad ? QStringLiteral(" (odhad)") : QString());
+                               + (odhad ? QStringLiteral(" *") : QString());
         EXPECT_TRUE(std::any_of(letters.begin(), letters.end(), [&](const TenantLetter& l) {
-            return l.texts().contains(name) && LetterBases(l).contains(zaklad);
+            const auto cells = l.column(QStringLiteral("Váš základ"));
+            return l.texts().contains(name)
+                   && std::any_of(cells.begin(), cells.end(), [&](const auto& cell) { return cell.second == zaklad; });
         })) << name.toStdString() << " " << zaklad.toStdString();
         (odhad ? estimated : measured) += 1;
     }
@@ -1738,9 +1806,22 @@ TEST_F(TenantLetters, AnEstimatedQuantityIsMarkedOnEachLetterWithThePlacesOfTheM
     for (const TenantLetter& l : letters) {
         const QString text = l.texts().join(u' ');
         const bool odhad = std::any_of(najemci.begin(), najemci.end(), [&](int n) { return l.texts().contains(adresat(n).nazev); });
-        EXPECT_EQ(text.count(QStringLiteral("(odhad)")) > 0, odhad) << l.shown();
-        EXPECT_EQ(text.count(poznamka), odhad ? 1 : 0) << l.shown();
+        EXPECT_FALSE(text.contains(QStringLiteral("(odhad)"))) << l.shown();
+        EXPECT_EQ(text.count(vysvetleni), odhad ? 1 : 0) << l.shown();
         noted += odhad ? 1 : 0;
+        // A service's runs of months stay on the page of its line: no page goes on with one.
+        for (const auto* page : l.pages.mid(1)) {
+            const auto first = std::find_if(page->items.begin(), page->items.end(), [](const reports::PageItem& item) {
+                return item.kind == reports::PageItem::Kind::Text && !item.bold && item.text.trimmed().startsWith(QStringLiteral("z toho"));
+            });
+            if (first == page->items.end())
+                continue;
+            const bool line = std::any_of(page->items.begin(), first, [](const reports::PageItem& item) {
+                return item.kind == reports::PageItem::Kind::Text && !item.bold && item.rect.left() < 20
+                       && !item.text.trimmed().startsWith(QStringLiteral("z toho")) && !item.text.contains(QStringLiteral("pokračování"));
+            });
+            EXPECT_TRUE(line) << l.shown();
+        }
     }
     EXPECT_GE(noted, 2);
 }

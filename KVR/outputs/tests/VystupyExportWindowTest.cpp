@@ -110,3 +110,32 @@ TEST_F(VystupyExportWindowTest, StornoWritesNothing)
     });
     EXPECT_FALSE(QFile::exists(file));
 }
+
+// A file that cannot be written is told in Czech with its name and the window stays for another;
+// a name with a letter code page 1250 lacks is written as "?" and its line is named.
+TEST_F(VystupyExportWindowTest, AFileThatCannotBeWrittenIsNamedAndALineWithALetterOutside1250IsTold)
+{
+    const QString soubor = kvrtest::path(QStringLiteral("soubor"));
+    kvrtest::writeFile(soubor, QByteArray("x"));
+    const QString spatny = soubor + QStringLiteral("/Najemnici.txt");
+    const QString dobry = kvrtest::path(QStringLiteral("Najemnici.txt"));
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Najemnici SET Prijmeni = 'Ibáñez' WHERE ID = (SELECT Max(ID) FROM Najemnici)")));
+    Run("mnuSpravaExportNajemnici", [&](frmVystupyExport* w) {
+        w->setSoubor(spatny);
+        Click(w, "cmdExport");
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_TRUE(Button(w, "cmdExport")->isEnabled());
+        const QString said = kvrtest::prompt().texts().join(u'|');
+        EXPECT_TRUE(said.contains(QStringLiteral("Soubor %1 nelze zapsat: %2 není složka, ale soubor.").arg(spatny, soubor)))
+            << said.toStdString();
+        EXPECT_FALSE(said.contains(QStringLiteral("Not a directory")));
+        kvrtest::prompt().clear();
+        w->setSoubor(dobry);
+        Click(w, "cmdExport");
+        EXPECT_FALSE(w->isVisible());
+    });
+    EXPECT_EQ(kvrtest::prompt().texts(),
+              QStringList{QStringLiteral("Export „Nájemníci“ je hotov.\nData jsou zapsána v souboru:\n") + dobry
+                          + QStringLiteral("\n\nNěkteré znaky kódová stránka 1250 nemá a jsou zapsány jako „?“, na řádcích souboru: 3.")});
+    EXPECT_TRUE(kvrtest::readFile(dobry).contains("Ib\xE1?ez"));
+}

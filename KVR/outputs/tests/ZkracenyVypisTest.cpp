@@ -38,6 +38,15 @@ using systemdbtest::WhenModal;
 
 class ZkracenyVypis : public UnitReportFixture {
 protected:
+    // The window's node of the building or group whose caption starts so; null when none.
+    static QTreeWidgetItem* Dum(frmSestavyZkracenyVypis* d, const QString& zacatek)
+    {
+        for (QTreeWidgetItemIterator it(d->tvwDomy()); *it; ++it)
+            if ((*it)->text(0).startsWith(zacatek))
+                return *it;
+        return nullptr;
+    }
+
     // Opens the window from the menu and hands it to `act`; the window is closed after it, also
     // when an assertion failed, so the test ends.
     void Okno(const std::function<void(frmSestavyZkracenyVypis*)>& act)
@@ -239,10 +248,7 @@ TEST_F(ZkracenyVypis, TheWindowTicksABuildingFillsTheTableAndPreviewsReport6)
         EXPECT_GT(d->cboObdobi()->count(), 0);
         d->optObdobi(1)->setChecked(true);
         EXPECT_TRUE(d->cboObdobi()->isEnabled());
-        QTreeWidgetItem* dum = nullptr;
-        for (QTreeWidgetItemIterator it(d->tvwDomy()); *it && !dum; ++it)
-            if ((*it)->text(0).startsWith(QStringLiteral("Květinová")))
-                dum = *it;
+        QTreeWidgetItem* dum = Dum(d, QStringLiteral("Květinová"));
         ASSERT_TRUE(dum);
         dum->setCheckState(0, Qt::Checked);
         d->cmdReport()->click();
@@ -275,10 +281,7 @@ TEST_F(ZkracenyVypis, TheEmptyUnitsMonthLeftOutIsNamedBeforeThePreview)
     int id = 0;
     QString jednotka;
     Okno([&](frmSestavyZkracenyVypis* d) {
-        QTreeWidgetItem* dum = nullptr;
-        for (QTreeWidgetItemIterator it(d->tvwDomy()); *it && !dum; ++it)
-            if ((*it)->text(0).startsWith(QStringLiteral("Květinová")))
-                dum = *it;
+        QTreeWidgetItem* dum = Dum(d, QStringLiteral("Květinová"));
         ASSERT_TRUE(dum);
         // A month of a unit of the building stood empty.
         id = scalar(QStringLiteral("SELECT Min(ID) FROM sqlPredpisyArchiv WHERE Obdobi = ? AND TypPredpisu = 1 AND Dum = ?"),
@@ -336,10 +339,7 @@ TEST_F(ZkracenyVypis, PayersAskedToPayWhosePaymentsHaveNoUnitAreNamedFirstAndMay
         {"stopped", prompt::Answer::Cancel, false, true},
     };
     Okno([&](frmSestavyZkracenyVypis* d) {
-        QTreeWidgetItem* dum = nullptr;
-        for (QTreeWidgetItemIterator it(d->tvwDomy()); *it && !dum; ++it)
-            if ((*it)->text(0).startsWith(QStringLiteral("Sídliště")))
-                dum = *it;   // the group of Nádražní
+        QTreeWidgetItem* dum = Dum(d, QStringLiteral("Sídliště"));   // the group of Nádražní
         ASSERT_TRUE(dum);
         dum->setCheckState(0, Qt::Checked);
         for (const Case& c : cases) {
@@ -361,6 +361,62 @@ TEST_F(ZkracenyVypis, PayersAskedToPayWhosePaymentsHaveNoUnitAreNamedFirstAndMay
         }
         d->cmdStorno()->click();
     });
+}
+
+// Kept in the statement, a payer's letter names beside the amount it asks each of his payments
+// linked to no prescription, which the amount does not count (Marek: "zbývající částku 9 120,00
+// Kč uhraďte …" beside his payment of 9 392,00).
+TEST_F(ZkracenyVypis, ALetterAskingToPayNamesThePayersUnlinkedPaymentsByDateAndAmount)
+{
+    Okno([&](frmSestavyZkracenyVypis* d) {
+        QTreeWidgetItem* dum = Dum(d, QStringLiteral("Sídliště"));
+        ASSERT_TRUE(dum);
+        dum->setCheckState(0, Qt::Checked);
+        kvrtest::prompt().clear();
+        kvrtest::prompt().answer(prompt::Answer::No);
+        const size_t before = output->documents.size();
+        d->cmdReport()->click();
+        ASSERT_EQ(output->documents.size(), before + 1) << kvrtest::prompt().texts().join(u'|').toStdString();
+        const reports::ReportDocument& doc = output->documents.back();
+        const QString marek = QStringLiteral("s variabilním symbolem 001003 do 15.12.2026. Vaše platba z 18.12.2026 ve výši "
+                                             "9\u00A0392,00 Kč je zatím nepřiřazená k předpisu, výpis ji proto nezapočítává.");
+        bool named = false;
+        for (int p = 0; p < doc.pageCount() && !named; ++p) {
+            const QString page = doc.texts(p).join(u' ');
+            if (!page.contains(QStringLiteral("Marek")))
+                continue;
+            named = page.contains(marek);
+            EXPECT_TRUE(named) << page.toStdString();
+            // Beside what the letter asks, in its paragraph.
+            EXPECT_LT(page.indexOf(QStringLiteral("uhraďte")), page.indexOf(marek)) << page.toStdString();
+        }
+        EXPECT_TRUE(named);
+        // Svoboda, Marek, Veselá and Jelínková have such payments; the letters of the others name none.
+        int letters = 0;
+        for (int p = 0; p < doc.pageCount(); ++p)
+            letters += doc.texts(p).join(u' ').contains(QStringLiteral("nepřiřazen")) ? 1 : 0;
+        EXPECT_EQ(letters, 4);
+        const QString vesela = QStringLiteral("s variabilním symbolem 001006. Vaše platba z 18.12.2026 ve výši 7\u00A0493,00 Kč je "
+                                              "zatím nepřiřazená k předpisu");
+        bool veselaNamed = false;
+        for (int p = 0; p < doc.pageCount(); ++p)
+            veselaNamed = veselaNamed || doc.texts(p).join(u' ').contains(vesela);
+        EXPECT_TRUE(veselaNamed);
+        d->cmdStorno()->click();
+    });
+}
+
+TEST(ZkracenyVypisNeprirazene, NamesEachPaymentByDateAndAmount)
+{
+    cNeprirazenePlatby::Platce platce{7, QStringLiteral("Novák Jan"), 1, vb::Currency(300), {{QDate(2026, 12, 5), vb::Currency(300)}}};
+    EXPECT_EQ(cNeprirazenePlatby::VeVypisu(platce),
+              QStringLiteral("Vaše platba z 5.12.2026 ve výši 300,00 Kč je zatím nepřiřazená k předpisu, výpis ji proto nezapočítává."));
+    platce.Platby.prepend({QDate(2026, 11, 30), vb::Currency(1250)});
+    platce.Platby.append({QDate(2026, 12, 20), vb::CCur(QStringLiteral("0.5"))});
+    EXPECT_EQ(cNeprirazenePlatby::VeVypisu(platce),
+              QStringLiteral("Vaše platby z 30.11.2026 ve výši 1\u00A0250,00 Kč, z 5.12.2026 ve výši 300,00 Kč a z 20.12.2026 ve "
+                             "výši 0,50 Kč jsou zatím nepřiřazené k předpisu, výpis je proto nezapočítává."));
+    EXPECT_EQ(cNeprirazenePlatby::VeVypisu({}), QString());
 }
 
 TEST(ZkracenyVypisOtazka, NamesTenPayersAndCountsTheRest)

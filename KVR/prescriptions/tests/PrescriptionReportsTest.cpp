@@ -362,7 +362,8 @@ TEST_F(PrescriptionReports, SummariesWindowTakesTypedPeriodsAndWarnsWithoutClosi
 TEST_F(PrescriptionReports, TheSummariesNameThePayersAskedToPayWhosePaymentsHaveNoUnit)
 {
     // On 18.12.2026 Marek, Veselá and Jelínková paid with their symbols, the payments without a
-    // unit; Svoboda's 300,00 too, but his December is paid.
+    // unit; Svoboda's 300,00 too, but his December is paid. SIPO012 of 20.12.2026 has neither a
+    // payer nor a unit: the summaries of December and of the year name it too.
     const QString obdobi = newest();
     ASSERT_EQ(obdobi, QStringLiteral("202612"));
     EXPECT_EQ(vb::CCur(scalar(QStringLiteral("SELECT Sum(KUhrade) FROM Predpisy WHERE Obdobi = '202612' AND VS IN "
@@ -372,7 +373,7 @@ TEST_F(PrescriptionReports, TheSummariesNameThePayersAskedToPayWhosePaymentsHave
     const QString named = QStringLiteral(
         "Platby nepřiřazené k předpisům nejsou v přehledu započteny (přiřaďte je v seznamu plateb): "
         "Jelínková Markéta: 1 platba 8\u00A0623,00 Kč; Marek Jaroslav: 1 platba 9\u00A0392,00 Kč; "
-        "Veselá Anna: 1 platba 7\u00A0493,00 Kč.");
+        "Veselá Anna: 1 platba 7\u00A0493,00 Kč; bez plátce: 1 platba 1\u00A0250,00 Kč.");
     frmPredpisyArchiv* archiv = openArchive();
     ASSERT_TRUE(archiv);
     bool shownWindow = false;

@@ -339,6 +339,12 @@ TEST_F(SettlementWindows, EnterMovesOnFromTheNoteTheRoundingTheWeightsAndTheTabs
     frmVyuctovani* list = openList();
     ASSERT_TRUE(list);
     open(list, settlement(8, false), [&](frmVyuctovaniDetail* detail) {
+        // The rounding is offered by the places of a koruna, tenths by default.
+        QComboBox* zaokrouhleni = detail->cboZakrouhleni();
+        QStringList volby;
+        for (int i = 0; i < zaokrouhleni->count(); ++i)
+            volby << zaokrouhleni->itemText(i);
+        EXPECT_EQ(volby, (QStringList{"celé koruny", "desetiny koruny", "haléře"}));
         detail->activateWindow();
         detail->tsZahlavi()->setCurrentIndex(3);
         QPlainTextEdit* note = detail->txtPoznamka();

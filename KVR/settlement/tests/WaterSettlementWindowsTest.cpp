@@ -399,6 +399,10 @@ TEST_F(WaterSettlementWindows, TheDateBoxDropsDownItsCalendarAndEnterMovesOnFrom
         EXPECT_TRUE(kalendar->isVisible());
         okno->MonthView1()->Close();
 
+        QStringList volby;
+        for (int i = 0; i < okno->cboZakrouhleni()->count(); ++i)
+            volby << okno->cboZakrouhleni()->itemText(i);
+        EXPECT_EQ(volby, (QStringList{"celé koruny", "desetiny koruny", "haléře"}));
         for (QWidget* pole : {static_cast<QWidget*>(okno->cboZakrouhleni()), static_cast<QWidget*>(okno->txtPoznamka())}) {
             pole->setFocus();
             ASSERT_EQ(okno->focusWidget(), pole);

@@ -161,18 +161,21 @@ TEST(NajemniciAdresar, LinesAsThePostalOrderProgramReadsThem)
     EXPECT_FALSE(cNajemniciAdresar::Latin2(QStringLiteral("x")));
 }
 
-TEST(NajemniciAdresar, CzechLettersInCodePage852OnlyWhenAsked)
+TEST(NajemniciAdresar, LettersInCodePage852OnlyWhenAsked)
 {
     const QString text = QStringLiteral("Žluťoučký kůň Müller");
-    EXPECT_EQ(cNajemniciAdresar::Bajty(text, true), QByteArray("\xA6lu\x9Co\x75\x9Fk\xEC k\x85\xE5 M\xFCller\r\n"));
+    EXPECT_EQ(cNajemniciAdresar::Bajty(text, true), QByteArray("\xA6lu\x9Co\x75\x9Fk\xEC k\x85\xE5 M\x81ller\r\n"));
     EXPECT_EQ(cNajemniciAdresar::Bajty(text, false), QByteArray("\x8Elu\x9Do\x75\xE8k\xFD k\xF9\xF2 M\xFCller\r\n"));
     // Every one of the 34 letters.
     const QString letters = QStringLiteral("áÁčČďĎéÉěĚíÍĺĹľĽňŇóÓřŘšŠťŤúÚůŮýÝžŽ");
     EXPECT_EQ(cNajemniciAdresar::Bajty(letters, true),
               QByteArray("\xA0\xB5\x9F\xAC\xD4\xD2\x82\x90\xD8\xB7\xA1\xD6\x92\x91\x96\x95\xE5\xD5\xA2\xE0\xFD\xFC"
                          "\xE7\xE6\x9C\x9B\xA3\xE9\x85\xDE\xEC\xED\xA7\xA6\r\n"));
-    // Outside the 34: ä ô ö ŕ keep their 1250 codes.
-    EXPECT_EQ(cNajemniciAdresar::Bajty(QStringLiteral("äôöŕ"), true), QByteArray("\xE4\xF4\xF6\xE0\r\n"));
+    // Outside the 34, a Slovak or German letter takes its own 852 code too; one 852 lacks is told.
+    EXPECT_EQ(cNajemniciAdresar::Bajty(QStringLiteral("äôöŕĺü"), true), QByteArray("\x84\x93\x94\xEA\x92\x81\r\n"));
+    EXPECT_TRUE(cNajemniciAdresar::Zapsatelny(QStringLiteral("Ďurčo Ľubomír Ôsmy"), true));
+    EXPECT_FALSE(cNajemniciAdresar::Zapsatelny(QStringLiteral("Ibáñez"), true));
+    EXPECT_EQ(cNajemniciAdresar::Bajty(QStringLiteral("Ibáñez"), true), QByteArray("Ib\xA0?ez\r\n"));
 }
 
 TEST(NajemniciAdresar, FileReplacedWholeAndEmptyListGivesNoBytes)

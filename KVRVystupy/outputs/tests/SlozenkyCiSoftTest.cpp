@@ -142,16 +142,16 @@ TEST(SlozenkyCiSoft, FileBytesInBothCodePages)
                                     SlozenkyPredpis(QStringLiteral("Přeplatek"), "-150", QStringLiteral("1")),
                                     SlozenkyPredpis(QString(), "9548", QStringLiteral("1"), 0),
                                     SlozenkyPredpis(QStringLiteral("Müller"), "1250", QStringLiteral("123456"))});
-    // The same lines, the Czech letters in code page 1250 and in 852.
+    // The same lines, the letters in code page 1250 and in 852.
     const auto lines = [](const QByteArray& a, const QByteArray& u, const QByteArray& t, const QByteArray& c,
-                          const QByteArray& y, const QByteArray& n) {
+                          const QByteArray& y, const QByteArray& n, const QByteArray& ue) {
         const QByteArray end = "|Praha|N" + a + "jem 01/2027|Spr" + a + "va dom" + u + "|Lipov" + a + " 1|60200|Brno\r\n";
         return QByteArray(n.left(1)) + "lu" + t + "ou" + c + "k" + y + " k" + u + n.mid(1) + "|Lipov" + a
-            + " 12|602 00|Brno||1250.5|1234567890|0179|||110|19|123456|0800" + end + "M\xfcller|Lipov" + a
+            + " 12|602 00|Brno||1250.5|1234567890|0179|||110|19|123456|0800" + end + "M" + ue + "ller|Lipov" + a
             + " 12|602 00|Brno||1250.00|1234567890|0179|||110||123456|0800" + end;
     };
-    const QByteArray win = lines("\xe1", "\xf9", "\x9d", "\xe8", "\xfd", "\x8e\xf2");
-    const QByteArray latin = lines("\xa0", "\x85", "\x9c", "\x9f", "\xec", "\xa6\xe5");
+    const QByteArray win = lines("\xe1", "\xf9", "\x9d", "\xe8", "\xfd", "\x8e\xf2", "\xfc");
+    const QByteArray latin = lines("\xa0", "\x85", "\x9c", "\x9f", "\xec", "\xa6\xe5", "\x81");
     const QString path = kvrtest::path(QStringLiteral("Slozenky.txt"));
     for (const bool latin2 : {false, true}) {
         // An older, longer file leaves nothing behind.
@@ -165,13 +165,51 @@ TEST(SlozenkyCiSoft, FileBytesInBothCodePages)
     EXPECT_EQ(QFile(path).size(), 0);
 }
 
-TEST(SlozenkyCiSoft, FailedWriteSaysWhyAndKeepsTheOldFile)
+TEST(SlozenkyCiSoft, FailedWriteSaysWhyInCzechNamingTheFileAndKeepsTheOldFile)
 {
     const auto rows = SlozenkyRows({SlozenkyPredpis(QStringLiteral("Novák"), "10", QVariant())});
+    const QString chybi = kvrtest::path(QStringLiteral("chybi"));
+    kvrtest::writeFile(kvrtest::path(QStringLiteral("soubor")), QByteArray("x"));
+    const struct {
+        QString path;
+        QString chyba;
+    } cases[] = {
+        {chybi + QStringLiteral("/Slozenky.txt"), QStringLiteral("složka %1 neexistuje.").arg(chybi)},
+        {kvrtest::path(QStringLiteral("soubor/Slozenky.txt")),
+         QStringLiteral("%1 není složka, ale soubor.").arg(kvrtest::path(QStringLiteral("soubor")))},
+    };
+    for (const auto& c : cases) {
+        QString chyba;
+        EXPECT_FALSE(cSlozenkyCiSoft::Zapis(c.path, *rows, SlozenkyNastaveni(true), &chyba));
+        EXPECT_EQ(chyba, QStringLiteral("Soubor %1 nelze zapsat: %2").arg(c.path, c.chyba));
+    }
+    EXPECT_EQ(kvrtest::readFile(kvrtest::path(QStringLiteral("soubor"))), QByteArray("x"));
+}
+
+// A payer missing from the register or without a name gets no order, and the run names it; a
+// Slovak name is written in 852 as it stands, a letter 852 lacks is named.
+TEST(SlozenkyCiSoft, APayerWithoutANameIsLeftOutAndNamedAndALetterTheCodePageLacksIsTold)
+{
+    const auto rows = SlozenkyRows({SlozenkyPredpis(QStringLiteral("Ďurčo Ľubomír"), "10", QStringLiteral("1")),
+                                    SlozenkyPredpis(QString(), "20", QStringLiteral("1")),
+                                    SlozenkyPredpis(QStringLiteral("  "), "30", QStringLiteral("1")),
+                                    SlozenkyPredpis(QStringLiteral("Ibáñez"), "40", QStringLiteral("1"))});
+    const QString path = kvrtest::path(QStringLiteral("Slozenky.txt"));
     QString chyba;
-    EXPECT_FALSE(cSlozenkyCiSoft::Zapis(kvrtest::path(QStringLiteral("chybi/Slozenky.txt")), *rows,
-                                        SlozenkyNastaveni(true), &chyba));
-    EXPECT_FALSE(chyba.isEmpty());
+    cSlozenkyCiSoft::Vynechane vynechane;
+    const cSlozenkyCiSoft::Nastaveni nastaveni = SlozenkyNastaveni(true);
+    ASSERT_TRUE(cSlozenkyCiSoft::Zapis(path, *rows, nastaveni, &chyba, &vynechane)) << chyba.toStdString();
+    const QList<QByteArray> lines = kvrtest::readFile(path).split('\n');
+    ASSERT_EQ(lines.size(), 3);   // two orders and the end of the last
+    EXPECT_TRUE(lines[0].startsWith("\xD2ur\x9Fo \x95ubom\xA1r|"));
+    EXPECT_TRUE(lines[1].startsWith("Ib\xA0?ez|"));
+    EXPECT_EQ(vynechane.BezJmena, (QStringList{"VS 1234567890", "VS 1234567890"}));
+    EXPECT_EQ(vynechane.Znaky, (QStringList{"VS 1234567890 (Ibáñez)"}));
+    EXPECT_EQ(cSlozenkyCiSoft::Poznamka(vynechane, nastaveni),
+              QStringLiteral("Tyto předpisy nebyly exportovány, protože jejich plátce chybí v evidenci nájemníků nebo nemá jméno: "
+                             "VS 1234567890; VS 1234567890.\n\nVe složenkách těchto předpisů jsou znaky, které kódová stránka "
+                             "852 nemá, a jsou zapsány jako „?“: VS 1234567890 (Ibáñez)."));
+    EXPECT_TRUE(cSlozenkyCiSoft::Poznamka({}, nastaveni).isEmpty());
 }
 
 } // namespace

@@ -125,6 +125,7 @@ bool ReportDefinition::apply(const QString& kind, const QString& name, const QSt
         else if (key == QLatin1String("wider")) Wider = value;
         else if (key == QLatin1String("document")) Document = value;
         else if (key == QLatin1String("fill")) Fill = value.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0;
+        else if (key == QLatin1String("keepwith")) KeepWith = value;
         else if (key == QLatin1String("filtered")) FilteredSubtitle = value;
         else if (key == QLatin1String("detail")) Form = value.compare(QLatin1String("form"), Qt::CaseInsensitive) == 0;
         else return unknown();

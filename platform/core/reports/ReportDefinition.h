@@ -90,6 +90,7 @@ public:
     QString Document = {};         // the printed document's name, {Field} of the first row; empty: the title
     QString Wider = {};            // the design printed instead when this one's table does not fit its page
     bool Fill = false;             // the table is widened to the page's width
+    QString KeepWith = {};         // a field true on a row that stays on the page of the row above it
     QList<Parameter> Parameters;
     QList<Column> Columns;
     QList<Group> Groups;

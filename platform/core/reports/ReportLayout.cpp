@@ -247,7 +247,7 @@ void ReportLayout::ensureRoom(double height)
 }
 
 void ReportLayout::tableRow(const QList<ReportDefinition::Column>& columns, const QList<double>& xs, const Lookup& value,
-                            bool bold, double keep)
+                            bool bold, double keep, double rows)
 {
     QStringList shown;
     for (const auto& c : columns)
@@ -260,6 +260,8 @@ void ReportLayout::tableRow(const QList<ReportDefinition::Column>& columns, cons
     ensureRoom(height * lineHeight(Def_.FontSize));
     // The last row goes over with its footers rather than leave them alone under the captions.
     if (keep > 0 && Y_ + height * lineHeight(Def_.FontSize) + keep > Doc_.pageSize().height() - Margin - 5 && PageHasBody_)
+        newPage();
+    else if (rows > 0 && Y_ + height * lineHeight(Def_.FontSize) + rows > bottom() && PageHasBody_)
         newPage();
     for (int c = 0; c < columns.size(); ++c) {
         const double y = Y_;
@@ -323,9 +325,9 @@ void ReportLayout::groupHeadings(int from, const Lookup& row)
     }
 }
 
-void ReportLayout::detail(const Lookup& row, double keep)
+void ReportLayout::detail(const Lookup& row, double keep, double rows)
 {
-    tableRow(Columns_, X_, row, false, keep);
+    tableRow(Columns_, X_, row, false, keep, rows);
     for (const auto& c : Columns_)
         if (c.sum) {
             const QVariant v = summedValue(c, row);
@@ -453,7 +455,8 @@ ReportDocument ReportLayout::layout(const ReportRows& rows)
                 Y_ += 4;
             formDetail(row);
         } else {
-            detail(row, Def_.Subreports.isEmpty() ? closingHeight(rows, r) : 0);
+            const auto [kept, last] = keptRows(rows, r);
+            detail(row, Def_.Subreports.isEmpty() ? kept + closingHeight(rows, last) : 0, kept);
         }
         subreports(row, Def_.Subreports.isEmpty() ? 0 : closingHeight(rows, r));
     }
@@ -501,6 +504,33 @@ double ReportLayout::closingHeight(const ReportRows& rows, int r) const
         if (!text.isEmpty())
             height += 2 + ReportTextWidth::lines(text, width, Def_.FontSize, false).size() * lineHeight(Def_.FontSize);
     return height;
+}
+
+QPair<double, int> ReportLayout::keptRows(const ReportRows& rows, int r) const
+{
+    const int keep = Def_.KeepWith.isEmpty() ? -1 : rows.columnIndex(Def_.KeepWith);
+    const auto sameGroups = [&](int a, int b) {
+        for (const auto& g : Def_.Groups)
+            if (rows.Rows[a].value(rows.columnIndex(g.field)) != rows.Rows[b].value(rows.columnIndex(g.field)))
+                return false;
+        return true;
+    };
+    double height = 0;
+    int last = r;
+    while (keep >= 0 && last + 1 < rows.Rows.size() && rows.Rows[last + 1].value(keep).toBool() && sameGroups(r, last + 1))
+        height += rowHeight(rowLookup(rows, ++last));
+    return {height, last};
+}
+
+double ReportLayout::rowHeight(const Lookup& row) const
+{
+    QStringList shown;
+    for (const auto& c : Columns_)
+        shown << ReportFormat::text(row(c.field), c.format);
+    qsizetype height = 1;
+    for (const QStringList& cell : cellLines(Columns_, X_, shown, false))
+        height = std::max(height, cell.size());
+    return double(height) * lineHeight(Def_.FontSize);
 }
 
 QList<ReportDefinition::Column> ReportLayout::fitted(QList<ReportDefinition::Column> columns, const ReportRows& rows,

@@ -56,12 +56,18 @@ private:
     void legend();
     void note(const Lookup& lastRow);
     void closingText(const QString& value);
-    // `keep`: the height of the sum lines that follow the row, which go to its page with it.
+    // `keep`: the height of the sum lines that follow the row, which go to its page with it;
+    // `rows` the height of the rows among them, which must fit above the page's foot.
     void tableRow(const QList<ReportDefinition::Column>& columns, const QList<double>& xs, const Lookup& value,
-                  bool bold, double keep = 0);
+                  bool bold, double keep = 0, double rows = 0);
     double sumHeight() const { return lineHeight(Def_.FontSize) + 2.1; }
     // The height of the footers, the groups' `after` lines and the total that close after row r.
     double closingHeight(const ReportRows& rows, int r) const;
+    // The rows under row r that keep with it (the design's `keepwith`, in its groups): their
+    // height and the last of them (r itself when none).
+    QPair<double, int> keptRows(const ReportRows& rows, int r) const;
+    // A row's height in the main table.
+    double rowHeight(const Lookup& row) const;
     // The columns as the rows print them: none narrower than its widest printed figure, its
     // sum included (a figure is never broken); what the page then lacks comes from the
     // columns of text, which wrap. The main table (`squeezed` given) says whether its page was
@@ -73,7 +79,7 @@ private:
     QList<double> positions(const QList<ReportDefinition::Column>& columns) const;
     void groupHeadings(int from, const Lookup& row);
     void groupFooters(int downTo);
-    void detail(const Lookup& row, double keep);
+    void detail(const Lookup& row, double keep, double rows = 0);
     void formDetail(const Lookup& row);
     // `keep`: the height of what closes after the master row, which goes with its last row.
     void subreports(const Lookup& row, double keep);

@@ -539,3 +539,25 @@ TEST(ReportLayout, EveryFormLetterSetsItsFieldsApartFromItsOpeningAlike)
     EXPECT_DOUBLE_EQ(gaps[0], gaps[1]);
     EXPECT_DOUBLE_EQ(gaps[2], gaps[1]);
 }
+
+// Rows the design keeps with the row above them (a service's runs of months) go to its page with
+// it: however many rows come first, the line and its runs share a page.
+TEST(ReportLayout, RowsKeptWithTheRowAboveThemShareItsPage)
+{
+    const auto d = layoutNavrh("[report]\ntitle = Platby\nquery = SELECT 1\nkeepwith = Beh\n"
+                               "[column Najemce]\ncaption = Nájemce\nwidth = 80\n");
+    int split = 0;
+    for (int each = 40; each <= 70; ++each) {
+        ReportRows rows;
+        rows.Columns = {"Najemce", "Beh"};
+        for (int i = 0; i < each; ++i)
+            rows.Rows << QVariantList{QStringLiteral("N%1").arg(i), false};
+        rows.Rows << QVariantList{QStringLiteral("Radek"), false} << QVariantList{QStringLiteral("Beh 1"), true}
+                  << QVariantList{QStringLiteral("Beh 2"), true} << QVariantList{QStringLiteral("Dalsi"), false};
+        const auto doc = layoutDoc(d, rows);
+        EXPECT_EQ(doc.pageOf(QStringLiteral("Beh 1")), doc.pageOf(QStringLiteral("Radek"))) << each;
+        EXPECT_EQ(doc.pageOf(QStringLiteral("Beh 2")), doc.pageOf(QStringLiteral("Radek"))) << each;
+        split += doc.pageOf(QStringLiteral("Dalsi")) != doc.pageOf(QStringLiteral("N0")) ? 1 : 0;
+    }
+    EXPECT_GT(split, 0);
+}
