@@ -244,11 +244,14 @@ TEST_F(BaseRent, DiscountsGoInByStartDateAreCheckedEditedAndRemoved)
         d->txtDatum(0)->setText(QStringLiteral("1.3.2021"));
         d->txtDatum(1)->setText(QStringLiteral("1.1.2021"));
         BaseRentOK(d);
+        EXPECT_TRUE(d->isVisible());
+        d->txtDatum(1)->setText(QStringLiteral("31.12.2021"));
+        BaseRentOK(d);
     });
     w->cmdAdd()->click();
-    EXPECT_TRUE(kvrtest::prompt().shown().empty());
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{"Datum konce platnosti nesmí být dříve než datum počátku"});
     ASSERT_EQ(list->topLevelItemCount(), 3);
-    EXPECT_EQ(BaseRentRow(list->topLevelItem(2)), (QStringList{"Obchod", "150,00", "obchodní přirážka", "1.3.2021 ", "1.1.2021 "}));
+    EXPECT_EQ(BaseRentRow(list->topLevelItem(2)), (QStringList{"Obchod", "150,00", "obchodní přirážka", "1.3.2021 ", "31.12.2021 "}));
     EXPECT_EQ(slevy->ItemAt(3)->Value("Popis").toString(), QStringLiteral("Obchod"));
 
     // Edit in place; Storno changes nothing.
@@ -598,6 +601,38 @@ TEST_F(BaseRent, TheOverviewShowsBuildingsOnlyAndItsSplitterKeepsItsLimits)
     EXPECT_EQ(tree->width(), twips::toPixels(3600));
     EXPECT_EQ(w->fgPrehled()->x(), twips::toPixels(3705));
     EXPECT_EQ(bar->x(), tree->width());
+}
+
+// An end before the start is refused with the shared warning, an end on the start day taken.
+TEST_F(BaseRent, AnEndBeforeTheStartIsRefusedInTheDiscountAndBaseRentDialogs)
+{
+    auto sleva = std::make_shared<cNajemneSlevyItem>();
+    frmNajemneSlevyDlg slevy;
+    slevy.setItem(sleva);
+    slevy.txtPopis()->setText(QStringLiteral("Vlhkost"));
+    slevy.txtProcento()->setText(QStringLiteral("5"));
+    auto record = std::make_shared<cNajemZakladniItem>();
+    auto zakladni = dialog(record);
+    zakladni->txtNajemne()->setText(QStringLiteral("901"));
+    struct Case {
+        cEvidenceDialog* d;
+        const char* title;
+    };
+    for (const Case& c : {Case{&slevy, "Slevy"}, Case{zakladni.get(), "Druh nájmu"}}) {
+        SCOPED_TRACE(c.title);
+        kvrtest::prompt().clear();
+        c.d->txtDatum(0)->setText(QStringLiteral("1.1.2025"));
+        c.d->txtDatum(1)->setText(QStringLiteral("31.10.2024"));
+        c.d->accept();
+        EXPECT_NE(c.d->CloseStyle(), 1);
+        ASSERT_EQ(kvrtest::prompt().shown().size(), 1u);
+        EXPECT_EQ(kvrtest::prompt().shown()[0].text, QStringLiteral("Datum konce platnosti nesmí být dříve než datum počátku"));
+        EXPECT_EQ(kvrtest::prompt().shown()[0].title, QString::fromUtf8(c.title));
+        c.d->txtDatum(1)->setText(QStringLiteral("1.1.2025"));
+        c.d->accept();
+        EXPECT_EQ(c.d->CloseStyle(), 1);
+    }
+    EXPECT_EQ(vb::CDate(sleva->PlatiDo()).date(), QDate(2025, 1, 1));
 }
 
 } // namespace pasporttest
