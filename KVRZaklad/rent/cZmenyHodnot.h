@@ -105,6 +105,12 @@ private:
     bool MaDruh(const QList<Slozka>& Slozky) const;
     bool Oprav(const QList<Slozka>& Slozky);
     bool NovaVerze(int NajemneID, const QList<Slozka>& Slozky);
+    // INSERT … SELECT of a row of the table into a new one: the columns of Jinak take their
+    // expressions (in that order, their parameters first), every other column but the counter
+    // its old value.
+    QString Kopie(const QString& Tabulka, const QList<std::pair<QString, QString>>& Jinak) const;
+    // The copies of a record and of its components, made once a run from the file's columns.
+    void PripravKopie();
     bool Run(const QString& sql, const QVariantList& Hodnoty);
 
     std::shared_ptr<cDAODBServices> m_DAODB;
@@ -125,4 +131,7 @@ private:
     int m_Stav = 0;
     // The records read ahead by unit, latest first; a unit's entry goes with its turn.
     QHash<int, QList<Zaznam>> m_Nactene;
+    QString m_KopieVerze;
+    QString m_KopieNova;
+    QString m_KopieStejna;
 };

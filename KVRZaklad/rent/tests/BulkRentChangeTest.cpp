@@ -351,4 +351,40 @@ TEST_F(BulkRentChange, ADataFileWithoutUnitsEndsAsDone)
     EXPECT_EQ(kvrtest::prompt().texts(), QStringList{"Aktualizace hodnot v předpisech nájemného byla dokončena !"});
 }
 
+// Every column of the record and of its components goes over to the new version but its dates,
+// its note, the changed amount and the identities: the per-person flag above all.
+TEST_F(BulkRentChange, ANewVersionKeepsEveryColumnItWasNotAskedToChange)
+{
+    const int r = InsertDated(QStringLiteral("Najemne"), ids.byt1, {2025, 1, 1}, QDate(),
+                              {{QStringLiteral("Zakladni"), true}, {QStringLiteral("ZakladniUcet"), "602100"},
+                               {QStringLiteral("ZakladniSIPO"), "B2"}, {QStringLiteral("Sablona"), 3},
+                               {QStringLiteral("Osvobozeni"), 4}, {QStringLiteral("Marked"), true},
+                               {QStringLiteral("Jednotkove"), true}, {QStringLiteral("Poznamka"), "ruční"}});
+    for (const int druh : {7, 8}) {
+        InsertRow(*connection, QStringLiteral("NajemneSlozky"),
+                  {{QStringLiteral("Najemne"), r}, {QStringLiteral("Nazev"), QStringLiteral("Vodné %1").arg(druh)},
+                   {QStringLiteral("Poradi"), druh}, {QStringLiteral("Castka"), QVariant::fromValue(Kc("140"))},
+                   {QStringLiteral("Mena"), "CZK"}, {QStringLiteral("KodSIPO"), "A1"}, {QStringLiteral("UcetZelor"), "604100"},
+                   {QStringLiteral("DruhSluzby"), druh}, {QStringLiteral("Osvobozeni"), 2}, {QStringLiteral("VybaveniBytu"), true},
+                   {QStringLiteral("Pouziti"), 5}, {QStringLiteral("Jednotkove"), true}, {QStringLiteral("rEvidencniList"), true}});
+    }
+    EXPECT_TRUE(engine.AktualizujHodnoty());
+    const int n = Latest(ids.byt1);
+    ASSERT_NE(n, r);
+    for (const char* column : {"Pasport", "Zakladni", "ZakladniUcet", "ZakladniSIPO", "Sablona", "Osvobozeni", "Marked", "Jednotkove"}) {
+        const QString sql = QStringLiteral("SELECT %1 FROM Najemne WHERE ID = %2").arg(QLatin1String(column));
+        EXPECT_EQ(Value(sql.arg(n)), Value(sql.arg(r))) << column;
+    }
+    EXPECT_EQ(Value(QStringLiteral("SELECT Jednotkove FROM Najemne WHERE ID = %1").arg(n)).toBool(), true);
+    for (const char* column : {"Nazev", "Poradi", "Mena", "KodSIPO", "UcetZelor", "Osvobozeni", "VybaveniBytu", "Pouziti",
+                               "Jednotkove", "rEvidencniList"}) {
+        for (const int druh : {7, 8}) {
+            const QString sql = QStringLiteral("SELECT %1 FROM NajemneSlozky WHERE Najemne = %2 AND DruhSluzby = %3").arg(QLatin1String(column));
+            EXPECT_EQ(Value(sql.arg(n).arg(druh)), Value(sql.arg(r).arg(druh))) << column << " " << druh;
+        }
+    }
+    EXPECT_EQ(Amounts(n), (QStringList{"Vodné 7:280", "Vodné 8:140"}));
+    EXPECT_EQ(Value(QStringLiteral("SELECT Count(*) FROM NajemneSlozky WHERE Najemne = %1 AND Jednotkove AND rEvidencniList").arg(n)).toInt(), 2);
+}
+
 } // namespace
