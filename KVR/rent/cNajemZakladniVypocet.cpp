@@ -98,6 +98,15 @@ vb::Currency cNajemZakladniVypocet::Castka(const QString& Text)
     }
 }
 
+vb::Currency cNajemZakladniVypocet::Procento(vb::Currency Zaklad, const QString& Procento)
+{
+    // Both at four decimals: the exact product, to the haléř half away from zero.
+    const __int128 product = __int128(Zaklad.raw()) * Castka(Procento).raw();
+    constexpr __int128 divisor = __int128(vb::Currency::Scale) * 100 * 100;
+    const __int128 halere = product >= 0 ? (product + divisor / 2) / divisor : -((-product + divisor / 2) / divisor);
+    return vb::Currency::fromRaw(qint64(halere * 100));
+}
+
 QString cNajemZakladniVypocet::DveDesetiny(double Value)
 {
     return vb::Format(QVariant(Value), QStringLiteral("Standard"));
@@ -147,23 +156,21 @@ void cNajemZakladniVypocet::VypoctiUpravyKC(int Radek)
     for (int i = Kvalita; i <= Prirazka; ++i) {
         if ((Radek != VsechnyRadky && Radek != i) || !JeCislo(NajemZaklad) || !JeCislo(Uprava[i]))
             continue;
-        // Single precision throughout, the division included.
-        const float castka = Single(NajemZaklad) * Single(Uprava[i]) / 100.0f;
-        UpravaKC[i] = DveDesetiny(VypocetRound(castka, 2));
+        UpravaKC[i] = DveDesetiny(Procento(Castka(NajemZaklad), Uprava[i]));
     }
     VypoctiUpravyCelkem();
 }
 
 void cNajemZakladniVypocet::VypoctiUpravyCelkem()
 {
-    float celkem = 0;
+    vb::Currency celkem;
     for (int i = Kvalita; i <= Prirazka; ++i) {
         if (!JeCislo(UpravaKC[i]))
             continue;
-        const auto castka = float(Castka(UpravaKC[i]).toDouble());
+        const vb::Currency castka = Castka(UpravaKC[i]);
         celkem = i == Kvalita ? celkem - castka : celkem + castka;
     }
-    UpravaKC[Celkem] = DveDesetiny(double(celkem));
+    UpravaKC[Celkem] = DveDesetiny(celkem);
     VypoctiZakladniNajemne();
 }
 

@@ -53,6 +53,8 @@ public:
     // The number of a text, 0 when it holds none.
     static float Single(const QString& Text);
     static vb::Currency Castka(const QString& Text);
+    // Procento % of Zaklad to the haléř, in decimal.
+    static vb::Currency Procento(vb::Currency Zaklad, const QString& Procento);
     // "1 060,50": an amount with digit grouping and two decimals.
     static QString DveDesetiny(double Value);
     static QString DveDesetiny(vb::Currency Value);

@@ -30,7 +30,7 @@ frmNajemneSlevyDlg::frmNajemneSlevyDlg(QWidget* parent)
     grid->setContentsMargins(0, 0, 0, 0);
     m_Popis = new ucTextBox(horni);
     m_Popis->setObjectName(QStringLiteral("txtPopis"));
-    m_Popis->setMaxLength(100);
+    m_Popis->setMaxLength(50);   // what NajemneSlevy.Popis holds
     m_lblProcento = new QLabel(QStringLiteral("Sleva:"), horni);
     m_lblProcento->setObjectName(QStringLiteral("lblProcento"));
     m_Procento = new ucTextBox(horni);

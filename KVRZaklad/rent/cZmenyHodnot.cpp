@@ -1,5 +1,6 @@
 #include "KVRZaklad/rent/cZmenyHodnot.h"
 
+#include "KVRZaklad/core/CeskyPocet.h"
 #include "KVRZaklad/core/entity/EntityNotifier.h"
 #include "KVRZaklad/core/modMain.h"
 #include "KVRdata/access/cDAODBServices.h"
@@ -127,9 +128,10 @@ bool cZmenyHodnot::AktualizujHodnoty()
     return modMain::Trap(QStringLiteral("cZmenyHodnot.AktualizujHodnoty"), false, [this] {
         m_Stav = 0;
         m_Zmenena = 0;
+        m_Zmenene.clear();
         // The file's columns are read again for each run.
         m_KopieVerze.clear();
-        if (!m_Pasporty.isEmpty())
+        if (m_Vybrane || !m_Pasporty.isEmpty())
             AktualizujVybranePasporty();
         else
             AktualizujVsechnyPasporty();
@@ -158,6 +160,11 @@ void cZmenyHodnot::AktualizujVsechnyPasporty()
 
 void cZmenyHodnot::AktualizujVybranePasporty()
 {
+    if (std::none_of(m_Pasporty.cbegin(), m_Pasporty.cend(), [](const Vyber& v) { return v.Level == 5; })) {
+        prompt::msgBox(QStringLiteral("Ve výběru není žádná jednotka, nájemné nebylo změněno !"), prompt::Buttons::Ok,
+                       prompt::Icon::Exclamation, kZmenyHodnotTitle);
+        return;
+    }
     Projdi(m_Pasporty.size(), [&](int index) { return std::pair{m_Pasporty.at(index).ID, m_Pasporty.at(index).Level}; });
 }
 
@@ -199,8 +206,7 @@ void cZmenyHodnot::Projdi(int Count, const std::function<std::pair<int, int>(int
     if (m_Zmenena != 0)
         EntityNotifier::Oznam(m_Connection, enmZmena::Najemne, std::max(m_Zmenena, 0));
     if (m_Stav != -1)
-        prompt::msgBox(QStringLiteral("Aktualizace hodnot v předpisech nájemného byla dokončena !"), prompt::Buttons::Ok,
-                       prompt::Icon::Information, kZmenyHodnotTitle);
+        prompt::msgBox(Hotovo(), prompt::Buttons::Ok, prompt::Icon::Information, kZmenyHodnotTitle);
     else
         prompt::msgBox(QStringLiteral("Zpracování bylo přerušeno !"), prompt::Buttons::Ok, prompt::Icon::Exclamation,
                        kZmenyHodnotTitle);
@@ -242,9 +248,21 @@ bool cZmenyHodnot::AktualizujPasport(int ID)
     if (akce == Akce::Nic)
         return true;
     const bool ok = akce == Akce::Oprava ? Oprav(zaznam.Slozky) : NovaVerze(zaznam.ID, zaznam.Slozky);
-    if (ok)
+    if (ok) {
         Zmenena(ID);
+        m_Zmenene.insert(ID);
+    }
     return ok;
+}
+
+QString cZmenyHodnot::Hotovo() const
+{
+    const int pocet = int(m_Zmenene.size());
+    const QString zmeneno = pocet == 0 ? QStringLiteral("Nájemné žádné jednotky nebylo změněno.")
+                                       : QStringLiteral("Změněno nájemné %1.")
+                                             .arg(CeskyPocet::Pocet(pocet, QStringLiteral("jednotky"), QStringLiteral("jednotek"),
+                                                                    QStringLiteral("jednotek")));
+    return QStringLiteral("Aktualizace hodnot v záznamech nájemného byla dokončena !\r\n\r\n") + zmeneno;
 }
 
 cZmenyHodnot::Zaznam cZmenyHodnot::Najdi(int ID)
@@ -379,9 +397,12 @@ bool cZmenyHodnot::Oprav(const QList<Slozka>& Slozky)
 {
     return Jednotka([&] {
         for (const Slozka& slozka : Slozky) {
-            if (slozka.Druh == m_SkupinaSluzeb
-                && !Run(QStringLiteral("UPDATE NajemneSlozky SET Castka = ? WHERE ID = ?"),
-                        {QVariant::fromValue(NovaCastka(slozka.Castka)), slozka.ID}))
+            if (slozka.Druh != m_SkupinaSluzeb)
+                continue;
+            const bool ok = m_Odstranit ? Run(QStringLiteral("DELETE FROM NajemneSlozky WHERE ID = ?"), {slozka.ID})
+                                        : Run(QStringLiteral("UPDATE NajemneSlozky SET Castka = ? WHERE ID = ?"),
+                                              {QVariant::fromValue(NovaCastka(slozka.Castka)), slozka.ID});
+            if (!ok)
                 return false;
         }
         return true;
@@ -446,6 +467,9 @@ bool cZmenyHodnot::NovaVerze(int NajemneID, const QList<Slozka>& Slozky)
         const int noveID = int(m_DAODB->Database()->lastInsertId());
         for (const Slozka& s : Slozky) {
             const bool zmenena = s.Druh == m_SkupinaSluzeb;
+            // A removed service ends with the old version.
+            if (zmenena && m_Odstranit)
+                continue;
             const QVariantList hodnoty = zmenena ? QVariantList{noveID, QVariant::fromValue(NovaCastka(s.Castka)), NewGuidString(), s.ID}
                                                  : QVariantList{noveID, NewGuidString(), s.ID};
             if (!Run(zmenena ? m_KopieNova : m_KopieStejna, hodnoty))

@@ -110,6 +110,19 @@ TEST(BaseRentChain, ReadsNumbersAsTheBoxesShowThemAndPeriodsOfDates)
     EXPECT_EQ(V::Obdobi(QStringLiteral("31.2.2025"), QString()), QString());
 }
 
+// A percentage of the base to the haléř in decimal: 2 000,10 × 5 % is 100,005, half away 100,01.
+TEST(BaseRentChain, APercentageAmountIsComputedInDecimal)
+{
+    V v;
+    v.NajemZaklad = Grouped("2 000,10");
+    v.Uprava[V::Poloha] = QStringLiteral("5");
+    v.Uprava[V::Kvalita] = QStringLiteral("-5");
+    v.VypoctiUpravyKC(V::Poloha);
+    EXPECT_EQ(v.UpravaKC[V::Poloha], QStringLiteral("100,01"));
+    EXPECT_EQ(V::Procento(vb::Currency::fromDouble(2000.1), QStringLiteral("-5")), vb::Currency::fromDouble(-100.01));
+    EXPECT_EQ(V::Procento(vb::Currency::fromDouble(1060.5), QStringLiteral("12,5")), vb::Currency::fromDouble(132.56));
+}
+
 // What a box may hold: the first box out of sense names itself; empty and 0 boxes pass.
 TEST(BaseRentChain, BoxesOutOfSenseAreNamed)
 {

@@ -663,4 +663,25 @@ TEST_F(BaseRent, APercentageOutOfSenseIsRefusedOnLeavingAndARentBelowZeroOnSavin
     EXPECT_EQ(record->Najem(), vb::Currency());
 }
 
+// The description box takes what the column holds: 50 characters, stored without an error.
+TEST_F(BaseRent, ADiscountsDescriptionHoldsWhatItsColumnHolds)
+{
+    auto slevy = unit<cNajemneSlevy>();
+    auto item = slevy->CreateItem();
+    frmNajemneSlevyDlg d;
+    d.setItem(item);
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    TypeAndLeave(d.txtPopis(), QString(60, u'ř'));
+    d.txtProcento()->setText(QStringLiteral("5"));
+    d.txtDatum(0)->setText(QStringLiteral("1.1.2027"));
+    d.accept();
+    ASSERT_EQ(d.CloseStyle(), 1);
+    EXPECT_EQ(item->Popis(), QString(50, u'ř'));
+    EXPECT_TRUE(slevy->SaveData(QString(), item));
+    EXPECT_TRUE(kvrtest::prompt().texts().isEmpty());
+    EXPECT_EQ(slevyRows(), 1);
+}
+
 } // namespace pasporttest

@@ -148,7 +148,8 @@ TEST_F(BulkRentChange, AnOpenRecordBeforeTheDateGetsANewVersionWithCopiedCompone
     Component(r, 1, 7, "100.25");
     Component(r, 3, 7, "10");
     EXPECT_TRUE(engine.AktualizujHodnoty());
-    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{"Aktualizace hodnot v předpisech nájemného byla dokončena !"});
+    EXPECT_EQ(kvrtest::prompt().texts(),
+              QStringList{"Aktualizace hodnot v záznamech nájemného byla dokončena !\r\n\r\nZměněno nájemné 1 jednotky."});
     // The old record ends the day before, unchanged.
     EXPECT_EQ(Value(QStringLiteral("SELECT PlatiDo FROM Najemne WHERE ID = %1").arg(r)).toDate(), QDate(2026, 6, 30));
     EXPECT_EQ(Amounts(r), (QStringList{"S1:100.25", "S2:30", "S3:10"}));
@@ -242,7 +243,7 @@ TEST_F(BulkRentChange, ChosenPassportsOfOtherLevelsAndUnitsWithoutTheKindChangeN
     engine.AddPasport(ids.byt2, 5);   // no rent at all
     EXPECT_TRUE(engine.AktualizujHodnoty());
     EXPECT_EQ(Value(QStringLiteral("SELECT Count(*) FROM Najemne")).toInt(), 1);
-    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{"Aktualizace hodnot v předpisech nájemného byla dokončena !"});
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{"Aktualizace hodnot v záznamech nájemného byla dokončena !\r\n\r\nNájemné žádné jednotky nebylo změněno."});
     EXPECT_EQ(progress, (QStringList{"A3", "+", "+", "+", "D"}));
 }
 
@@ -348,7 +349,7 @@ TEST_F(BulkRentChange, ADataFileWithoutUnitsEndsAsDone)
 {
     Execute(*connection, QStringLiteral("DELETE FROM Pasporty WHERE Level = 5"));
     EXPECT_TRUE(engine.AktualizujHodnoty());
-    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{"Aktualizace hodnot v předpisech nájemného byla dokončena !"});
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{"Aktualizace hodnot v záznamech nájemného byla dokončena !\r\n\r\nNájemné žádné jednotky nebylo změněno."});
 }
 
 // Every column of the record and of its components goes over to the new version but its dates,
@@ -385,6 +386,43 @@ TEST_F(BulkRentChange, ANewVersionKeepsEveryColumnItWasNotAskedToChange)
     }
     EXPECT_EQ(Amounts(n), (QStringList{"Vodné 7:280", "Vodné 8:140"}));
     EXPECT_EQ(Value(QStringLiteral("SELECT Count(*) FROM NajemneSlozky WHERE Najemne = %1 AND Jednotkove AND rEvidencniList").arg(n)).toInt(), 2);
+}
+
+// Yes to the removal: a new version without the service, a record from the date loses it.
+TEST_F(BulkRentChange, ARemovalEndsTheServiceWithTheOldVersion)
+{
+    const int r = Rent(ids.byt1, {2025, 1, 1});
+    Component(r, 1, 7, "100");
+    Component(r, 2, 8, "30");
+    const int naD = Rent(ids.byt2, D);
+    Component(naD, 1, 7, "50");
+    Component(naD, 2, 8, "20");
+    engine.setDruhZmeny(cZmenyHodnot::Castka);
+    engine.setNovaSazba(QStringLiteral("0"));
+    engine.setOdstranit(true);
+    EXPECT_TRUE(engine.AktualizujHodnoty());
+    EXPECT_EQ(Amounts(r), (QStringList{"S1:100", "S2:30"}));
+    EXPECT_EQ(Amounts(Latest(ids.byt1)), QStringList{"S2:30"});
+    EXPECT_EQ(Amounts(naD), QStringList{"S2:20"});
+    EXPECT_EQ(kvrtest::prompt().texts(),
+              QStringList{"Aktualizace hodnot v záznamech nájemného byla dokončena !\r\n\r\nZměněno nájemné 2 jednotek."});
+}
+
+// A choice that holds no unit says so and changes nothing, also when nothing was ticked at all.
+TEST_F(BulkRentChange, AChoiceWithoutAUnitIsTold)
+{
+    Component(Rent(ids.byt1, {2025, 1, 1}), 1, 7, "10");
+    const int rows = Value(QStringLiteral("SELECT Count(*) FROM Najemne")).toInt();
+    for (const bool building : {true, false}) {
+        kvrtest::prompt().clear();
+        engine.ClearPasporty();
+        engine.setVybrane(true);
+        if (building)
+            engine.AddPasport(ids.dum1, 2);
+        engine.AktualizujHodnoty();
+        EXPECT_EQ(kvrtest::prompt().texts(), QStringList{"Ve výběru není žádná jednotka, nájemné nebylo změněno !"});
+        EXPECT_EQ(Value(QStringLiteral("SELECT Count(*) FROM Najemne")).toInt(), rows);
+    }
 }
 
 } // namespace
