@@ -3,10 +3,7 @@
 // base rent that end before they start.
 #include "KVRZaklad/persons/tests/PersonsFixture.h"
 
-#include "KVRZaklad/billing/cNovePredpisy.h"
-#include "KVRZaklad/passports/cPasport.h"
-#include "KVRZaklad/passports/cPasporty.h"
-#include "KVRZaklad/persons/cNajemnici.h"
+#include "KVRZaklad/billing/tests/MonthRunFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -42,23 +39,12 @@ protected:
     }
     cNovePredpisy& Run(const QString& obdobi)
     {
-        cPasporty pasporty;
-        pasporty.setConnection(connection);
-        for (const int id : {ids.dum1, ids.patro11, ids.prizemi1, ids.byt1, ids.byt2, ids.obchod}) {
-            auto pasport = std::make_shared<cPasport>();
-            pasport->setConnection(connection);
-            EXPECT_TRUE(pasport->LoadData(id, false));
-            pasporty.Add(pasport, pasport->Key());
-        }
-        cNajemnici najemnici;
-        najemnici.setConnection(connection);
-        najemnici.AddMember(QStringLiteral("frmPredpisy"));
-        beh.setConnection(connection);
-        beh.setNajemnici(&najemnici);
         cNovePredpisy::Udaje udaje;
         udaje.Obdobi = obdobi;
         QString chyba;
-        EXPECT_TRUE(beh.Vytvor(pasporty, nullptr, udaje, nullptr, &chyba)) << chyba.toStdString();
+        EXPECT_TRUE(monthruntest::Vytvor(beh, connection, {ids.dum1, ids.patro11, ids.prizemi1, ids.byt1, ids.byt2, ids.obchod},
+                                         udaje, chyba))
+            << chyba.toStdString();
         return beh;
     }
 
