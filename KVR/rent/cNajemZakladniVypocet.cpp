@@ -5,6 +5,9 @@
 #include "platform/core/vb/VbFormat.h"
 
 #include <QDate>
+#include <QStringList>
+#include <limits>
+#include <optional>
 
 namespace {
 
@@ -14,7 +17,63 @@ double VypocetRound(double Value, int Places)
     return modUtils::Round(QVariant(Value), Places).toDouble();
 }
 
+// The number of a text when it holds one, else nothing.
+std::optional<double> VypocetCislo(const QString& Text)
+{
+    if (!cNajemZakladniVypocet::JeCislo(Text))
+        return std::nullopt;
+    try {
+        return vb::CDbl(QVariant(Text));
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+constexpr double kBezMeze = std::numeric_limits<double>::max();
+
+QString VypocetMimo(const QString& Text, double Od, double Do, const char* Zprava)
+{
+    const auto cislo = VypocetCislo(Text);
+    if (!cislo || (*cislo >= Od && *cislo <= Do))
+        return QString();
+    return QString::fromUtf8(Zprava);
+}
+
 } // namespace
+
+QString cNajemZakladniVypocet::KontrolaKoeficientu(const QString& Text)
+{
+    return VypocetMimo(Text, 0, kBezMeze, "Koeficient růstu nájemného nesmí být záporný !");
+}
+
+QString cNajemZakladniVypocet::KontrolaSazby(const QString& Text)
+{
+    return VypocetMimo(Text, 0, kBezMeze, "Nájem za 1 m2 nesmí být záporný !");
+}
+
+QString cNajemZakladniVypocet::KontrolaUpravy(int Radek, const QString& Text)
+{
+    switch (Radek) {
+    case Kvalita: return VypocetMimo(Text, 0, 100, "Sleva za kvalitu musí být v rozsahu 0 až 100 % !");
+    case Poloha: return VypocetMimo(Text, -100, 100, "Úprava za polohu musí být v rozsahu -100 až 100 % !");
+    default: return VypocetMimo(Text, 0, 100, "Obchodní přirážka musí být v rozsahu 0 až 100 % !");
+    }
+}
+
+QString cNajemZakladniVypocet::KontrolaPlochy(const QString& Text)
+{
+    return VypocetMimo(Text, 0, 99999.99, "Podlahová plocha musí být v rozsahu 0 až 99 999,99 m2 !");
+}
+
+QString cNajemZakladniVypocet::Kontrola() const
+{
+    QStringList chyby{KontrolaKoeficientu(KoefRustu), KontrolaSazby(NajemM2Old), KontrolaSazby(NajemM2), KontrolaPlochy(Plocha)};
+    for (int i = Kvalita; i <= Prirazka; ++i)
+        chyby << KontrolaUpravy(i, Uprava[i]);
+    chyby << VypocetMimo(Najemne, 0, kBezMeze, "Základní nájemné nesmí být záporné !");
+    chyby.removeAll(QString());
+    return chyby.isEmpty() ? QString() : chyby.first();
+}
 
 bool cNajemZakladniVypocet::JeCislo(const QString& Text)
 {
@@ -37,6 +96,15 @@ vb::Currency cNajemZakladniVypocet::Castka(const QString& Text)
     } catch (...) {
         return vb::Currency();
     }
+}
+
+vb::Currency cNajemZakladniVypocet::Procento(vb::Currency Zaklad, const QString& Procento)
+{
+    // Both at four decimals: the exact product, to the haléř half away from zero.
+    const __int128 product = __int128(Zaklad.raw()) * Castka(Procento).raw();
+    constexpr __int128 divisor = __int128(vb::Currency::Scale) * 100 * 100;
+    const __int128 halere = product >= 0 ? (product + divisor / 2) / divisor : -((-product + divisor / 2) / divisor);
+    return vb::Currency::fromRaw(qint64(halere * 100));
 }
 
 QString cNajemZakladniVypocet::DveDesetiny(double Value)
@@ -88,23 +156,21 @@ void cNajemZakladniVypocet::VypoctiUpravyKC(int Radek)
     for (int i = Kvalita; i <= Prirazka; ++i) {
         if ((Radek != VsechnyRadky && Radek != i) || !JeCislo(NajemZaklad) || !JeCislo(Uprava[i]))
             continue;
-        // Single precision throughout, the division included.
-        const float castka = Single(NajemZaklad) * Single(Uprava[i]) / 100.0f;
-        UpravaKC[i] = DveDesetiny(VypocetRound(castka, 2));
+        UpravaKC[i] = DveDesetiny(Procento(Castka(NajemZaklad), Uprava[i]));
     }
     VypoctiUpravyCelkem();
 }
 
 void cNajemZakladniVypocet::VypoctiUpravyCelkem()
 {
-    float celkem = 0;
+    vb::Currency celkem;
     for (int i = Kvalita; i <= Prirazka; ++i) {
         if (!JeCislo(UpravaKC[i]))
             continue;
-        const auto castka = float(Castka(UpravaKC[i]).toDouble());
+        const vb::Currency castka = Castka(UpravaKC[i]);
         celkem = i == Kvalita ? celkem - castka : celkem + castka;
     }
-    UpravaKC[Celkem] = DveDesetiny(double(celkem));
+    UpravaKC[Celkem] = DveDesetiny(celkem);
     VypoctiZakladniNajemne();
 }
 

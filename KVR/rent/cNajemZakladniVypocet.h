@@ -37,11 +37,24 @@ public:
     // The base and the total rounded to whole crowns.
     void VypoctiZakladniNajemne();
 
+    // Why a box's text is out of sense, empty when it is not (an empty box or no number is left
+    // to the other checks): the coefficient and the rates not below 0 (0 is the box not used),
+    // the quality discount and the surcharge 0 to 100 %, the position -100 to 100 %, the floor
+    // area 0 to 99 999,99 m2.
+    static QString KontrolaKoeficientu(const QString& Text);
+    static QString KontrolaSazby(const QString& Text);
+    static QString KontrolaUpravy(int Radek, const QString& Text);
+    static QString KontrolaPlochy(const QString& Text);
+    // Every box of the base rent in that order, then the rent not below 0.
+    QString Kontrola() const;
+
     // A text that reads as a number in the regional format, digit grouping included.
     static bool JeCislo(const QString& Text);
     // The number of a text, 0 when it holds none.
     static float Single(const QString& Text);
     static vb::Currency Castka(const QString& Text);
+    // Procento % of Zaklad to the haléř, in decimal.
+    static vb::Currency Procento(vb::Currency Zaklad, const QString& Procento);
     // "1 060,50": an amount with digit grouping and two decimals.
     static QString DveDesetiny(double Value);
     static QString DveDesetiny(vb::Currency Value);

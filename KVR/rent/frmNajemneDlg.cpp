@@ -414,6 +414,8 @@ bool frmNajemneDlg::Checks()
     if (PlatiOd().isNull())
         return Refuse(txtDatum(0), QStringLiteral("Musí být uvedeno počáteční datum platnosti předpisu !"),
                       QStringLiteral("Předpis"));
+    if (!CheckPlatiDo(QStringLiteral("Předpis")))
+        return false;
     // The record keeps its exemption as a whole number: a code that is none cannot be stored.
     bool whole = true;
     const QString osvobozeni = m_dcboOsvobozeni->BoundText();

@@ -1,16 +1,20 @@
 #include "KVR/rent/frmNajemneSlevyDlg.h"
 
 #include "KVR/helpers/modUtils.h"
+#include "KVR/rent/cNajemZakladniVypocet.h"
 #include "KVR/session/cFieldKeys.h"
+#include "KVRControls/controls/LeaveCheck.h"
 #include "KVRControls/controls/MaskEdBox.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/rent/cNajemneSlevyItem.h"
 #include "KVRZaklad/rent/enmNajemneSlevyUrceni.h"
+#include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace {
 
@@ -26,7 +30,7 @@ frmNajemneSlevyDlg::frmNajemneSlevyDlg(QWidget* parent)
     grid->setContentsMargins(0, 0, 0, 0);
     m_Popis = new ucTextBox(horni);
     m_Popis->setObjectName(QStringLiteral("txtPopis"));
-    m_Popis->setMaxLength(100);
+    m_Popis->setMaxLength(50);   // what NajemneSlevy.Popis holds
     m_lblProcento = new QLabel(QStringLiteral("Sleva:"), horni);
     m_lblProcento->setObjectName(QStringLiteral("lblProcento"));
     m_Procento = new ucTextBox(horni);
@@ -58,6 +62,10 @@ frmNajemneSlevyDlg::frmNajemneSlevyDlg(QWidget* parent)
 
     connect(m_Urceni, &QComboBox::currentIndexChanged, this, &frmNajemneSlevyDlg::cboUrcenSlevy_Click);
     cboUrcenSlevy_Click();
+    // The check lies on the box's own edit field, where the focus is.
+    LeaveCheck::Attach(
+        m_Procento->findChild<QLineEdit*>(), [this] { return KontrolaProcenta().isEmpty(); },
+        [this] { prompt::msgBox(KontrolaProcenta(), prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Slevy")); });
     m_Popis->setFocus();
     resize(440, 230);
 }
@@ -93,7 +101,15 @@ bool frmNajemneSlevyDlg::Checks()
         return Refuse(m_Popis, QStringLiteral("Musí být uvedeno popis slevy !"), QStringLiteral("Slevy"));
     if (!vb::IsNumeric(QVariant(m_Procento->Text())) || m_Procento->Text().trimmed().isEmpty())
         return Refuse(m_Procento, QStringLiteral("Musí být uvedeno procento slevy !"), QStringLiteral("Slevy"));
+    if (const QString mimo = KontrolaProcenta(); !mimo.isEmpty())
+        return Refuse(m_Procento, mimo, QStringLiteral("Slevy"));
     return CheckPlatiOd(QStringLiteral("Slevy"));
+}
+
+QString frmNajemneSlevyDlg::KontrolaProcenta() const
+{
+    // The kinds 1 to 3 are the rows of the base rent's adjustments.
+    return cNajemZakladniVypocet::KontrolaUpravy(m_Urceni->currentData().toInt() - 1, m_Procento->Text());
 }
 
 void frmNajemneSlevyDlg::Write(cEntityItem& Item)

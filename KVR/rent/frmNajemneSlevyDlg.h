@@ -28,6 +28,8 @@ protected:
     void Write(cEntityItem& Item) override;
 
 private:
+    // Why the percentage is out of sense for the chosen kind; empty when it is not.
+    QString KontrolaProcenta() const;
     ucTextBox* m_Popis = nullptr;
     QLabel* m_lblProcento = nullptr;
     ucTextBox* m_Procento = nullptr;

@@ -6,6 +6,7 @@
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/windowparts/ListWindowParts.h"
+#include "KVRControls/controls/LeaveCheck.h"
 #include "KVRControls/controls/MaskEdBox.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/rent/cNajemZakladniItem.h"
@@ -20,6 +21,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -77,7 +79,23 @@ frmNajemneZakladniDlg::frmNajemneZakladniDlg(IMainWindow& Main, cAgenda& Agenda,
                 [this, i] { Prepocet([i](Vypocet& v) { v.VypoctiUpravyKC(i); }); });
         connect(m_UpravaKC[i], &ucEditControl::AfterUpdate, this, [this] { Prepocet(&Vypocet::VypoctiUpravyCelkem); });
     }
+    HlidejRozsah(m_KoefRustu, &Vypocet::KontrolaKoeficientu);
+    HlidejRozsah(m_NajemM2Old, &Vypocet::KontrolaSazby);
+    HlidejRozsah(m_NajemM2, &Vypocet::KontrolaSazby);
+    HlidejRozsah(m_Uprava[Vypocet::Kvalita], [](const QString& t) { return Vypocet::KontrolaUpravy(Vypocet::Kvalita, t); });
+    HlidejRozsah(m_Uprava[Vypocet::Poloha], [](const QString& t) { return Vypocet::KontrolaUpravy(Vypocet::Poloha, t); });
+    HlidejRozsah(m_Uprava[Vypocet::Prirazka], [](const QString& t) { return Vypocet::KontrolaUpravy(Vypocet::Prirazka, t); });
     m_KoefRustu->setFocus();
+}
+
+void frmNajemneZakladniDlg::HlidejRozsah(ucTextBox* Box, const std::function<QString(const QString&)>& Kontrola)
+{
+    // The check lies on the box's own edit field, where the focus is.
+    LeaveCheck::Attach(
+        Box->findChild<QLineEdit*>(), [Box, Kontrola] { return Kontrola(Box->Text()).isEmpty(); },
+        [Box, Kontrola] {
+            prompt::msgBox(Kontrola(Box->Text()), prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Chybná hodnota"));
+        });
 }
 
 frmNajemneZakladniDlg::~frmNajemneZakladniDlg() = default;
@@ -368,6 +386,8 @@ bool frmNajemneZakladniDlg::Checks()
     if (m_Najemne->Text().isEmpty())
         return Refuse(m_Najemne, QStringLiteral("Musí být uvedena celková výše základního (regulovaného) nájemného !"),
                       QStringLiteral("Nájemné"));
+    if (const QString mimo = Boxy().Kontrola(); !mimo.isEmpty())
+        return Refuse(m_Najemne, mimo, QStringLiteral("Nájemné"));
     return CheckPlatiOd(QStringLiteral("Druh nájmu"));
 }
 

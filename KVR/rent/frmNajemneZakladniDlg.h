@@ -68,6 +68,8 @@ private:
     void BuildMenus();
     // The boxes as the chain reads them, and its results shown again.
     cNajemZakladniVypocet Boxy() const;
+    // A box whose text Kontrola finds out of sense keeps the focus, with the reason.
+    static void HlidejRozsah(ucTextBox* Box, const std::function<QString(const QString&)>& Kontrola);
     void Zobraz(const cNajemZakladniVypocet& Vypocet);
     void Prepocet(const std::function<void(cNajemZakladniVypocet&)>& Krok);
 

@@ -269,14 +269,17 @@ void frmZmenyHodnot::cmdAktualizovat_Click()
             return refuse("Musí být zadáno platné datum počátku platnosti nových sazeb !", m_txtDatum);
         cZmenyHodnot hodnota;
         if (!ZmenyHodnotNumber(m_txtCastka->text()) || !hodnota.setNovaSazba(m_txtCastka->text()))
-            return refuse("Musí být zadána platná částky nové sazby !", m_txtCastka);
-        if (hodnota.NovaSazba() == QLatin1String("0")) {
+            return refuse("Musí být zadána platná částka nové sazby !", m_txtCastka);
+        // A new amount of 0 removes the service; an increase of 0 changes nothing.
+        m_Odstranit = false;
+        if (hodnota.NovaSazba() == QLatin1String("0") && m_cboTypZmeny->currentData().toInt() != cZmenyHodnot::Navyseni) {
             const auto answer = prompt::msgBox(QStringLiteral("Odstranit službu z předpisu platby nájemného ?"),
                                                prompt::Buttons::YesNoCancel, prompt::Icon::Question, kZmenyHodnotCaption);
             if (answer == prompt::Answer::Cancel)
                 return m_txtCastka->setFocus();
             if (answer == prompt::Answer::No)
                 return reject();
+            m_Odstranit = true;
         }
         const auto answer = prompt::msgBox(QStringLiteral("Aktualizovat předpisy nájemného novou hodnotou ?"),
                                            prompt::Buttons::YesNoCancel, prompt::Icon::Question, kZmenyHodnotCaption);
@@ -297,6 +300,8 @@ bool frmZmenyHodnot::ZmenitHodnoty()
     const bool result = modUtils::Log().Frame(QStringLiteral("frmZmenyHodnot.ZmenitHodnoty"), false, [&] {
         engine.setDAODB(m_Agenda.DAODataDB());
         engine.setConnection(m_Agenda.DataDBConnection());
+        engine.setVybrane(m_chkDomy->isChecked());
+        engine.setOdstranit(m_Odstranit);
         if (m_chkDomy->isChecked()) {
             // The list is held while walked: its items live in it.
             const auto vyber = m_oTreeControl->CreateSelectionList();

@@ -68,4 +68,6 @@ private:
     QLineEdit* m_txtDatum;
     QPushButton* m_cmdAktualizovat;
     QPushButton* m_cmdStorno;
+    // Yes to the removal question of the run under way.
+    bool m_Odstranit = false;
 };

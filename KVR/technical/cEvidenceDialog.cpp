@@ -47,9 +47,19 @@ void cEvidenceDialog::accept()
 
 bool cEvidenceDialog::CheckPlatiOd(const QString& Title)
 {
-    if (DatumHodnota(m_Datum[0]->Text()).isValid())
+    if (!DatumHodnota(m_Datum[0]->Text()).isValid())
+        return Refuse(m_Datum[0], QStringLiteral("Musí být zadáni počáteční datum platnosti záznamu !"), Title);
+    return CheckPlatiDo(Title);
+}
+
+bool cEvidenceDialog::CheckPlatiDo(const QString& Title)
+{
+    // An empty end or a start that is no date leaves nothing to compare.
+    const QVariant od = PlatiOd();
+    const QVariant konec = PlatiDo();
+    if (!od.isValid() || !konec.isValid() || konec.toDate() >= od.toDate())
         return true;
-    return Refuse(m_Datum[0], QStringLiteral("Musí být zadáni počáteční datum platnosti záznamu !"), Title);
+    return Refuse(m_Datum[1], QStringLiteral("Datum konce platnosti nesmí být dříve než datum počátku"), Title);
 }
 
 MaskEdBox* cEvidenceDialog::NewDateBox(QWidget* parent, const QString& Name)

@@ -38,7 +38,10 @@ protected:
     // The member's checks of "OK", in order; each refuses with its own warning.
     virtual bool Checks() = 0;
     // The start date is a date, else the warning titled as the member's warnings.
+    // Then the end, as CheckPlatiDo.
     bool CheckPlatiOd(const QString& Title);
+    // An end, where given, not before the start.
+    bool CheckPlatiDo(const QString& Title);
 
     // Frame "Platí" with the two date boxes.
     QGroupBox* BuildPlati();

@@ -10,6 +10,7 @@
 #include "KVRZaklad/passports/cPasporty.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
 #include "KVRZaklad/prescriptions/cPredpisyItem.h"
+#include "KVRZaklad/rent/cNajemne.h"
 #include "KVRZaklad/rent/cPredpisyPreload.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"
@@ -32,18 +33,20 @@ constexpr int kPreloadFrom = 100;
 constexpr int kTypPredpisuBehu = 1;
 
 // The unit's prescription; null without a rent of the period, or on failure with *chyba set.
+// Vynechano gets what it left out of a let unit's rent, and why.
 std::shared_ptr<cPredpisyItem> NovePredpisyJednotky(cPasport& pasport, const QString& obdobi, cNajemnici* najemnici,
-                                                    QString& chyba)
+                                                    QString& chyba, QString& vynechano)
 {
-    if (pasport.PasportType() == kvrTypPasportuByt) {
-        const auto byt = pasport.PasportBytu();
-        return byt ? byt->VytvorPredpis(obdobi, najemnici, &chyba) : nullptr;
-    }
-    if (pasport.PasportType() == kvrTypPasportuProstor) {
-        const auto prostor = pasport.PasportProstor();
-        return prostor ? prostor->VytvorPredpis(obdobi, najemnici, &chyba) : nullptr;
-    }
-    return nullptr;
+    std::shared_ptr<PasportUnitRecord> jednotka;
+    if (pasport.PasportType() == kvrTypPasportuByt)
+        jednotka = pasport.PasportBytu();
+    else if (pasport.PasportType() == kvrTypPasportuProstor)
+        jednotka = pasport.PasportProstor();
+    if (!jednotka)
+        return nullptr;
+    auto predpis = jednotka->VytvorPredpis(obdobi, najemnici, &chyba);
+    vynechano = jednotka->Najemne()->Vynechano();
+    return predpis;
 }
 
 // The account of the nearest ancestor that carries one: the floor's, else the building's; 0 for
@@ -103,6 +106,9 @@ QString cNovePredpisy::Zprava() const
                                              QStringLiteral("Vytvořeno")),
                             CeskyPocet::Pocet(m_Ulozeno, QStringLiteral("předpis"), QStringLiteral("předpisy"),
                                               QStringLiteral("předpisů")));
+    if (!m_Vynechane.isEmpty())
+        text += QStringLiteral("\r\n\r\nObsazené jednotky bez předpisu nebo bez základního nájemného:\r\n")
+            + m_Vynechane.join(QStringLiteral("\r\n"));
     if (m_BezNajemce.isEmpty())
         return text;
     return text + QStringLiteral("\r\n\r\nBez nájemce (jednotka byla celý měsíc neobsazená) byly předepsány:\r\n")
@@ -189,11 +195,14 @@ bool cNovePredpisy::Vytvor(const cPasporty& Pasporty, const std::function<bool(c
 {
     m_Ulozeno = 0;
     m_BezNajemce.clear();
+    m_Vynechane.clear();
     m_Duvod.clear();
     m_Odmitnuto = !Proved(Pasporty, Vybran, Data, Krok, &m_Duvod);
     // Nothing stored: no unit was prescribed, without a tenant neither.
-    if (m_Odmitnuto)
+    if (m_Odmitnuto) {
         m_BezNajemce.clear();
+        m_Vynechane.clear();
+    }
     if (Chyba)
         *Chyba = m_Duvod;
     return !m_Odmitnuto;
@@ -252,7 +261,8 @@ bool cNovePredpisy::Vyrob(const cPasporty& Pasporty, const std::function<bool(co
     for (const auto& pasport : Pasporty) {
         if (!Vybran || Vybran(*pasport)) {
             QString chyba;
-            const auto predpis = NovePredpisyJednotky(*pasport, Data.Obdobi, m_Najemnici, chyba);
+            QString vynechano;
+            const auto predpis = NovePredpisyJednotky(*pasport, Data.Obdobi, m_Najemnici, chyba, vynechano);
             if (!chyba.isEmpty()) {
                 if (Chyba)
                     *Chyba = QStringLiteral("Předpis jednotky %1 nelze vytvořit: %2").arg(NovePredpisyNazev(*pasport), chyba);
@@ -268,6 +278,8 @@ bool cNovePredpisy::Vyrob(const cPasporty& Pasporty, const std::function<bool(co
                     m_BezNajemce << NovePredpisyJednotka(uzly, *pasport);
                 Predpisy << predpis;
             }
+            if (!vynechano.isEmpty())
+                m_Vynechane << NovePredpisyJednotka(uzly, *pasport) + QStringLiteral(": ") + vynechano;
         }
         if (Krok)
             Krok(++hotovo);

@@ -63,7 +63,11 @@ public:
     // The units the last run prescribed without a tenant (they stood empty the whole month), by
     // name: the clerk removes those prescriptions where the office keeps no such months.
     const QStringList& BezNajemce() const { return m_BezNajemce; }
-    // The run's closing message: what was stored, and the units prescribed without a tenant;
+    // The units let in the month that the last run prescribed nothing for, or prescribed
+    // without the base rent their rent asks for: "name: what and why".
+    const QStringList& Vynechane() const { return m_Vynechane; }
+    // The run's closing message: what was stored, the units left out (Vynechane) and the units
+    // prescribed without a tenant;
     // after a run that stored nothing, only why.
     QString Zprava() const;
 
@@ -80,6 +84,7 @@ private:
     cNajemnici* m_Najemnici = nullptr;
     int m_Ulozeno = 0;
     QStringList m_BezNajemce;
+    QStringList m_Vynechane;
     // The last run stored nothing, for this reason (empty when the storing reported it).
     bool m_Odmitnuto = false;
     QString m_Duvod;

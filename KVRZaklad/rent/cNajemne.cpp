@@ -14,6 +14,7 @@
 #include "KVRZaklad/rent/cNajemZakladni.h"
 #include "KVRZaklad/rent/cNajemneSlozky.h"
 #include "platform/core/vberror/VbError.h"
+#include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbFormat.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"
@@ -27,6 +28,39 @@ namespace {
 // Type of the monthly rent prescriptions.
 constexpr int kTypPredpisuNajem = 1;
 constexpr int kDelkaVS = 10;
+
+QString NajemneDatum(const QVariant& Datum)
+{
+    return vb::Format(Datum, QStringLiteral("Short Date"));
+}
+
+// Why no record of the collection is valid on Datum, as GetValid looks: the latest record
+// started by then, unless it ended before.
+QString NajemneNeplati(const cTimeBoundedCollectionBase& Zaznamy, const QDate& Datum)
+{
+    const cTimeBoundedItem* posledni = nullptr;
+    const cTimeBoundedItem* prvni = nullptr;
+    for (const auto& item : Zaznamy.Items()) {
+        const auto* zaznam = dynamic_cast<const cTimeBoundedItem*>(item.get());
+        if (!zaznam || !cTimeBoundedItem::IsDate(zaznam->PlatiOd()))
+            continue;
+        if (vb::CDate(zaznam->PlatiOd()).date() > Datum) {
+            prvni = prvni ? prvni : zaznam;
+            continue;
+        }
+        posledni = zaznam;
+    }
+    if (posledni && cTimeBoundedItem::IsDate(posledni->PlatiDo())) {
+        const QDate od = vb::CDate(posledni->PlatiOd()).date();
+        if (vb::CDate(posledni->PlatiDo()).date() < od)
+            return QStringLiteral("záznam od %1 končí %2, dříve než začíná")
+                .arg(NajemneDatum(posledni->PlatiOd()), NajemneDatum(posledni->PlatiDo()));
+        return QStringLiteral("poslední záznam skončil %1").arg(NajemneDatum(posledni->PlatiDo()));
+    }
+    if (prvni)
+        return QStringLiteral("první záznam platí až od %1").arg(NajemneDatum(prvni->PlatiOd()));
+    return QStringLiteral("nemá žádný záznam");
+}
 
 void Pridej(cPredpisyItem& predpis, const std::shared_ptr<cPredpisyPolozkyItem>& line)
 {
@@ -124,9 +158,14 @@ std::shared_ptr<cPredpisyItem> cNajemne::Predpis(const QString& Obdobi, const QS
     const QDate datum = cNajemneItem::ObdobiDatum(Obdobi);
     if (Count() == 0)
         LoadData(0);
+    m_Vynechano.clear();
     const auto najemne = GetValid(datum);
-    if (!najemne)
+    if (!najemne) {
+        // A unit let that month and left without a prescription is named by the run.
+        if (m_Najemce && (m_Najemce->GetValid(datum) || m_Najemce->GetValid(QDate(datum.year(), datum.month(), 1))))
+            m_Vynechano = QStringLiteral("bez předpisu, nájemné: ") + NajemneNeplati(*this, datum);
         return nullptr;
+    }
     if (!m_Najemce)
         throw vb::VbError(vb::err::ObjectNotSet);
     najemne->Slozky()->setConnection(Connection());
@@ -166,13 +205,16 @@ float cNajemne::Osoby(const cNajemneItem& najemne, const QDate& datum) const
     return obyvatel ? obyvatel->PocetObyvatel() : 1;
 }
 
-void cNajemne::PridejZakladni(cPredpisyItem& predpis, const cNajemneItem& najemne, const QString& Obdobi) const
+void cNajemne::PridejZakladni(cPredpisyItem& predpis, const cNajemneItem& najemne, const QString& Obdobi)
 {
     if (!najemne.Zakladni() || !m_NajemZakladni)
         return;
     const auto line = m_NajemZakladni->VytvorPredpis(Obdobi);
-    if (!line)
+    if (!line) {
+        m_Vynechano = QStringLiteral("bez základního nájemného, základní nájemné: ")
+            + NajemneNeplati(*m_NajemZakladni, cNajemneItem::ObdobiDatum(Obdobi));
         return;
+    }
     line->setKodSIPO(najemne.ZakladniSIPO());
     line->setUcetZelor(najemne.ZakladniUcet());
     line->setOsvobozeni(najemne.Osvobozeni());

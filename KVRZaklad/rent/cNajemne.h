@@ -46,6 +46,9 @@ public:
     // its description given back there.
     std::shared_ptr<cPredpisyItem> VytvorPredpis(const QString& Obdobi, const QString& VariabilniSymbol,
                                                  cNajemnici* Najemnici, QString* Chyba = nullptr);
+    // What the last VytvorPredpis left out and why: the whole prescription of a unit let in the
+    // month, or the base rent its record asks for; empty when nothing.
+    const QString& Vynechano() const { return m_Vynechano; }
 
 protected:
     ItemPtr NewItem() const override;
@@ -54,7 +57,7 @@ private:
     std::shared_ptr<cPredpisyItem> Predpis(const QString& Obdobi, const QString& VariabilniSymbol,
                                            cNajemnici* Najemnici);
     float Osoby(const cNajemneItem& najemne, const QDate& datum) const;
-    void PridejZakladni(cPredpisyItem& predpis, const cNajemneItem& najemne, const QString& Obdobi) const;
+    void PridejZakladni(cPredpisyItem& predpis, const cNajemneItem& najemne, const QString& Obdobi);
     void PridejSlozky(cPredpisyItem& predpis, const cNajemneItem& najemne, const QString& Obdobi, float osoby) const;
     static QString VS(const QString& VariabilniSymbol, int najemnik, cNajemnici* Najemnici);
 
@@ -62,4 +65,5 @@ private:
     std::shared_ptr<cPocetObyvatel> m_PocetObyvatel;
     std::shared_ptr<cFormaNajemneho> m_FormaNajemneho;
     std::shared_ptr<cNajemce> m_Najemce;
+    QString m_Vynechano;
 };

@@ -1,10 +1,12 @@
 #include "KVRZaklad/rent/cZmenyHodnot.h"
 
+#include "KVRZaklad/core/CeskyPocet.h"
 #include "KVRZaklad/core/entity/EntityNotifier.h"
 #include "KVRZaklad/core/modMain.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/guid/modGUID.h"
 #include "platform/core/jet/Database.h"
+#include "platform/core/jet/TableDefs.h"
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbVariant.h"
@@ -126,7 +128,10 @@ bool cZmenyHodnot::AktualizujHodnoty()
     return modMain::Trap(QStringLiteral("cZmenyHodnot.AktualizujHodnoty"), false, [this] {
         m_Stav = 0;
         m_Zmenena = 0;
-        if (!m_Pasporty.isEmpty())
+        m_Zmenene.clear();
+        // The file's columns are read again for each run.
+        m_KopieVerze.clear();
+        if (m_Vybrane || !m_Pasporty.isEmpty())
             AktualizujVybranePasporty();
         else
             AktualizujVsechnyPasporty();
@@ -155,6 +160,11 @@ void cZmenyHodnot::AktualizujVsechnyPasporty()
 
 void cZmenyHodnot::AktualizujVybranePasporty()
 {
+    if (std::none_of(m_Pasporty.cbegin(), m_Pasporty.cend(), [](const Vyber& v) { return v.Level == 5; })) {
+        prompt::msgBox(QStringLiteral("Ve výběru není žádná jednotka, nájemné nebylo změněno !"), prompt::Buttons::Ok,
+                       prompt::Icon::Exclamation, kZmenyHodnotTitle);
+        return;
+    }
     Projdi(m_Pasporty.size(), [&](int index) { return std::pair{m_Pasporty.at(index).ID, m_Pasporty.at(index).Level}; });
 }
 
@@ -196,8 +206,7 @@ void cZmenyHodnot::Projdi(int Count, const std::function<std::pair<int, int>(int
     if (m_Zmenena != 0)
         EntityNotifier::Oznam(m_Connection, enmZmena::Najemne, std::max(m_Zmenena, 0));
     if (m_Stav != -1)
-        prompt::msgBox(QStringLiteral("Aktualizace hodnot v předpisech nájemného byla dokončena !"), prompt::Buttons::Ok,
-                       prompt::Icon::Information, kZmenyHodnotTitle);
+        prompt::msgBox(Hotovo(), prompt::Buttons::Ok, prompt::Icon::Information, kZmenyHodnotTitle);
     else
         prompt::msgBox(QStringLiteral("Zpracování bylo přerušeno !"), prompt::Buttons::Ok, prompt::Icon::Exclamation,
                        kZmenyHodnotTitle);
@@ -239,9 +248,21 @@ bool cZmenyHodnot::AktualizujPasport(int ID)
     if (akce == Akce::Nic)
         return true;
     const bool ok = akce == Akce::Oprava ? Oprav(zaznam.Slozky) : NovaVerze(zaznam.ID, zaznam.Slozky);
-    if (ok)
+    if (ok) {
         Zmenena(ID);
+        m_Zmenene.insert(ID);
+    }
     return ok;
+}
+
+QString cZmenyHodnot::Hotovo() const
+{
+    const int pocet = int(m_Zmenene.size());
+    const QString zmeneno = pocet == 0 ? QStringLiteral("Nájemné žádné jednotky nebylo změněno.")
+                                       : QStringLiteral("Změněno nájemné %1.")
+                                             .arg(CeskyPocet::Pocet(pocet, QStringLiteral("jednotky"), QStringLiteral("jednotek"),
+                                                                    QStringLiteral("jednotek")));
+    return QStringLiteral("Aktualizace hodnot v záznamech nájemného byla dokončena !\r\n\r\n") + zmeneno;
 }
 
 cZmenyHodnot::Zaznam cZmenyHodnot::Najdi(int ID)
@@ -376,45 +397,82 @@ bool cZmenyHodnot::Oprav(const QList<Slozka>& Slozky)
 {
     return Jednotka([&] {
         for (const Slozka& slozka : Slozky) {
-            if (slozka.Druh == m_SkupinaSluzeb
-                && !Run(QStringLiteral("UPDATE NajemneSlozky SET Castka = ? WHERE ID = ?"),
-                        {QVariant::fromValue(NovaCastka(slozka.Castka)), slozka.ID}))
+            if (slozka.Druh != m_SkupinaSluzeb)
+                continue;
+            const bool ok = m_Odstranit ? Run(QStringLiteral("DELETE FROM NajemneSlozky WHERE ID = ?"), {slozka.ID})
+                                        : Run(QStringLiteral("UPDATE NajemneSlozky SET Castka = ? WHERE ID = ?"),
+                                              {QVariant::fromValue(NovaCastka(slozka.Castka)), slozka.ID});
+            if (!ok)
                 return false;
         }
         return true;
     });
 }
 
+QString cZmenyHodnot::Kopie(const QString& Tabulka, const QList<std::pair<QString, QString>>& Jinak) const
+{
+    // Every column of the table is copied but the counter and those given otherwise, so that a
+    // version never loses what it was not asked to change, whatever columns the file has.
+    jet::TableDefs* tables = m_DAODB->TableDefs();
+    const auto table = tables ? tables->Item(Tabulka) : nullptr;
+    if (!table)
+        throw std::runtime_error("Nelze načíst strukturu tabulky nájemného.");
+    QStringList sloupce;
+    QStringList hodnoty;
+    for (const auto& [sloupec, hodnota] : Jinak) {
+        sloupce << QLatin1Char('[') + sloupec + QLatin1Char(']');
+        hodnoty << hodnota + QStringLiteral(" AS [") + sloupec + QLatin1Char(']');
+    }
+    const auto jinak = [&](const QString& name) {
+        return std::any_of(Jinak.cbegin(), Jinak.cend(), [&](const auto& j) { return j.first.compare(name, Qt::CaseInsensitive) == 0; });
+    };
+    for (const jet::ColumnInfo& column : table->Fields().infos()) {
+        if (column.autoIncrement() || jinak(column.name))
+            continue;
+        sloupce << QLatin1Char('[') + column.name + QLatin1Char(']');
+        hodnoty << QLatin1Char('[') + column.name + QLatin1Char(']');
+    }
+    return QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1 WHERE ID = ?")
+        .arg(Tabulka, sloupce.join(QStringLiteral(", ")), hodnoty.join(QStringLiteral(", ")));
+}
+
+void cZmenyHodnot::PripravKopie()
+{
+    if (!m_KopieVerze.isEmpty())
+        return;
+    const QString parametr = QStringLiteral("?");
+    m_KopieVerze = Kopie(QStringLiteral("Najemne"), {{QStringLiteral("PlatiOd"), parametr},
+                                                     {QStringLiteral("PlatiDo"), QStringLiteral("NULL")},
+                                                     {QStringLiteral("Poznamka"), parametr},
+                                                     {QStringLiteral("RowGUID"), parametr}});
+    const auto slozka = [&](const QString& castka) {
+        return Kopie(QStringLiteral("NajemneSlozky"),
+                     {{QStringLiteral("Najemne"), parametr}, {QStringLiteral("Castka"), castka}, {QStringLiteral("RowGUID"), parametr}});
+    };
+    m_KopieNova = slozka(parametr);
+    m_KopieStejna = slozka(QStringLiteral("[Castka]"));
+}
+
 bool cZmenyHodnot::NovaVerze(int NajemneID, const QList<Slozka>& Slozky)
 {
-    // The texts stay the same from unit to unit, so each is translated once.
     static const QString ukonci = QStringLiteral("UPDATE Najemne SET PlatiDo = ? WHERE ID = ?");
-    static const QString verze = QStringLiteral(
-        "INSERT INTO Najemne (Pasport, Zakladni, ZakladniUcet, ZakladniSIPO, Sablona, Osvobozeni, PlatiOd, Poznamka, RowGUID) "
-        "SELECT Pasport, Zakladni, ZakladniUcet, ZakladniSIPO, Sablona, Osvobozeni, ? AS Platnost, ? AS Koment, ? AS Ident "
-        "FROM Najemne WHERE ID = ?");
-    const auto slozka = [](const char* castka) {
-        return QStringLiteral("INSERT INTO NajemneSlozky (Najemne, Nazev, Poradi, Castka, Mena, KodSIPO, UcetZelor, DruhSluzby, "
-                              "Osvobozeni, VybaveniBytu, RowGUID, Pouziti, Jednotkove) SELECT ? AS NajemneID, Nazev, Poradi, "
-                              "%1 AS NovaSazba, Mena, KodSIPO, UcetZelor, DruhSluzby, Osvobozeni, VybaveniBytu, ? AS Ident, "
-                              "Pouziti, Jednotkove FROM NajemneSlozky WHERE ID = ?")
-            .arg(QLatin1String(castka));
-    };
-    static const QString nova = slozka("?");
-    static const QString stejna = slozka("Castka");
     return Jednotka([&] {
+        PripravKopie();
         if (!Run(ukonci, {m_DatumPlatnosti.addDays(-1), NajemneID}))
             return false;
-        if (!Run(verze, {m_DatumPlatnosti, QStringLiteral("automatická aktualizace"), NewGuidString(), NajemneID}))
+        if (!Run(m_KopieVerze, {m_DatumPlatnosti, QStringLiteral("automatická aktualizace"), NewGuidString(), NajemneID}))
             return false;
         if (m_DAODB->RecordsAffected() != 1)
             throw std::runtime_error("Nová verze předpisu nájemného nebyla nalezena.");
         const int noveID = int(m_DAODB->Database()->lastInsertId());
         for (const Slozka& s : Slozky) {
             const bool zmenena = s.Druh == m_SkupinaSluzeb;
+            // A removed service ends with the old version.
+            if (zmenena && m_Odstranit)
+                continue;
             const QVariantList hodnoty = zmenena ? QVariantList{noveID, QVariant::fromValue(NovaCastka(s.Castka)), NewGuidString(), s.ID}
                                                  : QVariantList{noveID, NewGuidString(), s.ID};
-            if (!Run(zmenena ? nova : stejna, hodnoty))
+            if (!Run(zmenena ? m_KopieNova : m_KopieStejna, hodnoty))
                 return false;
         }
         return true;

@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -42,6 +43,11 @@ public:
     // The chosen passports by ID and level, in order; none means every unit of the data file.
     void AddPasport(int ID, int Level) { m_Pasporty.append({ID, Level}); }
     void ClearPasporty() { m_Pasporty.clear(); }
+    // Only the chosen passports, also when none is chosen: a choice without a unit is told.
+    void setVybrane(bool value) { m_Vybrane = value; }
+    // The components of the kind are removed instead of changed: ended with the old version,
+    // or deleted from a record that starts on the date.
+    void setOdstranit(bool value) { m_Odstranit = value; }
     int PasportyCount() const { return int(m_Pasporty.size()); }
     void setProgress(Progress value) { m_Progress = std::move(value); }
     // Asked for a record ended after the date; answers an Odpoved. Without one: Přerušit.
@@ -88,6 +94,8 @@ private:
     bool AktualizujPasport(int ID);
     // Notes a unit written; the notice names it when it is the only one.
     void Zmenena(int ID) { m_Zmenena = m_Zmenena == 0 || m_Zmenena == ID ? ID : -1; }
+    // The closing message with the count of units changed.
+    QString Hotovo() const;
     // The unit's latest record holding the kind (ID 0 for none): read ahead, or read now.
     Zaznam Najdi(int ID);
     Zaznam NajdiNacteny(const QList<Zaznam>& Zaznamy) const;
@@ -105,12 +113,21 @@ private:
     bool MaDruh(const QList<Slozka>& Slozky) const;
     bool Oprav(const QList<Slozka>& Slozky);
     bool NovaVerze(int NajemneID, const QList<Slozka>& Slozky);
+    // INSERT … SELECT of a row of the table into a new one: the columns of Jinak take their
+    // expressions (in that order, their parameters first), every other column but the counter
+    // its old value.
+    QString Kopie(const QString& Tabulka, const QList<std::pair<QString, QString>>& Jinak) const;
+    // The copies of a record and of its components, made once a run from the file's columns.
+    void PripravKopie();
     bool Run(const QString& sql, const QVariantList& Hodnoty);
 
     std::shared_ptr<cDAODBServices> m_DAODB;
     std::shared_ptr<cConnection> m_Connection;
     // 0 no unit written, -1 several.
     int m_Zmenena = 0;
+    QSet<int> m_Zmenene;
+    bool m_Vybrane = false;
+    bool m_Odstranit = false;
     QList<Vyber> m_Pasporty;
     Progress m_Progress;
     std::function<int()> m_Otazka;
@@ -125,4 +142,7 @@ private:
     int m_Stav = 0;
     // The records read ahead by unit, latest first; a unit's entry goes with its turn.
     QHash<int, QList<Zaznam>> m_Nactene;
+    QString m_KopieVerze;
+    QString m_KopieNova;
+    QString m_KopieStejna;
 };

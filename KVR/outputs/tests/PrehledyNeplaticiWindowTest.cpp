@@ -133,9 +133,9 @@ TEST_F(PrehledyNeplaticiWindow, ThePrintNamesTheDebtorsPaymentsWithoutAUnitAndKe
     w->cmdCreate()->click();
     const QString notice = w->lblNeprirazene()->text();
     EXPECT_TRUE(notice.startsWith(QStringLiteral("Platby nepřiřazené k předpisům nejsou v přehledu započteny"))) << notice.toStdString();
-    for (const QString& payer : {QStringLiteral("Jelínková Markéta: 1 platba 8\u00A0623,00 Kč"),
-                                 QStringLiteral("Marek Jaroslav: 1 platba 9\u00A0392,00 Kč"),
-                                 QStringLiteral("Veselá Anna: 1 platba 7\u00A0493,00 Kč"),
+    for (const QString& payer : {QStringLiteral("Jelínková Markéta: 1 platba 7\u00A0022,00 Kč"),
+                                 QStringLiteral("Marek Jaroslav: 1 platba 7\u00A0876,00 Kč"),
+                                 QStringLiteral("Veselá Anna: 1 platba 7\u00A0338,00 Kč"),
                                  // SIPO012 of 20.12.2026, without a payer or a unit.
                                  QStringLiteral("; bez plátce: 1 platba 1\u00A0250,00 Kč.")})
         EXPECT_TRUE(notice.contains(payer)) << payer.toStdString() << " " << notice.toStdString();
@@ -514,7 +514,7 @@ TEST_F(PrehledyNeplaticiWindow, PaymentsOverviewNamesAnEmptyUnitsMonthAndLeavesI
 }
 
 // The payments overview's print names under its table the listed payers' payments of its days
-// that are linked to no prescription, with or without their unit: Veselá's 7 493,00 of 18.12.2026
+// that are linked to no prescription, with or without their unit: Veselá's 7 338,00 of 18.12.2026
 // without a unit and 13 986,00 of 5.12.2026 for two months, which the matching held back, are in
 // no "Zaplaceno"; her payment of November is outside the overview's days.
 TEST_F(PrehledyNeplaticiWindow, PaymentsOverviewNamesItsPayersUnlinkedPaymentsWithOrWithoutAUnit)
@@ -539,7 +539,7 @@ TEST_F(PrehledyNeplaticiWindow, PaymentsOverviewNamesItsPayersUnlinkedPaymentsWi
             texty += item.text + u' ';
     EXPECT_TRUE(texty.contains(QStringLiteral("Platby nepřiřazené k předpisům nejsou v přehledu započteny (přiřaďte je v seznamu plateb): ")))
         << texty.toStdString();
-    EXPECT_TRUE(texty.contains(QStringLiteral("Veselá Anna: 2 platby 21\u00A0479,00 Kč"))) << texty.toStdString();
+    EXPECT_TRUE(texty.contains(QStringLiteral("Veselá Anna: 2 platby 21\u00A0324,00 Kč"))) << texty.toStdString();
     EXPECT_FALSE(texty.contains(QStringLiteral("1\u00A0111,00"))) << texty.toStdString();
 }
 
@@ -703,7 +703,7 @@ TEST_F(PrehledyNeplaticiWindow, PaymentsByServiceCountAPaymentForItsOwnPrescript
             byt = item;
     }
     ASSERT_TRUE(byt);
-    EXPECT_EQ(byt->Zaplaceno(), vb::CCur(QStringLiteral("9382.6")));
+    EXPECT_EQ(byt->Zaplaceno(), vb::CCur(QStringLiteral("12109.6")));
     // Nothing is paid twice: the rows together hold no more than the payments of those days.
     const vb::Currency platby = vb::CCur(scalar(QStringLiteral(
         "SELECT Sum(Castka) FROM PrijatePlatby WHERE Datum Between #04/01/2026# And #04/30/2026# AND Obdobi = '202604' "

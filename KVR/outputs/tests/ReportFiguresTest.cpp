@@ -921,7 +921,7 @@ TEST_F(ReportFigures, ThePrescriptionListsSumWhatIsOwedAndWhatIsOwedBackApart)
     }
 }
 
-// December 2026 two flats stood empty (their prescriptions have no payer, 6 993,00 and 14 683,00):
+// December 2026 two flats stood empty (their prescriptions have no payer, 6 838,00 and 11 139,00):
 // the lists keep them out of "K úhradě" as the period's summary does and name the rows
 // "neobsazeno"; the list by tenants puts them under a heading of their own, never a tenant
 // without a name. Under both lists stand the payments of the payers still asked to pay that are
@@ -932,7 +932,7 @@ TEST_F(ReportFigures, TheListsKeepAnEmptyMonthApartAsTheSummaryDoesAndNameTheUnl
                                        "(SELECT ID FROM Najemnici WHERE (Prijmeni = 'Veselá' AND Jmeno = 'Anna') OR (Prijmeni = "
                                        "'Nováková' AND Jmeno = 'Lenka'))")));
     const Souhrn stored = ulozeno(QStringLiteral("202612"));
-    EXPECT_EQ(stored.Neobsazeno, vb::CCur(QStringLiteral("21676")));
+    EXPECT_EQ(stored.Neobsazeno, vb::CCur(QStringLiteral("17977")));
     // Copies: a later print may move the documents kept.
     const reports::ReportDocument list = print(Sestava::PredpisyCelkovySoupis, cPredpisySestavy::ParametryVyberu(QStringLiteral("202612"), QString()));
     const Soupis printed = soupis(list, QStringLiteral("Celkem za dům"));
@@ -958,11 +958,11 @@ TEST_F(ReportFigures, TheListsKeepAnEmptyMonthApartAsTheSummaryDoesAndNameTheUnl
     ASSERT_EQ(celkem.size(), 7) << celkem.join(u'|').toStdString();
     EXPECT_EQ(amount(celkem[4]), printed.total.value(2));
     EXPECT_EQ(amount(celkem[6]), printed.total.value(4));
-    EXPECT_EQ(amount(celkem[4]), vb::CCur(QStringLiteral("24380")));
+    EXPECT_EQ(amount(celkem[4]), vb::CCur(QStringLiteral("20782")));
 
     // Veselá owes nothing in December now; Jelínková and Marek do and have payments without a link.
     const QString named = QStringLiteral("Platby nepřiřazené k předpisům nejsou v soupisu započteny (přiřaďte je v seznamu plateb): "
-                                         "Jelínková Markéta: 1 platba 8\u00A0623,00 Kč; Marek Jaroslav: 1 platba 9\u00A0392,00 Kč; "
+                                         "Jelínková Markéta: 1 platba 7\u00A0022,00 Kč; Marek Jaroslav: 1 platba 7\u00A0876,00 Kč; "
                                          "bez plátce: 1 platba 1\u00A0250,00 Kč.");
     EXPECT_TRUE(all(list).join(u' ').contains(named)) << all(list).join(u'|').toStdString();
 
@@ -973,6 +973,6 @@ TEST_F(ReportFigures, TheListsKeepAnEmptyMonthApartAsTheSummaryDoesAndNameTheUnl
     EXPECT_FALSE(texts.contains(QStringLiteral("Nájemce: ")));
     EXPECT_EQ(soupis(tenants, QStringLiteral("Celkem")).total, ulozeno(QString()).figures().mid(1));
     EXPECT_TRUE(texts.join(u' ').contains(QStringLiteral("Platby nepřiřazené k předpisům nejsou v soupisu započteny")));
-    EXPECT_TRUE(texts.join(u' ').contains(QStringLiteral("Veselá Anna: 1 platba 7\u00A0493,00 Kč")));
+    EXPECT_TRUE(texts.join(u' ').contains(QStringLiteral("Veselá Anna: 1 platba 7\u00A0338,00 Kč")));
     EXPECT_TRUE(texts.join(u' ').contains(QStringLiteral("; bez plátce: 1 platba 1\u00A0250,00 Kč.")));
 }

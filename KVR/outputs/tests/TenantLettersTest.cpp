@@ -510,7 +510,7 @@ TEST_F(TenantLetters, TheClosingsStatementIsALetterPerTenantWithTheResultAndHowI
     EXPECT_TRUE(std::any_of(letters.begin(), letters.end(), [](const TenantLetter& l) {
         for (const QStringList& line : l.lines())
             if (line.value(0) == QStringLiteral("Ústřední (dálkové) vytápění") && line.value(1) == QStringLiteral("412 000,00")
-                && line.value(2) == QStringLiteral("plochy 1 154 m²") && line.value(3) == QStringLiteral("357,0191")
+                && line.value(2) == QStringLiteral("plochy 1 133 m²") && line.value(3) == QStringLiteral("363,6364")
                 && line.value(4).endsWith(QStringLiteral(" m²")))
                 return true;
         return false;
@@ -842,7 +842,7 @@ TEST_F(TenantLetters, TheClosingsStatementsCostsColumnAddsUpToItsTotalAndAUnitsT
 
 // How a closing's letter settles the result does not count the tenant's payments linked to no
 // prescription, and it says so as the lists of prescriptions and the debtors overview do: the
-// sample's Marek is asked 9 120,00 while his 9 392,00 of December is linked to nothing.
+// sample's Marek is asked to pay while his 7 876,00 of December is linked to nothing.
 TEST_F(TenantLetters, TheClosingsStatementNamesTheTenantsPaymentsLinkedToNoPrescriptionWithTheSettling)
 {
     cNeprirazenePlatby neprirazene;

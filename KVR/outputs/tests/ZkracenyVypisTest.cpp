@@ -318,8 +318,8 @@ TEST_F(ZkracenyVypis, PayersAskedToPayWhosePaymentsHaveNoUnitAreNamedFirstAndMay
     ASSERT_EQ(jejich.size(), 3);
     const QString otazka = QStringLiteral(
         "Platby nepřiřazené k předpisům nejsou ve výpisu započteny (přiřaďte je v seznamu plateb): "
-        "Jelínková Markéta: 1 platba 8\u00A0623,00 Kč; Marek Jaroslav: 1 platba 9\u00A0392,00 Kč; "
-        "Veselá Anna: 1 platba 7\u00A0493,00 Kč.\n\nVynechat tyto plátce z výpisu ?\n(Ano: výpis bez nich, Ne: výpis i pro ně)");
+        "Jelínková Markéta: 1 platba 7\u00A0022,00 Kč; Marek Jaroslav: 1 platba 7\u00A0876,00 Kč; "
+        "Veselá Anna: 1 platba 7\u00A0338,00 Kč.\n\nVynechat tyto plátce z výpisu ?\n(Ano: výpis bez nich, Ne: výpis i pro ně)");
     const auto radky = [&] {
         QSet<int> out;
         const auto rs = agenda->Sestavy().SestavyDB().OpenRecordset(QStringLiteral("SELECT PredpisID FROM MesicniPredpisUhrad;"), 4);

@@ -143,6 +143,12 @@ protected:
     {
         return scalar(QStringLiteral("SELECT VS FROM PrijatePlatby WHERE Doklad = ?"), {QString::fromLatin1(doklad)}).toString();
     }
+    // The sample leaves Veselá (001006) a few crowns of her April 2026 settlement's result to
+    // pay: settled, so that her symbol's first open prescriptions are her rent's months.
+    void vysledekUhrazen(const QString& vs)
+    {
+        ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET KUhrade = 0 WHERE VS = ? AND TypPredpisu = 3"), {vs}));
+    }
 
     static void typeAmount(frmPrijatePlatbyDlg* c, const vb::Currency& amount)
     {
@@ -353,6 +359,7 @@ TEST_F(PaymentCardWindow, AStoredPaymentReReadsTheArchiveAtOnceAJoinAtItsNextAct
         window->MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(child->parentWidget()));
     };
     // A new payment on the first prescription of its symbol, whose card is open.
+    vysledekUhrazen(vsOf("BV900001"));
     frmPrijatePlatbyDlg* c = newCard(vsOf("BV900001"), QStringLiteral("T7"));
     ASSERT_TRUE(c);
     c->tsPlatba()->setCurrentIndex(1);
@@ -556,6 +563,7 @@ TEST_F(PaymentCardWindow, ANewTenantsPaymentUnderTheUnitsSymbolIsHersAndTheForme
     const int vesela = z.former;
     const int ruzickova = z.next;
     ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET KUhrade = 0 WHERE Pasport = ? AND Obdobi > '202610'"), {byt}));
+    vysledekUhrazen(QStringLiteral("001006"));
     const int rijen = scalar(QStringLiteral("SELECT ID FROM Predpisy WHERE Pasport = ? AND Obdobi = '202610' AND KUhrade > 0"), {byt}).toInt();
     ASSERT_NE(rijen, 0);
     // Her January as the monthly run makes it: October's with her as the payer.
@@ -569,7 +577,7 @@ TEST_F(PaymentCardWindow, ANewTenantsPaymentUnderTheUnitsSymbolIsHersAndTheForme
     EXPECT_EQ(c->cboObjekt()->currentData().toInt(), byt);
     EXPECT_FALSE(c->lblPredchozi()->isHidden());
     const QString upozorneni = c->lblPredchozi()->text();
-    EXPECT_TRUE(upozorneni.contains(nazevVesele + QStringLiteral(": 1 předpis (10/2026), celkem 6\u00a0993,00 Kč")))
+    EXPECT_TRUE(upozorneni.contains(nazevVesele + QStringLiteral(": 1 předpis (10/2026), celkem 6\u00a0838,00 Kč")))
         << upozorneni.toStdString();
     // Both stay to choose from; the former tenant's goes with her as the payer.
     c->tsPlatba()->setCurrentIndex(1);
@@ -580,12 +588,12 @@ TEST_F(PaymentCardWindow, ANewTenantsPaymentUnderTheUnitsSymbolIsHersAndTheForme
     EXPECT_EQ(c->cboNajemnik()->currentText(), nazevVesele);
     click(list, rowOfPeriod(list, QStringLiteral("2027 / 01")));
     EXPECT_EQ(c->cboNajemnik()->currentText(), nazevRuzickove);
-    EXPECT_EQ(c->txtCastka()->Text(), vb::Currency::fromUnits(6993).toLocalString(2, true));
+    EXPECT_EQ(c->txtCastka()->Text(), vb::Currency::fromUnits(6838).toLocalString(2, true));
     ASSERT_TRUE(c->SaveData());
     const int platba = lastPayment();
     EXPECT_EQ(scalar(QStringLiteral("SELECT NajemnikID FROM PrijatePlatby WHERE ID = ?"), {platba}).toInt(), ruzickova);
     EXPECT_EQ(due(leden), vb::Currency());
-    EXPECT_EQ(due(rijen), vb::Currency::fromUnits(6993));
+    EXPECT_EQ(due(rijen), vb::Currency::fromUnits(6838));
     c->cmdStorno()->click();
 
     // A payment of the day before she moved in is still Veselá's, without a word.
@@ -604,6 +612,7 @@ TEST_F(PaymentCardWindow, ATenantPayingAheadIsProposedWithTheUnitWhileTheFormerT
     const int prosinec = scalar(QStringLiteral("SELECT ID FROM Predpisy WHERE Pasport = ? AND Obdobi = '202612' AND TypPredpisu = 1"),
                                 {z.byt}).toInt();
     ASSERT_NE(prescribeAs(prosinec, QStringLiteral("202701"), z.next, true), 0);
+    vysledekUhrazen(QStringLiteral("001006"));
 
     frmPrijatePlatbyDlg* c = newCardOn(QDate(2027, 1, 28), QStringLiteral("001006"));
     ASSERT_TRUE(c);
@@ -612,10 +621,10 @@ TEST_F(PaymentCardWindow, ATenantPayingAheadIsProposedWithTheUnitWhileTheFormerT
     EXPECT_FALSE(c->lblPredchozi()->isHidden());
     EXPECT_EQ(c->lblPredchozi()->text(),
               QStringLiteral("Navržen je nájemník jednotky ke dni platby. Pod var. symbolem 001006 dluží i Veselá Anna: "
-                             "3 předpisy (10/2026, 11/2026, 12/2026), celkem 20\u00a0979,00 Kč; uhradí se, jen když je "
+                             "3 předpisy (10/2026, 11/2026, 12/2026), celkem 20\u00a0514,00 Kč; uhradí se, jen když je "
                              "vyberete na záložce Nájemné."));
     // Stored as paid ahead, none of her months chosen: his, on his unit.
-    typeAmount(c, vb::Currency::fromUnits(6993));
+    typeAmount(c, vb::Currency::fromUnits(6838));
     c->chkNoSelect()->setChecked(true);
     c->utxObdobi()->setObdobi(QStringLiteral("202702"));
     ASSERT_TRUE(c->SaveData());
@@ -623,7 +632,7 @@ TEST_F(PaymentCardWindow, ATenantPayingAheadIsProposedWithTheUnitWhileTheFormerT
     EXPECT_EQ(scalar(QStringLiteral("SELECT NajemnikID FROM PrijatePlatby WHERE ID = ?"), {platba}).toInt(), z.next);
     EXPECT_EQ(scalar(QStringLiteral("SELECT PasportID FROM PrijatePlatby WHERE ID = ?"), {platba}).toInt(), z.byt);
     EXPECT_EQ(scalar(QStringLiteral("SELECT Sum(KUhrade) FROM Predpisy WHERE Pasport = ? AND Najemnik = ? AND TypPredpisu = 1"),
-                     {z.byt, z.former}).toInt(), 3 * 6993);
+                     {z.byt, z.former}).toInt(), 3 * 6838);
 }
 
 // Byt č. 06 passes from Veselá on 31.12.2026 to Dvořák, whom its passport already names: a
@@ -846,7 +855,8 @@ TEST_F(PaymentCardWindow, TheSymbolsListLeavesOutOverpaidAndCreditsAndTakesTheCh
     ASSERT_NE(byt, 0);
     ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET KUhrade = 1850 WHERE Pasport = ? AND Obdobi = '202501' AND TypPredpisu = 1"), {byt}));
     ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET KUhrade = -500 WHERE Pasport = ? AND Obdobi = '202508' AND TypPredpisu = 1"), {byt}));
-    ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET KUhrade = Celkem WHERE Pasport = ? AND TypPredpisu = 3 AND Celkem < 0"), {byt}));
+    // April's settlement result a credit, as the clerk's correction of it may leave it.
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET KUhrade = -163.8 WHERE Pasport = ? AND TypPredpisu = 3 AND Obdobi = '202604'"), {byt}));
     const int owed = scalar(QStringLiteral("SELECT Count(*) FROM Predpisy WHERE VS = '001006' AND KUhrade > 0")).toInt();
     ASSERT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM Predpisy WHERE VS = '001006' AND KUhrade < 0")).toInt(), 2);
 
@@ -865,8 +875,8 @@ TEST_F(PaymentCardWindow, TheSymbolsListLeavesOutOverpaidAndCreditsAndTakesTheCh
     const int prosinec = rowOfPeriod(list, QStringLiteral("2026 / 12"));
     ASSERT_GE(prosinec, 0);
     click(list, prosinec);
-    EXPECT_EQ(c->txtCastka()->Text(), vb::Currency::fromUnits(6993).toLocalString(2, true));
-    EXPECT_EQ(list->topLevelItem(prosinec)->text(4), vb::Currency::fromUnits(6993).toLocalString(2, true));
+    EXPECT_EQ(c->txtCastka()->Text(), vb::Currency::fromUnits(6838).toLocalString(2, true));
+    EXPECT_EQ(list->topLevelItem(prosinec)->text(4), vb::Currency::fromUnits(6838).toLocalString(2, true));
 }
 
 TEST_F(PaymentCardWindow, EachFailedCheckSaysWhyAndKeepsTheInput)
@@ -1144,6 +1154,7 @@ TEST_F(PaymentCardWindow, TheMatchingWindowsSortedColumnHasRoomForItsArrow)
 
 TEST_F(PaymentCardWindow, MatchingWindowListsEachReasonAndJoinsOneOrSeveral)
 {
+    vysledekUhrazen(vsOf("BV900001"));
     frmPrirazeniPlatebPredpisy* w = openMatching();
     ASSERT_TRUE(w);
     EXPECT_EQ(shown(), QStringList{QString::fromUtf8("Načtení dokončeno")});

@@ -252,6 +252,8 @@ TEST_F(PrescriptionArchive, CreatesThePrescriptionsOfCheckedBuildingsThenOfAllAn
     withNewWindow([&](frmNajemnePredpisNew* w) { runWithAccount(w, 2027, 3, zvolenyUcet); });
     const int vse = count(QStringLiteral("Obdobi='202703'"));
     EXPECT_GT(vse, zDomu);
+    // The sample's month leaves no let unit and no base rent out.
+    EXPECT_EQ(shown().value(1), QString::fromUtf8("Tvorba předpisů nájemného byla úspěšně ukončena. Vytvořeno %1 předpisů.").arg(vse));
     // The window opened again proposes the month after the latest run, read from the data file.
     withNewWindow([&](frmNajemnePredpisNew* w) { EXPECT_EQ(w->Obdobi(), QStringLiteral("202704")); });
     EXPECT_EQ(count(QStringLiteral("Obdobi='202703' AND BankovniUcet=%1").arg(vlastniUcet)), zDomu);

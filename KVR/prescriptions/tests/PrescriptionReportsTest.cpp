@@ -368,12 +368,12 @@ TEST_F(PrescriptionReports, TheSummariesNameThePayersAskedToPayWhosePaymentsHave
     ASSERT_EQ(obdobi, QStringLiteral("202612"));
     EXPECT_EQ(vb::CCur(scalar(QStringLiteral("SELECT Sum(KUhrade) FROM Predpisy WHERE Obdobi = '202612' AND VS IN "
                                              "('001003', '001006', '001014')"))),
-              vb::Currency(24708))
+              vb::Currency(21436))
         << "what the summary counts as due of theirs";
     const QString named = QStringLiteral(
         "Platby nepřiřazené k předpisům nejsou v přehledu započteny (přiřaďte je v seznamu plateb): "
-        "Jelínková Markéta: 1 platba 8\u00A0623,00 Kč; Marek Jaroslav: 1 platba 9\u00A0392,00 Kč; "
-        "Veselá Anna: 1 platba 7\u00A0493,00 Kč; bez plátce: 1 platba 1\u00A0250,00 Kč.");
+        "Jelínková Markéta: 1 platba 7\u00A0022,00 Kč; Marek Jaroslav: 1 platba 7\u00A0876,00 Kč; "
+        "Veselá Anna: 1 platba 7\u00A0338,00 Kč; bez plátce: 1 platba 1\u00A0250,00 Kč.");
     frmPredpisyArchiv* archiv = openArchive();
     ASSERT_TRUE(archiv);
     bool shownWindow = false;
@@ -391,7 +391,7 @@ TEST_F(PrescriptionReports, TheSummariesNameThePayersAskedToPayWhosePaymentsHave
         // November: only Veselá still owes; September: nobody of them.
         w->cboObdobi()->setCurrentIndex(w->cboObdobi()->findData(202611));
         EXPECT_EQ(w->lblNeprirazene()->text(), QStringLiteral("Platby nepřiřazené k předpisům nejsou v přehledu započteny "
-                                                              "(přiřaďte je v seznamu plateb): Veselá Anna: 1 platba 7\u00A0493,00 Kč."));
+                                                              "(přiřaďte je v seznamu plateb): Veselá Anna: 1 platba 7\u00A0338,00 Kč."));
         w->cboObdobi()->setCurrentIndex(w->cboObdobi()->findData(202609));
         EXPECT_FALSE(w->lblNeprirazene()->isVisibleTo(w)) << w->lblNeprirazene()->text().toStdString();
         EXPECT_FALSE(printed(w).contains(QStringLiteral("nepřiřazené k předpisům")));

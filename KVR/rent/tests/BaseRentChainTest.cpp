@@ -109,3 +109,47 @@ TEST(BaseRentChain, ReadsNumbersAsTheBoxesShowThemAndPeriodsOfDates)
     EXPECT_EQ(V::Obdobi(QString(), QStringLiteral("x")), QStringLiteral("x"));
     EXPECT_EQ(V::Obdobi(QStringLiteral("31.2.2025"), QString()), QString());
 }
+
+// A percentage of the base to the haléř in decimal: 2 000,10 × 5 % is 100,005, half away 100,01.
+TEST(BaseRentChain, APercentageAmountIsComputedInDecimal)
+{
+    V v;
+    v.NajemZaklad = Grouped("2 000,10");
+    v.Uprava[V::Poloha] = QStringLiteral("5");
+    v.Uprava[V::Kvalita] = QStringLiteral("-5");
+    v.VypoctiUpravyKC(V::Poloha);
+    EXPECT_EQ(v.UpravaKC[V::Poloha], QStringLiteral("100,01"));
+    EXPECT_EQ(V::Procento(vb::Currency::fromDouble(2000.1), QStringLiteral("-5")), vb::Currency::fromDouble(-100.01));
+    EXPECT_EQ(V::Procento(vb::Currency::fromDouble(1060.5), QStringLiteral("12,5")), vb::Currency::fromDouble(132.56));
+}
+
+// What a box may hold: the first box out of sense names itself; empty and 0 boxes pass.
+TEST(BaseRentChain, BoxesOutOfSenseAreNamed)
+{
+    struct Case {
+        const char* what;
+        std::function<void(V&)> set;
+        const char* refused;
+    };
+    const std::vector<Case> cases{
+        {"the worked example", [](V&) {}, ""},
+        {"empty and zero boxes", [](V& v) { v.KoefRustu.clear(); v.NajemM2 = "0"; v.Plocha = "0,00"; }, ""},
+        {"a quality discount of 150 %", [](V& v) { v.Uprava[V::Kvalita] = "150"; }, "Sleva za kvalitu musí být v rozsahu 0 až 100 % !"},
+        {"a negative quality discount", [](V& v) { v.Uprava[V::Kvalita] = "-5"; }, "Sleva za kvalitu musí být v rozsahu 0 až 100 % !"},
+        {"a position of -5 %", [](V& v) { v.Uprava[V::Poloha] = "-5"; }, ""},
+        {"a position of -101 %", [](V& v) { v.Uprava[V::Poloha] = "-101"; }, "Úprava za polohu musí být v rozsahu -100 až 100 % !"},
+        {"a surcharge of 100,5 %", [](V& v) { v.Uprava[V::Prirazka] = "100,5"; }, "Obchodní přirážka musí být v rozsahu 0 až 100 % !"},
+        {"a negative coefficient", [](V& v) { v.KoefRustu = "-1,05"; }, "Koeficient růstu nájemného nesmí být záporný !"},
+        {"a negative rate", [](V& v) { v.NajemM2Old = "-20"; }, "Nájem za 1 m2 nesmí být záporný !"},
+        {"a negative area", [](V& v) { v.Plocha = "-50,5"; }, "Podlahová plocha musí být v rozsahu 0 až 99 999,99 m2 !"},
+        {"an area of 1 000 000 m2", [](V& v) { v.Plocha = Grouped("1 000 000"); }, "Podlahová plocha musí být v rozsahu 0 až 99 999,99 m2 !"},
+        {"a negative rent", [](V& v) { v.Najemne = "-530"; }, "Základní nájemné nesmí být záporné !"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        V v = ChainExample();
+        v.VypoctiNajemM2();
+        c.set(v);
+        EXPECT_EQ(v.Kontrola(), QString::fromUtf8(c.refused));
+    }
+}

@@ -220,16 +220,19 @@ TEST_F(BaseRent, DiscountsGoInByStartDateAreCheckedEditedAndRemoved)
         BaseRentOK(d);
         EXPECT_TRUE(d->isVisible());
         d->txtPopis()->setText(QStringLiteral("Vlhkost"));
+        d->txtProcento()->setText(QStringLiteral("5"));
+        BaseRentOK(d);
         d->txtDatum(0)->setText(QStringLiteral("1.1.2020"));
         BaseRentOK(d);
     });
     w->cmdAdd()->click();
-    ASSERT_EQ(kvrtest::prompt().shown().size(), 3u);
+    ASSERT_EQ(kvrtest::prompt().shown().size(), 4u);
     EXPECT_EQ(kvrtest::prompt().texts(), (QStringList{"Musí být uvedeno popis slevy !", "Musí být uvedeno procento slevy !",
+                                                      "Sleva za kvalitu musí být v rozsahu 0 až 100 % !",
                                                       "Musí být zadáni počáteční datum platnosti záznamu !"}));
     EXPECT_EQ(kvrtest::prompt().shown()[0].title, QStringLiteral("Slevy"));
     ASSERT_EQ(list->topLevelItemCount(), 2);
-    EXPECT_EQ(BaseRentRow(list->topLevelItem(0)), (QStringList{"Vlhkost", "-5,00", "sleva za kvalitu", "1.1.2020 ", " "}));
+    EXPECT_EQ(BaseRentRow(list->topLevelItem(0)), (QStringList{"Vlhkost", "5,00", "sleva za kvalitu", "1.1.2020 ", " "}));
     EXPECT_EQ(list->currentItem(), list->topLevelItem(0));
     EXPECT_EQ(slevyRows(), 2);
 
@@ -240,29 +243,36 @@ TEST_F(BaseRent, DiscountsGoInByStartDateAreCheckedEditedAndRemoved)
         EXPECT_EQ(d->lblProcento()->text(), QStringLiteral("Přirážka:"));
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Přirážka k nájemnému"));
         d->txtPopis()->setText(QStringLiteral("Obchod"));
+        // A surcharge over 100 % and an end before the start are refused, each in turn.
         d->txtProcento()->setText(QStringLiteral("150"));
         d->txtDatum(0)->setText(QStringLiteral("1.3.2021"));
         d->txtDatum(1)->setText(QStringLiteral("1.1.2021"));
         BaseRentOK(d);
+        d->txtProcento()->setText(QStringLiteral("15"));
+        BaseRentOK(d);
+        EXPECT_TRUE(d->isVisible());
+        d->txtDatum(1)->setText(QStringLiteral("31.12.2021"));
+        BaseRentOK(d);
     });
     w->cmdAdd()->click();
-    EXPECT_TRUE(kvrtest::prompt().shown().empty());
+    EXPECT_EQ(kvrtest::prompt().texts(), (QStringList{"Obchodní přirážka musí být v rozsahu 0 až 100 % !",
+                                                      "Datum konce platnosti nesmí být dříve než datum počátku"}));
     ASSERT_EQ(list->topLevelItemCount(), 3);
-    EXPECT_EQ(BaseRentRow(list->topLevelItem(2)), (QStringList{"Obchod", "150,00", "obchodní přirážka", "1.3.2021 ", "1.1.2021 "}));
+    EXPECT_EQ(BaseRentRow(list->topLevelItem(2)), (QStringList{"Obchod", "15,00", "obchodní přirážka", "1.3.2021 ", "31.12.2021 "}));
     EXPECT_EQ(slevy->ItemAt(3)->Value("Popis").toString(), QStringLiteral("Obchod"));
 
     // Edit in place; Storno changes nothing.
     BaseRentClick(list, 0);
     WhenModal<frmNajemneSlevyDlg>([](frmNajemneSlevyDlg* d) {
-        EXPECT_EQ(d->txtProcento()->Text(), QStringLiteral("-5"));
+        EXPECT_EQ(d->txtProcento()->Text(), QStringLiteral("5"));
         EXPECT_EQ(d->txtDatum(0)->Text(), QStringLiteral("1.1.2020"));
-        d->txtProcento()->setText(QStringLiteral("-7,5"));
+        d->txtProcento()->setText(QStringLiteral("7,5"));
         d->txtDatum(0)->setText(QStringLiteral("1.1.2030"));
         BaseRentOK(d);
     });
     w->cmdEdit()->click();
-    EXPECT_EQ(BaseRentRow(list->topLevelItem(0)), (QStringList{"Vlhkost", "-7,50", "sleva za kvalitu", "1.1.2030 ", " "}));
-    EXPECT_FLOAT_EQ(scalar("SELECT Procento FROM NajemneSlevy WHERE Popis='Vlhkost'").toFloat(), -7.5f);
+    EXPECT_EQ(BaseRentRow(list->topLevelItem(0)), (QStringList{"Vlhkost", "7,50", "sleva za kvalitu", "1.1.2030 ", " "}));
+    EXPECT_FLOAT_EQ(scalar("SELECT Procento FROM NajemneSlevy WHERE Popis='Vlhkost'").toFloat(), 7.5f);
     WhenModal<frmNajemneSlevyDlg>([](frmNajemneSlevyDlg* d) {
         d->txtPopis()->setText(QStringLiteral("jinak"));
         kvrtest::prompt().answer(prompt::Answer::No);
@@ -598,6 +608,80 @@ TEST_F(BaseRent, TheOverviewShowsBuildingsOnlyAndItsSplitterKeepsItsLimits)
     EXPECT_EQ(tree->width(), twips::toPixels(3600));
     EXPECT_EQ(w->fgPrehled()->x(), twips::toPixels(3705));
     EXPECT_EQ(bar->x(), tree->width());
+}
+
+// An end before the start is refused with the shared warning, an end on the start day taken.
+TEST_F(BaseRent, AnEndBeforeTheStartIsRefusedInTheDiscountAndBaseRentDialogs)
+{
+    auto sleva = std::make_shared<cNajemneSlevyItem>();
+    frmNajemneSlevyDlg slevy;
+    slevy.setItem(sleva);
+    slevy.txtPopis()->setText(QStringLiteral("Vlhkost"));
+    slevy.txtProcento()->setText(QStringLiteral("5"));
+    auto record = std::make_shared<cNajemZakladniItem>();
+    auto zakladni = dialog(record);
+    zakladni->txtNajemne()->setText(QStringLiteral("901"));
+    struct Case {
+        cEvidenceDialog* d;
+        const char* title;
+    };
+    for (const Case& c : {Case{&slevy, "Slevy"}, Case{zakladni.get(), "Druh nájmu"}}) {
+        SCOPED_TRACE(c.title);
+        kvrtest::prompt().clear();
+        c.d->txtDatum(0)->setText(QStringLiteral("1.1.2025"));
+        c.d->txtDatum(1)->setText(QStringLiteral("31.10.2024"));
+        c.d->accept();
+        EXPECT_NE(c.d->CloseStyle(), 1);
+        ASSERT_EQ(kvrtest::prompt().shown().size(), 1u);
+        EXPECT_EQ(kvrtest::prompt().shown()[0].text, QStringLiteral("Datum konce platnosti nesmí být dříve než datum počátku"));
+        EXPECT_EQ(kvrtest::prompt().shown()[0].title, QString::fromUtf8(c.title));
+        c.d->txtDatum(1)->setText(QStringLiteral("1.1.2025"));
+        c.d->accept();
+        EXPECT_EQ(c.d->CloseStyle(), 1);
+    }
+    EXPECT_EQ(vb::CDate(sleva->PlatiDo()).date(), QDate(2025, 1, 1));
+}
+
+// A quality discount over 100 % keeps the focus in its box; a rent below 0 is not saved.
+TEST_F(BaseRent, APercentageOutOfSenseIsRefusedOnLeavingAndARentBelowZeroOnSaving)
+{
+    auto record = std::make_shared<cNajemZakladniItem>();
+    auto d = dialog(record);
+    TypeAndLeave(d->txtUprava(0), QStringLiteral("150"));
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{"Sleva za kvalitu musí být v rozsahu 0 až 100 % !"});
+    EXPECT_TRUE(d->txtUprava(0)->isAncestorOf(QApplication::focusWidget()));
+    kvrtest::prompt().clear();
+    TypeAndLeave(d->txtUprava(0), QStringLiteral("10"));
+    EXPECT_TRUE(kvrtest::prompt().texts().isEmpty());
+    EXPECT_FALSE(d->txtUprava(0)->isAncestorOf(QApplication::focusWidget()));
+
+    d->txtNajemne()->setText(QStringLiteral("-530"));
+    d->txtDatum(0)->setText(QStringLiteral("1.1.2027"));
+    BaseRentOK(d.get());
+    EXPECT_NE(d->CloseStyle(), 1);
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{"Základní nájemné nesmí být záporné !"});
+    EXPECT_EQ(record->Najem(), vb::Currency());
+}
+
+// The description box takes what the column holds: 50 characters, stored without an error.
+TEST_F(BaseRent, ADiscountsDescriptionHoldsWhatItsColumnHolds)
+{
+    auto slevy = unit<cNajemneSlevy>();
+    auto item = slevy->CreateItem();
+    frmNajemneSlevyDlg d;
+    d.setItem(item);
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    TypeAndLeave(d.txtPopis(), QString(60, u'ř'));
+    d.txtProcento()->setText(QStringLiteral("5"));
+    d.txtDatum(0)->setText(QStringLiteral("1.1.2027"));
+    d.accept();
+    ASSERT_EQ(d.CloseStyle(), 1);
+    EXPECT_EQ(item->Popis(), QString(50, u'ř'));
+    EXPECT_TRUE(slevy->SaveData(QString(), item));
+    EXPECT_TRUE(kvrtest::prompt().texts().isEmpty());
+    EXPECT_EQ(slevyRows(), 1);
 }
 
 } // namespace pasporttest

@@ -112,7 +112,7 @@ TEST_F(RentBulkChangeWindow, TheButtonWaitsForAKindADateAndANumber)
     w.cmdAktualizovat_Click();
     EXPECT_EQ(shown(), (QStringList{"Musí být zadáno platné datum počátku platnosti nových sazeb !",
                                     "Musí být zvolen druh služby, jejíž sazba se aktualizuje !",
-                                    "Musí být zadána platná částky nové sazby !"}));
+                                    "Musí být zadána platná částka nové sazby !"}));
     // The kind of change sets the label and the rounding list.
     w.cboTypZmeny()->setCurrentIndex(1);
     EXPECT_EQ(w.lblCastka()->text(), "koeficient:");
@@ -137,11 +137,23 @@ TEST_F(RentBulkChangeWindow, ZeroAsksForRemovalFirstAndEveryUnitChanges)
     kvrtest::prompt().answer(prompt::Answer::Yes);
     w.cmdAktualizovat()->click();
     EXPECT_EQ(shown(), (QStringList{"Aktualizovat předpisy nájemného novou hodnotou ?",
-                                    "Aktualizace hodnot v předpisech nájemného byla dokončena !"}));
+                                    "Aktualizace hodnot v záznamech nájemného byla dokončena !\r\n\r\nZměněno nájemné 3 jednotek."}));
     for (const char* unit : {"Byt 1", "Prostor 2", "Garáž"})
         EXPECT_EQ(water(unit), (QStringList{"100", "0,5"})) << unit;
     EXPECT_TRUE(w.isVisible());
     EXPECT_FALSE(window->ProgressBar()->Visible());
+    // Yes to the zero question removes the water from the date on: the newest records hold none.
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    w.txtDatum()->setText("01.08.2026");
+    w.txtCastka()->setText("0");
+    w.cmdAktualizovat()->click();
+    EXPECT_EQ(shown().first(), "Odstranit službu z předpisu platby nájemného ?");
+    for (const char* unit : {"Byt 1", "Prostor 2", "Garáž"}) {
+        EXPECT_EQ(water(unit), (QStringList{"100", "0,5"})) << unit;
+        EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM Najemne WHERE Pasport = %1").arg(id[QString::fromUtf8(unit)])).toInt(), 3);
+    }
     // No to the zero question closes the window.
     kvrtest::prompt().answer(prompt::Answer::No);
     w.txtCastka()->setText("0");

@@ -285,4 +285,23 @@ TEST_F(RentPrescriptionsWindow, AnOpenListShowsTheVersionOfAChangeOfValuesMadeEl
     w->close();
 }
 
+TEST_F(RentPrescriptionsWindow, ARecordEndingBeforeItsStartIsRefused)
+{
+    cUnitRecordWindow* w = open();
+    ASSERT_TRUE(w);
+    WhenModal<frmNajemneDlg>([](frmNajemneDlg* d) {
+        d->txtDatum(0)->setText(QStringLiteral("1.1.2025"));
+        d->txtDatum(1)->setText(QStringLiteral("31.10.2024"));
+        d->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+        EXPECT_TRUE(d->isVisible());
+        d->txtDatum(1)->setText(QStringLiteral("31.12.2025"));
+        d->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    });
+    w->cmdAdd()->click();
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{QStringLiteral("Datum konce platnosti nesmí být dříve než datum počátku")});
+    EXPECT_EQ(kvrtest::prompt().shown()[0].title, QStringLiteral("Předpis"));
+    EXPECT_EQ(rows("Najemne"), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT PlatiDo FROM Najemne")).toDate(), QDate(2025, 12, 31));
+}
+
 } // namespace pasporttest

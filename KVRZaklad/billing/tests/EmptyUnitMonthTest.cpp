@@ -3,10 +3,7 @@
 // message names the flat so that the clerk can remove such a month.
 #include "KVRZaklad/persons/tests/PersonsFixture.h"
 
-#include "KVRZaklad/billing/cNovePredpisy.h"
-#include "KVRZaklad/passports/cPasport.h"
-#include "KVRZaklad/passports/cPasporty.h"
-#include "KVRZaklad/persons/cNajemnici.h"
+#include "KVRZaklad/billing/tests/MonthRunFixture.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -39,23 +36,10 @@ protected:
     // `existujici`, the prescriptions of the period the clerk knew of when he started it.
     bool Vytvor(const QString& obdobi, std::optional<int> existujici, QString& chyba)
     {
-        cPasporty pasporty;
-        pasporty.setConnection(connection);
-        for (const int id : {ids.dum1, ids.patro11, ids.byt1}) {
-            auto pasport = std::make_shared<cPasport>();
-            pasport->setConnection(connection);
-            EXPECT_TRUE(pasport->LoadData(id, false));
-            pasporty.Add(pasport, pasport->Key());
-        }
-        cNajemnici najemnici;
-        najemnici.setConnection(connection);
-        najemnici.AddMember(QStringLiteral("frmPredpisy"));
-        beh.setConnection(connection);
-        beh.setNajemnici(&najemnici);
         cNovePredpisy::Udaje udaje;
         udaje.Obdobi = obdobi;
         udaje.Existujici = existujici ? *existujici : Rows(QStringLiteral("Predpisy"), QStringLiteral("Obdobi = '%1'").arg(obdobi));
-        return beh.Vytvor(pasporty, nullptr, udaje, nullptr, &chyba);
+        return monthruntest::Vytvor(beh, connection, {ids.dum1, ids.patro11, ids.byt1}, udaje, chyba);
     }
     cNovePredpisy& Run(const QString& obdobi)
     {

@@ -134,6 +134,7 @@ protected:
         udaje.Splatno = QDate(2024, 6, 15);
         QString chyba;
         EXPECT_TRUE(beh.Vytvor(*Tree(), nullptr, udaje, nullptr, &chyba)) << chyba.toStdString();
+        vynechane = beh.Vynechane();
         const QStringList rows =
             Rows(QStringLiteral("SELECT Pasport, Najemnik, Celkem, KUhrade, VS, Jednotkove, PocetObyvatel, "
                                 "TypPredpisu, DatumTvorby, Splatno, BankovniUcet, Mena FROM Predpisy "
@@ -149,6 +150,9 @@ protected:
         Execute(*connection, QStringLiteral("DELETE * FROM Predpisy WHERE Obdobi = '%1';").arg(obdobi));
         return rows;
     }
+
+    // What the last run named as left out.
+    QStringList vynechane;
 
     QStringList Rows(const QString& sql) const
     {
@@ -175,8 +179,10 @@ TEST_F(MonthlyRunPreload, StoresWhatTheUnitByUnitReadsStore)
     for (const char* obdobi : {"202405", "202406", "202402"}) {
         SCOPED_TRACE(obdobi);
         const QStringList unitByUnit = Run(QLatin1String(obdobi), false);
+        const QStringList leftOut = vynechane;
         const QStringList preloaded = Run(QLatin1String(obdobi), true);
         EXPECT_EQ(preloaded, unitByUnit);
+        EXPECT_EQ(vynechane, leftOut);
         EXPECT_FALSE(unitByUnit.isEmpty());
     }
     // June: flat 1 by its summer rent, 2 residents and own symbol; flat 3 without a tenant;
@@ -188,6 +194,8 @@ TEST_F(MonthlyRunPreload, StoresWhatTheUnitByUnitReadsStore)
     const QString byt3 = cerven.filter(QRegularExpression(QStringLiteral("^%1\\|0\\|50\\|").arg(ids.byt3))).value(0);
     EXPECT_FALSE(byt3.isEmpty()) << cerven.join(u'\n').toStdString();
     EXPECT_TRUE(cerven.filter(QRegularExpression(QStringLiteral("^%1\\|").arg(ids.byt2))).isEmpty());
+    // Flat 2 is let without a rent: the run names it.
+    EXPECT_EQ(vynechane, QStringList{QStringLiteral("Dům Lipová 1 / Byt 2: bez předpisu, nájemné: nemá žádný záznam")});
     EXPECT_TRUE(kvrtest::prompt().shown().empty()) << kvrtest::prompt().texts().join(u'\n').toStdString();
 }
 

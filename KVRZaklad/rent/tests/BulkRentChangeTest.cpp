@@ -148,7 +148,8 @@ TEST_F(BulkRentChange, AnOpenRecordBeforeTheDateGetsANewVersionWithCopiedCompone
     Component(r, 1, 7, "100.25");
     Component(r, 3, 7, "10");
     EXPECT_TRUE(engine.AktualizujHodnoty());
-    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{"Aktualizace hodnot v předpisech nájemného byla dokončena !"});
+    EXPECT_EQ(kvrtest::prompt().texts(),
+              QStringList{"Aktualizace hodnot v záznamech nájemného byla dokončena !\r\n\r\nZměněno nájemné 1 jednotky."});
     // The old record ends the day before, unchanged.
     EXPECT_EQ(Value(QStringLiteral("SELECT PlatiDo FROM Najemne WHERE ID = %1").arg(r)).toDate(), QDate(2026, 6, 30));
     EXPECT_EQ(Amounts(r), (QStringList{"S1:100.25", "S2:30", "S3:10"}));
@@ -242,7 +243,7 @@ TEST_F(BulkRentChange, ChosenPassportsOfOtherLevelsAndUnitsWithoutTheKindChangeN
     engine.AddPasport(ids.byt2, 5);   // no rent at all
     EXPECT_TRUE(engine.AktualizujHodnoty());
     EXPECT_EQ(Value(QStringLiteral("SELECT Count(*) FROM Najemne")).toInt(), 1);
-    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{"Aktualizace hodnot v předpisech nájemného byla dokončena !"});
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{"Aktualizace hodnot v záznamech nájemného byla dokončena !\r\n\r\nNájemné žádné jednotky nebylo změněno."});
     EXPECT_EQ(progress, (QStringList{"A3", "+", "+", "+", "D"}));
 }
 
@@ -348,7 +349,80 @@ TEST_F(BulkRentChange, ADataFileWithoutUnitsEndsAsDone)
 {
     Execute(*connection, QStringLiteral("DELETE FROM Pasporty WHERE Level = 5"));
     EXPECT_TRUE(engine.AktualizujHodnoty());
-    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{"Aktualizace hodnot v předpisech nájemného byla dokončena !"});
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{"Aktualizace hodnot v záznamech nájemného byla dokončena !\r\n\r\nNájemné žádné jednotky nebylo změněno."});
+}
+
+// Every column of the record and of its components goes over to the new version but its dates,
+// its note, the changed amount and the identities: the per-person flag above all.
+TEST_F(BulkRentChange, ANewVersionKeepsEveryColumnItWasNotAskedToChange)
+{
+    const int r = InsertDated(QStringLiteral("Najemne"), ids.byt1, {2025, 1, 1}, QDate(),
+                              {{QStringLiteral("Zakladni"), true}, {QStringLiteral("ZakladniUcet"), "602100"},
+                               {QStringLiteral("ZakladniSIPO"), "B2"}, {QStringLiteral("Sablona"), 3},
+                               {QStringLiteral("Osvobozeni"), 4}, {QStringLiteral("Marked"), true},
+                               {QStringLiteral("Jednotkove"), true}, {QStringLiteral("Poznamka"), "ruční"}});
+    for (const int druh : {7, 8}) {
+        InsertRow(*connection, QStringLiteral("NajemneSlozky"),
+                  {{QStringLiteral("Najemne"), r}, {QStringLiteral("Nazev"), QStringLiteral("Vodné %1").arg(druh)},
+                   {QStringLiteral("Poradi"), druh}, {QStringLiteral("Castka"), QVariant::fromValue(Kc("140"))},
+                   {QStringLiteral("Mena"), "CZK"}, {QStringLiteral("KodSIPO"), "A1"}, {QStringLiteral("UcetZelor"), "604100"},
+                   {QStringLiteral("DruhSluzby"), druh}, {QStringLiteral("Osvobozeni"), 2}, {QStringLiteral("VybaveniBytu"), true},
+                   {QStringLiteral("Pouziti"), 5}, {QStringLiteral("Jednotkove"), true}, {QStringLiteral("rEvidencniList"), true}});
+    }
+    EXPECT_TRUE(engine.AktualizujHodnoty());
+    const int n = Latest(ids.byt1);
+    ASSERT_NE(n, r);
+    for (const char* column : {"Pasport", "Zakladni", "ZakladniUcet", "ZakladniSIPO", "Sablona", "Osvobozeni", "Marked", "Jednotkove"}) {
+        const QString sql = QStringLiteral("SELECT %1 FROM Najemne WHERE ID = %2").arg(QLatin1String(column));
+        EXPECT_EQ(Value(sql.arg(n)), Value(sql.arg(r))) << column;
+    }
+    EXPECT_EQ(Value(QStringLiteral("SELECT Jednotkove FROM Najemne WHERE ID = %1").arg(n)).toBool(), true);
+    for (const char* column : {"Nazev", "Poradi", "Mena", "KodSIPO", "UcetZelor", "Osvobozeni", "VybaveniBytu", "Pouziti",
+                               "Jednotkove", "rEvidencniList"}) {
+        for (const int druh : {7, 8}) {
+            const QString sql = QStringLiteral("SELECT %1 FROM NajemneSlozky WHERE Najemne = %2 AND DruhSluzby = %3").arg(QLatin1String(column));
+            EXPECT_EQ(Value(sql.arg(n).arg(druh)), Value(sql.arg(r).arg(druh))) << column << " " << druh;
+        }
+    }
+    EXPECT_EQ(Amounts(n), (QStringList{"Vodné 7:280", "Vodné 8:140"}));
+    EXPECT_EQ(Value(QStringLiteral("SELECT Count(*) FROM NajemneSlozky WHERE Najemne = %1 AND Jednotkove AND rEvidencniList").arg(n)).toInt(), 2);
+}
+
+// Yes to the removal: a new version without the service, a record from the date loses it.
+TEST_F(BulkRentChange, ARemovalEndsTheServiceWithTheOldVersion)
+{
+    const int r = Rent(ids.byt1, {2025, 1, 1});
+    Component(r, 1, 7, "100");
+    Component(r, 2, 8, "30");
+    const int naD = Rent(ids.byt2, D);
+    Component(naD, 1, 7, "50");
+    Component(naD, 2, 8, "20");
+    engine.setDruhZmeny(cZmenyHodnot::Castka);
+    engine.setNovaSazba(QStringLiteral("0"));
+    engine.setOdstranit(true);
+    EXPECT_TRUE(engine.AktualizujHodnoty());
+    EXPECT_EQ(Amounts(r), (QStringList{"S1:100", "S2:30"}));
+    EXPECT_EQ(Amounts(Latest(ids.byt1)), QStringList{"S2:30"});
+    EXPECT_EQ(Amounts(naD), QStringList{"S2:20"});
+    EXPECT_EQ(kvrtest::prompt().texts(),
+              QStringList{"Aktualizace hodnot v záznamech nájemného byla dokončena !\r\n\r\nZměněno nájemné 2 jednotek."});
+}
+
+// A choice that holds no unit says so and changes nothing, also when nothing was ticked at all.
+TEST_F(BulkRentChange, AChoiceWithoutAUnitIsTold)
+{
+    Component(Rent(ids.byt1, {2025, 1, 1}), 1, 7, "10");
+    const int rows = Value(QStringLiteral("SELECT Count(*) FROM Najemne")).toInt();
+    for (const bool building : {true, false}) {
+        kvrtest::prompt().clear();
+        engine.ClearPasporty();
+        engine.setVybrane(true);
+        if (building)
+            engine.AddPasport(ids.dum1, 2);
+        engine.AktualizujHodnoty();
+        EXPECT_EQ(kvrtest::prompt().texts(), QStringList{"Ve výběru není žádná jednotka, nájemné nebylo změněno !"});
+        EXPECT_EQ(Value(QStringLiteral("SELECT Count(*) FROM Najemne")).toInt(), rows);
+    }
 }
 
 } // namespace

@@ -217,20 +217,24 @@ const Mistnost kPrislusenstvi[] = {{"Kuchyně", kvrMistnostiPouziti_Prislusenstv
                                    {"WC", kvrMistnostiPouziti_Prislusenstvi, 1, 2},
                                    {"Předsíň", kvrMistnostiPouziti_Prislusenstvi, 4, 8}};
 
-bool UlozMistnosti(SampleContext& context, const Jednotka& jednotka)
+// The unit's rooms; Plocha gets their floor area. A space's rooms count no hot water, as the
+// space itself.
+bool UlozMistnosti(SampleContext& context, const Jednotka& jednotka, float* Plocha = nullptr)
 {
     cMistnosti mistnosti;
     mistnosti.setConnection(context.Connection);
     mistnosti.setPasportID(jednotka.Pasport);
+    float celkem = 0;
     const auto pridej = [&](const QString& popis, int pouziti, float plocha) {
         auto mistnost = mistnosti.CreateItem();
         mistnost->setPopis(popis);
         mistnost->setPouziti(pouziti);
         mistnost->setCelkova_plocha(plocha);
         mistnost->setPodlahova_plocha(plocha);
-        mistnost->setZapocitatelna_tuv(plocha);
+        mistnost->setZapocitatelna_tuv(jednotka.Byt ? plocha : 0.0f);
         mistnost->setZapocitatelna_teplo(plocha);
         mistnosti.Add(mistnost, mistnost->Key());
+        celkem += plocha;
     };
     if (jednotka.Byt) {
         for (int i = 0; i < jednotka.Pokoje; ++i)
@@ -242,7 +246,21 @@ bool UlozMistnosti(SampleContext& context, const Jednotka& jednotka)
         pridej(QStringLiteral("Prodejna"), kvrMistnostiPouziti_NebytovyProstor, jednotka.Plocha - 6);
         pridej(QStringLiteral("Sklad"), kvrMistnostiPouziti_NebytovyProstor, 6);
     }
+    if (Plocha)
+        *Plocha = celkem;
     return Uloz(context, mistnosti);
+}
+
+// The unit's areas are the sums of its rooms, as its card reckons them when saved.
+bool PlochyZMistnosti(SampleContext& context, Jednotka& jednotka, float Plocha)
+{
+    jednotka.Plocha = Plocha;
+    const QString sql = jednotka.Byt
+        ? QStringLiteral("UPDATE PasportyByty SET Celkova_plocha = %1, Podlahova_plocha = %1, Zapocitatelna_tuv = %1, "
+                         "Zapocitatelna_teplo = %1 WHERE ID = (SELECT PasportSource FROM Pasporty WHERE ID = %2);")
+        : QStringLiteral("UPDATE PasportyProstory SET Celkova_plocha = %1, Podlahova_plocha = %1, Zapocitatelna_teplo = %1 "
+                         "WHERE ID = (SELECT PasportSource FROM Pasporty WHERE ID = %2);");
+    return context.Connection->Execute(sql.arg(Plocha).arg(jednotka.Pasport));
 }
 
 struct Vybaveni {
@@ -308,8 +326,9 @@ bool VytvorDomy(SampleContext& context)
 
 bool VytvorMistnosti(SampleContext& context)
 {
-    for (const Jednotka& jednotka : context.Jednotky) {
-        if (!UlozMistnosti(context, jednotka))
+    for (Jednotka& jednotka : context.Jednotky) {
+        float plocha = 0;
+        if (!UlozMistnosti(context, jednotka, &plocha) || !PlochyZMistnosti(context, jednotka, plocha))
             return false;
         if (jednotka.Byt && !UlozVybaveni(context, jednotka))
             return false;

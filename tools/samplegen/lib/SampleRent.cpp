@@ -11,6 +11,7 @@
 #include "KVRZaklad/units/cVybaveniBytu.h"
 #include "KVRdata/access/cConnection.h"
 #include "platform/core/vb/VbRound.h"
+#include "tools/samplegen/lib/SampleBaseRent.h"
 #include "tools/samplegen/lib/SampleContext.h"
 
 namespace samplegen {
@@ -67,7 +68,7 @@ bool UlozZakladni(SampleContext& context, Jednotka& jednotka)
         item->setProcento(procento);
     };
     if (sleva != 0)
-        pridej(QStringLiteral("Sleva za sníženou kvalitu"), kvrNajemneSlevyUrceni_SlevaZaKvalitu, -sleva);
+        pridej(QStringLiteral("Sleva za sníženou kvalitu"), kvrNajemneSlevyUrceni_SlevaZaKvalitu, sleva);
     if (poloha != 0)
         pridej(QStringLiteral("Úprava za polohu"), kvrNajemneSlevyUrceni_UpravaZaPolohu, poloha);
     if (!Uloz(context, *slevy))
@@ -76,17 +77,13 @@ bool UlozZakladni(SampleContext& context, Jednotka& jednotka)
     jednotka.Zakladni = ZaJednotku<cNajemZakladni>(context, jednotka.Pasport);
     const auto item = Zaznam(context, *jednotka.Zakladni);
     const vb::Currency sazba = vb::Currency::fromRaw(qint64(random.Between(55, 75)) * 10000);
-    const vb::Currency zaklad = Koruny(sazba.toDouble() * jednotka.Plocha);
     item->setPodlahovaPlocha(jednotka.Plocha);
     item->setNajemM2(sazba);
     item->setNajemM2Old(sazba);
     item->setKoefRustu(1);
-    item->setNajemZaklad(zaklad);
-    item->setSlevaKvalita(-sleva);
-    item->setSlevaKvalitaKC(Koruny(-zaklad.toDouble() * sleva / 100));
+    item->setSlevaKvalita(sleva);
     item->setPoloha(poloha);
-    item->setPolohaKC(Koruny(zaklad.toDouble() * poloha / 100));
-    item->setNajem(zaklad + item->SlevaKvalitaKC() + item->PolohaKC());
+    SpoctiZakladni(*item);
     item->setPoznamka(QStringLiteral("Nájemné podle usnesení členské schůze"));
     return Uloz(context, *jednotka.Zakladni);
 }

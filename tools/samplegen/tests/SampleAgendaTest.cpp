@@ -1,6 +1,7 @@
 // The sample agenda: made into a temporary folder, opened by the agenda object and checked
 // for the consistency a clerk relies on; and a failed run that leaves nothing behind.
 #include "KVR/helpers/modUtils.h"
+#include "KVR/rent/cNajemZakladniVypocet.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cAgendaData.h"
 #include "KVR/session/cPropertyFields.h"
@@ -9,6 +10,10 @@
 #include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/payments/cPrijatePlatbySipo.h"
 #include "KVRZaklad/persons/cDokumentySoubory.h"
+#include "KVRZaklad/rent/cNajemZakladni.h"
+#include "KVRZaklad/rent/cNajemZakladniItem.h"
+#include "KVRZaklad/rent/cNajemneSlevy.h"
+#include "KVRZaklad/units/cMistnosti.h"
 #include "KVRZaklad/units/cVybaveniBytu.h"
 #include "KVRdata/access/cConnection.h"
 #include "KVRdata/access/cDAODBServices.h"
@@ -351,15 +356,15 @@ TEST_F(SampleAgendaTest, MoneyAddsUp)
         overpaid += Money(row[2]) < vb::Currency() ? 1 : 0;
         unpaid += Money(row[2]) > vb::Currency() ? 1 : 0;
     }
-    // One overpayment a year, and the credits of the nine results in the tenants' favour.
-    EXPECT_EQ(overpaid, 2 + 9);
+    // One overpayment a year, and the credits of the six results in the tenants' favour.
+    EXPECT_EQ(overpaid, 2 + 6);
     // Each unit's payments are told apart by its own variable symbol.
     EXPECT_EQ(Count(*db, QStringLiteral("(SELECT DISTINCT VariabilniSymbol FROM Najemnici WHERE VariabilniSymbol Is Not Null)")),
               43);
     // The few unpaid months, the five prescriptions made by hand, one of them partly paid, and
-    // the 23 results the tenants are to pay.
-    EXPECT_GE(unpaid, 3 + 5 + 23);
-    EXPECT_LE(unpaid, 12 + 5 + 23);
+    // the 26 results the tenants are to pay.
+    EXPECT_GE(unpaid, 3 + 5 + 26);
+    EXPECT_LE(unpaid, 12 + 5 + 26);
     EXPECT_GE(Count(*db, QStringLiteral("PrijatePlatby P INNER JOIN Predpisy R ON P.PredpisID = R.ID "
                                         "WHERE P.Datum > R.Splatno")),
               5);
@@ -685,7 +690,7 @@ TEST_F(SampleAgendaTest, EveryRentPrescriptionChargesTheEquipmentItsRentNames)
         }
     }
     EXPECT_EQ(Count(*db, QStringLiteral("Predpisy P INNER JOIN PredpisyPolozky I ON I.Predpis = P.ID WHERE P.Obdobi = '202612' "
-                                        "AND P.Celkem = 13072.6 AND I.Popis = 'Vybavení bytu' AND I.Castka = 409.6")),
+                                        "AND P.Celkem = 11554.6 AND I.Popis = 'Vybavení bytu' AND I.Castka = 409.6")),
               1);
     connection->CloseConnection();
 }
@@ -835,3 +840,70 @@ TEST(SampleAgendaFailure, LeavesNoFileAndKeepsTheOldOne)
 }
 
 } // namespace
+
+// Every base rent of the sample is what the base-rent dialog computes from the sample's own
+// rows: the percentages its discounts give at the record's start ("Načíst z evidence"), the
+// floor area of the flat's rooms ("Načíst aktuální podlahovou plochu") and its rate, so that
+// opening a record and recalculating it changes nothing; and every flat's stored areas are the
+// sums of its rooms.
+TEST_F(SampleAgendaTest, BaseRentsAreWhatTheProgramComputesFromTheSamplesRows)
+{
+    using V = cNajemZakladniVypocet;
+    auto connection = std::make_shared<cConnection>();
+    ASSERT_TRUE(connection->setFileName(path));
+    const auto flats = Rows(*db, QStringLiteral("SELECT DISTINCT Pasport FROM NajemZakladni"));
+    ASSERT_GE(flats.size(), 40);
+    int records = 0;
+    for (const QVariantList& flat : flats) {
+        const int pasport = flat[0].toInt();
+        cNajemZakladni zakladni;
+        zakladni.setConnection(connection);
+        zakladni.setPasport(pasport);
+        ASSERT_TRUE(zakladni.LoadData(0));
+        cNajemneSlevy slevy;
+        slevy.setConnection(connection);
+        slevy.setPasport(pasport);
+        ASSERT_TRUE(slevy.LoadData(0));
+        cMistnosti mistnosti;
+        mistnosti.setConnection(connection);
+        mistnosti.setPasportID(pasport);
+        ASSERT_TRUE(mistnosti.LoadData(0));
+        mistnosti.VypoctiPlochyBytu();
+        for (const auto& held : zakladni) {
+            const auto& z = static_cast<const cNajemZakladniItem&>(*held);
+            SCOPED_TRACE(QStringLiteral("unit %1 from %2").arg(pasport).arg(vb::CDate(z.PlatiOd()).date().toString()).toStdString());
+            const QString obdobi = vb::CDate(z.PlatiOd()).date().toString(QStringLiteral("yyyyMM"));
+            V v;
+            v.KoefRustu = V::Cislo(z.KoefRustu());
+            v.NajemM2Old = V::DveDesetiny(z.NajemM2Old());
+            v.NajemM2 = V::DveDesetiny(z.NajemM2());
+            v.Plocha = V::Cislo(mistnosti.Podlahova_plocha());
+            for (int i = V::Kvalita; i <= V::Prirazka; ++i)
+                v.Uprava[i] = V::Cislo(slevy.GetValid(i + 1, obdobi));
+            v.VypoctiNajemM2();
+            EXPECT_FLOAT_EQ(z.PodlahovaPlocha(), mistnosti.Podlahova_plocha());
+            EXPECT_FLOAT_EQ(z.SlevaKvalita(), slevy.GetValid(1, obdobi));
+            EXPECT_FLOAT_EQ(z.Poloha(), slevy.GetValid(2, obdobi));
+            EXPECT_FLOAT_EQ(z.Prirazka(), slevy.GetValid(3, obdobi));
+            EXPECT_EQ(z.NajemM2(), V::Castka(v.NajemM2));
+            EXPECT_EQ(z.NajemZaklad(), V::Castka(v.NajemZaklad));
+            EXPECT_EQ(z.SlevaKvalitaKC(), V::Castka(v.UpravaKC[V::Kvalita]));
+            EXPECT_EQ(z.PolohaKC(), V::Castka(v.UpravaKC[V::Poloha]));
+            EXPECT_EQ(z.PrirazkaKC(), V::Castka(v.UpravaKC[V::Prirazka]));
+            EXPECT_EQ(z.Najem(), V::Castka(v.Najemne));
+            EXPECT_GE(z.SlevaKvalita(), 0.0f);
+            ++records;
+        }
+        const auto plochy = Rows(*db, QStringLiteral("SELECT b.Celkova_plocha, b.Podlahova_plocha, b.Zapocitatelna_tuv, "
+                                                     "b.Zapocitatelna_teplo FROM PasportyByty AS b INNER JOIN Pasporty AS p "
+                                                     "ON p.PasportSource = b.ID WHERE p.ID = %1")
+                                          .arg(pasport));
+        ASSERT_EQ(plochy.size(), 1);
+        const float mistnostiPlochy[] = {mistnosti.Celkova_plocha(), mistnosti.Podlahova_plocha(), mistnosti.Zapocitatelna_tuv(),
+                                          mistnosti.Zapocitatelna_teplo()};
+        for (int i = 0; i < 4; ++i)
+            EXPECT_FLOAT_EQ(plochy[0][i].toFloat(), mistnostiPlochy[i]) << "unit " << pasport << " area " << i;
+    }
+    EXPECT_GE(records, 50);
+    connection->CloseConnection();
+}
