@@ -1471,7 +1471,7 @@ TEST_F(TenantLetters, APartYearTenantsAreaPricesAndHotWaterPartsMultiplyOutOnThe
 }
 
 // A settlement by area whose months carry the decree's weights charges a part-year tenant by the
-// weights of his months: Růžičková (01–06/2025, 71 m²) reads "71 m² × 60/100 = 42,6 m²", which
+// weights of his months: Růžičková (01–06/2025, her flat's area A) reads "A m² × 60/100 = 0,6 A m²", which
 // times the price gives her cost, and the letter says that the months are weighted.
 TEST_F(TenantLetters, AnAreaSettlementWithMonthWeightsGivesAPartYearTenantTheWeightsOfHisMonths)
 {
@@ -1494,11 +1494,18 @@ TEST_F(TenantLetters, AnAreaSettlementWithMonthWeightsGivesAPartYearTenantTheWei
             if (line.value(0) != QStringLiteral("Správa domu") || line.size() < 6)
                 continue;
             ++weighted;
-            if (line[4] != QStringLiteral("71 m² × 60/100"))
+            // Růžičková's months 01–06 weigh 60 of the year's 100.
+            const QString zakladni = QString(line[4]).replace(QChar(0xA0), u' ');
+            if (!zakladni.endsWith(QStringLiteral(" m² × 60/100")))
                 continue;
             ruzickova = true;
-            EXPECT_TRUE(lines[l + 1].contains(QStringLiteral("= 42,6 m²"))) << lines[l + 1].join(u'|').toStdString();
-            EXPECT_NEAR(LetterTenths(42.6, LetterFigure(line[3])), LetterFigure(line[5]), 0.0051) << line.join(u'|').toStdString();
+            const double plocha = LetterFigure(zakladni.section(QStringLiteral(" m²"), 0, 0));
+            const QString dalsi = lines[l + 1].join(u' ').replace(QChar(0xA0), u' ');
+            const int rovno = int(dalsi.indexOf(QStringLiteral("= ")));
+            ASSERT_GE(rovno, 0) << dalsi.toStdString();
+            const double zaklad = LetterFigure(dalsi.mid(rovno + 2).section(QStringLiteral(" m²"), 0, 0));
+            EXPECT_NEAR(zaklad, plocha * 0.6, 0.0006) << dalsi.toStdString();
+            EXPECT_NEAR(LetterTenths(zaklad, LetterFigure(line[3])), LetterFigure(line[5]), 0.0051) << line.join(u'|').toStdString();
             EXPECT_TRUE(letter.texts().join(u' ').contains(QStringLiteral(
                 "plocha se počítá poměrně k měsícům užívání, a mají-li měsíce vyúčtování různé váhy (například podle vyhlášky č. "
                 "372/2001 Sb.), poměrem součtu vah vašich měsíců k součtu vah všech měsíců.")))

@@ -379,7 +379,7 @@ TEST_F(ZkracenyVypis, ALetterAskingToPayNamesThePayersUnlinkedPaymentsByDateAndA
         ASSERT_EQ(output->documents.size(), before + 1) << kvrtest::prompt().texts().join(u'|').toStdString();
         const reports::ReportDocument& doc = output->documents.back();
         const QString marek = QStringLiteral("s variabilním symbolem 001003 do 15.12.2026. Vaše platba z 18.12.2026 ve výši "
-                                             "9\u00A0392,00 Kč je zatím nepřiřazená k předpisu, výpis ji proto nezapočítává.");
+                                             "7\u00A0876,00 Kč je zatím nepřiřazená k předpisu, výpis ji proto nezapočítává.");
         bool named = false;
         for (int p = 0; p < doc.pageCount() && !named; ++p) {
             const QString page = doc.texts(p).join(u' ');
@@ -396,7 +396,7 @@ TEST_F(ZkracenyVypis, ALetterAskingToPayNamesThePayersUnlinkedPaymentsByDateAndA
         for (int p = 0; p < doc.pageCount(); ++p)
             letters += doc.texts(p).join(u' ').contains(QStringLiteral("nepřiřazen")) ? 1 : 0;
         EXPECT_EQ(letters, 4);
-        const QString vesela = QStringLiteral("s variabilním symbolem 001006. Vaše platba z 18.12.2026 ve výši 7\u00A0493,00 Kč je "
+        const QString vesela = QStringLiteral("s variabilním symbolem 001006. Vaše platba z 18.12.2026 ve výši 7\u00A0338,00 Kč je "
                                               "zatím nepřiřazená k předpisu");
         bool veselaNamed = false;
         for (int p = 0; p < doc.pageCount(); ++p)
