@@ -594,6 +594,40 @@ TEST_F(PaymentCardWindow, ANewTenantsPaymentUnderTheUnitsSymbolIsHersAndTheForme
     EXPECT_TRUE(c->lblPredchozi()->isHidden());
 }
 
+// Byt č. 06 passes from Veselá (10.1.2027) to Růžičková (20.1.2027); Veselá still owes 8 129,43
+// of October, as her closing's letter told her, and pays it under the unit's symbol in May:
+// typed after the symbol, the amount makes her the payer with the unit, and the card says so.
+TEST_F(PaymentCardWindow, AFormerTenantPayingExactlyHerDebtUnderTheUnitsSymbolIsProposed)
+{
+    const Change z = changeTenant("001006", "Veselá", QDate(2027, 1, 10), "Růžičková", QDate(2027, 1, 20));
+    ASSERT_NE(z.byt, 0);
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET KUhrade = 0 WHERE Pasport = ? AND Obdobi > '202610'"), {z.byt}));
+    const int rijen = scalar(QStringLiteral("SELECT ID FROM Predpisy WHERE Pasport = ? AND Obdobi = '202610' AND KUhrade > 0"), {z.byt}).toInt();
+    ASSERT_NE(rijen, 0);
+    ASSERT_NE(prescribeAs(rijen, QStringLiteral("202703"), z.next, false), 0);
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET Celkem = 8129.43, KUhrade = 8129.43 WHERE ID = ?"), {rijen}));
+
+    frmPrijatePlatbyDlg* c = newCardOn(QDate(2027, 5, 10), QStringLiteral("001006"));
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->cboNajemnik()->currentText(), nazevOf(z.next));
+    typeAmount(c, vb::Currency::fromText(QStringLiteral("8129,43")).value_or(vb::Currency()));
+    EXPECT_EQ(c->cboNajemnik()->currentText(), nazevOf(z.former));
+    EXPECT_EQ(c->cboObjekt()->currentData().toInt(), z.byt);
+    EXPECT_TRUE(c->lblPredchozi()->text().startsWith(
+        QStringLiteral("Částka platby je právě to, co pod var. symbolem 001006 dluží bývalý nájemník %1; navržen je on, ne nájemník "
+                       "jednotky ke dni platby %2.")
+            .arg(nazevOf(z.former), nazevOf(z.next))))
+        << c->lblPredchozi()->text().toStdString();
+    c->tsPlatba()->setCurrentIndex(1);
+    QTreeWidget* list = c->lvwPredpisy();
+    const int row = rowOfPeriod(list, QStringLiteral("2026 / 10"));
+    ASSERT_GE(row, 0);
+    click(list, row);
+    ASSERT_TRUE(c->SaveData());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT NajemnikID FROM PrijatePlatby WHERE ID = ?"), {lastPayment()}).toInt(), z.former);
+    EXPECT_EQ(due(rijen), vb::Currency());
+}
+
 // Byt č. 06 passes from Veselá (14.1.2027, 10-12/2026 unpaid) to Dvořák (15.1.2027), whose
 // January is paid: February paid ahead on 28.1.2027 is his, with the unit, and her debt is named.
 TEST_F(PaymentCardWindow, ATenantPayingAheadIsProposedWithTheUnitWhileTheFormerTenantOwes)
@@ -613,8 +647,9 @@ TEST_F(PaymentCardWindow, ATenantPayingAheadIsProposedWithTheUnitWhileTheFormerT
               QStringLiteral("Navržen je nájemník jednotky ke dni platby. Pod var. symbolem 001006 dluží i Veselá Anna: "
                              "3 předpisy (10/2026, 11/2026, 12/2026), celkem 20\u00a0979,00 Kč; uhradí se, jen když je "
                              "vyberete na záložce Nájemné."));
-    // Stored as paid ahead, none of her months chosen: his, on his unit.
-    typeAmount(c, vb::Currency::fromUnits(6993));
+    // Stored as paid ahead, none of her months chosen: his, on his unit. (An amount of exactly
+    // one of her months would be taken as her paying it.)
+    typeAmount(c, vb::Currency::fromUnits(7000));
     c->chkNoSelect()->setChecked(true);
     c->utxObdobi()->setObdobi(QStringLiteral("202702"));
     ASSERT_TRUE(c->SaveData());

@@ -157,6 +157,51 @@ TEST_F(TenantChangeTest, TheNewTenantsPaymentIsHersAndPaysHerMonthNotTheFormerTe
     EXPECT_EQ(KUhrade(rijen), paymentstest::Kc(6993));
 }
 
+// The former tenant told to pay his debt under the unit's symbol pays it: a payment of exactly
+// what he owes there (one prescription's amount due, or his balance with his credits) is his,
+// with the unit, unless the tenant of the day owes that same amount too.
+TEST_F(TenantChangeTest, AFormerTenantPayingExactlyHisDebtUnderTheUnitsSymbolIsThePayer)
+{
+    Vymena();
+    InsertPredpis(ids.dvorak, QStringLiteral("202610"), 6993, 6993, QStringLiteral("001006"));
+    InsertPredpis(ids.dvorak, QStringLiteral("202611"), 6993, 1000, QStringLiteral("001006"));
+    InsertPredpis(ids.dvorak, QStringLiteral("202612"), -500, -500, QStringLiteral("001006"));   // his credit
+    const int leden = InsertPredpis(ids.novak, QStringLiteral("202701"), 11050, 11050, QStringLiteral("001006"));
+    const struct {
+        double castka;
+        int najemnik;
+    } cases[] = {
+        {6993, ids.dvorak},    // his October
+        {7493, ids.dvorak},    // his balance: 6 993 + 1 000 - 500
+        {11050, ids.novak},    // her January
+        {5000, ids.novak},     // nobody's debt: the tenant of the day
+        {0, ids.novak},        // no amount yet
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.castka);
+        const cPrijatePlatby::Platce platce =
+            platby.VyhledejPlatce(predpisy, QStringLiteral("001006"), QDate(2027, 1, 25), paymentstest::Kc(c.castka));
+        EXPECT_EQ(platce.NajemnikID, c.najemnik);
+        EXPECT_EQ(platce.Pasport, ids.byt1);
+        EXPECT_EQ(platce.DumID, ids.dum1);
+        const QString upozorneni = cPrijatePlatby::UpozorneniPredchozi(QStringLiteral("001006"), platce);
+        if (c.najemnik == ids.dvorak) {
+            ASSERT_EQ(platce.Predchozi.size(), 1);
+            EXPECT_EQ(platce.Predchozi.front()->ID(), leden);
+            EXPECT_TRUE(upozorneni.startsWith(QStringLiteral("Částka platby je právě to, co pod var. symbolem 001006 dluží bývalý "
+                                                             "nájemník Dvořák Petr; navržen je on, ne nájemník jednotky ke dni "
+                                                             "platby Novák Jan.")))
+                << upozorneni.toStdString();
+        } else {
+            EXPECT_TRUE(upozorneni.startsWith(QStringLiteral("Navržen je nájemník jednotky ke dni platby."))) << upozorneni.toStdString();
+        }
+    }
+    // The tenant of the day owing that same amount keeps the payment.
+    passporttest::Execute(*connection, QStringLiteral("UPDATE Predpisy SET KUhrade = 6993 WHERE ID = %1;").arg(leden));
+    EXPECT_EQ(platby.VyhledejPlatce(predpisy, QStringLiteral("001006"), QDate(2027, 1, 25), paymentstest::Kc(6993)).NajemnikID,
+              ids.novak);
+}
+
 TEST_F(TenantChangeTest, WhoRentsTheUnitOnThePaymentsDateDecidesBetweenTwoPayers)
 {
     Vymena();
