@@ -239,6 +239,13 @@ void frmNajemnePredpisNew::reject()
 
 bool frmNajemnePredpisNew::cmdCreate_Click()
 {
+    // A prescription without a due date would be late from a day nobody chose.
+    if (!m_Splatno->Value().toDate().isValid()) {
+        prompt::msgBox(QStringLiteral("Zadejte datum splatnosti."), prompt::Buttons::Ok, prompt::Icon::Exclamation,
+                       QStringLiteral("Nové předpisy"));
+        m_Splatno->setFocus();
+        return false;
+    }
     const QString question = QStringLiteral("Vytvořit nové předpisy pro období: %1 %2 ?").arg(m_Mesic->currentText(), m_Rok->currentText());
     if (prompt::msgBox(question, prompt::Buttons::YesNo, prompt::Icon::Question, QStringLiteral("Nové předpisy"), 2)
         != prompt::Answer::Yes)

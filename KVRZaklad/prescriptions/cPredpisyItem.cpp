@@ -1,5 +1,6 @@
 #include "KVRZaklad/prescriptions/cPredpisyItem.h"
 
+#include "KVRZaklad/billing/cNovePredpisy.h"
 #include "KVRZaklad/prescriptions/cPredpisyPolozky.h"
 #include "platform/core/guid/modGUID.h"
 #include "platform/core/vb/VbDate.h"
@@ -63,24 +64,28 @@ void cPredpisyItem::setCelkem(vb::Currency value)
         setKUhrade(value);
 }
 
-QDate cPredpisyItem::DatumSplatnosti() const
+QDate cPredpisyItem::DatumSplatnosti(int Den) const
 {
-    const QVariant splatno = Splatno();
-    if (!vb::isNullOrEmpty(splatno)) {
-        const QDateTime date = vb::CDate(splatno);
+    return DatumSplatnosti(Splatno(), Obdobi(), Den);
+}
+
+QDate cPredpisyItem::DatumSplatnosti(const QVariant& Splatno, const QString& Obdobi, int Den)
+{
+    if (!vb::isNullOrEmpty(Splatno)) {
+        const QDateTime date = vb::CDate(Splatno);
         if (date.isValid())
             return date.date();
     }
-    const QString obdobi = Obdobi();
-    if (obdobi.isEmpty())
+    if (Obdobi.isEmpty())
         return QDate::currentDate();
     bool yearOk = false;
     bool monthOk = false;
-    const int year = obdobi.left(4).toInt(&yearOk);
-    const int month = obdobi.right(2).toInt(&monthOk);
-    if (!yearOk || !monthOk)
+    const int year = Obdobi.left(4).toInt(&yearOk);
+    const int month = Obdobi.right(2).toInt(&monthOk);
+    if (!yearOk || !monthOk || month < 1 || month > 12)
         return QDate();
-    return vb::DateSerial(year, month - 1, 0);
+    // As the month's run dates it: a period is never due before it is prescribed.
+    return cNovePredpisy::Splatnost(year, month, Den);
 }
 
 void cPredpisyItem::NewID(int lNewID, const QString& NewGUID)

@@ -196,6 +196,22 @@ TEST_F(PrescriptionArchive, TheNewPrescriptionsWindowProposesTheAccountOfThePrev
     withNewWindow([&](frmNajemnePredpisNew* w) { EXPECT_EQ(w->cboBankovniUcet()->currentData().toInt(), provozni); });
 }
 
+// A run without a due date is refused before it asks anything: its prescriptions would be late
+// from a day nobody chose.
+TEST_F(PrescriptionArchive, TheMonthsRunRefusesAnEmptyDueDate)
+{
+    withNewWindow([&](frmNajemnePredpisNew* w) {
+        choosePeriod(w, 2027, 2);
+        w->txtSplatno()->setText(QString());
+        kvrtest::prompt().clear();
+        kvrtest::prompt().answer(prompt::Answer::Yes);
+        EXPECT_FALSE(w->cmdCreate_Click());
+        EXPECT_EQ(shown(), QStringList{QStringLiteral("Zadejte datum splatnosti.")});
+        EXPECT_TRUE(w->isVisible());
+    });
+    EXPECT_EQ(count(QStringLiteral("Obdobi='202702'")), 0);
+}
+
 TEST_F(PrescriptionArchive, CreatesThePrescriptionsOfCheckedBuildingsThenOfAllAndAsksBeforeDuplicates)
 {
     const QString obdobi = QStringLiteral("Obdobi='202702'");

@@ -542,6 +542,43 @@ TEST_F(RemindersTest, APaymentsDateSplitsThePenaltysSpan)
     EXPECT_EQ(upominky.Item(1)->Penale(), Kc(2505.3));
 }
 
+// A prescription stored without a due date is due on the day the month's run gives its period
+// (the agenda's day of payment, else the period's last day), never before it was prescribed: a
+// February paid in part in January bears penalty from 15 February as if it carried the date.
+TEST_F(RemindersTest, APrescriptionWithoutADueDateIsNotLateBeforeItsPeriod)
+{
+    const struct {
+        QVariant splatno;
+        int den;
+        double penale;
+    } cases[] = {
+        {QDate(2027, 2, 15), 15, 387.2},   // 6 050 × 64 days × 1 ‰
+        {QVariant(), 15, 387.2},
+        {QVariant(), 0, 308.6},            // from 28.2.2027: 51 days, to ten haléř
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.den);
+        passporttest::Execute(*connection, QStringLiteral("DELETE FROM PredpisyPlatby;"));
+        passporttest::Execute(*connection, QStringLiteral("DELETE FROM PrijatePlatby;"));
+        passporttest::Execute(*connection, QStringLiteral("DELETE FROM Predpisy;"));
+        QVariantMap more;
+        if (!c.splatno.isNull())
+            more.insert(QStringLiteral("Splatno"), c.splatno);
+        const int predpis = InsertPredpis(ids.novak, QStringLiteral("202702"), 11050, 6050, QString(), more);
+        const int platba = InsertPlatba(ids.novak, QStringLiteral("202702"), 5000);
+        passporttest::Execute(*connection, QStringLiteral("UPDATE PrijatePlatby SET Datum=#01/20/2027# WHERE ID=%1;").arg(platba));
+        InsertLink(predpis, platba, 5000);
+        vb::setFixedNow(QDateTime(QDate(2027, 4, 20), QTime(9, 0)));
+        upominky.setPenale(kvrUpominkyPenale_Promile);
+        upominky.setPenalePromile(1.0f);
+        upominky.setSplatnostDen(c.den);
+        upominky.VytvorUpominky();
+        vb::setFixedNow(QDateTime());
+        ASSERT_EQ(upominky.Count(), 1);
+        EXPECT_EQ(upominky.Item(1)->Penale(), Kc(c.penale));
+    }
+}
+
 // A payer's payment linked to no prescription (with no unit yet, or with its unit) is not set
 // against the reminders (they go prescription by prescription); the reminders name the payers
 // who have one, so that the clerk can leave them out.
