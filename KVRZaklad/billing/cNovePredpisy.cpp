@@ -169,14 +169,30 @@ qint32 cNovePredpisy::UcetBehu() const
     return ucet;
 }
 
+qint32 cNovePredpisy::NavrhUctu() const
+{
+    if (const qint32 behu = UcetBehu(); behu != 0)
+        return behu;
+    qint32 ucet = 0;
+    modMain::Trap(QStringLiteral("KVRZaklad.cNovePredpisy.NavrhUctu"), false, [&] {
+        cADODBRecordset rs;
+        EntityRows::Open(rs, m_Connection,
+                         QStringLiteral("SELECT p.BankovniUcet, Count(*) AS Pocet FROM Predpisy AS p WHERE p.TypPredpisu = %1 AND "
+                                        "Nz(p.BankovniUcet, 0) <> 0 AND p.BankovniUcet Not In (SELECT s.BankovniUcet FROM Pasporty "
+                                        "AS s WHERE Nz(s.BankovniUcet, 0) <> 0) GROUP BY p.BankovniUcet ORDER BY Count(*) DESC, "
+                                        "p.BankovniUcet;")
+                             .arg(kTypPredpisuBehu),
+                         adoOpenForwardOnly, adoLockReadOnly);
+        ucet = rs.isEOF() ? 0 : EntityRows::Long(rs, QStringLiteral("BankovniUcet"));
+        rs.CloseMe();
+        return true;
+    });
+    return ucet;
+}
+
 QDate cNovePredpisy::Splatnost(int Rok, int Mesic, int Den)
 {
-    if (Den <= 0) {
-        Den = 0;
-        ++Mesic;
-    }
-    // Month and day carry as the date-serial function of the original does.
-    return QDate(Rok, 1, 1).addMonths(Mesic - 1).addDays(Den - 1);
+    return cPredpisyItem::SplatnostObdobi(Rok, Mesic, Den);
 }
 
 QString cNovePredpisy::Obdobi(int Rok, int Mesic)

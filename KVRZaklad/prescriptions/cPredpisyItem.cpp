@@ -1,6 +1,5 @@
 #include "KVRZaklad/prescriptions/cPredpisyItem.h"
 
-#include "KVRZaklad/billing/cNovePredpisy.h"
 #include "KVRZaklad/prescriptions/cPredpisyPolozky.h"
 #include "platform/core/guid/modGUID.h"
 #include "platform/core/vb/VbDate.h"
@@ -85,7 +84,17 @@ QDate cPredpisyItem::DatumSplatnosti(const QVariant& Splatno, const QString& Obd
     if (!yearOk || !monthOk || month < 1 || month > 12)
         return QDate();
     // As the month's run dates it: a period is never due before it is prescribed.
-    return cNovePredpisy::Splatnost(year, month, Den);
+    return SplatnostObdobi(year, month, Den);
+}
+
+QDate cPredpisyItem::SplatnostObdobi(int Rok, int Mesic, int Den)
+{
+    if (Den <= 0) {
+        Den = 0;
+        ++Mesic;
+    }
+    // Month and day carry as the date-serial function of the original does.
+    return QDate(Rok, 1, 1).addMonths(Mesic - 1).addDays(Den - 1);
 }
 
 void cPredpisyItem::NewID(int lNewID, const QString& NewGUID)

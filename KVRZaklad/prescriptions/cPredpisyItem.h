@@ -103,6 +103,9 @@ public:
     // never before the period; today without a period, invalid when it is not a number.
     QDate DatumSplatnosti(int Den = 0) const;
     static QDate DatumSplatnosti(const QVariant& Splatno, const QString& Obdobi, int Den);
+    // The due date of a period for the day of the month of the agenda's setting: a day beyond
+    // the month's end runs on into the next month; 0 or less gives the period's last day.
+    static QDate SplatnostObdobi(int Rok, int Mesic, int Den);
 
     // Display values of the archive view, held in memory only.
     QString Kod() const { return m_Kod; }

@@ -130,13 +130,13 @@ TEST_F(Options, LegalBasisOfTheLatePaymentFeeIsTheOfficesToChange)
     box(*dialog, "txtPenalePromile")->setText(QStringLiteral("0,5"));
     ucTextBox* minimum = box(*dialog, "txtPenaleMinimum");
     ASSERT_TRUE(minimum);
-    EXPECT_EQ(minimum->findChild<QLineEdit*>()->placeholderText(), QStringLiteral("25"));
-    minimum->setText(QStringLiteral("10"));
+    EXPECT_EQ(minimum->findChild<QLineEdit*>()->placeholderText(), QStringLiteral("10"));
+    minimum->setText(QStringLiteral("25"));
     press(*dialog, "cmdOK");
     auto again = reread();
     EXPECT_EQ(again->Value(QStringLiteral("PenalePredpis")).toString(), QStringLiteral("nařízení vlády č. 12/2027 Sb."));
     EXPECT_EQ(again->Value(QStringLiteral("PenalePromile")).toString(), QStringLiteral("0,5"));
-    EXPECT_EQ(again->Value(QStringLiteral("PenaleMinimum")).toString(), QStringLiteral("10"));
+    EXPECT_EQ(again->Value(QStringLiteral("PenaleMinimum")).toString(), QStringLiteral("25"));
 }
 
 // Pictures of every page when KVR_SHOT_DIR names a folder (looked at by hand).

@@ -223,13 +223,15 @@ TEST_F(RemindersTest, ALineDueOnTheProcessingDayIsNotLateYet)
     for (int i = 1; i <= lines->Count(); ++i)
         penale.insert(lines->Item(i)->Predpis(), lines->Item(i)->Penale());
     EXPECT_EQ(penale.value(dnes), Kc(0));
-    EXPECT_EQ(penale.value(vcera), Kc(25));
-    EXPECT_EQ(upominky.Item(1)->Penale(), Kc(25));
+    // The least fee of the regulation in force.
+    EXPECT_EQ(penale.value(vcera), Kc(10));
+    EXPECT_EQ(upominky.Item(1)->Penale(), Kc(10));
 }
 
 TEST_F(RemindersTest, APrescriptionThatIsItselfALatePaymentPenaltyBearsNoPenalty)
 {
-    // Králová: a fine and a penalty of 312,00, both 819 days late; at 1 ‰ the least of 28 × 25 Kč applies.
+    // Králová: a fine and a penalty of 312,00, both 819 days late; at 1 ‰ the fine bears 409,50, more
+    // than the least of 28 × 10 Kč.
     upominky.setPenale(kvrUpominkyPenale_Promile);
     upominky.setPenalePromile(1.0f);
     const auto due = [&](double castka, int typ) {
@@ -245,10 +247,10 @@ TEST_F(RemindersTest, APrescriptionThatIsItselfALatePaymentPenaltyBearsNoPenalty
     QHash<int, vb::Currency> penalty;
     for (int i = 1; i <= lines->Count(); ++i)
         penalty.insert(lines->Item(i)->Predpis(), lines->Item(i)->Penale());
-    EXPECT_EQ(penalty.value(pokuta), Kc(700));
+    EXPECT_EQ(penalty.value(pokuta), Kc(409.5));
     EXPECT_EQ(penalty.value(penale), Kc(0)) << "no penalty on a penalty";
     EXPECT_EQ(upominky.Item(1)->KUhrade(), Kc(812));
-    EXPECT_EQ(upominky.Item(1)->Penale(), Kc(700));
+    EXPECT_EQ(upominky.Item(1)->Penale(), Kc(409.5));
 }
 
 TEST_F(RemindersTest, SelectionAndAmountConditions)
@@ -435,7 +437,7 @@ TEST_F(RemindersTest, TypedValuesReachTheReminders)
     zadani.Promile = QStringLiteral("abc");
     zadani.Nastav(upominky);
     upominky.VytvorUpominky();
-    EXPECT_EQ(upominky.Item(1)->Penale(), Kc(50));   // the minimum of two begun months
+    EXPECT_EQ(upominky.Item(1)->Penale(), Kc(20));   // the minimum of two begun months
     zadani.PenaleMinimum = Kc(12.5);
     zadani.Nastav(upominky);
     upominky.VytvorUpominky();
@@ -488,7 +490,7 @@ TEST_F(RemindersTest, OpenCreditsAreSetAgainstWhatIsDue)
              Due(500, 500, 10);
              Due(-600, -600, 70);
          },
-         {"400 25"}},
+         {"400 10"}},   // the least fee: 2,5 ‰ of 400 for 10 days is 10 too
         {"a credit of another payer of the unit does not count",
          [&] {
              Due(1000, 1000, 40);
