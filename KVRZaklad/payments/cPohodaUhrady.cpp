@@ -340,7 +340,11 @@ bool cPohodaUhrady::Zapis(int& Zapsano)
             const auto predpis = item->Predpisy().Count() > 0 && item->PREDPIS() != 0
                 ? std::static_pointer_cast<cPredpisyItem>(item->Predpisy().FindItem(item->PREDPIS()))
                 : nullptr;
-            if (predpis) {
+            if (predpis && item->KcU() > predpis->KUhrade()) {
+                // More than is due is not linked whole: held for the matching with its payer and unit.
+                platba->setNajemnikID(predpis->Najemnik());
+                platba->setPasportID(predpis->Pasport());
+            } else if (predpis) {
                 platba->setPredpisID(predpis->ID());
                 platba->setNajemnikID(predpis->Najemnik());
                 platba->setPasportID(predpis->Pasport());

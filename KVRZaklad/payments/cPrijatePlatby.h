@@ -41,6 +41,8 @@ public:
         // A former tenant was proposed, the payment's amount being exactly what he owes under
         // the symbol: the unit's tenant on the payment's date, whom the card names.
         QString NajemceDne;
+        // The other persons who keep the symbol as their own, by name, whom the card names.
+        QStringList Drzitele;
     };
     cPrijatePlatby();
 

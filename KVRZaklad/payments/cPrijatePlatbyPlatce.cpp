@@ -306,6 +306,18 @@ void PlatceByvaly(jet::Database& database, const QList<PredpisPtr>& Dluzne, cons
     Platce.Nazev = byvaly->Nazev();
 }
 
+// The persons other than the payer proposed who keep the symbol as their own (a former tenant's
+// standing order may still pay under it), by name.
+void PlatceDrzitelu(jet::Database& database, const QList<int>& Drzitele, Platce& Platce)
+{
+    if (Platce.NajemnikID == 0)
+        return;
+    for (const int drzitel : Drzitele)
+        if (drzitel != Platce.NajemnikID)
+            Platce.Drzitele
+                << PlatcePrvni(database, QStringLiteral("SELECT Nazev FROM sqlNajemnici WHERE ID = ?;"), {drzitel}).toString();
+}
+
 // Without the payment's date: the payer of the oldest prescription owed, else its unit alone;
 // else the person who carries the symbol, else a tenant of its unit.
 void PlatceBezData(jet::Database& database, const QList<PredpisPtr>& Dluzne, const QString& VS, const QList<int>& Jednotky,
@@ -355,10 +367,12 @@ QString PlatceDluhy(const QString& VS, const QList<PredpisPtr>& Predchozi, bool 
     const QString kdo = platci.size() == 1 ? QString()
         : Navrzen                          ? QStringLiteral("jiní nájemníci: ")
                                            : QStringLiteral("nájemníci: ");
-    return QStringLiteral("Pod var. symbolem %1 dluží %2%3%4 celkem %5; uhradí se, jen když %6 vyberete na záložce Nájemné.")
+    // With a payer proposed, the list holds his own prescriptions once it is read again.
+    const QString je = Predchozi.size() == 1 ? QStringLiteral("jej") : QStringLiteral("je");
+    return QStringLiteral("Pod var. symbolem %1 dluží %2%3%4 celkem %5; uhradí se, jen když %6 na záložce Nájemné.")
         .arg(VS, Navrzen ? QStringLiteral("i ") : QString(), kdo,
              casti.join(QStringLiteral("; ")) + (platci.size() == 1 ? QStringLiteral(",") : QStringLiteral(";")),
-             PlatceCastka(celkem), Predchozi.size() == 1 ? QStringLiteral("jej") : QStringLiteral("je"));
+             PlatceCastka(celkem), Navrzen ? QStringLiteral("změníte nájemníka a vyberete ") + je : je + QStringLiteral(" vyberete"));
 }
 
 } // namespace
@@ -399,6 +413,7 @@ cPrijatePlatby::Platce cPrijatePlatby::VyberPlatce(const QList<PredpisPtr>& Dluz
                 PlatceBezData(database, Dluzne, VS, jednotky, platce);
             else if (!jednotky.isEmpty())
                 PlatceVolneJednotky(database, Dluzne, jednotky, Datum, platce);
+            PlatceDrzitelu(database, drzitele, platce);
             return true;
         }
         // Nothing owed: the unit's tenant, else its next one; a person's own symbol that no unit
@@ -409,6 +424,7 @@ cPrijatePlatby::Platce cPrijatePlatby::VyberPlatce(const QList<PredpisPtr>& Dluz
             PlatceVolneJednotky(database, {}, jednotky, Datum, platce);
         else if (!drzitele.isEmpty())
             platce.NajemnikID = PlatceNajimajiKeDni(database, drzitele, Datum).value(0, drzitele.front());
+        PlatceDrzitelu(database, drzitele, platce);
         return true;
     });
     // Half a choice proposes nobody.
@@ -476,8 +492,12 @@ QString cPrijatePlatby::UpozorneniPredchozi(const QString& VS, const Platce& Pla
             .arg(VS, Platce.Sporne.mid(0, Platce.Sporne.size() - 1).join(QStringLiteral(", ")), Platce.Sporne.last());
     const bool nastupce = Platce.Volna && Platce.Nastupce != 0;
     const bool navrzen = nastupce && Platce.NajemnikID == Platce.Nastupce;
+    const QString drzitele = Platce.Drzitele.isEmpty()
+        ? QString()
+        : QStringLiteral("Var. symbol %1 má jako vlastní i %2; platí-li pod ním trvalým příkazem, změňte nájemníka.")
+              .arg(VS, Platce.Drzitele.join(QStringLiteral(", ")));
     if (Platce.Predchozi.isEmpty() && !nastupce && Platce.NajemceDne.isEmpty())
-        return QString();
+        return drzitele;
     QStringList vety;
     if (!Platce.NajemceDne.isEmpty())
         vety << QStringLiteral("Částka platby je právě to, co pod var. symbolem %1 dluží bývalý nájemník %2; navržen je on, "
@@ -494,6 +514,8 @@ QString cPrijatePlatby::UpozorneniPredchozi(const QString& VS, const Platce& Pla
         vety << PlatceDluhy(VS, Platce.Predchozi, Platce.NajemnikID != 0);
     if (nastupce && !navrzen)
         vety << QStringLiteral("Od %1 ji má v nájmu %2.").arg(PlatceDatum(Platce.NastupceOd), Platce.NastupceNazev);
+    if (!drzitele.isEmpty())
+        vety << drzitele;
     return vety.join(u' ');
 }
 

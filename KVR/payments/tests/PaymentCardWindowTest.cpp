@@ -645,8 +645,9 @@ TEST_F(PaymentCardWindow, ATenantPayingAheadIsProposedWithTheUnitWhileTheFormerT
     EXPECT_FALSE(c->lblPredchozi()->isHidden());
     EXPECT_EQ(c->lblPredchozi()->text(),
               QStringLiteral("Navržen je nájemník jednotky ke dni platby. Pod var. symbolem 001006 dluží i Veselá Anna: "
-                             "3 předpisy (10/2026, 11/2026, 12/2026), celkem 20\u00a0979,00 Kč; uhradí se, jen když je "
-                             "vyberete na záložce Nájemné."));
+                             "3 předpisy (10/2026, 11/2026, 12/2026), celkem 20\u00a0979,00 Kč; uhradí se, jen když změníte "
+                             "nájemníka a vyberete je na záložce Nájemné. ")
+                  + QStringLiteral("Var. symbol %1 má jako vlastní i %2; platí-li pod ním trvalým příkazem, změňte nájemníka.").arg(QStringLiteral("001006"), QStringLiteral("Veselá Anna")));
     // Stored as paid ahead, none of her months chosen: his, on his unit. (An amount of exactly
     // one of her months would be taken as her paying it.)
     typeAmount(c, vb::Currency::fromUnits(7000));
@@ -691,7 +692,7 @@ TEST_F(PaymentCardWindow, AUnitChosenByHandIsNamedAndProposedWithItsTenantOnTheP
 }
 
 // Byt č. 05 passed from Horák to Růžičková, nothing owed under its symbol, which is Horák's own
-// too: her payment of 25.2.2027 is hers, with the unit.
+// too: her payment of 25.2.2027 is hers, with the unit, and Horák is named as keeping it.
 TEST_F(PaymentCardWindow, AFormerHolderOfTheSymbolDoesNotComeBeforeTheUnitsTenant)
 {
     const Change z = horakLeavesRuzickovaComes();
@@ -704,7 +705,7 @@ TEST_F(PaymentCardWindow, AFormerHolderOfTheSymbolDoesNotComeBeforeTheUnitsTenan
     ASSERT_TRUE(c);
     EXPECT_EQ(c->cboNajemnik()->currentText(), nazevOf(z.next));
     EXPECT_EQ(c->cboObjekt()->currentData().toInt(), z.byt);
-    EXPECT_TRUE(c->lblPredchozi()->isHidden());
+    EXPECT_EQ(c->lblPredchozi()->text(), QStringLiteral("Var. symbol %1 má jako vlastní i %2; platí-li pod ním trvalým příkazem, změňte nájemníka.").arg(QStringLiteral("001005"), nazevOf(z.former)));
 }
 
 // Byt č. 05 passed from Horák, who owes a settlement's result, to Růžičková, who pays February on
@@ -717,8 +718,9 @@ TEST_F(PaymentCardWindow, OnADayTheUnitStandsEmptyTheNextTenantOrTheUnitAloneIsP
                                  {z.former});
     ASSERT_GT(vb::CCur(owed), vb::Currency(0));
     const QString dluh = QStringLiteral("Pod var. symbolem 001005 dluží %1Horák Václav: 1 předpis (04/2026), celkem %2 Kč; "
-                                        "uhradí se, jen když jej vyberete na záložce Nájemné.")
-                             .arg(QStringLiteral("%1"), vb::Format(QVariant::fromValue(vb::CCur(owed)), QStringLiteral("Standard")));
+                                        "uhradí se, jen když %3 na záložce Nájemné.")
+                             .arg(QStringLiteral("%1"), vb::Format(QVariant::fromValue(vb::CCur(owed)), QStringLiteral("Standard")),
+                                  QStringLiteral("%2"));
 
     frmPrijatePlatbyDlg* c = newCardOn(QDate(2027, 1, 29), QStringLiteral("001005"));
     ASSERT_TRUE(c);
@@ -726,7 +728,8 @@ TEST_F(PaymentCardWindow, OnADayTheUnitStandsEmptyTheNextTenantOrTheUnitAloneIsP
     EXPECT_EQ(c->cboObjekt()->currentData().toInt(), z.byt);
     EXPECT_EQ(c->lblPredchozi()->text(),
               QStringLiteral("Jednotka je ke dni platby volná; navržen je nájemník, jehož nájem začíná 1.2.2027. ")
-                  + dluh.arg(QStringLiteral("i ")));
+                  + dluh.arg(QStringLiteral("i "), QStringLiteral("změníte nájemníka a vyberete jej")) + u' '
+                  + QStringLiteral("Var. symbol %1 má jako vlastní i %2; platí-li pod ním trvalým příkazem, změňte nájemníka.").arg(QStringLiteral("001005"), nazevOf(z.former)));
     kvrtest::prompt().answer(prompt::Answer::No);   // the card holds typing
     c->cmdStorno()->click();
 
@@ -738,7 +741,7 @@ TEST_F(PaymentCardWindow, OnADayTheUnitStandsEmptyTheNextTenantOrTheUnitAloneIsP
     EXPECT_EQ(c->cboNajemnik()->currentText(), QString());
     EXPECT_EQ(c->cboObjekt()->currentData().toInt(), z.byt);
     EXPECT_EQ(c->lblPredchozi()->text(),
-              QStringLiteral("Jednotka je ke dni platby volná, nájemník není navržen. ") + dluh.arg(QString())
+              QStringLiteral("Jednotka je ke dni platby volná, nájemník není navržen. ") + dluh.arg(QString(), QStringLiteral("jej vyberete"))
                   + QStringLiteral(" Od 1.3.2027 ji má v nájmu Růžičková Ivana."));
 }
 
@@ -746,7 +749,8 @@ TEST_F(PaymentCardWindow, OnADayTheUnitStandsEmptyTheNextTenantOrTheUnitAloneIsP
 // apart, and the amount is the chosen prescription's, not the oldest one's.
 // Kříž rents byt č. 04 (001004, his own symbol too) until 31.1.2027 and byt č. 08 from
 // 1.2.2027; Růžičková rents byt č. 04 from 1.2.2027 and pays March ahead on 25.2.2027, nothing
-// owed under 001004: the payment is hers, with the flat.
+// owed under 001004: the payment is hers, with the flat, and the card names Kříž, whose standing
+// order may still pay under his symbol.
 TEST_F(PaymentCardWindow, ATenantWhoMovedToAnotherFlatKeepingItsSymbolGivesWayToItsNewTenant)
 {
     const Change z = changeTenant("001004", "Kříž", QDate(2027, 1, 31), "Růžičková Ivana", QDate(2027, 2, 1));
@@ -763,7 +767,8 @@ TEST_F(PaymentCardWindow, ATenantWhoMovedToAnotherFlatKeepingItsSymbolGivesWayTo
     ASSERT_TRUE(c);
     EXPECT_EQ(c->cboNajemnik()->currentText(), nazevOf(z.next));
     EXPECT_EQ(c->cboObjekt()->currentData().toInt(), z.byt);
-    EXPECT_TRUE(c->lblPredchozi()->isHidden());
+    EXPECT_FALSE(c->lblPredchozi()->isHidden());
+    EXPECT_EQ(c->lblPredchozi()->text(), QStringLiteral("Var. symbol %1 má jako vlastní i %2; platí-li pod ním trvalým příkazem, změňte nájemníka.").arg(QStringLiteral("001004"), nazevOf(z.former)));
 }
 
 // Byt č. 01 of the second house given 002002, which byt č. 02 carries: Svobodová's payment of

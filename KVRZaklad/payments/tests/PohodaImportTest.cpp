@@ -372,6 +372,29 @@ TEST_F(PohodaImportTest, TheImportProposesAsTheCardByTheUnitsCarryingTheSymbol)
     EXPECT_EQ(oba->PasportID(), 0);
 }
 
+// A payment under Novák's own symbol, which no unit carries and no prescription bears, lists what
+// the card lists: his prescriptions owed, which carry his unit's symbol; with his key or without.
+TEST_F(PohodaImportTest, APaymentUnderAPersonsOwnSymbolListsHisPrescriptionsOwed)
+{
+    passporttest::Execute(*connection, QStringLiteral("UPDATE Najemnici SET VariabilniSymbol = '777777' WHERE ID = %1;").arg(ids.novak));
+    Najem(ids.byt1, ids.novak, QDate(2025, 1, 1));
+    const int leden = Predpis(ids.novak, QStringLiteral("202701"), 8373, QStringLiteral("001006"), 0);
+    const int unor = Predpis(ids.novak, QStringLiteral("202702"), 8373, QStringLiteral("001006"), 0);
+    Invoice(5, QDate(2027, 1, 1), QStringLiteral("Bez adresy"), QString());
+    Invoice(6, QDate(2027, 1, 1), QStringLiteral("Novák"), novakGuid);
+    Payment({51, QDate(2027, 2, 10), 5, QStringLiteral("777777"), 8373, QStringLiteral("BV-51")});
+    Payment({52, QDate(2027, 2, 11), 6, QStringLiteral("777777"), 8373, QStringLiteral("BV-52")});
+    ASSERT_TRUE(uhrady.LoadData());
+    for (const int id : {51, 52}) {
+        SCOPED_TRACE(id);
+        const auto item = ByID().value(id);
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->Stav(), kvrPohodaUhrada_VicePredpisu);
+        EXPECT_EQ(item->Predpisy().Count(), 2);
+        EXPECT_TRUE(item->Predpisy().FindItem(leden) && item->Predpisy().FindItem(unor));
+    }
+}
+
 TEST_F(PohodaImportTest, WritingStoresPaymentsLinksAndAmountsDueOnce)
 {
     Month();
@@ -396,7 +419,8 @@ TEST_F(PohodaImportTest, WritingStoresPaymentsLinksAndAmountsDueOnce)
     };
     const QList<Row> expected = {
         {11, pOK, ids.novak, ids.byt1, M, QStringLiteral("BV-0000011"), QStringLiteral("0000010326"), 1000},
-        {12, pVyssi, ids.dvorak, ids.byt1, M, QStringLiteral("BV-1"), QStringLiteral("0000020326"), 500.01},
+        // More than is due: not linked, held for the matching with its payer and unit.
+        {12, QVariant(), ids.dvorak, ids.byt1, M, QStringLiteral("BV-1"), QStringLiteral("0000020326"), 500.01},
         {13, pVice1, ids.novak, ids.byt1, QStringLiteral("202601"), QStringLiteral("BV-1"), QStringLiteral("77"), 650},
         {14, QVariant(), QVariant(), QVariant(), QString(), QStringLiteral("BV-1"), QStringLiteral("NIKDO-NEPL"), 42},
         {17, QVariant(), ids.dvorak, QVariant(), M, QStringLiteral("BV-1"), QStringLiteral("CIZI"), 30},
@@ -418,12 +442,12 @@ TEST_F(PohodaImportTest, WritingStoresPaymentsLinksAndAmountsDueOnce)
     }
     // A payment without a prescription stores no payer of an empty key.
     EXPECT_TRUE(Scalar(QStringLiteral("SELECT NajemnikID FROM PrijatePlatby WHERE PohodaUhrada=14;")).isNull());
-    EXPECT_EQ(Count(QStringLiteral("PredpisyPlatby")), 3);
-    EXPECT_EQ(vb::CCur(Scalar(QStringLiteral("SELECT Uhrada FROM PredpisyPlatby WHERE Predpis=%1;").arg(pVyssi))), Kc(500.01));
+    EXPECT_EQ(Count(QStringLiteral("PredpisyPlatby")), 2);
+    EXPECT_EQ(Count(QStringLiteral("PredpisyPlatby"), QStringLiteral("Predpis=%1").arg(pVyssi)), 0);
     EXPECT_EQ(Scalar(QStringLiteral("SELECT Poznamka FROM PredpisyPlatby WHERE Predpis=%1;").arg(pOK)).toString(),
               QStringLiteral("pozn 11"));
     EXPECT_EQ(KUhrade(pOK), Kc(0));
-    EXPECT_EQ(KUhrade(pVyssi), Kc(-0.01));
+    EXPECT_EQ(KUhrade(pVyssi), Kc(500));
     EXPECT_EQ(KUhrade(pVice1), Kc(50));
     EXPECT_EQ(KUhrade(pVice2), Kc(700));
     EXPECT_EQ(uhrady.LastGUID(),
@@ -432,7 +456,7 @@ TEST_F(PohodaImportTest, WritingStoresPaymentsLinksAndAmountsDueOnce)
     // A second run on the same items stores nothing twice; a new reading lists none of them.
     ASSERT_TRUE(uhrady.VytvorUhrady());
     EXPECT_EQ(Count(QStringLiteral("PrijatePlatby"), QStringLiteral("PohodaUhrada Is Not Null")), 6);
-    EXPECT_EQ(Count(QStringLiteral("PredpisyPlatby")), 3);
+    EXPECT_EQ(Count(QStringLiteral("PredpisyPlatby")), 2);
     ASSERT_TRUE(uhrady.LoadData());
     EXPECT_EQ(uhrady.Count(), 0);
 }

@@ -39,3 +39,11 @@ TEST(PoplatekZProdleni, TheOfficesOwnBasisOrTheRegulationInForce)
     }
     EXPECT_EQ(cPoplatekZProdleni::VychoziMinimum(), QStringLiteral("10"));
 }
+
+TEST(PoplatekZProdleni, TheOptionsTakeAMinimumOnlyAsAnAmount)
+{
+    for (const char* platne : {"", " ", "25", "12,50", "0"})
+        EXPECT_TRUE(cPoplatekZProdleni::PlatneMinimum(QString::fromUtf8(platne))) << platne;
+    for (const char* chybne : {"30 Kč", "30,-", "-10", "abc"})
+        EXPECT_FALSE(cPoplatekZProdleni::PlatneMinimum(QString::fromUtf8(chybne))) << chybne;
+}
