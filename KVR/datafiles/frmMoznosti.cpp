@@ -355,7 +355,7 @@ QWidget* frmMoznosti::PageUpominky()
     penaleForm->addRow(QStringLiteral("Právní úprava:"), predpis);
     // A short figure with its unit after it.
     const auto figure = [&](const QString& caption, const QString& tag, const char* name, const QString& vychozi,
-                            const QString& unit) {
+                            const QString& unit) -> ucTextBox* {
         ucTextBox* box = BoundBox(tag, name, 6);
         greyed(box, vychozi);
         auto* row = new QHBoxLayout;
@@ -363,11 +363,14 @@ QWidget* frmMoznosti::PageUpominky()
         row->addWidget(new QLabel(unit, penale));
         row->addStretch(1);
         penaleForm->addRow(caption, row);
+        return box;
     };
     figure(QStringLiteral("Sazba:"), cPoplatekZProdleni::NastaveniPromile(), "txtPenalePromile", cPoplatekZProdleni::VychoziPromile(),
            QStringLiteral("‰ dlužné částky za každý den prodlení"));
-    figure(QStringLiteral("Nejméně:"), cPoplatekZProdleni::NastaveniMinimum(), "txtPenaleMinimum", cPoplatekZProdleni::VychoziMinimum(),
-           QStringLiteral("Kč za každý i započatý měsíc prodlení"));
+    ucTextBox* minimum = figure(QStringLiteral("Nejméně:"), cPoplatekZProdleni::NastaveniMinimum(), "txtPenaleMinimum",
+                                cPoplatekZProdleni::VychoziMinimum(), QStringLiteral("Kč za každý i započatý měsíc prodlení"));
+    // Refused as it is left, never read as the regulation's minimum in silence.
+    LeaveCheck::Attach(minimum, [minimum] { return cPoplatekZProdleni::PlatneMinimum(minimum->Text()); }, [this] { OdmitniMinimum(); });
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(frame);
     layout->addWidget(penale);
@@ -760,8 +763,23 @@ bool frmMoznosti::SaveData()
     }, true);
 }
 
+void frmMoznosti::OdmitniMinimum() const
+{
+    prompt::msgBox(QStringLiteral("Zadejte částku v Kč, například 25"), prompt::Buttons::Ok, prompt::Icon::Exclamation, windowTitle());
+}
+
 void frmMoznosti::cmdOK_Click()
 {
+    // Saved with Enter while still in the box, the minimum is checked as when it is left.
+    if (auto* minimum = findChild<ucTextBox*>(QStringLiteral("txtPenaleMinimum"));
+        minimum && !cPoplatekZProdleni::PlatneMinimum(minimum->Text())) {
+        for (int i = 0; i < m_tsMoznosti->count(); ++i)
+            if (m_tsMoznosti->widget(i)->isAncestorOf(minimum))
+                m_tsMoznosti->setCurrentIndex(i);
+        OdmitniMinimum();
+        minimum->setFocus();
+        return;
+    }
     if (SaveData())
         accept();
 }

@@ -58,6 +58,8 @@ public:
     static const QString& CiSoftKey(int version);
 
 private:
+    // The minimum of the late-payment fee typed is no amount.
+    void OdmitniMinimum() const;
     // The accounting pages: a link check box, its year list and the controls it enables.
     struct AccountingPage {
         QCheckBox* Join = nullptr;

@@ -9,11 +9,6 @@
 
 namespace {
 
-QString EntryText(const cBankovniUctyItem& item)
-{
-    return item.Ucet() + QStringLiteral(" / ") + item.SmerovyKod();
-}
-
 const QString kEdit = QStringLiteral("EDIT");
 
 } // namespace
@@ -36,6 +31,15 @@ cBankovniUcetCombo::cBankovniUcetCombo(QComboBox* Combo, std::function<QString()
 }
 
 cBankovniUcetCombo::~cBankovniUcetCombo() = default;
+
+// "2900456782 / 2010", with its name "2900456782 / 2010 – Účet nájemného".
+QString cBankovniUcetCombo::EntryText(const cEntityItem& item) const
+{
+    const auto& ucet = static_cast<const cBankovniUctyItem&>(item);
+    const QString cislo = ucet.Ucet() + QStringLiteral(" / ") + ucet.SmerovyKod();
+    const QString nazev = ucet.NazevUctu().trimmed();
+    return !m_SNazvem || nazev.isEmpty() ? cislo : cislo + QStringLiteral(" – ") + nazev;
+}
 
 void cBankovniUcetCombo::setBankovniUcty(std::shared_ptr<cBankovniUcty> value)
 {
@@ -65,7 +69,7 @@ void cBankovniUcetCombo::Connect()
     m_Ucty->NewRecord.Connect(guarded([this](const auto& item, const auto&) { Append(*item); }));
     m_Ucty->ItemChanged.Connect(guarded([this](const auto& item) {
         if (const int index = IndexOf(item->ID()); index >= 0)
-            m_Combo->setItemText(index, EntryText(static_cast<const cBankovniUctyItem&>(*item)));
+            m_Combo->setItemText(index, EntryText(*item));
     }));
     m_Ucty->ItemRemoved.Connect(guarded([this](const auto& item) {
         if (const int index = IndexOf(item->ID()); index >= 0)
@@ -75,7 +79,7 @@ void cBankovniUcetCombo::Connect()
 
 void cBankovniUcetCombo::Append(const cEntityItem& item)
 {
-    m_Combo->addItem(EntryText(static_cast<const cBankovniUctyItem&>(item)), item.ID());
+    m_Combo->addItem(EntryText(item), item.ID());
     // An editable combo takes its first entry by itself; an account is chosen only on purpose.
     if (m_Combo->count() == 1 && m_Combo->currentIndex() == 0) {
         const QSignalBlocker quiet(m_Combo);

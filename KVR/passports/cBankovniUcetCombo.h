@@ -1,9 +1,9 @@
 #pragma once
-// A passport card's bank-account combo: one entry per account of the agenda's shared
-// collection ("Ucet / SmerovyKod", the ID as item data), kept in step with the collection's
-// events, so every open card shows an account added, changed or removed anywhere. The clerk may
-// type part of an account; leaving the combo selects the first entry that contains it, or
-// keeps the focus when none does.
+// A bank-account combo of a passport card or the month's run: one entry per account of the
+// agenda's shared collection ("Ucet / SmerovyKod", the ID as item data), kept in step with the
+// collection's events, so every open card shows an account added, changed or removed anywhere.
+// The clerk may type part of an account; leaving the combo selects the first entry that
+// contains it, or keeps the focus when none does.
 #include <QObject>
 #include <functional>
 #include <memory>
@@ -19,6 +19,9 @@ public:
     cBankovniUcetCombo(QComboBox* Combo, std::function<QString()> Title);
     ~cBankovniUcetCombo() override;
 
+    // Each entry with the account's name after its number ("… – Účet nájemného"), where the
+    // window has the room and the accounts are told apart by it; set before the collection.
+    void setSNazvem(bool value) { m_SNazvem = value; }
     // Follows the collection's events and loads it; its DataLoad fills the combo.
     void setBankovniUcty(std::shared_ptr<cBankovniUcty> value);
     // The account's ID of the selected entry, 0 for none.
@@ -33,6 +36,7 @@ signals:
 private:
     void Connect();
     void Append(const cEntityItem& item);
+    QString EntryText(const cEntityItem& item) const;
     int IndexOf(qint32 ID) const;
     bool Validate();
 
@@ -40,5 +44,6 @@ private:
     std::function<QString()> m_Title;
     std::shared_ptr<cBankovniUcty> m_Ucty;
     QString m_Tag;
+    bool m_SNazvem = false;
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 };

@@ -566,7 +566,10 @@ void frmPrijatePlatbyDlg::VyhledejNajemce()
     if (znovu)
         ZrusNavrh();
     m_DatumNavrhu = m_txtDatum->Value().toDate();
-    const cPrijatePlatby::Platce platce = m_PrijatePlatby->VyhledejPlatce(*m_Predpisy, m_txtVS->Text(), m_DatumNavrhu);
+    // Only an amount the clerk typed tells whose debt is paid; one taken from a prescription does not.
+    m_CastkaNavrhu = m_CastkaTag == kKartaOwnValue ? Castka() : vb::Currency();
+    const cPrijatePlatby::Platce platce =
+        m_PrijatePlatby->VyhledejPlatce(*m_Predpisy, m_txtVS->Text(), m_DatumNavrhu, m_CastkaNavrhu);
     UkazPredchozi(cPrijatePlatby::UpozorneniPredchozi(m_txtVS->Text(), platce));
     UkazPreplatky(m_txtVS->Text(), 0, 0);
     if (platce.DumID != 0) {
@@ -669,8 +672,9 @@ void frmPrijatePlatbyDlg::NactiPredpisy()
     if (m_txtVS->Text().isEmpty() && najemnik == 0 && objekt == 0)
         return;
     const cBusyCursor busy;
-    // Under a person's own symbol his prescriptions, which carry his units' symbols.
-    const QString vs = m_PrijatePlatby ? m_PrijatePlatby->SymbolPredpisu(m_txtVS->Text(), najemnik) : m_txtVS->Text();
+    // Under a person's own symbol his prescriptions, which carry his units' symbols; under a unit's
+    // symbol the unit's, whatever symbol they carry.
+    const QString vs = m_PrijatePlatby ? m_PrijatePlatby->SymbolPredpisu(m_txtVS->Text(), najemnik, objekt) : m_txtVS->Text();
     m_Predpisy->setEnableEvents(!m_Unlocked);
     m_Predpisy->NactiDluzne(vs, objekt, najemnik);
     if (m_Unlocked) {
@@ -735,6 +739,9 @@ void frmPrijatePlatbyDlg::txtCastka_AfterUpdate()
 {
     const vb::Currency castka = Castka();
     m_CastkaTag = castka.isZero() ? QString() : kKartaOwnValue;
+    // A proposal made before the amount was typed is made again: the amount may be a former tenant's debt.
+    if (!m_Loading && !Locked() && castka != m_CastkaNavrhu && NavrhTrva())
+        VyhledejNajemce();
     if (MultiPay()) {
         const QSignalBlocker quiet(m_lvwPredpisy);
         for (int i = 0; i < m_lvwPredpisy->topLevelItemCount(); ++i)

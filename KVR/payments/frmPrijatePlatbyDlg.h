@@ -197,6 +197,8 @@ private:
     };
     Navrh m_Navrh;
     QDate m_DatumNavrhu;
+    // The clerk's own amount the proposal was made with (0: none).
+    vb::Currency m_CastkaNavrhu;
     QString m_CastkaTag;
     QString m_ObjektTag;
     std::shared_ptr<cADODBRecordset> m_Najemnici;

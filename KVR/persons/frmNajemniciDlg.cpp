@@ -19,6 +19,7 @@
 #include "KVRZaklad/persons/cNajemnik.h"
 #include "KVRZaklad/persons/cNajemnikPrehledy.h"
 #include "KVRZaklad/persons/cRodneCislo.h"
+#include "KVRZaklad/persons/cSipoOsob.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/guid/modGUID.h"
@@ -29,6 +30,7 @@
 #include "platform/core/stringitems/modStringItems.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/core/vberror/VbError.h"
 #include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/twips/Twips.h"
 
@@ -750,6 +752,32 @@ QString frmNajemniciDlg::ChybaKodu(const QLineEdit* Box) const
     return QString();
 }
 
+bool frmNajemniciDlg::SipoPonechat()
+{
+    const QString sipo = m_SIPO->text().trimmed();
+    if (sipo.isEmpty() || m_SIPO->text() == m_SIPO->property(kNactenyKod).toString())
+        return true;
+    QStringList jine;
+    try {
+        jine = cSipoOsob::Jine(m_Agenda.DataDBConnection(), sipo, m_NewMode ? 0 : PersonID());
+    } catch (const vb::VbError&) {
+        // The lookup failing leaves the number to its own check, as before.
+        return true;
+    }
+    if (jine.isEmpty())
+        return true;
+    const prompt::Answer answer = prompt::msgBox(
+        QStringLiteral("Spojové číslo SIPO %1 nese již %2. Platbu SIPO s tímto číslem program přidělí tomu z nich, kdo má ke "
+                       "dni platby v nájmu jednotku, jinak zůstane bez plátce. Ponechat číslo i u této osoby?")
+            .arg(sipo, jine.join(QStringLiteral(", "))),
+        prompt::Buttons::YesNo, prompt::Icon::Question, kTitle);
+    if (answer == prompt::Answer::Yes)
+        return true;
+    m_Tabs->setCurrentIndex(0);
+    m_SIPO->setFocus();
+    return false;
+}
+
 void frmNajemniciDlg::CheckUcet()
 {
     const QString ucet = m_Ucet->Text();
@@ -822,6 +850,8 @@ bool frmNajemniciDlg::cmdOK_Click()
         box->setFocus();
         return false;
     }
+    if (!SipoPonechat())
+        return false;
     if (m_NewMode && m_Sablona) {
         m_Sablona->setUlice(m_AdresaBox[0]->text());
         m_Sablona->setCisloPopisne(m_AdresaBox[1]->text());

@@ -119,6 +119,8 @@ private:
     void FormatPodil();
     // What is wrong with the birth number, SIPO number or postcode in the box; "" when nothing is.
     QString ChybaKodu(const QLineEdit* Box) const;
+    // A SIPO number typed that other persons carry is kept only when the clerk says so.
+    bool SipoPonechat();
     // The boxes of codes checked as they are left and when the card is saved.
     QList<QLineEdit*> KontrolovaneKody() const;
     void SavePosition();

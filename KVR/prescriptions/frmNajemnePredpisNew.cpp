@@ -18,8 +18,6 @@
 #include "KVRZaklad/prescriptions/cPredpisy.h"
 #include "platform/core/process/ProgressPace.h"
 #include "platform/core/prompt/Prompt.h"
-#include "platform/core/registry/Keys.h"
-#include "platform/core/registry/Store.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
 
@@ -37,7 +35,6 @@
 
 namespace {
 
-const QString kNovePredpisyUcet = QStringLiteral("NovePredpisyUcet");
 
 int NovePredpisySetting(cAgenda& agenda, const QString& name)
 {
@@ -161,6 +158,7 @@ void frmNajemnePredpisNew::Form_Load()
     chkDomy_Click();
 
     m_UcetCombo = new cBankovniUcetCombo(m_Ucet, [this] { return windowTitle(); });
+    m_UcetCombo->setSNazvem(true);
     m_UcetCombo->setBankovniUcty(m_Agenda.Data().BankovniUcty());
     if (m_Ucet->count() == 1) {
         m_Ucet->setCurrentIndex(0);
@@ -168,22 +166,9 @@ void frmNajemnePredpisNew::Form_Load()
         m_UcetLabel->hide();
     } else if (m_Ucet->count() > 0) {
         // The account of the previous run, so that a rent keeps its account from month to month;
-        // else the clerk's last choice, else the first.
-        m_UcetCombo->setUcet(beh.UcetBehu());
-        if (m_UcetCombo->Ucet() == 0) {
-            const QString last = registry::Store::instance().getString(registry::configKey(), kNovePredpisyUcet, QString());
-            int index = last.isEmpty() ? 0 : -1;
-            for (int i = 0; i < m_Ucet->count() && index < 0; ++i) {
-                if (m_Ucet->itemText(i).contains(last, Qt::CaseInsensitive))
-                    index = i;
-            }
-            m_Ucet->setCurrentIndex(index);
-        }
+        // else the one the rent prescriptions carry most; never an arbitrary first entry.
+        m_UcetCombo->setUcet(beh.NavrhUctu());
     }
-    connect(m_UcetCombo, &cBankovniUcetCombo::Changed, this, [this] {
-        registry::Store::instance().setString(registry::configKey(), kNovePredpisyUcet,
-                                              m_Ucet->currentIndex() >= 0 ? m_Ucet->currentText() : QString());
-    });
     resize(sizeHint());
 }
 
@@ -239,6 +224,19 @@ void frmNajemnePredpisNew::reject()
 
 bool frmNajemnePredpisNew::cmdCreate_Click()
 {
+    // A prescription without a due date would be late from a day nobody chose.
+    if (!m_Splatno->Value().toDate().isValid()) {
+        prompt::msgBox(QStringLiteral("Zadejte datum splatnosti."), prompt::Buttons::Ok, prompt::Icon::Exclamation,
+                       QStringLiteral("Nové předpisy"));
+        m_Splatno->setFocus();
+        return false;
+    }
+    if (m_Ucet->count() > 0 && m_UcetCombo->Ucet() == 0) {
+        prompt::msgBox(QStringLiteral("Zvolte bankovní účet, na který mají nájemníci platit."), prompt::Buttons::Ok,
+                       prompt::Icon::Exclamation, QStringLiteral("Nové předpisy"));
+        m_Ucet->setFocus();
+        return false;
+    }
     const QString question = QStringLiteral("Vytvořit nové předpisy pro období: %1 %2 ?").arg(m_Mesic->currentText(), m_Rok->currentText());
     if (prompt::msgBox(question, prompt::Buttons::YesNo, prompt::Icon::Question, QStringLiteral("Nové předpisy"), 2)
         != prompt::Answer::Yes)

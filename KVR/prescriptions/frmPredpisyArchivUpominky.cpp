@@ -504,6 +504,8 @@ cUpominkyZadani frmPredpisyArchivUpominky::Zadani() const
     zadani.Promile = m_Promile->Text();
     zadani.PenaleCastka = m_PenaleCastka->Text();
     zadani.PenaleMinimum = m_PenaleMinimum;
+    const auto den = m_Agenda.NastaveniCislo(QStringLiteral("PredpisySplatnost"));
+    zadani.SplatnostDen = den ? int(*den) : 0;
     return zadani;
 }
 

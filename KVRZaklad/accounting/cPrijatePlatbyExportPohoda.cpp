@@ -39,6 +39,7 @@ struct PlatbaExportPredpis {
     int Pasport = 0;
     QVariant Celkem;
     QVariant VS;
+    int Faktura = 0;   // the invoice the invoice export made of it, 0 for none
 };
 
 struct PlatbaExportFaktura {
@@ -113,7 +114,7 @@ struct cPrijatePlatbyExportPohoda::Beh {
     pohoda::CiselnaRada Rada;
     bool RadaNactena = false;
     QString Zakazka;
-    QHash<QString, PlatbaExportFaktura> Faktury;   // the first invoice of each symbol
+    QHash<int, PlatbaExportFaktura> Faktury;   // the contract's invoices by ID
     QHash<int, vb::Currency> Uhrazeno;             // settled per invoice ID
     std::optional<std::pair<QVariant, QVariant>> Kontace;   // UMD, UD
 };
@@ -164,18 +165,14 @@ void NactiPlatbyExport(jet::Database& data, const QString& obdobi, bool onlyNew,
     PlatbaExportEnd(*rows);
 }
 
-void NactiFakturyExport(jet::Database& pohodaDb, const QString& zakazka, QHash<QString, PlatbaExportFaktura>& faktury,
+void NactiFakturyExport(jet::Database& pohodaDb, const QString& zakazka, QHash<int, PlatbaExportFaktura>& faktury,
                         QHash<int, vb::Currency>& uhrazeno)
 {
-    auto rows = PlatbaExportQuery(pohodaDb,
-                                  QStringLiteral("SELECT ID, Cislo, VarSym, RefStr, KcCelkem FROM FA WHERE CisloZAK = ? "
-                                                 "ORDER BY VarSym, ID;"),
+    auto rows = PlatbaExportQuery(pohodaDb, QStringLiteral("SELECT ID, Cislo, VarSym, RefStr, KcCelkem FROM FA WHERE CisloZAK = ?;"),
                                   {zakazka});
-    while (rows->next()) {
-        const QString vs = rows->value(2).toString();
-        if (!faktury.contains(vs))
-            faktury.insert(vs, {rows->value(0).toInt(), rows->value(1).toString(), vs, rows->value(3), PlatbaExportKc(rows->value(4))});
-    }
+    while (rows->next())
+        faktury.insert(rows->value(0).toInt(), {rows->value(0).toInt(), rows->value(1).toString(), rows->value(2).toString(),
+                                                rows->value(3), PlatbaExportKc(rows->value(4))});
     PlatbaExportEnd(*rows);
     rows = PlatbaExportQuery(pohodaDb, QStringLiteral("SELECT RelIDH, KcU FROM Uhrady;"));
     while (rows->next())
@@ -186,13 +183,14 @@ void NactiFakturyExport(jet::Database& pohodaDb, const QString& zakazka, QHash<Q
 void NactiPredpisyExport(jet::Database& data, const QString& obdobi, QList<PlatbaExportPredpis>& predpisy,
                          QHash<int, int>& podleID)
 {
-    auto rows = PlatbaExportQuery(data, QStringLiteral("SELECT ID, Najemnik, Pasport, Celkem, VS FROM Predpisy WHERE Obdobi = ? "
-                                                       "ORDER BY ID;"),
+    auto rows = PlatbaExportQuery(data,
+                                  QStringLiteral("SELECT ID, Najemnik, Pasport, Celkem, VS, PohodaFA FROM Predpisy WHERE Obdobi = ? "
+                                                 "ORDER BY ID;"),
                                   {obdobi});
     while (rows->next()) {
         podleID.insert(rows->value(0).toInt(), int(predpisy.size()));
         predpisy << PlatbaExportPredpis{rows->value(0).toInt(), rows->value(1).toInt(), rows->value(2).toInt(), rows->value(3),
-                                        rows->value(4)};
+                                        rows->value(4), rows->value(5).toInt()};
     }
     PlatbaExportEnd(*rows);
 }
@@ -247,8 +245,9 @@ void cPrijatePlatbyExportPohoda::Beh::NactiPohodu(jet::Database& Db)
     PlatbaExportEnd(*rows);
 }
 
-// The payment's payer, its prescription, then the invoice of its variable symbol; a payment
-// without any of them is told and left for the next run as it was. Without a payer it is never
+// The payment's payer, its prescription, then the invoice made of that prescription (never
+// another invoice of its symbol); a payment without any of them is told and left for the next
+// run as it was. Without a payer it is never
 // tied to the prescription of a month its unit stood empty, which has none either.
 void cPrijatePlatbyExportPohoda::Beh::ExportujPlatbu(const PlatbaExportRow& Platba)
 {
@@ -275,10 +274,15 @@ void cPrijatePlatbyExportPohoda::Beh::ExportujPlatbu(const PlatbaExportRow& Plat
     }
     const pohoda::Firma firma = Adresar.Zajisti(*Pohoda, *platce);
     Adresar.Potvrd();
-    const QString vs = Predpisy.at(*index).VS.toString();
+    const PlatbaExportPredpis& vlastni = Predpisy.at(*index);
+    const QString vs = vlastni.VS.toString();
     if (vs.isEmpty())
         return;
-    const auto faktura = Faktury.constFind(vs);
+    if (vlastni.Faktura == 0) {
+        Problem(Platba, kBezFaktury, QStringLiteral("Předpis není v účetnictví vystaven jako faktura. Platba nebude exportována !"), false);
+        return;
+    }
+    const auto faktura = Faktury.constFind(vlastni.Faktura);
     if (faktura == Faktury.constEnd())
         Problem(Platba, kFakturaNenalezena, QStringLiteral("Nebyl nalezen předpis v účetnictví !"), false);
     else

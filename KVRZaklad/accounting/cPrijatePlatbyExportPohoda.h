@@ -2,7 +2,7 @@
 // Posts the SIPO payments of one month into Pohoda: each payment is tied to a prescription of
 // its tenant in that month still owed (by itself with one candidate, by the clerk's choice with
 // more; stored with the posting as the matching stores a link),
-// then recorded against the invoice of that prescription (same contract, same variable symbol)
+// then recorded against the invoice made of that prescription (its PohodaFA, in the contract)
 // as an internal document (pINT) with its journal row (pUD) and a settlement (Uhrady); the
 // invoice's paid and remaining amounts follow. The payment is then flagged as exported and its
 // new tie written; a payment left out keeps what it had.
@@ -38,7 +38,7 @@ public:
         QList<Kandidat> Predpisy;
     };
     // The problems that keep a payment from being posted.
-    enum Problem { kBezPredpisu = 1, kPredpisNenalezen = 2, kFakturaNenalezena = 4, kBezPlatce = 5 };
+    enum Problem { kBezPredpisu = 1, kPredpisNenalezen = 2, kFakturaNenalezena = 4, kBezPlatce = 5, kBezFaktury = 6 };
 
     cPrijatePlatbyExportPohoda();
     ~cPrijatePlatbyExportPohoda();

@@ -93,6 +93,20 @@ QString NovePredpisyJednotka(const QHash<int, const cPasport*>& uzly, const cPas
     return NovePredpisyNazev(jednotka);
 }
 
+// The account of the first row of a query of the run's prescriptions (%1: their type); 0 for none.
+qint32 NovePredpisyUcet(const std::shared_ptr<cConnection>& connection, const QString& where, const QString& sql)
+{
+    qint32 ucet = 0;
+    modMain::Trap(QStringLiteral("KVRZaklad.cNovePredpisy.") + where, false, [&] {
+        cADODBRecordset rs;
+        EntityRows::Open(rs, connection, sql.arg(kTypPredpisuBehu), adoOpenForwardOnly, adoLockReadOnly);
+        ucet = rs.isEOF() ? 0 : EntityRows::Long(rs, QStringLiteral("BankovniUcet"));
+        rs.CloseMe();
+        return true;
+    });
+    return ucet;
+}
+
 } // namespace
 
 QString cNovePredpisy::Zprava() const
@@ -158,31 +172,27 @@ QDate cNovePredpisy::Navrh(const QDate& Dnes) const
 
 qint32 cNovePredpisy::UcetBehu() const
 {
-    qint32 ucet = 0;
-    modMain::Trap(QStringLiteral("KVRZaklad.cNovePredpisy.UcetBehu"), false, [&] {
-        cADODBRecordset rs;
-        EntityRows::Open(rs, m_Connection,
-                         QStringLiteral("SELECT q.BankovniUcet FROM Predpisy AS q WHERE q.ID = (SELECT Max(p.ID) FROM Predpisy AS p "
-                                        "WHERE p.TypPredpisu = %1 AND Nz(p.BankovniUcet, 0) <> 0 AND p.Obdobi = (SELECT "
-                                        "Max(o.Obdobi) FROM Predpisy AS o WHERE o.TypPredpisu = %1) AND p.BankovniUcet Not In "
-                                        "(SELECT s.BankovniUcet FROM Pasporty AS s WHERE Nz(s.BankovniUcet, 0) <> 0));")
-                             .arg(kTypPredpisuBehu),
-                         adoOpenForwardOnly, adoLockReadOnly);
-        ucet = rs.isEOF() ? 0 : EntityRows::Long(rs, QStringLiteral("BankovniUcet"));
-        rs.CloseMe();
-        return true;
-    });
-    return ucet;
+    return NovePredpisyUcet(m_Connection, QStringLiteral("UcetBehu"),
+                            QStringLiteral("SELECT q.BankovniUcet FROM Predpisy AS q WHERE q.ID = (SELECT Max(p.ID) FROM Predpisy AS p "
+                                           "WHERE p.TypPredpisu = %1 AND Nz(p.BankovniUcet, 0) <> 0 AND p.Obdobi = (SELECT "
+                                           "Max(o.Obdobi) FROM Predpisy AS o WHERE o.TypPredpisu = %1) AND p.BankovniUcet Not In "
+                                           "(SELECT s.BankovniUcet FROM Pasporty AS s WHERE Nz(s.BankovniUcet, 0) <> 0));"));
+}
+
+qint32 cNovePredpisy::NavrhUctu() const
+{
+    if (const qint32 behu = UcetBehu(); behu != 0)
+        return behu;
+    return NovePredpisyUcet(m_Connection, QStringLiteral("NavrhUctu"),
+                            QStringLiteral("SELECT p.BankovniUcet, Count(*) AS Pocet FROM Predpisy AS p WHERE p.TypPredpisu = %1 AND "
+                                           "Nz(p.BankovniUcet, 0) <> 0 AND p.BankovniUcet Not In (SELECT s.BankovniUcet FROM "
+                                           "Pasporty AS s WHERE Nz(s.BankovniUcet, 0) <> 0) GROUP BY p.BankovniUcet ORDER BY "
+                                           "Count(*) DESC, p.BankovniUcet;"));
 }
 
 QDate cNovePredpisy::Splatnost(int Rok, int Mesic, int Den)
 {
-    if (Den <= 0) {
-        Den = 0;
-        ++Mesic;
-    }
-    // Month and day carry as the date-serial function of the original does.
-    return QDate(Rok, 1, 1).addMonths(Mesic - 1).addDays(Den - 1);
+    return cPredpisyItem::SplatnostObdobi(Rok, Mesic, Den);
 }
 
 QString cNovePredpisy::Obdobi(int Rok, int Mesic)

@@ -49,6 +49,9 @@ public:
     // last made of its period's prescriptions that carries an account no passport carries); 0
     // when none is stored.
     qint32 UcetBehu() const;
+    // The account a run proposes: UcetBehu, else the one the agenda's rent prescriptions carry
+    // most among those no passport carries; 0 when there is none, for the clerk to choose.
+    qint32 NavrhUctu() const;
     void setNajemnici(cNajemnici* value) { m_Najemnici = value; }
 
     // Makes and stores the prescriptions of the passports that Vybran takes (all when it is

@@ -49,29 +49,40 @@ QString PohodaObjekt(const cPrijatePlatby& Platby, int Pasport)
     return rows->next() ? rows->value(0).toString() + QStringLiteral(" / ") + rows->value(1).toString() : QStringLiteral("?");
 }
 
-// Of the candidates by symbol without the payer's key, those of the payer the symbol gives on
-// the payment's day (the unit's tenant then, or the next one of a unit standing empty), who
-// with his unit goes with the payment when none of them is his; a former tenant's debt, or the
-// unit alone, is left to the clerk, and so are all of them where several units carrying the
-// symbol are rented that day.
-QList<cPrijatePlatby::PredpisPtr> PohodaPredpisyNajemce(const cPrijatePlatby& Platby, const QList<cPrijatePlatby::PredpisPtr>& Predpisy,
-                                                       cPohodaUhradyItem& Item)
+// The candidates of a payment no prescription names by its invoice, as the card lists them: with
+// the payer's key, his prescriptions owed; without it, those of the payer the symbol and the
+// amount give on the payment's day (the unit's tenant then, or the next one of a unit standing
+// empty, or a former tenant paying exactly his debt), who with his unit goes with the payment
+// when none of them is his. Where another payer owes under the symbol too, his prescriptions are
+// listed beside them for the clerk; all of the symbol's where several units carrying it are
+// rented that day.
+struct PohodaKandidati {
+    QList<cPrijatePlatby::PredpisPtr> Predpisy;
+    // Another payer's are among them: the clerk chooses, even one.
+    bool Vyber = false;
+};
+
+PohodaKandidati PohodaPredpisyNajemce(const cPrijatePlatby& Platby, cPredpisy& Predpisy, cPohodaUhradyItem& Item, int Najemnik)
 {
     if (!Item.IoID().isEmpty())
-        return Predpisy;
-    const cPrijatePlatby::Platce platce = Platby.VyberPlatce(Predpisy, Item.VarSymH(), Item.DatumU());
+        return {Najemnik != 0 ? Platby.DluznePlatce(Predpisy, Item.VarSymH(), Najemnik, 0) : QList<cPrijatePlatby::PredpisPtr>()};
+    QList<cPrijatePlatby::PredpisPtr> dluzne;
+    if (!Item.VarSymH().isEmpty() && Predpisy.NactiDluzne(Item.VarSymH(), 0, 0))
+        for (const auto& predpis : Predpisy)
+            dluzne << cPredpisy::Typed(predpis);
+    const cPrijatePlatby::Platce platce = Platby.VyberPlatce(dluzne, Item.VarSymH(), Item.DatumU(), Item.KcU());
     if (!platce.Sporne.isEmpty())
-        return Predpisy;
+        return {dluzne};
     QList<cPrijatePlatby::PredpisPtr> najemce;
-    for (const auto& predpis : Predpisy)
-        if (platce.NajemnikID != 0 && predpis->Najemnik() == platce.NajemnikID)
-            najemce << predpis;
+    if (platce.NajemnikID != 0)
+        najemce = Platby.DluznePlatce(Predpisy, Item.VarSymH(), platce.NajemnikID, platce.Pasport);
+    najemce << platce.Predchozi;
     // Kept for a payment stored without a prescription chosen among several.
     Item.setNajemnikID(platce.NajemnikID);
     Item.setPasportID(platce.Pasport);
     if (najemce.isEmpty() && platce.Pasport != 0)
         Item.setObjekt(PohodaObjekt(Platby, platce.Pasport));
-    return najemce;
+    return {najemce, !platce.Predchozi.isEmpty()};
 }
 
 // The unit every candidate of the payer names; 0 when they name none or several.
@@ -132,13 +143,13 @@ void cPohodaUhrady::Remove(const QString& Key)
     Fire(ItemRemoved, item);
 }
 
-void cPohodaUhrady::Kandidati(cPohodaUhradyItem& Item, const QList<PredpisPtr>& Predpisy)
+void cPohodaUhrady::Kandidati(cPohodaUhradyItem& Item, const QList<PredpisPtr>& Predpisy, bool Vyber)
 {
     const int count = int(Predpisy.size());
     int stav = Item.Stav();
     if (count == 0) {
         stav = kvrPohodaUhrada_ZadnyPredpis;
-    } else if (count == 1) {
+    } else if (count == 1 && !Vyber) {
         const auto& predpis = Predpisy.first();
         Item.setPREDPIS(predpis->ID());
         Item.setObjekt(PohodaObjekt(*predpis));
@@ -220,21 +231,19 @@ bool cPohodaUhrady::LoadData()
             if (item)
                 fresh << item;
         const auto byInvoice = PredpisyFaktur(fresh);
+        std::optional<QHash<QString, int>> najemnici;
         for (const ItemPtr& item : read) {
             if (item) {
-                QList<PredpisPtr> predpisy = byInvoice.value(item->RelIDH());
-                bool found = true;
-                if (predpisy.isEmpty()) {
-                    // No prescription names the invoice: those of its variable symbol.
-                    found = m_Predpisy->NactiPredpisyUhradyPohoda(0, item->VarSymH(), item->IoID());
-                    for (const auto& predpis : m_Predpisy->Items())
-                        predpisy << std::static_pointer_cast<cPredpisyItem>(predpis);
-                    predpisy = PohodaPredpisyNajemce(*m_PrijatePlatby, predpisy, *item);
+                PohodaKandidati kandidati{byInvoice.value(item->RelIDH())};
+                if (kandidati.Predpisy.isEmpty()) {
+                    // No prescription names the invoice: those of its payer and symbol.
+                    if (!item->IoID().isEmpty() && !najemnici)
+                        najemnici = Najemnici();
+                    kandidati = PohodaPredpisyNajemce(*m_PrijatePlatby, *m_Predpisy, *item,
+                                                      najemnici ? najemnici->value(item->IoID().toUpper(), 0) : 0);
                 }
-                if (found) {
-                    Kandidati(*item, predpisy);
-                    Add(item, item->Key());
-                }
+                Kandidati(*item, kandidati.Predpisy, kandidati.Vyber);
+                Add(item, item->Key());
             }
             Fire(UpdateStatus);
         }
@@ -331,7 +340,11 @@ bool cPohodaUhrady::Zapis(int& Zapsano)
             const auto predpis = item->Predpisy().Count() > 0 && item->PREDPIS() != 0
                 ? std::static_pointer_cast<cPredpisyItem>(item->Predpisy().FindItem(item->PREDPIS()))
                 : nullptr;
-            if (predpis) {
+            if (predpis && item->KcU() > predpis->KUhrade()) {
+                // More than is due is not linked whole: held for the matching with its payer and unit.
+                platba->setNajemnikID(predpis->Najemnik());
+                platba->setPasportID(predpis->Pasport());
+            } else if (predpis) {
                 platba->setPredpisID(predpis->ID());
                 platba->setNajemnikID(predpis->Najemnik());
                 platba->setPasportID(predpis->Pasport());

@@ -76,7 +76,8 @@ private:
             event.Raise(std::forward<Args>(args)...);
     }
     using PredpisPtr = std::shared_ptr<cPredpisyItem>;
-    void Kandidati(cPohodaUhradyItem& Item, const QList<PredpisPtr>& Predpisy);
+    // Vyber: another payer's are among them, so that even one is left for the clerk's choice.
+    void Kandidati(cPohodaUhradyItem& Item, const QList<PredpisPtr>& Predpisy, bool Vyber);
     // The prescriptions exported as the invoices the payments pay, by invoice.
     QHash<int, QList<PredpisPtr>> PredpisyFaktur(const QList<ItemPtr>& Items) const;
     bool Zapis(int& Zapsano);

@@ -33,6 +33,14 @@ cPoplatekZProdleni::cPoplatekZProdleni(const QString& Predpis, const QString& Pr
 {
 }
 
+bool cPoplatekZProdleni::PlatneMinimum(const QString& Text)
+{
+    if (Text.trimmed().isEmpty())
+        return true;
+    const auto typed = vb::Currency::fromText(Text.trimmed());
+    return typed && *typed >= vb::Currency();
+}
+
 QString cPoplatekZProdleni::MinimumText(vb::Currency Minimum)
 {
     QString text = vb::Format(QVariant::fromValue(Minimum), QStringLiteral("Standard"));

@@ -16,7 +16,8 @@ public:
     static QString VychoziPredpis();
     static QString VychoziPromile();
     static QString VychoziMinimum() { return MinimumText(VychoziMinimumCastka()); }
-    static vb::Currency VychoziMinimumCastka() { return vb::Currency::fromUnits(25); }
+    // The least fee the regulation in force sets (its § 4: 10 Kč a begun month).
+    static vb::Currency VychoziMinimumCastka() { return vb::Currency::fromUnits(10); }
 
     // The stored texts; an empty one stands for its default, and so does a minimum that is no
     // amount of 0 or more.
@@ -29,6 +30,9 @@ public:
     vb::Currency Minimum() const { return m_Minimum; }
     // It in Czech notation, whole crowns without decimals ("25", "12,50").
     static QString MinimumText(vb::Currency Minimum);
+    // What the options may store as the minimum: nothing (the regulation's) or an amount of 0
+    // or more in Czech notation; "30 Kč", "30,-" or "-10" are none.
+    static bool PlatneMinimum(const QString& Text);
     // The explanation the reminder wizard shows beside its penalty choices.
     QString Vyklad() const;
 

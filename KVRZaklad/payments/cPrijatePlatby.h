@@ -38,6 +38,11 @@ public:
         // Several units that carry the symbol were rented on the payment's date: each as
         // "byt č. 29 (Svobodová Eva)"; no payer or unit is proposed then.
         QStringList Sporne;
+        // A former tenant was proposed, the payment's amount being exactly what he owes under
+        // the symbol: the unit's tenant on the payment's date, whom the card names.
+        QString NajemceDne;
+        // The other persons who keep the symbol as their own, by name, whom the card names.
+        QStringList Drzitele;
     };
     cPrijatePlatby();
 
@@ -98,7 +103,7 @@ public:
     bool UlozPlatbu(const TypedPtr& Platba, bool NahraditVazby);
     // The payer of a variable symbol on Datum, by its prescriptions still owed (left loaded in
     // Predpisy) as VyberPlatce chooses.
-    Platce VyhledejPlatce(cPredpisy& Predpisy, const QString& VS, const QDate& Datum) const;
+    Platce VyhledejPlatce(cPredpisy& Predpisy, const QString& VS, const QDate& Datum, vb::Currency Castka = {}) const;
     // The payer of a payment of Datum under VS, of which Dluzne are the prescriptions still owed
     // (period order). The symbol's units are those of Dluzne and the flats and spaces that carry
     // it. Whoever rents one of them on Datum pays, with that unit, owing or not; but a person's
@@ -108,12 +113,19 @@ public:
     // no unit carries the symbol. A unit standing empty on Datum gives the tenant whose tenancy
     // there begins next, where his tenancy begins within a month or one of its months is
     // prescribed, else the unit alone. Without a date: the payer of the oldest prescription, else
-    // its unit alone, else the person, else a tenant of the unit.
-    Platce VyberPlatce(const QList<PredpisPtr>& Dluzne, const QString& VS, const QDate& Datum) const;
+    // its unit alone, else the person, else a tenant of the unit. A payment of Castka (0: not
+    // known) that is exactly what a former tenant of the unit still owes under the symbol (one
+    // prescription's amount due, or his whole balance under it) is his, with his unit, unless
+    // the tenant of the day owes that same amount too.
+    Platce VyberPlatce(const QList<PredpisPtr>& Dluzne, const QString& VS, const QDate& Datum, vb::Currency Castka = {}) const;
     // The symbol the prescriptions of a payment under VS are listed by, with Najemnik its payer
-    // (0: none): none where VS is his own symbol that no unit carries (his prescriptions carry
-    // his units' symbols), else VS.
-    QString SymbolPredpisu(const QString& VS, int Najemnik) const;
+    // (0: none) and Pasport its unit (0: none): none where VS is his own symbol that no unit
+    // carries (his prescriptions carry his units' symbols), or the symbol Pasport carries (its
+    // prescriptions may carry the unit's former symbol), else VS.
+    QString SymbolPredpisu(const QString& VS, int Najemnik, int Pasport = 0) const;
+    // What a payment's card lists for its payer and unit: his prescriptions still owed under
+    // the symbol they are listed by (left loaded in Predpisy, period order).
+    QList<PredpisPtr> DluznePlatce(cPredpisy& Predpisy, const QString& VS, int Najemnik, int Pasport) const;
     // Of Pasporty in their order, the first unit rented on the day and who rents it: the tenancy
     // begun by then and not ended before; {0, 0} when none is (or after a failure, said).
     std::pair<int, int> NajemceKeDni(const QList<int>& Pasporty, const QDate& Datum) const;

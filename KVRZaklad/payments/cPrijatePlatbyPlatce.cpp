@@ -261,6 +261,63 @@ void PlatceSporne(jet::Database& database, const QList<PlatceNajem>& Najmy, Plat
             PlatcePrvni(database, QStringLiteral("SELECT Nazev FROM sqlNajemnici WHERE ID = ?;"), {najem.Najemnik}).toString());
 }
 
+// True when Najemnik owes exactly Castka under the symbol: one prescription's amount due, or his
+// balance there with his credits.
+bool PlatceDluziPrave(jet::Database& database, const QList<PredpisPtr>& Dluzne, const QString& VS, int Najemnik, vb::Currency Castka)
+{
+    if (std::any_of(Dluzne.cbegin(), Dluzne.cend(),
+                    [&](const PredpisPtr& p) { return p->Najemnik() == Najemnik && p->KUhrade() == Castka; }))
+        return true;
+    vb::Currency zustatek;
+    for (const QVariant& kuhrade : PlatceSloupec(
+             database, QStringLiteral("SELECT KUhrade FROM Predpisy WHERE VS = ? AND Najemnik = ? AND KUhrade <> 0;"), {VS, Najemnik}))
+        zustatek += kuhrade.value<vb::Currency>();
+    return zustatek == Castka;
+}
+
+// The tenant of the day was proposed while others owe under the symbol: the one former tenant
+// who owes exactly the payment's amount pays, with the unit of his oldest prescription owed,
+// unless the tenant of the day owes it too.
+void PlatceByvaly(jet::Database& database, const QList<PredpisPtr>& Dluzne, const QString& VS, vb::Currency Castka, Platce& Platce)
+{
+    if (Castka <= vb::Currency() || Platce.NajemnikID == 0 || Platce.Predchozi.isEmpty()
+        || PlatceDluziPrave(database, Dluzne, VS, Platce.NajemnikID, Castka))
+        return;
+    PredpisPtr byvaly;
+    for (const PredpisPtr& predpis : std::as_const(Platce.Predchozi)) {
+        if ((byvaly && byvaly->Najemnik() == predpis->Najemnik())
+            || !PlatceDluziPrave(database, Dluzne, VS, predpis->Najemnik(), Castka))
+            continue;
+        if (byvaly)
+            return;   // two of them: the clerk decides
+        byvaly = predpis;
+    }
+    if (!byvaly)
+        return;
+    Platce.NajemceDne =
+        PlatcePrvni(database, QStringLiteral("SELECT Nazev FROM sqlNajemnici WHERE ID = ?;"), {Platce.NajemnikID}).toString();
+    Platce.Predchozi.clear();
+    for (const PredpisPtr& predpis : Dluzne)
+        if (PlatcePojmenovan(*predpis) && predpis->Najemnik() != byvaly->Najemnik())
+            Platce.Predchozi << predpis;
+    Platce.DumID = byvaly->DumID();
+    Platce.Pasport = byvaly->Pasport();
+    Platce.NajemnikID = byvaly->Najemnik();
+    Platce.Nazev = byvaly->Nazev();
+}
+
+// The persons other than the payer proposed who keep the symbol as their own (a former tenant's
+// standing order may still pay under it), by name.
+void PlatceDrzitelu(jet::Database& database, const QList<int>& Drzitele, Platce& Platce)
+{
+    if (Platce.NajemnikID == 0)
+        return;
+    for (const int drzitel : Drzitele)
+        if (drzitel != Platce.NajemnikID)
+            Platce.Drzitele
+                << PlatcePrvni(database, QStringLiteral("SELECT Nazev FROM sqlNajemnici WHERE ID = ?;"), {drzitel}).toString();
+}
+
 // Without the payment's date: the payer of the oldest prescription owed, else its unit alone;
 // else the person who carries the symbol, else a tenant of its unit.
 void PlatceBezData(jet::Database& database, const QList<PredpisPtr>& Dluzne, const QString& VS, const QList<int>& Jednotky,
@@ -310,15 +367,18 @@ QString PlatceDluhy(const QString& VS, const QList<PredpisPtr>& Predchozi, bool 
     const QString kdo = platci.size() == 1 ? QString()
         : Navrzen                          ? QStringLiteral("jiní nájemníci: ")
                                            : QStringLiteral("nájemníci: ");
-    return QStringLiteral("Pod var. symbolem %1 dluží %2%3%4 celkem %5; uhradí se, jen když %6 vyberete na záložce Nájemné.")
+    // With a payer proposed, the list holds his own prescriptions once it is read again.
+    const QString je = Predchozi.size() == 1 ? QStringLiteral("jej") : QStringLiteral("je");
+    return QStringLiteral("Pod var. symbolem %1 dluží %2%3%4 celkem %5; uhradí se, jen když %6 na záložce Nájemné.")
         .arg(VS, Navrzen ? QStringLiteral("i ") : QString(), kdo,
              casti.join(QStringLiteral("; ")) + (platci.size() == 1 ? QStringLiteral(",") : QStringLiteral(";")),
-             PlatceCastka(celkem), Predchozi.size() == 1 ? QStringLiteral("jej") : QStringLiteral("je"));
+             PlatceCastka(celkem), Navrzen ? QStringLiteral("změníte nájemníka a vyberete ") + je : je + QStringLiteral(" vyberete"));
 }
 
 } // namespace
 
-cPrijatePlatby::Platce cPrijatePlatby::VyberPlatce(const QList<PredpisPtr>& Dluzne, const QString& VS, const QDate& Datum) const
+cPrijatePlatby::Platce cPrijatePlatby::VyberPlatce(const QList<PredpisPtr>& Dluzne, const QString& VS, const QDate& Datum,
+                                                   vb::Currency Castka) const
 {
     Platce platce;
     const bool vybran = modMain::Trap(Where(QStringLiteral("VyberPlatce")), false, [&] {
@@ -346,12 +406,14 @@ cPrijatePlatby::Platce cPrijatePlatby::VyberPlatce(const QList<PredpisPtr>& Dluz
         };
         const PlatceNajem najem = !nesene.isEmpty() ? nesene.front() : PlatceNajemKeDni(database, jednotky, Datum, plati);
         if (!Dluzne.isEmpty()) {
-            if (najem.Najemnik != 0)
+            if (najem.Najemnik != 0) {
                 PlatceZPredpisu(database, Dluzne, {najem.Najemnik, najem.Pasport, true}, platce);
-            else if (osobni)
+                PlatceByvaly(database, Dluzne, VS, Castka, platce);
+            } else if (osobni)
                 PlatceBezData(database, Dluzne, VS, jednotky, platce);
             else if (!jednotky.isEmpty())
                 PlatceVolneJednotky(database, Dluzne, jednotky, Datum, platce);
+            PlatceDrzitelu(database, drzitele, platce);
             return true;
         }
         // Nothing owed: the unit's tenant, else its next one; a person's own symbol that no unit
@@ -362,23 +424,38 @@ cPrijatePlatby::Platce cPrijatePlatby::VyberPlatce(const QList<PredpisPtr>& Dluz
             PlatceVolneJednotky(database, {}, jednotky, Datum, platce);
         else if (!drzitele.isEmpty())
             platce.NajemnikID = PlatceNajimajiKeDni(database, drzitele, Datum).value(0, drzitele.front());
+        PlatceDrzitelu(database, drzitele, platce);
         return true;
     });
     // Half a choice proposes nobody.
     return vybran ? platce : Platce();
 }
 
-QString cPrijatePlatby::SymbolPredpisu(const QString& VS, int Najemnik) const
+QString cPrijatePlatby::SymbolPredpisu(const QString& VS, int Najemnik, int Pasport) const
 {
     if (VS.isEmpty() || Najemnik == 0)
         return VS;
-    bool osobni = false;
+    bool bezSymbolu = false;
     modMain::Trap(Where(QStringLiteral("SymbolPredpisu")), false, [&] {
         jet::Database& database = BulkDatabase::Of(Connection());
-        osobni = PlatceDrzitele(database, VS).contains(Najemnik) && PlatceNesouci(database, VS).isEmpty();
+        const QList<int> nesouci = PlatceNesouci(database, VS);
+        bezSymbolu = (Pasport != 0 && nesouci.contains(Pasport))
+            || (nesouci.isEmpty() && PlatceDrzitele(database, VS).contains(Najemnik));
         return true;
     });
-    return osobni ? QString() : VS;
+    return bezSymbolu ? QString() : VS;
+}
+
+QList<cPrijatePlatby::PredpisPtr> cPrijatePlatby::DluznePlatce(cPredpisy& Predpisy, const QString& VS, int Najemnik, int Pasport) const
+{
+    if (!Predpisy.Connection())
+        Predpisy.setConnection(Connection());
+    QList<PredpisPtr> dluzne;
+    const QString vs = SymbolPredpisu(VS, Najemnik, Pasport);
+    if ((!vs.isEmpty() || Najemnik != 0 || Pasport != 0) && Predpisy.NactiDluzne(vs, Pasport, Najemnik))
+        for (const auto& item : Predpisy)
+            dluzne << cPredpisy::Typed(item);
+    return dluzne;
 }
 
 std::pair<int, int> cPrijatePlatby::NajemceKeDni(const QList<int>& Pasporty, const QDate& Datum) const
@@ -393,7 +470,8 @@ std::pair<int, int> cPrijatePlatby::NajemceKeDni(const QList<int>& Pasporty, con
     return {najem.Pasport, najem.Najemnik};
 }
 
-cPrijatePlatby::Platce cPrijatePlatby::VyhledejPlatce(cPredpisy& Predpisy, const QString& VS, const QDate& Datum) const
+cPrijatePlatby::Platce cPrijatePlatby::VyhledejPlatce(cPredpisy& Predpisy, const QString& VS, const QDate& Datum,
+                                                     vb::Currency Castka) const
 {
     if (VS.isEmpty())
         return Platce();
@@ -403,7 +481,7 @@ cPrijatePlatby::Platce cPrijatePlatby::VyhledejPlatce(cPredpisy& Predpisy, const
     if (Predpisy.NactiDluzne(VS, 0, 0))
         for (const auto& item : Predpisy)
             dluzne << cPredpisy::Typed(item);
-    return VyberPlatce(dluzne, VS, Datum);
+    return VyberPlatce(dluzne, VS, Datum, Castka);
 }
 
 QString cPrijatePlatby::UpozorneniPredchozi(const QString& VS, const Platce& Platce)
@@ -414,10 +492,18 @@ QString cPrijatePlatby::UpozorneniPredchozi(const QString& VS, const Platce& Pla
             .arg(VS, Platce.Sporne.mid(0, Platce.Sporne.size() - 1).join(QStringLiteral(", ")), Platce.Sporne.last());
     const bool nastupce = Platce.Volna && Platce.Nastupce != 0;
     const bool navrzen = nastupce && Platce.NajemnikID == Platce.Nastupce;
-    if (Platce.Predchozi.isEmpty() && !nastupce)
-        return QString();
+    const QString drzitele = Platce.Drzitele.isEmpty()
+        ? QString()
+        : QStringLiteral("Var. symbol %1 má jako vlastní i %2; platí-li pod ním trvalým příkazem, změňte nájemníka.")
+              .arg(VS, Platce.Drzitele.join(QStringLiteral(", ")));
+    if (Platce.Predchozi.isEmpty() && !nastupce && Platce.NajemceDne.isEmpty())
+        return drzitele;
     QStringList vety;
-    if (!Platce.Volna)
+    if (!Platce.NajemceDne.isEmpty())
+        vety << QStringLiteral("Částka platby je právě to, co pod var. symbolem %1 dluží bývalý nájemník %2; navržen je on, "
+                               "ne nájemník jednotky ke dni platby %3.")
+                    .arg(VS, Platce.Nazev, Platce.NajemceDne);
+    else if (!Platce.Volna)
         vety << QStringLiteral("Navržen je nájemník jednotky ke dni platby.");
     else if (navrzen)
         vety << QStringLiteral("Jednotka je ke dni platby volná; navržen je nájemník, jehož nájem začíná %1.")
@@ -428,6 +514,8 @@ QString cPrijatePlatby::UpozorneniPredchozi(const QString& VS, const Platce& Pla
         vety << PlatceDluhy(VS, Platce.Predchozi, Platce.NajemnikID != 0);
     if (nastupce && !navrzen)
         vety << QStringLiteral("Od %1 ji má v nájmu %2.").arg(PlatceDatum(Platce.NastupceOd), Platce.NastupceNazev);
+    if (!drzitele.isEmpty())
+        vety << drzitele;
     return vety.join(u' ');
 }
 

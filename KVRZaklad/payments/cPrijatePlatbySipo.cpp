@@ -1,5 +1,6 @@
 #include "KVRZaklad/payments/cPrijatePlatbySipo.h"
 
+#include "KVRZaklad/core/bulk/BulkDatabase.h"
 #include "KVRZaklad/core/entity/EntityRows.h"
 #include "KVRZaklad/core/entity/EntityNotifier.h"
 #include "KVRZaklad/core/entity/EntityTransaction.h"
@@ -8,6 +9,8 @@
 #include "KVRZaklad/payments/cPrijatePlatby.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/codepage/TextFileLines.h"
+#include "platform/core/jet/Database.h"
+#include "platform/core/jet/Statement.h"
 #include "platform/core/vb/VbDate.h"
 
 #include <QBuffer>
@@ -238,14 +241,45 @@ cPrijatePlatbySipo::Platci cPrijatePlatbySipo::NactiPlatce(cADODBRecordset& Naje
     Platci platci;
     if (Najemnici.RecordCount() <= 0)
         return platci;
-    Najemnici.setSort(QStringLiteral("SIPO"));
     for (Najemnici.MoveFirst(); !Najemnici.isEOF(); EntityRows::MoveNext(Najemnici)) {
         const QString sipo = EntityRows::Text(Najemnici, QStringLiteral("SIPO"));
-        if (!sipo.isEmpty() && !platci.contains(sipo))
-            platci.insert(sipo, EntityRows::Long(Najemnici, QStringLiteral("ID")));
+        if (!sipo.isEmpty())
+            platci[sipo] << EntityRows::Long(Najemnici, QStringLiteral("ID"));
     }
-    Najemnici.setSort(QString());
     return platci;
+}
+
+int cPrijatePlatbySipo::Platce(cPrijatePlatby& Platby, const Radek& Radek, const QList<int>& Osoby, QStringList& Sporne)
+{
+    if (Osoby.size() <= 1 || !Platby.Connection())
+        return Osoby.value(0, 0);
+    // The household's payment passed to the unit's new tenant with its number: whoever rents
+    // a unit on the payment's day pays it.
+    jet::Database& database = BulkDatabase::Of(Platby.Connection());
+    QVariantList hodnoty;
+    for (const int osoba : Osoby)
+        hodnoty << osoba;
+    hodnoty << Radek.Datum << Radek.Datum;
+    auto rows = database.query(QStringLiteral("SELECT DISTINCT Najemnik FROM Najemce WHERE Najemnik IN (%1) AND PlatiOd <= ? "
+                                              "AND (PlatiDo Is Null Or PlatiDo >= ?);")
+                                   .arg(QStringList(Osoby.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                               jet::Dialect::Ado, hodnoty);
+    QList<int> najimaji;
+    while (rows && rows->next())
+        najimaji << rows->value(0).toInt();
+    rows.reset();
+    if (najimaji.size() == 1)
+        return najimaji.front();
+    QStringList jmena;
+    for (const int osoba : Osoby) {
+        auto jmeno = database.query(QStringLiteral("SELECT Nazev FROM sqlNajemnici WHERE ID = ?;"), jet::Dialect::Ado, {osoba});
+        jmena << (jmeno && jmeno->next() ? jmeno->value(0).toString() : QString::number(osoba));
+    }
+    Sporne << QStringLiteral("řádek %1: spojové číslo %2, %3 Kč ze dne %4 (%5)")
+                  .arg(Radek.Cislo)
+                  .arg(Radek.SpojoveCislo, Radek.Castka.toLocalString(2, true), Radek.Datum.toString(QStringLiteral("d.M.yyyy")),
+                       jmena.join(QStringLiteral(", ")));
+    return 0;
 }
 
 QList<cPrijatePlatbySipo::Radek> cPrijatePlatbySipo::BezOpakovani(const QList<Radek>& Platby, cChybneRadky& Opakovane)
@@ -381,8 +415,10 @@ int cPrijatePlatbySipo::Importuj(cPrijatePlatby& Platby, const Platci& Najemnici
     nove.reserve(celkem);
     const bool events = Platby.EnableEvents();
     Platby.setEnableEvents(false);
+    QStringList sporne;
     for (const Radek& radek : std::as_const(obsah.Platby)) {
-        const int platce = Najemnici.value(radek.SpojoveCislo, 0);
+        const QList<int> osoby = Najemnici.value(radek.SpojoveCislo);
+        const int platce = Platce(Platby, radek, osoby, sporne);
         auto item = Platby.CreateItem();
         if (platce != 0)
             item->setNajemnikID(platce);
@@ -393,7 +429,8 @@ int cPrijatePlatbySipo::Importuj(cPrijatePlatby& Platby, const Platci& Najemnici
         item->setMena(QStringLiteral("CZK"));
         item->setKodSIPO(radek.KodSIPO);
         if (platce == 0)
-            item->setPoznamka(QStringLiteral("'Spojové číslo nenalezeno: ") + radek.SpojoveCislo + QStringLiteral("', "));
+            item->setPoznamka((osoby.isEmpty() ? QStringLiteral("'Spojové číslo nenalezeno: ") : QStringLiteral("'Spojové číslo nese více osob: "))
+                              + radek.SpojoveCislo + QStringLiteral("', "));
         else if (!radek.Text.isEmpty())
             item->setPoznamka(radek.Text);
         item->setImportSIPO(true);
@@ -404,6 +441,11 @@ int cPrijatePlatbySipo::Importuj(cPrijatePlatby& Platby, const Platci& Najemnici
             Progress(int(nove.size()), 0, celkem);
     }
     Platby.setEnableEvents(events);
+    if (!sporne.isEmpty())
+        m_Zprava += (m_Zprava.isEmpty() ? QString() : QStringLiteral("\n\n"))
+            + QStringLiteral("Spojové číslo těchto plateb nese více osob a ke dni platby má jednotku v nájmu žádná nebo více "
+                             "z nich; platby jsou uloženy bez plátce, doplňte ho na kartě platby:\n\n")
+            + sporne.join(u'\n');
     // The lines are payments now: their second copy goes before the long store.
     obsah = Obsah();
     // One transaction for the file, one prepared insert a row: a save through the collection

@@ -63,9 +63,9 @@ public:
     // The file dialog's filter: "ZA" + code files whatever their case, then every file.
     static QString Filtr(const QString& KodSIPO);
 
-    // The tenants by connection number, read once from a recordset with ID and SIPO; of two
-    // tenants with one number, the first in the order of SIPO.
-    using Platci = QHash<QString, int>;
+    // The persons by connection number, read once from a recordset with ID and SIPO, each number
+    // with every person who carries it (in the recordset's order).
+    using Platci = QHash<QString, QList<int>>;
     static Platci NactiPlatce(cADODBRecordset& Najemnici);
 
     // Progress of an import: lines made into payments, payments stored, payments of the file.
@@ -77,7 +77,9 @@ public:
     // the collection, and Chyba says why (Odmitnut: the file's content is not the Post's form;
     // a failed store has reported itself and leaves Chyba empty). A line that repeats another
     // one's payment (connection number, period, code, amount and date) is stored once; Zprava
-    // then names those lines for the clerk.
+    // then names those lines for the clerk. A number several persons carry gives the one of them
+    // who rents a unit on the payment's date; where none or more than one does, the payment is
+    // stored without a payer and Zprava names its line and the persons.
     int Importuj(cPrijatePlatby& Platby, const Platci& Najemnici, const QString& Path, const Prubeh& Progress = {});
     QString Chyba() const { return m_Chyba; }
     bool Odmitnut() const { return m_Odmitnut; }
@@ -88,6 +90,9 @@ public:
 
 private:
     void Odmitni(const QString& Text);
+    // The payer of a line, 0 for none; a line whose number is on several persons and gives none
+    // of them is added to Sporne.
+    static int Platce(cPrijatePlatby& Platby, const Radek& Radek, const QList<int>& Osoby, QStringList& Sporne);
 
     QString m_Chyba;
     QString m_Zprava;

@@ -7,6 +7,7 @@
 #include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/payments/cUpominkyBehy.h"
 #include "KVRZaklad/payments/cUpominkyPredpisy.h"
+#include "KVRZaklad/prescriptions/cPredpisyItem.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"
 #include "platform/core/currency/CurrencyMulDiv.h"
@@ -103,16 +104,11 @@ vb::Currency cUpominky::VypoctiPenale(int Penale, float PenalePromile, vb::Curre
     return std::max(amount, UpominkyMinimum(PenaleMinimum, dny));
 }
 
-QDate cUpominky::DatumSplatnosti(const QVariant& Splatno, const QString& Obdobi)
+QDate cUpominky::DatumSplatnosti(const QVariant& Splatno, const QString& Obdobi, int Den)
 {
-    if (!Splatno.isNull() && Splatno.isValid()) {
-        const QDateTime date = vb::CDate(Splatno);
-        if (date.isValid())
-            return date.date();
-    }
-    if (Obdobi.size() != 6)
+    if (vb::isNullOrEmpty(Splatno) && Obdobi.size() != 6)
         return QDate::currentDate();
-    return vb::DateSerial(Obdobi.left(4).toInt(), Obdobi.right(2).toInt() - 1, 0);
+    return cPredpisyItem::DatumSplatnosti(Splatno, Obdobi, Den);
 }
 
 bool cUpominky::Vybran(const Radek& radek, const QDate& zpracovani) const
@@ -245,7 +241,7 @@ void cUpominky::VytvorUpominky()
             radek.Upominka = EntityRows::Long(rs, QStringLiteral("Upominka"));
             radek.TypPredpisu = EntityRows::Long(rs, QStringLiteral("TypPredpisu"));
             radek.Splatnost = DatumSplatnosti(rs.Fields()->Item(QStringLiteral("Splatno")).Value(),
-                                              EntityRows::Text(rs, QStringLiteral("Obdobi")));
+                                              EntityRows::Text(rs, QStringLiteral("Obdobi")), m_SplatnostDen);
             radek.Nazev = EntityRows::Text(rs, QStringLiteral("Nazev"));
             radek.Dum = EntityRows::Text(rs, QStringLiteral("Dum"));
             radek.Objekt = EntityRows::Text(rs, QStringLiteral("Objekt"));

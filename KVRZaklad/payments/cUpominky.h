@@ -23,6 +23,8 @@ public:
     void setPenalePromile(float value) { m_PenalePromile = value; }
     // The least per mille penalty for each begun month of delay (default 25 Kč).
     void setPenaleMinimum(vb::Currency value) { m_PenaleMinimum = value; }
+    // The agenda's day of payment (its PredpisySplatnost), for prescriptions stored without a due date.
+    void setSplatnostDen(int value) { m_SplatnostDen = value; }
     void setPenaleCastka(vb::Currency value) { m_PenaleCastka = value; }
 
     // The penalty of an amount due `Dny` days late (negative: not due yet); per mille at least
@@ -39,9 +41,9 @@ public:
     static vb::Currency VypoctiPenale(int Penale, float PenalePromile, vb::Currency PenaleMinimum, vb::Currency PenaleCastka,
                                       vb::Currency KUhrade, const QDate& Splatnost, const QDate& Zpracovani,
                                       QList<Uhrada> Uhrady);
-    // The due date of a prescription: Splatno, else the last day of the month two months
-    // before its period, else today.
-    static QDate DatumSplatnosti(const QVariant& Splatno, const QString& Obdobi);
+    // The due date of a prescription: Splatno, else the day the month's run gives its period
+    // for the agenda's day of payment Den (0: the period's last day), else today.
+    static QDate DatumSplatnosti(const QVariant& Splatno, const QString& Obdobi, int Den);
 
     // Builds the reminders in memory from the unpaid, unconfirmed prescriptions. A payer's open
     // credits of the unit are set against what is due first, oldest due first: a payer whose
@@ -79,6 +81,7 @@ private:
 
     int m_Vyber = 0;
     int m_Dny = 0;
+    int m_SplatnostDen = 0;
     int m_Pasport = 0;
     int m_Podminka = 0;
     vb::Currency m_PodminkaCastka;

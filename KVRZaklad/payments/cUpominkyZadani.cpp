@@ -58,6 +58,7 @@ QString cUpominkyZadani::OpravPodminku(const QString& text)
 void cUpominkyZadani::Nastav(cUpominky& Upominky) const
 {
     Upominky.setVyber(Vyber);
+    Upominky.setSplatnostDen(SplatnostDen);
     if (Vyber == kvrUpominkyVyber_StarsiNez) {
         const auto dny = Cislo(Dny);
         Upominky.setDny(dny && *dny < 100000 ? int(*dny) : 0);

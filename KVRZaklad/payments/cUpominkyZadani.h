@@ -25,6 +25,8 @@ public:
     QString PenaleCastka = QStringLiteral("2,5");
     // The least per mille penalty for each begun month, as the options keep it.
     vb::Currency PenaleMinimum = cPoplatekZProdleni::VychoziMinimumCastka();
+    // The agenda's day of payment, for prescriptions stored without a due date.
+    int SplatnostDen = 0;
 
     // The typed text as a number; none when it is not one.
     static std::optional<double> Cislo(const QString& text);

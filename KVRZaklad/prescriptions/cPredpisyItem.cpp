@@ -63,24 +63,38 @@ void cPredpisyItem::setCelkem(vb::Currency value)
         setKUhrade(value);
 }
 
-QDate cPredpisyItem::DatumSplatnosti() const
+QDate cPredpisyItem::DatumSplatnosti(int Den) const
 {
-    const QVariant splatno = Splatno();
-    if (!vb::isNullOrEmpty(splatno)) {
-        const QDateTime date = vb::CDate(splatno);
+    return DatumSplatnosti(Splatno(), Obdobi(), Den);
+}
+
+QDate cPredpisyItem::DatumSplatnosti(const QVariant& Splatno, const QString& Obdobi, int Den)
+{
+    if (!vb::isNullOrEmpty(Splatno)) {
+        const QDateTime date = vb::CDate(Splatno);
         if (date.isValid())
             return date.date();
     }
-    const QString obdobi = Obdobi();
-    if (obdobi.isEmpty())
+    if (Obdobi.isEmpty())
         return QDate::currentDate();
     bool yearOk = false;
     bool monthOk = false;
-    const int year = obdobi.left(4).toInt(&yearOk);
-    const int month = obdobi.right(2).toInt(&monthOk);
-    if (!yearOk || !monthOk)
+    const int year = Obdobi.left(4).toInt(&yearOk);
+    const int month = Obdobi.right(2).toInt(&monthOk);
+    if (!yearOk || !monthOk || month < 1 || month > 12)
         return QDate();
-    return vb::DateSerial(year, month - 1, 0);
+    // As the month's run dates it: a period is never due before it is prescribed.
+    return SplatnostObdobi(year, month, Den);
+}
+
+QDate cPredpisyItem::SplatnostObdobi(int Rok, int Mesic, int Den)
+{
+    if (Den <= 0) {
+        Den = 0;
+        ++Mesic;
+    }
+    // Month and day carry as the date-serial function of the original does.
+    return QDate(Rok, 1, 1).addMonths(Mesic - 1).addDays(Den - 1);
 }
 
 void cPredpisyItem::NewID(int lNewID, const QString& NewGUID)

@@ -98,9 +98,14 @@ public:
 
     // Already paid: Celkem less KUhrade.
     vb::Currency JizUhrazeno() const { return Celkem() - KUhrade(); }
-    // The due date for reminders: Splatno when it is a date, else the last day of the second
-    // month before the period's month, else today; invalid when the period is not a number.
-    QDate DatumSplatnosti() const;
+    // The due date for reminders: Splatno when it is a date, else the day the month's run
+    // gives its period for the agenda's day of payment Den (0 or less: the period's last day),
+    // never before the period; today without a period, invalid when it is not a number.
+    QDate DatumSplatnosti(int Den = 0) const;
+    static QDate DatumSplatnosti(const QVariant& Splatno, const QString& Obdobi, int Den);
+    // The due date of a period for the day of the month of the agenda's setting: a day beyond
+    // the month's end runs on into the next month; 0 or less gives the period's last day.
+    static QDate SplatnostObdobi(int Rok, int Mesic, int Den);
 
     // Display values of the archive view, held in memory only.
     QString Kod() const { return m_Kod; }

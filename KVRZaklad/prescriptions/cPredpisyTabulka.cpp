@@ -10,7 +10,6 @@
 #include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/prescriptions/PredpisyText.h"
 #include "platform/core/vb/VbConvert.h"
-#include "platform/core/vb/VbDate.h"
 #include "platform/core/vberror/VbError.h"
 #include "platform/core/vb/VbVariant.h"
 
@@ -24,13 +23,12 @@ QDate DueDate(const QString& Obdobi, int Splatnost)
     bool yearOk = false;
     bool monthOk = false;
     const int year = Obdobi.left(4).toInt(&yearOk);
-    int month = Obdobi.mid(4).toInt(&monthOk);
+    const int month = Obdobi.mid(4).toInt(&monthOk);
     if (!yearOk || !monthOk)
         throw vb::VbError(vb::err::TypeMismatch,
                           QStringLiteral("Období předpisu \"%1\" není ve tvaru RRRRMM.").arg(Obdobi));
-    if (Splatnost == 0)
-        ++month;
-    return vb::DateSerial(year, month, Splatnost);
+    // The day the month's run gives the period, as reminders take it for one stored without.
+    return cPredpisyItem::SplatnostObdobi(year, month, Splatnost);
 }
 
 qint64 Affected(const QVariant& affected)

@@ -130,13 +130,41 @@ TEST_F(Options, LegalBasisOfTheLatePaymentFeeIsTheOfficesToChange)
     box(*dialog, "txtPenalePromile")->setText(QStringLiteral("0,5"));
     ucTextBox* minimum = box(*dialog, "txtPenaleMinimum");
     ASSERT_TRUE(minimum);
-    EXPECT_EQ(minimum->findChild<QLineEdit*>()->placeholderText(), QStringLiteral("25"));
-    minimum->setText(QStringLiteral("10"));
+    EXPECT_EQ(minimum->findChild<QLineEdit*>()->placeholderText(), QStringLiteral("10"));
+    minimum->setText(QStringLiteral("25"));
     press(*dialog, "cmdOK");
     auto again = reread();
     EXPECT_EQ(again->Value(QStringLiteral("PenalePredpis")).toString(), QStringLiteral("nařízení vlády č. 12/2027 Sb."));
     EXPECT_EQ(again->Value(QStringLiteral("PenalePromile")).toString(), QStringLiteral("0,5"));
-    EXPECT_EQ(again->Value(QStringLiteral("PenaleMinimum")).toString(), QStringLiteral("10"));
+    EXPECT_EQ(again->Value(QStringLiteral("PenaleMinimum")).toString(), QStringLiteral("25"));
+}
+
+// A minimum that is no amount ("30 Kč", "30,-", "-10") is refused as the box is left and when OK
+// is pressed with it, and nothing is stored; an amount is stored as typed.
+TEST_F(Options, TheFeesMinimumTakesOnlyAnAmount)
+{
+    auto dialog = open();
+    dialog->show();
+    ucTextBox* minimum = box(*dialog, "txtPenaleMinimum");
+    ucTextBox* promile = box(*dialog, "txtPenalePromile");
+    ASSERT_TRUE(minimum && promile);
+    const QString odmitnuti = QStringLiteral("Zadejte částku v Kč, například 25");
+    for (const char* typed : {"30 Kč", "30,-", "-10"}) {
+        SCOPED_TRACE(typed);
+        kvrtest::prompt().clear();
+        minimum->setText(QString::fromUtf8(typed));
+        press(*dialog, "cmdOK");
+        ASSERT_EQ(kvrtest::prompt().shown().size(), 1u);
+        EXPECT_EQ(kvrtest::prompt().shown().front().text, odmitnuti);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(minimum->Text(), QString::fromUtf8(typed)) << "what was typed stays";
+    }
+    EXPECT_TRUE(reread()->Value(QStringLiteral("PenaleMinimum")).toString().isEmpty());
+    kvrtest::prompt().clear();
+    minimum->setText(QStringLiteral("12,50"));
+    press(*dialog, "cmdOK");
+    EXPECT_TRUE(kvrtest::prompt().shown().empty());
+    EXPECT_EQ(reread()->Value(QStringLiteral("PenaleMinimum")).toString(), QStringLiteral("12,50"));
 }
 
 // The SIPO payment-document text holds only what the Post's file can: a character of another

@@ -1026,13 +1026,13 @@ TEST_F(TenantLetters, AReminderIsALetterWithTheUnpaidPrescriptionsTheTotalAndThe
             EXPECT_TRUE(letter.hasRow(row, 1)) << letter.shown() << "\n" << row.join(QStringLiteral(" | ")).toStdString();
             // A row paid nothing is redone from the terms the letter prints: 1 ‰ a day to the tenth of
             // a crown, a half to the even tenth (1 850,00 × 881 days: 1 629,80), at least
-            // 25 Kč × (whole 30-day spans + 1): 819 days give 28 × 25 Kč. A penalty bears none.
+            // 10 Kč × (whole 30-day spans + 1): 819 days give 28 × 10 Kč. A penalty bears none.
             if (items->value(7).toInt() == 5) {
                 EXPECT_EQ(penaleItem, 0.0) << row.join(u'|').toStdString();
             } else if (items->value(3).toDouble() == kUhradeItem && dni.toInt() > 0) {
                 const double promile = PromileToTenths(kUhradeItem, dni.toInt());
-                EXPECT_NEAR(penaleItem, std::max(promile, 25.0 * (dni.toInt() / 30 + 1)), 0.001) << row.join(u'|').toStdString();
-                minimum += promile < 25.0 * (dni.toInt() / 30 + 1) ? 1 : 0;
+                EXPECT_NEAR(penaleItem, std::max(promile, 10.0 * (dni.toInt() / 30 + 1)), 0.001) << row.join(u'|').toStdString();
+                minimum += promile < 10.0 * (dni.toInt() / 30 + 1) ? 1 : 0;
             }
             for (int l = 0; l < lines.size(); ++l)
                 if (lines[l].value(0) == row[0] && lines[l].value(2) == row[2] && lines[l].value(3) == row[3])
@@ -1040,7 +1040,7 @@ TEST_F(TenantLetters, AReminderIsALetterWithTheUnpaidPrescriptionsTheTotalAndThe
         }
         // The rate with its basis, the date to pay by, then the greeting and the signature after the table.
         const int terms = lineOf(QStringLiteral("Poplatek z prodlení: 1 ‰"));
-        EXPECT_TRUE(texts.join(u' ').contains(QStringLiteral("nejméně 25 Kč × (celá 30denní období prodlení + 1).")))
+        EXPECT_TRUE(texts.join(u' ').contains(QStringLiteral("nejméně 10 Kč × (celá 30denní období prodlení + 1).")))
             << letter.shown();
         const int pay = lineOf(QStringLiteral("Částku uhraďte nejpozději do %1").arg(vystaveno.addDays(15).toString(QStringLiteral("d.M.yyyy"))));
         const int greeting = lineOf(QStringLiteral("S pozdravem"));

@@ -603,6 +603,40 @@ TEST_F(PaymentCardWindow, ANewTenantsPaymentUnderTheUnitsSymbolIsHersAndTheForme
     EXPECT_TRUE(c->lblPredchozi()->isHidden());
 }
 
+// Byt č. 06 passes from Veselá (10.1.2027) to Růžičková (20.1.2027); Veselá still owes 8 129,43
+// of October, as her closing's letter told her, and pays it under the unit's symbol in May:
+// typed after the symbol, the amount makes her the payer with the unit, and the card says so.
+TEST_F(PaymentCardWindow, AFormerTenantPayingExactlyHerDebtUnderTheUnitsSymbolIsProposed)
+{
+    const Change z = changeTenant("001006", "Veselá", QDate(2027, 1, 10), "Růžičková", QDate(2027, 1, 20));
+    ASSERT_NE(z.byt, 0);
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET KUhrade = 0 WHERE Pasport = ? AND Obdobi > '202610'"), {z.byt}));
+    const int rijen = scalar(QStringLiteral("SELECT ID FROM Predpisy WHERE Pasport = ? AND Obdobi = '202610' AND KUhrade > 0"), {z.byt}).toInt();
+    ASSERT_NE(rijen, 0);
+    ASSERT_NE(prescribeAs(rijen, QStringLiteral("202703"), z.next, false), 0);
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET Celkem = 8129.43, KUhrade = 8129.43 WHERE ID = ?"), {rijen}));
+
+    frmPrijatePlatbyDlg* c = newCardOn(QDate(2027, 5, 10), QStringLiteral("001006"));
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->cboNajemnik()->currentText(), nazevOf(z.next));
+    typeAmount(c, vb::Currency::fromText(QStringLiteral("8129,43")).value_or(vb::Currency()));
+    EXPECT_EQ(c->cboNajemnik()->currentText(), nazevOf(z.former));
+    EXPECT_EQ(c->cboObjekt()->currentData().toInt(), z.byt);
+    EXPECT_TRUE(c->lblPredchozi()->text().startsWith(
+        QStringLiteral("Částka platby je právě to, co pod var. symbolem 001006 dluží bývalý nájemník %1; navržen je on, ne nájemník "
+                       "jednotky ke dni platby %2.")
+            .arg(nazevOf(z.former), nazevOf(z.next))))
+        << c->lblPredchozi()->text().toStdString();
+    c->tsPlatba()->setCurrentIndex(1);
+    QTreeWidget* list = c->lvwPredpisy();
+    const int row = rowOfPeriod(list, QStringLiteral("2026 / 10"));
+    ASSERT_GE(row, 0);
+    click(list, row);
+    ASSERT_TRUE(c->SaveData());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT NajemnikID FROM PrijatePlatby WHERE ID = ?"), {lastPayment()}).toInt(), z.former);
+    EXPECT_EQ(due(rijen), vb::Currency());
+}
+
 // Byt č. 06 passes from Veselá (14.1.2027, 10-12/2026 unpaid) to Dvořák (15.1.2027), whose
 // January is paid: February paid ahead on 28.1.2027 is his, with the unit, and her debt is named.
 TEST_F(PaymentCardWindow, ATenantPayingAheadIsProposedWithTheUnitWhileTheFormerTenantOwes)
@@ -621,10 +655,12 @@ TEST_F(PaymentCardWindow, ATenantPayingAheadIsProposedWithTheUnitWhileTheFormerT
     EXPECT_FALSE(c->lblPredchozi()->isHidden());
     EXPECT_EQ(c->lblPredchozi()->text(),
               QStringLiteral("Navržen je nájemník jednotky ke dni platby. Pod var. symbolem 001006 dluží i Veselá Anna: "
-                             "3 předpisy (10/2026, 11/2026, 12/2026), celkem 20\u00a0514,00 Kč; uhradí se, jen když je "
-                             "vyberete na záložce Nájemné."));
-    // Stored as paid ahead, none of her months chosen: his, on his unit.
-    typeAmount(c, vb::Currency::fromUnits(6838));
+                             "3 předpisy (10/2026, 11/2026, 12/2026), celkem 20\u00a0514,00 Kč; uhradí se, jen když změníte "
+                             "nájemníka a vyberete je na záložce Nájemné. ")
+                  + QStringLiteral("Var. symbol %1 má jako vlastní i %2; platí-li pod ním trvalým příkazem, změňte nájemníka.").arg(QStringLiteral("001006"), QStringLiteral("Veselá Anna")));
+    // Stored as paid ahead, none of her months chosen: his, on his unit. (An amount of exactly
+    // one of her months would be taken as her paying it.)
+    typeAmount(c, vb::Currency::fromUnits(7000));
     c->chkNoSelect()->setChecked(true);
     c->utxObdobi()->setObdobi(QStringLiteral("202702"));
     ASSERT_TRUE(c->SaveData());
@@ -666,7 +702,7 @@ TEST_F(PaymentCardWindow, AUnitChosenByHandIsNamedAndProposedWithItsTenantOnTheP
 }
 
 // Byt č. 05 passed from Horák to Růžičková, nothing owed under its symbol, which is Horák's own
-// too: her payment of 25.2.2027 is hers, with the unit.
+// too: her payment of 25.2.2027 is hers, with the unit, and Horák is named as keeping it.
 TEST_F(PaymentCardWindow, AFormerHolderOfTheSymbolDoesNotComeBeforeTheUnitsTenant)
 {
     const Change z = horakLeavesRuzickovaComes();
@@ -679,7 +715,7 @@ TEST_F(PaymentCardWindow, AFormerHolderOfTheSymbolDoesNotComeBeforeTheUnitsTenan
     ASSERT_TRUE(c);
     EXPECT_EQ(c->cboNajemnik()->currentText(), nazevOf(z.next));
     EXPECT_EQ(c->cboObjekt()->currentData().toInt(), z.byt);
-    EXPECT_TRUE(c->lblPredchozi()->isHidden());
+    EXPECT_EQ(c->lblPredchozi()->text(), QStringLiteral("Var. symbol %1 má jako vlastní i %2; platí-li pod ním trvalým příkazem, změňte nájemníka.").arg(QStringLiteral("001005"), nazevOf(z.former)));
 }
 
 // Byt č. 05 passed from Horák, who owes a settlement's result, to Růžičková, who pays February on
@@ -692,8 +728,9 @@ TEST_F(PaymentCardWindow, OnADayTheUnitStandsEmptyTheNextTenantOrTheUnitAloneIsP
                                  {z.former});
     ASSERT_GT(vb::CCur(owed), vb::Currency(0));
     const QString dluh = QStringLiteral("Pod var. symbolem 001005 dluží %1Horák Václav: 1 předpis (04/2026), celkem %2 Kč; "
-                                        "uhradí se, jen když jej vyberete na záložce Nájemné.")
-                             .arg(QStringLiteral("%1"), vb::Format(QVariant::fromValue(vb::CCur(owed)), QStringLiteral("Standard")));
+                                        "uhradí se, jen když %3 na záložce Nájemné.")
+                             .arg(QStringLiteral("%1"), vb::Format(QVariant::fromValue(vb::CCur(owed)), QStringLiteral("Standard")),
+                                  QStringLiteral("%2"));
 
     frmPrijatePlatbyDlg* c = newCardOn(QDate(2027, 1, 29), QStringLiteral("001005"));
     ASSERT_TRUE(c);
@@ -701,7 +738,8 @@ TEST_F(PaymentCardWindow, OnADayTheUnitStandsEmptyTheNextTenantOrTheUnitAloneIsP
     EXPECT_EQ(c->cboObjekt()->currentData().toInt(), z.byt);
     EXPECT_EQ(c->lblPredchozi()->text(),
               QStringLiteral("Jednotka je ke dni platby volná; navržen je nájemník, jehož nájem začíná 1.2.2027. ")
-                  + dluh.arg(QStringLiteral("i ")));
+                  + dluh.arg(QStringLiteral("i "), QStringLiteral("změníte nájemníka a vyberete jej")) + u' '
+                  + QStringLiteral("Var. symbol %1 má jako vlastní i %2; platí-li pod ním trvalým příkazem, změňte nájemníka.").arg(QStringLiteral("001005"), nazevOf(z.former)));
     kvrtest::prompt().answer(prompt::Answer::No);   // the card holds typing
     c->cmdStorno()->click();
 
@@ -713,7 +751,7 @@ TEST_F(PaymentCardWindow, OnADayTheUnitStandsEmptyTheNextTenantOrTheUnitAloneIsP
     EXPECT_EQ(c->cboNajemnik()->currentText(), QString());
     EXPECT_EQ(c->cboObjekt()->currentData().toInt(), z.byt);
     EXPECT_EQ(c->lblPredchozi()->text(),
-              QStringLiteral("Jednotka je ke dni platby volná, nájemník není navržen. ") + dluh.arg(QString())
+              QStringLiteral("Jednotka je ke dni platby volná, nájemník není navržen. ") + dluh.arg(QString(), QStringLiteral("jej vyberete"))
                   + QStringLiteral(" Od 1.3.2027 ji má v nájmu Růžičková Ivana."));
 }
 
@@ -721,7 +759,8 @@ TEST_F(PaymentCardWindow, OnADayTheUnitStandsEmptyTheNextTenantOrTheUnitAloneIsP
 // apart, and the amount is the chosen prescription's, not the oldest one's.
 // Kříž rents byt č. 04 (001004, his own symbol too) until 31.1.2027 and byt č. 08 from
 // 1.2.2027; Růžičková rents byt č. 04 from 1.2.2027 and pays March ahead on 25.2.2027, nothing
-// owed under 001004: the payment is hers, with the flat.
+// owed under 001004: the payment is hers, with the flat, and the card names Kříž, whose standing
+// order may still pay under his symbol.
 TEST_F(PaymentCardWindow, ATenantWhoMovedToAnotherFlatKeepingItsSymbolGivesWayToItsNewTenant)
 {
     const Change z = changeTenant("001004", "Kříž", QDate(2027, 1, 31), "Růžičková Ivana", QDate(2027, 2, 1));
@@ -738,7 +777,8 @@ TEST_F(PaymentCardWindow, ATenantWhoMovedToAnotherFlatKeepingItsSymbolGivesWayTo
     ASSERT_TRUE(c);
     EXPECT_EQ(c->cboNajemnik()->currentText(), nazevOf(z.next));
     EXPECT_EQ(c->cboObjekt()->currentData().toInt(), z.byt);
-    EXPECT_TRUE(c->lblPredchozi()->isHidden());
+    EXPECT_FALSE(c->lblPredchozi()->isHidden());
+    EXPECT_EQ(c->lblPredchozi()->text(), QStringLiteral("Var. symbol %1 má jako vlastní i %2; platí-li pod ním trvalým příkazem, změňte nájemníka.").arg(QStringLiteral("001004"), nazevOf(z.former)));
 }
 
 // Byt č. 01 of the second house given 002002, which byt č. 02 carries: Svobodová's payment of

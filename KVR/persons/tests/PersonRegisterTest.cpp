@@ -426,6 +426,38 @@ TEST_F(PersonRegisterWindow, ASipoNumberOfOtherThanTenDigitsIsToldAndRefused)
               QStringLiteral("1234567890"));
 }
 
+// A SIPO number another person carries (a household's payment passed to a flat's new tenant)
+// is asked about, naming that person, before it is stored; No keeps the card and the number
+// typed, Yes stores it.
+TEST_F(PersonRegisterWindow, ASipoNumberAnotherPersonCarriesIsAskedAboutBeforeSaving)
+{
+    frmNajemnici* list = open();
+    ASSERT_TRUE(list);
+    const int id = tenant();
+    const QVariant jiny = scalar(QStringLiteral("SELECT TOP 1 ID FROM Najemnici WHERE SIPO Is Not Null AND ID <> ? ORDER BY ID"), {id});
+    ASSERT_FALSE(jiny.isNull());
+    const QString sipo = scalar(QStringLiteral("SELECT SIPO FROM Najemnici WHERE ID = ?"), {jiny}).toString();
+    const QString nazev = scalar(QStringLiteral("SELECT Nazev FROM sqlNajemnici WHERE ID = ?"), {jiny}).toString();
+    const QString puvodni = scalar(QStringLiteral("SELECT SIPO FROM Najemnici WHERE ID = ?"), {id}).toString();
+    stand(list, id);
+    list->MainFormAction(QStringLiteral("OPEN"));
+    frmNajemniciDlg* card = activeCard();
+    ASSERT_TRUE(card);
+    card->txtSIPO()->setText(sipo);
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::No);
+    EXPECT_FALSE(card->cmdOK_Click());
+    ASSERT_EQ(Shown().size(), 1);
+    EXPECT_TRUE(Shown().front().startsWith(QStringLiteral("Spojové číslo SIPO %1 nese již %2.").arg(sipo, nazev)))
+        << Shown().front().toStdString();
+    EXPECT_EQ(card->txtSIPO()->text(), sipo);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT SIPO FROM Najemnici WHERE ID = ?"), {id}).toString(), puvodni);
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    ASSERT_TRUE(card->cmdOK_Click());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT SIPO FROM Najemnici WHERE ID = ?"), {id}).toString(), sipo);
+}
+
 TEST_F(PersonRegisterWindow, ClearedBoxStoresNullAndAFailedSaveKeepsTheCardOpen)
 {
     frmNajemnici* list = open();

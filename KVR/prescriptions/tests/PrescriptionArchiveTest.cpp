@@ -198,6 +198,49 @@ TEST_F(PrescriptionArchive, TheNewPrescriptionsWindowProposesTheAccountOfThePrev
     withNewWindow([&](frmNajemnePredpisNew* w) { EXPECT_EQ(w->cboBankovniUcet()->currentData().toInt(), provozni); });
 }
 
+// A run without a due date is refused before it asks anything: its prescriptions would be late
+// from a day nobody chose.
+TEST_F(PrescriptionArchive, TheMonthsRunRefusesAnEmptyDueDate)
+{
+    withNewWindow([&](frmNajemnePredpisNew* w) {
+        choosePeriod(w, 2027, 2);
+        w->txtSplatno()->setText(QString());
+        kvrtest::prompt().clear();
+        kvrtest::prompt().answer(prompt::Answer::Yes);
+        EXPECT_FALSE(w->cmdCreate_Click());
+        EXPECT_EQ(shown(), QStringList{QStringLiteral("Zadejte datum splatnosti.")});
+        EXPECT_TRUE(w->isVisible());
+    });
+    EXPECT_EQ(count(QStringLiteral("Obdobi='202702'")), 0);
+}
+
+// The sample's runs carry the rent account, which the window proposes, named beside its number.
+// Without an account in the latest run, the one the rent prescriptions carry most; without any,
+// none: never the first of the list, and the run waits for the clerk's choice.
+TEST_F(PrescriptionArchive, TheMonthsRunProposesTheRentAccountNamedOrAsksForOne)
+{
+    const int najemneho = scalar(QStringLiteral("SELECT ID FROM BankovniUcty WHERE Ucet='2900456782'")).toInt();
+    ASSERT_GT(najemneho, 0);
+    const QString posledni = scalar(QStringLiteral("SELECT Max(Obdobi) FROM Predpisy WHERE TypPredpisu = 1")).toString();
+    withNewWindow([&](frmNajemnePredpisNew* w) {
+        EXPECT_EQ(w->cboBankovniUcet()->currentData().toInt(), najemneho);
+        EXPECT_EQ(w->cboBankovniUcet()->currentText(), QString::fromUtf8("2900456782 / 2010 – Účet nájemného"));
+        EXPECT_EQ(w->cboBankovniUcet()->itemText(0), QString::fromUtf8("2400123455 / 2010 – Provozní účet"));
+    });
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET BankovniUcet = Null WHERE Obdobi = ?"), {posledni}));
+    withNewWindow([&](frmNajemnePredpisNew* w) { EXPECT_EQ(w->cboBankovniUcet()->currentData().toInt(), najemneho); });
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET BankovniUcet = Null WHERE BankovniUcet = ?"), {najemneho}));
+    withNewWindow([&](frmNajemnePredpisNew* w) {
+        EXPECT_EQ(w->cboBankovniUcet()->currentIndex(), -1);
+        choosePeriod(w, 2027, 2);
+        kvrtest::prompt().clear();
+        kvrtest::prompt().answer(prompt::Answer::Yes);
+        EXPECT_FALSE(w->cmdCreate_Click());
+        EXPECT_EQ(shown(), QStringList{QString::fromUtf8("Zvolte bankovní účet, na který mají nájemníci platit.")});
+    });
+    EXPECT_EQ(count(QStringLiteral("Obdobi='202702'")), 0);
+}
+
 TEST_F(PrescriptionArchive, CreatesThePrescriptionsOfCheckedBuildingsThenOfAllAndAsksBeforeDuplicates)
 {
     const QString obdobi = QStringLiteral("Obdobi='202702'");

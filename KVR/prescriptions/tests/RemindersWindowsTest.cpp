@@ -220,7 +220,7 @@ TEST_F(RemindersWindows, PenaltyPageCitesTheLegalBasisTheOfficeKeeps)
     withWizard(archiv, [&](frmPredpisyArchivUpominky* w) {
         EXPECT_TRUE(page(w).contains(QStringLiteral("nařízení vlády č. 351/2013 Sb."))) << page(w).toStdString();
         EXPECT_TRUE(page(w).contains(QStringLiteral("za každý den prodlení 1 promile")));
-        EXPECT_TRUE(page(w).contains(QStringLiteral("nejméně však 25 Kč za každý i započatý měsíc prodlení")));
+        EXPECT_TRUE(page(w).contains(QStringLiteral("nejméně však 10 Kč za každý i započatý měsíc prodlení")));
         EXPECT_FALSE(page(w).contains(QStringLiteral("142/1994")));
         EXPECT_FALSE(page(w).contains(QStringLiteral("každý dne")));
     });
@@ -275,9 +275,9 @@ TEST_F(RemindersWindows, WizardListsTicksRebuildsAfterAChangeAndStoresTheRunWith
         EXPECT_EQ(list->topLevelItemCount(), w->Upominky().Count());
         EXPECT_EQ(ticked(list), 0);
         EXPECT_FALSE(w->pbStatus()->isVisible());
-        // Per mille: at least 25 Kč for every begun month of delay.
+        // Per mille: at least 10 Kč for every begun month of delay.
         const auto first = w->Upominky().Item(1);
-        EXPECT_GE(first->Penale(), vb::Currency::fromUnits(25));
+        EXPECT_GE(first->Penale(), vb::Currency::fromUnits(10));
         EXPECT_EQ(list->topLevelItem(0)->text(1), first->Objekt() + QStringLiteral(" / ") + first->Dum());
         EXPECT_EQ(list->topLevelItem(0)->text(5), vb::Format(QVariant::fromValue(first->Penale()), QStringLiteral("Standard")));
         EXPECT_EQ(list->headerItem()->text(6), QStringLiteral("Up."));

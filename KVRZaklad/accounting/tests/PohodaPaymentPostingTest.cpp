@@ -215,11 +215,11 @@ TEST_F(PohodaPaymentPosting, AGivenDateDatesEverythingAndPaymentsOfOneInvoiceAdd
     EXPECT_EQ(Pohoda("SELECT KcU FROM FA WHERE ID = 2;"), (QList<QStringList>{{"1600"}}));
 }
 
-TEST_F(PohodaPaymentPosting, SkippedPickerTiedElsewhereAndUnknownSymbolPostNothingForThatPayment)
+TEST_F(PohodaPaymentPosting, SkippedPickerTiedElsewhereAndUnknownInvoicePostNothingForThatPayment)
 {
     m_Choice.reset();
     DataSql("UPDATE PrijatePlatby SET PredpisID = 5 WHERE ID = 1;");
-    PohodaSql("UPDATE FA SET VarSym = 'jiný' WHERE ID = 3;");
+    PohodaSql("DELETE FROM FA WHERE ID = 3;");
 
     Post();
 
@@ -230,9 +230,42 @@ TEST_F(PohodaPaymentPosting, SkippedPickerTiedElsewhereAndUnknownSymbolPostNothi
                                      QStringLiteral("ID=4;ErrNo=1;Desc=") + kBezPredpisu + QStringLiteral(";")}));
     EXPECT_EQ(Pohoda("SELECT Count(*) FROM pINT;"), (QList<QStringList>{{"0"}}));
     EXPECT_EQ(Data("SELECT Count(*) FROM PrijatePlatby WHERE ExportZelor = True;"), (QList<QStringList>{{"0"}}));
-    // Nothing is tied to a payment left out: the one of an unknown symbol had its only candidate.
+    // Nothing is tied to a payment left out: the one of an unknown invoice had its only candidate.
     EXPECT_EQ(Data("SELECT ID, PredpisID, PasportID FROM PrijatePlatby ORDER BY ID;"),
               (QList<QStringList>{{"1", "5", "-"}, {"2", "-", "-"}, {"3", "-", "-"}, {"4", "-", "-"}}));
+}
+
+// Two units on one symbol have an invoice each: a payment settles the invoice of its own
+// prescription, never the first invoice of the symbol.
+TEST_F(PohodaPaymentPosting, APaymentSettlesTheInvoiceOfItsOwnPrescriptionAmongInvoicesOfOneSymbol)
+{
+    DataSql("UPDATE Predpisy SET VS = '0000010304' WHERE ID = 2;");
+    PohodaSql("UPDATE FA SET VarSym = '0000010304' WHERE ID = 2;");
+
+    Post();
+
+    EXPECT_EQ(Pohoda("SELECT RelIDH, KcU FROM Uhrady WHERE VarSymH = '0000010304' ORDER BY RelIDH;"),
+              (QList<QStringList>{{"1", "5000"}, {"2", "500"}}));
+    EXPECT_EQ(Pohoda("SELECT ID, KcU, KcLikv FROM FA WHERE ID <= 2 ORDER BY ID;"),
+              (QList<QStringList>{{"1", "5000", "200"}, {"2", "500", "300"}}));
+}
+
+// A payment of a prescription the invoice export never made an invoice of (a penalty, a hand-made
+// one) is left out with its reason, not posted on another invoice of its symbol.
+TEST_F(PohodaPaymentPosting, APaymentOfAPrescriptionWithoutAnInvoiceIsLeftOutAndNamed)
+{
+    DataSql("UPDATE Predpisy SET PohodaFA = Null WHERE ID = 3;");
+    DataSql("UPDATE PrijatePlatby SET PredpisID = 3 WHERE ID = 3;");
+
+    Post();
+
+    EXPECT_TRUE(m_Errors.contains(QStringLiteral("ID=3;ErrNo=6;Desc=")
+                                  + Box(kPlatba3, QStringLiteral("Předpis není v účetnictví vystaven jako faktura. Platba nebude exportována !"))
+                                  + QStringLiteral(";")))
+        << m_Errors.join(u'|').toStdString();
+    EXPECT_EQ(Pohoda("SELECT Count(*) FROM Uhrady WHERE RelIDH = 3;"), (QList<QStringList>{{"0"}}));
+    EXPECT_EQ(Pohoda("SELECT KcU FROM FA WHERE ID = 3;"), (QList<QStringList>{{"0"}}));
+    EXPECT_EQ(Data("SELECT ExportZelor FROM PrijatePlatby WHERE ID = 3;"), (QList<QStringList>{{"false"}}));
 }
 
 // A SIPO line whose number no person holds has no payer, and neither has the prescription of a

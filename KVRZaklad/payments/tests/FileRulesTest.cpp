@@ -106,7 +106,7 @@ void FileRulesTest::ImportRefused()
     platby.setConnection(connection);
     cPrijatePlatbySipo import;
     kvrtest::prompt().clear();
-    EXPECT_LT(import.Importuj(platby, {{QStringLiteral("1234567890"), ids.novak}}, path), 1);
+    EXPECT_LT(import.Importuj(platby, {{QStringLiteral("1234567890"), {ids.novak}}}, path), 1);
     const QString told = kvrtest::prompt().texts().join(u'|') + u'|' + import.Chyba();
     EXPECT_TRUE(told.contains(QStringLiteral("Do tabulky PrijatePlatby nelze zapsat: výpočet, který soubor dat při zápisu "
                                              "provádí (podmínka, index nebo výchozí hodnota), skončil chybou „Přetečení“ (6).")))

@@ -157,6 +157,69 @@ TEST_F(TenantChangeTest, TheNewTenantsPaymentIsHersAndPaysHerMonthNotTheFormerTe
     EXPECT_EQ(KUhrade(rijen), paymentstest::Kc(6993));
 }
 
+// The former tenant told to pay his debt under the unit's symbol pays it: a payment of exactly
+// what he owes there (one prescription's amount due, or his balance with his credits) is his,
+// with the unit, unless the tenant of the day owes that same amount too.
+TEST_F(TenantChangeTest, AFormerTenantPayingExactlyHisDebtUnderTheUnitsSymbolIsThePayer)
+{
+    Vymena();
+    InsertPredpis(ids.dvorak, QStringLiteral("202610"), 6993, 6993, QStringLiteral("001006"));
+    InsertPredpis(ids.dvorak, QStringLiteral("202611"), 6993, 1000, QStringLiteral("001006"));
+    InsertPredpis(ids.dvorak, QStringLiteral("202612"), -500, -500, QStringLiteral("001006"));   // his credit
+    const int leden = InsertPredpis(ids.novak, QStringLiteral("202701"), 11050, 11050, QStringLiteral("001006"));
+    const struct {
+        double castka;
+        int najemnik;
+    } cases[] = {
+        {6993, ids.dvorak},    // his October
+        {7493, ids.dvorak},    // his balance: 6 993 + 1 000 - 500
+        {11050, ids.novak},    // her January
+        {5000, ids.novak},     // nobody's debt: the tenant of the day
+        {0, ids.novak},        // no amount yet
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.castka);
+        const cPrijatePlatby::Platce platce =
+            platby.VyhledejPlatce(predpisy, QStringLiteral("001006"), QDate(2027, 1, 25), paymentstest::Kc(c.castka));
+        EXPECT_EQ(platce.NajemnikID, c.najemnik);
+        EXPECT_EQ(platce.Pasport, ids.byt1);
+        EXPECT_EQ(platce.DumID, ids.dum1);
+        const QString upozorneni = cPrijatePlatby::UpozorneniPredchozi(QStringLiteral("001006"), platce);
+        if (c.najemnik == ids.dvorak) {
+            ASSERT_EQ(platce.Predchozi.size(), 1);
+            EXPECT_EQ(platce.Predchozi.front()->ID(), leden);
+            EXPECT_TRUE(upozorneni.startsWith(QStringLiteral("Částka platby je právě to, co pod var. symbolem 001006 dluží bývalý "
+                                                             "nájemník Dvořák Petr; navržen je on, ne nájemník jednotky ke dni "
+                                                             "platby Novák Jan.")))
+                << upozorneni.toStdString();
+        } else {
+            EXPECT_TRUE(upozorneni.startsWith(QStringLiteral("Navržen je nájemník jednotky ke dni platby."))) << upozorneni.toStdString();
+        }
+    }
+    // The tenant of the day owing that same amount keeps the payment.
+    passporttest::Execute(*connection, QStringLiteral("UPDATE Predpisy SET KUhrade = 6993 WHERE ID = %1;").arg(leden));
+    EXPECT_EQ(platby.VyhledejPlatce(predpisy, QStringLiteral("001006"), QDate(2027, 1, 25), paymentstest::Kc(6993)).NajemnikID,
+              ids.novak);
+}
+
+// Byt 1's symbol changed from 002007 to 002099: under the new one the payer's prescriptions of
+// the unit are listed, whatever symbol they carry; another unit's stay out.
+TEST_F(SymbolTest, UnderAUnitsChangedSymbolItsTenantsPrescriptionsOfTheUnitAreListed)
+{
+    SymbolBytu(ids.byt1, QStringLiteral("002099"));
+    Najem(ids.byt1, ids.novak, QDate(2025, 1, 1));
+    QList<int> stare;
+    for (const char* obdobi : {"202610", "202611", "202612"})
+        stare << InsertPredpis(ids.novak, QLatin1String(obdobi), 7000, 7000, QStringLiteral("002007"));
+    InsertPredpis(ids.novak, QStringLiteral("202612"), 500, 500, QStringLiteral("002007"), {{QStringLiteral("Pasport"), ids.byt2}});
+    const cPrijatePlatby::Platce platce = Navrhni(QStringLiteral("002099"), QDate(2027, 1, 10), ids.novak, ids.byt1);
+    EXPECT_EQ(platby.SymbolPredpisu(QStringLiteral("002099"), ids.novak, ids.byt1), QString());
+    QList<int> listed;
+    for (const auto& predpis : platby.DluznePlatce(predpisy, QStringLiteral("002099"), platce.NajemnikID, platce.Pasport))
+        listed << predpis->ID();
+    EXPECT_EQ(listed, stare);
+}
+
 TEST_F(TenantChangeTest, WhoRentsTheUnitOnThePaymentsDateDecidesBetweenTwoPayers)
 {
     Vymena();
@@ -188,12 +251,14 @@ TEST_F(TenantChangeTest, AnEmptyMonthNeverGivesThePaymentTheFormerTenant)
     // symbol as the former tenant's own.
     for (const char* obdobi : {"202701", "202702"})
         InsertPredpis(0, QLatin1String(obdobi), 11050, 11050, QStringLiteral("001006"));
-    const QString volna = QStringLiteral("Jednotka je ke dni platby volná; navržen je nájemník, jehož nájem začíná 1.3.2027.");
+    // The former tenant keeps the symbol as his own: the card names him beside the one proposed.
+    const QString drzitel = QStringLiteral("Var. symbol 001006 má jako vlastní i Dvořák Petr; platí-li pod ním trvalým příkazem, změňte nájemníka.");
+    const QString volna = QStringLiteral("Jednotka je ke dni platby volná; navržen je nájemník, jehož nájem začíná 1.3.2027. ") + drzitel;
     const QString nikdo = QStringLiteral("Jednotka je ke dni platby volná, nájemník není navržen. Od 1.3.2027 ji má v nájmu Novák Jan.");
     // A month of an earlier tenancy of his there, long paid, is none of this one.
     InsertPredpis(ids.novak, QStringLiteral("202305"), 9000, 0, QStringLiteral("001006"));
     const int brezen = Navrhy({
-        {false, QDate(2027, 3, 10), ids.novak, QString()},
+        {false, QDate(2027, 3, 10), ids.novak, drzitel},
         {false, QDate(2027, 2, 10), ids.novak, volna},   // the unit stands empty: his first rent paid ahead
         {false, QDate(2027, 1, 20), 0, nikdo},           // more than a month before: its unit, no payer
         // His March prescribed is no month of January's or the next: named as owed, not proposed.
@@ -201,7 +266,7 @@ TEST_F(TenantChangeTest, AnEmptyMonthNeverGivesThePaymentTheFormerTenant)
          QStringLiteral("Jednotka je ke dni platby volná, nájemník není navržen. Pod var. symbolem 001006 dluží Novák Jan: "
                         "1 předpis (03/2027), celkem 11\u00a0050,00 Kč; uhradí se, jen když jej vyberete na záložce Nájemné. "
                         "Od 1.3.2027 ji má v nájmu Novák Jan.")},
-        {true, QDate(2027, 3, 10), ids.novak, QString()},
+        {true, QDate(2027, 3, 10), ids.novak, drzitel},
         {true, QDate(), ids.novak, QString()},
     });
     Zaplat(platby.VyhledejPlatce(predpisy, QStringLiteral("001006"), QDate(2027, 3, 10)), 11050);
@@ -278,8 +343,9 @@ TEST_F(TenantChangeTest, ATenantPayingAheadWhileOnlyTheFormerTenantOwesIsThePaye
     EXPECT_EQ(platce.Predchozi.size(), 3);
     Navrzen(platce, ids.novak,
             QStringLiteral("Navržen je nájemník jednotky ke dni platby. Pod var. symbolem 001006 dluží i Dvořák Petr: "
-                           "3 předpisy (10/2026, 11/2026, 12/2026), celkem 20\u00a0979,00 Kč; uhradí se, jen když je "
-                           "vyberete na záložce Nájemné."));
+                           "3 předpisy (10/2026, 11/2026, 12/2026), celkem 20\u00a0979,00 Kč; uhradí se, jen když "
+                           "změníte nájemníka a vyberete je na záložce Nájemné. ")
+                + QStringLiteral("Var. symbol 001006 má jako vlastní i Dvořák Petr; platí-li pod ním trvalým příkazem, změňte nájemníka."));
     // Stored so, it pays his February once it is prescribed; Dvořák's debt stays.
     const int unor = InsertPredpis(ids.novak, QStringLiteral("202702"), 6993, 6993, QStringLiteral("001006"));
     Zaplat(platce, 6993);
@@ -328,7 +394,9 @@ TEST_F(TenantChangeTest, ATenantWhoMovedToAnotherFlatKeepingItsSymbolGivesWayToI
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.datum.toString().toStdString());
-        Navrzen(platby.VyhledejPlatce(predpisy, QStringLiteral("001006"), c.datum), c.najemnik, QString());
+        // Novák proposed, Dvořák's standing order may still pay under his own symbol.
+        Navrzen(platby.VyhledejPlatce(predpisy, QStringLiteral("001006"), c.datum), c.najemnik,
+                c.najemnik == ids.novak ? QStringLiteral("Var. symbol 001006 má jako vlastní i Dvořák Petr; platí-li pod ním trvalým příkazem, změňte nájemníka.") : QString());
     }
     // After the March run the payment pays Novák's March, not Dvořák's on byt 3.
     const int novak = InsertPredpis(ids.novak, QStringLiteral("202703"), 8000, 8000, QStringLiteral("001006"));
@@ -396,15 +464,16 @@ TEST_F(TenantChangeTest, OnADayTheUnitStandsEmptyTheNextTenantOrTheUnitAloneIsPr
     const int vysledek = InsertPredpis(ids.dvorak, QStringLiteral("202604"), 3370, 3370, QStringLiteral("001006"),
                                        {{QStringLiteral("TypPredpisu"), 3}});
     const QString dluh = QStringLiteral("Pod var. symbolem 001006 dluží %1Dvořák Petr: 1 předpis (04/2026), celkem "
-                                        "3\u00a0370,00 Kč; uhradí se, jen když jej vyberete na záložce Nájemné.");
+                                        "3\u00a0370,00 Kč; uhradí se, jen když %2 na záložce Nájemné.");
     const QString navrzen = QStringLiteral("Jednotka je ke dni platby volná; navržen je nájemník, jehož nájem začíná 1.3.2027. ")
-        + dluh.arg(QStringLiteral("i "));
-    const QString nikdo = QStringLiteral("Jednotka je ke dni platby volná, nájemník není navržen. ") + dluh.arg(QString())
-        + QStringLiteral(" Od 1.3.2027 ji má v nájmu Novák Jan.");
+        + dluh.arg(QStringLiteral("i "), QStringLiteral("změníte nájemníka a vyberete jej")) + u' ' + QStringLiteral("Var. symbol 001006 má jako vlastní i Dvořák Petr; platí-li pod ním trvalým příkazem, změňte nájemníka.");
+    const QString nikdo = QStringLiteral("Jednotka je ke dni platby volná, nájemník není navržen. ")
+        + dluh.arg(QString(), QStringLiteral("jej vyberete")) + QStringLiteral(" Od 1.3.2027 ji má v nájmu Novák Jan.");
     const int brezen = Navrhy({
         {false, QDate(2027, 2, 25), ids.novak, navrzen},   // a first rent paid ahead
         {false, QDate(2027, 1, 20), 0, nikdo},             // more than a month before: the clerk decides
-        {false, QDate(2026, 12, 20), ids.dvorak, QString()},
+        {false, QDate(2026, 12, 20), ids.dvorak,
+         QStringLiteral("Var. symbol 001006 má jako vlastní i Novák Jan; platí-li pod ním trvalým příkazem, změňte nájemníka.")},
         // His March is no month of January's or the next: named as owed, not proposed.
         {true, QDate(2027, 1, 20), 0,
          QStringLiteral("Jednotka je ke dni platby volná, nájemník není navržen. Pod var. symbolem 001006 dluží nájemníci: "

@@ -204,9 +204,9 @@ TEST_F(PohodaImportTest, ChoosingACandidateBringsItsPeriodAndState)
     EXPECT_THROW(uhrady.PriradPredpis(QStringLiteral("Gnone"), Key(vice, pVice1)), vb::VbError);
 }
 
-// A symbol that passed from tenant to tenant, paid without the payer's key: the candidates are
-// those of whoever rented the unit on the day of the payment; the former tenant's debt is left
-// to the clerk.
+// A symbol that passed from tenant to tenant, paid without the payer's key: the payer is whoever
+// rented the unit on the day of the payment; the former tenant's debt is listed beside his for
+// the clerk, and the row is not ticked by itself.
 TEST_F(PohodaImportTest, UnderASymbolOfTwoTenantsThePaymentIsTheTenantsOfItsDay)
 {
     TenantChange();
@@ -218,12 +218,46 @@ TEST_F(PohodaImportTest, UnderASymbolOfTwoTenantsThePaymentIsTheTenantsOfItsDay)
     ASSERT_TRUE(uhrady.LoadData());
     const QHash<int, cPohodaUhrady::ItemPtr> byID = ByID();
     ASSERT_TRUE(byID.value(21) && byID.value(22));
-    for (const auto& [id, predpis] : {std::pair{21, leden}, std::pair{22, rijen}}) {
+    for (const auto& [id, najemnik] : {std::pair{21, ids.novak}, std::pair{22, ids.dvorak}}) {
         SCOPED_TRACE(id);
-        EXPECT_EQ(byID.value(id)->Stav(), kvrPohodaUhrada_OK);
-        EXPECT_EQ(byID.value(id)->PREDPIS(), predpis);
-        EXPECT_EQ(byID.value(id)->Predpisy().Count(), 1);
+        EXPECT_EQ(byID.value(id)->Stav(), kvrPohodaUhrada_VicePredpisu);
+        EXPECT_EQ(byID.value(id)->NajemnikID(), najemnik);
+        EXPECT_EQ(byID.value(id)->PREDPIS(), 0);
+        EXPECT_EQ(byID.value(id)->Predpisy().Count(), 2);
+        EXPECT_TRUE(byID.value(id)->Predpisy().FindItem(leden) && byID.value(id)->Predpisy().FindItem(rijen));
     }
+}
+
+// The former tenant paying exactly his debt under the unit's symbol, as the closing's letter
+// tells him, is the payer: his prescription is listed with the tenant of the day's, and the row
+// is left for the clerk; paying what only he owes, his prescription alone, ready to store.
+TEST_F(PohodaImportTest, AFormerTenantPayingExactlyHisDebtUnderTheUnitsSymbolIsThePayer)
+{
+    TenantChange();
+    const int vysledek = Predpis(ids.dvorak, QStringLiteral("202612"), 8129.43, QStringLiteral("001006"), 0);
+    passporttest::Execute(*connection, QStringLiteral("UPDATE Predpisy SET TypPredpisu = 3 WHERE ID = %1;").arg(vysledek));
+    const int brezen = Predpis(ids.novak, QStringLiteral("202703"), 11050, QStringLiteral("001006"), 0);
+    Invoice(5, QDate(2027, 1, 1), QStringLiteral("Bez adresy"), QString());
+    Payment({41, QDate(2027, 5, 10), 5, QStringLiteral("001006"), 8129.43, QStringLiteral("BV-41")});
+    ASSERT_TRUE(uhrady.LoadData());
+    auto item = ByID().value(41);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->NajemnikID(), ids.dvorak);
+    EXPECT_EQ(item->PasportID(), ids.byt1);
+    EXPECT_EQ(item->Stav(), kvrPohodaUhrada_VicePredpisu);
+    EXPECT_EQ(item->Predpisy().Count(), 2);
+    EXPECT_TRUE(item->Predpisy().FindItem(vysledek) && item->Predpisy().FindItem(brezen));
+
+    passporttest::Execute(*connection, QStringLiteral("UPDATE Predpisy SET KUhrade = 0 WHERE ID = %1;").arg(brezen));
+    ASSERT_TRUE(uhrady.LoadData());
+    item = ByID().value(41);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->Stav(), kvrPohodaUhrada_OK);
+    EXPECT_EQ(item->PREDPIS(), vysledek);
+    item->setChecked(true);
+    ASSERT_TRUE(uhrady.VytvorUhrady());
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT NajemnikID FROM PrijatePlatby WHERE PohodaUhrada=41;")).toInt(), ids.dvorak);
+    EXPECT_EQ(KUhrade(vysledek), vb::Currency());
 }
 
 // Paid without the payer's key while only the former tenant owes under the symbol: the payment
@@ -234,7 +268,8 @@ TEST_F(PohodaImportTest, TheSymbolsPaymentIsTheTenantsOfItsDayThoughOnlyTheForme
     TenantChange();
     const int rijen = Predpis(ids.dvorak, QStringLiteral("202610"), 6993, QStringLiteral("001006"), 0);
     Invoice(5, QDate(2027, 1, 1), QStringLiteral("Bez adresy"), QString());
-    Payment({21, QDate(2027, 1, 25), 5, QStringLiteral("001006"), 6993, QStringLiteral("BV-21")});
+    // Not his debt's amount: a former tenant paying exactly what he owes is his payer.
+    Payment({21, QDate(2027, 1, 25), 5, QStringLiteral("001006"), 6000, QStringLiteral("BV-21")});
     Payment({22, QDate(2027, 1, 5), 5, QStringLiteral("001006"), 6993, QStringLiteral("BV-22")});
     Payment({23, QDate(2027, 1, 15), 5, QStringLiteral("001006"), 6993, QStringLiteral("BV-23")});
     ASSERT_TRUE(uhrady.LoadData());
@@ -246,9 +281,10 @@ TEST_F(PohodaImportTest, TheSymbolsPaymentIsTheTenantsOfItsDayThoughOnlyTheForme
         int najemnik;
         const char* objekt;
     } cases[] = {
-        {21, kvrPohodaUhrada_ZadnyPredpis, 0, ids.novak, "Byt 1 / Dům Lipová 1"},
+        // The former tenant's debt listed for the clerk, the row left unchosen.
+        {21, kvrPohodaUhrada_VicePredpisu, 0, ids.novak, nullptr},
         {22, kvrPohodaUhrada_OK, rijen, ids.dvorak, nullptr},
-        {23, kvrPohodaUhrada_ZadnyPredpis, 0, ids.novak, "Byt 1 / Dům Lipová 1"},   // the unit empty, he moves in within a month
+        {23, kvrPohodaUhrada_VicePredpisu, 0, ids.novak, nullptr},   // the unit empty, he moves in within a month
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
@@ -336,6 +372,29 @@ TEST_F(PohodaImportTest, TheImportProposesAsTheCardByTheUnitsCarryingTheSymbol)
     EXPECT_EQ(oba->PasportID(), 0);
 }
 
+// A payment under Novák's own symbol, which no unit carries and no prescription bears, lists what
+// the card lists: his prescriptions owed, which carry his unit's symbol; with his key or without.
+TEST_F(PohodaImportTest, APaymentUnderAPersonsOwnSymbolListsHisPrescriptionsOwed)
+{
+    passporttest::Execute(*connection, QStringLiteral("UPDATE Najemnici SET VariabilniSymbol = '777777' WHERE ID = %1;").arg(ids.novak));
+    Najem(ids.byt1, ids.novak, QDate(2025, 1, 1));
+    const int leden = Predpis(ids.novak, QStringLiteral("202701"), 8373, QStringLiteral("001006"), 0);
+    const int unor = Predpis(ids.novak, QStringLiteral("202702"), 8373, QStringLiteral("001006"), 0);
+    Invoice(5, QDate(2027, 1, 1), QStringLiteral("Bez adresy"), QString());
+    Invoice(6, QDate(2027, 1, 1), QStringLiteral("Novák"), novakGuid);
+    Payment({51, QDate(2027, 2, 10), 5, QStringLiteral("777777"), 8373, QStringLiteral("BV-51")});
+    Payment({52, QDate(2027, 2, 11), 6, QStringLiteral("777777"), 8373, QStringLiteral("BV-52")});
+    ASSERT_TRUE(uhrady.LoadData());
+    for (const int id : {51, 52}) {
+        SCOPED_TRACE(id);
+        const auto item = ByID().value(id);
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->Stav(), kvrPohodaUhrada_VicePredpisu);
+        EXPECT_EQ(item->Predpisy().Count(), 2);
+        EXPECT_TRUE(item->Predpisy().FindItem(leden) && item->Predpisy().FindItem(unor));
+    }
+}
+
 TEST_F(PohodaImportTest, WritingStoresPaymentsLinksAndAmountsDueOnce)
 {
     Month();
@@ -360,7 +419,8 @@ TEST_F(PohodaImportTest, WritingStoresPaymentsLinksAndAmountsDueOnce)
     };
     const QList<Row> expected = {
         {11, pOK, ids.novak, ids.byt1, M, QStringLiteral("BV-0000011"), QStringLiteral("0000010326"), 1000},
-        {12, pVyssi, ids.dvorak, ids.byt1, M, QStringLiteral("BV-1"), QStringLiteral("0000020326"), 500.01},
+        // More than is due: not linked, held for the matching with its payer and unit.
+        {12, QVariant(), ids.dvorak, ids.byt1, M, QStringLiteral("BV-1"), QStringLiteral("0000020326"), 500.01},
         {13, pVice1, ids.novak, ids.byt1, QStringLiteral("202601"), QStringLiteral("BV-1"), QStringLiteral("77"), 650},
         {14, QVariant(), QVariant(), QVariant(), QString(), QStringLiteral("BV-1"), QStringLiteral("NIKDO-NEPL"), 42},
         {17, QVariant(), ids.dvorak, QVariant(), M, QStringLiteral("BV-1"), QStringLiteral("CIZI"), 30},
@@ -382,12 +442,12 @@ TEST_F(PohodaImportTest, WritingStoresPaymentsLinksAndAmountsDueOnce)
     }
     // A payment without a prescription stores no payer of an empty key.
     EXPECT_TRUE(Scalar(QStringLiteral("SELECT NajemnikID FROM PrijatePlatby WHERE PohodaUhrada=14;")).isNull());
-    EXPECT_EQ(Count(QStringLiteral("PredpisyPlatby")), 3);
-    EXPECT_EQ(vb::CCur(Scalar(QStringLiteral("SELECT Uhrada FROM PredpisyPlatby WHERE Predpis=%1;").arg(pVyssi))), Kc(500.01));
+    EXPECT_EQ(Count(QStringLiteral("PredpisyPlatby")), 2);
+    EXPECT_EQ(Count(QStringLiteral("PredpisyPlatby"), QStringLiteral("Predpis=%1").arg(pVyssi)), 0);
     EXPECT_EQ(Scalar(QStringLiteral("SELECT Poznamka FROM PredpisyPlatby WHERE Predpis=%1;").arg(pOK)).toString(),
               QStringLiteral("pozn 11"));
     EXPECT_EQ(KUhrade(pOK), Kc(0));
-    EXPECT_EQ(KUhrade(pVyssi), Kc(-0.01));
+    EXPECT_EQ(KUhrade(pVyssi), Kc(500));
     EXPECT_EQ(KUhrade(pVice1), Kc(50));
     EXPECT_EQ(KUhrade(pVice2), Kc(700));
     EXPECT_EQ(uhrady.LastGUID(),
@@ -396,7 +456,7 @@ TEST_F(PohodaImportTest, WritingStoresPaymentsLinksAndAmountsDueOnce)
     // A second run on the same items stores nothing twice; a new reading lists none of them.
     ASSERT_TRUE(uhrady.VytvorUhrady());
     EXPECT_EQ(Count(QStringLiteral("PrijatePlatby"), QStringLiteral("PohodaUhrada Is Not Null")), 6);
-    EXPECT_EQ(Count(QStringLiteral("PredpisyPlatby")), 3);
+    EXPECT_EQ(Count(QStringLiteral("PredpisyPlatby")), 2);
     ASSERT_TRUE(uhrady.LoadData());
     EXPECT_EQ(uhrady.Count(), 0);
 }

@@ -16,12 +16,12 @@ TEST(PoplatekZProdleni, TheOfficesOwnBasisOrTheRegulationInForce)
         qint64 minimumRaw;
     };
     const Case cases[] = {
-        {"", "", "", "nařízení vlády č. 351/2013 Sb.", "1", "25", 250000},
-        {"  ", " ", " ", "nařízení vlády č. 351/2013 Sb.", "1", "25", 250000},
+        {"", "", "", "nařízení vlády č. 351/2013 Sb.", "1", "10", 100000},
+        {"  ", " ", " ", "nařízení vlády č. 351/2013 Sb.", "1", "10", 100000},
         {"nařízení vlády č. 999/2027 Sb.", "0,5", "12,50", "nařízení vlády č. 999/2027 Sb.", "0,5", "12,50", 125000},
         {"", "2,5", "0", "nařízení vlády č. 351/2013 Sb.", "2,5", "0", 0},
-        {"", "", "abc", "nařízení vlády č. 351/2013 Sb.", "1", "25", 250000},
-        {"", "", "-5", "nařízení vlády č. 351/2013 Sb.", "1", "25", 250000},
+        {"", "", "abc", "nařízení vlády č. 351/2013 Sb.", "1", "10", 100000},
+        {"", "", "-5", "nařízení vlády č. 351/2013 Sb.", "1", "10", 100000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.minimum);
@@ -37,5 +37,13 @@ TEST(PoplatekZProdleni, TheOfficesOwnBasisOrTheRegulationInForce)
             << vyklad.toStdString();
         EXPECT_FALSE(vyklad.contains(QStringLiteral("142/1994")));
     }
-    EXPECT_EQ(cPoplatekZProdleni::VychoziMinimum(), QStringLiteral("25"));
+    EXPECT_EQ(cPoplatekZProdleni::VychoziMinimum(), QStringLiteral("10"));
+}
+
+TEST(PoplatekZProdleni, TheOptionsTakeAMinimumOnlyAsAnAmount)
+{
+    for (const char* platne : {"", " ", "25", "12,50", "0"})
+        EXPECT_TRUE(cPoplatekZProdleni::PlatneMinimum(QString::fromUtf8(platne))) << platne;
+    for (const char* chybne : {"30 Kč", "30,-", "-10", "abc"})
+        EXPECT_FALSE(cPoplatekZProdleni::PlatneMinimum(QString::fromUtf8(chybne))) << chybne;
 }

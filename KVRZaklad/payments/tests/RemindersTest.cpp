@@ -223,13 +223,15 @@ TEST_F(RemindersTest, ALineDueOnTheProcessingDayIsNotLateYet)
     for (int i = 1; i <= lines->Count(); ++i)
         penale.insert(lines->Item(i)->Predpis(), lines->Item(i)->Penale());
     EXPECT_EQ(penale.value(dnes), Kc(0));
-    EXPECT_EQ(penale.value(vcera), Kc(25));
-    EXPECT_EQ(upominky.Item(1)->Penale(), Kc(25));
+    // The least fee of the regulation in force.
+    EXPECT_EQ(penale.value(vcera), Kc(10));
+    EXPECT_EQ(upominky.Item(1)->Penale(), Kc(10));
 }
 
 TEST_F(RemindersTest, APrescriptionThatIsItselfALatePaymentPenaltyBearsNoPenalty)
 {
-    // Králová: a fine and a penalty of 312,00, both 819 days late; at 1 ‰ the least of 28 × 25 Kč applies.
+    // Králová: a fine and a penalty of 312,00, both 819 days late; at 1 ‰ the fine bears 409,50, more
+    // than the least of 28 × 10 Kč.
     upominky.setPenale(kvrUpominkyPenale_Promile);
     upominky.setPenalePromile(1.0f);
     const auto due = [&](double castka, int typ) {
@@ -245,10 +247,10 @@ TEST_F(RemindersTest, APrescriptionThatIsItselfALatePaymentPenaltyBearsNoPenalty
     QHash<int, vb::Currency> penalty;
     for (int i = 1; i <= lines->Count(); ++i)
         penalty.insert(lines->Item(i)->Predpis(), lines->Item(i)->Penale());
-    EXPECT_EQ(penalty.value(pokuta), Kc(700));
+    EXPECT_EQ(penalty.value(pokuta), Kc(409.5));
     EXPECT_EQ(penalty.value(penale), Kc(0)) << "no penalty on a penalty";
     EXPECT_EQ(upominky.Item(1)->KUhrade(), Kc(812));
-    EXPECT_EQ(upominky.Item(1)->Penale(), Kc(700));
+    EXPECT_EQ(upominky.Item(1)->Penale(), Kc(409.5));
 }
 
 TEST_F(RemindersTest, SelectionAndAmountConditions)
@@ -435,7 +437,7 @@ TEST_F(RemindersTest, TypedValuesReachTheReminders)
     zadani.Promile = QStringLiteral("abc");
     zadani.Nastav(upominky);
     upominky.VytvorUpominky();
-    EXPECT_EQ(upominky.Item(1)->Penale(), Kc(50));   // the minimum of two begun months
+    EXPECT_EQ(upominky.Item(1)->Penale(), Kc(20));   // the minimum of two begun months
     zadani.PenaleMinimum = Kc(12.5);
     zadani.Nastav(upominky);
     upominky.VytvorUpominky();
@@ -488,7 +490,7 @@ TEST_F(RemindersTest, OpenCreditsAreSetAgainstWhatIsDue)
              Due(500, 500, 10);
              Due(-600, -600, 70);
          },
-         {"400 25"}},
+         {"400 10"}},   // the least fee: 2,5 ‰ of 400 for 10 days is 10 too
         {"a credit of another payer of the unit does not count",
          [&] {
              Due(1000, 1000, 40);
@@ -540,6 +542,43 @@ TEST_F(RemindersTest, APaymentsDateSplitsThePenaltysSpan)
     ASSERT_EQ(upominky.Count(), 1);
     EXPECT_EQ(upominky.Item(1)->KUhrade(), Kc(2700));
     EXPECT_EQ(upominky.Item(1)->Penale(), Kc(2505.3));
+}
+
+// A prescription stored without a due date is due on the day the month's run gives its period
+// (the agenda's day of payment, else the period's last day), never before it was prescribed: a
+// February paid in part in January bears penalty from 15 February as if it carried the date.
+TEST_F(RemindersTest, APrescriptionWithoutADueDateIsNotLateBeforeItsPeriod)
+{
+    const struct {
+        QVariant splatno;
+        int den;
+        double penale;
+    } cases[] = {
+        {QDate(2027, 2, 15), 15, 387.2},   // 6 050 × 64 days × 1 ‰
+        {QVariant(), 15, 387.2},
+        {QVariant(), 0, 308.6},            // from 28.2.2027: 51 days, to ten haléř
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.den);
+        passporttest::Execute(*connection, QStringLiteral("DELETE FROM PredpisyPlatby;"));
+        passporttest::Execute(*connection, QStringLiteral("DELETE FROM PrijatePlatby;"));
+        passporttest::Execute(*connection, QStringLiteral("DELETE FROM Predpisy;"));
+        QVariantMap more;
+        if (!c.splatno.isNull())
+            more.insert(QStringLiteral("Splatno"), c.splatno);
+        const int predpis = InsertPredpis(ids.novak, QStringLiteral("202702"), 11050, 6050, QString(), more);
+        const int platba = InsertPlatba(ids.novak, QStringLiteral("202702"), 5000);
+        passporttest::Execute(*connection, QStringLiteral("UPDATE PrijatePlatby SET Datum=#01/20/2027# WHERE ID=%1;").arg(platba));
+        InsertLink(predpis, platba, 5000);
+        vb::setFixedNow(QDateTime(QDate(2027, 4, 20), QTime(9, 0)));
+        upominky.setPenale(kvrUpominkyPenale_Promile);
+        upominky.setPenalePromile(1.0f);
+        upominky.setSplatnostDen(c.den);
+        upominky.VytvorUpominky();
+        vb::setFixedNow(QDateTime());
+        ASSERT_EQ(upominky.Count(), 1);
+        EXPECT_EQ(upominky.Item(1)->Penale(), Kc(c.penale));
+    }
 }
 
 // A payer's payment linked to no prescription (with no unit yet, or with its unit) is not set

@@ -130,6 +130,35 @@ TEST_F(SipoImportTest, LinesBecomePaymentsOfTheirPayers)
 // Each line between two good ones: the file is refused, the line named with why, nothing stored.
 // A long file is heard of while its lines are still being read, before anything is counted or
 // stored, so that the window can paint meanwhile; the counts then run as before.
+// The household's number passed to the flat's new tenant while the former tenant keeps it too:
+// the line goes to whoever of them rents a unit on the payment's day; where none or both do,
+// to nobody, and the import names the line.
+TEST_F(SipoImportTest, ANumberOnTwoPersonsGivesTheOneWhoRentsOnThePaymentsDay)
+{
+    passporttest::Execute(*connection, QStringLiteral("UPDATE Najemnici SET SIPO='4000008248' WHERE ID IN (%1, %2);").arg(ids.novak).arg(ids.dvorak));
+    Najem(ids.byt1, ids.dvorak, QDate(2025, 1, 1), QDate(2027, 1, 14));
+    Najem(ids.byt1, ids.novak, QDate(2027, 1, 15));
+    Najem(ids.byt3, ids.novak, QDate(2027, 3, 1), QDate(2027, 3, 31));
+    Najem(ids.byt2, ids.dvorak, QDate(2027, 3, 1), QDate(2027, 3, 31));
+    cADODBRecordset najemnici;
+    najemnici.setMainConnection(connection);
+    najemnici.OpenRecordset(QStringLiteral("SELECT * FROM sqlNajemnici;"), adoOpenStatic, adoLockReadOnly);
+    platci = cPrijatePlatbySipo::NactiPlatce(najemnici);
+    const auto line = [](const char* den, const char* castka) {
+        return SipoLine(QStringLiteral("4000008248"), QStringLiteral("022027"), QStringLiteral("111"), QLatin1String(castka),
+                        QLatin1String(den));
+    };
+    const QString path = WriteLines(QStringLiteral("ZA12345678.007"),
+                                    {line("10.02.2027", "6993.00"), line("10.01.2027", "6993.01"), line("10.03.2027", "6993.02")});
+    ASSERT_EQ(import.Importuj(platby, platci, path), 3) << import.Chyba().toStdString();
+    EXPECT_EQ(Field(QStringLiteral("NajemnikID"), QStringLiteral("Castka = 6993")).toInt(), ids.novak);
+    EXPECT_EQ(Field(QStringLiteral("NajemnikID"), QStringLiteral("Castka = 6993.01")).toInt(), ids.dvorak);
+    EXPECT_TRUE(Field(QStringLiteral("NajemnikID"), QStringLiteral("Castka = 6993.02")).isNull());
+    EXPECT_TRUE(import.Zprava().contains(QStringLiteral("řádek 3: spojové číslo 4000008248, %1 Kč ze dne 10.3.2027 (")
+                                             .arg(Kc(6993.02).toLocalString(2, true))))
+        << import.Zprava().toStdString();
+}
+
 TEST_F(SipoImportTest, ALongFileIsHeardOfWhileItsLinesAreRead)
 {
     QStringList lines;

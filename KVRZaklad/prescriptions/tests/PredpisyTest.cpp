@@ -138,25 +138,29 @@ TEST(PredpisyItem, CelkemSetsAmountDueOnlyOnAFreshPrescription)
     EXPECT_TRUE(vb::isNullOrEmpty(cPredpisyItem().Splatno()));
 }
 
+// Without a stored due date, the day the month's run gives the period for the agenda's day of
+// payment: never before the period.
 TEST(PredpisyItem, DueDateFromSplatnoOrPeriod)
 {
     struct Case {
         QVariant splatno;
         QString obdobi;
+        int den;
         QDate expected;
     } cases[] = {
-        {QDateTime(QDate(2003, 5, 15), QTime()), QStringLiteral("200301"), QDate(2003, 5, 15)},
-        {QVariant(), QStringLiteral("200305"), QDate(2003, 3, 31)},
-        {QVariant(), QStringLiteral("200301"), QDate(2002, 11, 30)},
-        {QVariant(), QStringLiteral("200302"), QDate(2002, 12, 31)},
-        {QVariant(), QString(), QDate::currentDate()},
-        {QVariant(), QStringLiteral("20xx05"), QDate()},
+        {QDateTime(QDate(2003, 5, 15), QTime()), QStringLiteral("200301"), 15, QDate(2003, 5, 15)},
+        {QVariant(), QStringLiteral("200305"), 0, QDate(2003, 5, 31)},
+        {QVariant(), QStringLiteral("200301"), 15, QDate(2003, 1, 15)},
+        {QVariant(), QStringLiteral("200302"), 0, QDate(2003, 2, 28)},
+        {QVariant(), QStringLiteral("200302"), 31, QDate(2003, 3, 3)},   // a day beyond the month runs on, as the run's
+        {QVariant(), QString(), 15, QDate::currentDate()},
+        {QVariant(), QStringLiteral("20xx05"), 15, QDate()},
     };
     for (const Case& c : cases) {
         cPredpisyItem predpis;
         predpis.setSplatno(c.splatno);
         predpis.setObdobi(c.obdobi);
-        EXPECT_EQ(predpis.DatumSplatnosti(), c.expected) << c.obdobi.toStdString();
+        EXPECT_EQ(predpis.DatumSplatnosti(c.den), c.expected) << c.obdobi.toStdString() << " " << c.den;
     }
 }
 

@@ -10,7 +10,10 @@
 #include "KVRZaklad/prescriptions/cPredpisy.h"
 #include "KVRZaklad/prescriptions/cPredpisyItem.h"
 #include "KVRZaklad/rent/cNajemne.h"
+#include "KVRdata/access/AdoConnection.h"
 #include "KVRdata/access/cConnection.h"
+#include "platform/core/jet/Database.h"
+#include "platform/core/jet/Statement.h"
 #include "platform/core/guid/modGUID.h"
 #include "platform/core/vb/VbConvert.h"
 #include "tools/samplegen/lib/SampleContext.h"
@@ -28,8 +31,25 @@ QString Obdobi(int rok, int mesic)
     return QStringLiteral("%1%2").arg(rok).arg(mesic, 2, 10, QLatin1Char('0'));
 }
 
-// The unit's prescriptions of the year, made from its rent as the monthly run makes them.
-bool PredpisyJednotky(SampleContext& context, Jednotka& jednotka, QList<std::shared_ptr<cPredpisyItem>>& predpisy)
+// The account a run pays a unit to: its building's own, else the rent account the run is given.
+qint32 UcetJednotky(SampleContext& context, const Jednotka& jednotka, qint32 najemneho)
+{
+    const auto rows = context.Connection->Connection()->database()->query(
+        QStringLiteral("SELECT BankovniUcet FROM Pasporty WHERE ID = ?;"), jet::Dialect::Ado, {context.Domy.at(jednotka.Dum).Pasport});
+    const qint32 domu = rows && rows->next() ? rows->value(0).toInt() : 0;
+    return domu != 0 ? domu : najemneho;
+}
+
+qint32 UcetNajemneho(SampleContext& context)
+{
+    const auto rows = context.Connection->Connection()->database()->query(
+        QStringLiteral("SELECT ID FROM BankovniUcty WHERE Ucet = '2900456782';"), jet::Dialect::Ado, {});
+    return rows && rows->next() ? rows->value(0).toInt() : 0;
+}
+
+// The unit's prescriptions of the year, made from its rent as the monthly run makes them, with
+// the run's account.
+bool PredpisyJednotky(SampleContext& context, Jednotka& jednotka, qint32 ucet, QList<std::shared_ptr<cPredpisyItem>>& predpisy)
 {
     // The residents as the file holds them: a reading protocol may have recorded a change.
     if (jednotka.Obyvatele) {
@@ -45,6 +65,7 @@ bool PredpisyJednotky(SampleContext& context, Jednotka& jednotka, QList<std::sha
         // Each month's run is made on the month's first day, before its payments come.
         predpis->setDatumTvorby(QDate(context.Size.Rok, mesic, 1));
         predpis->setSplatno(QDate(context.Size.Rok, mesic, 15));
+        predpis->setBankovniUcet(ucet);
         predpis->setPopis(QStringLiteral("Nájemné a zálohy za %1/%2").arg(mesic).arg(context.Size.Rok));
         predpis->setVystavil(QStringLiteral("Ukázka"));
         predpisy.append(predpis);
@@ -180,8 +201,9 @@ bool VytvorPredpisy(SampleContext& context)
     // A building at a time, so that no run holds the whole year; within it month after month,
     // as the monthly runs of a real agenda store them (a month's rows lie together in the file).
     QList<std::shared_ptr<cPredpisyItem>> davka;
+    const qint32 najemneho = UcetNajemneho(context);
     for (int i = 0; i < context.Jednotky.size(); ++i) {
-        if (!PredpisyJednotky(context, context.Jednotky[i], davka))
+        if (!PredpisyJednotky(context, context.Jednotky[i], UcetJednotky(context, context.Jednotky[i], najemneho), davka))
             return false;
         const bool posledniVDome = i + 1 == context.Jednotky.size()
                                 || context.Jednotky.at(i + 1).Dum != context.Jednotky.at(i).Dum;
