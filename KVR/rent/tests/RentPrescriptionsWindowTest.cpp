@@ -302,6 +302,7 @@ TEST_F(RentPrescriptionsWindow, ARecordEndingBeforeItsStartIsRefused)
     EXPECT_EQ(kvrtest::prompt().shown()[0].title, QStringLiteral("Předpis"));
     EXPECT_EQ(rows("Najemne"), 1);
     EXPECT_EQ(scalar(QStringLiteral("SELECT PlatiDo FROM Najemne")).toDate(), QDate(2025, 12, 31));
+    w->close();   // a card left open would outlive its main window
 }
 
 } // namespace pasporttest
