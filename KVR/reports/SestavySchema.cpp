@@ -158,6 +158,62 @@ const std::pair<const char*, const char*> kQueries[] = {
      "WHERE Nz(e.BankovniUcet, 0) <> 0 GROUP BY e.Pasport) AS m ON m.Pasport = w.Pasport AND m.Obdobi = w.Obdobi "
      "WHERE Nz(w.BankovniUcet, 0) <> 0 GROUP BY w.Pasport) AS l ON l.Posledni = q.ID) AS k ON k.Pasport = j.ID "
      "WHERE j.Level = 5"},
+    // A tenant's meter record (ID of VyuctovaniMeridla) that is his share of the difference of
+    // the readings bounding it: that difference (Rozdil, times a radiator's factor) in the
+    // settlement's unit, the months it is shared over (Rozsah, "01–06/2025") and, where it is his
+    // months' part of them, his months of theirs (Zlomek, "5/6"; none where a reading falls
+    // within his months). The readings are found by the states the record keeps: the start one
+    // the last read up to his first month (read in that month, it handed the unit over to him),
+    // the end one the first after it up to the period's end. A hand-over reading dated in the
+    // month after his last counts for his last: the end is moved back where that alone makes his
+    // months' part come out as stored. Where one reading falls within his months it is named
+    // (Mezi, "odečet 06/2025: 61,4"), so that he can count his share.
+    {"VyuctovaniMeridlaRozdily",
+     "SELECT d.ID, d.Rozdil, d.Jednotka, d.Mezi, IIf(d.Od = d.Do, Right('0' & (d.Do Mod 12 + 1), 2) & '/' & (d.Do \\ 12), "
+     "Right('0' & (d.Od Mod 12 + 1), 2) & IIf(d.Od \\ 12 = d.Do \\ 12, '', '/' & (d.Od \\ 12)) & '–' "
+     "& Right('0' & (d.Do Mod 12 + 1), 2) & '/' & (d.Do \\ 12)) AS Rozsah, "
+     "IIf(Abs(d.Rozdil * d.Podilu / (d.Do - d.Od + 1) - d.Spotreba) < 0.0006, d.Podilu & '/' & (d.Do - d.Od + 1), Null) AS Zlomek "
+     "FROM (SELECT c.ID, c.Rozdil, c.Jednotka, c.Mezi, c.Spotreba, c.Od, c.Do, "
+     "IIf(c.Posledni < c.Do, c.Posledni, c.Do) - IIf(c.Prvni > c.Od, c.Prvni, c.Od) + 1 AS Podilu "
+     "FROM (SELECT b.ID, b.Rozdil, b.Jednotka, b.Mezi, b.Spotreba, b.Prvni, b.Posledni, b.Od, IIf(b.Posun, b.Do - 1, b.Do) AS Do "
+     "FROM (SELECT a.ID, a.Rozdil, a.Jednotka, a.Mezi, a.Spotreba, a.Prvni, a.Posledni, a.Od, a.Do, "
+     "(a.Do = a.Posledni + 1 AND Abs(a.Rozdil * (a.Posledni - IIf(a.Prvni > a.Od, a.Prvni, a.Od) + 1) "
+     "/ IIf(a.Do > a.Od, a.Do - a.Od, 1) - a.Spotreba) < 0.0006) AS Posun "
+     "FROM (SELECT r.ID, r.Rozdil, r.Jednotka, r.Spotreba, "
+     "IIf(r.MeziOd = r.MeziDo And r.MeziMin = r.MeziMax, 'odečet ' & Right(r.MeziDo, 2) & '/' & Left(r.MeziDo, 4) & ': ' "
+     "& Format(r.MeziMax, '#,##0.0##'), Null) AS Mezi, r.Prvni, r.Posledni, r.Konec AS Do, "
+     "IIf(r.OdecetOd >= r.PrvniText, r.Prvni, IIf(r.Odecet + 1 < r.Zacatek, r.Zacatek, r.Odecet + 1)) AS Od "
+     "FROM (SELECT m.ID, m.Spotreba, o.ObdobiOd AS PrvniText, "
+     "IIf(v.Merna_jednotka = 'm3' Or v.Merna_jednotka Is Null, 'm³', v.Merna_jednotka) AS Jednotka, "
+     "(m.Konecny_stav - m.Pocatecni_stav) * IIf(k.Urceni = 3 And Nz(k.Koeficient_UF, 1) > 0, Nz(k.Koeficient_UF, 1), 1) AS Rozdil, "
+     "Val(Left(o.ObdobiOd, 4)) * 12 + Val(Right(o.ObdobiOd, 2)) - 1 AS Prvni, "
+     "Val(Left(o.ObdobiDo, 4)) * 12 + Val(Right(o.ObdobiDo, 2)) - 1 AS Posledni, "
+     "Val(Left(v.ObdobiOd, 4)) * 12 + Val(Right(v.ObdobiOd, 2)) - 1 AS Zacatek, "
+     "(SELECT Max(h.OdecetObdobi) FROM MeridlaHodnoty AS h WHERE h.Meridlo = k.ID "
+     "AND Abs(h.Hodnota - m.Pocatecni_stav) < 0.0005 AND h.OdecetObdobi <= o.ObdobiOd) AS OdecetOd, "
+     "(SELECT Val(Left(Max(h.OdecetObdobi), 4)) * 12 + Val(Right(Max(h.OdecetObdobi), 2)) - 1 FROM MeridlaHodnoty AS h "
+     "WHERE h.Meridlo = k.ID AND Abs(h.Hodnota - m.Pocatecni_stav) < 0.0005 AND h.OdecetObdobi <= o.ObdobiOd) AS Odecet, "
+     "(SELECT Val(Left(Min(h.OdecetObdobi), 4)) * 12 + Val(Right(Min(h.OdecetObdobi), 2)) - 1 FROM MeridlaHodnoty AS h "
+     "WHERE h.Meridlo = k.ID AND Abs(h.Hodnota - m.Konecny_stav) < 0.0005 AND h.OdecetObdobi >= o.ObdobiOd "
+     "AND h.OdecetObdobi <= v.ObdobiDo) AS Konec, "
+     "(SELECT Min(h.OdecetObdobi) FROM MeridlaHodnoty AS h WHERE h.Meridlo = k.ID AND h.OdecetObdobi >= o.ObdobiOd "
+     "AND h.OdecetObdobi < o.ObdobiDo AND Abs(h.Hodnota - m.Pocatecni_stav) >= 0.0005 "
+     "AND Abs(h.Hodnota - m.Konecny_stav) >= 0.0005) AS MeziOd, "
+     "(SELECT Max(h.OdecetObdobi) FROM MeridlaHodnoty AS h WHERE h.Meridlo = k.ID AND h.OdecetObdobi >= o.ObdobiOd "
+     "AND h.OdecetObdobi < o.ObdobiDo AND Abs(h.Hodnota - m.Pocatecni_stav) >= 0.0005 "
+     "AND Abs(h.Hodnota - m.Konecny_stav) >= 0.0005) AS MeziDo, "
+     "(SELECT Min(h.Hodnota) FROM MeridlaHodnoty AS h WHERE h.Meridlo = k.ID AND h.OdecetObdobi >= o.ObdobiOd "
+     "AND h.OdecetObdobi < o.ObdobiDo AND Abs(h.Hodnota - m.Pocatecni_stav) >= 0.0005 "
+     "AND Abs(h.Hodnota - m.Konecny_stav) >= 0.0005) AS MeziMin, "
+     "(SELECT Max(h.Hodnota) FROM MeridlaHodnoty AS h WHERE h.Meridlo = k.ID AND h.OdecetObdobi >= o.ObdobiOd "
+     "AND h.OdecetObdobi < o.ObdobiDo AND Abs(h.Hodnota - m.Pocatecni_stav) >= 0.0005 "
+     "AND Abs(h.Hodnota - m.Konecny_stav) >= 0.0005) AS MeziMax "
+     "FROM ((VyuctovaniMeridla AS m INNER JOIN VyuctovaniOsoby AS o ON o.ID = m.Osoba) "
+     "INNER JOIN Vyuctovani AS v ON v.ID = o.Vyuctovani) "
+     "INNER JOIN Meridla AS k ON k.VyrobniCislo = m.Vyrobni_cislo AND k.Pasport = o.Pasport "
+     "WHERE Nz(m.Obdobi, '') <> '' AND Abs((m.Konecny_stav - m.Pocatecni_stav) "
+     "* IIf(k.Urceni = 3 And Nz(k.Koeficient_UF, 1) > 0, Nz(k.Koeficient_UF, 1), 1) - m.Spotreba) >= 0.005) AS r "
+     "WHERE r.OdecetOd Is Not Null AND r.Konec Is Not Null) AS a WHERE a.Do >= a.Od) AS b) AS c) AS d"},
     // Each unit as a settlement names it, by the passport of the settlement or the closing (Celek:
     // every passport above the unit, and no other) and the unit: a house's settlement (or a
     // floor's) by the unit's caption, a group's by the unit's house and caption, since every house

@@ -418,6 +418,81 @@ protected:
         });
         window->RunMenuCommand(QStringLiteral("mnuVystupyZkracenyVypis"));
     }
+    // The unit's settlement of the method settled again in its place (its months' advances
+    // are settled once), the costs split as the sample splits them; its ID.
+    int settleAgain(int metoda, int pasport)
+    {
+        const auto stored = db->OpenRecordset(QStringLiteral("SELECT v.ID, v.Pasport, v.DruhSluzby, v.TypMeridla, v.Naklady FROM Vyuctovani AS v "
+                                                             "WHERE v.Metoda = %1 AND v.ObdobiOd = '202501' AND v.ID IN (SELECT p.Vyuctovani "
+                                                             "FROM VyuctovaniPolozky AS p WHERE p.Pasport = %2)")
+                                                  .arg(metoda)
+                                                  .arg(pasport),
+                                              4);
+        if (!stored || stored->isEOF())
+            return 0;
+        for (const char* sql : {"DELETE FROM VyuctovaniZaverkaVyuctovani WHERE Vyuctovani = %1", "DELETE FROM VyuctovaniOsoby WHERE Vyuctovani = %1",
+                                "DELETE FROM VyuctovaniPolozky WHERE Vyuctovani = %1", "DELETE FROM Vyuctovani WHERE ID = %1"})
+            if (!execute(QString::fromLatin1(sql).arg(stored->value(0).toInt())))
+                return 0;
+        const auto connection = agenda->DataDBConnection();
+        cVyuctovani vyuctovani;
+        vyuctovani.setConnection(connection);
+        auto header = std::make_shared<cVyuctovaniItem>();
+        header->setConnection(connection);
+        header->setPasport(stored->value(1).toInt());
+        header->setDruhSluzby(stored->value(2).toInt());
+        header->setMetoda(metoda);
+        header->setTypMeridla(stored->value(3).toInt());
+        header->setObdobiOd(QStringLiteral("202501"));
+        header->setObdobiDo(QStringLiteral("202512"));
+        header->setDatumZpracovani(QDate(2026, 3, 10));
+        header->setZpracoval(QStringLiteral("Test"));
+        if (!header->Service().CreateStructures() || header->Pomerove_namery() <= 0.0f)
+            return 0;
+        const vb::Currency naklady = vb::CCur(stored->value(4));
+        const double namereno = header->Pomerove_namery();
+        header->setNaklady(naklady);
+        bool spocteno = false;
+        if (metoda == kvrDruhSluzbyVyuctovani_MeridlaPomer) {
+            header->setNaklady_voda(naklady);
+            header->setMerne_naklady_voda(naklady / namereno);
+            spocteno = header->Service().VypocetVyuctovaniMeridlaPomer();
+        } else {
+            const vb::Currency voda = naklady * 0.3, teplo = naklady - voda;
+            header->setNaklady_voda(voda);
+            header->setNaklady_teplo(teplo);
+            header->setSpotrebni_slozka(teplo);
+            header->setMnozstvi_vody(float(namereno));
+            header->setMnozstvi_teplo(float(namereno * 0.3));
+            header->setZakladni_cena_voda(voda / namereno);
+            header->setZakladni_cena_teplo(teplo / (namereno * 0.3));
+            header->setSpotrebni_slozka_m3(teplo / namereno);
+            header->setMerne_naklady_voda(voda / namereno);
+            spocteno = header->Service().VypocetVyuctovaniTeplaVoda();
+        }
+        if (!spocteno || !SettlementStore::UlozVyuctovani(vyuctovani, header))
+            return 0;
+        const bool osoby = metoda == kvrDruhSluzbyVyuctovani_TeplaVoda ? header->CreateOsobyTUV(true, true)
+                                                                      : header->CreateOsoby_Meridla(true, true);
+        return osoby ? header->ID() : 0;
+    }
+    // The readings and the consumption of the meter's line of a statement, the consumption's
+    // cell with the lines it wraps on to (to its mark).
+    static QStringList meterLine(const TenantLetter& letter, const QString& meridlo)
+    {
+        const QList<QStringList> lines = letter.lines();
+        const auto radek = std::find_if(lines.begin(), lines.end(), [&](const QStringList& l) { return l.contains(meridlo); });
+        if (radek == lines.end())
+            return {};
+        const qsizetype i = radek->indexOf(meridlo);
+        if (radek->size() < i + 4)
+            return *radek;
+        QString bunka = radek->at(i + 3);
+        const bool podil = bunka.contains(QStringLiteral(" za "));
+        for (auto dalsi = std::next(radek); podil && dalsi != lines.end() && !bunka.endsWith(u'*'); ++dalsi)
+            bunka += u' ' + dalsi->last();
+        return {radek->at(i + 1), radek->at(i + 2), bunka};
+    }
     void writePdf(const reports::ReportDocument& document) const
     {
         const QString pdf = kvrtest::path(document.Name + QStringLiteral(".pdf"));
@@ -1632,6 +1707,76 @@ TEST_F(TenantLetters, AShareOfAReadingsDifferenceIsMarkedOnTheMeterLineAndExplai
         EXPECT_TRUE(prvni.contains(poznamka)) << letters.first().shown();
         EXPECT_TRUE(letters.first().texts().contains(LetterNumber(spotreba, 3, 1) + QStringLiteral(" *"))) << letters.first().shown();
         EXPECT_FALSE(letters.at(1).texts().join(u' ').contains(poznamka)) << letters.at(1).shown();
+    }
+}
+
+// The sample's byt č. 01 in 2025: Růžičková, then Svoboda; its meters read on 1.1., 30.6., and
+// the cold one's exchange on 30.9. or the hot one on 31.12. (cold 51,0, 61,4, 65,6; hot 28,0,
+// 33,8, 38,1). Settled again with an empty spell between them, a share's meter line shows the
+// readings bounding it, their difference with the months it is shared over and the tenant's part
+// of them (his months of theirs, where his months lie between two readings; only his figure where
+// a reading falls within them); a consumption that is the readings' own difference is unmarked.
+TEST_F(TenantLetters, AShareOnTheMeterLineShowsTheReadingsDifferenceItsMonthsAndTheTenantsPart)
+{
+    const int byt = scalar(QStringLiteral("SELECT Pasport FROM Najemce WHERE PlatiDo = #6/30/2025#")).toInt();
+    ASSERT_GT(byt, 0);
+    const QString poznamka = QStringLiteral("* Spotřeba měřidla označená hvězdičkou je váš podíl na rozdílu uvedených odečtů");
+    struct Radek {
+        QString meridlo, od, doKdy, spotreba;
+    };
+    struct Metoda {
+        int metoda;
+        Sestava sestava;
+        Radek jeji, jeho;
+    };
+    const struct {
+        const char* odchod;
+        const char* prichod;
+        QList<Metoda> metody;
+    } scenare[] = {
+        // She leaves on 31.5., June stands empty: 5 of the 6 months up to the reading of 30.6.
+        {"#5/31/2025#", "#7/1/2025#",
+         {{kvrDruhSluzbyVyuctovani_MeridlaPomer, Sestava::VyuctovaniMeridla,
+           {QStringLiteral("1664136"), QStringLiteral("51,0"), QStringLiteral("61,4"), QStringLiteral("10,4 m³ za 01–06/2025 váš podíl 5/6: 8,667 *")},
+           {QStringLiteral("1664136"), QStringLiteral("61,4"), QStringLiteral("65,6"), QStringLiteral("4,2")}},
+          {kvrDruhSluzbyVyuctovani_TeplaVoda, Sestava::VyuctovaniTUV,
+           {QStringLiteral("2969500"), QStringLiteral("28,0"), QStringLiteral("33,8"), QStringLiteral("5,8 m³ za 01–06/2025 váš podíl 5/6: 4,833 *")},
+           {QStringLiteral("2969500"), QStringLiteral("33,8"), QStringLiteral("38,1"), QStringLiteral("4,3")}}}},
+        // She leaves on 31.8., he comes on 1.10.: her months hold the reading of 30.6., his hot
+        // water are 3 of the 6 months from it, his cold water the new meter's own.
+        {"#8/31/2025#", "#10/1/2025#",
+         {{kvrDruhSluzbyVyuctovani_MeridlaPomer, Sestava::VyuctovaniMeridla,
+           {QStringLiteral("1664136"), QStringLiteral("51,0"), QStringLiteral("65,6"), QStringLiteral("14,6 m³ za 01–09/2025 (odečet 06/2025: 61,4) váš podíl: 13,2 *")},
+           {QStringLiteral("1000006"), QStringLiteral("1,0"), QStringLiteral("5,1"), QStringLiteral("4,1")}},
+          {kvrDruhSluzbyVyuctovani_TeplaVoda, Sestava::VyuctovaniTUV,
+           {QStringLiteral("2969500"), QStringLiteral("28,0"), QStringLiteral("38,1"), QStringLiteral("10,1 m³ za 01–12/2025 (odečet 06/2025: 33,8) váš podíl: 7,233 *")},
+           {QStringLiteral("2969500"), QStringLiteral("33,8"), QStringLiteral("38,1"), QStringLiteral("4,3 m³ za 07–12/2025 váš podíl 3/6: 2,15 *")}}}},
+    };
+    for (const auto& scenar : scenare) {
+        SCOPED_TRACE(scenar.odchod);
+        ASSERT_TRUE(execute(QStringLiteral("UPDATE Najemce SET PlatiDo = %1 WHERE Pasport = %2 AND PlatiOd < #1/1/2025#")
+                                .arg(QLatin1String(scenar.odchod))
+                                .arg(byt)));
+        ASSERT_TRUE(execute(QStringLiteral("UPDATE Najemce SET PlatiOd = %1 WHERE Pasport = %2 AND PlatiOd > #1/1/2025#")
+                                .arg(QLatin1String(scenar.prichod))
+                                .arg(byt)));
+        for (const Metoda& m : scenar.metody) {
+            SCOPED_TRACE(m.metoda);
+            const int vyuctovani = settleAgain(m.metoda, byt);
+            ASSERT_GT(vyuctovani, 0);
+            const QList<TenantLetter> letters = print(m.sestava, QStringLiteral("Vyuctovani"), QString::number(vyuctovani));
+            for (const auto& [prijmeni, radek] : {std::pair{QStringLiteral("Růžičková"), m.jeji}, std::pair{QStringLiteral("Svoboda"), m.jeho}}) {
+                SCOPED_TRACE(prijmeni.toStdString());
+                const auto letter = std::find_if(letters.begin(), letters.end(),
+                                                 [&](const TenantLetter& l) { return l.texts().join(u' ').contains(prijmeni); });
+                ASSERT_NE(letter, letters.end());
+                EXPECT_EQ(meterLine(*letter, radek.meridlo), (QStringList{radek.od, radek.doKdy, radek.spotreba})) << letter->shown();
+                // The mark and the note go together.
+                const bool podil = radek.spotreba.endsWith(u'*');
+                EXPECT_EQ(letter->texts().join(u' ').contains(poznamka), podil) << letter->shown();
+                EXPECT_EQ(letter->texts().join(u' ').contains(QStringLiteral("váš podíl")), podil) << letter->shown();
+            }
+        }
     }
 }
 
