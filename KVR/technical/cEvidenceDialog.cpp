@@ -47,9 +47,14 @@ void cEvidenceDialog::accept()
 
 bool cEvidenceDialog::CheckPlatiOd(const QString& Title)
 {
-    if (DatumHodnota(m_Datum[0]->Text()).isValid())
-        return true;
-    return Refuse(m_Datum[0], QStringLiteral("Musí být zadáni počáteční datum platnosti záznamu !"), Title);
+    const QDate od = DatumHodnota(m_Datum[0]->Text()).toDate();
+    if (!od.isValid())
+        return Refuse(m_Datum[0], QStringLiteral("Musí být zadáni počáteční datum platnosti záznamu !"), Title);
+    // A record that ends before it starts is valid on no day and leaves its months to nobody.
+    const QDate doKdy = m_Datum[1] ? DatumHodnota(m_Datum[1]->Text()).toDate() : QDate();
+    if (doKdy.isValid() && doKdy < od)
+        return Refuse(m_Datum[1], QStringLiteral("Datum konce platnosti nesmí být dříve než datum počátku"), Title);
+    return true;
 }
 
 MaskEdBox* cEvidenceDialog::NewDateBox(QWidget* parent, const QString& Name)

@@ -37,7 +37,8 @@ protected:
 
     // The member's checks of "OK", in order; each refuses with its own warning.
     virtual bool Checks() = 0;
-    // The start date is a date, else the warning titled as the member's warnings.
+    // The start date is a date and the end, when given, not before it; else the warning titled
+    // as the member's warnings.
     bool CheckPlatiOd(const QString& Title);
 
     // Frame "Platí" with the two date boxes.

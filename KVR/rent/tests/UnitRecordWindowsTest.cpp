@@ -834,6 +834,56 @@ TEST_F(UnitRecords, TenantDialogFindsByNameThenSipoThenBirthNumberLiterally)
     EXPECT_FALSE(cTimeBoundedItem::IsDate(item->PlatiDo()));
 }
 
+// Every dialog of a dated record refuses an end before its start, under its own title, and
+// confirms once the end is mended.
+TEST_F(UnitRecords, AnEndBeforeTheStartIsRefusedInEveryDatedDialog)
+{
+    struct Case {
+        const char* title;
+        std::function<cUnitRecordDialog*()> make;   // a dialog filled but for its dates
+    };
+    const Case cases[] = {
+        {"Kategorie", [] {
+             auto* d = new frmKategorieBytuDlg;
+             d->setItem(std::make_shared<cKategorieItem>());
+             d->cboKod()->setCurrentIndex(3);
+             return d;
+         }},
+        {"Druh nájmu", [] {
+             auto* d = new frmFormaNajmuDlg;
+             d->setItem(std::make_shared<cFormaNajemnehoItem>());
+             return d;
+         }},
+        {"Vztah nájemce k bytu", [] {
+             auto* d = new frmVztahNajemceKBytuDlg;
+             d->setItem(std::make_shared<cVztahNajemceKBytuItem>());
+             return d;
+         }},
+        {"Nájemce", [this] {
+             auto* d = new frmNajemceDlg(*agenda);
+             d->setItem(std::make_shared<cNajemceItem>());
+             d->dcboNajemci()->setCurrentIndex(1);
+             return d;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        std::unique_ptr<cUnitRecordDialog> d(c.make());
+        d->txtDatum(0)->setText(QStringLiteral("1.1.2026"));
+        d->txtDatum(1)->setText(QStringLiteral("31.12.2025"));
+        kvrtest::prompt().clear();
+        ClickOK(d.get());
+        EXPECT_EQ(kvrtest::prompt().texts(), QStringList{"Datum konce platnosti nesmí být dříve než datum počátku"});
+        ASSERT_FALSE(kvrtest::prompt().shown().empty());
+        EXPECT_EQ(kvrtest::prompt().shown()[0].title, QString::fromUtf8(c.title));
+        EXPECT_EQ(d->CloseStyle(), 2);
+        // One day is a record of its own.
+        d->txtDatum(1)->setText(QStringLiteral("1.1.2026"));
+        ClickOK(d.get());
+        EXPECT_EQ(d->CloseStyle(), 1);
+    }
+}
+
 // A new tenancy is proposed from the day after the latest one ended; none while it is open.
 TEST_F(UnitRecords, ANewTenancyIsProposedFromTheDayAfterTheLatestEnded)
 {
