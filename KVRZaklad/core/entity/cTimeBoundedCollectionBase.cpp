@@ -28,6 +28,8 @@ cTimeBoundedItem& cTimeBoundedCollectionBase::Bounded(const ItemPtr& item)
 cEntityCollectionBase::ItemPtr cTimeBoundedCollectionBase::GetValid(const QDate& Datum)
 {
     return modMain::Trap(Where(QStringLiteral("GetValid")), ItemPtr(), [&] {
+        // Of the records that cover the day, the latest to start: a short record inside a longer
+        // one ends without ending the longer one. Items come in ascending start.
         ItemPtr candidate;
         for (const ItemPtr& item : Items()) {
             const QVariant start = Bounded(item).PlatiOd();
@@ -35,11 +37,10 @@ cEntityCollectionBase::ItemPtr cTimeBoundedCollectionBase::GetValid(const QDate&
                 continue;
             if (DateOf(start) > Datum)
                 break;
-            candidate = item;
+            const QVariant end = Bounded(item).PlatiDo();
+            if (!cTimeBoundedItem::IsDate(end) || DateOf(end) >= Datum)
+                candidate = item;
         }
-        if (candidate && cTimeBoundedItem::IsDate(Bounded(candidate).PlatiDo())
-            && DateOf(Bounded(candidate).PlatiDo()) < Datum)
-            return ItemPtr();
         return candidate;
     });
 }

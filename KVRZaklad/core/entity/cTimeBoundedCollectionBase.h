@@ -11,7 +11,7 @@ class cTimeBoundedCollectionBase : public cEntityCollectionBase {
 public:
     using cEntityCollectionBase::cEntityCollectionBase;
 
-    // The last item (in order) starting on or before Datum, unless it ended before Datum.
+    // Of the items whose validity covers Datum, the last (in order) to start; null when none covers it.
     ItemPtr GetValid(const QDate& Datum);
     // The latest item: the last one held; null when none.
     ItemPtr ActiveItem() const;
