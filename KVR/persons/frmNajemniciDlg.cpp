@@ -762,6 +762,20 @@ void frmNajemniciDlg::CheckUcet()
 
 // ---- saving
 
+bool frmNajemniciDlg::CheckClenstvi()
+{
+    const QDate od = m_Datum[0]->Value().toDate();
+    const QDate doKdy = m_Datum[1]->Value().toDate();
+    if (!od.isValid() || !doKdy.isValid() || doKdy >= od)
+        return true;
+    Warning(QStringLiteral("Datum konce platnosti nesmí být dříve než datum počátku"), kTitle);
+    for (int i = 0; i < m_Tabs->count(); ++i)
+        if (m_Tabs->widget(i)->isAncestorOf(m_Datum[1]))
+            m_Tabs->setCurrentIndex(i);
+    m_Datum[1]->setFocus();
+    return false;
+}
+
 QWidget* frmNajemniciDlg::MissingField(QString* Message) const
 {
     const struct {
@@ -822,6 +836,8 @@ bool frmNajemniciDlg::cmdOK_Click()
         box->setFocus();
         return false;
     }
+    if (!CheckClenstvi())
+        return false;
     if (m_NewMode && m_Sablona) {
         m_Sablona->setUlice(m_AdresaBox[0]->text());
         m_Sablona->setCisloPopisne(m_AdresaBox[1]->text());

@@ -125,6 +125,8 @@ private:
     QWidget* Frame() const;
     // The first required box that is empty, with its message; null when all are filled.
     QWidget* MissingField(QString* Message) const;
+    // The membership does not end before it begins; else the warning and the focus on its end.
+    bool CheckClenstvi();
     int PersonID() const;
 
     IMainWindow& m_Main;

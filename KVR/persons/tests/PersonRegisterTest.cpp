@@ -440,6 +440,13 @@ TEST_F(PersonRegisterWindow, ClearedBoxStoresNullAndAFailedSaveKeepsTheCardOpen)
     card->txtSIPO()->clear();
     card->txtDatum(1)->setText(QStringLiteral("31.12.2026"));
     card->cboDruhClenstvi()->setCurrentIndex(-1);
+    // A membership that ends before it begins is refused; the card keeps what was typed.
+    card->txtDatum(0)->setText(QStringLiteral("1.1.2027"));
+    kvrtest::prompt().clear();
+    EXPECT_FALSE(card->cmdOK_Click());
+    EXPECT_EQ(Shown(), QStringList{QStringLiteral("Datum konce platnosti nesmí být dříve než datum počátku")});
+    EXPECT_EQ(card->txtDatum(1)->Text(), QStringLiteral("31.12.2026"));
+    card->txtDatum(0)->setText(QStringLiteral("1.1.2020"));
     ASSERT_TRUE(card->cmdOK_Click());
     QApplication::processEvents();
     EXPECT_TRUE(scalar(QStringLiteral("SELECT SIPO FROM Najemnici WHERE ID = ?"), {id}).isNull());
