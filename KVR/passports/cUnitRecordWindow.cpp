@@ -195,6 +195,11 @@ bool cUnitRecordWindow::StoreEdited(const ItemPtr& Item)
     return m_Collection->SaveData(Item->Key());
 }
 
+QString cUnitRecordWindow::RemoveQuestion(const QString& /*Key*/) const
+{
+    return m_Member.RemoveQuestion;
+}
+
 void cUnitRecordWindow::DeleteEntry(const QString& Key)
 {
     m_Collection->DeleteRecord(Key);
@@ -235,10 +240,11 @@ void cUnitRecordWindow::cmdRemove_Click()
         return;
     const QString key = row->data(0, kUnitRecordKeyRole).toString();
     bool yes = false;
+    const QString question = RemoveQuestion(key);
     if (m_Member.RemoveHelp)
-        yes = AskRemove(m_Member.RemoveQuestion, m_Member.RemoveTitle);
+        yes = AskRemove(question, m_Member.RemoveTitle);
     else
-        yes = prompt::msgBox(m_Member.RemoveQuestion, prompt::Buttons::YesNo, prompt::Icon::Question, m_Member.RemoveTitle, 2)
+        yes = prompt::msgBox(question, prompt::Buttons::YesNo, prompt::Icon::Question, m_Member.RemoveTitle, 2)
               == prompt::Answer::Yes;
     if (!yes)
         return;

@@ -79,6 +79,8 @@ protected:
     virtual bool StoreEdited(const ItemPtr& Item);
     // An edit not confirmed; the dialog may have changed what the record holds.
     virtual void EditAbandoned(const ItemPtr& /*Item*/) { }
+    // The question before the record of the key is removed: the member's, unless it has more to say.
+    virtual QString RemoveQuestion(const QString& Key) const;
     virtual void DeleteEntry(const QString& Key);
     void Release() override;
     void closeEvent(QCloseEvent* event) override;
