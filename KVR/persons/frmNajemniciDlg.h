@@ -127,6 +127,8 @@ private:
     QWidget* MissingField(QString* Message) const;
     // The membership does not end before it begins; else the warning and the focus on its end.
     bool CheckClenstvi();
+    // A number another person holds already: named, and stored only on Yes.
+    bool CheckShodaRC();
     int PersonID() const;
 
     IMainWindow& m_Main;

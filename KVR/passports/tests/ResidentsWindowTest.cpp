@@ -367,6 +367,9 @@ TEST_F(Residents, CoResidentsOpenOncePerFlatAndEditThroughTheirDialog)
         ResidentsPress(d, "cmdOK");
         d->txtJmeno()->setText(QStringLiteral("Novák Petr"));
         ResidentsPress(d, "cmdOK");
+        d->txtDatum(0)->setText(QStringLiteral("1.1.2020"));
+        d->txtRodneCislo()->setText(QStringLiteral("752101/0002"));   // checked as a person's
+        ResidentsPress(d, "cmdOK");
         d->txtRodneCislo()->setText(QStringLiteral("12.5.1990"));
         d->txtVztah()->setText(QStringLiteral("syn"));
         d->txtDatum(0)->setText(QStringLiteral("1.1.2020"));
@@ -374,7 +377,8 @@ TEST_F(Residents, CoResidentsOpenOncePerFlatAndEditThroughTheirDialog)
     });
     spolu->cmdAdd()->click();
     EXPECT_EQ(kvrtest::prompt().texts(),
-              (QStringList{"Musí být uvedeno jméno spolubydlícího !", "Musí být zadáni počáteční datum platnosti záznamu !"}));
+              (QStringList{"Musí být uvedeno jméno spolubydlícího !", "Musí být zadáni počáteční datum platnosti záznamu !",
+                           "Rodné číslo neobsahuje možné datum narození, zkontrolujte jeho prvních šest číslic!"}));
     EXPECT_EQ(kvrtest::prompt().shown().front().title, "Spolubydlící");
     ASSERT_EQ(list->topLevelItemCount(), 2);   // appended although it starts earlier
     EXPECT_EQ(ResidentsRow(list->topLevelItem(1)), (QStringList{"Novák Petr", "12.5.1990", "syn", "1.1.2020", ""}));

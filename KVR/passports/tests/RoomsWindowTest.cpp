@@ -291,8 +291,27 @@ TEST_F(Rooms, DialogMapsUsesAndCopiesTheTotalIntoEmptyAreas)
     EXPECT_EQ(kvrtest::prompt().texts(), QStringList{"Musí být uvedeno popis místnosti bytu !"});
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(room->Popis(), "");
-    // OK with an empty code book and a room out of the uses' range stores Null and "obytná".
+    // Impossible areas are refused, each on its box: a negative one, a part larger than the total.
     d.txtPopis()->setText(QStringLiteral("Sklep"));
+    const struct {
+        int box;
+        const char* text;
+        const char* chyba;
+    } impossible[] = {{1, "-3,00", "Plocha místnosti nesmí být záporná !"},
+                      {3, "50,00", "Podlahová ani započitatelná plocha nesmí být větší než celková plocha místnosti !"}};
+    for (const auto& c : impossible) {
+        SCOPED_TRACE(c.text);
+        const QString kept = d.txtPlocha(c.box)->text();
+        d.txtPlocha(c.box)->setText(QString::fromLatin1(c.text));
+        kvrtest::prompt().clear();
+        Press(&d, "cmdOK");
+        EXPECT_EQ(kvrtest::prompt().texts(), QStringList{QString::fromUtf8(c.chyba)});
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_TRUE(d.txtPlocha(c.box)->hasFocus());
+        d.txtPlocha(c.box)->setText(kept);
+    }
+    EXPECT_EQ(room->Popis(), "");
+    // OK with an empty code book and a room out of the uses' range stores Null and "obytná".
     Press(&d, "cmdOK");
     EXPECT_EQ(d.CloseStyle(), 1);
     EXPECT_TRUE(room->VlivPolohy().isNull());
