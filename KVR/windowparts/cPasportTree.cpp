@@ -1,6 +1,6 @@
 #include "KVR/windowparts/cPasportTree.h"
 
-#include "KVR/passports/cPasportCaption.h"
+#include "KVRZaklad/passports/cPasportNazev.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"
 #include "KVRZaklad/persons/cNajemciJednotek.h"
@@ -697,7 +697,7 @@ void cPasportTree::AfterLabelEdit(const QModelIndex& index, const QString& NewSt
         return;
     // A tenant part typed back stays out of the caption.
     const QString caption = WithoutTenant(node, NewString);
-    if (cPasportCaption::Odmitni(caption))
+    if (cPasportNazev::Odmitni(caption))
         return;
     const auto id = IdOf(KeyOf(node));
     const bool ok = id && m_Connection &&

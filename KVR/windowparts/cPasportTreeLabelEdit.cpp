@@ -1,6 +1,6 @@
 #include "KVR/windowparts/cPasportTreeLabelEdit.h"
 
-#include "KVR/passports/cPasportCaption.h"
+#include "KVRZaklad/passports/cPasportNazev.h"
 
 #include <QLineEdit>
 
@@ -13,7 +13,7 @@ void cPasportTreeLabelEdit::setEditorData(QWidget* editor, const QModelIndex& in
 {
     if (auto* line = qobject_cast<QLineEdit*>(editor)) {
         // The editor holds what the caption's column holds.
-        line->setMaxLength(cPasportCaption::kDelka);
+        line->setMaxLength(cPasportNazev::kDelka);
         line->setText(m_EditText(index));
         return;
     }
