@@ -186,8 +186,33 @@ cUnitRecordWindow::ItemPtr cUnitRecordWindow::NewEntry() const
 bool cUnitRecordWindow::StoreNew(const ItemPtr& Item)
 {
     if (m_Dated && m_Member.CommitsOlder)
-        return m_Dated->SaveNew(Item);
+        return AcceptsOverlap(Item) && m_Dated->SaveNew(Item);
     return m_Collection->SaveData(QString(), Item);
+}
+
+bool cUnitRecordWindow::AcceptsOverlap(const ItemPtr& Item) const
+{
+    const auto caption = [](const ItemPtr& held) {
+        return cTimeBoundedCollectionBase::CaptionWithValidity(static_cast<const cTimeBoundedItem&>(*held)).trimmed();
+    };
+    // The new start cannot end an open record of the same day: the two would both hold on.
+    if (const ItemPtr same = m_Member.OneOpenPerDay ? m_Dated->OpenFromSameDay(Item) : nullptr) {
+        prompt::msgBox(QStringLiteral("Od stejného dne již platí neukončený záznam %1. Dva neukončené záznamy nemohou začínat "
+                                      "týž den !")
+                           .arg(caption(same)),
+                       prompt::Buttons::Ok, prompt::Icon::Exclamation, m_Member.RemoveTitle);
+        return false;
+    }
+    // An ended record the new one overlaps is named, as an open one is offered its ending.
+    QStringList ended;
+    for (const ItemPtr& held : m_Dated->EndedOverlapping(Item))
+        ended << caption(held);
+    if (ended.isEmpty())
+        return true;
+    return prompt::msgBox(QStringLiteral("Nový záznam se časově překrývá s ukončeným záznamem: %1.\r\nUložit přesto ?")
+                              .arg(ended.join(QStringLiteral(", "))),
+                          prompt::Buttons::YesNo, prompt::Icon::Question, m_Member.RemoveTitle, 2)
+        == prompt::Answer::Yes;
 }
 
 bool cUnitRecordWindow::StoreEdited(const ItemPtr& Item)

@@ -361,7 +361,10 @@ TEST_F(UnitRecords, EveryMemberListsAddsEditsAndRemovesThroughItsCollection)
         for (const auto answer : {prompt::Answer::Cancel, prompt::Answer::No, prompt::Answer::Yes}) {
             kvrtest::prompt().clear();
             kvrtest::prompt().answer(answer);
-            add(w, member, answer == prompt::Answer::Yes ? QStringLiteral("1.8.2024") : QStringLiteral("1.6.2024"));
+            // Each on a day of its own: a unit's tenancies may not both start open on one day.
+            add(w, member, answer == prompt::Answer::Yes    ? QStringLiteral("1.8.2024")
+                           : answer == prompt::Answer::No ? QStringLiteral("1.7.2024")
+                                                          : QStringLiteral("1.6.2024"));
             ASSERT_EQ(kvrtest::prompt().shown().size(), 1u);
             EXPECT_EQ(kvrtest::prompt().shown()[0].text, "Ukončit platnost předchozích záznamů ?");
             if (*member.commitTitle) {
@@ -882,6 +885,50 @@ TEST_F(UnitRecords, AnEndBeforeTheStartIsRefusedInEveryDatedDialog)
         ClickOK(d.get());
         EXPECT_EQ(d->CloseStyle(), 1);
     }
+}
+
+// A second open tenancy from the day an open one starts is refused; a tenancy that overlaps an
+// ended one names it and is stored only on Ano.
+TEST_F(UnitRecords, ATenancyOverlappingAnotherIsRefusedOrNamed)
+{
+    const auto family = Family(id["Eva"], skupina1);
+    const FamilyCase member =
+        *std::find_if(family.begin(), family.end(), [](const FamilyCase& m) { return m.window == cmd::frmNajemce; });
+    const auto addFrom = [&](cUnitRecordWindow* w, const QString& from) {
+        WhenModal<cUnitRecordDialog>([&](cUnitRecordDialog* d) {
+            member.fill(d, from);
+            if (d->isVisible()) {
+                kvrtest::prompt().answer(prompt::Answer::No);   // what was typed is not kept
+                d->reject();
+            }
+        });
+        w->cmdAdd()->click();
+    };
+    cUnitRecordWindow* w = openSeeded(member);
+    ASSERT_TRUE(w);
+    kvrtest::prompt().clear();
+    addFrom(w, QStringLiteral("1.3.2021"));
+    EXPECT_EQ(kvrtest::prompt().texts().value(0),
+              "Od stejného dne již platí neukončený záznam Nováková Eva (1.3.2021). Dva neukončené záznamy nemohou začínat "
+              "týž den !");
+    EXPECT_EQ(count("Najemce"), 1);
+    w->close();
+    QApplication::processEvents();
+
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Najemce SET PlatiDo = #2026/12/31#")));
+    w = open(member);
+    ASSERT_TRUE(w);
+    const QString otazka = QStringLiteral("Nový záznam se časově překrývá s ukončeným záznamem: Nováková Eva (1.3.2021 - "
+                                          "31.12.2026).\r\nUložit přesto ?");
+    for (const prompt::Answer answer : {prompt::Answer::No, prompt::Answer::Yes}) {
+        kvrtest::prompt().clear();
+        kvrtest::prompt().answer(answer);
+        addFrom(w, QStringLiteral("1.3.2026"));
+        EXPECT_EQ(kvrtest::prompt().texts().value(0), otazka);
+        EXPECT_EQ(count("Najemce"), answer == prompt::Answer::Yes ? 2 : 1);
+    }
+    w->close();
+    QApplication::processEvents();
 }
 
 // A new tenancy is proposed from the day after the latest one ended; none while it is open.

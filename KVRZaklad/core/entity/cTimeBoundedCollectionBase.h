@@ -25,6 +25,14 @@ public:
     // The latest item's caption with its validity, "Caption (from - to)"; "není uvedeno"
     // while none is held.
     QString CaptionForPasport() const;
+    // An item's caption with its validity, as CaptionForPasport gives the latest.
+    static QString CaptionWithValidity(const cTimeBoundedItem& Item);
+    // The ended items whose validity shares a day with the new item's (from its start to its
+    // end, or on without one); a new item without a start shares none.
+    QList<ItemPtr> EndedOverlapping(const ItemPtr& NovaPolozka) const;
+    // When the new item is open: another open item starting on its day, which its start cannot
+    // end; null otherwise.
+    ItemPtr OpenFromSameDay(const ItemPtr& NovaPolozka) const;
 
 protected:
     // Stores a record, what Children writes of its own rows and, for a new record, the ends of
