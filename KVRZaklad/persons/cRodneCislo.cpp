@@ -14,6 +14,25 @@ QString RodneCisloCislice(const QString& text)
     return digits;
 }
 
+// Whether the text is exactly that many digits.
+bool Cislice(const QString& text, qsizetype pocet)
+{
+    bool cislice = text.size() == pocet;
+    for (const QChar c : text)
+        cislice = cislice && c >= u'0' && c <= u'9';
+    return cislice;
+}
+
+// The check digit of a company number's first seven digits.
+int KontrolaICO(const QString& digits)
+{
+    int soucet = 0;
+    for (int i = 0; i < 7; ++i)
+        soucet += digits.at(i).digitValue() * (8 - i);
+    const int zbytek = soucet % 11;
+    return zbytek == 0 ? 1 : zbytek == 1 ? 0 : 11 - zbytek;
+}
+
 } // namespace
 
 QDate cRodneCislo::DatumNarozeni(const QString& RodneCislo)
@@ -74,10 +93,7 @@ QString cRodneCislo::ChybaPSC(const QString& PSC)
         return QString();
     if (digits.size() == 6 && digits.at(3) == u' ')
         digits.remove(3, 1);
-    bool cislice = digits.size() == 5;
-    for (const QChar c : digits)
-        cislice = cislice && c >= u'0' && c <= u'9';
-    return cislice ? QString() : QStringLiteral("PSČ musí mít pět číslic (např. 110 00)!");
+    return Cislice(digits, 5) ? QString() : QStringLiteral("PSČ musí mít pět číslic (např. 110 00)!");
 }
 
 QString cRodneCislo::ChybaSIPO(const QString& SIPO)
@@ -85,10 +101,7 @@ QString cRodneCislo::ChybaSIPO(const QString& SIPO)
     const QString digits = SIPO.trimmed();
     if (digits.isEmpty())
         return QString();
-    bool cislice = digits.size() == 10;
-    for (const QChar c : digits)
-        cislice = cislice && c >= u'0' && c <= u'9';
-    return cislice ? QString() : QStringLiteral("Spojové číslo SIPO musí mít deset číslic (např. 1234567890)!");
+    return Cislice(digits, 10) ? QString() : QStringLiteral("Spojové číslo SIPO musí mít deset číslic (např. 1234567890)!");
 }
 
 QString cRodneCislo::ChybaICO(const QString& ICO)
@@ -97,17 +110,7 @@ QString cRodneCislo::ChybaICO(const QString& ICO)
     if (digits.isEmpty())
         return QString();
     // Eight digits, the last the check digit of the weighted sum of the first seven.
-    bool cislice = digits.size() == 8;
-    for (const QChar c : digits)
-        cislice = cislice && c >= u'0' && c <= u'9';
-    if (cislice) {
-        int soucet = 0;
-        for (int i = 0; i < 7; ++i)
-            soucet += digits.at(i).digitValue() * (8 - i);
-        const int zbytek = soucet % 11;
-        const int kontrola = zbytek == 0 ? 1 : zbytek == 1 ? 0 : 11 - zbytek;
-        if (digits.at(7).digitValue() == kontrola)
-            return QString();
-    }
+    if (Cislice(digits, 8) && digits.at(7).digitValue() == KontrolaICO(digits))
+        return QString();
     return QStringLiteral("IČO musí mít osm číslic, poslední je kontrolní (např. 25596641)!");
 }
