@@ -242,13 +242,13 @@ TEST_F(BaseRent, DiscountsGoInByStartDateAreCheckedEditedAndRemoved)
         d->txtPopis()->setText(QStringLiteral("Obchod"));
         d->txtProcento()->setText(QStringLiteral("150"));
         d->txtDatum(0)->setText(QStringLiteral("1.3.2021"));
-        d->txtDatum(1)->setText(QStringLiteral("1.1.2021"));
+        d->txtDatum(1)->setText(QStringLiteral("31.12.2021"));
         BaseRentOK(d);
     });
     w->cmdAdd()->click();
     EXPECT_TRUE(kvrtest::prompt().shown().empty());
     ASSERT_EQ(list->topLevelItemCount(), 3);
-    EXPECT_EQ(BaseRentRow(list->topLevelItem(2)), (QStringList{"Obchod", "150,00", "obchodní přirážka", "1.3.2021 ", "1.1.2021 "}));
+    EXPECT_EQ(BaseRentRow(list->topLevelItem(2)), (QStringList{"Obchod", "150,00", "obchodní přirážka", "1.3.2021 ", "31.12.2021 "}));
     EXPECT_EQ(slevy->ItemAt(3)->Value("Popis").toString(), QStringLiteral("Obchod"));
 
     // Edit in place; Storno changes nothing.

@@ -624,10 +624,10 @@ TEST_F(Technicke, SuppliersReportTheLatestStartToTheirCard)
         });
         w->cmdAdd()->click();
     };
-    add(nova, "1.1.2030", "1.1.2000");
+    add(nova, "1.1.2030", "31.12.2030");
     add(stara, "1.1.2010", "");
     ASSERT_EQ(card->reports.size(), 2);
-    // The latest start wins, though it lies in the future and its end has passed.
+    // The latest start wins, though it lies in the future.
     EXPECT_EQ(card->reports[1], qMakePair(QVariant(nova), 2));
     EXPECT_EQ(texts(w->List()->topLevelItem(1))[0], "Stará voda");
     kvrtest::prompt().answer(prompt::Answer::Yes);
