@@ -131,6 +131,8 @@ bool CodeBookCard::cmdOK_Click()
         box->setFocus();
         return false;
     }
+    if (!ConfirmStore())
+        return false;
     QString failure;
     try {
         const cBusyCursor busy;

@@ -59,6 +59,8 @@ protected:
     void setNameBox(QWidget* box);
     // The first box that fails its check, with its message; null when all pass.
     virtual QWidget* MissingField(QString* Message) const = 0;
+    // After the checks: whether the clerk wants the card stored (asked of what may be a mistake).
+    virtual bool ConfirmStore() { return true; }
     // After the data source is held: lookups of the card.
     virtual void Prepare() { }
     // After the tagged fields are loaded from the current row.

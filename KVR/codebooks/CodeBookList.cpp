@@ -13,6 +13,8 @@
 #include "KVR/windowparts/ToolButtonIcons.h"
 #include "KVR/windowparts/cReadOnlyCard.h"
 #include "KVRZaklad/core/addressbook/cAdresar.h"
+#include "KVRZaklad/core/bulk/BulkDatabase.h"
+#include "KVRZaklad/units/cCiselnikPouziti.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"
 #include "platform/core/jet/SqlLiteral.h"
@@ -237,6 +239,14 @@ void CodeBookList::DeleteCurrentRecord()
     }
     if (cReadOnlyCard::Refuses(m_Agenda))
         return;
+    // An entry that other records name stays: they would name nothing.
+    if (m_Connection) {
+        const QString blokace = cCiselnikPouziti::Blokace(BulkDatabase::Of(m_Connection), m_Member.DataMember, rowID);
+        if (!blokace.isEmpty()) {
+            prompt::msgBox(blokace, prompt::Buttons::Ok, prompt::Icon::Exclamation, m_Member.Caption);
+            return;
+        }
+    }
     if (prompt::msgBox(m_Member.DeleteQuestion, prompt::Buttons::YesNo, prompt::Icon::Question, m_Member.Caption, 2)
         != prompt::Answer::Yes)
         return;

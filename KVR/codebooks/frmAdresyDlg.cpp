@@ -4,6 +4,12 @@
 #include "KVR/helpers/DoCmd.h"
 #include "KVR/shell/CommandNames.h"
 #include "KVRControls/controls/ucTextBox.h"
+#include "KVRZaklad/core/bulk/BulkDatabase.h"
+#include "KVRZaklad/units/cCiselnikPouziti.h"
+#include "KVRdata/access/cADODBRecordset.h"
+#include "platform/core/prompt/Prompt.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbVariant.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QGridLayout>
@@ -140,4 +146,22 @@ frmAdresyDlg::frmAdresyDlg(IMainWindow& Main, QWidget* parent) : CodeBookCard(kA
 QWidget* frmAdresyDlg::MissingField(QString* Message) const
 {
     return NameMissing(m_Nazev, Message).isEmpty() ? nullptr : m_Nazev;
+}
+
+bool frmAdresyDlg::ConfirmStore()
+{
+    const auto rows = WorkingCopy();
+    if (!rows || !rows->MainConnection())
+        return true;
+    const QString nazev = CardFields::Text(m_Nazev).trimmed();
+    const int id = NewMode() || vb::isNullOrEmpty(RecordID()) ? 0 : vb::CLng(RecordID());
+    if (!cCiselnikPouziti::JinyStejnehoNazvu(BulkDatabase::Of(rows->MainConnection()), QStringLiteral("Adresar"),
+                                              QStringLiteral("Nazev"), nazev, id))
+        return true;
+    if (prompt::msgBox(QStringLiteral("V adresáři je již adresa „%1“. Uložit přesto další adresu téhož názvu ?").arg(nazev),
+                       prompt::Buttons::YesNo, prompt::Icon::Question, QStringLiteral("Adresa"), 2)
+        == prompt::Answer::Yes)
+        return true;
+    m_Nazev->setFocus();
+    return false;
 }

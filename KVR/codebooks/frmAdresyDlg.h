@@ -18,6 +18,8 @@ public:
 
 protected:
     QWidget* MissingField(QString* Message) const override;
+    // A name another address has already: asked whether it is another one.
+    bool ConfirmStore() override;
 
 private:
     QWidget* m_Nazev = nullptr;

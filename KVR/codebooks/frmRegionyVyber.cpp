@@ -93,6 +93,10 @@ void frmRegionyVyber::RemoveRecord()
     QListWidgetItem* item = m_lstSeznam->currentItem();
     if (!item || !item->isSelected() || !m_Regiony)
         return;
+    if (const QString blokace = m_Regiony->Blokace(vb::CLng(item->data(Qt::UserRole))); !blokace.isEmpty()) {
+        prompt::msgBox(blokace, prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Odstranění"));
+        return;
+    }
     if (prompt::msgBox(QStringLiteral("Odstranit aktuální záznam ze seznamu a databáze ?"), prompt::Buttons::YesNo,
                        prompt::Icon::Question, QStringLiteral("Odstranění"), 2)
         != prompt::Answer::Yes)

@@ -11,7 +11,9 @@
 #include "KVR/session/cAgendaData.h"
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cLocalMenus.h"
+#include "KVRZaklad/core/bulk/BulkDatabase.h"
 #include "KVRZaklad/passports/LOCAL_MENU_ITEMS.h"
+#include "KVRZaklad/units/cCiselnikPouziti.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbFormat.h"
 #include "platform/widgets/cursor/cBusyCursor.h"
@@ -179,6 +181,15 @@ void frmVlivPolohyMistnosti::cmdRemove_Click()
     if (m_lvwPolozky->topLevelItemCount() == 0 || !row || !row->isSelected() || !m_oVlivPolohy ||
         cReadOnlyCard::Refuses(m_Main))
         return;
+    // An influence the rooms name stays: their areas are counted by it.
+    if (const auto vliv = m_oVlivPolohy->Item(row->data(0, Qt::UserRole).toString()); vliv && m_oVlivPolohy->Connection()) {
+        const QString blokace =
+            cCiselnikPouziti::Blokace(BulkDatabase::Of(m_oVlivPolohy->Connection()), QStringLiteral("VlivPolohyMistnosti"), vliv->ID());
+        if (!blokace.isEmpty()) {
+            prompt::msgBox(blokace, prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Vliv polohy místnosti"));
+            return;
+        }
+    }
     if (prompt::msgBox(QStringLiteral("Odstranit aktuální záznam ?"), prompt::Buttons::YesNo, prompt::Icon::Question,
                        QStringLiteral("Vliv polohy místnosti"), 2)
         != prompt::Answer::Yes)

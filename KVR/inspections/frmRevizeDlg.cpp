@@ -32,6 +32,7 @@
 #include "platform/widgets/fit/ColumnFit.h"
 #include "platform/widgets/twips/Twips.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -389,6 +390,7 @@ void frmRevizeDlg::ConnectPolozky()
             return;
         if (QTreeWidgetItem* row = Row(item->Key()))
             FillRow(row, *typed(item));
+        SeradSeznam();
         PrevezmiTerminy();
     });
     m_Polozky->ItemDeleted.Connect([this, alive](const cEntityCollectionBase::ItemPtr& item) {
@@ -429,9 +431,9 @@ QTreeWidgetItem* frmRevizeDlg::Row(const QString& Key) const
 
 void frmRevizeDlg::PrevezmiTerminy()
 {
-    if (!m_Polozky || m_Polozky->Count() == 0)
+    const auto newest = m_Polozky ? m_Polozky->Nejnovejsi() : nullptr;
+    if (!newest)
         return;
-    const auto newest = m_Polozky->Item(m_Polozky->Count());
     cRevizeTerminy::Stav boxes{RevizeDlgValue(m_Posledni), RevizeDlgValue(m_Pristi), m_Alert->isChecked(),
                                RevizeDlgValue(m_DatumAlert)};
     const bool changed = cRevizeTerminy::Prevezmi(boxes, newest->DatumRevize(), newest->DatumPristi(), vb::Date());
@@ -510,6 +512,7 @@ void frmRevizeDlg::cmdEdit_Click()
     }
     if (QTreeWidgetItem* shown = Row(polozka->Key()))
         FillRow(shown, *polozka);
+    SeradSeznam();
     PrevezmiTerminy();
 }
 
@@ -526,16 +529,57 @@ void frmRevizeDlg::cmdRemove_Click()
     const auto polozka = m_Polozky->Item(row->data(0, Qt::UserRole).toString());
     if (!polozka)
         return;
+    const cRevizeTerminy::Stav odstranena{polozka->DatumRevize(), polozka->DatumPristi(), false, QVariant()};
     if (polozka->ID() != 0) {
-        if (m_Polozky->DeleteRecord(polozka->Key()))
-            m_Storno->setText(QStringLiteral("Zavří&t"));
+        if (!m_Polozky->DeleteRecord(polozka->Key()))
+            return;
+        m_Storno->setText(QStringLiteral("Zavří&t"));
     } else {
         m_Polozky->Remove(polozka->Key());
         delete Row(polozka->Key());
         m_Edit->setEnabled(false);
         m_Delete->setEnabled(false);
     }
-    PrevezmiTerminy();
+    if (m_Polozky->Nejnovejsi())
+        PrevezmiTerminy();
+    else
+        ZrusTerminy(odstranena);
+}
+
+void frmRevizeDlg::ZrusTerminy(const cRevizeTerminy::Stav& Odstranena)
+{
+    // The card keeps no dates of an inspection that is gone; dates typed on the card stay.
+    const auto same = [](const QVariant& box, const QVariant& date) {
+        return vb::IsDate(box) && vb::IsDate(date) && vb::CDate(box).date() == vb::CDate(date).date();
+    };
+    if (same(RevizeDlgValue(m_Posledni), Odstranena.Posledni))
+        m_Posledni->setValue(QVariant());
+    if (same(RevizeDlgValue(m_Pristi), Odstranena.Pristi)) {
+        m_Pristi->setValue(QVariant());
+        m_DatumAlert->setValue(QVariant());
+        m_Alert->setChecked(false);
+    }
+}
+
+void frmRevizeDlg::SeradSeznam()
+{
+    // The rows follow the dates of their records, however a record's date was changed.
+    QList<QTreeWidgetItem*> rows;
+    QTreeWidgetItem* current = m_Seznam->currentItem();
+    while (m_Seznam->topLevelItemCount() > 0)
+        rows << m_Seznam->takeTopLevelItem(0);
+    const auto date = [this](const QTreeWidgetItem* row) {
+        const auto item = m_Polozky ? m_Polozky->Item(row->data(0, Qt::UserRole).toString()) : nullptr;
+        return item && vb::IsDate(item->DatumRevize()) ? vb::CDate(item->DatumRevize()).date() : QDate();
+    };
+    std::stable_sort(rows.begin(), rows.end(), [&](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
+        const QDate da = date(a);
+        const QDate db = date(b);
+        return da.isValid() && (!db.isValid() || da < db);
+    });
+    m_Seznam->addTopLevelItems(rows);
+    if (current)
+        m_Seznam->setCurrentItem(current);
 }
 
 // ---- saving
@@ -553,6 +597,9 @@ bool frmRevizeDlg::Checks()
         return refuse(QStringLiteral("Musí být uveden název zařízení!"), m_Nazev);
     if (m_Typ->currentIndex() < 0 || m_Typ->currentText() != m_Typ->itemText(m_Typ->currentIndex()))
         return refuse(QStringLiteral("Musí být zvolen typ zařízení!"), m_Typ);
+    const QString lhuta = m_Lhuta->Text().trimmed();
+    if (!lhuta.isEmpty() && vb::IsNumeric(lhuta) && vb::CDbl(lhuta) < 0)
+        return refuse(QStringLiteral("Lhůta mezi jednotlivými revizemi nesmí být záporná !"), m_Lhuta);
     bool numeric = false;
     const int objekt = m_Objekt->property("Tag").toString().toInt(&numeric);
     if (m_Objekt->text().isEmpty() || !numeric || objekt == 0) {

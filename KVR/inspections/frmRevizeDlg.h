@@ -6,6 +6,7 @@
 // device's card report and closes.
 #include "KVR/passports/IRevize.h"
 #include "KVR/windowparts/cStavKarty.h"
+#include "KVRVystupy/inspections/cRevizeTerminy.h"
 
 #include <QWidget>
 #include <memory>
@@ -98,6 +99,10 @@ private:
     void FillRow(QTreeWidgetItem* Row, const cRevizePolozkyItem& Item) const;
     QTreeWidgetItem* Row(const QString& Key) const;
     void PrevezmiTerminy();
+    // After the last record went: clears the card's dates that were the removed record's.
+    void ZrusTerminy(const cRevizeTerminy::Stav& Odstranena);
+    // Puts the rows in the order of their records' dates.
+    void SeradSeznam();
     int LhutaRevize() const;
     // The record dialog over the record; true when it was confirmed.
     bool EditPolozka(const std::shared_ptr<cRevizePolozkyItem>& Polozka);

@@ -139,6 +139,12 @@ void frmRevizePolozka::cmdOK_Click()
         m_DatumPristi->setFocus();
         return;
     }
+    if (pristi.toDate() < revize.toDate()) {
+        RevizePolozkaWarn(QStringLiteral("Datum příští revize nesmí být dříve než datum provedení revize!"),
+                          QStringLiteral("Revize"));
+        m_DatumPristi->setFocus();
+        return;
+    }
     if (m_Polozka) {
         m_Polozka->setDatumRevize(revize.toDate());
         m_Polozka->setDatumPristi(pristi.toDate());

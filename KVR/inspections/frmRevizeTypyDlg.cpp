@@ -90,6 +90,12 @@ void frmRevizeTypyDlg::cmdOK_Click()
         m_Lhuta->setFocus();
         return;
     }
+    if (lhuta < 0) {
+        prompt::msgBox(QStringLiteral("Lhůta mezi jednotlivými revizemi nesmí být záporná !"), prompt::Buttons::Ok,
+                       prompt::Icon::Exclamation, title);
+        m_Lhuta->setFocus();
+        return;
+    }
     const bool stored = m_Store.Commit(m_Item.get(), [&] {
         if (!m_Item)
             return;

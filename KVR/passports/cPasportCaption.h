@@ -9,6 +9,6 @@ class cDAODBServices;
 class cPasportCaption {
 public:
     // Stores the typed caption of passport ID; the caption as stored, or none after the
-    // message that the change was not recorded.
+    // warning of a caption refused or the message that the change was not recorded.
     static std::optional<QString> Store(cDAODBServices* DAODB, int ID, const QString& Typed);
 };

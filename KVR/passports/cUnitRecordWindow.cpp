@@ -186,13 +186,43 @@ cUnitRecordWindow::ItemPtr cUnitRecordWindow::NewEntry() const
 bool cUnitRecordWindow::StoreNew(const ItemPtr& Item)
 {
     if (m_Dated && m_Member.CommitsOlder)
-        return m_Dated->SaveNew(Item);
+        return AcceptsOverlap(Item) && m_Dated->SaveNew(Item);
     return m_Collection->SaveData(QString(), Item);
+}
+
+bool cUnitRecordWindow::AcceptsOverlap(const ItemPtr& Item) const
+{
+    const auto caption = [](const ItemPtr& held) {
+        return cTimeBoundedCollectionBase::CaptionWithValidity(static_cast<const cTimeBoundedItem&>(*held)).trimmed();
+    };
+    // The new start cannot end an open record of the same day: the two would both hold on.
+    if (const ItemPtr same = m_Member.OneOpenPerDay ? m_Dated->OpenFromSameDay(Item) : nullptr) {
+        prompt::msgBox(QStringLiteral("Od stejného dne již platí neukončený záznam %1. Dva neukončené záznamy nemohou začínat "
+                                      "týž den !")
+                           .arg(caption(same)),
+                       prompt::Buttons::Ok, prompt::Icon::Exclamation, m_Member.RemoveTitle);
+        return false;
+    }
+    // An ended record the new one overlaps is named, as an open one is offered its ending.
+    QStringList ended;
+    for (const ItemPtr& held : m_Dated->EndedOverlapping(Item))
+        ended << caption(held);
+    if (ended.isEmpty())
+        return true;
+    return prompt::msgBox(QStringLiteral("Nový záznam se časově překrývá s ukončeným záznamem: %1.\r\nUložit přesto ?")
+                              .arg(ended.join(QStringLiteral(", "))),
+                          prompt::Buttons::YesNo, prompt::Icon::Question, m_Member.RemoveTitle, 2)
+        == prompt::Answer::Yes;
 }
 
 bool cUnitRecordWindow::StoreEdited(const ItemPtr& Item)
 {
     return m_Collection->SaveData(Item->Key());
+}
+
+QString cUnitRecordWindow::RemoveQuestion(const QString& /*Key*/) const
+{
+    return m_Member.RemoveQuestion;
 }
 
 void cUnitRecordWindow::DeleteEntry(const QString& Key)
@@ -235,10 +265,11 @@ void cUnitRecordWindow::cmdRemove_Click()
         return;
     const QString key = row->data(0, kUnitRecordKeyRole).toString();
     bool yes = false;
+    const QString question = RemoveQuestion(key);
     if (m_Member.RemoveHelp)
-        yes = AskRemove(m_Member.RemoveQuestion, m_Member.RemoveTitle);
+        yes = AskRemove(question, m_Member.RemoveTitle);
     else
-        yes = prompt::msgBox(m_Member.RemoveQuestion, prompt::Buttons::YesNo, prompt::Icon::Question, m_Member.RemoveTitle, 2)
+        yes = prompt::msgBox(question, prompt::Buttons::YesNo, prompt::Icon::Question, m_Member.RemoveTitle, 2)
               == prompt::Answer::Yes;
     if (!yes)
         return;

@@ -32,6 +32,7 @@ public:
         bool SelectsNew = false;       // a new row is selected and scrolled to
         bool HandlesCleared = false;   // an emptied collection empties the list
         bool CommitsOlder = true;      // a stored new record of a dated collection ends the older ones
+        bool OneOpenPerDay = false;    // a new open record may not start on an open one's day
     };
     // A date cell: the short date, with the family's trailing space when asked for.
     static QString DatumBunka(const QVariant& Datum, bool Mezera);
@@ -76,9 +77,14 @@ protected:
     // Stores a confirmed new record and the ends of the older open ones in one write; false
     // leaves it out of the collection.
     virtual bool StoreNew(const ItemPtr& Item);
+    // A new dated record that starts on an open one's day is refused (for a member with one
+    // open record per day); one that overlaps ended records names them and is stored only on Yes.
+    bool AcceptsOverlap(const ItemPtr& Item) const;
     virtual bool StoreEdited(const ItemPtr& Item);
     // An edit not confirmed; the dialog may have changed what the record holds.
     virtual void EditAbandoned(const ItemPtr& /*Item*/) { }
+    // The question before the record of the key is removed: the member's, unless it has more to say.
+    virtual QString RemoveQuestion(const QString& Key) const;
     virtual void DeleteEntry(const QString& Key);
     void Release() override;
     void closeEvent(QCloseEvent* event) override;

@@ -72,3 +72,22 @@ std::unique_ptr<cUnitRecordDialog> frmMistnosti::NewDialog()
 {
     return std::make_unique<frmMistnostiDlg>(m_Agenda, this);
 }
+
+QString frmMistnosti::RemoveQuestion(const QString& Key) const
+{
+    const auto rooms = std::dynamic_pointer_cast<cMistnosti>(Collection());
+    const QStringList meridla = rooms ? rooms->MeridlaVMistnosti(Key) : QStringList();
+    if (meridla.isEmpty())
+        return cUnitRecordWindow::RemoveQuestion(Key);
+    return QStringLiteral("V místnosti jsou umístěna měřidla: %1.\r\nPo odstranění místnosti nebudou umístěna v žádné "
+                          "místnosti.\r\n\r\nOdstranit zvolený záznam z evidence ?")
+        .arg(meridla.join(QStringLiteral(", ")));
+}
+
+void frmMistnosti::DeleteEntry(const QString& Key)
+{
+    if (const auto rooms = std::dynamic_pointer_cast<cMistnosti>(Collection()))
+        rooms->DeleteRecord(Key);
+    else
+        cUnitRecordWindow::DeleteEntry(Key);
+}

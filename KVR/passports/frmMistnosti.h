@@ -19,6 +19,9 @@ protected:
     QString RowTag(const cEntityItem& Item) const override;
     ItemPtr NewEntry() const override;
     std::unique_ptr<cUnitRecordDialog> NewDialog() override;
+    // A room with meters names them: Yes clears their room with the room's deletion.
+    QString RemoveQuestion(const QString& Key) const override;
+    void DeleteEntry(const QString& Key) override;
 
 private:
     cAgenda& m_Agenda;

@@ -310,10 +310,19 @@ void frmMistnostiDlg::CelkovaPlocha_Validate()
 
 bool frmMistnostiDlg::Checks()
 {
-    if (!m_Popis->text().isEmpty())
-        return true;
-    m_Page->setCurrentIndex(0);
-    return Refuse(m_Popis, QStringLiteral("Musí být uvedeno popis místnosti bytu !"), QStringLiteral("Místnosti bytu"));
+    const auto refuse = [this](QWidget* Box, const QString& Text) {
+        m_Page->setCurrentIndex(0);
+        return Refuse(Box, Text, QStringLiteral("Místnosti bytu"));
+    };
+    if (m_Popis->text().isEmpty())
+        return refuse(m_Popis, QStringLiteral("Musí být uvedeno popis místnosti bytu !"));
+    std::array<double, 4> plochy{};
+    for (int i = 0; i < 4; ++i)
+        plochy[size_t(i)] = modTechnickeUdaje::PlochaHodnota(m_Plocha[i]->text()).toDouble();
+    int plocha = 0;
+    if (const QString chyba = cMistnostiItem::ChybaPloch(plochy, &plocha); !chyba.isEmpty())
+        return refuse(m_Plocha[plocha], chyba);
+    return true;
 }
 
 void frmMistnostiDlg::Fill(cEntityItem& Item)

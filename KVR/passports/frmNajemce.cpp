@@ -37,6 +37,8 @@ cUnitRecordWindow::Member NajemceMember()
                      {QStringLiteral("Platí do"), QStringLiteral("PlatiDo"), 1080, true}},
                     4125, 7545, false, 2550};
     member.RemoveTitle = QStringLiteral("Nájemce");
+    // A unit has one tenant at a time: two open tenancies cannot start on one day.
+    member.OneOpenPerDay = true;
     member.Ordered = false;
     member.HandlesCleared = true;
     return member;

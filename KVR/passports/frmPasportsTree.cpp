@@ -422,6 +422,13 @@ void frmPasportsTree::DeletePasport()
                        prompt::Icon::Exclamation, QStringLiteral("Odstranění pasportu"));
         return;
     }
+    // A passport with money on it is refused before anything is asked.
+    if (const auto id = Nodes::ID(Nodes::Key(node)); id && m_DAODB) {
+        if (const QString blokace = cPasportOdstraneni::Blokace(*m_DAODB, *id); !blokace.isEmpty()) {
+            prompt::msgBox(blokace, prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Odstranění pasportu"));
+            return;
+        }
+    }
     {
         frmPasportsTreeHeslo dialog(this);
         dialog.exec();
@@ -442,8 +449,9 @@ void frmPasportsTree::DeletePasport()
         != prompt::Answer::Yes)
         return;
     const auto id = Nodes::ID(Nodes::Key(node));
-    if (!id || !cPasportOdstraneni::Odstran(m_DAODB, *id)) {
-        Warning(QStringLiteral("Pasport nelze odstranit !"));
+    QString duvod;
+    if (!id || !cPasportOdstraneni::Odstran(m_DAODB, *id, &duvod)) {
+        Warning(duvod.isEmpty() ? QStringLiteral("Pasport nelze odstranit !") : duvod);
         return;
     }
     delete node;

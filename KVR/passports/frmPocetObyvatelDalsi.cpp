@@ -146,6 +146,8 @@ bool frmPocetObyvatelDalsi::Checks()
 {
     if (!Chosen())
         return Refuse(m_Urceni, QStringLiteral("Musí být zvolen druh položky !"), windowTitle());
+    if (m_PocetOsob->NumericValue(kDalsiSingle).toDouble() < 0)
+        return Refuse(m_PocetOsob, QStringLiteral("Počet osob nesmí být záporný !"), windowTitle());
     return true;
 }
 

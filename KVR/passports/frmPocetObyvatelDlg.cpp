@@ -38,6 +38,12 @@ bool ObyvateleCislo(const ucTextBox* Box)
     return !text.isEmpty() && vb::IsNumeric(QVariant(text));
 }
 
+// A negative count would take money off every per-person line.
+bool ObyvateleZaporne(const ucTextBox* Box)
+{
+    return Box->NumericValue(kObyvateleSingle).toDouble() < 0;
+}
+
 } // namespace
 
 frmPocetObyvatelDlg::frmPocetObyvatelDlg(cAgenda& Agenda, QWidget* parent)
@@ -287,8 +293,12 @@ bool frmPocetObyvatelDlg::Checks()
 {
     if (!ObyvateleCislo(m_Pocet))
         return Refuse(m_Pocet, QStringLiteral("Musí být uveden počet obyvatel bytu !"), kObyvateleTitle);
+    if (ObyvateleZaporne(m_Pocet))
+        return Refuse(m_Pocet, QStringLiteral("Počet obyvatel nesmí být záporný !"), kObyvateleTitle);
     if (!ObyvateleCislo(m_Vytah))
         return Refuse(m_Vytah, QStringLiteral("Musí být uveden počet osob na výtah !"), kObyvateleTitle);
+    if (ObyvateleZaporne(m_Vytah))
+        return Refuse(m_Vytah, QStringLiteral("Počet osob na výtah nesmí být záporný !"), kObyvateleTitle);
     return CheckPlatiOd(kObyvateleTitle);
 }
 

@@ -1,6 +1,7 @@
 #include "KVR/passports/frmSpolubydliciDlg.h"
 
 #include "KVRControls/controls/ucTextBox.h"
+#include "KVRZaklad/persons/cRodneCislo.h"
 #include "KVRZaklad/persons/cSpolubydliciItem.h"
 
 #include <QGridLayout>
@@ -10,6 +11,13 @@
 namespace {
 
 const QString kSpolubydliciTitle = QStringLiteral("Spolubydlící");
+
+// A date of birth typed as a date ("12.5.1990"), not after today.
+bool DatumNarozeni(const QString& Text)
+{
+    const QDate datum = QDate::fromString(Text.trimmed(), QStringLiteral("d.M.yyyy"));
+    return datum.isValid() && datum <= QDate::currentDate();
+}
 
 } // namespace
 
@@ -54,6 +62,12 @@ bool frmSpolubydliciDlg::Checks()
 {
     if (m_Jmeno->Text().isEmpty())
         return Refuse(m_Jmeno, QStringLiteral("Musí být uvedeno jméno spolubydlícího !"), kSpolubydliciTitle);
+    // A birth number is checked as a person's, a date of birth stands in its place; a number
+    // stored so before stays while it is not changed.
+    const QString rc = m_RodneCislo->Text();
+    if (!rc.trimmed().isEmpty() && rc != m_NactenoRC && !DatumNarozeni(rc))
+        if (const QString chyba = cRodneCislo::Chyba(rc, QDate::currentDate()); !chyba.isEmpty())
+            return Refuse(m_RodneCislo, chyba, kSpolubydliciTitle);
     return CheckPlatiOd(kSpolubydliciTitle);
 }
 
@@ -62,6 +76,7 @@ void frmSpolubydliciDlg::Fill(cEntityItem& Item)
     const auto& osoba = static_cast<const cSpolubydliciItem&>(Item);
     m_Jmeno->setText(osoba.Jmeno());
     m_RodneCislo->setText(osoba.RC());
+    m_NactenoRC = osoba.NewRecord() ? QString() : osoba.RC();
     m_Vztah->setText(osoba.Vztah());
     FillPlati(Item);
 }

@@ -25,5 +25,6 @@ private:
 
     ucTextBox* m_Jmeno = nullptr;
     ucTextBox* m_RodneCislo = nullptr;
+    QString m_NactenoRC;   // the stored number, passed unchecked while it stays
     ucTextBox* m_Vztah = nullptr;
 };

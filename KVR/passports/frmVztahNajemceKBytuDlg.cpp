@@ -82,6 +82,8 @@ bool frmVztahNajemceKBytuDlg::Checks()
     const double podil = m_Podil->NumericValue(5).toDouble();
     if (std::abs(podil) > double(std::numeric_limits<float>::max()))
         return Refuse(m_Podil, QStringLiteral("Musí být zadána platná číselná hodnota !"), QStringLiteral("Číslo"));
+    if (podil < 0)
+        return Refuse(m_Podil, QStringLiteral("Podíl na společném vlastnictví nesmí být záporný !"), kVztahTitle);
     // The collection places and ends the records by their start: one is required.
     return CheckPlatiOd(kVztahTitle);
 }

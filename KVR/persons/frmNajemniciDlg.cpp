@@ -19,6 +19,7 @@
 #include "KVRZaklad/persons/cNajemnik.h"
 #include "KVRZaklad/persons/cNajemnikPrehledy.h"
 #include "KVRZaklad/persons/cRodneCislo.h"
+#include "KVRZaklad/persons/cRodneCisloShoda.h"
 #include "KVRZaklad/persons/cSipoOsob.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cDAODBServices.h"
@@ -256,6 +257,7 @@ QWidget* frmNajemniciDlg::BuildObecne()
     m_DIC = line("txtDIC", 15);
     for (QLineEdit* box : {m_RCICO, m_SIPO, m_DIC})
         box->setParent(kody);
+    m_RCICO->setToolTip(QStringLiteral("Rodné číslo fyzické osoby, IČO právnické osoby. Osobě bez rodného čísla zadejte 00000000."));
     labelled(kodyRows, QStringLiteral("RČ/IČO:"), m_RCICO);
     labelled(kodyRows, QStringLiteral("SIPO:"), m_SIPO);
     m_PravnickaLabels << labelled(kodyRows, QStringLiteral("DIČ:"), m_DIC);
@@ -746,9 +748,11 @@ QString frmNajemniciDlg::ChybaKodu(const QLineEdit* Box) const
         return cRodneCislo::ChybaPSC(Box->text());
     if (Box == m_SIPO)
         return cRodneCislo::ChybaSIPO(Box->text());
-    // A firm's company number is not a birth number.
+    // A firm's company number is not a birth number: it has its own check digit.
     if (Box == m_RCICO && m_Typ[0]->isChecked() && !Box->text().trimmed().isEmpty())
         return cRodneCislo::Chyba(Box->text(), QDate::currentDate());
+    if (Box == m_RCICO && !m_Typ[0]->isChecked())
+        return cRodneCislo::ChybaICO(Box->text());
     return QString();
 }
 
@@ -789,6 +793,38 @@ void frmNajemniciDlg::CheckUcet()
 }
 
 // ---- saving
+
+bool frmNajemniciDlg::CheckShodaRC()
+{
+    // Asked only for a number typed now: a stored one was asked about when it was typed.
+    if (!m_NewMode && m_RCICO->text() == m_RCICO->property(kNactenyKod).toString())
+        return true;
+    const auto db = m_Agenda.DAODataDB();
+    const QString jina = db ? cRodneCisloShoda::JinaOsoba(*db, m_RCICO->text(), PersonID()) : QString();
+    if (jina.isEmpty())
+        return true;
+    const QString otazka = QStringLiteral("Stejné rodné číslo nebo IČO (%1) má v evidenci již osoba %2.\r\nUložit přesto ?")
+                               .arg(m_RCICO->text().trimmed(), jina);
+    if (prompt::msgBox(otazka, prompt::Buttons::YesNo, prompt::Icon::Question, kTitle, 2) == prompt::Answer::Yes)
+        return true;
+    m_Tabs->setCurrentIndex(0);
+    m_RCICO->setFocus();
+    return false;
+}
+
+bool frmNajemniciDlg::CheckClenstvi()
+{
+    const QDate od = m_Datum[0]->Value().toDate();
+    const QDate doKdy = m_Datum[1]->Value().toDate();
+    if (!od.isValid() || !doKdy.isValid() || doKdy >= od)
+        return true;
+    Warning(QStringLiteral("Datum konce platnosti nesmí být dříve než datum počátku"), kTitle);
+    for (int i = 0; i < m_Tabs->count(); ++i)
+        if (m_Tabs->widget(i)->isAncestorOf(m_Datum[1]))
+            m_Tabs->setCurrentIndex(i);
+    m_Datum[1]->setFocus();
+    return false;
+}
 
 QWidget* frmNajemniciDlg::MissingField(QString* Message) const
 {
@@ -850,7 +886,7 @@ bool frmNajemniciDlg::cmdOK_Click()
         box->setFocus();
         return false;
     }
-    if (!SipoPonechat())
+    if (!CheckClenstvi() || !CheckShodaRC() || !SipoPonechat())
         return false;
     if (m_NewMode && m_Sablona) {
         m_Sablona->setUlice(m_AdresaBox[0]->text());

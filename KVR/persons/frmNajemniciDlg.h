@@ -127,6 +127,10 @@ private:
     QWidget* Frame() const;
     // The first required box that is empty, with its message; null when all are filled.
     QWidget* MissingField(QString* Message) const;
+    // The membership does not end before it begins; else the warning and the focus on its end.
+    bool CheckClenstvi();
+    // A number another person holds already: named, and stored only on Yes.
+    bool CheckShodaRC();
     int PersonID() const;
 
     IMainWindow& m_Main;

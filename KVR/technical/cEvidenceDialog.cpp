@@ -54,7 +54,10 @@ bool cEvidenceDialog::CheckPlatiOd(const QString& Title)
 
 bool cEvidenceDialog::CheckPlatiDo(const QString& Title)
 {
-    // An empty end or a start that is no date leaves nothing to compare.
+    // No end box, an empty end or a start that is no date leaves nothing to compare. A record
+    // that ends before it starts is valid on no day and leaves its months to nobody.
+    if (!m_Datum[1])
+        return true;
     const QVariant od = PlatiOd();
     const QVariant konec = PlatiDo();
     if (!od.isValid() || !konec.isValid() || konec.toDate() >= od.toDate())

@@ -1,5 +1,6 @@
 #include "KVR/windowparts/cPasportTree.h"
 
+#include "KVRZaklad/passports/cPasportNazev.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"
 #include "KVRZaklad/persons/cNajemciJednotek.h"
@@ -700,6 +701,8 @@ void cPasportTree::AfterLabelEdit(const QModelIndex& index, const QString& NewSt
         return;
     // A tenant part typed back stays out of the caption.
     const QString caption = WithoutTenant(node, NewString);
+    if (cPasportNazev::Odmitni(caption))
+        return;
     const auto id = IdOf(KeyOf(node));
     const bool ok = id && m_Connection &&
         m_Connection->Execute(QStringLiteral("UPDATE Pasporty SET Pasporty.Caption = %1 WHERE ((ID)=%2)")

@@ -1,5 +1,7 @@
 #include "KVR/windowparts/cPasportTreeLabelEdit.h"
 
+#include "KVRZaklad/passports/cPasportNazev.h"
+
 #include <QLineEdit>
 
 cPasportTreeLabelEdit::cPasportTreeLabelEdit(EditText editText, Commit commit, QObject* parent)
@@ -10,6 +12,8 @@ cPasportTreeLabelEdit::cPasportTreeLabelEdit(EditText editText, Commit commit, Q
 void cPasportTreeLabelEdit::setEditorData(QWidget* editor, const QModelIndex& index) const
 {
     if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+        // The editor holds what the caption's column holds.
+        line->setMaxLength(cPasportNazev::kDelka);
         line->setText(m_EditText(index));
         return;
     }

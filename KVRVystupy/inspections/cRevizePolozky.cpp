@@ -18,3 +18,16 @@ bool cRevizePolozky::HeldSortsAfter(const cEntityItem& held, const cEntityItem& 
         return false;
     return vb::CDate(heldDate) > vb::CDate(date);
 }
+
+cRevizePolozky::TypedPtr cRevizePolozky::Nejnovejsi() const
+{
+    TypedPtr newest;
+    for (const ItemPtr& held : Items()) {
+        const QVariant date = held->Value(cRevizePolozkyItem::Col::DatumRevize);
+        if (!vb::IsDate(date))
+            continue;
+        if (!newest || vb::CDate(date) >= vb::CDate(newest->DatumRevize()))
+            newest = Typed(held);
+    }
+    return newest;
+}

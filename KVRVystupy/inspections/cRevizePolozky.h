@@ -18,6 +18,9 @@ public:
     TypedPtr FindItem(int ID) const { return Typed(cEntityCollectionBase::FindItem(ID)); }
     // A new record of this device; an empty RowGUID keeps its own new one. Not added.
     TypedPtr CreateItem(const QString& RowGUID = QString()) const;
+    // The dated record with the latest date, whatever the order held (of equal dates the later
+    // held); null when none is dated.
+    TypedPtr Nejnovejsi() const;
     static TypedPtr Typed(const ItemPtr& item) { return std::static_pointer_cast<cRevizePolozkyItem>(item); }
 
 protected:

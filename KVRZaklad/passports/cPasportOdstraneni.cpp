@@ -8,6 +8,8 @@
 #include "platform/core/vberror/VbError.h"
 #include "platform/core/vb/VbVariant.h"
 
+#include <optional>
+
 namespace {
 
 
@@ -30,25 +32,62 @@ QString DetailTable(int PasportType)
     }
 }
 
+// What a passport carries that keeps it: the money, the settlements and the passports below it.
+struct Zavazek {
+    const char* Sql;
+    const char* Popis;
+};
+
+const Zavazek kZavazky[] = {
+    {"SELECT Count(*) AS Pocet FROM Pasporty WHERE ParentID=?;", "podřízené pasporty"},
+    {"SELECT Count(*) AS Pocet FROM Predpisy WHERE Pasport=?;", "předpisy"},
+    {"SELECT Count(*) AS Pocet FROM PrijatePlatby WHERE PasportID=?;", "přijaté platby"},
+    {"SELECT Count(*) AS Pocet FROM Upominky WHERE Pasport=?;", "upomínky"},
+    {"SELECT Count(*) AS Pocet FROM Vyuctovani WHERE Pasport=?;", "vyúčtování"},
+    {"SELECT Count(*) AS Pocet FROM VyuctovaniPolozky WHERE Pasport=?;", "položky vyúčtování"},
+    {"SELECT Count(*) AS Pocet FROM VyuctovaniOsoby WHERE Pasport=?;", "nájemci ve vyúčtování"},
+    {"SELECT Count(*) AS Pocet FROM VyuctovaniZaverka WHERE Pasport=?;", "uzávěrky vyúčtování"},
+    {"SELECT Count(*) AS Pocet FROM VyuctovaniZaverkaPolozky WHERE Pasport=?;", "položky uzávěrek"},
+    {"SELECT Count(*) AS Pocet FROM NakladyPolozky WHERE Pasport=?;", "položky nákladů"},
+};
+
+// Null when the count cannot be read.
+std::optional<double> Pocet(cDAODBServices& DAODB, const char* Sql, int PasportID)
+{
+    const auto rs = DAODB.OpenRecordset(QString::fromLatin1(Sql), cDAODBServices::dbOpenSnapshot, {PasportID});
+    const QVariant pocet = rs && !rs->isEOF() ? rs->value(QStringLiteral("Pocet")) : QVariant();
+    if (rs)
+        rs->Close();
+    return vb::isNullOrEmpty(pocet) ? std::nullopt : vb::TryCDbl(pocet);
+}
+
 } // namespace
 
 QStringList cPasportOdstraneni::Prikazy(int PasportID, int PasportType, const QVariant& PasportSource)
 {
     const QString id = QString::number(PasportID);
-    const QString predpisy = QStringLiteral("(SELECT ID FROM Predpisy WHERE Pasport=%1)").arg(id);
-    const QString platby = QStringLiteral("(SELECT ID FROM PrijatePlatby WHERE PasportID=%1)").arg(id);
+    const auto children = [&](const char* table, const char* column, const char* parent, const char* key) {
+        return QStringLiteral("DELETE * FROM %1 WHERE %2 IN (SELECT ID FROM %3 WHERE %4=%5);")
+            .arg(QLatin1String(table), QLatin1String(column), QLatin1String(parent), QLatin1String(key), id);
+    };
     QStringList sql;
-    for (const char* table : {"Duvernik", "FormaNajemneho", "HlasovaniUcastnici", "Kategorie", "Meridla", "Najemce",
-                              "NajemneDruh", "NajemneSlevy", "NajemZakladni", "ZelorKVRID", "PocetObyvatel"})
+    // The rows below the unit's own rows go first: the file's relations keep a parent with children.
+    sql << children("HlasovaniVysledky", "Ucastnik", "HlasovaniUcastnici", "Pasport")
+        << children("NajemneSlozky", "Najemne", "Najemne", "Pasport")
+        << children("PocetObyvatelSluzby", "PocetObyvatel", "PocetObyvatel", "Pasport")
+        << children("RevizePolozky", "Revize", "Revize", "Pasport")
+        << children("MeridlaHodnoty", "Meridlo", "Meridla", "Pasport")
+        << children("MeridlaHodnoty", "Protokol", "MeridlaProtokoly", "Pasport")
+        << children("MeridlaHodnoty", "Protokol", "MeridlaProtokoly", "Pasport_objekt")
+        << Delete(QStringLiteral("PocetObyvatel"), QStringLiteral("Pasport"), PasportID);
+    for (const char* table : {"Duvernik", "FondOprav", "FormaNajemneho", "HlasovaniUcastnici", "Kategorie", "Klozet",
+                              "Koupelna", "Vytapeni", "MajetkovaSkupina", "TypBytu", "Dodavatele", "Najemce", "Najemne",
+                              "NajemneDruh", "NajemneSlevy", "NajemZakladni", "Spolubydlici", "VztahNajemce",
+                              "VybaveniBytu", "ZelorKVRID", "Meridla", "MeridlaProtokoly", "Mistnosti", "Revize"})
         sql << Delete(QString::fromLatin1(table), QStringLiteral("Pasport"), PasportID);
-    // The items and payment links of the prescriptions and payments go with them.
-    sql << QStringLiteral("DELETE * FROM PredpisyPolozky WHERE Predpis IN %1;").arg(predpisy)
-        << QStringLiteral("DELETE * FROM PredpisyPlatby WHERE Predpis IN %1 OR Platba IN %2;").arg(predpisy, platby)
-        << Delete(QStringLiteral("Predpisy"), QStringLiteral("Pasport"), PasportID)
-        << Delete(QStringLiteral("PrijatePlatby"), QStringLiteral("PasportID"), PasportID)
-        << Delete(QStringLiteral("Vyuctovani"), QStringLiteral("Pasport"), PasportID)
-        << Delete(QStringLiteral("Vytahy"), QStringLiteral("PasportID"), PasportID)
+    sql << Delete(QStringLiteral("MeridlaProtokoly"), QStringLiteral("Pasport_objekt"), PasportID)
         << Delete(QStringLiteral("VytahyCastky"), QStringLiteral("PasportID"), PasportID)
+        << Delete(QStringLiteral("Vytahy"), QStringLiteral("PasportID"), PasportID)
         << Delete(QStringLiteral("PasportyHodnoty"), QStringLiteral("PasportID"), PasportID);
     const QString detail = DetailTable(PasportType);
     if (!detail.isEmpty() && !vb::isNullOrEmpty(PasportSource))
@@ -59,8 +98,31 @@ QStringList cPasportOdstraneni::Prikazy(int PasportID, int PasportType, const QV
     return sql;
 }
 
-bool cPasportOdstraneni::Odstran(const std::shared_ptr<cDAODBServices>& DAODB, int PasportID)
+QString cPasportOdstraneni::Blokace(cDAODBServices& DAODB, int PasportID)
 {
+    QStringList nese;
+    for (const Zavazek& zavazek : kZavazky) {
+        const std::optional<double> pocet = Pocet(DAODB, zavazek.Sql, PasportID);
+        if (!pocet)
+            nese << QString::fromUtf8(zavazek.Popis) + QStringLiteral(" (počet nelze zjistit)");
+        else if (*pocet != 0)
+            nese << QStringLiteral("%1: %2").arg(QString::fromUtf8(zavazek.Popis)).arg(*pocet);
+    }
+    if (nese.isEmpty())
+        return {};
+    return QStringLiteral("Pasport nelze odstranit, eviduje:\r\n") + nese.join(QStringLiteral("\r\n"));
+}
+
+bool cPasportOdstraneni::Odstran(const std::shared_ptr<cDAODBServices>& DAODB, int PasportID, QString* Duvod)
+{
+    if (Duvod)
+        Duvod->clear();
+    const QString blokace = DAODB ? Blokace(*DAODB, PasportID) : QString();
+    if (!blokace.isEmpty()) {
+        if (Duvod)
+            *Duvod = blokace;
+        return false;
+    }
     // Without a transaction a failure would leave half a passport: nothing is deleted then.
     return cPasportRows::InTransaction(DAODB, QStringLiteral("cPasportOdstraneni.Odstran"), [&] {
         const auto rs =

@@ -17,9 +17,13 @@ QString cNajemce::ActiveNajemceItem() const
 
 cNajemce::TypedPtr cNajemce::JmenovanyKeDni(const QDate& Datum)
 {
+    // The tenant who rents it on the day, as the month's run takes him; on a day nobody rents it,
+    // the latest, unless his tenancy begins only later.
+    if (const TypedPtr platny = GetValid(Datum))
+        return platny;
     const TypedPtr najemce = ActiveNajemce();
     if (najemce && vb::IsDate(najemce->PlatiOd()) && vb::CDate(najemce->PlatiOd()).date() > Datum)
-        return GetValid(Datum);
+        return nullptr;
     return najemce;
 }
 

@@ -11,8 +11,8 @@ public:
     TypedPtr ActiveNajemce() const { return ActiveItem(); }
     // The latest tenant's name; "objekt není obsazen" without tenants.
     QString ActiveNajemceItem() const;
-    // The tenant a unit is named by on the day: the latest, unless his tenancy begins only after
-    // the day; then the one renting it on the day (null: nobody).
+    // The tenant a unit is named by on the day: the one renting it on the day; when nobody does,
+    // the latest, unless his tenancy begins only after the day (null: nobody).
     TypedPtr JmenovanyKeDni(const QDate& Datum);
     // That tenant's name; "objekt není obsazen" for nobody.
     QString JmenovanyKeDniItem(const QDate& Datum);

@@ -65,13 +65,15 @@ std::optional<int> cNajemciJednotek::KeDni(int Pasport, const QDate& Datum) cons
     const auto najmy = m_Najmy.constFind(Pasport);
     if (najmy == m_Najmy.cend())
         return std::nullopt;
-    const Najem* platny = nullptr;
+    // Of the tenancies that cover the day, the latest to start, as the month's run takes it.
+    int platny = 0;
     for (const Najem& najem : *najmy) {
         if (najem.Od > Datum)
             break;
-        platny = &najem;
+        if (!najem.Do.isValid() || najem.Do >= Datum)
+            platny = najem.Najemnik;
     }
-    return platny && (!platny->Do.isValid() || platny->Do >= Datum) ? platny->Najemnik : 0;
+    return platny;
 }
 
 std::optional<int> cNajemciJednotek::VObdobi(int Pasport, const QDate& Od, const QDate& Do) const

@@ -16,6 +16,9 @@ public:
     static QString ChybaPSC(const QString& PSC);
     // "" for an empty or ten-digit SIPO connection number, else the Czech sentence.
     static QString ChybaSIPO(const QString& SIPO);
+    // "" for an empty company number or one of eight digits whose last is its check digit,
+    // else the Czech sentence.
+    static QString ChybaICO(const QString& ICO);
 
     static inline const QString Neznamo = QStringLiteral("00000000");
 };

@@ -1,6 +1,11 @@
 #include "KVRZaklad/units/cMistnosti.h"
 
+#include "KVRZaklad/core/bulk/BulkDatabase.h"
+#include "KVRZaklad/core/entity/EntityCheck.h"
+#include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "KVRZaklad/core/modMain.h"
+#include "platform/core/jet/Database.h"
+#include "platform/core/jet/Statement.h"
 #include "platform/core/vberror/VbError.h"
 
 #include <algorithm>
@@ -43,4 +48,46 @@ int cMistnosti::PocetMistnosti(int TypMistnosti) const
     if (TypMistnosti < 0 || TypMistnosti >= int(m_PocetMistnosti.size()))
         return 0;
     return m_PocetMistnosti[size_t(TypMistnosti)];
+}
+
+QStringList cMistnosti::MeridlaVMistnosti(const QString& Key) const
+{
+    QStringList meridla;
+    const auto room = Item(Key);
+    if (!room || !Connection())
+        return meridla;
+    modMain::Trap(Where(QStringLiteral("MeridlaVMistnosti")), [&] {
+        jet::Database& database = BulkDatabase::Of(Connection());
+        auto rows = database.query(QStringLiteral("SELECT Popis, VyrobniCislo FROM Meridla WHERE Mistnost = ? ORDER BY ID;"),
+                                   jet::Dialect::Ado, {room->ID()});
+        EntityCheck::Require(rows != nullptr, database.lastError());
+        while (rows->next()) {
+            const QString cislo = rows->value(1).toString().trimmed();
+            meridla << rows->value(0).toString() + (cislo.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(cislo));
+        }
+    });
+    return meridla;
+}
+
+bool cMistnosti::DeleteRecord(const QString& Key)
+{
+    const auto room = Item(Key);
+    if (!room || !Connection())
+        return cEntityCollection<cMistnostiItem>::DeleteRecord(Key);
+    // A meter keeps no room that is gone: its room is cleared with the room's deletion or not at all.
+    EntityTransaction transaction(Connection());
+    const bool cleared = modMain::Trap(Where(QStringLiteral("DeleteRecord")), false, [&] {
+        jet::Database& database = BulkDatabase::Of(Connection());
+        EntityCheck::Require(database.execute(QStringLiteral("UPDATE Meridla SET Mistnost = Null WHERE Mistnost = ?;"),
+                                              {room->ID()}, jet::Dialect::Ado),
+                             database.lastError());
+        return true;
+    });
+    if (!cleared || !cEntityCollection<cMistnostiItem>::DeleteRecord(Key))
+        return false;
+    if (transaction.Commit())
+        return true;
+    // The room left the collection though the file kept it: it is held again.
+    Add(room, Key);
+    return false;
 }

@@ -4,6 +4,7 @@
 #include "KVRZaklad/core/entity/cEntityCollection.h"
 #include "KVRZaklad/units/cMistnostiItem.h"
 
+#include <QStringList>
 #include <array>
 
 class cMistnosti : public cEntityCollection<cMistnostiItem> {
@@ -24,6 +25,12 @@ public:
     int ObytneMistnosti() const { return m_ObytneMistnosti; }
     // Rooms of a use 0 to 3; 0 for any other value.
     int PocetMistnosti(int TypMistnosti) const;
+
+    // The meters placed in the room of the key, as "Popis (výrobní číslo)"; empty for none.
+    QStringList MeridlaVMistnosti(const QString& Key) const;
+    // Deletes the room and clears the room of the meters in it, in one transaction; false, with
+    // nothing changed, when either fails.
+    bool DeleteRecord(const QString& Key);
 
 private:
     using cEntityCollection<cMistnostiItem>::FindItem;

@@ -27,3 +27,22 @@ const EntityShape& cMistnostiItem::Shape()
     };
     return shape;
 }
+
+QString cMistnostiItem::ChybaPloch(const std::array<double, 4>& Plochy, int* Plocha)
+{
+    for (int i = 0; i < 4; ++i) {
+        if (Plochy[size_t(i)] < 0) {
+            if (Plocha)
+                *Plocha = i;
+            return QStringLiteral("Plocha místnosti nesmí být záporná !");
+        }
+    }
+    for (int i = 1; i < 4; ++i) {
+        if (Plochy[0] > 0 && Plochy[size_t(i)] > Plochy[0]) {
+            if (Plocha)
+                *Plocha = i;
+            return QStringLiteral("Podlahová ani započitatelná plocha nesmí být větší než celková plocha místnosti !");
+        }
+    }
+    return {};
+}

@@ -3,6 +3,8 @@
 // room-position factor.
 #include "KVRZaklad/core/entity/cEntityItem.h"
 
+#include <array>
+
 // The use of a room.
 enum enmMistnostiPouziti {
     kvrMistnostiPouziti_Neurceno = 0,
@@ -26,6 +28,11 @@ public:
     };
     cMistnostiItem() : cEntityItem(Shape()) { }
     static const EntityShape& Shape();
+
+    // What is impossible about a room's four areas (total, floor, hot water, heat), in Czech:
+    // a negative one, or a part larger than a total that is given; "" when nothing is. The
+    // index of the area at fault in *Plocha.
+    static QString ChybaPloch(const std::array<double, 4>& Plochy, int* Plocha = nullptr);
 
     int Pasport() const { return ParentID(); }
     void setPasport(int value) { setParentID(value); }

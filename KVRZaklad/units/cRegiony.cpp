@@ -4,6 +4,7 @@
 #include "KVRZaklad/core/entity/EntityRows.h"
 #include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/units/CodeBookText.h"
+#include "KVRZaklad/units/cCiselnikPouziti.h"
 #include "KVRZaklad/units/IRegionyVyber.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"
@@ -164,9 +165,22 @@ int cRegiony::AddRegion(int Kind, const QString& Name)
     });
 }
 
+QString cRegiony::Blokace(int ID) const
+{
+    return modMain::Trap(QStringLiteral("cRegiony.Blokace"), QStringLiteral("Záznam nelze odstranit !"), [&] {
+        return cCiselnikPouziti::Blokace(*Database(m_Connection), QStringLiteral("Regiony"), ID);
+    });
+}
+
 bool cRegiony::RemoveRecord(int ID)
 {
     return modMain::Trap(QStringLiteral("cRegiony.RemoveRecord"), false, [&] {
+        // A region a building names stays: the building would name nothing.
+        if (const QString blokace = cCiselnikPouziti::Blokace(*Database(m_Connection), QStringLiteral("Regiony"), ID);
+            !blokace.isEmpty()) {
+            prompt::msgBox(blokace, prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Regiony"));
+            return false;
+        }
         if (Run(m_Connection, QStringLiteral("DELETE * FROM Regiony WHERE ID=?;"), {ID}) <= 0) {
             prompt::msgBox(QStringLiteral("Záznam nebyl odstraněn !"), prompt::Buttons::Ok, prompt::Icon::Exclamation,
                            QStringLiteral("Chyba"));

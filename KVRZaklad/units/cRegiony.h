@@ -49,7 +49,10 @@ public:
     // Adds a row of the current kind (the kind of the last SelectRegion); its ID, 0 when
     // nothing was added.
     int AddNewRecord(const QString& Name);
-    // Deletes the row and its item; True when done.
+    // What keeps the row from being deleted (the buildings that name it), in Czech; "" when
+    // nothing does.
+    QString Blokace(int ID) const;
+    // Deletes the row and its item; True when done. A row in use is refused with its uses.
     bool RemoveRecord(int ID);
     // Adds a row of the given kind without the picker (sample data); its ID, 0 when nothing
     // was added.

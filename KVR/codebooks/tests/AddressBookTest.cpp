@@ -21,6 +21,7 @@
 #include "KVR/testsupport/TextCountingDelegate.h"
 #include "KVR/windowparts/cFindDialog.h"
 #include "KVRControls/controls/ucTextBox.h"
+#include "KVRZaklad/core/bulk/BulkDatabase.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/recordset/Recordset.h"
@@ -29,6 +30,7 @@
 #include "platform/testsupport/TestHome.h"
 #include "platform/widgets/fit/ColumnFit.h"
 #include "tools/samplegen/lib/SampleAddressBook.h"
+#include "tools/samplegen/lib/SampleOdkazy.h"
 
 #include <QAction>
 #include <QApplication>
@@ -598,6 +600,72 @@ TEST_F(AddressBooks, DeleteIsRefusedWhileTheCardIsOpenAndConfirmedOtherwise)
     EXPECT_EQ(LastTitle(), QStringLiteral("Katastrální úřady"));
     EXPECT_EQ(SystemScalar(QStringLiteral("SELECT Count(*) FROM KatUrady WHERE ID=?"), {id}).toInt(), 0);
     EXPECT_EQ(list->lblStatus()->text(), QStringLiteral("Záznam: 1 / 1"));
+}
+
+// An address the cost invoices or the building suppliers name is not deleted: the refusal
+// names its use. One nobody names goes, and the orphan check finds nothing either way.
+TEST_F(AddressBooks, AnAddressInUseIsRefusedNamingItsUse)
+{
+    CodeBookList* list = Open("mnuEvidenceAdresar");
+    ASSERT_TRUE(list);
+    jet::Database& db = BulkDatabase::Of(agenda->DataDBConnection());
+    const int used = scalar(QStringLiteral("SELECT TOP 1 Dodavatel FROM Naklady GROUP BY Dodavatel ORDER BY Count(*) DESC")).toInt();
+    const int faktury = scalar(QStringLiteral("SELECT Count(*) FROM Naklady WHERE Dodavatel = ?"), {used}).toInt();
+    ASSERT_GT(faktury, 0);
+    ASSERT_TRUE(list->rsADO()->FindKey(QStringLiteral("ID"), used));
+    kvrtest::prompt().clear();
+    list->DeleteCurrentRecord();
+    ASSERT_EQ(kvrtest::prompt().shown().size(), 1u) << "refused before the question";
+    EXPECT_TRUE(kvrtest::prompt().texts().front().startsWith(QStringLiteral("Záznam nelze odstranit, je použit:\r\nfaktury "
+                                                                            "nákladů: %1")
+                                                                 .arg(faktury)))
+        << kvrtest::prompt().texts().front().toStdString();
+    EXPECT_EQ(LastTitle(), QStringLiteral("Adresář"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM Adresar WHERE ID = ?"), {used}).toInt(), 1);
+    EXPECT_EQ(samplegen::Sirotci(db), QStringList());
+
+    ASSERT_TRUE(agenda->DataDBConnection()->Execute(QStringLiteral("INSERT INTO Adresar (Nazev) VALUES ('Nikým nepoužitá')")));
+    list->RequeryData();
+    const int unused = scalar(QStringLiteral("SELECT ID FROM Adresar WHERE Nazev = 'Nikým nepoužitá'")).toInt();
+    ASSERT_TRUE(list->rsADO()->FindKey(QStringLiteral("ID"), unused));
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    list->DeleteCurrentRecord();
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{QStringLiteral("Odstranit aktuální adresu z evidence ?")});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM Adresar WHERE ID = ?"), {unused}).toInt(), 0);
+    EXPECT_EQ(samplegen::Sirotci(db), QStringList());
+}
+
+// A second address of a name already in the book is asked about: No keeps the card, Ano stores it.
+TEST_F(AddressBooks, ANameAlreadyInTheBookIsAskedAbout)
+{
+    CodeBookList* list = Open("mnuEvidenceAdresar");
+    ASSERT_TRUE(list);
+    const QString nazev = scalar(QStringLiteral("SELECT TOP 1 Nazev FROM Adresar ORDER BY ID")).toString();
+    const auto count = [&] { return scalar(QStringLiteral("SELECT Count(*) FROM Adresar WHERE Nazev = ?"), {nazev}).toInt(); };
+    const int before = count();
+    list->HotKeyF5();
+    auto* card = ActiveCard<frmAdresyDlg>();
+    ASSERT_TRUE(card);
+    Type(card, "txtNazev", nazev.toUpper());
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::No);
+    card->cmdOK()->click();
+    EXPECT_EQ(kvrtest::prompt().texts(),
+              QStringList{QStringLiteral("V adresáři je již adresa „%1“. Uložit přesto další adresu téhož názvu ?").arg(nazev.toUpper())});
+    EXPECT_EQ(ActiveCard<frmAdresyDlg>(), card);
+    EXPECT_EQ(count(), before);
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    card->cmdOK()->click();
+    EXPECT_EQ(count(), before + 1);
+    // The stored address edited again is no second one of its own name.
+    list->HotKeyF3();
+    card = ActiveCard<frmAdresyDlg>();
+    ASSERT_TRUE(card);
+    kvrtest::prompt().clear();
+    Type(card, "txtNazev", QStringLiteral("Jediná svého jména"));
+    card->cmdOK()->click();
+    EXPECT_TRUE(kvrtest::prompt().texts().isEmpty()) << kvrtest::prompt().texts().join(u'|').toStdString();
 }
 
 TEST_F(AddressBooks, FailedDeleteSaysSo)

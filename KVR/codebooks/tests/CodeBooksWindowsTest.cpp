@@ -243,6 +243,17 @@ TEST_F(CodeBooks, RoomPositionsAddEditRemoveFollowTheCollection)
     EXPECT_EQ(added->text(1), QStringLiteral("nárožní"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT Poloha FROM VlivPolohyMistnosti WHERE ID=%1").arg(item->ID())).toInt(), 2);
 
+    // While a room names it, the removal is refused naming the rooms, before any question.
+    ASSERT_TRUE(agenda->DataDBConnection()->Execute(QStringLiteral("INSERT INTO Mistnosti (Pasport, Popis, VlivPolohy) VALUES "
+                                                                   "(%1, 'Rohový pokoj', %2)")
+                                                        .arg(id["Byt 1"])
+                                                        .arg(item->ID())));
+    kvrtest::prompt().clear();
+    w->cmdRemove()->click();
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{QStringLiteral("Záznam nelze odstranit, je použit:\r\nmístnosti: 1")});
+    EXPECT_EQ(Count(QStringLiteral("VlivPolohyMistnosti")), rows + 1);
+    ASSERT_TRUE(agenda->DataDBConnection()->Execute(QStringLiteral("DELETE FROM Mistnosti WHERE Popis = 'Rohový pokoj'")));
+
     kvrtest::prompt().answer(prompt::Answer::Yes);
     w->cmdRemove()->click();
     EXPECT_EQ(Count(QStringLiteral("VlivPolohyMistnosti")), rows);

@@ -28,12 +28,14 @@
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRVystupy/inspections/cRevize.h"
+#include "KVRVystupy/inspections/cRevizeTypyItem.h"
 #include "KVRZaklad/passports/LOCAL_MENU_ITEMS.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"
 #include "platform/core/home/ProgramFolder.h"
 #include "platform/core/stringitems/modStringItems.h"
 #include "platform/core/vb/VbDate.h"
+#include "platform/core/vb/VbFormat.h"
 #include "platform/testsupport/TestFiles.h"
 #include "platform/testsupport/TestHome.h"
 #include "platform/widgets/reports/ReportPainter.h"
@@ -395,6 +397,67 @@ TEST_F(RevizeWindows, NewDeviceWithTwoRecordsIsStoredWithThemAndReadBack)
     EXPECT_EQ(count(), before + 1);
 }
 
+// The card takes the newest inspection by its date, whatever the list's order: an inspection
+// moved to an earlier day gives way to the one now newest and its row moves to its place. A
+// next date before the inspection's own is refused; the last inspection removed takes its dates
+// off the card.
+TEST_F(RevizeWindows, TheCardTakesTheNewestInspectionByItsDate)
+{
+    frmRevize* list = openList();
+    ASSERT_TRUE(list);
+    list->ToolButton(QStringLiteral("NEW"))->trigger();
+    frmRevizeDlg* card = activeDeviceCard();
+    ASSERT_TRUE(card);
+    card->SelectTab(2);
+    const auto record = [&](QPushButton* button, const QDate& date, const QDate& next) {
+        systemdbtest::WhenModal<frmRevizePolozka>([&](frmRevizePolozka* dialog) {
+            dialog->txtDatumRevize()->setValue(date);
+            dialog->txtDatumPristi()->setValue(next);
+            dialog->cmdOK_Click();
+            if (dialog->isVisible()) {
+                kvrtest::prompt().answer(prompt::Answer::No);   // not stored
+                dialog->close();
+            }
+        });
+        button->click();
+    };
+    const auto rows = [&] {
+        QStringList out;
+        for (int i = 0; i < card->lvRevize()->topLevelItemCount(); ++i)
+            out << card->lvRevize()->topLevelItem(i)->text(0);
+        return out;
+    };
+    record(card->cmdAdd(), QDate(2025, 1, 31), QDate(2026, 1, 31));
+    record(card->cmdAdd(), QDate(2026, 1, 31), QDate(2027, 1, 31));
+    EXPECT_EQ(card->txtDatumPosledni()->Value().toDate(), QDate(2026, 1, 31));
+
+    // The newest edited to a day before the other.
+    ClickRow(card->lvRevize(), 1);
+    kvrtest::prompt().clear();
+    record(card->cmdEdit(), QDate(2024, 6, 30), QDate(2025, 6, 30));
+    const auto kratce = [](const QDate& date) { return vb::Format(date, QStringLiteral("Short Date")); };
+    EXPECT_EQ(rows(), (QStringList{kratce(QDate(2024, 6, 30)), kratce(QDate(2025, 1, 31))}));
+    EXPECT_EQ(card->txtDatumPosledni()->Value().toDate(), QDate(2025, 1, 31));
+    EXPECT_EQ(card->txtDatumPristi()->Value().toDate(), QDate(2026, 1, 31));
+
+    // A next inspection before the inspection itself.
+    kvrtest::prompt().clear();
+    record(card->cmdAdd(), QDate(2026, 6, 30), QDate(2026, 5, 31));
+    EXPECT_EQ(shown().value(0), QStringLiteral("Datum příští revize nesmí být dříve než datum provedení revize!"));
+    EXPECT_EQ(card->lvRevize()->topLevelItemCount(), 2);
+
+    // Both removed: the card keeps no date of them.
+    for (int i = 0; i < 2; ++i) {
+        ClickRow(card->lvRevize(), 0);
+        kvrtest::prompt().answer(prompt::Answer::Yes);
+        card->cmdDelete()->click();
+    }
+    EXPECT_EQ(card->lvRevize()->topLevelItemCount(), 0);
+    EXPECT_FALSE(card->txtDatumPosledni()->Value().toDate().isValid());
+    EXPECT_FALSE(card->txtDatumPristi()->Value().toDate().isValid());
+    card->close();
+}
+
 // On a file that can only be read the devices and their types are shown, never stored: a new
 // one and a removal are refused before anything is asked; a type, a device card and an
 // inspection of the card open for reading, told once; a reminder keeps its tick.
@@ -508,6 +571,12 @@ TEST_F(RevizeWindows, BadInputIsRefusedWithItsMessageAndNothingTypedIsLost)
     card->cmdOK()->click();
     EXPECT_EQ(shown(), QStringList{QStringLiteral("Musí být zvolen typ zařízení!")});
     card->cboTypZarizeni()->setCurrentIndex(0);
+    // A negative interval.
+    card->txtLhuta()->setText(QStringLiteral("-3"));
+    kvrtest::prompt().clear();
+    card->cmdOK()->click();
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("Lhůta mezi jednotlivými revizemi nesmí být záporná !")});
+    card->txtLhuta()->setText(QString());
     // No object: the message, then the picker (closed by its frame).
     kvrtest::prompt().clear();
     bool picker = false;
@@ -552,6 +621,22 @@ TEST_F(RevizeWindows, BadInputIsRefusedWithItsMessageAndNothingTypedIsLost)
     EXPECT_EQ(count(), before);
     EXPECT_EQ(card->txtNazev()->Text(), taken);
     EXPECT_EQ(card->txtPoznamka()->toPlainText(), QStringLiteral("u vchodu"));
+}
+
+// A type's interval is a number of months after an inspection: neither 0 nor negative.
+TEST(RevizeTypyDialog, AZeroOrNegativeIntervalIsRefused)
+{
+    frmRevizeTypyDlg dialog;
+    dialog.setRevizeItem(std::make_shared<cRevizeTypyItem>());
+    dialog.txtNazev()->setText(QStringLiteral("Plynový kotel"));
+    for (const char* lhuta : {"0", "-12"}) {
+        dialog.txtLhuta()->setText(QString::fromLatin1(lhuta));
+        kvrtest::prompt().clear();
+        dialog.cmdOK_Click();
+        ASSERT_EQ(kvrtest::prompt().texts().size(), 1) << lhuta;
+        EXPECT_EQ(dialog.CloseStyle(), 2) << lhuta;
+    }
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{QStringLiteral("Lhůta mezi jednotlivými revizemi nesmí být záporná !")});
 }
 
 // At start-up the alert opens while the main window is still coming up small: it stays in front

@@ -8,6 +8,7 @@
 #include "KVR/testsupport/PasportTreeFixture.h"
 #include "KVR/testsupport/SystemDbFixture.h"
 #include "KVR/testsupport/TestTexts.h"
+#include "KVR/windowparts/cPasportTreeLabelEdit.h"
 #include "KVRZaklad/passports/LOCAL_MENU_ITEMS.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/testsupport/TestHome.h"
@@ -192,6 +193,20 @@ TEST_F(PasportExplorer, ShowsTheHierarchyByCaptionAndRenames)
     EXPECT_EQ(scalar(QStringLiteral("SELECT Caption FROM Pasporty WHERE ID = %1").arg(id["Garáž"])).toString(), "Garáž U lesa");
     w->tvwPasport_AfterLabelEdit(root, "Jiný název");
     EXPECT_EQ(root->text(0), "SVJ Lipová");
+    // An empty name and one longer than the column holds are refused in Czech; nothing stored.
+    const struct {
+        QString typed;
+        const char* chyba;
+    } refused[] = {{QStringLiteral("  "), "Název pasportu musí být uveden !"},
+                   {QString(51, u'x'), "Název pasportu může mít nejvýše 50 znaků !"}};
+    for (const auto& r : refused) {
+        kvrtest::prompt().clear();
+        w->tvwPasport_AfterLabelEdit(garaz, r.typed);
+        EXPECT_EQ(shown(), QStringList{QString::fromUtf8(r.chyba)});
+        EXPECT_EQ(garaz->text(0), "Garáž U lesa");
+        EXPECT_EQ(scalar(QStringLiteral("SELECT Caption FROM Pasporty WHERE ID = %1").arg(id["Garáž"])).toString(), "Garáž U lesa");
+    }
+    kvrtest::prompt().clear();
     // The list keeps the name it showed.
     EXPECT_EQ(w->lvwPasport()->item(2)->text(), "Garáž");
     w->parentWidget()->close();
@@ -302,6 +317,21 @@ TEST_F(PasportNote, PlainOrMissingNotesAndPrinting)
     EXPECT_TRUE(QFile::exists(pdf));
     EXPECT_EQ(asked, (QList<bool>{false, true}));
     frmPasportsTreeMemo::setPrintDialog(nullptr);
+}
+
+} // namespace pasporttest
+
+namespace pasporttest {
+
+// The tree's editor takes no more than a passport's caption holds.
+TEST(PasportTreeLabelEdit, TheEditorHoldsWhatTheCaptionColumnHolds)
+{
+    cPasportTreeLabelEdit edit([](const QModelIndex&) { return QStringLiteral("Garáž"); },
+                               [](const QModelIndex&, const QString&) {}, nullptr);
+    QLineEdit editor;
+    edit.setEditorData(&editor, QModelIndex());
+    EXPECT_EQ(editor.text(), QStringLiteral("Garáž"));
+    EXPECT_EQ(editor.maxLength(), 50);
 }
 
 } // namespace pasporttest

@@ -149,6 +149,8 @@ TEST_F(Residents, ARecordIsStoredWithItsFurtherPersonsAndStornoReadsThemBack)
         EXPECT_EQ(d->lvOsoby()->topLevelItemCount(), 0);
         EXPECT_FALSE(d->Button(QStringLiteral("EDIT"))->isEnabled());
         ResidentsPress(d, "cmdOK");
+        d->txtPocet()->setText(QStringLiteral("-2"));
+        ResidentsPress(d, "cmdOK");
         d->txtPocet()->setText(QStringLiteral("3"));
         emit d->txtPocet()->AfterUpdate();
         EXPECT_EQ(d->txtVytah()->Text(), "3");
@@ -160,6 +162,9 @@ TEST_F(Residents, ARecordIsStoredWithItsFurtherPersonsAndStornoReadsThemBack)
         EXPECT_EQ(d->txtVytah()->Text(), "2,5");   // a lift that holds a value is left alone
         ResidentsPress(d, "cmdOK");
         d->txtDatum(0)->setText(QStringLiteral("1.1.2025"));
+        d->txtDatum(1)->setText(QStringLiteral("31.12.2024"));
+        ResidentsPress(d, "cmdOK");
+        d->txtDatum(1)->setText(QString());
         d->tsOsoby()->setCurrentIndex(1);
         WhenModal<frmPocetObyvatelDalsi>([](frmPocetObyvatelDalsi* dalsi) {
             EXPECT_EQ(dalsi->txtPocetOsob()->Text(), "4,0");   // the residents typed so far
@@ -171,8 +176,10 @@ TEST_F(Residents, ARecordIsStoredWithItsFurtherPersonsAndStornoReadsThemBack)
         ResidentsPress(d, "cmdOK");
     });
     w->cmdAdd()->click();
-    EXPECT_EQ(kvrtest::prompt().texts(), (QStringList{"Musí být uveden počet obyvatel bytu !", "Musí být uveden počet osob na výtah !",
-                                                      "Musí být zadáni počáteční datum platnosti záznamu !"}));
+    EXPECT_EQ(kvrtest::prompt().texts(), (QStringList{"Musí být uveden počet obyvatel bytu !", "Počet obyvatel nesmí být záporný !",
+                                                      "Musí být uveden počet osob na výtah !",
+                                                      "Musí být zadáni počáteční datum platnosti záznamu !",
+                                                      "Datum konce platnosti nesmí být dříve než datum počátku"}));
     EXPECT_EQ(kvrtest::prompt().shown().front().title, "Obyvatelé bytu");
     ASSERT_EQ(list->topLevelItemCount(), 1);
     EXPECT_EQ(ResidentsRow(list->topLevelItem(0)), (QStringList{" ", "4,0", "2,5", "1.1.2025", ""}));
@@ -308,8 +315,15 @@ TEST_F(Residents, FurtherPersonsOfferKindsInUseAndFindTheBeginningAsTyped)
             EXPECT_TRUE(d.cboUrceni()->hasFocus());
         }
     }
-    // Storno, with Ne to saving, leaves the row; OK writes the kind, its name, the count and the note.
+    // A negative count is refused and writes nothing.
     d.cboUrceni()->setCurrentIndex(1);
+    d.txtPocetOsob()->setText(QStringLiteral("-2"));
+    kvrtest::prompt().clear();
+    ResidentsPress(&d, "cmdOK");
+    EXPECT_EQ(d.CloseStyle(), 2);
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{"Počet osob nesmí být záporný !"});
+    EXPECT_EQ(row->DruhSluzby(), druh["04"]);
+    // Storno, with Ne to saving, leaves the row; OK writes the kind, its name, the count and the note.
     d.txtPocetOsob()->setText(QStringLiteral("1,5"));
     d.txtPoznamky()->setText(QStringLiteral("student"));
     kvrtest::prompt().answer(prompt::Answer::No);
@@ -353,6 +367,9 @@ TEST_F(Residents, CoResidentsOpenOncePerFlatAndEditThroughTheirDialog)
         ResidentsPress(d, "cmdOK");
         d->txtJmeno()->setText(QStringLiteral("Novák Petr"));
         ResidentsPress(d, "cmdOK");
+        d->txtDatum(0)->setText(QStringLiteral("1.1.2020"));
+        d->txtRodneCislo()->setText(QStringLiteral("752101/0002"));   // checked as a person's
+        ResidentsPress(d, "cmdOK");
         d->txtRodneCislo()->setText(QStringLiteral("12.5.1990"));
         d->txtVztah()->setText(QStringLiteral("syn"));
         d->txtDatum(0)->setText(QStringLiteral("1.1.2020"));
@@ -360,7 +377,8 @@ TEST_F(Residents, CoResidentsOpenOncePerFlatAndEditThroughTheirDialog)
     });
     spolu->cmdAdd()->click();
     EXPECT_EQ(kvrtest::prompt().texts(),
-              (QStringList{"Musí být uvedeno jméno spolubydlícího !", "Musí být zadáni počáteční datum platnosti záznamu !"}));
+              (QStringList{"Musí být uvedeno jméno spolubydlícího !", "Musí být zadáni počáteční datum platnosti záznamu !",
+                           "Rodné číslo neobsahuje možné datum narození, zkontrolujte jeho prvních šest číslic!"}));
     EXPECT_EQ(kvrtest::prompt().shown().front().title, "Spolubydlící");
     ASSERT_EQ(list->topLevelItemCount(), 2);   // appended although it starts earlier
     EXPECT_EQ(ResidentsRow(list->topLevelItem(1)), (QStringList{"Novák Petr", "12.5.1990", "syn", "1.1.2020", ""}));

@@ -176,6 +176,42 @@ TEST_F(Rooms, ListsInOrderAndNumbersNewRoomsAfterTheHighestKeepingGaps)
     w->close();
 }
 
+// A room with a meter names it in the question; Yes takes the room and clears the meter's room,
+// No leaves both.
+TEST_F(Rooms, RemovingARoomNamesItsMetersAndClearsTheirRoom)
+{
+    seedRoom(1, "Koupelna", 6);
+    seedRoom(2, "Pokoj", 18);
+    frmMistnosti* w = open();
+    ASSERT_TRUE(w);
+    const int koupelna = rooms->Item(1)->ID();
+    ASSERT_TRUE(execute(QStringLiteral("INSERT INTO Meridla (Pasport, Popis, VyrobniCislo, Mistnost) VALUES (%1, 'Vodoměr TV', "
+                                       "'A-17', %2)")
+                            .arg(byt)
+                            .arg(koupelna)));
+    const QString meridlo = QStringLiteral("SELECT Count(*) FROM Meridla WHERE Pasport=%1 AND Mistnost=%2").arg(byt);
+    const QString otazka = QStringLiteral("V místnosti jsou umístěna měřidla: Vodoměr TV (A-17).\r\nPo odstranění místnosti "
+                                          "nebudou umístěna v žádné místnosti.\r\n\r\nOdstranit zvolený záznam z evidence ?");
+    QTreeWidget* list = w->List();
+    ClickRow(list, 0);
+    kvrtest::prompt().answer(prompt::Answer::No);
+    w->cmdRemove()->click();
+    ASSERT_FALSE(kvrtest::prompt().shown().empty());
+    EXPECT_EQ(kvrtest::prompt().shown().back().text, otazka);
+    EXPECT_EQ(scalar(meridlo.arg(koupelna)).toInt(), 1);
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    w->cmdRemove()->click();
+    EXPECT_EQ(stored(), QStringList{"2:Pokoj"});
+    EXPECT_EQ(scalar(meridlo.arg(koupelna)).toInt(), 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM Meridla WHERE Pasport=%1 AND Mistnost IS NULL").arg(byt)).toInt(), 1);
+    // A room without meters asks as before.
+    ClickRow(list, 0);
+    kvrtest::prompt().answer(prompt::Answer::No);
+    w->cmdRemove()->click();
+    EXPECT_EQ(kvrtest::prompt().shown().back().text, "Odstranit zvolený záznam z evidence ?");
+    w->close();
+}
+
 TEST_F(Rooms, EditingRewritesTheRowInPlaceThroughTheDialog)
 {
     seedRoom(1, "Pokoj", 20);
@@ -255,8 +291,27 @@ TEST_F(Rooms, DialogMapsUsesAndCopiesTheTotalIntoEmptyAreas)
     EXPECT_EQ(kvrtest::prompt().texts(), QStringList{"Musí být uvedeno popis místnosti bytu !"});
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(room->Popis(), "");
-    // OK with an empty code book and a room out of the uses' range stores Null and "obytná".
+    // Impossible areas are refused, each on its box: a negative one, a part larger than the total.
     d.txtPopis()->setText(QStringLiteral("Sklep"));
+    const struct {
+        int box;
+        const char* text;
+        const char* chyba;
+    } impossible[] = {{1, "-3,00", "Plocha místnosti nesmí být záporná !"},
+                      {3, "50,00", "Podlahová ani započitatelná plocha nesmí být větší než celková plocha místnosti !"}};
+    for (const auto& c : impossible) {
+        SCOPED_TRACE(c.text);
+        const QString kept = d.txtPlocha(c.box)->text();
+        d.txtPlocha(c.box)->setText(QString::fromLatin1(c.text));
+        kvrtest::prompt().clear();
+        Press(&d, "cmdOK");
+        EXPECT_EQ(kvrtest::prompt().texts(), QStringList{QString::fromUtf8(c.chyba)});
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_TRUE(d.txtPlocha(c.box)->hasFocus());
+        d.txtPlocha(c.box)->setText(kept);
+    }
+    EXPECT_EQ(room->Popis(), "");
+    // OK with an empty code book and a room out of the uses' range stores Null and "obytná".
     Press(&d, "cmdOK");
     EXPECT_EQ(d.CloseStyle(), 1);
     EXPECT_TRUE(room->VlivPolohy().isNull());

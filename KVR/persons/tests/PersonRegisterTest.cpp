@@ -14,6 +14,7 @@
 #include "KVR/testsupport/SystemDbFixture.h"
 #include "KVR/testsupport/TestTexts.h"
 #include "KVR/windowparts/cFindDialog.h"
+#include "KVRZaklad/persons/cRodneCislo.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/passports/LOCAL_MENU_ITEMS.h"
@@ -275,6 +276,9 @@ TEST_F(PersonRegisterWindow, ABirthNumberOrPostcodeThatFailsItsCheckIsToldAsType
     kvrtest::prompt().clear();
     typeAndLeave(card->txtRCICO(), QStringLiteral("25596641"));
     EXPECT_TRUE(Shown().isEmpty());
+    // It has its own check digit.
+    typeAndLeave(card->txtRCICO(), QStringLiteral("25596640"));
+    EXPECT_EQ(Shown(), QStringList{QStringLiteral("IČO musí mít osm číslic, poslední je kontrolní (např. 25596641)!")});
     card->optNajemce(0)->click();
     typeAndLeave(card->txtRCICO(), QStringLiteral("785215/1230"));
     // The member's share reads as money.
@@ -286,6 +290,63 @@ TEST_F(PersonRegisterWindow, ABirthNumberOrPostcodeThatFailsItsCheckIsToldAsType
     ASSERT_TRUE(card->cmdOK_Click()) << Shown().join(u'|').toStdString();
     EXPECT_EQ(scalar(QStringLiteral("SELECT ClenskyPodil FROM Najemnici WHERE Prijmeni = 'Kontrolní'")).toDouble(), 12500.0);
     EXPECT_EQ(scalar(QStringLiteral("SELECT PSC FROM Najemnici WHERE Prijmeni = 'Kontrolní'")).toString(), QStringLiteral("110 00"));
+}
+
+// A birth number another person holds already: the card names that person and stores only on
+// Ano; a number of zeros, for a person without one, is nobody's.
+TEST_F(PersonRegisterWindow, ABirthNumberAnotherPersonHoldsIsNamedAndAskedAbout)
+{
+    frmNajemnici* list = open();
+    ASSERT_TRUE(list);
+    const QVariant drzitel = scalar(QStringLiteral("SELECT TOP 1 ID FROM Najemnici WHERE TypPoplatnika = 1 AND RCICO Is Not Null "
+                                                   "ORDER BY ID"));
+    const QString rc = scalar(QStringLiteral("SELECT RCICO FROM Najemnici WHERE ID = ?"), {drzitel}).toString();
+    const QString jmeno = scalar(QStringLiteral("SELECT Prijmeni & ' ' & Jmeno FROM Najemnici WHERE ID = ?"), {drzitel}).toString();
+    const auto count = [this](const QString& cislo) {
+        return scalar(QStringLiteral("SELECT Count(*) FROM Najemnici WHERE RCICO = ?"), {cislo}).toInt();
+    };
+    window->RunMenuCommand(QStringLiteral("mnuTableNew"));
+    frmNajemniciDlg* card = activeCard();
+    ASSERT_TRUE(card);
+    card->txtPrijmeni()->setText(QStringLiteral("Dvojnice"));
+    card->txtJmeno()->setText(QStringLiteral("Jana"));
+    card->txtRCICO()->setText(QString(rc).remove(u'/'));   // typed without the slash
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::No);
+    EXPECT_FALSE(card->cmdOK_Click());
+    ASSERT_EQ(kvrtest::prompt().shown().size(), 1u);
+    EXPECT_EQ(kvrtest::prompt().shown()[0].text,
+              QStringLiteral("Stejné rodné číslo nebo IČO (%1) má v evidenci již osoba %2.\r\nUložit přesto ?")
+                  .arg(QString(rc).remove(u'/'), jmeno));
+    EXPECT_EQ(kvrtest::prompt().shown()[0].buttons, prompt::Buttons::YesNo);
+    EXPECT_EQ(activeCard(), card);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM Najemnici WHERE Prijmeni = 'Dvojnice'")).toInt(), 0);
+    // Zeros for a person without a birth number: no question, also for a second such person.
+    card->txtRCICO()->setText(cRodneCislo::Neznamo);
+    kvrtest::prompt().clear();
+    ASSERT_TRUE(card->cmdOK_Click()) << Shown().join(u'|').toStdString();
+    QApplication::processEvents();
+    window->RunMenuCommand(QStringLiteral("mnuTableNew"));
+    card = activeCard();
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(card->txtRCICO()->toolTip().contains(cRodneCislo::Neznamo));
+    card->txtPrijmeni()->setText(QStringLiteral("Dvojník"));
+    card->txtJmeno()->setText(QStringLiteral("Jan"));
+    card->txtRCICO()->setText(cRodneCislo::Neznamo);
+    ASSERT_TRUE(card->cmdOK_Click()) << Shown().join(u'|').toStdString();
+    QApplication::processEvents();
+    EXPECT_TRUE(Shown().isEmpty()) << Shown().join(u'|').toStdString();
+    EXPECT_EQ(count(cRodneCislo::Neznamo), 2);
+    // Ano stores the second holder.
+    window->RunMenuCommand(QStringLiteral("mnuTableNew"));
+    card = activeCard();
+    ASSERT_TRUE(card);
+    card->txtPrijmeni()->setText(QStringLiteral("Dvojnice"));
+    card->txtJmeno()->setText(QStringLiteral("Marie"));
+    card->txtRCICO()->setText(rc);
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    ASSERT_TRUE(card->cmdOK_Click());
+    EXPECT_EQ(count(rc), 2);
 }
 
 // Tab out of a refused code: the message, then the focus back in the box that was refused.
@@ -472,6 +533,13 @@ TEST_F(PersonRegisterWindow, ClearedBoxStoresNullAndAFailedSaveKeepsTheCardOpen)
     card->txtSIPO()->clear();
     card->txtDatum(1)->setText(QStringLiteral("31.12.2026"));
     card->cboDruhClenstvi()->setCurrentIndex(-1);
+    // A membership that ends before it begins is refused; the card keeps what was typed.
+    card->txtDatum(0)->setText(QStringLiteral("1.1.2027"));
+    kvrtest::prompt().clear();
+    EXPECT_FALSE(card->cmdOK_Click());
+    EXPECT_EQ(Shown(), QStringList{QStringLiteral("Datum konce platnosti nesmí být dříve než datum počátku")});
+    EXPECT_EQ(card->txtDatum(1)->Text(), QStringLiteral("31.12.2026"));
+    card->txtDatum(0)->setText(QStringLiteral("1.1.2020"));
     ASSERT_TRUE(card->cmdOK_Click());
     QApplication::processEvents();
     EXPECT_TRUE(scalar(QStringLiteral("SELECT SIPO FROM Najemnici WHERE ID = ?"), {id}).isNull());

@@ -361,7 +361,10 @@ TEST_F(UnitRecords, EveryMemberListsAddsEditsAndRemovesThroughItsCollection)
         for (const auto answer : {prompt::Answer::Cancel, prompt::Answer::No, prompt::Answer::Yes}) {
             kvrtest::prompt().clear();
             kvrtest::prompt().answer(answer);
-            add(w, member, answer == prompt::Answer::Yes ? QStringLiteral("1.8.2024") : QStringLiteral("1.6.2024"));
+            // Each on a day of its own: a unit's tenancies may not both start open on one day.
+            add(w, member, answer == prompt::Answer::Yes    ? QStringLiteral("1.8.2024")
+                           : answer == prompt::Answer::No ? QStringLiteral("1.7.2024")
+                                                          : QStringLiteral("1.6.2024"));
             ASSERT_EQ(kvrtest::prompt().shown().size(), 1u);
             EXPECT_EQ(kvrtest::prompt().shown()[0].text, "Ukončit platnost předchozích záznamů ?");
             if (*member.commitTitle) {
@@ -832,6 +835,100 @@ TEST_F(UnitRecords, TenantDialogFindsByNameThenSipoThenBirthNumberLiterally)
     EXPECT_EQ(item->Najemnik(), id["Eva"]);
     EXPECT_EQ(item->Nazev(), "Nováková Eva");
     EXPECT_FALSE(cTimeBoundedItem::IsDate(item->PlatiDo()));
+}
+
+// Every dialog of a dated record refuses an end before its start, under its own title, and
+// confirms once the end is mended.
+TEST_F(UnitRecords, AnEndBeforeTheStartIsRefusedInEveryDatedDialog)
+{
+    struct Case {
+        const char* title;
+        std::function<cUnitRecordDialog*()> make;   // a dialog filled but for its dates
+    };
+    const Case cases[] = {
+        {"Kategorie", [] {
+             auto* d = new frmKategorieBytuDlg;
+             d->setItem(std::make_shared<cKategorieItem>());
+             d->cboKod()->setCurrentIndex(3);
+             return d;
+         }},
+        {"Druh nájmu", [] {
+             auto* d = new frmFormaNajmuDlg;
+             d->setItem(std::make_shared<cFormaNajemnehoItem>());
+             return d;
+         }},
+        {"Vztah nájemce k bytu", [] {
+             auto* d = new frmVztahNajemceKBytuDlg;
+             d->setItem(std::make_shared<cVztahNajemceKBytuItem>());
+             return d;
+         }},
+        {"Nájemce", [this] {
+             auto* d = new frmNajemceDlg(*agenda);
+             d->setItem(std::make_shared<cNajemceItem>());
+             d->dcboNajemci()->setCurrentIndex(1);
+             return d;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        std::unique_ptr<cUnitRecordDialog> d(c.make());
+        d->txtDatum(0)->setText(QStringLiteral("1.1.2026"));
+        d->txtDatum(1)->setText(QStringLiteral("31.12.2025"));
+        kvrtest::prompt().clear();
+        ClickOK(d.get());
+        EXPECT_EQ(kvrtest::prompt().texts(), QStringList{"Datum konce platnosti nesmí být dříve než datum počátku"});
+        ASSERT_FALSE(kvrtest::prompt().shown().empty());
+        EXPECT_EQ(kvrtest::prompt().shown()[0].title, QString::fromUtf8(c.title));
+        EXPECT_EQ(d->CloseStyle(), 2);
+        // One day is a record of its own.
+        d->txtDatum(1)->setText(QStringLiteral("1.1.2026"));
+        ClickOK(d.get());
+        EXPECT_EQ(d->CloseStyle(), 1);
+    }
+}
+
+// A second open tenancy from the day an open one starts is refused; a tenancy that overlaps an
+// ended one names it and is stored only on Ano.
+TEST_F(UnitRecords, ATenancyOverlappingAnotherIsRefusedOrNamed)
+{
+    const auto family = Family(id["Eva"], skupina1);
+    const FamilyCase member =
+        *std::find_if(family.begin(), family.end(), [](const FamilyCase& m) { return m.window == cmd::frmNajemce; });
+    const auto addFrom = [&](cUnitRecordWindow* w, const QString& from) {
+        WhenModal<cUnitRecordDialog>([&](cUnitRecordDialog* d) {
+            member.fill(d, from);
+            if (d->isVisible()) {
+                kvrtest::prompt().answer(prompt::Answer::No);   // what was typed is not kept
+                d->reject();
+            }
+        });
+        w->cmdAdd()->click();
+    };
+    cUnitRecordWindow* w = openSeeded(member);
+    ASSERT_TRUE(w);
+    kvrtest::prompt().clear();
+    addFrom(w, QStringLiteral("1.3.2021"));
+    EXPECT_EQ(kvrtest::prompt().texts().value(0),
+              "Od stejného dne již platí neukončený záznam Nováková Eva (1.3.2021). Dva neukončené záznamy nemohou začínat "
+              "týž den !");
+    EXPECT_EQ(count("Najemce"), 1);
+    w->close();
+    QApplication::processEvents();
+
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Najemce SET PlatiDo = #2026/12/31#")));
+    w = open(member);
+    ASSERT_TRUE(w);
+    const QString otazka = QStringLiteral("Nový záznam se časově překrývá s ukončeným záznamem: Nováková Eva (1.3.2021 - "
+                                          "31.12.2026).\r\nUložit přesto ?");
+    for (const prompt::Answer answer : {prompt::Answer::No, prompt::Answer::Yes}) {
+        kvrtest::prompt().clear();
+        kvrtest::prompt().answer(answer);
+        addFrom(w, QStringLiteral("1.3.2026"));
+        EXPECT_EQ(kvrtest::prompt().texts().value(0), otazka);
+        EXPECT_EQ(count("Najemce"), answer == prompt::Answer::Yes ? 2 : 1);
+    }
+    w->close();
+    QApplication::processEvents();
 }
 
 // A new tenancy is proposed from the day after the latest one ended; none while it is open.

@@ -28,6 +28,8 @@ cTimeBoundedItem& cTimeBoundedCollectionBase::Bounded(const ItemPtr& item)
 cEntityCollectionBase::ItemPtr cTimeBoundedCollectionBase::GetValid(const QDate& Datum)
 {
     return modMain::Trap(Where(QStringLiteral("GetValid")), ItemPtr(), [&] {
+        // Of the records that cover the day, the latest to start: a short record inside a longer
+        // one ends without ending the longer one. Items come in ascending start.
         ItemPtr candidate;
         for (const ItemPtr& item : Items()) {
             const QVariant start = Bounded(item).PlatiOd();
@@ -35,11 +37,10 @@ cEntityCollectionBase::ItemPtr cTimeBoundedCollectionBase::GetValid(const QDate&
                 continue;
             if (DateOf(start) > Datum)
                 break;
-            candidate = item;
+            const QVariant end = Bounded(item).PlatiDo();
+            if (!cTimeBoundedItem::IsDate(end) || DateOf(end) >= Datum)
+                candidate = item;
         }
-        if (candidate && cTimeBoundedItem::IsDate(Bounded(candidate).PlatiDo())
-            && DateOf(Bounded(candidate).PlatiDo()) < Datum)
-            return ItemPtr();
         return candidate;
     });
 }
@@ -112,14 +113,50 @@ QString cTimeBoundedCollectionBase::CaptionForPasport() const
 {
     if (Items().isEmpty())
         return QStringLiteral("není uvedeno");
-    const cTimeBoundedItem& last = Bounded(Items().last());
-    QString caption = last.Caption();
-    if (!cTimeBoundedItem::IsDate(last.PlatiOd()))
+    return CaptionWithValidity(Bounded(Items().last()));
+}
+
+QString cTimeBoundedCollectionBase::CaptionWithValidity(const cTimeBoundedItem& Item)
+{
+    QString caption = Item.Caption();
+    if (!cTimeBoundedItem::IsDate(Item.PlatiOd()))
         return caption;
-    caption += QStringLiteral(" (") + vb::Format(last.PlatiOd(), QStringLiteral("Short Date"));
-    if (cTimeBoundedItem::IsDate(last.PlatiDo()))
-        caption += QStringLiteral(" - ") + vb::Format(last.PlatiDo(), QStringLiteral("Short Date"));
+    caption += QStringLiteral(" (") + vb::Format(Item.PlatiOd(), QStringLiteral("Short Date"));
+    if (cTimeBoundedItem::IsDate(Item.PlatiDo()))
+        caption += QStringLiteral(" - ") + vb::Format(Item.PlatiDo(), QStringLiteral("Short Date"));
     return caption + u')';
+}
+
+QList<cEntityCollectionBase::ItemPtr> cTimeBoundedCollectionBase::EndedOverlapping(const ItemPtr& NovaPolozka) const
+{
+    QList<ItemPtr> ended;
+    const cTimeBoundedItem& nova = Bounded(NovaPolozka);
+    if (!cTimeBoundedItem::IsDate(nova.PlatiOd()))
+        return ended;
+    const QDate od = DateOf(nova.PlatiOd());
+    const QDate doKdy = cTimeBoundedItem::IsDate(nova.PlatiDo()) ? DateOf(nova.PlatiDo()) : QDate();
+    for (const ItemPtr& item : Items()) {
+        const cTimeBoundedItem& held = Bounded(item);
+        if (item == NovaPolozka || !cTimeBoundedItem::IsDate(held.PlatiOd()) || !cTimeBoundedItem::IsDate(held.PlatiDo()))
+            continue;
+        if (DateOf(held.PlatiDo()) >= od && (!doKdy.isValid() || DateOf(held.PlatiOd()) <= doKdy))
+            ended << item;
+    }
+    return ended;
+}
+
+cEntityCollectionBase::ItemPtr cTimeBoundedCollectionBase::OpenFromSameDay(const ItemPtr& NovaPolozka) const
+{
+    const cTimeBoundedItem& nova = Bounded(NovaPolozka);
+    if (!cTimeBoundedItem::IsDate(nova.PlatiOd()) || cTimeBoundedItem::IsDate(nova.PlatiDo()))
+        return nullptr;
+    for (const ItemPtr& item : Items()) {
+        const cTimeBoundedItem& held = Bounded(item);
+        if (item != NovaPolozka && cTimeBoundedItem::IsDate(held.PlatiOd()) && !cTimeBoundedItem::IsDate(held.PlatiDo())
+            && DateOf(held.PlatiOd()) == DateOf(nova.PlatiOd()))
+            return item;
+    }
+    return nullptr;
 }
 
 bool cTimeBoundedCollectionBase::SaveWithChildren(const ItemPtr& Zaznam, bool Novy, const std::function<bool()>& Children)

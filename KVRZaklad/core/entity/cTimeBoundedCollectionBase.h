@@ -11,7 +11,7 @@ class cTimeBoundedCollectionBase : public cEntityCollectionBase {
 public:
     using cEntityCollectionBase::cEntityCollectionBase;
 
-    // The last item (in order) starting on or before Datum, unless it ended before Datum.
+    // Of the items whose validity covers Datum, the last (in order) to start; null when none covers it.
     ItemPtr GetValid(const QDate& Datum);
     // The latest item: the last one held; null when none.
     ItemPtr ActiveItem() const;
@@ -25,6 +25,14 @@ public:
     // The latest item's caption with its validity, "Caption (from - to)"; "není uvedeno"
     // while none is held.
     QString CaptionForPasport() const;
+    // An item's caption with its validity, as CaptionForPasport gives the latest.
+    static QString CaptionWithValidity(const cTimeBoundedItem& Item);
+    // The ended items whose validity shares a day with the new item's (from its start to its
+    // end, or on without one); a new item without a start shares none.
+    QList<ItemPtr> EndedOverlapping(const ItemPtr& NovaPolozka) const;
+    // When the new item is open: another open item starting on its day, which its start cannot
+    // end; null otherwise.
+    ItemPtr OpenFromSameDay(const ItemPtr& NovaPolozka) const;
 
 protected:
     // Stores a record, what Children writes of its own rows and, for a new record, the ends of

@@ -98,11 +98,11 @@ std::shared_ptr<QStringList> RecordEvents(cEntityCollectionBase& collection)
     return events;
 }
 
-std::unique_ptr<cPolozky> EntityTest::Loaded()
+std::unique_ptr<cPolozky> EntityTest::Loaded(int ParentID)
 {
     auto polozky = std::make_unique<cPolozky>();
     polozky->setConnection(connection);
-    polozky->setParentID(7);
+    polozky->setParentID(ParentID);
     polozky->setEnableEvents(false);
     EXPECT_TRUE(polozky->LoadData());
     polozky->setEnableEvents(true);

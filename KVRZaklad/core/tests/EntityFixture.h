@@ -52,7 +52,7 @@ class EntityTest : public ::testing::Test {
 protected:
     void SetUp() override { connection = NewDataFile(); }
     // A collection of unit 7 over the test file, loaded with events off as owners do.
-    std::unique_ptr<cPolozky> Loaded();
+    std::unique_ptr<cPolozky> Loaded(int ParentID = 7);
 
     std::shared_ptr<cConnection> connection;
 };

@@ -72,13 +72,17 @@ TEST_F(EntityTimeBoundedTest, GetValidAtTheEdges)
     EXPECT_EQ(polozky->ActiveItem()->Nazev(), QStringLiteral("cervenec"));
 }
 
-TEST_F(EntityTimeBoundedTest, EndedLatestRecordHidesOlderOpenOne)
+TEST_F(EntityTimeBoundedTest, EndedShortRecordGivesWayToTheOpenOneItLiesIn)
 {
     InsertRow(*connection, 7, QStringLiteral("otevreny"), QStringLiteral("01/01/2025"));
     InsertRow(*connection, 7, QStringLiteral("ukonceny"), QStringLiteral("03/01/2025"), QStringLiteral("06/30/2025"));
+    InsertRow(*connection, 8, QStringLiteral("jediny"), QStringLiteral("01/01/2025"), QStringLiteral("06/30/2025"));
     auto polozky = Loaded();
+    EXPECT_EQ(NameValidOn(*polozky, QDate(2025, 2, 28)), QStringLiteral("otevreny"));
     EXPECT_EQ(NameValidOn(*polozky, QDate(2025, 6, 30)), QStringLiteral("ukonceny"));
-    EXPECT_EQ(NameValidOn(*polozky, QDate(2025, 7, 1)), QStringLiteral("-"));
+    EXPECT_EQ(NameValidOn(*polozky, QDate(2025, 7, 1)), QStringLiteral("otevreny"));
+    auto jediny = Loaded(8);
+    EXPECT_EQ(NameValidOn(*jediny, QDate(2025, 7, 1)), QStringLiteral("-"));
 
     cPolozky prazdne;
     EXPECT_EQ(prazdne.ActiveItem(), nullptr);

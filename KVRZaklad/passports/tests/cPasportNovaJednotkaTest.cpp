@@ -104,7 +104,7 @@ TEST_F(FloorUnits, FailedUnitLeavesNoRows)
     EXPECT_FALSE(db->TransWork());
 }
 
-TEST_F(FloorUnits, DeletingAFlatTakesEveryRowThatHangsOnIt)
+TEST_F(FloorUnits, AFlatWithMoneyOnItIsRefusedAndLeftWhole)
 {
     const auto byt = cPasportNovaJednotka::Vytvor(db, patro, true, QStringLiteral("Byt"), QString());
     ASSERT_TRUE(byt);
@@ -113,18 +113,45 @@ TEST_F(FloorUnits, DeletingAFlatTakesEveryRowThatHangsOnIt)
         InsertRow(*connection, QStringLiteral("Predpisy"), {{"Pasport", id}, {"Najemnik", 1}, {"Obdobi", 202601}});
     InsertRow(*connection, QStringLiteral("PredpisyPolozky"), {{"Predpis", predpis}, {"Popis", "Nájemné"}});
     const int platba = InsertRow(*connection, QStringLiteral("PrijatePlatby"), {{"PasportID", id}});
+    InsertRow(*connection, QStringLiteral("PrijatePlatby"), {{"PasportID", id}});
     InsertRow(*connection, QStringLiteral("PredpisyPlatby"), {{"Predpis", predpis}, {"Platba", platba}});
     InsertRow(*connection, QStringLiteral("Najemce"), {{"Pasport", id}, {"Najemnik", 1}});
+    QString duvod;
+    EXPECT_FALSE(cPasportOdstraneni::Odstran(db, id, &duvod));
+    EXPECT_EQ(duvod, QStringLiteral("Pasport nelze odstranit, eviduje:\r\npředpisy: 1\r\npřijaté platby: 2"));
+    for (const QString& sql : {QStringLiteral("SELECT Count(*) FROM Pasporty WHERE ID=%1;"),
+                               QStringLiteral("SELECT Count(*) FROM Predpisy WHERE Pasport=%1;"),
+                               QStringLiteral("SELECT Count(*) FROM Najemce WHERE Pasport=%1;")})
+        EXPECT_EQ(Count(sql.arg(id)), 1) << sql.toStdString();
+    EXPECT_EQ(Count(QStringLiteral("SELECT Count(*) FROM PrijatePlatby;")), 2);
+    EXPECT_EQ(Count(QStringLiteral("SELECT Count(*) FROM PredpisyPlatby;")), 1);
+    EXPECT_EQ(Count(QStringLiteral("SELECT Count(*) FROM PasportyByty;")), 1);
+    // A floor that holds the flat is refused for it.
+    EXPECT_FALSE(cPasportOdstraneni::Odstran(db, patro, &duvod));
+    EXPECT_EQ(duvod, QStringLiteral("Pasport nelze odstranit, eviduje:\r\npodřízené pasporty: 1"));
+    EXPECT_FALSE(db->TransWork());
+}
+
+TEST_F(FloorUnits, AFlatWithoutMoneyGoesWithItsRowsAndThenItsFloor)
+{
+    const auto byt = cPasportNovaJednotka::Vytvor(db, patro, true, QStringLiteral("Byt"), QString());
+    ASSERT_TRUE(byt);
+    const int id = byt->PasportID;
+    const int mistnost = InsertRow(*connection, QStringLiteral("Mistnosti"), {{"Pasport", id}, {"Popis", "Pokoj"}});
+    const int meridlo = InsertRow(*connection, QStringLiteral("Meridla"), {{"Pasport", id}, {"Mistnost", mistnost}});
+    InsertRow(*connection, QStringLiteral("MeridlaHodnoty"), {{"Meridlo", meridlo}, {"Odecet", QDate(2026, 6, 30)}});
+    InsertRow(*connection, QStringLiteral("Najemce"), {{"Pasport", id}, {"Najemnik", 1}});
+    InsertRow(*connection, QStringLiteral("Spolubydlici"), {{"Pasport", id}});
     ASSERT_TRUE(cPasportOdstraneni::Odstran(db, id));
     for (const QString& sql : {QStringLiteral("SELECT Count(*) FROM Pasporty WHERE ID=%1;"),
                                QStringLiteral("SELECT Count(*) FROM PasportyHodnoty WHERE PasportID=%1;"),
-                               QStringLiteral("SELECT Count(*) FROM Predpisy WHERE Pasport=%1;"),
-                               QStringLiteral("SELECT Count(*) FROM PrijatePlatby WHERE PasportID=%1;"),
+                               QStringLiteral("SELECT Count(*) FROM Mistnosti WHERE Pasport=%1;"),
+                               QStringLiteral("SELECT Count(*) FROM Meridla WHERE Pasport=%1;"),
+                               QStringLiteral("SELECT Count(*) FROM Spolubydlici WHERE Pasport=%1;"),
                                QStringLiteral("SELECT Count(*) FROM Najemce WHERE Pasport=%1;")})
         EXPECT_EQ(Count(sql.arg(id)), 0) << sql.toStdString();
+    EXPECT_EQ(Count(QStringLiteral("SELECT Count(*) FROM MeridlaHodnoty;")), 0);
     EXPECT_EQ(Count(QStringLiteral("SELECT Count(*) FROM PasportyByty;")), 0);
-    EXPECT_EQ(Count(QStringLiteral("SELECT Count(*) FROM PredpisyPolozky;")), 0);
-    EXPECT_EQ(Count(QStringLiteral("SELECT Count(*) FROM PredpisyPlatby;")), 0);
     // The floor, now empty, goes with its detail row.
     ASSERT_TRUE(cPasportOdstraneni::Odstran(db, patro));
     EXPECT_EQ(Count(QStringLiteral("SELECT Count(*) FROM PasportyPatra;")), 0);
@@ -149,7 +176,12 @@ TEST_F(FloorUnits, AFailingStatementRollsTheWholeDeleteBack)
 TEST_F(FloorUnits, DeleteStatementsByKind)
 {
     const QStringList flat = cPasportOdstraneni::Prikazy(42, 2, 7);
-    EXPECT_EQ(flat.first(), QStringLiteral("DELETE * FROM Duvernik WHERE ((Pasport)=42);"));
+    EXPECT_TRUE(flat.contains(QStringLiteral("DELETE * FROM Duvernik WHERE ((Pasport)=42);")));
+    // A meter's readings before the meter, which the file's relation keeps while they are there.
+    const qsizetype hodnoty =
+        flat.indexOf(QStringLiteral("DELETE * FROM MeridlaHodnoty WHERE Meridlo IN (SELECT ID FROM Meridla WHERE Pasport=42);"));
+    EXPECT_GE(hodnoty, 0);
+    EXPECT_LT(hodnoty, flat.indexOf(QStringLiteral("DELETE * FROM Meridla WHERE ((Pasport)=42);")));
     EXPECT_TRUE(flat.contains(QStringLiteral("DELETE * FROM PasportyByty WHERE ((ID)=7);")));
     EXPECT_EQ(flat.last(), QStringLiteral("DELETE * FROM Pasporty WHERE ((ID)=42);"));
     const QStringList floor = cPasportOdstraneni::Prikazy(42, 4, 9);

@@ -233,3 +233,21 @@ TEST_F(NajemceTest, ATenancyEndedAtAnotherStationIsNotReopenedByOneThatReadItBef
     EXPECT_EQ(Rows(QStringLiteral("Najemce"), QStringLiteral("Poznamka Is Null")), 2);
     EXPECT_EQ(kvrtest::prompt().shown().size(), 1u);
 }
+
+// The unit's card names the tenant who rents it on the day, as the month's run does, though a
+// month's replacement recorded inside the tenancy is the latest record.
+TEST_F(NajemceTest, TheCardNamesTheTenantOfTheDayInsideAnotherTenancy)
+{
+    InsertDated(QStringLiteral("Najemce"), ids.byt1, QDate(2025, 1, 1), QDate(2026, 12, 31), {{QStringLiteral("Najemnik"), ids.novak}});
+    InsertDated(QStringLiteral("Najemce"), ids.byt1, QDate(2026, 3, 1), QDate(2026, 3, 31), {{QStringLiteral("Najemnik"), ids.dvorak}});
+    auto najemce = Loaded<cNajemce>(ids.byt1);
+    const struct {
+        QDate den;
+        std::optional<int> cekany;
+    } pripady[] = {{QDate(2024, 12, 31), std::nullopt}, {QDate(2026, 3, 15), ids.dvorak}, {QDate(2026, 4, 1), ids.novak}};
+    for (const auto& p : pripady) {
+        const auto jmenovany = najemce->JmenovanyKeDni(p.den);
+        EXPECT_EQ(jmenovany ? std::optional<int>(jmenovany->Najemnik()) : std::nullopt, p.cekany)
+            << p.den.toString(Qt::ISODate).toStdString();
+    }
+}

@@ -55,6 +55,26 @@ TEST_F(NajemciJednotekTest, TheTenantOfTheDayAndOfThePeriod)
         EXPECT_EQ(p.najemce, p.cekany) << p.pripad;
 }
 
+// A replacement recorded for one month inside a longer tenancy: before and after it the longer
+// tenancy's tenant rents the unit, as the month's run prescribes it.
+TEST_F(NajemciJednotekTest, AShortTenancyInsideALongerOneGivesWayAfterItEnds)
+{
+    InsertDated(QStringLiteral("Najemce"), ids.byt2, QDate(2025, 1, 1), QDate(2026, 12, 31),
+                {{QStringLiteral("Najemnik"), ids.novak}});
+    InsertDated(QStringLiteral("Najemce"), ids.byt2, QDate(2026, 3, 1), QDate(2026, 3, 31),
+                {{QStringLiteral("Najemnik"), ids.dvorak}});
+    cNajemciJednotek najemci;
+    ASSERT_TRUE(najemci.Nacti(connection));
+    const struct {
+        QDate den;
+        int cekany;
+    } pripady[] = {{QDate(2026, 2, 28), ids.novak}, {QDate(2026, 3, 31), ids.dvorak}, {QDate(2026, 4, 1), ids.novak},
+                   {QDate(2026, 12, 31), ids.novak}, {QDate(2027, 1, 1), 0}};
+    for (const auto& p : pripady)
+        EXPECT_EQ(najemci.KeDni(ids.byt2, p.den), p.cekany) << p.den.toString(Qt::ISODate).toStdString();
+    EXPECT_EQ(najemci.VObdobi(ids.byt2, QStringLiteral("202604"), QStringLiteral("202604")), ids.novak);
+}
+
 // The passport names the unit's latest tenant; a window about a day or a period before that
 // tenancy begins names the tenant of its day or period instead, and keeps the passport's otherwise.
 TEST_F(NajemciJednotekTest, AUnitIsNamedByItsPassportsTenantUnlessThatTenancyBeginsLater)

@@ -5,7 +5,7 @@
 
 namespace {
 
-const QString kDelka = QStringLiteral("Rodné číslo musí mít 9 nebo 10 číslic (např. 785215/1234)!");
+const QString kDelka = QStringLiteral("Rodné číslo musí mít 9 nebo 10 číslic (např. 785215/1230)!");
 const QString kDatum = QStringLiteral("Rodné číslo neobsahuje možné datum narození, zkontrolujte jeho prvních šest číslic!");
 const QString kJedenact = QStringLiteral("Rodné číslo není dělitelné 11, zkontrolujte jeho číslice!");
 
@@ -34,12 +34,42 @@ TEST(RodneCislo, AValidNumberPassesAndEachFaultIsNamed)
         {"53123112", kDelka, QDate()},
         {"78521512a0", kDelka, QDate()},
         {"785215-1230", kDelka, QDate()},
+        // The month raised by 20 more only from 2004.
+        {"0421010007", QString(), QDate(2004, 1, 1)},
+        {"0471010001", QString(), QDate(2004, 1, 1)},
+        {"752101/0002", kDatum, QDate()},
+        {"7571010007", kDatum, QDate()},
     };
     for (const auto& c : cases) {
         const QString cislo = QString::fromLatin1(c.cislo);
         EXPECT_EQ(cRodneCislo::Chyba(cislo, dnes), c.chyba) << c.cislo;
         EXPECT_EQ(cRodneCislo::DatumNarozeni(cislo), c.narozeni) << c.cislo;
     }
+}
+
+// The length message shows an example: one that passes.
+TEST(RodneCislo, TheMessagesExamplePasses)
+{
+    const QString zprava = cRodneCislo::Chyba(QStringLiteral("12345"), QDate(2026, 12, 31));
+    const qsizetype od = zprava.indexOf(QStringLiteral("např. ")) + 6;
+    const QString priklad = zprava.mid(od, zprava.indexOf(u')') - od);
+    ASSERT_EQ(priklad.size(), 11) << zprava.toStdString();
+    EXPECT_EQ(cRodneCislo::Chyba(priklad, QDate(2026, 12, 31)), QString()) << priklad.toStdString();
+}
+
+TEST(RodneCislo, ACompanyNumberEndsWithItsCheckDigit)
+{
+    const QString chyba = QStringLiteral("IČO musí mít osm číslic, poslední je kontrolní (např. 25596641)!");
+    const struct {
+        const char* ico;
+        bool platne;
+    } cases[] = {{"", true}, {"25596641", true}, {"27145204", true}, {" 00023205 ", true},
+                 {"10000020", true},    // remainder 1: check digit 0
+                 {"10000071", true},    // remainder 0: check digit 1
+                 {"45274649", true}, {"25596640", false}, {"12345678", false}, {"2559664", false},
+                 {"255966411", false}, {"2559664A", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(cRodneCislo::ChybaICO(QString::fromLatin1(c.ico)), c.platne ? QString() : chyba) << c.ico;
 }
 
 TEST(RodneCislo, APostcodeHasFiveDigits)

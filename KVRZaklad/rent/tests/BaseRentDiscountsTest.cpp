@@ -41,7 +41,7 @@ TEST_F(BaseRentDiscountsTest, BaseRentValidOnADateAndItsLine)
         QDate datum;
         int expected;
     } cases[] = {{QDate(2020, 12, 31), prvni}, {QDate(2021, 1, 1), druhy}, {QDate(2019, 12, 31), 0},
-                 {QDate(2021, 6, 30), druhy}, {QDate(2021, 7, 1), 0}};
+                 {QDate(2021, 6, 30), druhy}, {QDate(2021, 7, 1), prvni}};   // the open record holds on after
     for (const auto& c : cases) {
         const auto valid = zakladni->GetValid(c.datum);
         EXPECT_EQ(valid ? valid->ID() : 0, c.expected) << c.datum.toString().toStdString();
@@ -51,7 +51,7 @@ TEST_F(BaseRentDiscountsTest, BaseRentValidOnADateAndItsLine)
         QString obdobi;
         QString castka;   // "" for no line
     } lines[] = {{QStringLiteral("202012"), QStringLiteral("3000")}, {QStringLiteral("202102"), QStringLiteral("3200")},
-                 {QStringLiteral("202106"), QStringLiteral("3200")}, {QStringLiteral("202107"), QString()},
+                 {QStringLiteral("202106"), QStringLiteral("3200")}, {QStringLiteral("202107"), QStringLiteral("3000")},
                  {QStringLiteral("201912"), QString()}};
     for (const auto& c : lines) {
         const auto line = zakladni->VytvorPredpis(c.obdobi);

@@ -248,6 +248,8 @@ TEST_F(RentPrescriptionTest, AMonthWhoseTenancyEndsWithinItWithNoSuccessorGoesTo
          false},
         {"ended the month before", {{1, QDate(2024, 1, 1), QDate(2024, 11, 30)}}, false, true},
         {"begins after the first day and ends before the last", {{1, QDate(2024, 12, 5), QDate(2024, 12, 20)}}, false, true},
+        {"a month's replacement inside a longer tenancy",
+         {{1, QDate(2024, 1, 1), QDate(2025, 12, 31)}, {2, QDate(2024, 11, 1), QDate(2024, 11, 30)}}, true},
     };
     const Case rent{.name = "rent", .obdobi = QStringLiteral("202412"), .od = QDate(2024, 1, 1), .najemce = false};
     for (const bool preloaded : {false, true})
@@ -268,6 +270,32 @@ TEST_F(RentPrescriptionTest, AMonthWhoseTenancyEndsWithinItWithNoSuccessorGoesTo
         if (c.novak) {
             EXPECT_EQ(predpis->VS(), QStringLiteral("5551234567"));
         }
+    }
+}
+
+// A closed residents record inside an open one counts only its own months; after it the open
+// record's count holds again.
+TEST_F(RentPrescriptionTest, AClosedResidentsRecordInsideAnOpenOneGivesWayAfterItEnds)
+{
+    const Case rent{.name = "rent", .obdobi = QStringLiteral("202412"), .od = QDate(2024, 1, 1), .zakladni = false,
+                    .osoby = 3, .slozky = {kSlozky.first()}};
+    StoreRent(rent);
+    StoreRest(rent);
+    InsertDated(QStringLiteral("PocetObyvatel"), ids.byt1, QDate(2024, 11, 1), QDate(2024, 11, 30),
+                {{QStringLiteral("PocetObyvatel"), 5}});
+    const struct {
+        const char* obdobi;
+        double osoby;
+        const char* vodne;
+    } cases[] = {{"202410", 3, "Vodné 360.8 21"}, {"202411", 5, "Vodné 601.2 21"}, {"202412", 3, "Vodné 360.8 21"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.obdobi);
+        Case month = rent;
+        month.obdobi = QString::fromLatin1(c.obdobi);
+        const auto predpis = Prescribe(month);
+        ASSERT_NE(predpis, nullptr);
+        EXPECT_DOUBLE_EQ(predpis->PocetObyvatel(), c.osoby);
+        EXPECT_EQ(PrescriptionLines(*predpis), QStringList{QString::fromUtf8(c.vodne)});
     }
 }
 

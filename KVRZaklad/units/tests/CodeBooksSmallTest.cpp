@@ -163,6 +163,15 @@ TEST_F(RegionyTest, AddAndRemoveKeepTheCacheInStepWithTheTable)
     EXPECT_EQ(Rows(), rows + 1);
     EXPECT_FALSE(regiony.RemoveRecord(id));
     EXPECT_EQ(kvrtest::prompt().texts(), QStringList{QStringLiteral("Záznam nebyl odstraněn !")});
+
+    // A region a building names stays, and the refusal says so.
+    Execute(*connection, QStringLiteral("INSERT INTO PasportyDum ([Group], Obec) VALUES (1, %1)").arg(second));
+    EXPECT_EQ(regiony.Blokace(second), QStringLiteral("Záznam nelze odstranit, je použit:\r\ndomy (obec): 1"));
+    kvrtest::prompt().clear();
+    EXPECT_FALSE(regiony.RemoveRecord(second));
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{regiony.Blokace(second)});
+    EXPECT_EQ(regiony.FindName(second), QStringLiteral("Dvůr 'U Lípy'"));
+    EXPECT_EQ(Rows(), rows + 1);
 }
 
 TEST_F(RegionyTest, ATooLongNameOrNoKindAddsNothing)

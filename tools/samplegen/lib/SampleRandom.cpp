@@ -106,6 +106,9 @@ QString RodneCislo(const QDate& datum, bool zena, int poradi)
                                   .arg(datum.year() % 100, 2, 10, QLatin1Char('0'))
                                   .arg(mesic, 2, 10, QLatin1Char('0'))
                                   .arg(datum.day(), 2, 10, QLatin1Char('0'));
+    // Up to 1953 the number had nine digits, without a check digit.
+    if (datum.year() < 1954)
+        return QStringLiteral("%1/%2").arg(datumCast).arg(poradi % 1000, 3, 10, QLatin1Char('0'));
     for (int krok = 0;; ++krok) {
         const int serie = (poradi + krok) % 1000;
         const qint64 devet = datumCast.toLongLong() * 1000 + serie;

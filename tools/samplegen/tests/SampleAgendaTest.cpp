@@ -10,6 +10,7 @@
 #include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/payments/cPrijatePlatbySipo.h"
 #include "KVRZaklad/persons/cDokumentySoubory.h"
+#include "KVRZaklad/persons/cRodneCislo.h"
 #include "KVRZaklad/rent/cNajemZakladni.h"
 #include "KVRZaklad/rent/cNajemZakladniItem.h"
 #include "KVRZaklad/rent/cNajemneSlevy.h"
@@ -485,10 +486,18 @@ TEST_F(SampleAgendaTest, BirthNumbersPassTheCheck)
     const auto numbers = Rows(*db, QStringLiteral("SELECT RCICO FROM Najemnici WHERE TypPoplatnika = 1"
                                                   " UNION ALL SELECT RC FROM Spolubydlici"));
     ASSERT_GT(numbers.size(), 60);
+    int devet = 0;
     for (const auto& row : numbers) {
-        EXPECT_EQ(row[0].toString().size(), 11) << qPrintable(row[0].toString());
-        EXPECT_TRUE(modMain::Utils().TestRC(row[0].toString())) << qPrintable(row[0].toString());
+        const QString rc = row[0].toString();
+        // Nine digits up to 1953, ten after; the card's own check passes each.
+        const bool kratke = rc.size() == 10;
+        devet += kratke ? 1 : 0;
+        EXPECT_TRUE(kratke || rc.size() == 11) << qPrintable(rc);
+        EXPECT_EQ(kratke, cRodneCislo::DatumNarozeni(rc).year() < 1954) << qPrintable(rc);
+        EXPECT_TRUE(modMain::Utils().TestRC(rc)) << qPrintable(rc);
+        EXPECT_EQ(cRodneCislo::Chyba(rc, QDate(2026, 12, 31)), QString()) << qPrintable(rc);
     }
+    EXPECT_GT(devet, 0);
 }
 
 TEST_F(SampleAgendaTest, HoldsInspectedDevicesDueAndOverdue)

@@ -1,0 +1,72 @@
+#include "KVRZaklad/units/cCiselnikPouziti.h"
+
+#include "platform/core/jet/Database.h"
+#include "platform/core/jet/Statement.h"
+
+#include <optional>
+
+namespace {
+
+struct Pouziti {
+    const char* Ciselnik;
+    const char* Tabulka;
+    const char* Sloupec;
+    const char* Popis;
+};
+
+const Pouziti kPouziti[] = {
+    {"Adresar", "Naklady", "Dodavatel", "faktury nákladů"},
+    {"Adresar", "Dodavatele", "Adresa", "dodavatelé domů"},
+    {"Adresar", "Revize", "Adresa", "technická zařízení"},
+    {"Regiony", "PasportyDum", "Kraj", "domy (kraj)"},
+    {"Regiony", "PasportyDum", "Okres", "domy (okres)"},
+    {"Regiony", "PasportyDum", "Obec", "domy (obec)"},
+    {"VlivPolohyMistnosti", "Mistnosti", "VlivPolohy", "místnosti"},
+};
+
+// Null when the count cannot be read.
+std::optional<int> Pocet(jet::Database& DB, const QString& Sql, const QVariantList& Hodnoty)
+{
+    auto rows = DB.query(Sql, jet::Dialect::Ado, Hodnoty);
+    if (!rows || !rows->next())
+        return std::nullopt;
+    return rows->value(0).toInt();
+}
+
+} // namespace
+
+QStringList cCiselnikPouziti::Pouziti(jet::Database& DB, const QString& Tabulka, int ID)
+{
+    QStringList pouziti;
+    for (const auto& p : kPouziti) {
+        if (Tabulka.compare(QLatin1String(p.Ciselnik), Qt::CaseInsensitive) != 0)
+            continue;
+        const QString sql = QStringLiteral("SELECT Count(*) FROM %1 WHERE %2 = ?;")
+                                .arg(QLatin1String(p.Tabulka), QLatin1String(p.Sloupec));
+        const std::optional<int> pocet = Pocet(DB, sql, {ID});
+        if (!pocet)
+            pouziti << QString::fromUtf8(p.Popis) + QStringLiteral(" (počet nelze zjistit)");
+        else if (*pocet > 0)
+            pouziti << QStringLiteral("%1: %2").arg(QString::fromUtf8(p.Popis)).arg(*pocet);
+    }
+    return pouziti;
+}
+
+QString cCiselnikPouziti::Blokace(jet::Database& DB, const QString& Tabulka, int ID)
+{
+    const QStringList pouziti = Pouziti(DB, Tabulka, ID);
+    if (pouziti.isEmpty())
+        return {};
+    return QStringLiteral("Záznam nelze odstranit, je použit:\r\n") + pouziti.join(QStringLiteral("\r\n"));
+}
+
+bool cCiselnikPouziti::JinyStejnehoNazvu(jet::Database& DB, const QString& Tabulka, const QString& Sloupec,
+                                          const QString& Nazev, int ID)
+{
+    const QString nazev = Nazev.trimmed();
+    if (nazev.isEmpty())
+        return false;
+    // The file compares texts without regard to letter case.
+    const QString sql = QStringLiteral("SELECT Count(*) FROM %1 WHERE %2 = ? AND ID <> ?;").arg(Tabulka, Sloupec);
+    return Pocet(DB, sql, {nazev, ID}).value_or(0) > 0;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The orphan check of an agenda: every column that names a unit, person, prescription, payment,
+// meter, protocol, room, device, settlement, closing or reminder, and the rows whose named row
+// is gone. A deletion must leave the list as empty as it found it.
+#include <QStringList>
+
+namespace jet {
+class Database;
+}
+
+namespace samplegen {
+
+// "Table.Column: n" for each column with n rows naming a row that is not there (0 and Null
+// name nothing); a column that cannot be read appears with "?".
+QStringList Sirotci(jet::Database& db);
+
+} // namespace samplegen
