@@ -7,14 +7,18 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 
-cMaximisedChildren::cMaximisedChildren(QMdiArea& Area) : QObject(&Area), m_Area(Area)
+cMaximisedChildren::cMaximisedChildren(QMdiArea& Area) : QObject(&Area), m_Area(Area), m_Viewport(Area.viewport())
 {
-    m_Area.viewport()->installEventFilter(this);
+    m_Viewport->installEventFilter(this);
 }
 
 bool cMaximisedChildren::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_Area.viewport()) {
+    // The viewport is compared as a pointer held: while the workspace is being destroyed its own
+    // members may no longer be called.
+    if (!m_Viewport)
+        return false;
+    if (watched == m_Viewport) {
         // Polished, the window is whole (when added, it is still being made).
         if (event->type() == QEvent::ChildPolished)
             if (auto* sub = qobject_cast<QMdiSubWindow*>(static_cast<QChildEvent*>(event)->child()))
@@ -36,7 +40,7 @@ bool cMaximisedChildren::eventFilter(QObject* watched, QEvent* event)
 
 bool cMaximisedChildren::Misplaced(const QMdiSubWindow& Sub) const
 {
-    return Sub.isMaximized() && Sub.isVisible() && Sub.mdiArea() == &m_Area && Sub.geometry() != m_Area.viewport()->rect();
+    return m_Viewport && Sub.isMaximized() && Sub.isVisible() && Sub.mdiArea() == &m_Area && Sub.geometry() != m_Viewport->rect();
 }
 
 void cMaximisedChildren::Maximise(QMdiSubWindow* Sub)

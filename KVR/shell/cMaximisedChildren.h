@@ -5,6 +5,8 @@
 // place is taken as where it stands once restored, and it stays maximised, framed by the
 // workspace.
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -23,5 +25,6 @@ private:
     void Maximise(QMdiSubWindow* Sub);
 
     QMdiArea& m_Area;
+    QPointer<QWidget> m_Viewport;
     bool m_Placing = false;
 };
