@@ -385,6 +385,14 @@ void cAgenda::ClearReport()
 
 bool cAgenda::storeRevision(int revision)
 {
+    // A marker of another kind (a text, bytes), told already by the revision's own rules, gives
+    // way before the settings read its row, where it would be damage.
+    if (const auto engine = m_DAODataDB->Database();
+        !engine
+        || !engine->executeNative(QStringLiteral("UPDATE ParametryKVR SET ValueLong = NULL WHERE UserID = 0 AND ValueName = ? "
+                                                 "AND typeof(ValueLong) NOT IN ('integer', 'null')"),
+                                  {kRevize}))
+        return false;
     DataProperties()->setValue(kRevize, QVariant(qint32(revision)));
     if (const auto field = m_DataProperties->Item(kRevize))
         field->setValueTyp(cPropertyField::vbLong);

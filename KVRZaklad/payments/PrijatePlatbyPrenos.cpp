@@ -16,6 +16,7 @@
 #include "platform/core/currency/Currency.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/Statement.h"
+#include "platform/core/outside/OutsideFile.h"
 #include "platform/core/jet/recordset/RecordsetTypes.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vberror/VbError.h"
@@ -583,10 +584,11 @@ bool PrijatePlatbyPrenos::Import(const QString& FileName, Pocty* Vysledek) const
 PrijatePlatbyPrenos::Pocty PrijatePlatbyPrenos::Nacti(const QString& FileName) const
 {
     jet::Database& database = BulkDatabase::Of(m_Connection);
-    QFile file(FileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw vb::VbError(53, QStringLiteral("Soubor %1 nelze otevřít.").arg(FileName));
-    const QByteArray bytes = file.readAll();
+    QString refusal;
+    const std::optional<QByteArray> read = outside::OutsideFile::ReadAll(FileName, &refusal);
+    if (!read)
+        throw vb::VbError(53, refusal);
+    const QByteArray& bytes = *read;
     if (bytes.isEmpty())
         RefuseFile(QStringLiteral("Soubor %1 je prázdný.").arg(FileName));
     RequireWindows1250(bytes, FileName);

@@ -422,6 +422,58 @@ QMap<QString, QStringList> StatementDifferences(const SchemaShape& own, const Sc
     return tables;
 }
 
+// The columns that the file's tables lack, hold of another type or hold beyond the program's.
+QStringList ColumnDifferences(const SchemaShape& own, const SchemaShape& file)
+{
+    QStringList differences;
+    for (const SchemaTable& table : own.tables)
+        if (const auto found = file.tables.constFind(table.name.toLower()); found != file.tables.constEnd())
+            CompareColumns(table, *found, differences);
+    return differences;
+}
+
+// The file's tables, and its views, that the program does not make.
+QList<SchemaTable> ForeignTables(const SchemaShape& own, const SchemaShape& file)
+{
+    QList<SchemaTable> foreign;
+    for (const SchemaTable& table : file.tables)
+        if (!own.tables.contains(table.name.toLower()))
+            foreign << table;
+    return foreign;
+}
+
+QString ForeignTableText(const SchemaTable& table)
+{
+    return QStringLiteral("tabulka %1 do databáze programu nepatří").arg(table.name);
+}
+
+bool Holds(const SchemaShape& shape, const SchemaStatement& statement);
+
+// The file's views that are not the program's by name and body.
+QList<SchemaStatement> ForeignViews(const SchemaShape& own, const SchemaShape& file)
+{
+    QList<SchemaStatement> foreign;
+    for (const SchemaStatement& statement : file.statements)
+        if (statement.kind == QLatin1String("view") && !Holds(own, statement))
+            foreign << statement;
+    return foreign;
+}
+
+// The tables both have that the program makes anew from its statement: those whose statement
+// sets other clauses and those whose columns differ.
+QStringList TablesToRebuild(const SchemaShape& own, const SchemaShape& file)
+{
+    QStringList tables = StatementDifferences(own, file).keys();
+    for (const SchemaTable& table : own.tables) {
+        QStringList differences;
+        if (const auto found = file.tables.constFind(table.name.toLower()); found != file.tables.constEnd())
+            CompareColumns(table, *found, differences);
+        if (!differences.isEmpty() && !tables.contains(table.name.toLower()))
+            tables << table.name.toLower();
+    }
+    return tables;
+}
+
 // The differences of the tables' statements, and the indexes the program does not make: what a
 // write would run or be refused by that the program never wrote.
 QStringList ForeignDefinitions(const SchemaShape& own, const SchemaShape& file)
@@ -431,6 +483,19 @@ QStringList ForeignDefinitions(const SchemaShape& own, const SchemaShape& file)
         differences << table;
     for (const SchemaIndex& index : ForeignIndexes(own, file))
         differences << QStringLiteral("cizí ") + IndexName(index);
+    return differences;
+}
+
+// The columns the file's tables lack, hold of another type or beyond the program's, and the
+// tables and views it has that the program does not make: the program's statements would fail
+// on them, or the file would keep what the program never reads.
+QStringList ForeignShape(const SchemaShape& own, const SchemaShape& file)
+{
+    QStringList differences = ColumnDifferences(own, file);
+    for (const SchemaTable& table : ForeignTables(own, file))
+        differences << ForeignTableText(table);
+    for (const SchemaStatement& view : ForeignViews(own, file))
+        differences << QStringLiteral("cizí ") + StatementName(view);
     return differences;
 }
 
@@ -449,12 +514,9 @@ QStringList CompareTables(const SchemaShape& own, const SchemaShape& file, const
     QStringList differences;
     for (const QString& table : LackedTables(own, file, addedAtOpening))
         differences << QStringLiteral("chybí tabulka %1").arg(table);
-    for (const SchemaTable& table : own.tables)
-        if (const auto found = file.tables.constFind(table.name.toLower()); found != file.tables.constEnd())
-            CompareColumns(table, *found, differences);
-    for (const SchemaTable& table : file.tables)
-        if (!own.tables.contains(table.name.toLower()))
-            differences << QStringLiteral("tabulka %1 do databáze programu nepatří").arg(table.name);
+    differences << ColumnDifferences(own, file);
+    for (const SchemaTable& table : ForeignTables(own, file))
+        differences << ForeignTableText(table);
     return differences;
 }
 
@@ -868,8 +930,18 @@ bool PutTablesRight(jet::Database& db, const SchemaShape& own, const SchemaShape
             return false;
         ++*count;
     }
-    for (const QString& table : StatementDifferences(own, file).keys()) {
+    for (const SchemaStatement& view : ForeignViews(own, file)) {
+        if (!db.executeNative(QStringLiteral("DROP VIEW IF EXISTS main.%1").arg(jet::sql::quoteIdentifier(view.name))))
+            return false;
+        ++*count;
+    }
+    for (const QString& table : TablesToRebuild(own, file)) {
         if (!RebuildTable(db, own, file, *file.tables.constFind(table)))
+            return false;
+        ++*count;
+    }
+    for (const SchemaTable& table : ForeignTables(own, file)) {
+        if (!db.executeNative(QStringLiteral("DROP TABLE main.%1").arg(jet::sql::quoteIdentifier(table.name))))
             return false;
         ++*count;
     }
@@ -897,7 +969,8 @@ std::optional<SchemaRepairs> RepairsNeeded(jet::Database& db, int revision, jet:
     SchemaRepairs repairs;
     repairs.missing = int(MissingStatements(own, file).size());
     repairs.foreignTriggers = int(ForeignTriggers(own, file).size());
-    repairs.tables = int(StatementDifferences(own, file).size() + ForeignIndexes(own, file).size());
+    repairs.tables = int(TablesToRebuild(own, file).size() + ForeignIndexes(own, file).size() + ForeignTables(own, file).size()
+                         + ForeignViews(own, file).size());
     repairs.relations = int(CatalogueChanges(own.relations, file.relations, file).size());
     repairs.queries = int(CatalogueChanges(own.queries, file.queries, file).size());
     return repairs;
@@ -936,6 +1009,7 @@ std::optional<ForeignTriggersFound> ForeignTriggers(jet::Database& db, int revis
     for (const SchemaStatement& trigger : ForeignTriggers(own, file))
         found.triggers << QStringLiteral("cizí ") + StatementName(trigger);
     found.tables = ForeignDefinitions(own, file);
+    found.shape = ForeignShape(own, file);
     TellChanges(RelationsOfUpgrade(own, file, revision), kRelationTexts, found.relations);
     return found;
 }

@@ -6,6 +6,7 @@
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbDate.h"
 #include "platform/testsupport/ScriptedPrompt.h"
+#include "platform/testsupport/TestFiles.h"
 #include "platform/testsupport/TestHome.h"
 
 #include <QDir>
@@ -640,4 +641,18 @@ TEST_F(TransferFileTest, AWindows1250ExportWithOneNoteInIbm852IsRefused)
                                               "text na tom místě nemá")))
         << shown.toStdString();
     EXPECT_EQ(Count(QStringLiteral("PrijatePlatby")), 0);
+}
+
+// Neither a FIFO (whose opening waits for a writer) nor a device (read without end) is taken for
+// the transfer file: refused at once, naming what it is.
+TEST_F(TransferFileTest, AFifoOrADeviceIsNoTransferFile)
+{
+    const QString path = dir.path() + QStringLiteral("/Uhrady_r.txt");
+    kvrtest::eachNotAFile(path, [&] {
+        kvrtest::prompt().clear();
+        EXPECT_FALSE(PrijatePlatbyPrenos(connection).Import(path));
+        const QString shown = kvrtest::prompt().texts().join(QString());
+        EXPECT_TRUE(shown.contains(QStringLiteral("Soubor %1 není soubor, ale ").arg(path))) << shown.toStdString();
+        EXPECT_EQ(Count(QStringLiteral("PrijatePlatby")), 0);
+    });
 }
