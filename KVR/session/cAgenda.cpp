@@ -173,8 +173,9 @@ bool cAgenda::setDAODataDB(std::shared_ptr<cDAODBServices> db)
     }
     wireServices();
     WarnOfLocalLocks(m_DAODataDB->DatabaseName());
-    // Said before the clerk types anything; the cards then open for reading alone.
-    if (const QString reason = ReadOnlyReason(); !reason.isEmpty())
+    // Said before the clerk types anything; the cards then open for reading alone. A damaged
+    // value read meanwhile was told as it was read.
+    if (const QString reason = ReadOnlyReason(); !reason.isEmpty() && m_DAODataDB->Database()->damage().isEmpty())
         prompt::msgBox(jet::messages::readOnly(m_DAODataDB->DatabaseName(), reason), prompt::Buttons::Ok,
                        prompt::Icon::Exclamation);
     return true;

@@ -227,10 +227,13 @@ Header ReadHeader(const QString& text, const QList<Column>& table)
         if (seen.contains(column->Name))
             Refuse(1, QStringLiteral("sloupec %1 je v záhlaví dvakrát.").arg(column->Name));
         seen.insert(column->Name);
-        const int declared = match.captured(2).toInt();
-        if (declared != column->Type && !(IsText(declared) && IsText(column->Type)))
+        // A type of too many digits is told as written, not as the number it overflows to.
+        bool number = false;
+        const int declared = match.captured(2).toInt(&number);
+        if (!number || (declared != column->Type && !(IsText(declared) && IsText(column->Type))))
             Refuse(1, QStringLiteral("sloupec %1 má v záhlaví typ %2, v tabulce plateb typ %3.")
-                          .arg(column->Name).arg(declared).arg(column->Type));
+                          .arg(column->Name, cChybneRadky::Zacatek(match.captured(2)))
+                          .arg(column->Type));
         header.Columns.append(*column);
     }
     // A payment without its date or amount is no payment: such a file is not the export's.

@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QMap>
 #include <QMutex>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -879,6 +880,27 @@ bool DropIndex(jet::Database& db, const QString& name)
 
 const QString kHeldRows = QStringLiteral("kvr_statement_rows");
 
+// Why the held rows do not fit the program's statement of the table: a text longer than its
+// column ("ve sloupci Doklad tabulky PrijatePlatby je text delší než 10 znaků (záznamů: 1)"); empty
+// when no text is.
+QString TooLongTexts(jet::Database& db, const SchemaTable& target)
+{
+    static const QRegularExpression text(QStringLiteral("^TEXT\\((\\d+)\\)$"), QRegularExpression::CaseInsensitiveOption);
+    for (const SchemaColumn& column : target.columns) {
+        const auto size = text.match(column.type);
+        if (!size.hasMatch())
+            continue;
+        auto rows = db.queryNative(QStringLiteral("SELECT count(*) FROM temp.%1 WHERE length(%2) > ?")
+                                       .arg(kHeldRows, jet::sql::quoteIdentifier(column.name)),
+                                   {size.captured(1).toInt()});
+        if (rows && rows->next() && rows->value(0).toLongLong() > 0)
+            return QStringLiteral("ve sloupci %1 tabulky %2 je text delší než %3 znaků (záznamů: %4)")
+                .arg(column.name, target.name, size.captured(1))
+                .arg(rows->value(0).toLongLong());
+    }
+    return {};
+}
+
 // The file's table made anew with the program's statement, its rows kept: the program's columns
 // that the file's holds are copied (a computed column is never read, nor its statement run),
 // with the counter of new IDs. What the file held on the table that is the program's, its
@@ -900,9 +922,15 @@ bool RebuildTable(jet::Database& db, const SchemaShape& own, const SchemaShape& 
         sequence = held->value(0).toLongLong();
     db.clearError();
     if (!db.executeNative(QStringLiteral("CREATE TEMP TABLE %1 AS SELECT %2 FROM main.%3").arg(kHeldRows, read.join(u','), name))
-        || !db.executeNative(QStringLiteral("DROP TABLE main.%1").arg(name)) || !db.executeNative(target.sql)
-        || !db.executeNative(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM temp.%3").arg(name, list, kHeldRows))
-        || !db.executeNative(QStringLiteral("DROP TABLE temp.%1").arg(kHeldRows)))
+        || !db.executeNative(QStringLiteral("DROP TABLE main.%1").arg(name)) || !db.executeNative(target.sql))
+        return false;
+    if (!db.executeNative(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM temp.%3").arg(name, list, kHeldRows))) {
+        const jet::Error refused = db.lastError();
+        const QString tooLong = TooLongTexts(db, target);
+        db.setError(tooLong.isEmpty() ? refused : jet::Error{jet::err::FieldTooSmall, tooLong});
+        return false;
+    }
+    if (!db.executeNative(QStringLiteral("DROP TABLE temp.%1").arg(kHeldRows)))
         return false;
     if (sequence > 0
         && !db.executeNative(QStringLiteral("INSERT OR REPLACE INTO sqlite_sequence (rowid, name, seq) SELECT (SELECT rowid "

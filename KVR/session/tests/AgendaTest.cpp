@@ -759,6 +759,10 @@ TEST(DataFileArchive, RestoreRefusesDamagedAndUnsafeArchives)
          unsafe(QStringLiteral("„a?b.mdb“ není prostý název souboru (obsahuje řídicí znak, např. konec řádku)"))},
         {"no name before the extension", {{QStringLiteral(".mdb"), data}},
          unsafe(QStringLiteral("„.mdb“ není prostý název souboru (před příponou nemá žádný název)"))},
+        // Longer than a file on the disk may be named: told so, not as a failed unpacking.
+        {"a name of 300 characters", {{QStringLiteral("a").repeated(296) + QStringLiteral(".mdb"), data}},
+         unsafe(QStringLiteral("„%1.mdb“ není prostý název souboru (je delší (300 znaků), než jaký soubor na disku může mít)")
+                    .arg(QStringLiteral("a").repeated(296)))},
         {"zeros behind a data file", {{QStringLiteral("x.mdb"), data + QByteArray(64 << 20, '\0')}},
          QStringLiteral("Záložní soubor je poškozen: databáze x.mdb v něm má podle svého záhlaví %1 MB, záložní soubor jí však "
                         "dává více dat ! Obnova nebyla provedena.")
@@ -1665,6 +1669,31 @@ qint64 RootPageOffset(const QString& path, const QString& table)
 
 // A marker that is missing, no whole number, or names a revision the tables deny is never
 // upgraded from: the tables tell the revision, the clerk is told, and the marker written anew.
+// A settings row holding a value its column cannot (an amount of 1e300): the opening tells it once,
+// in Czech, naming the row, with no error of the program; the file opens for reading alone.
+TEST(Agenda, ADamagedSettingsValueIsToldOnceAndTheFileIsNotWorkedOn)
+{
+    QFile::remove(kvrtest::path(QStringLiteral("Nastaveni.mdb")));
+    const QString path = NewDataFile(QStringLiteral("Nastaveni.mdb"));
+    RunNative(path, {QStringLiteral("INSERT INTO ParametryKVR (UserID, ValueName, ValueType, ValueCurrency) "
+                                    "VALUES (0, 'Poskozena', 6, 1e300)")});
+    const QByteArray before = FileBytes(path);
+    kvrtest::prompt().clear();
+    cAgenda agenda;
+    EXPECT_TRUE(agenda.setDAODataDB(Dao(path)));
+    EXPECT_FALSE(agenda.ReadOnlyReason().isEmpty());
+    EXPECT_FALSE(agenda.DAODataDB()->Execute(QStringLiteral("UPDATE ParametryKVR SET ValueLong = 1 WHERE ValueName = 'Revize'")));
+    const QStringList told = kvrtest::prompt().texts();
+    ASSERT_GE(told.size(), 1);
+    EXPECT_EQ(told.filter(QStringLiteral("ValueCurrency")).size(), 1) << told.join(QStringLiteral("\n----\n")).toStdString();
+    EXPECT_EQ(told.filter(QStringLiteral("lze jen číst")).size(), told.size() - 1) << told.join(QStringLiteral("\n----\n")).toStdString();
+    EXPECT_TRUE(told[0].contains(QStringLiteral("Záznam tabulky ParametryKVR (ID "))) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains(QStringLiteral("hodnota pole ValueCurrency je mimo rozsah"))) << told[0].toStdString();
+    EXPECT_TRUE(told.filter(QStringLiteral("chyba 91")).isEmpty()) << told.join(QStringLiteral("\n----\n")).toStdString();
+    agenda.setDAODataDB(nullptr);
+    EXPECT_EQ(FileBytes(path), before);
+}
+
 TEST(Agenda, ARevisionMarkerTheSchemaDeniesIsNotUpgradedFromButTakenFromTheSchema)
 {
     const QString current = QString::number(cAgendaVerze::CurrentRevision);
@@ -2199,6 +2228,38 @@ TEST(Agenda, AFileWhoseTableStatementsAreNotTheProgramsIsNotWorkedOnAsItIs)
                                           "záznamy zůstanou) a cizí indexy, spouště a vztahy odstranit? Jinak soubor nebude "
                                           "otevřen."),
                            QStringLiteral("cizí určení tabulek nebo indexy"));
+}
+
+// Rows that the program's statement of their table cannot take (a text longer than its column,
+// stored while the file lacked the length check): the repair is refused naming the column, the
+// file not opened and left as it was.
+TEST(Agenda, ATableWhoseRowsCannotBeKeptIsNamedAndLeftAsItWas)
+{
+    const QString fresh = NewDataFile(QStringLiteral("Dlouhe.mdb"));
+    const QString path = kvrtest::path(QStringLiteral("Cizi dlouhe.mdb"));
+    QByteArray before;
+    cAgenda agenda;
+    const bool opened = OpenChangedCopy(
+        agenda, fresh, path,
+        {QStringLiteral("PRAGMA writable_schema = ON"),
+         QStringLiteral("UPDATE sqlite_master SET sql = replace(sql, ' CONSTRAINT \"kvrlen:Doklad\" CHECK (length(\"Doklad\") <= 10)', "
+                        "'') WHERE name = 'PrijatePlatby'"),
+         QStringLiteral("PRAGMA ignore_check_constraints = ON"), QStringLiteral("UPDATE PrijatePlatby SET Doklad = 'P1234567890'")},
+        QStringLiteral("Databáze souboru dat %1 obsahuje určení tabulek, indexy, spouště nebo vztahy, které program nevytvořil: "
+                       "chybí kontrola délky textu sloupce PrijatePlatby.Doklad. Při zápisu do souboru by odmítaly správné záznamy "
+                       "nebo počítaly, co program nenapsal.\n\nOpravit tabulky podle databáze programu (jejich záznamy "
+                       "zůstanou) a cizí indexy, spouště a vztahy odstranit? Jinak soubor nebude otevřen.")
+            .arg(path),
+        prompt::Answer::Yes, &before);
+    EXPECT_FALSE(opened);
+    const QStringList told = kvrtest::prompt().texts();
+    ASSERT_EQ(told.size(), 2) << told.join(u'\n').toStdString();
+    EXPECT_TRUE(told[1].startsWith(QStringLiteral("Tabulky a indexy nelze uvést do podoby databáze programu: ve sloupci Doklad tabulky "
+                                                  "PrijatePlatby je text delší než 10 znaků (záznamů: 1). Soubor dat %1 nebyl "
+                                                  "otevřen a zůstal, jak byl")
+                                       .arg(path)))
+        << told[1].toStdString();
+    EXPECT_EQ(FileBytes(path), before);
 }
 
 // A column the program's statements need that the file lacks (dropped or renamed), one of

@@ -288,6 +288,9 @@ TEST_F(TransferFileTest, FieldsAreReadByTheTableAndOnlyWindows1250IsAccepted)
          QStringLiteral("sloupec PredpisID má v záhlaví typ 202")},
         {"money declared as a number", QStringLiteral("RowGUID(202)\tCastka(3)\r\n%1\t12\r\n").arg(guid).toLatin1(),
          QStringLiteral("sloupec Castka má v záhlaví typ 3")},
+        // Told as written: the number it would overflow to is no type the header gave.
+        {"a type of 20 digits", QStringLiteral("RowGUID(202)\tCastka(12345678901234567890)\r\n%1\t12\r\n").arg(guid).toLatin1(),
+         QStringLiteral("sloupec Castka má v záhlaví typ 12345678901234567890, v tabulce plateb typ 6")},
         {"a column twice", QStringLiteral("RowGUID(202)\tCastka(6)\tcastka(6)\r\n").toLatin1(),
          QStringLiteral("sloupec Castka je v záhlaví dvakrát")},
         {"UTF-8 with Czech letters", good.toUtf8(), QStringLiteral("je uložen v kódování UTF-8.")},

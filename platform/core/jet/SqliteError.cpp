@@ -42,6 +42,9 @@ Error constraintError(const QString& message, int rc)
     if (message.contains(u"kvrzls:"))
         return {err::ZeroLengthString,
                 QStringLiteral("Field '%1' cannot be a zero-length string.").arg(message.section(QStringLiteral("kvrzls:"), 1))};
+    // RAISE(ABORT, …) of a trigger: no index was touched.
+    if (rc == SQLITE_CONSTRAINT_TRIGGER)
+        return {err::ValidationRule, QStringLiteral("Zápis odmítla spoušť souboru dat: %1").arg(message)};
     if (rc == SQLITE_CONSTRAINT_NOTNULL)
         return {err::RequiredNull,
                 QStringLiteral("The field '%1' cannot contain a Null value.").arg(message.section(QStringLiteral(": "), 1).section(u'.', -1))};
@@ -98,6 +101,8 @@ QString refusalOfWrite(const Error& engine, const QString& message, int rc, bool
 {
     if ((rc & 0xff) == SQLITE_TOOBIG)
         return QStringLiteral("hodnota, kterou by zápis uložil, je delší, než soubor dat dovoluje");
+    if (rc == SQLITE_CONSTRAINT_TRIGGER)
+        return QStringLiteral("zápis odmítla spoušť souboru dat („%1“)").arg(message);
     if (rc == SQLITE_CONSTRAINT_CHECK && engine.number == err::DuplicateKey)
         return QStringLiteral("záznam nesplňuje podmínku souboru dat „%1“").arg(message.section(QStringLiteral(": "), 1));
     if (const auto failure = functionFailure(message); failure && (rc & 0xff) == SQLITE_ERROR) {

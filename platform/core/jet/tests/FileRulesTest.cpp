@@ -188,3 +188,13 @@ TEST_F(FileRules, AComputedValueBeyondItsTypeIsAnOverflowOfTheQuery)
         EXPECT_TRUE(db->damage().isEmpty());
     }
 }
+
+// A write refused by a trigger of the file names the table and the trigger's word, not an index
+// of duplicate values.
+TEST_F(FileRules, AWriteRefusedByATriggerSaysSo)
+{
+    run({"CREATE TABLE Kody (ID LONG CONSTRAINT PK PRIMARY KEY, Kod TEXT(3))"});
+    ASSERT_TRUE(db->executeNative(QStringLiteral("CREATE TRIGGER Hlidac BEFORE INSERT ON Kody BEGIN SELECT RAISE(ABORT, 'kód je zakázán'); END")));
+    EXPECT_FALSE(db->executeNative(QStringLiteral("INSERT INTO Kody (ID, Kod) VALUES (2, 'AB')")));
+    EXPECT_EQ(db->lastError().description, QStringLiteral("Do tabulky Kody nelze zapsat: zápis odmítla spoušť souboru dat („kód je zakázán“)."));
+}
