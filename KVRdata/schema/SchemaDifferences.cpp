@@ -4,6 +4,7 @@
 #include "KVRdata/schema/CreateDataFile.h"
 #include "KVRdata/schema/TableStatement.h"
 #include "KVRdata/upgrades/cAgendaVerze.h"
+#include "platform/core/home/ProgramFolder.h"
 #include "platform/core/home/ShippedFiles.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/Schema.h"
@@ -15,6 +16,7 @@
 #include <QMap>
 #include <QMutex>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -229,6 +231,80 @@ std::optional<SchemaShape> ProgramShape(int revision, jet::Error* error)
         std::optional<SchemaShape> shipped = ShippedShape(revision, QStringLiteral("vzor.mdb"));
         return shipped ? shipped : BuiltShape(revision, revision, error);
     });
+}
+
+// Where a run keeps the tables and columns of the program's file of `revision` for the runs after
+// it: named by the shipped template it was built beside (its size and time), so that another
+// build's schema code is never taken for this one's. Empty without a template to name it by.
+QString KeptTablesFile(int revision)
+{
+    const QFileInfo vzor(home::shippedFile(QStringLiteral("vzor.mdb")));
+    if (!vzor.isFile())
+        return {};
+    return home::programFile(QStringLiteral("~tabulky-revize-%1-%2-%3.txt")
+                                 .arg(revision)
+                                 .arg(vzor.size())
+                                 .arg(vzor.lastModified().toMSecsSinceEpoch()));
+}
+
+// The tables and columns kept: a line a column, "table<TAB>column<TAB>type".
+std::optional<SchemaShape> ReadKeptTables(const QString& path)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    SchemaShape shape;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split(u'\t');
+        if (fields.size() != 3)
+            return std::nullopt;
+        SchemaTable& table = shape.tables[fields[0].toLower()];
+        table.name = fields[0];
+        if (!fields[1].isEmpty())
+            table.columns.insert(fields[1].toLower(), SchemaColumn{fields[1], fields[2]});
+    }
+    return shape.tables.isEmpty() ? std::nullopt : std::optional<SchemaShape>(shape);
+}
+
+// Written whole under another name first: a run reading it meanwhile never meets half of it.
+void KeepTables(const SchemaShape& shape, const QString& path)
+{
+    if (path.isEmpty())
+        return;
+    QStringList lines;
+    for (const SchemaTable& table : shape.tables) {
+        lines << table.name + QStringLiteral("\t\t");
+        for (const SchemaColumn& column : table.columns)
+            lines << table.name + u'\t' + column.name + u'\t' + column.type;
+    }
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(lines.join(u'\n').toUtf8()) >= 0)
+        file.commit();
+}
+
+// The tables and columns alone of the program's file of `revision`, which tell a file's revision:
+// kept by an earlier run where it can, else taken from the file built and kept for the next.
+std::optional<SchemaShape> TablesOfRevision(int revision, jet::Error* error)
+{
+    static QMutex guard;
+    static std::map<int, SchemaShape> shapes;
+    {
+        const QMutexLocker lock(&guard);
+        if (const auto found = shapes.find(revision); found != shapes.end())
+            return found->second;
+    }
+    const QString kept = revision == cAgendaVerze::CurrentRevision ? QString() : KeptTablesFile(revision);
+    std::optional<SchemaShape> shape = ReadKeptTables(kept);
+    if (!shape) {
+        shape = ProgramShape(revision, error);
+        if (shape)
+            KeepTables(*shape, kept);
+    }
+    if (shape) {
+        const QMutexLocker lock(&guard);
+        shapes.emplace(revision, *shape);
+    }
+    return shape;
 }
 
 // A file of the oldest revision upgraded to `revision`: the steps of the revisions before the
@@ -733,7 +809,7 @@ std::optional<QList<int>> RevisionsOfTables(jet::Database& db, const QList<int>&
         return std::nullopt;
     QList<int> revisions;
     for (const int revision : among) {
-        const std::optional<SchemaShape> own = ProgramShape(revision, error);
+        const std::optional<SchemaShape> own = TablesOfRevision(revision, error);
         if (!own)
             return std::nullopt;
         if (CompareTables(*own, *file, addedAtOpening).isEmpty())
