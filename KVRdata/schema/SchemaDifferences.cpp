@@ -11,6 +11,7 @@
 #include "platform/core/jet/Statement.h"
 #include "platform/core/jet/sql/Translator.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QMap>
@@ -278,22 +279,30 @@ void KeepTables(const SchemaShape& shape, const QString& path)
             lines << table.name + u'\t' + column.name + u'\t' + column.type;
     }
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(lines.join(u'\n').toUtf8()) >= 0)
-        file.commit();
+    if (!file.open(QIODevice::WriteOnly) || file.write(lines.join(u'\n').toUtf8()) < 0 || !file.commit())
+        return;
+    // What an earlier build kept of the revision is of no use to this one.
+    const QFileInfo kept(path);
+    const QString revision = kept.fileName().section(u'-', 0, 2);
+    for (const QFileInfo& other : kept.dir().entryInfoList({revision + QStringLiteral("-*.txt")}, QDir::Files | QDir::Hidden))
+        if (other.fileName() != kept.fileName())
+            QFile::remove(other.absoluteFilePath());
 }
 
 // The tables and columns alone of the program's file of `revision`, which tell a file's revision:
 // kept by an earlier run where it can, else taken from the file built and kept for the next.
 std::optional<SchemaShape> TablesOfRevision(int revision, jet::Error* error)
 {
+    // Held per place it is kept in: a program folder without it gets it too.
     static QMutex guard;
-    static std::map<int, SchemaShape> shapes;
+    static std::map<QString, SchemaShape> shapes;
+    const QString kept = revision == cAgendaVerze::CurrentRevision ? QString() : KeptTablesFile(revision);
+    const QString key = kept.isEmpty() ? QString::number(revision) : kept;
     {
         const QMutexLocker lock(&guard);
-        if (const auto found = shapes.find(revision); found != shapes.end())
+        if (const auto found = shapes.find(key); found != shapes.end())
             return found->second;
     }
-    const QString kept = revision == cAgendaVerze::CurrentRevision ? QString() : KeptTablesFile(revision);
     std::optional<SchemaShape> shape = ReadKeptTables(kept);
     if (!shape) {
         shape = ProgramShape(revision, error);
@@ -302,7 +311,7 @@ std::optional<SchemaShape> TablesOfRevision(int revision, jet::Error* error)
     }
     if (shape) {
         const QMutexLocker lock(&guard);
-        shapes.emplace(revision, *shape);
+        shapes.emplace(key, *shape);
     }
     return shape;
 }

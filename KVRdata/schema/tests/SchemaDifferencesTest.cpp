@@ -281,6 +281,9 @@ TEST_F(SchemaDifferencesTest, TheTablesOfAnOlderRevisionAreKeptForTheNextRun)
     const bool shipped = QFileInfo::exists(vzor);
     if (!shipped)
         kvrtest::writeFile(vzor, "vzor");
+    // What another build kept of the revision goes.
+    const QString stale = home::programFile(QStringLiteral("~tabulky-revize-%1-1-1.txt").arg(revision));
+    kvrtest::writeFile(stale, "Zastarale\t\t\n");
     const QString path = kvrtest::path(QStringLiteral("kept%1.mdb").arg(revision));
     jet::Error error;
     auto built = kvrdata::BuildDataFile(path, revision, &error);
@@ -293,6 +296,7 @@ TEST_F(SchemaDifferencesTest, TheTablesOfAnOlderRevisionAreKeptForTheNextRun)
     const QStringList kept =
         QDir(home::programFolder()).entryList({QStringLiteral("~tabulky-revize-%1-*.txt").arg(revision)}, QDir::Files | QDir::Hidden);
     ASSERT_EQ(kept.size(), 1) << kept.join(u' ').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(stale));
     QFile file(QDir(home::programFolder()).filePath(kept[0]));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());
