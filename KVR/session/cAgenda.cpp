@@ -386,12 +386,15 @@ void cAgenda::ClearReport()
 
 bool cAgenda::storeRevision(int revision)
 {
-    // A marker of another kind (a text, bytes), told already by the revision's own rules, gives
-    // way before the settings read its row, where it would be damage.
+    // A marker of another kind (a text, bytes) or one beside another, told already by the
+    // revision's own rules, gives way before the settings read its row, where it would be damage.
     if (const auto engine = m_DAODataDB->Database();
         !engine
         || !engine->executeNative(QStringLiteral("UPDATE ParametryKVR SET ValueLong = NULL WHERE UserID = 0 AND ValueName = ? "
                                                  "AND typeof(ValueLong) NOT IN ('integer', 'null')"),
+                                  {kRevize})
+        || !engine->executeNative(QStringLiteral("DELETE FROM ParametryKVR WHERE UserID = 0 AND ValueName = ?1 AND rowid > "
+                                                 "(SELECT min(rowid) FROM ParametryKVR WHERE UserID = 0 AND ValueName = ?1)"),
                                   {kRevize}))
         return false;
     DataProperties()->setValue(kRevize, QVariant(qint32(revision)));

@@ -98,6 +98,12 @@ QString cDataFileSchema::MarkerText(const std::optional<QVariant>& marker, const
         return QStringLiteral("Soubor dat %1 neuvádí svou revizi").arg(Shown(fileName));
     if (const std::optional<int> revision = MarkerRevision(marker))
         return QStringLiteral("Soubor dat %1 uvádí revizi %2").arg(Shown(fileName)).arg(*revision);
+    if (marker->typeId() == QMetaType::QVariantList) {
+        QStringList values;
+        for (const QVariant& value : marker->toList())
+            values << (value.isNull() ? QStringLiteral("prázdná") : value.toString());
+        return QStringLiteral("Soubor dat %1 uvádí svou revizi vícekrát (%2)").arg(Shown(fileName), values.join(QStringLiteral(", ")));
+    }
     // A blob or an empty text would read as nothing between the quotes.
     if (marker->typeId() == QMetaType::QByteArray)
         return QStringLiteral("Soubor dat %1 uvádí místo své revize binární data").arg(Shown(fileName));

@@ -1717,6 +1717,9 @@ TEST(Agenda, ARevisionMarkerTheSchemaDeniesIsNotUpgradedFromButTakenFromTheSchem
          QStringLiteral("uvádí místo své revize binární data")},
         {"empty text", QStringLiteral("UPDATE ParametryKVR SET ValueLong = '' WHERE ValueName = 'Revize'"),
          QStringLiteral("uvádí místo své revize prázdný text")},
+        // A second marker beside the right one: neither is taken, and one is left.
+        {"two markers", QStringLiteral("INSERT INTO ParametryKVR (UserID, ValueName, ValueType, ValueLong) VALUES (0, 'Revize', 3, 3)"),
+         QStringLiteral("uvádí svou revizi vícekrát (%1, 3)").arg(current)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
