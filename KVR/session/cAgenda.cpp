@@ -173,8 +173,9 @@ bool cAgenda::setDAODataDB(std::shared_ptr<cDAODBServices> db)
     }
     wireServices();
     WarnOfLocalLocks(m_DAODataDB->DatabaseName());
-    // Said before the clerk types anything; the cards then open for reading alone.
-    if (const QString reason = ReadOnlyReason(); !reason.isEmpty())
+    // Said before the clerk types anything; the cards then open for reading alone. A damaged
+    // value read meanwhile was told as it was read.
+    if (const QString reason = ReadOnlyReason(); !reason.isEmpty() && m_DAODataDB->Database()->damage().isEmpty())
         prompt::msgBox(jet::messages::readOnly(m_DAODataDB->DatabaseName(), reason), prompt::Buttons::Ok,
                        prompt::Icon::Exclamation);
     return true;
@@ -385,6 +386,17 @@ void cAgenda::ClearReport()
 
 bool cAgenda::storeRevision(int revision)
 {
+    // A marker of another kind (a text, bytes) or one beside another, told already by the
+    // revision's own rules, gives way before the settings read its row, where it would be damage.
+    if (const auto engine = m_DAODataDB->Database();
+        !engine
+        || !engine->executeNative(QStringLiteral("UPDATE ParametryKVR SET ValueLong = NULL WHERE UserID = 0 AND ValueName = ? "
+                                                 "AND typeof(ValueLong) NOT IN ('integer', 'null')"),
+                                  {kRevize})
+        || !engine->executeNative(QStringLiteral("DELETE FROM ParametryKVR WHERE UserID = 0 AND ValueName = ?1 AND rowid > "
+                                                 "(SELECT min(rowid) FROM ParametryKVR WHERE UserID = 0 AND ValueName = ?1)"),
+                                  {kRevize}))
+        return false;
     DataProperties()->setValue(kRevize, QVariant(qint32(revision)));
     if (const auto field = m_DataProperties->Item(kRevize))
         field->setValueTyp(cPropertyField::vbLong);

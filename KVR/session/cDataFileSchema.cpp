@@ -41,6 +41,12 @@ QString LacksTables(const QString& fileName, const QStringList& tables)
 // The question on what the file holds that the program did not make: %1 the file, %2 the list.
 QString ForeignQuestion(const kvrdata::ForeignTriggersFound& foreign)
 {
+    if (!foreign.shape.isEmpty())
+        return QStringLiteral("Databáze souboru dat %1 se liší od databáze programu: %2. Program by v ní nenašel, co zapisuje "
+                              "a čte, nebo by v ní zůstalo, co nikdy nečte.\n\nOpravit tabulky podle databáze programu "
+                              "(jejich záznamy zůstanou, chybějící sloupce dostanou výchozí hodnotu, sloupce, tabulky a "
+                              "pohledy navíc budou odstraněny) a cizí indexy, spouště a vztahy odstranit? Jinak soubor "
+                              "nebude otevřen.");
     if (!foreign.tables.isEmpty())
         return QStringLiteral("Databáze souboru dat %1 obsahuje určení tabulek, indexy, spouště nebo vztahy, které program "
                               "nevytvořil: %2. Při zápisu do souboru by odmítaly správné záznamy nebo počítaly, co program "
@@ -59,6 +65,8 @@ QString ForeignQuestion(const kvrdata::ForeignTriggersFound& foreign)
 // What the file holds of its own, as the refusal names it ("obsahuje cizí spouště").
 QString ForeignKinds(const kvrdata::ForeignTriggersFound& foreign)
 {
+    if (!foreign.shape.isEmpty())
+        return QStringLiteral("tabulky nebo sloupce, které se liší od databáze programu");
     if (!foreign.tables.isEmpty())
         return QStringLiteral("určení tabulek nebo indexy");
     return foreign.relations.isEmpty() ? QStringLiteral("spouště") : QStringLiteral("spouště nebo vztahy");
@@ -90,6 +98,12 @@ QString cDataFileSchema::MarkerText(const std::optional<QVariant>& marker, const
         return QStringLiteral("Soubor dat %1 neuvádí svou revizi").arg(Shown(fileName));
     if (const std::optional<int> revision = MarkerRevision(marker))
         return QStringLiteral("Soubor dat %1 uvádí revizi %2").arg(Shown(fileName)).arg(*revision);
+    if (marker->typeId() == QMetaType::QVariantList) {
+        QStringList values;
+        for (const QVariant& value : marker->toList())
+            values << (value.isNull() ? QStringLiteral("prázdná") : value.toString());
+        return QStringLiteral("Soubor dat %1 uvádí svou revizi vícekrát (%2)").arg(Shown(fileName), values.join(QStringLiteral(", ")));
+    }
     // A blob or an empty text would read as nothing between the quotes.
     if (marker->typeId() == QMetaType::QByteArray)
         return QStringLiteral("Soubor dat %1 uvádí místo své revize binární data").arg(Shown(fileName));
@@ -156,7 +170,8 @@ bool cDataFileSchema::CheckTriggers(jet::Database& db, const QString& fileName, 
     }
     if (foreign->isEmpty())
         return true;
-    const QString listed = kvrdata::DifferencesText(foreign->triggers + foreign->relations + foreign->tables, kDifferencesTold);
+    const QString listed = kvrdata::DifferencesText(foreign->shape + foreign->triggers + foreign->relations + foreign->tables,
+                                                     kDifferencesTold);
     const QString question = ForeignQuestion(*foreign).arg(Shown(fileName), listed);
     if (prompt::msgBox(question, prompt::Buttons::YesNo, prompt::Icon::Question) != prompt::Answer::Yes) {
         datafiles::LogError(source, jet::err::Corrupt,
@@ -175,7 +190,7 @@ bool cDataFileSchema::CheckTriggers(jet::Database& db, const QString& fileName, 
                                 ? jet::messages::writeBusy()
                                 : QStringLiteral("%1: %2. Soubor dat %3 nebyl otevřen a zůstal, jak byl; obnovte jej ze "
                                                  "zálohy.")
-                                      .arg(foreign->tables.isEmpty()
+                                      .arg(foreign->tables.isEmpty() && foreign->shape.isEmpty()
                                                ? QStringLiteral("Cizí spouště nelze odstranit")
                                                : QStringLiteral("Tabulky a indexy nelze uvést do podoby databáze programu"),
                                            error.description, Shown(fileName)),

@@ -4,6 +4,7 @@
 #include "KVR/session/IAgenda.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/storage/cPrevodDat.h"
+#include "KVR/storage/cSouboryProgramu.h"
 #include "KVRVystupy/outputs/cKVRVystupy.h"
 #include "KVRZaklad/core/cKVRZaklad.h"
 #include "KVRZaklad/rent/cSipoKody.h"
@@ -160,6 +161,12 @@ bool cKVRApplication::PripojDataKVR(const std::function<void()>& OfferDataFiles)
     // wait for a writer for good.
     if (const QFileInfo named(path); !path.isEmpty() && named.exists() && !named.isFile()) {
         NotOpened(path, QStringLiteral("není to soubor"));
+        return false;
+    }
+    // A copy of the template is refused as the attaching refuses it: opening it would write it.
+    if (!path.isEmpty() && !cSouboryProgramu::OdmitnutiKopieVzoru(path).isEmpty()) {
+        NotOpened(path, QStringLiteral("je to kopie vzorové databáze programu, ze které se vytvářejí nové soubory dat, ne "
+                                       "soubor dat správy"));
         return false;
     }
     // The last file may be one of the Windows version: it is converted before it opens.

@@ -122,6 +122,10 @@ bool HasDataFileHead(const QString& path)
 }
 
 // Why `name` is no plain file name; empty when it is one.
+// The longest name of an entry the restore writes: the system's 255 bytes less the temporary
+// name's additions.
+constexpr qsizetype kLongestName = 200;
+
 QString BareNameFault(const QString& name)
 {
     if (name.isEmpty() || name.contains(u'/') || name.contains(u'\\') || name.contains(u':') || name == u"." || name == u"..")
@@ -131,6 +135,9 @@ QString BareNameFault(const QString& name)
     const qsizetype dot = name.lastIndexOf(u'.');
     if (name.left(dot < 0 ? name.size() : dot).trimmed().isEmpty())
         return QStringLiteral("před příponou nemá žádný název");
+    // The unpacking writes it first under a longer temporary name: both must fit the disk's limit.
+    if (QFile::encodeName(name).size() > kLongestName)
+        return QStringLiteral("je delší (%1 znaků), než jaký soubor na disku může mít").arg(name.size());
     return QString();
 }
 

@@ -209,6 +209,9 @@ void cListFrame::SetTableMenus(bool Enabled)
 
 std::optional<QString> cListFrame::RequeryRows(const QString& RowGUID)
 {
+    // A list whose rows could not be read (damage, told as it opened) has none to read again.
+    if (!rsADO()->innerRecordset())
+        return std::nullopt;
     QString keep = RowGUID;
     if (keep.isEmpty() && HasCurrentRow())
         keep = vb::CStr(vb::Nz(CurrentValue(QStringLiteral("RowGUID")), QString()));

@@ -5,6 +5,7 @@
 #include "KVRdata/access/cConnection.h"
 #include "platform/core/codepage/TextFileLines.h"
 #include "platform/core/guid/modGUID.h"
+#include "platform/core/outside/OutsideFile.h"
 #include "platform/core/vb/VbConvert.h"
 
 #include <QDir>
@@ -39,13 +40,8 @@ bool RevizeZahlavi(const QString& line)
 
 QByteArray RevizeBajty(const QString& path, QString& chyba)
 {
-    QFile file(path);
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
-    if (!file.isOpen() || file.error() != QFileDevice::NoError)
-        chyba = QStringLiteral("Soubor %1 nelze přečíst: %2").arg(QDir::toNativeSeparators(path), file.errorString());
-    return bytes;
+    const std::optional<QByteArray> bytes = outside::OutsideFile::ReadAll(path, &chyba);
+    return bytes.value_or(QByteArray());
 }
 
 // Why the file's types cannot be stored; "" when they can.

@@ -16,6 +16,7 @@
 #include "platform/core/currency/Currency.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/Statement.h"
+#include "platform/core/outside/OutsideFile.h"
 #include "platform/core/jet/recordset/RecordsetTypes.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vberror/VbError.h"
@@ -226,10 +227,13 @@ Header ReadHeader(const QString& text, const QList<Column>& table)
         if (seen.contains(column->Name))
             Refuse(1, QStringLiteral("sloupec %1 je v záhlaví dvakrát.").arg(column->Name));
         seen.insert(column->Name);
-        const int declared = match.captured(2).toInt();
-        if (declared != column->Type && !(IsText(declared) && IsText(column->Type)))
+        // A type of too many digits is told as written, not as the number it overflows to.
+        bool number = false;
+        const int declared = match.captured(2).toInt(&number);
+        if (!number || (declared != column->Type && !(IsText(declared) && IsText(column->Type))))
             Refuse(1, QStringLiteral("sloupec %1 má v záhlaví typ %2, v tabulce plateb typ %3.")
-                          .arg(column->Name).arg(declared).arg(column->Type));
+                          .arg(column->Name, cChybneRadky::Zacatek(match.captured(2)))
+                          .arg(column->Type));
         header.Columns.append(*column);
     }
     // A payment without its date or amount is no payment: such a file is not the export's.
@@ -583,10 +587,11 @@ bool PrijatePlatbyPrenos::Import(const QString& FileName, Pocty* Vysledek) const
 PrijatePlatbyPrenos::Pocty PrijatePlatbyPrenos::Nacti(const QString& FileName) const
 {
     jet::Database& database = BulkDatabase::Of(m_Connection);
-    QFile file(FileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw vb::VbError(53, QStringLiteral("Soubor %1 nelze otevřít.").arg(FileName));
-    const QByteArray bytes = file.readAll();
+    QString refusal;
+    const std::optional<QByteArray> read = outside::OutsideFile::ReadAll(FileName, &refusal);
+    if (!read)
+        throw vb::VbError(53, refusal);
+    const QByteArray& bytes = *read;
     if (bytes.isEmpty())
         RefuseFile(QStringLiteral("Soubor %1 je prázdný.").arg(FileName));
     RequireWindows1250(bytes, FileName);

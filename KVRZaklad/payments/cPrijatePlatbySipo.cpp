@@ -8,9 +8,11 @@
 #include "KVRZaklad/payments/cNulovePlatby.h"
 #include "KVRZaklad/payments/cPrijatePlatby.h"
 #include "KVRdata/access/cADODBRecordset.h"
+#include "platform/core/codepage/CzechCount.h"
 #include "platform/core/codepage/TextFileLines.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/Statement.h"
+#include "platform/core/outside/OutsideFile.h"
 #include "platform/core/vb/VbDate.h"
 
 #include <QBuffer>
@@ -96,20 +98,31 @@ bool SipoKonciRadkem(QFile& file)
     return false;
 }
 
-// The number of records the accompanying file states, in the Post's form of one line of 28
-// characters (organisation, MMYYYY, the count right-aligned in 8, DDMMYYYY); -1 where it states
-// none so.
-int SipoPruvodkaPocet(const QString& path)
+// The accompanying file in the Post's form of one line of 28 characters (organisation, MMYYYY,
+// the count right-aligned in 8, DDMMYYYY): the count and the period (YYYYMM) it states, or why it
+// is not in that form.
+struct SipoPruvodka {
+    int Pocet = -1;
+    QString Obdobi;
+    QString Chyba;
+};
+
+SipoPruvodka SipoPruvodkaSouboru(const QString& path)
 {
     QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return -1;
+    QString refusal;
+    if (!outside::OutsideFile::Open(file, QIODevice::ReadOnly, &refusal))
+        return {-1, {}, QStringLiteral("nelze ji přečíst: ") + refusal};
     // The organisation's blanks on the left may have been lost.
     const QString line = QString::fromLatin1(file.readLine(256)).trimmed().rightJustified(28);
     const QString pocet = line.mid(12, 8).trimmed();
-    const bool post = line.size() == 28 && SipoCislice(QStringView(line).mid(6, 6)) && SipoCislice(pocet)
-                      && SipoCislice(QStringView(line).mid(20, 8));
-    return post ? pocet.toInt() : -1;
+    const QString obdobi = SipoObdobi(line.mid(6, 6));
+    const bool post = line.size() == 28 && !obdobi.isEmpty() && SipoCislice(pocet) && SipoCislice(QStringView(line).mid(20, 8))
+                      && file.readLine(256).trimmed().isEmpty();
+    if (!post)
+        return {-1, {}, QStringLiteral("není ve tvaru průvodky České pošty (jeden řádek s kódem organizace, obdobím MMRRRR, "
+                                       "počtem plateb a datem DDMMRRRR)")};
+    return {pocet.toInt(), obdobi, {}};
 }
 
 std::optional<cPrijatePlatbySipo::Radek> SipoNeni(QString* duvod, const QString& text)
@@ -216,7 +229,8 @@ QString cPrijatePlatbySipo::Pruvodka(const QString& Path)
     const QFileInfo data(Path);
     const QString wanted = QStringLiteral("PZ") + data.fileName().mid(2);
     const QDir folder = data.absoluteDir();
-    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden)) {
+    // A FIFO or a device in its place too, which the reading then refuses.
+    for (const QString& name : folder.entryList(QDir::Files | QDir::System | QDir::Hidden)) {
         if (name.compare(wanted, Qt::CaseInsensitive) == 0)
             return folder.filePath(name);
     }
@@ -309,6 +323,31 @@ QList<cPrijatePlatbySipo::Radek> cPrijatePlatbySipo::BezOpakovani(const QList<Ra
     return jednou;
 }
 
+namespace {
+
+// Why the file's accompanying file, where it lies beside it, does not go with it: not in the
+// Post's form, or of another period than its payments. "" when it goes, or there is none.
+QString PruvodkaNesouhlasi(const QString& Path, const QList<cPrijatePlatbySipo::Radek>& Platby)
+{
+    const QString path = cPrijatePlatbySipo::Pruvodka(Path);
+    if (path.isEmpty())
+        return QString();
+    const QString shown = QDir::toNativeSeparators(path);
+    const SipoPruvodka pruvodka = SipoPruvodkaSouboru(path);
+    if (!pruvodka.Chyba.isEmpty())
+        return QStringLiteral("jeho průvodka %1 %2. Průvodka je poškozená, nebo k souboru nepatří").arg(shown, pruvodka.Chyba);
+    for (const cPrijatePlatbySipo::Radek& radek : Platby)
+        if (radek.Obdobi != pruvodka.Obdobi)
+            return QStringLiteral("jeho průvodka %1 uvádí období %2/%3, řádek %4 souboru je platbou za období %5/%6. Průvodka "
+                                  "patří k jinému souboru")
+                .arg(shown, pruvodka.Obdobi.mid(4), pruvodka.Obdobi.left(4))
+                .arg(radek.Cislo)
+                .arg(radek.Obdobi.mid(4), radek.Obdobi.left(4));
+    return QString();
+}
+
+} // namespace
+
 void cPrijatePlatbySipo::Odmitni(const QString& Text)
 {
     m_Chyba = Text;
@@ -338,7 +377,11 @@ int cPrijatePlatbySipo::Importuj(cPrijatePlatby& Platby, const Platci& Najemnici
     Obsah obsah;
     {
         QFile file(Path);
-        if (file.open(QIODevice::ReadOnly) && file.size() > NejvetsiSoubor) {
+        if (QString refusal; !outside::OutsideFile::Open(file, QIODevice::ReadOnly, &refusal)) {
+            m_Chyba = refusal + QStringLiteral(" Žádná platba nebyla uložena.");
+            return -1;
+        }
+        if (file.size() > NejvetsiSoubor) {
             Odmitni(QStringLiteral("Soubor %1 má %2 MB, soubor zaplacených plateb SIPO jich nemívá ani %3. Soubor nebyl "
                                    "načten, žádná platba nebyla uložena.")
                         .arg(name)
@@ -384,11 +427,15 @@ int cPrijatePlatbySipo::Importuj(cPrijatePlatby& Platby, const Platci& Najemnici
         Odmitni(QStringLiteral("Soubor %1 neobsahuje žádnou platbu. Nic nebylo uloženo.").arg(name));
         return -1;
     }
-    if (const int uvedeno = SipoPruvodkaPocet(Pruvodka(Path)); uvedeno >= 0 && uvedeno != obsah.Platby.size()) {
-        Odmitni(QStringLiteral("Soubor %1 nebyl načten: jeho průvodka %2 uvádí %3 plateb, soubor jich má %4 (%5). Soubor je "
+    if (const QString chyba = PruvodkaNesouhlasi(Path, obsah.Platby); !chyba.isEmpty()) {
+        Odmitni(QStringLiteral("Soubor %1 nebyl načten: %2; žádná platba nebyla uložena.").arg(name, chyba));
+        return -1;
+    }
+    if (const int uvedeno = SipoPruvodkaSouboru(Pruvodka(Path)).Pocet; uvedeno >= 0 && uvedeno != obsah.Platby.size()) {
+        Odmitni(QStringLiteral("Soubor %1 nebyl načten: jeho průvodka %2 uvádí %3, soubor jich má %4 (%5). Soubor je "
                                "neúplný, nebo průvodka patří k jinému souboru; žádná platba nebyla uložena.")
-                    .arg(name, QDir::toNativeSeparators(Pruvodka(Path)))
-                    .arg(uvedeno)
+                    .arg(name, QDir::toNativeSeparators(Pruvodka(Path)),
+                         codepage::CzechCount(uvedeno, QStringLiteral("platbu"), QStringLiteral("platby"), QStringLiteral("plateb")))
                     .arg(obsah.Platby.size())
                     .arg(uvedeno > obsah.Platby.size()
                              ? QStringLiteral("za řádkem %1 chybí %2 řádků").arg(obsah.Platby.last().Cislo).arg(uvedeno - obsah.Platby.size())

@@ -16,7 +16,11 @@ std::optional<QVariant> StoredRevisionMarker(jet::Database& db)
                               {QStringLiteral("Revize")});
     if (!row || !row->next())
         return std::nullopt;
-    return row->value(0);
+    // Two markers beside each other say no revision, whichever of them the engine reads first.
+    QVariantList markers{row->value(0)};
+    while (row->next())
+        markers << row->value(0);
+    return markers.size() == 1 ? markers.front() : QVariant(markers);
 }
 
 std::optional<int> MarkerRevision(const std::optional<QVariant>& marker)

@@ -17,7 +17,8 @@ class Database;
 
 namespace kvrdata {
 
-// The revision marker as stored: nullopt without its row.
+// The revision marker as stored: nullopt without its row; the list of the values where the file
+// holds more than one row of it (which marks no revision).
 std::optional<QVariant> StoredRevisionMarker(jet::Database& db);
 // The marker as a revision number: a whole number (possibly above the known revisions);
 // nullopt for Null, a text, a blob, a fraction or a negative number.

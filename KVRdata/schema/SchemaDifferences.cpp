@@ -4,16 +4,20 @@
 #include "KVRdata/schema/CreateDataFile.h"
 #include "KVRdata/schema/TableStatement.h"
 #include "KVRdata/upgrades/cAgendaVerze.h"
+#include "platform/core/home/ProgramFolder.h"
 #include "platform/core/home/ShippedFiles.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/Schema.h"
 #include "platform/core/jet/Statement.h"
 #include "platform/core/jet/sql/Translator.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QMap>
 #include <QMutex>
+#include <QRegularExpression>
+#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -230,6 +234,88 @@ std::optional<SchemaShape> ProgramShape(int revision, jet::Error* error)
     });
 }
 
+// Where a run keeps the tables and columns of the program's file of `revision` for the runs after
+// it: named by the shipped template it was built beside (its size and time), so that another
+// build's schema code is never taken for this one's. Empty without a template to name it by.
+QString KeptTablesFile(int revision)
+{
+    const QFileInfo vzor(home::shippedFile(QStringLiteral("vzor.mdb")));
+    if (!vzor.isFile())
+        return {};
+    return home::programFile(QStringLiteral("~tabulky-revize-%1-%2-%3.txt")
+                                 .arg(revision)
+                                 .arg(vzor.size())
+                                 .arg(vzor.lastModified().toMSecsSinceEpoch()));
+}
+
+// The tables and columns kept: a line a column, "table<TAB>column<TAB>type".
+std::optional<SchemaShape> ReadKeptTables(const QString& path)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    SchemaShape shape;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split(u'\t');
+        if (fields.size() != 3)
+            return std::nullopt;
+        SchemaTable& table = shape.tables[fields[0].toLower()];
+        table.name = fields[0];
+        if (!fields[1].isEmpty())
+            table.columns.insert(fields[1].toLower(), SchemaColumn{fields[1], fields[2]});
+    }
+    return shape.tables.isEmpty() ? std::nullopt : std::optional<SchemaShape>(shape);
+}
+
+// Written whole under another name first: a run reading it meanwhile never meets half of it.
+void KeepTables(const SchemaShape& shape, const QString& path)
+{
+    if (path.isEmpty())
+        return;
+    QStringList lines;
+    for (const SchemaTable& table : shape.tables) {
+        lines << table.name + QStringLiteral("\t\t");
+        for (const SchemaColumn& column : table.columns)
+            lines << table.name + u'\t' + column.name + u'\t' + column.type;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(lines.join(u'\n').toUtf8()) < 0 || !file.commit())
+        return;
+    // What an earlier build kept of the revision is of no use to this one.
+    const QFileInfo kept(path);
+    const QString revision = kept.fileName().section(u'-', 0, 2);
+    for (const QFileInfo& other : kept.dir().entryInfoList({revision + QStringLiteral("-*.txt")}, QDir::Files | QDir::Hidden))
+        if (other.fileName() != kept.fileName())
+            QFile::remove(other.absoluteFilePath());
+}
+
+// The tables and columns alone of the program's file of `revision`, which tell a file's revision:
+// kept by an earlier run where it can, else taken from the file built and kept for the next.
+std::optional<SchemaShape> TablesOfRevision(int revision, jet::Error* error)
+{
+    // Held per place it is kept in: a program folder without it gets it too.
+    static QMutex guard;
+    static std::map<QString, SchemaShape> shapes;
+    const QString kept = revision == cAgendaVerze::CurrentRevision ? QString() : KeptTablesFile(revision);
+    const QString key = kept.isEmpty() ? QString::number(revision) : kept;
+    {
+        const QMutexLocker lock(&guard);
+        if (const auto found = shapes.find(key); found != shapes.end())
+            return found->second;
+    }
+    std::optional<SchemaShape> shape = ReadKeptTables(kept);
+    if (!shape) {
+        shape = ProgramShape(revision, error);
+        if (shape)
+            KeepTables(*shape, kept);
+    }
+    if (shape) {
+        const QMutexLocker lock(&guard);
+        shapes.emplace(key, *shape);
+    }
+    return shape;
+}
+
 // A file of the oldest revision upgraded to `revision`: the steps of the revisions before the
 // template's made relations in it that the program's file of the revision never had.
 std::optional<SchemaShape> UpgradedShape(int revision, jet::Error* error)
@@ -422,6 +508,58 @@ QMap<QString, QStringList> StatementDifferences(const SchemaShape& own, const Sc
     return tables;
 }
 
+// The columns that the file's tables lack, hold of another type or hold beyond the program's.
+QStringList ColumnDifferences(const SchemaShape& own, const SchemaShape& file)
+{
+    QStringList differences;
+    for (const SchemaTable& table : own.tables)
+        if (const auto found = file.tables.constFind(table.name.toLower()); found != file.tables.constEnd())
+            CompareColumns(table, *found, differences);
+    return differences;
+}
+
+// The file's tables, and its views, that the program does not make.
+QList<SchemaTable> ForeignTables(const SchemaShape& own, const SchemaShape& file)
+{
+    QList<SchemaTable> foreign;
+    for (const SchemaTable& table : file.tables)
+        if (!own.tables.contains(table.name.toLower()))
+            foreign << table;
+    return foreign;
+}
+
+QString ForeignTableText(const SchemaTable& table)
+{
+    return QStringLiteral("tabulka %1 do databáze programu nepatří").arg(table.name);
+}
+
+bool Holds(const SchemaShape& shape, const SchemaStatement& statement);
+
+// The file's views that are not the program's by name and body.
+QList<SchemaStatement> ForeignViews(const SchemaShape& own, const SchemaShape& file)
+{
+    QList<SchemaStatement> foreign;
+    for (const SchemaStatement& statement : file.statements)
+        if (statement.kind == QLatin1String("view") && !Holds(own, statement))
+            foreign << statement;
+    return foreign;
+}
+
+// The tables both have that the program makes anew from its statement: those whose statement
+// sets other clauses and those whose columns differ.
+QStringList TablesToRebuild(const SchemaShape& own, const SchemaShape& file)
+{
+    QStringList tables = StatementDifferences(own, file).keys();
+    for (const SchemaTable& table : own.tables) {
+        QStringList differences;
+        if (const auto found = file.tables.constFind(table.name.toLower()); found != file.tables.constEnd())
+            CompareColumns(table, *found, differences);
+        if (!differences.isEmpty() && !tables.contains(table.name.toLower()))
+            tables << table.name.toLower();
+    }
+    return tables;
+}
+
 // The differences of the tables' statements, and the indexes the program does not make: what a
 // write would run or be refused by that the program never wrote.
 QStringList ForeignDefinitions(const SchemaShape& own, const SchemaShape& file)
@@ -431,6 +569,19 @@ QStringList ForeignDefinitions(const SchemaShape& own, const SchemaShape& file)
         differences << table;
     for (const SchemaIndex& index : ForeignIndexes(own, file))
         differences << QStringLiteral("cizí ") + IndexName(index);
+    return differences;
+}
+
+// The columns the file's tables lack, hold of another type or beyond the program's, and the
+// tables and views it has that the program does not make: the program's statements would fail
+// on them, or the file would keep what the program never reads.
+QStringList ForeignShape(const SchemaShape& own, const SchemaShape& file)
+{
+    QStringList differences = ColumnDifferences(own, file);
+    for (const SchemaTable& table : ForeignTables(own, file))
+        differences << ForeignTableText(table);
+    for (const SchemaStatement& view : ForeignViews(own, file))
+        differences << QStringLiteral("cizí ") + StatementName(view);
     return differences;
 }
 
@@ -449,12 +600,9 @@ QStringList CompareTables(const SchemaShape& own, const SchemaShape& file, const
     QStringList differences;
     for (const QString& table : LackedTables(own, file, addedAtOpening))
         differences << QStringLiteral("chybí tabulka %1").arg(table);
-    for (const SchemaTable& table : own.tables)
-        if (const auto found = file.tables.constFind(table.name.toLower()); found != file.tables.constEnd())
-            CompareColumns(table, *found, differences);
-    for (const SchemaTable& table : file.tables)
-        if (!own.tables.contains(table.name.toLower()))
-            differences << QStringLiteral("tabulka %1 do databáze programu nepatří").arg(table.name);
+    differences << ColumnDifferences(own, file);
+    for (const SchemaTable& table : ForeignTables(own, file))
+        differences << ForeignTableText(table);
     return differences;
 }
 
@@ -670,7 +818,7 @@ std::optional<QList<int>> RevisionsOfTables(jet::Database& db, const QList<int>&
         return std::nullopt;
     QList<int> revisions;
     for (const int revision : among) {
-        const std::optional<SchemaShape> own = ProgramShape(revision, error);
+        const std::optional<SchemaShape> own = TablesOfRevision(revision, error);
         if (!own)
             return std::nullopt;
         if (CompareTables(*own, *file, addedAtOpening).isEmpty())
@@ -817,6 +965,27 @@ bool DropIndex(jet::Database& db, const QString& name)
 
 const QString kHeldRows = QStringLiteral("kvr_statement_rows");
 
+// Why the held rows do not fit the program's statement of the table: a text longer than its
+// column ("ve sloupci Doklad tabulky PrijatePlatby je text delší než 10 znaků (záznamů: 1)"); empty
+// when no text is.
+QString TooLongTexts(jet::Database& db, const SchemaTable& target)
+{
+    static const QRegularExpression text(QStringLiteral("^TEXT\\((\\d+)\\)$"), QRegularExpression::CaseInsensitiveOption);
+    for (const SchemaColumn& column : target.columns) {
+        const auto size = text.match(column.type);
+        if (!size.hasMatch())
+            continue;
+        auto rows = db.queryNative(QStringLiteral("SELECT count(*) FROM temp.%1 WHERE length(%2) > ?")
+                                       .arg(kHeldRows, jet::sql::quoteIdentifier(column.name)),
+                                   {size.captured(1).toInt()});
+        if (rows && rows->next() && rows->value(0).toLongLong() > 0)
+            return QStringLiteral("ve sloupci %1 tabulky %2 je text delší než %3 znaků (záznamů: %4)")
+                .arg(column.name, target.name, size.captured(1))
+                .arg(rows->value(0).toLongLong());
+    }
+    return {};
+}
+
 // The file's table made anew with the program's statement, its rows kept: the program's columns
 // that the file's holds are copied (a computed column is never read, nor its statement run),
 // with the counter of new IDs. What the file held on the table that is the program's, its
@@ -838,9 +1007,15 @@ bool RebuildTable(jet::Database& db, const SchemaShape& own, const SchemaShape& 
         sequence = held->value(0).toLongLong();
     db.clearError();
     if (!db.executeNative(QStringLiteral("CREATE TEMP TABLE %1 AS SELECT %2 FROM main.%3").arg(kHeldRows, read.join(u','), name))
-        || !db.executeNative(QStringLiteral("DROP TABLE main.%1").arg(name)) || !db.executeNative(target.sql)
-        || !db.executeNative(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM temp.%3").arg(name, list, kHeldRows))
-        || !db.executeNative(QStringLiteral("DROP TABLE temp.%1").arg(kHeldRows)))
+        || !db.executeNative(QStringLiteral("DROP TABLE main.%1").arg(name)) || !db.executeNative(target.sql))
+        return false;
+    if (!db.executeNative(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM temp.%3").arg(name, list, kHeldRows))) {
+        const jet::Error refused = db.lastError();
+        const QString tooLong = TooLongTexts(db, target);
+        db.setError(tooLong.isEmpty() ? refused : jet::Error{jet::err::FieldTooSmall, tooLong});
+        return false;
+    }
+    if (!db.executeNative(QStringLiteral("DROP TABLE temp.%1").arg(kHeldRows)))
         return false;
     if (sequence > 0
         && !db.executeNative(QStringLiteral("INSERT OR REPLACE INTO sqlite_sequence (rowid, name, seq) SELECT (SELECT rowid "
@@ -868,8 +1043,18 @@ bool PutTablesRight(jet::Database& db, const SchemaShape& own, const SchemaShape
             return false;
         ++*count;
     }
-    for (const QString& table : StatementDifferences(own, file).keys()) {
+    for (const SchemaStatement& view : ForeignViews(own, file)) {
+        if (!db.executeNative(QStringLiteral("DROP VIEW IF EXISTS main.%1").arg(jet::sql::quoteIdentifier(view.name))))
+            return false;
+        ++*count;
+    }
+    for (const QString& table : TablesToRebuild(own, file)) {
         if (!RebuildTable(db, own, file, *file.tables.constFind(table)))
+            return false;
+        ++*count;
+    }
+    for (const SchemaTable& table : ForeignTables(own, file)) {
+        if (!db.executeNative(QStringLiteral("DROP TABLE main.%1").arg(jet::sql::quoteIdentifier(table.name))))
             return false;
         ++*count;
     }
@@ -897,7 +1082,8 @@ std::optional<SchemaRepairs> RepairsNeeded(jet::Database& db, int revision, jet:
     SchemaRepairs repairs;
     repairs.missing = int(MissingStatements(own, file).size());
     repairs.foreignTriggers = int(ForeignTriggers(own, file).size());
-    repairs.tables = int(StatementDifferences(own, file).size() + ForeignIndexes(own, file).size());
+    repairs.tables = int(TablesToRebuild(own, file).size() + ForeignIndexes(own, file).size() + ForeignTables(own, file).size()
+                         + ForeignViews(own, file).size());
     repairs.relations = int(CatalogueChanges(own.relations, file.relations, file).size());
     repairs.queries = int(CatalogueChanges(own.queries, file.queries, file).size());
     return repairs;
@@ -936,6 +1122,7 @@ std::optional<ForeignTriggersFound> ForeignTriggers(jet::Database& db, int revis
     for (const SchemaStatement& trigger : ForeignTriggers(own, file))
         found.triggers << QStringLiteral("cizí ") + StatementName(trigger);
     found.tables = ForeignDefinitions(own, file);
+    found.shape = ForeignShape(own, file);
     TellChanges(RelationsOfUpgrade(own, file, revision), kRelationTexts, found.relations);
     return found;
 }

@@ -66,12 +66,17 @@ std::optional<int> RepairFromProgramSchema(jet::Database& db, int revision, jet:
 // program does not make ("cizí index tabulky Najemnici na sloupci Jmeno"). The statements are
 // compared in a normalised form (the quotes, spaces and letter case of names aside, and columns
 // that an upgrade's step added) and only read, never run.
+// Besides, the columns its tables lack ("v tabulce PrijatePlatby chybí sloupec Popis"), hold of
+// another type or beyond the program's, and its tables and views that the program does not make:
+// put right too, the table rebuilt with the program's columns (a missing one with its default)
+// and the foreign tables and views dropped.
 struct ForeignTriggersFound {
     QStringList triggers;
     QStringList relations;
     QStringList tables;
+    QStringList shape;
 
-    bool isEmpty() const { return triggers.isEmpty() && relations.isEmpty() && tables.isEmpty(); }
+    bool isEmpty() const { return triggers.isEmpty() && relations.isEmpty() && tables.isEmpty() && shape.isEmpty(); }
 };
 std::optional<ForeignTriggersFound> ForeignTriggers(jet::Database& db, int revision, jet::Error* error = nullptr);
 // Drops them in one transaction, making again with the program's body the triggers that bear the

@@ -3,6 +3,7 @@
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/Schema.h"
 #include "platform/core/jet/Statement.h"
+#include "platform/core/jet/StoredRange.h"
 #include "platform/core/jet/sql/Translator.h"
 
 namespace kvrdata {
@@ -69,22 +70,25 @@ QList<Fault> FaultsOf(const jet::ColumnInfo& column)
         {QStringLiteral("typeof(%1) = 'text'").arg(quoted), QStringLiteral("je místo %1 text").arg(kind)},
         {QStringLiteral("typeof(%1) = 'blob'").arg(quoted), QStringLiteral("jsou místo %1 binární data").arg(kind)},
     };
-    const struct {
-        jet::DataType type;
-        qint64 lowest;
-        qint64 highest;
-    } whole[] = {
-        {jet::DataType::Byte, 0, 255},
-        {jet::DataType::Integer, -32768, 32767},
-        {jet::DataType::Long, -2147483648LL, 2147483647LL},
-    };
-    for (const auto& range : whole) {
-        if (range.type != column.type)
-            continue;
-        faults << Fault{QStringLiteral("(typeof(%1) = 'integer' AND %1 NOT BETWEEN %2 AND %3)").arg(quoted).arg(range.lowest).arg(range.highest),
-                        QStringLiteral("je celé číslo mimo rozsah sloupce (%1 až %2)").arg(range.lowest).arg(range.highest)}
+    const std::optional<jet::StoredRange> range = jet::storedRange(column.type);
+    if (!range)
+        return faults;
+    if (range->whole) {
+        const auto lowest = qint64(range->lowest);
+        const auto highest = qint64(range->highest);
+        faults << Fault{QStringLiteral("(typeof(%1) = 'integer' AND %1 NOT BETWEEN %2 AND %3)").arg(quoted).arg(lowest).arg(highest),
+                        column.type == jet::DataType::Boolean
+                            ? QStringLiteral("je místo hodnoty ano/ne číslo jiné než -1, 0 a 1")
+                            : QStringLiteral("je celé číslo mimo rozsah sloupce (%1 až %2)").arg(lowest).arg(highest)}
                << Fault{QStringLiteral("typeof(%1) = 'real'").arg(quoted), QStringLiteral("je místo celého čísla desetinné číslo")};
+        return faults;
     }
+    // Money, dates and floating numbers beyond their type: an amount of 1e300, a date past 9999.
+    const QString beyond = range->highestHeld ? QStringLiteral(">") : QStringLiteral(">=");
+    faults << Fault{QStringLiteral("(typeof(%1) IN ('integer', 'real') AND (%1 < %2 OR %1 %3 %4))")
+                        .arg(quoted, QString::number(range->lowest, 'g', 17), beyond, QString::number(range->highest, 'g', 17)),
+                    column.type == jet::DataType::Date ? QStringLiteral("je datum mimo roky 100 až 9999")
+                                                       : QStringLiteral("je číslo mimo rozsah sloupce")};
     return faults;
 }
 

@@ -1,4 +1,5 @@
 #include "KVRdata/upgrades/cImportData.h"
+#include "platform/core/outside/OutsideFile.h"
 
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/codepage/CodePage.h"
@@ -200,9 +201,13 @@ QStringList readLines(const QString& path, const KonstrukceChyba& chyba)
     QFile file(path);
     if (!file.exists())
         chyba.soubor(QStringLiteral("soubor nebyl nalezen"), kFileNotFound);
-    if (!file.open(QIODevice::ReadOnly))
-        chyba.soubor(QStringLiteral("soubor nelze otevřít, chybí k němu právo čtení"));
-    const QByteArray bytes = file.readAll();
+    if (const QString kind = outside::OutsideFile::Kind(path); !kind.isEmpty())
+        chyba.soubor(QStringLiteral("není to soubor, ale %1").arg(kind));
+    QString refusal;
+    const std::optional<QByteArray> read = outside::OutsideFile::ReadAll(path, &refusal);
+    if (!read)
+        chyba.soubor(QStringLiteral("soubor nelze přečíst (%1)").arg(refusal));
+    const QByteArray bytes = *read;
     const std::optional<QString> text = codepage::TextFileLines::decode(bytes, codepage::CodePage::windows1250());
     if (!text) {
         codepage::CzechTextCodePage czech;

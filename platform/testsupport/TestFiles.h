@@ -2,6 +2,7 @@
 // Whole files read and written by tests, outside the code under test.
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 namespace kvrtest {
 
@@ -15,5 +16,8 @@ void copyFolder(const QString& from, const QString& to);
 // A copy at `to` of the data file at `from` as a writer that ended in the middle of a save
 // running `statements` left it: the file unchanged, its journal beside it. A failure fails the test.
 void copyWithStaleJournal(const QString& from, const QString& to, const char* statements);
+// What a reader of files from outside must refuse unopened: `path` made (in place of what was
+// there) a FIFO, then a link to /dev/zero; `each` called with it after each. A failure fails the test.
+void eachNotAFile(const QString& path, const std::function<void()>& each);
 
 } // namespace kvrtest

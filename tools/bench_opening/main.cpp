@@ -2,13 +2,15 @@
 // process of its own (what the program learns of its schema is kept per process): an agenda made
 // new, one made at the oldest revision and upgraded as an office's old agenda was, and the same
 // with the data folder lacking vzor0.mdb (each such start then builds the oldest revision's file
-// itself). Each is opened once unmeasured, then `--runs N` times (default 5) by turns, from a
+// itself), and an agenda whose revision marker is gone (told by its tables against every
+// revision's file). Each is opened once unmeasured, then `--runs N` times (default 5) by turns, from a
 // fresh copy; one line a run, then min / median / max ms each, and whether the upgraded agenda
 // opens within 10 % or 100 ms of the new one.
 #include "KVR/session/cAgenda.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "KVRdata/schema/CreateDataFile.h"
 #include "platform/core/home/ShippedFiles.h"
+#include "platform/core/jet/Database.h"
 
 #include <QApplication>
 #include <QDir>
@@ -77,6 +79,17 @@ bool ShareWithoutReference(const QString& folder)
     return true;
 }
 
+// A copy of `from` whose revision marker is gone: its opening tells the revision by its tables,
+// against the program's file of each revision.
+bool WithoutMarker(const QString& from, const QString& to)
+{
+    if (!QFile::copy(from, to))
+        return false;
+    const auto db = jet::Database::open(to);
+    const bool done = db && db->executeNative(QStringLiteral("DELETE FROM ParametryKVR WHERE UserID = 0 AND ValueName = 'Revize'"));
+    return done;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -100,13 +113,16 @@ int main(int argc, char** argv)
     const QString made = home.filePath(QStringLiteral("nova.mdb"));
     const QString upgraded = home.filePath(QStringLiteral("stara.mdb"));
     jet::Error error;
-    if (!kvrdata::CreateDataFile(made, &error) || !kvrdata::CreateUpgradedDataFile(upgraded, 0, &error)) {
+    const QString unmarked = home.filePath(QStringLiteral("bez revize.mdb"));
+    if (!kvrdata::CreateDataFile(made, &error) || !kvrdata::CreateUpgradedDataFile(upgraded, 0, &error)
+        || !WithoutMarker(made, unmarked)) {
         std::fprintf(stderr, "bench_opening: %s\n", qPrintable(error.description));
         return 1;
     }
     Variant variants[] = {{"agenda made new", made, home::shareFolder(), {}},
                           {"agenda upgraded from revision 0", upgraded, home::shareFolder(), {}},
-                          {"the same without vzor0.mdb", upgraded, bare.path(), {}}};
+                          {"the same without vzor0.mdb", upgraded, bare.path(), {}},
+                          {"agenda without its revision marker", unmarked, home::shareFolder(), {}}};
     for (int run = 0; run <= runs; ++run) {
         QStringList line;
         for (Variant& variant : variants) {

@@ -277,13 +277,18 @@ TEST(User, ADamagedSystemDatabaseIsToldAsSuch)
         const char* name;
         QString change;
         QVariant user;
-        QString reason;
-        int number;
+        QString told;
+        QString source;
     } cases[] = {
+        // A value of another kind is refused as the rows are read, as in any file.
         {"an ID of text", remade(QStringLiteral("TEXT 'jedna'")), QStringLiteral("spravce"),
-         QStringLiteral("záznam tabulky Uzivatele nelze načíst, pole ID nemá hodnotu svého typu"), 13},
+         QStringLiteral("Záznam tabulky Uzivatele (řádek 1) nelze načíst, pole ID nemá hodnotu svého typu. Soubor dat je "
+                        "poškozen, obnovte jej prosím ze zálohy."),
+         QStringLiteral("(KVRdata.objDBServices.OpenRecordset, chyba 3349)")},
         {"an ID of Null", remade(QStringLiteral("INTEGER NULL")), QStringLiteral("spravce"),
-         QStringLiteral("záznam tabulky Uzivatele nelze načíst, pole ID je prázdné"), 94},
+         QStringLiteral("Systémová databáze %1 je poškozena: záznam tabulky Uzivatele nelze načíst, pole ID je prázdné. Ukončete "
+                        "program a nahraďte soubor jeho zálohou"),
+         QStringLiteral("(KVR.cUser.Login, chyba 94)")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -301,11 +306,8 @@ TEST(User, ADamagedSystemDatabaseIsToldAsSuch)
         EXPECT_FALSE(user.Login(c.user, true));
         const QStringList shown = kvrtest::prompt().texts();
         ASSERT_EQ(shown.size(), 1) << shown.join(u'\n').toStdString();
-        EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Systémová databáze %1 je poškozena: %2. Ukončete program a nahraďte soubor "
-                                                       "jeho zálohou")
-                                            .arg(QDir::toNativeSeparators(db->DatabaseName()), c.reason)))
-            << shown[0].toStdString();
-        EXPECT_TRUE(shown[0].endsWith(QStringLiteral("(KVR.cUser.Login, chyba %1)").arg(c.number))) << shown[0].toStdString();
+        EXPECT_TRUE(shown[0].startsWith(c.told.arg(QDir::toNativeSeparators(db->DatabaseName())))) << shown[0].toStdString();
+        EXPECT_TRUE(shown[0].endsWith(c.source)) << shown[0].toStdString();
     }
 }
 

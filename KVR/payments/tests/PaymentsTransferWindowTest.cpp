@@ -73,8 +73,9 @@ protected:
         write(path, codepage::CodePage::windows1250().fromUnicode(
                         QStringLiteral("000001") + sipo.leftJustified(10) + QStringLiteral("122026111  2500,00") +
                         QStringLiteral("15.12.2026Nájemné prosinec\r\n") + QStringLiteral("0000019999999999122026111   100.50") + lastDate + QStringLiteral("\r\n")));
+        // The Post's accompanying file: organisation, period, the count of lines, the day.
         if (withPruvodka)
-            write(dir.filePath(QStringLiteral("PZ274512.007")), "x");
+            write(dir.filePath(QStringLiteral("PZ274512.007")), "274512122026       231122026\r\n");
         return path;
     }
 
@@ -199,7 +200,7 @@ TEST_F(PaymentsTransferWindow, ASipoFileOfAnotherOrganisationIsAskedAboutFirst)
     const QString ours = sipoFile();
     const QString path = dir.filePath(QStringLiteral("ZA999999.101"));
     ASSERT_TRUE(QFile::rename(ours, path));
-    write(dir.filePath(QStringLiteral("PZ999999.101")), "x");
+    write(dir.filePath(QStringLiteral("PZ999999.101")), "999999122026       231122026\r\n");
     const QString asked = QStringLiteral("Soubor %1 je podle svého názvu souborem zaplacených plateb organizace 999999, kód organizace "
                                          "SIPO této agendy je 274512.\r\n\r\nNačíst jeho platby přesto ?")
                               .arg(QDir::toNativeSeparators(path));
@@ -278,6 +279,7 @@ TEST_F(PaymentsTransferWindow, ASipoLineRepeatingAPaymentIsStoredOnceAndNamed)
     const QByteArray lines = file.readAll();
     file.close();
     write(path, lines.left(lines.indexOf("\r\n") + 2) + lines);
+    write(dir.filePath(QStringLiteral("PZ274512.007")), "274512122026       331122026\r\n");
     kvrtest::prompt().file(path);
     systemdbtest::WhenModal<frmPrijatePlatbyImport>([&](frmPrijatePlatbyImport* dialog) {
         dialog->cmdImport()->click();

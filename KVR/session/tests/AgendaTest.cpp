@@ -759,6 +759,10 @@ TEST(DataFileArchive, RestoreRefusesDamagedAndUnsafeArchives)
          unsafe(QStringLiteral("„a?b.mdb“ není prostý název souboru (obsahuje řídicí znak, např. konec řádku)"))},
         {"no name before the extension", {{QStringLiteral(".mdb"), data}},
          unsafe(QStringLiteral("„.mdb“ není prostý název souboru (před příponou nemá žádný název)"))},
+        // Longer than a file on the disk may be named: told so, not as a failed unpacking.
+        {"a name of 300 characters", {{QStringLiteral("a").repeated(296) + QStringLiteral(".mdb"), data}},
+         unsafe(QStringLiteral("„%1.mdb“ není prostý název souboru (je delší (300 znaků), než jaký soubor na disku může mít)")
+                    .arg(QStringLiteral("a").repeated(296)))},
         {"zeros behind a data file", {{QStringLiteral("x.mdb"), data + QByteArray(64 << 20, '\0')}},
          QStringLiteral("Záložní soubor je poškozen: databáze x.mdb v něm má podle svého záhlaví %1 MB, záložní soubor jí však "
                         "dává více dat ! Obnova nebyla provedena.")
@@ -1055,6 +1059,13 @@ TEST(DataFileArchive, RestoreRefusesWhatTheProgramCannotOpenAndKeepsTheWorkingFi
 {
     const QString mismatch = QStringLiteral("Databáze Byty.mdb v záložním souboru neodpovídá databázi programu revize %1: ");
     const QString current = QString::number(cAgendaVerze::CurrentRevision);
+    const QString damaged = QStringLiteral("Databáze Byty.mdb v záložním souboru je poškozena ! Obnova nebyla provedena.");
+    // A payment, and a statement made with the whole call that the file's bytes then cut short.
+    const auto shortCall = [](const char* statement) {
+        return QStringList{QStringLiteral("INSERT INTO PrijatePlatby (ID, Castka, Poznamka, Datum, RowGUID) VALUES "
+                                          "(1, 1, 'abc', 46000, '0123456789ABCDEF0123456789ABCDEF')"),
+                           QString::fromUtf8(statement).arg(QStringLiteral("jet_like(Poznamka, 'a%', 0)"))};
+    };
     const struct {
         const char* name;
         QStringList statements;
@@ -1089,6 +1100,17 @@ TEST(DataFileArchive, RestoreRefusesWhatTheProgramCannotOpenAndKeepsTheWorkingFi
           QStringLiteral("CREATE INDEX Cizi ON PrijatePlatby (jet_intdiv(-9223372036854775807 + Castka, -1))")},
          {"jet_intdiv(-9223372036854775807 + Castka, -1)", "jet_intdiv(-9223372036854775807 - Castka, -1)"},
          QStringLiteral("Databáze Byty.mdb v záložním souboru je poškozena ! Obnova nebyla provedena.")},
+        // The program's functions called short by the file's own index, partial index or check.
+        {"index calling a function short", shortCall("CREATE INDEX Kratky ON PrijatePlatby (%1)"),
+         {"jet_like(Poznamka, 'a%', 0)", "jet_like(Poznamka,    'a%')"}, damaged},
+        {"partial index calling a function short", shortCall("CREATE INDEX Kratky ON PrijatePlatby (ID) WHERE %1 = 1"),
+         {"jet_like(Poznamka, 'a%', 0)", "jet_like(Poznamka,    'a%')"}, damaged},
+        {"index calling String short", shortCall("CREATE INDEX Kratky ON PrijatePlatby (jet_string(3 + 0 * ID, 'x'))"),
+         {"jet_string(3 + 0 * ID, 'x')", "jet_string(3 + 0 * ID     )"}, damaged},
+        {"index calling Mid short", shortCall("CREATE INDEX Kratky ON PrijatePlatby (jet_mid(Poznamka, 1))"),
+         {"jet_mid(Poznamka, 1)", "jet_mid(Poznamka   )"}, damaged},
+        {"index calling DateAdd short", shortCall("CREATE INDEX Kratky ON PrijatePlatby (jet_dateadd('d', 1, Datum))"),
+         {"jet_dateadd('d', 1, Datum)", "jet_dateadd('d'          )"}, damaged},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1647,6 +1669,31 @@ qint64 RootPageOffset(const QString& path, const QString& table)
 
 // A marker that is missing, no whole number, or names a revision the tables deny is never
 // upgraded from: the tables tell the revision, the clerk is told, and the marker written anew.
+// A settings row holding a value its column cannot (an amount of 1e300): the opening tells it once,
+// in Czech, naming the row, with no error of the program; the file opens for reading alone.
+TEST(Agenda, ADamagedSettingsValueIsToldOnceAndTheFileIsNotWorkedOn)
+{
+    QFile::remove(kvrtest::path(QStringLiteral("Nastaveni.mdb")));
+    const QString path = NewDataFile(QStringLiteral("Nastaveni.mdb"));
+    RunNative(path, {QStringLiteral("INSERT INTO ParametryKVR (UserID, ValueName, ValueType, ValueCurrency) "
+                                    "VALUES (0, 'Poskozena', 6, 1e300)")});
+    const QByteArray before = FileBytes(path);
+    kvrtest::prompt().clear();
+    cAgenda agenda;
+    EXPECT_TRUE(agenda.setDAODataDB(Dao(path)));
+    EXPECT_FALSE(agenda.ReadOnlyReason().isEmpty());
+    EXPECT_FALSE(agenda.DAODataDB()->Execute(QStringLiteral("UPDATE ParametryKVR SET ValueLong = 1 WHERE ValueName = 'Revize'")));
+    const QStringList told = kvrtest::prompt().texts();
+    ASSERT_GE(told.size(), 1);
+    EXPECT_EQ(told.filter(QStringLiteral("ValueCurrency")).size(), 1) << told.join(QStringLiteral("\n----\n")).toStdString();
+    EXPECT_EQ(told.filter(QStringLiteral("lze jen číst")).size(), told.size() - 1) << told.join(QStringLiteral("\n----\n")).toStdString();
+    EXPECT_TRUE(told[0].contains(QStringLiteral("Záznam tabulky ParametryKVR (ID "))) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains(QStringLiteral("hodnota pole ValueCurrency je mimo rozsah"))) << told[0].toStdString();
+    EXPECT_TRUE(told.filter(QStringLiteral("chyba 91")).isEmpty()) << told.join(QStringLiteral("\n----\n")).toStdString();
+    agenda.setDAODataDB(nullptr);
+    EXPECT_EQ(FileBytes(path), before);
+}
+
 TEST(Agenda, ARevisionMarkerTheSchemaDeniesIsNotUpgradedFromButTakenFromTheSchema)
 {
     const QString current = QString::number(cAgendaVerze::CurrentRevision);
@@ -1670,6 +1717,9 @@ TEST(Agenda, ARevisionMarkerTheSchemaDeniesIsNotUpgradedFromButTakenFromTheSchem
          QStringLiteral("uvádí místo své revize binární data")},
         {"empty text", QStringLiteral("UPDATE ParametryKVR SET ValueLong = '' WHERE ValueName = 'Revize'"),
          QStringLiteral("uvádí místo své revize prázdný text")},
+        // A second marker beside the right one: neither is taken, and one is left.
+        {"two markers", QStringLiteral("INSERT INTO ParametryKVR (UserID, ValueName, ValueType, ValueLong) VALUES (0, 'Revize', 3, 3)"),
+         QStringLiteral("uvádí svou revizi vícekrát (%1, 3)").arg(current)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1679,7 +1729,7 @@ TEST(Agenda, ARevisionMarkerTheSchemaDeniesIsNotUpgradedFromButTakenFromTheSchem
         RunNative(path, {c.change});
         kvrtest::prompt().clear();
         cAgenda agenda;
-        ASSERT_TRUE(agenda.setDAODataDB(Dao(path)));
+        ASSERT_TRUE(agenda.setDAODataDB(Dao(path))) << Told();
         EXPECT_EQ(Told(),
                   QStringLiteral("Soubor dat %1 %2. Podle tabulek a sloupců jeho databáze je to soubor revize %3: "
                                              "program s ním tak bude pracovat a revizi %3 do něj zapíše.")
@@ -1783,6 +1833,22 @@ TEST(DataFileArchive, ARestoreJudgesTheRevisionAsTheOpeningDoes)
         {"a fraction of a payer's ID", {QStringLiteral("INSERT INTO PrijatePlatby (NajemnikID, RowGUID) VALUES (2.5, 'AB')")},
          QStringLiteral("Databáze Byty.mdb v záložním souboru je poškozena: ve sloupci NajemnikID tabulky PrijatePlatby je místo "
                         "celého čísla desetinné číslo (záznamů: 1). Obnova nebyla provedena.")},
+        // Money, dates and yes/no values beyond what their types hold.
+        {"an amount of 1e300", {QStringLiteral("INSERT INTO PrijatePlatby (Castka, RowGUID) VALUES (1e300, 'AB')")},
+         QStringLiteral("Databáze Byty.mdb v záložním souboru je poškozena: ve sloupci Castka tabulky PrijatePlatby je číslo "
+                        "mimo rozsah sloupce (záznamů: 1). Obnova nebyla provedena.")},
+        {"an amount just past money's range", {QStringLiteral("INSERT INTO PrijatePlatby (Castka, RowGUID) VALUES (-922337203685478, 'AB')")},
+         QStringLiteral("Databáze Byty.mdb v záložním souboru je poškozena: ve sloupci Castka tabulky PrijatePlatby je číslo "
+                        "mimo rozsah sloupce (záznamů: 1). Obnova nebyla provedena.")},
+        {"a date of 1e300", {QStringLiteral("INSERT INTO PrijatePlatby (Datum, RowGUID) VALUES (1e300, 'AB')")},
+         QStringLiteral("Databáze Byty.mdb v záložním souboru je poškozena: ve sloupci Datum tabulky PrijatePlatby je datum "
+                        "mimo roky 100 až 9999 (záznamů: 1). Obnova nebyla provedena.")},
+        {"a date on the first day past 9999", {QStringLiteral("INSERT INTO PrijatePlatby (Datum, RowGUID) VALUES (2958466, 'AB')")},
+         QStringLiteral("Databáze Byty.mdb v záložním souboru je poškozena: ve sloupci Datum tabulky PrijatePlatby je datum "
+                        "mimo roky 100 až 9999 (záznamů: 1). Obnova nebyla provedena.")},
+        {"a yes/no value of 5", {QStringLiteral("INSERT INTO PrijatePlatby (ImportSIPO, RowGUID) VALUES (5, 'AB')")},
+         QStringLiteral("Databáze Byty.mdb v záložním souboru je poškozena: ve sloupci ImportSIPO tabulky PrijatePlatby je místo "
+                        "hodnoty ano/ne číslo jiné než -1, 0 a 1 (záznamů: 1). Obnova nebyla provedena.")},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.name);
@@ -2015,6 +2081,41 @@ void ExpectLeftAsItWas(const cAgenda& agenda, bool opened, const QString& path, 
     EXPECT_EQ(FileBytes(path), before);
 }
 
+// A change made to a copy of a fresh file that the opening names in `question` (%1 the file, %2
+// what differs): on No the file is left as it was, holding `what`; on Yes it opens put right,
+// its payments kept, the program's writes going through, the schema the program's.
+struct SchemaChange {
+    const char* name;
+    QStringList change;
+    QString told;
+};
+
+void ExpectAskedAndPutRight(const QString& name, const QList<SchemaChange>& cases, const QString& question, const QString& what)
+{
+    const QString fresh = NewDataFile(name + QStringLiteral(".mdb"));
+    const QString path = kvrtest::path(QStringLiteral("Cizi %1.mdb").arg(name));
+    for (const auto& c : cases) {
+        for (const prompt::Answer answer : {prompt::Answer::No, prompt::Answer::Yes}) {
+            SCOPED_TRACE(std::string(c.name) + (answer == prompt::Answer::Yes ? " put right" : " kept"));
+            QByteArray before;
+            cAgenda agenda;
+            const bool opened = OpenChangedCopy(agenda, fresh, path, c.change, question.arg(path, c.told), answer, &before);
+            if (answer == prompt::Answer::No) {
+                ExpectLeftAsItWas(agenda, opened, path, what, before);
+                continue;
+            }
+            ASSERT_TRUE(opened) << Told();
+            EXPECT_EQ(kvrtest::prompt().shown().size(), 1u) << Told();
+            EXPECT_TRUE(agenda.DAODataDB()->Execute(QStringLiteral("INSERT INTO PrijatePlatby (Castka, Poznamka) VALUES (300, 'x')")));
+            EXPECT_EQ(Scalar(*agenda.DAODataDB(), QStringLiteral("SELECT Sum(Castka) FROM PrijatePlatby")).toDouble(), 1550.0);
+            EXPECT_EQ(Scalar(*agenda.DAODataDB(), QStringLiteral("SELECT Doklad FROM PrijatePlatby WHERE Castka > 1000")).toString(),
+                      QStringLiteral("P1"));
+            agenda.setDAODataDB(nullptr);
+            EXPECT_EQ(Differences(path), QStringList());
+        }
+    }
+}
+
 } // namespace
 
 // A trigger the program did not make would run at the program's writes: the file is not written
@@ -2093,11 +2194,7 @@ TEST(Agenda, AFileWhoseTableStatementsAreNotTheProgramsIsNotWorkedOnAsItIs)
                            QStringLiteral("UPDATE sqlite_master SET sql = replace(sql, '%1', '%2') WHERE name = 'PrijatePlatby'")
                                .arg(from, to)};
     };
-    const struct {
-        const char* name;
-        QStringList change;
-        QString told;
-    } cases[] = {
+    const QList<SchemaChange> cases = {
         // Every payment refused, with a false word of duplicate values.
         {"check", edited(QStringLiteral("\"Castka\" CURRENCY,"), QStringLiteral("\"Castka\" CURRENCY CHECK (\"Castka\" < 0),")),
          QStringLiteral("cizí kontrola hodnot sloupce PrijatePlatby.Castka")},
@@ -2127,37 +2224,77 @@ TEST(Agenda, AFileWhoseTableStatementsAreNotTheProgramsIsNotWorkedOnAsItIs)
         {"plain index", {QStringLiteral("CREATE INDEX Zlo ON PrijatePlatby (jet_space(Castka))")},
          QStringLiteral("cizí index tabulky PrijatePlatby na sloupci (výraz)")},
     };
-    const QString fresh = NewDataFile(QStringLiteral("Tabulky.mdb"));
-    const QString path = kvrtest::path(QStringLiteral("Cizi tabulky.mdb"));
-    for (const auto& c : cases) {
-        for (const prompt::Answer answer : {prompt::Answer::No, prompt::Answer::Yes}) {
-            SCOPED_TRACE(std::string(c.name) + (answer == prompt::Answer::Yes ? " put right" : " kept"));
-            QByteArray before;
-            cAgenda agenda;
-            const bool opened = OpenChangedCopy(
-                agenda, fresh, path, c.change,
-                QStringLiteral("Databáze souboru dat %1 obsahuje určení tabulek, indexy, spouště nebo vztahy, které program "
-                               "nevytvořil: %2. Při zápisu do souboru by odmítaly správné záznamy nebo počítaly, co program "
-                               "nenapsal.\n\nOpravit tabulky podle databáze programu (jejich záznamy zůstanou) a cizí "
-                               "indexy, spouště a vztahy odstranit? Jinak soubor nebude otevřen.")
-                    .arg(path, c.told),
-                answer, &before);
-            const auto& shown = kvrtest::prompt().shown();
-            if (answer == prompt::Answer::No) {
-                ExpectLeftAsItWas(agenda, opened, path, QStringLiteral("cizí určení tabulek nebo indexy"), before);
-                continue;
-            }
-            ASSERT_TRUE(opened) << Told();
-            EXPECT_EQ(shown.size(), 1u) << Told();
-            // The payments are kept and the program's writes go through as the program wrote them.
-            EXPECT_TRUE(agenda.DAODataDB()->Execute(QStringLiteral("INSERT INTO PrijatePlatby (Castka) VALUES (300)")));
-            EXPECT_EQ(Scalar(*agenda.DAODataDB(), QStringLiteral("SELECT Sum(Castka) FROM PrijatePlatby")).toDouble(), 1550.0);
-            EXPECT_EQ(Scalar(*agenda.DAODataDB(), QStringLiteral("SELECT Doklad FROM PrijatePlatby WHERE Castka > 1000")).toString(),
-                      QStringLiteral("P1"));
-            agenda.setDAODataDB(nullptr);
-            EXPECT_EQ(Differences(path), QStringList());
-        }
-    }
+    ExpectAskedAndPutRight(QStringLiteral("tabulky"), cases,
+                           QStringLiteral("Databáze souboru dat %1 obsahuje určení tabulek, indexy, spouště nebo vztahy, které "
+                                          "program nevytvořil: %2. Při zápisu do souboru by odmítaly správné záznamy nebo "
+                                          "počítaly, co program nenapsal.\n\nOpravit tabulky podle databáze programu (jejich "
+                                          "záznamy zůstanou) a cizí indexy, spouště a vztahy odstranit? Jinak soubor nebude "
+                                          "otevřen."),
+                           QStringLiteral("cizí určení tabulek nebo indexy"));
+}
+
+// Rows that the program's statement of their table cannot take (a text longer than its column,
+// stored while the file lacked the length check): the repair is refused naming the column, the
+// file not opened and left as it was.
+TEST(Agenda, ATableWhoseRowsCannotBeKeptIsNamedAndLeftAsItWas)
+{
+    const QString fresh = NewDataFile(QStringLiteral("Dlouhe.mdb"));
+    const QString path = kvrtest::path(QStringLiteral("Cizi dlouhe.mdb"));
+    QByteArray before;
+    cAgenda agenda;
+    const bool opened = OpenChangedCopy(
+        agenda, fresh, path,
+        {QStringLiteral("PRAGMA writable_schema = ON"),
+         QStringLiteral("UPDATE sqlite_master SET sql = replace(sql, ' CONSTRAINT \"kvrlen:Doklad\" CHECK (length(\"Doklad\") <= 10)', "
+                        "'') WHERE name = 'PrijatePlatby'"),
+         QStringLiteral("PRAGMA ignore_check_constraints = ON"), QStringLiteral("UPDATE PrijatePlatby SET Doklad = 'P1234567890'")},
+        QStringLiteral("Databáze souboru dat %1 obsahuje určení tabulek, indexy, spouště nebo vztahy, které program nevytvořil: "
+                       "chybí kontrola délky textu sloupce PrijatePlatby.Doklad. Při zápisu do souboru by odmítaly správné záznamy "
+                       "nebo počítaly, co program nenapsal.\n\nOpravit tabulky podle databáze programu (jejich záznamy "
+                       "zůstanou) a cizí indexy, spouště a vztahy odstranit? Jinak soubor nebude otevřen.")
+            .arg(path),
+        prompt::Answer::Yes, &before);
+    EXPECT_FALSE(opened);
+    const QStringList told = kvrtest::prompt().texts();
+    ASSERT_EQ(told.size(), 2) << told.join(u'\n').toStdString();
+    EXPECT_TRUE(told[1].startsWith(QStringLiteral("Tabulky a indexy nelze uvést do podoby databáze programu: ve sloupci Doklad tabulky "
+                                                  "PrijatePlatby je text delší než 10 znaků (záznamů: 1). Soubor dat %1 nebyl "
+                                                  "otevřen a zůstal, jak byl")
+                                       .arg(path)))
+        << told[1].toStdString();
+    EXPECT_EQ(FileBytes(path), before);
+}
+
+// A column the program's statements need that the file lacks (dropped or renamed), one of
+// another type, one beyond the program's, a table or a view the program does not make: named
+// before anything is written and, on the clerk's word, put right in one transaction (the table
+// made anew with its rows, a missing column with its default, the foreign ones dropped), else
+// the file is not opened and stays as it was.
+TEST(Agenda, AFileWhoseColumnsOrTablesAreNotTheProgramsIsNotWorkedOnAsItIs)
+{
+    const QList<SchemaChange> cases = {
+        {"column dropped", {QStringLiteral("ALTER TABLE PrijatePlatby DROP COLUMN Popis")},
+         QStringLiteral("v tabulce PrijatePlatby chybí sloupec Popis")},
+        {"column renamed", {QStringLiteral("ALTER TABLE PrijatePlatby RENAME COLUMN Poznamka TO Popisek")},
+         QStringLiteral("v tabulce PrijatePlatby chybí sloupec Poznamka; v tabulce PrijatePlatby je navíc sloupec Popisek")},
+        {"column of another type",
+         {QStringLiteral("PRAGMA writable_schema = ON"),
+          QStringLiteral("UPDATE sqlite_master SET sql = replace(sql, '\"Castka\" CURRENCY,', '\"Castka\" INTEGER,') "
+                         "WHERE name = 'PrijatePlatby'")},
+         QStringLiteral("sloupec PrijatePlatby.Castka má typ INTEGER místo CURRENCY")},
+        {"extra column", {QStringLiteral("ALTER TABLE PrijatePlatby ADD COLUMN Navic TEXT")},
+         QStringLiteral("v tabulce PrijatePlatby je navíc sloupec Navic")},
+        {"extra table", {QStringLiteral("CREATE TABLE Cizi (ID INTEGER)")},
+         QStringLiteral("tabulka Cizi do databáze programu nepatří")},
+        {"extra view", {QStringLiteral("CREATE VIEW Pohled AS SELECT jet_space(9) AS x")}, QStringLiteral("cizí pohled Pohled")},
+    };
+    ExpectAskedAndPutRight(QStringLiteral("sloupce"), cases,
+                           QStringLiteral("Databáze souboru dat %1 se liší od databáze programu: %2. Program by v ní nenašel, co "
+                                          "zapisuje a čte, nebo by v ní zůstalo, co nikdy nečte.\n\nOpravit tabulky podle "
+                                          "databáze programu (jejich záznamy zůstanou, chybějící sloupce dostanou výchozí "
+                                          "hodnotu, sloupce, tabulky a pohledy navíc budou odstraněny) a cizí indexy, spouště "
+                                          "a vztahy odstranit? Jinak soubor nebude otevřen."),
+                           QStringLiteral("cizí tabulky nebo sloupce, které se liší od databáze programu"));
 }
 
 // A file that can only be read runs no trigger and no statement of its tables: it opens for

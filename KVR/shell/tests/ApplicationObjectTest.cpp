@@ -10,6 +10,7 @@
 #include "KVRdata/upgrades/cAgendaVerze.h"
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
+#include "platform/testsupport/TestFiles.h"
 #include "platform/testsupport/TestHome.h"
 #include "platform/testsupport/WatchedPipe.h"
 
@@ -161,6 +162,29 @@ TEST(ApplicationObject, ALastDataFileThatIsNoFileIsRefusedUnopened)
                                   .arg(path)});
     }
     EXPECT_FALSE(watch.Release()) << "the pipe was opened";
+}
+
+// A copy of the template set as the last agenda is refused at the start as the attaching refuses
+// it, and stays as it was: opening it would write it.
+TEST(ApplicationObject, ACopyOfTheTemplateAsTheLastDataFileIsRefused)
+{
+    const QString shipped = datafiletest::ShippedDataFile(QStringLiteral("vzor.mdb"), QStringLiteral("vzor"));
+    const QString kopie = kvrtest::path("Kopie vzoru.mdb");
+    QFile::remove(kopie);
+    ASSERT_TRUE(QFile::copy(shipped, kopie));
+    QFile::setPermissions(kopie, QFile::ReadOwner | QFile::WriteOwner);
+    const QByteArray before = kvrtest::readFile(kopie);
+    setLastData(kopie);
+    kvrtest::prompt().clear();
+    cKVRApplication app;
+    EXPECT_FALSE(app.PripojDataKVR());
+    EXPECT_EQ(app.Agenda(), nullptr);
+    EXPECT_EQ(kvrtest::prompt().texts(),
+              QStringList{QStringLiteral("Datový soubor \"%1\" nelze otevřít: je to kopie vzorové databáze programu, ze které se "
+                                         "vytvářejí nové soubory dat, ne soubor dat správy !\nProgram pokračuje bez otevřené "
+                                         "agendy; otevřete ji v okně Připojení dat.")
+                              .arg(kopie)});
+    EXPECT_EQ(kvrtest::readFile(kopie), before);
 }
 
 TEST(ApplicationObject, TheLastDataFileBecomesTheAgendaAndIsStamped)

@@ -300,6 +300,21 @@ TEST_F(RevizeImportTest, ATypeWithoutAnIdIsFoundByNameAndOneGivenTwiceMustBeGive
     }
 }
 
+// A FIFO or a link to a device as Revize.kvr is refused unopened: never waited for nor read
+// until the memory runs out.
+TEST_F(RevizeImportTest, AFifoOrADeviceIsNoListOfTypes)
+{
+    typy.setConnection(connection);
+    ASSERT_TRUE(typy.LoadData());
+    const QString path = kvrtest::path(QStringLiteral("Revize.kvr"));
+    kvrtest::eachNotAFile(path, [&] {
+        const auto result = cRevizeTypySoubor::Importuj(path, typy);
+        EXPECT_FALSE(result.Ok);
+        EXPECT_TRUE(result.Chyba.contains(QStringLiteral(" není soubor, ale "))) << result.Chyba.toStdString();
+    });
+    EXPECT_EQ(Count(QStringLiteral("RevizeTypy")), 2);
+}
+
 TEST_F(RevizeImportTest, AFailedLineLeavesTheTableAndTheCollectionAsBefore)
 {
     typy.setConnection(connection);

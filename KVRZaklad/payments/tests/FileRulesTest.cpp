@@ -130,3 +130,28 @@ TEST_F(FileRulesTest, AnAmountBeyondTheRangeOfMoneyIsToldAsDamage)
             .arg(platba)))
         << kvrtest::prompt().texts().join(u'|').toStdString();
 }
+
+// Once a damaged value was read (an amount beyond the range of money), the file takes no more
+// payments until it is repaired or restored: the SIPO import from that list stores none and says
+// why in Czech.
+TEST_F(FileRulesTest, NoPaymentIsStoredIntoAFileCalledDamaged)
+{
+    const int platba = InsertPlatba(ids.novak, M, 300);
+    ASSERT_TRUE(Native(QStringLiteral("UPDATE PrijatePlatby SET Castka = 1e300 WHERE ID = %1").arg(platba)));
+    const int before = Count(QStringLiteral("PrijatePlatby"));
+    cPrijatePlatby platby;
+    platby.setConnection(connection);
+    kvrtest::prompt().clear();
+    EXPECT_FALSE(platby.LoadData(0, 0, ids.novak, 0));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ZA12345678.001"));
+    kvrtest::writeFile(path, "0000011234567890032026111   100.0015.03.2026Najem\r\n");
+    cPrijatePlatbySipo import;
+    EXPECT_LT(import.Importuj(platby, {{QStringLiteral("1234567890"), ids.novak}}, path), 1);
+    const QString told = kvrtest::prompt().texts().join(u'|') + u'|' + import.Chyba();
+    EXPECT_TRUE(told.contains(QStringLiteral("program v něm při čtení našel poškozenou hodnotu a do poškozeného souboru "
+                                             "nezapisuje")))
+        << told.toStdString();
+    EXPECT_FALSE(told.contains(QStringLiteral("91 - "))) << told.toStdString();
+    EXPECT_EQ(Count(QStringLiteral("PrijatePlatby")), before);
+}

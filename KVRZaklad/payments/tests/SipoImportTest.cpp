@@ -7,6 +7,7 @@
 #include "platform/core/codepage/CodePage.h"
 #include "platform/core/jet/Database.h"
 #include "platform/testsupport/ScriptedPrompt.h"
+#include "platform/testsupport/TestFiles.h"
 #include "platform/testsupport/TestHome.h"
 
 #include <QDir>
@@ -288,6 +289,7 @@ TEST_F(SipoImportTest, AFileCutShortIsRefusedNamingTheLine)
                  + "\r\n";
     const QByteArray first = whole.left(whole.indexOf("\r\n"));
     const QString pruvodka = QStringLiteral("274512032026      3616032026\r\n");
+    const QString notPost = QStringLiteral("průvodka %1 není ve tvaru průvodky České pošty");
     const struct {
         const char* what;
         QByteArray bytes;
@@ -298,9 +300,20 @@ TEST_F(SipoImportTest, AFileCutShortIsRefusedNamingTheLine)
         {"inside the first line's note", first.left(first.size() - 5), QString(), QStringLiteral("poslední řádek 1 je neúplný")},
         {"half the lines, the count stated", whole.left(18 * (first.size() + 2)), pruvodka,
          QStringLiteral("průvodka %1 uvádí 36 plateb, soubor jich má 18 (za řádkem 18 chybí 18 řádků)")},
+        {"one line, the count stated", first + "\r\n", pruvodka,
+         QStringLiteral("průvodka %1 uvádí 36 plateb, soubor jich má 1 (za řádkem 1 chybí 35 řádků)")},
+        {"more lines than one stated", whole, QStringLiteral("274512032026       116032026\r\n"),
+         QStringLiteral("průvodka %1 uvádí 1 platbu, soubor jich má 36 (řádky od 2 průvodka neuvádí)")},
         {"more lines than stated", whole + whole.left(first.size() + 2), pruvodka, QStringLiteral("řádky od 37 průvodka neuvádí")},
         {"whole, the count stated", whole, pruvodka, QString()},
-        {"whole, an accompanying file of another form", whole, QStringLiteral("PRUVODKA 274512\r\n"), QString()},
+        // An accompanying file not in the Post's form does not go with the file.
+        {"whole, an accompanying file of another form", whole, QStringLiteral("PRUVODKA 274512\r\n"), notPost},
+        {"whole, an empty accompanying file", whole, QStringLiteral("\r\n"), notPost},
+        {"whole, a count of -1", whole, QStringLiteral("274512032026      -116032026\r\n"), notPost},
+        {"whole, a count of 20 digits", whole, QStringLiteral("27451203202612345678901234567890123416032026\r\n"), notPost},
+        {"whole, a second line", whole, pruvodka + pruvodka, notPost},
+        {"whole, another period", whole, QStringLiteral("274512042026      3616042026\r\n"),
+         QStringLiteral("průvodka %1 uvádí období 04/2026, řádek 1 souboru je platbou za období 03/2026")},
     };
     int n = 300;
     for (const auto& c : cases) {
@@ -619,3 +632,21 @@ TEST_F(SipoImportTest, FailedStoreLeavesNothingAndNothingToStoreLater)
 }
 
 } // namespace
+
+// A FIFO or a device chosen as the Post's file, or lying as its accompanying file, is refused
+// unopened, never waited for nor read without end.
+TEST_F(SipoImportTest, AFifoOrADeviceIsNoSipoFile)
+{
+    kvrtest::eachNotAFile(dir.filePath(QStringLiteral("ZA1.001")), [&] {
+        EXPECT_EQ(import.Importuj(platby, platci, dir.filePath(QStringLiteral("ZA1.001"))), -1);
+        EXPECT_TRUE(import.Chyba().contains(QStringLiteral(" není soubor, ale "))) << import.Chyba().toStdString();
+    });
+    const QString path = WriteLines(QStringLiteral("ZA1.001"), {GoodLine()});
+    kvrtest::eachNotAFile(dir.filePath(QStringLiteral("PZ1.001")), [&] {
+        EXPECT_EQ(import.Importuj(platby, platci, path), -1);
+        EXPECT_TRUE(import.Chyba().contains(QStringLiteral("nelze ji přečíst: Soubor %1 není soubor, ale ")
+                                                .arg(dir.filePath(QStringLiteral("PZ1.001")))))
+            << import.Chyba().toStdString();
+    });
+    EXPECT_EQ(Count(QStringLiteral("PrijatePlatby")), 0);
+}

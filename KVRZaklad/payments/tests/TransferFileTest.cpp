@@ -6,6 +6,7 @@
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbDate.h"
 #include "platform/testsupport/ScriptedPrompt.h"
+#include "platform/testsupport/TestFiles.h"
 #include "platform/testsupport/TestHome.h"
 
 #include <QDir>
@@ -287,6 +288,9 @@ TEST_F(TransferFileTest, FieldsAreReadByTheTableAndOnlyWindows1250IsAccepted)
          QStringLiteral("sloupec PredpisID má v záhlaví typ 202")},
         {"money declared as a number", QStringLiteral("RowGUID(202)\tCastka(3)\r\n%1\t12\r\n").arg(guid).toLatin1(),
          QStringLiteral("sloupec Castka má v záhlaví typ 3")},
+        // Told as written: the number it would overflow to is no type the header gave.
+        {"a type of 20 digits", QStringLiteral("RowGUID(202)\tCastka(12345678901234567890)\r\n%1\t12\r\n").arg(guid).toLatin1(),
+         QStringLiteral("sloupec Castka má v záhlaví typ 12345678901234567890, v tabulce plateb typ 6")},
         {"a column twice", QStringLiteral("RowGUID(202)\tCastka(6)\tcastka(6)\r\n").toLatin1(),
          QStringLiteral("sloupec Castka je v záhlaví dvakrát")},
         {"UTF-8 with Czech letters", good.toUtf8(), QStringLiteral("je uložen v kódování UTF-8.")},
@@ -640,4 +644,18 @@ TEST_F(TransferFileTest, AWindows1250ExportWithOneNoteInIbm852IsRefused)
                                               "text na tom místě nemá")))
         << shown.toStdString();
     EXPECT_EQ(Count(QStringLiteral("PrijatePlatby")), 0);
+}
+
+// Neither a FIFO (whose opening waits for a writer) nor a device (read without end) is taken for
+// the transfer file: refused at once, naming what it is.
+TEST_F(TransferFileTest, AFifoOrADeviceIsNoTransferFile)
+{
+    const QString path = dir.path() + QStringLiteral("/Uhrady_r.txt");
+    kvrtest::eachNotAFile(path, [&] {
+        kvrtest::prompt().clear();
+        EXPECT_FALSE(PrijatePlatbyPrenos(connection).Import(path));
+        const QString shown = kvrtest::prompt().texts().join(QString());
+        EXPECT_TRUE(shown.contains(QStringLiteral("Soubor %1 není soubor, ale ").arg(path))) << shown.toStdString();
+        EXPECT_EQ(Count(QStringLiteral("PrijatePlatby")), 0);
+    });
 }

@@ -440,8 +440,7 @@ TEST_P(PredpisyExportDoubleTest, ATableThatCannotBeOpenedIsNamedInCzech)
         QString told;
     } cases[] = {
         {"gone", false, QStringLiteral("Soubor %1 nebyl nalezen.").arg(path)},
-        {"a folder", true,
-         QStringLiteral("Soubor %1 nelze otevřít pro zápis: je otevřen jiným programem, nebo k němu chybí právo zápisu.").arg(path)},
+        {"a folder", true, QStringLiteral("Soubor %1 není soubor, ale složka.").arg(path)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

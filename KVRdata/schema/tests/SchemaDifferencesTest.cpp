@@ -2,14 +2,19 @@
 // or upgraded match, files changed behind its back are told apart by what differs.
 #include "KVRdata/access/cDAODBServices.h"
 #include "KVRdata/testsupport/UpgradeFixture.h"
+#include "platform/testsupport/TestFiles.h"
 #include "platform/testsupport/TestHome.h"
 
 #include "KVRdata/schema/CreateDataFile.h"
 #include "KVRdata/schema/SchemaDifferences.h"
 #include "KVRdata/upgrades/cAgendaVerze.h"
+#include "platform/core/home/ProgramFolder.h"
+#include "platform/core/home/ShippedFiles.h"
 #include "platform/core/jet/Database.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -263,6 +268,45 @@ TEST_F(SchemaDifferencesTest, TheTablesOfAFileShowItsRevision)
         ASSERT_TRUE(shown) << error.description.toStdString();
         EXPECT_EQ(*shown, QList<int>{revision});
     }
+}
+
+// The tables and columns of an older revision's file, which tell a file's revision, are kept in
+// the program folder after the first time they were built: the openings of later runs read them
+// there instead of building every revision's file again.
+TEST_F(SchemaDifferencesTest, TheTablesOfAnOlderRevisionAreKeptForTheNextRun)
+{
+    const int revision = cAgendaVerze::CurrentRevision - 1;
+    // The template the kept tables are named by; none is shipped to these tests.
+    const QString vzor = home::shippedFile(QStringLiteral("vzor.mdb"));
+    const bool shipped = QFileInfo::exists(vzor);
+    if (!shipped)
+        kvrtest::writeFile(vzor, "vzor");
+    // What another build kept of the revision goes.
+    const QString stale = home::programFile(QStringLiteral("~tabulky-revize-%1-1-1.txt").arg(revision));
+    kvrtest::writeFile(stale, "Zastarale\t\t\n");
+    const QString path = kvrtest::path(QStringLiteral("kept%1.mdb").arg(revision));
+    jet::Error error;
+    auto built = kvrdata::BuildDataFile(path, revision, &error);
+    ASSERT_TRUE(built) << error.description.toStdString();
+    built->db->CloseDatabase();
+    ASSERT_TRUE(built->engine->commitTrans());
+    const auto shown = kvrdata::RevisionsOfTables(*built->engine, {revision, cAgendaVerze::CurrentRevision}, {}, &error);
+    ASSERT_TRUE(shown) << error.description.toStdString();
+    EXPECT_EQ(*shown, QList<int>{revision});
+    const QStringList kept =
+        QDir(home::programFolder()).entryList({QStringLiteral("~tabulky-revize-%1-*.txt").arg(revision)}, QDir::Files | QDir::Hidden);
+    ASSERT_EQ(kept.size(), 1) << kept.join(u' ').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(stale));
+    QFile file(QDir(home::programFolder()).filePath(kept[0]));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("PrijatePlatby\tCastka\tCURRENCY"))) << text.left(300).toStdString();
+    // None for the current revision, whose template is shipped.
+    EXPECT_TRUE(QDir(home::programFolder())
+                    .entryList({QStringLiteral("~tabulky-revize-%1-*.txt").arg(cAgendaVerze::CurrentRevision)}, QDir::Files | QDir::Hidden)
+                    .isEmpty());
+    if (!shipped)
+        QFile::remove(vzor);
 }
 
 } // namespace

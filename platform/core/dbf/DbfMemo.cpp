@@ -1,4 +1,5 @@
 #include "platform/core/dbf/DbfMemo.h"
+#include "platform/core/outside/OutsideFile.h"
 
 #include <QtEndian>
 
@@ -24,8 +25,9 @@ bool DbfMemo::open(const QString& path, DbfHeader::MemoKind kind, bool writable,
     close();
     kind_ = kind;
     file_.setFileName(path);
-    if (!file_.open(writable ? QIODevice::ReadWrite : QIODevice::ReadOnly)) {
-        *error = QStringLiteral("soubor poznámek %1 nelze otevřít").arg(path);
+    QString refusal;
+    if (!outside::OutsideFile::Open(file_, writable ? QIODevice::ReadWrite : QIODevice::ReadOnly, &refusal)) {
+        *error = QStringLiteral("soubor poznámek %1 nelze otevřít (%2)").arg(path, refusal);
         return false;
     }
     const QByteArray head = file_.read(headerSize);

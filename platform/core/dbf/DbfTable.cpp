@@ -1,4 +1,5 @@
 #include "platform/core/dbf/DbfTable.h"
+#include "platform/core/outside/OutsideFile.h"
 
 #include "platform/core/dbf/DbfValue.h"
 
@@ -192,7 +193,10 @@ bool DbfTable::open(const QString& path, OpenMode mode)
     if (real.isEmpty())
         return fail(jet::err::FileNotFound, QStringLiteral("Soubor %1 nebyl nalezen.").arg(QDir::toNativeSeparators(path)));
     writable_ = mode == OpenMode::ReadWrite;
-    if (!file_.open(writable_ ? QIODevice::ReadWrite : QIODevice::ReadOnly))
+    QString refusal;
+    if (const QString kind = outside::OutsideFile::Refusal(file_.fileName()); !kind.isEmpty())
+        return fail(jet::err::Locked, kind);
+    if (!outside::OutsideFile::Open(file_, writable_ ? QIODevice::ReadWrite : QIODevice::ReadOnly, &refusal))
         return fail(jet::err::Locked, (writable_ ? QStringLiteral("Soubor %1 nelze otevřít pro zápis: je otevřen jiným programem, nebo k němu "
                                                                    "chybí právo zápisu.")
                                                   : QStringLiteral("Soubor %1 nelze otevřít ke čtení: chybí k němu právo čtení, nebo to není soubor."))

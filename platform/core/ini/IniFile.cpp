@@ -1,4 +1,5 @@
 #include "platform/core/ini/IniFile.h"
+#include "platform/core/outside/OutsideFile.h"
 
 #include "platform/core/ini/IniText.h"
 
@@ -48,10 +49,10 @@ IniText IniFile::read() const
     // No file named (a setting left empty) reads as an empty file, without a warning from Qt.
     if (fileName_.isEmpty())
         return IniText();
-    QFile file(fileName_);
-    if (!file.open(QIODevice::ReadOnly))
-        return IniText();
-    return IniText(codec_.decode(file.readAll()));
+    // Nor does what is no regular file (a FIFO there would hold every start), nor a huge one.
+    QString refusal;
+    const std::optional<QByteArray> bytes = outside::OutsideFile::ReadAll(fileName_, &refusal);
+    return bytes ? IniText(codec_.decode(*bytes)) : IniText();
 }
 
 bool IniFile::write(const IniText& text) const

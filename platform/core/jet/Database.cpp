@@ -166,6 +166,7 @@ struct Database::Private {
     ReadHold hold;
     LockWait lockWait;
     QString readOnlyReason;   // why the file can only be read; empty when it can be written
+    QString damage;           // the damaged value read from it; empty while none was
 
     // Other stations' locks are waited for by the engine's own steps (see waitForLock).
     void watchLocks()
@@ -1162,7 +1163,27 @@ int Database::lockWait()
 
 QString Database::readOnlyReason() const
 {
-    return d->readOnlyReason;
+    return d->readOnlyReason.isEmpty() && !d->damage.isEmpty() ? messages::damagedNoWrite() : d->readOnlyReason;
+}
+
+void Database::markDamaged(const QString& what)
+{
+    if (!d->damage.isEmpty())
+        return;
+    d->damage = what;
+    // The engine refuses every write from now on, statements prepared before included.
+    sqlite3_exec(d->db, "PRAGMA query_only = 1", nullptr, nullptr, nullptr);
+}
+
+QString Database::damage() const
+{
+    return d->damage;
+}
+
+QString Database::damageOf(const QString& fileName)
+{
+    const auto db = registered(registryKey(fileName));
+    return db ? db->damage() : QString();
 }
 
 void Database::setWriteCheck(std::function<int(const QString&)> check)

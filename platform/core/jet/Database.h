@@ -81,6 +81,14 @@ public:
     // Why the file can only be read ("disk je připojen jen pro čtení"): its read-write open was
     // refused, so it was opened for reading. Empty when it can be written.
     QString readOnlyReason() const;
+    // A value read from the file that its column cannot hold makes the file damaged for as long
+    // as it is open: nothing more is written into it (every write refused at once, the
+    // transactions already prepared too) until it is repaired or restored. `what` is the
+    // damage as the clerk was told it.
+    void markDamaged(const QString& what);
+    QString damage() const;
+    // The damage of the open file of that name; empty when it is none's or not open.
+    static QString damageOf(const QString& fileName);
     // What tells whether a file can be opened for writing: the system's error number of the
     // refusal, 0 for none (tests give their own; empty for the system's open).
     static void setWriteCheck(std::function<int(const QString&)> check);

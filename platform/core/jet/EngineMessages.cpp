@@ -1,6 +1,7 @@
 #include "platform/core/jet/EngineMessages.h"
 
 #include "platform/core/jet/JetTypes.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <QDir>
 #include <cerrno>
@@ -69,6 +70,12 @@ QString readOnly(const QString& file, const QString& reason)
     return QStringLiteral("Soubor dat %1 lze jen číst (%2). Změny v něm nelze ukládat.").arg(shown(file), reason);
 }
 
+QString damagedNoWrite()
+{
+    return QStringLiteral("program v něm při čtení našel poškozenou hodnotu a do poškozeného souboru nezapisuje; obnovte jej "
+                          "ze zálohy, nebo jej opravte v Údržbě databáze");
+}
+
 QString staleJournal(const QString& file)
 {
     return QStringLiteral("Soubor dat %1 nelze otevřít: leží u něj deník %2 s ukládáním, které se nedokončilo (program, který do "
@@ -99,6 +106,7 @@ QString unreadable(const QString& table, const QString& row, const QString& colu
     case 94: return row + QStringLiteral("pole %1 je prázdné").arg(column);
     case 13: return row + QStringLiteral("pole %1 nemá hodnotu svého typu").arg(column);
     case 6: return row + QStringLiteral("hodnota pole %1 je mimo rozsah").arg(column);
+    case err::FieldTooSmall: return row + QStringLiteral("text pole %1 je delší, než sloupec dovoluje").arg(column);
     case err::FieldNotFound: return QStringLiteral("tabulka %1 nemá sloupec %2").arg(table, column);
     default: return row + QStringLiteral("pole %1 nelze přečíst").arg(column);
     }
@@ -109,6 +117,15 @@ QString unreadable(const QString& table, const QString& row, const QString& colu
 QString unreadableValue(const QString& table, const QString& column, int errorNumber)
 {
     return unreadable(table, QStringLiteral("záznam tabulky %1 nelze načíst, ").arg(table), column, errorNumber);
+}
+
+QString uncomputableRow(const QString& query, const QString& column, const QString& row, int errorNumber)
+{
+    const QString czech = vbErrorText(errorNumber);
+    const QString failure = czech.isEmpty() ? vb::ErrorText(errorNumber) : czech;
+    return (query.isEmpty() ? QStringLiteral("Záznam dotazu (%1) nelze načíst").arg(row)
+                            : QStringLiteral("Záznam dotazu %1 (%2) nelze načíst").arg(query, row))
+        + QStringLiteral(": výpočet pole %1 skončil chybou „%2“ (%3).").arg(column, failure).arg(errorNumber);
 }
 
 QString unreadableRow(const QString& table, const QString& column, const QString& row, int errorNumber)
@@ -130,6 +147,7 @@ QString vbErrorText(int number)
     case 13: return QStringLiteral("Neshoda typů");
     case 14: return QStringLiteral("Nedostatek místa pro řetězec");
     case 94: return QStringLiteral("Neplatné použití hodnoty Null");
+    case 450: return QStringLiteral("Chybný počet argumentů");
     default: return {};
     }
 }

@@ -24,6 +24,8 @@ QString diskError();
 QString diskFull();
 // 3027: the file can only be read; reason says why ("souborový systém nedovoluje zápis").
 QString readOnly(const QString& file, const QString& reason);
+// Why a file in which a damaged value was read takes no write.
+QString damagedNoWrite();
 // A writer ended in the middle of a save and left its journal beside the file, which can only be
 // read here: the save cannot be rolled back, so the file cannot be opened either.
 QString staleJournal(const QString& file);
@@ -37,6 +39,9 @@ QString unreadableValue(const QString& table, const QString& column, int errorNu
 // "řádek 3"): the whole sentence, with the file told as damaged. An empty table: a computed
 // column of a query.
 QString unreadableRow(const QString& table, const QString& column, const QString& row, int errorNumber);
+// A computed column of a result whose calculation failed (a date past 9999, a number beyond its
+// type) in the row: no damage of the file. `query` is the saved query's name, or empty.
+QString uncomputableRow(const QString& query, const QString& column, const QString& row, int errorNumber);
 // The Czech text of a VB run-time error a Jet function raises (6 "Přetečení", 11 "Dělení
 // nulou"); empty for another number.
 QString vbErrorText(int number);

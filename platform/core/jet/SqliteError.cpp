@@ -1,13 +1,29 @@
 #include "platform/core/jet/SqliteError.h"
 
+#include "platform/core/jet/Database.h"
 #include "platform/core/jet/EngineMessages.h"
 
 #include <QRegularExpression>
+#include <optional>
+#include <utility>
 #include <sqlite3.h>
 
 namespace jet {
 
 namespace {
+
+// A Jet function's failure as it fails the statement ("6 - Overflow"): VB's number and its text
+// in Czech where there is one; nullopt for another error.
+std::optional<std::pair<int, QString>> functionFailure(const QString& message)
+{
+    static const QRegularExpression functionError(QStringLiteral("^(\\d+) - (.*)$"));
+    const auto m = functionError.match(message);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const int number = m.captured(1).toInt();
+    const QString czech = messages::vbErrorText(number);
+    return std::pair{number, czech.isEmpty() ? m.captured(2) : czech};
+}
 
 Error constraintError(const QString& message, int rc)
 {
@@ -26,6 +42,9 @@ Error constraintError(const QString& message, int rc)
     if (message.contains(u"kvrzls:"))
         return {err::ZeroLengthString,
                 QStringLiteral("Field '%1' cannot be a zero-length string.").arg(message.section(QStringLiteral("kvrzls:"), 1))};
+    // RAISE(ABORT, …) of a trigger: no index was touched.
+    if (rc == SQLITE_CONSTRAINT_TRIGGER)
+        return {err::ValidationRule, QStringLiteral("Zápis odmítla spoušť souboru dat: %1").arg(message)};
     if (rc == SQLITE_CONSTRAINT_NOTNULL)
         return {err::RequiredNull,
                 QStringLiteral("The field '%1' cannot contain a Null value.").arg(message.section(QStringLiteral(": "), 1).section(u'.', -1))};
@@ -46,6 +65,10 @@ Error statementError(const QString& message)
         return {err::QueryTooComplex, QStringLiteral("Query is too complex (%1).").arg(message)};
     if (message.startsWith(u"no such column"))
         return {err::TooFewParameters, QStringLiteral("Too few parameters. Expected 1. (%1)").arg(message)};
+    // A function of the statement that failed on its values (6 - Overflow): no error of its syntax.
+    if (const auto failure = functionFailure(message))
+        return {err::SyntaxErrorInStatement,
+                QStringLiteral("Výpočet dotazu skončil chybou „%1“ (%2).").arg(failure->second).arg(failure->first)};
     return {err::SyntaxErrorInStatement, QStringLiteral("Syntax error in statement: %1").arg(message)};
 }
 
@@ -76,19 +99,18 @@ bool computes(const QString& sql)
 
 QString refusalOfWrite(const Error& engine, const QString& message, int rc, bool ownCalculation)
 {
-    static const QRegularExpression functionError(QStringLiteral("^(\\d+) - (.*)$"));
     if ((rc & 0xff) == SQLITE_TOOBIG)
         return QStringLiteral("hodnota, kterou by zápis uložil, je delší, než soubor dat dovoluje");
+    if (rc == SQLITE_CONSTRAINT_TRIGGER)
+        return QStringLiteral("zápis odmítla spoušť souboru dat („%1“)").arg(message);
     if (rc == SQLITE_CONSTRAINT_CHECK && engine.number == err::DuplicateKey)
         return QStringLiteral("záznam nesplňuje podmínku souboru dat „%1“").arg(message.section(QStringLiteral(": "), 1));
-    if (const auto m = functionError.match(message); m.hasMatch() && (rc & 0xff) == SQLITE_ERROR) {
-        const int number = m.captured(1).toInt();
-        const QString czech = messages::vbErrorText(number);
+    if (const auto failure = functionFailure(message); failure && (rc & 0xff) == SQLITE_ERROR) {
         return (ownCalculation ? QStringLiteral("výpočet zápisu skončil chybou „%1“ (%2)")
                                : QStringLiteral("výpočet, který soubor dat při zápisu provádí (podmínka, index nebo "
                                                 "výchozí hodnota), skončil chybou „%1“ (%2)"))
-            .arg(czech.isEmpty() ? m.captured(2) : czech)
-            .arg(number);
+            .arg(failure->second)
+            .arg(failure->first);
     }
     return {};
 }
@@ -138,6 +160,8 @@ Error sqliteError(sqlite3* db, int rc)
     case SQLITE_READONLY:
         if (rc == SQLITE_READONLY_ROLLBACK || rc == SQLITE_READONLY_RECOVERY)
             return {err::DiskIO, messages::staleJournal(file)};
+        if (rc == SQLITE_READONLY && !Database::damageOf(file).isEmpty())
+            return {err::ReadOnly, messages::readOnly(file, messages::damagedNoWrite())};
         return {err::DiskIO, messages::readOnly(file, rc == SQLITE_READONLY_DIRECTORY
                                                           ? QStringLiteral("do jeho složky nelze zapisovat")
                                                           : QStringLiteral("do souboru nelze zapisovat"))};

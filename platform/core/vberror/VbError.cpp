@@ -27,6 +27,7 @@ QString ErrorText(int number)
         {err::InvalidPattern, "Invalid pattern string"},
         {err::InvalidUseOfNull, "Invalid use of Null"},
         {err::ObjectRequired, "Object required"},
+        {err::WrongNumberOfArguments, "Wrong number of arguments or invalid property assignment"},
         {err::KeyAlreadyAssociated, "This key is already associated with an element of this collection"},
         {err::ItemNotFound, "Item not found in this collection."},
     };

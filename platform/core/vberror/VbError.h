@@ -32,6 +32,7 @@ constexpr int ObjectNotSet = 91;
 constexpr int InvalidPattern = 93;
 constexpr int InvalidUseOfNull = 94;
 constexpr int ObjectRequired = 424;
+constexpr int WrongNumberOfArguments = 450;
 constexpr int KeyAlreadyAssociated = 457;
 constexpr int ItemNotFound = 3265;
 }

@@ -154,10 +154,9 @@ TEST(DbfDamage, AMissingOrUnopenableTableIsToldInCzech)
         {"missing", missing, DbfTable::OpenMode::ReadOnly, jet::err::FileNotFound,
          QStringLiteral("Soubor %1 nebyl nalezen.").arg(QDir::toNativeSeparators(missing))},
         {"a folder to read", folder, DbfTable::OpenMode::ReadOnly, jet::err::Locked,
-         QStringLiteral("Soubor %1 nelze otevřít ke čtení: chybí k němu právo čtení, nebo to není soubor.").arg(QDir::toNativeSeparators(folder))},
+         QStringLiteral("Soubor %1 není soubor, ale složka.").arg(QDir::toNativeSeparators(folder))},
         {"a folder to write", folder, DbfTable::OpenMode::ReadWrite, jet::err::Locked,
-         QStringLiteral("Soubor %1 nelze otevřít pro zápis: je otevřen jiným programem, nebo k němu chybí právo zápisu.")
-             .arg(QDir::toNativeSeparators(folder))},
+         QStringLiteral("Soubor %1 není soubor, ale složka.").arg(QDir::toNativeSeparators(folder))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -166,4 +165,18 @@ TEST(DbfDamage, AMissingOrUnopenableTableIsToldInCzech)
         EXPECT_EQ(t.error().number, c.number);
         EXPECT_EQ(t.errorString(), c.message);
     }
+}
+
+// A FIFO (whose opening would wait for a writer) or a device named as a table is refused unopened.
+TEST(DbfDamage, AFifoOrADeviceIsNoTable)
+{
+    const QString path = kvrtest::path(QStringLiteral("ROURA.DBF"));
+    kvrtest::eachNotAFile(path, [&] {
+        for (const DbfTable::OpenMode mode : {DbfTable::OpenMode::ReadOnly, DbfTable::OpenMode::ReadWrite}) {
+            DbfTable table;
+            EXPECT_FALSE(table.open(path, mode));
+            EXPECT_TRUE(table.errorString().startsWith(QStringLiteral("Soubor %1 není soubor, ale ").arg(path)))
+                << table.errorString().toStdString();
+        }
+    });
 }

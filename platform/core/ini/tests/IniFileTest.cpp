@@ -1,5 +1,6 @@
 #include "platform/core/ini/IniFile.h"
 
+#include "platform/testsupport/TestFiles.h"
 #include "platform/testsupport/TestHome.h"
 
 #include <QFile>
@@ -210,4 +211,15 @@ TEST(IniFile, EveryKindOfLineEndSeparatesLines)
         ASSERT_TRUE(file.setString(QStringLiteral("B"), QStringLiteral("z"), QStringLiteral("3")));
         EXPECT_EQ(readBytes(), "[A]" + eol + "x=1" + eol + "[B]" + eol + "y=2" + eol + "z=3" + eol);
     }
+}
+
+// A FIFO or a device named as the settings file (a peer's pohoda.ini) reads as no file: never
+// waited for at each start, nor read without end.
+TEST(IniFile, AFifoOrADeviceReadsAsNoFile)
+{
+    const QString path = kvrtest::path(QStringLiteral("pohoda.ini"));
+    kvrtest::eachNotAFile(path, [&] {
+        EXPECT_EQ(ini::IniFile(path).getString(QStringLiteral("Sekce"), QStringLiteral("Klic"), QStringLiteral("nic")),
+                  QStringLiteral("nic"));
+    });
 }

@@ -93,11 +93,20 @@ Error damagedValue(const std::vector<FieldInfo>& fields, const std::vector<QVari
         }
     }
     // A computed column belongs to no table: the saved query or table named alone is told, a
-    // statement's text is not.
+    // statement's text is not. What it computes is no damage of the file.
     const bool named = !source.isEmpty() && !source.contains(u' ');
+    if (f.baseTable.isEmpty())
+        return {err::NumericOverflow, messages::uncomputableRow(named ? source : QString(), f.name, name, errorNumber)};
     return {err::NumericOverflow,
             messages::unreadableRow(!f.baseTable.isEmpty() ? f.baseTable : named ? source : QString(),
                                     f.baseColumn.isEmpty() ? f.name : f.baseColumn, name, errorNumber)};
+}
+
+// A stored value its column cannot hold damages the file; a computed one (a date past 9999) does not.
+void markDamaged(Database& db, const std::vector<FieldInfo>& fields, int column, const Error& error)
+{
+    if (!fields[std::size_t(column)].baseTable.isEmpty())
+        db.markDamaged(error.description);
 }
 
 // Steps a bound statement to its end, each row read as `fields`.
@@ -111,6 +120,7 @@ bool stepRows(Database& db, sqlite3_stmt* stmt, const std::vector<FieldInfo>& fi
         rows.push_back(rowValues(stmt, shared, int(fields.size())));
     if (const auto& damage = shared.damage()) {
         error = damagedValue(fields, rows, damage->column, damage->row, damage->error, QString());
+        markDamaged(db, fields, damage->column, error);
         return false;
     }
     if (rc != SQLITE_DONE) {
@@ -259,6 +269,7 @@ bool DatabaseRowSource::loadRows(const QString& sql, int hidden, std::vector<Fie
         ParallelRows::readRest(*st, shared, count, rows);
     if (const auto& damage = shared.damage()) {
         error = damagedValue(fields, rows, damage->column, damage->row, damage->error, source_);
+        markDamaged(*db_, fields, damage->column, error);
         return false;
     }
     if (st->error()) {

@@ -115,8 +115,37 @@ bool isWhole(const QVariant& v)
 }
 QVariant optionalArg(const Args& a, int i, const QVariant& fallback) { return i < a.size() && !vb::isNull(a[i]) ? a[i] : fallback; }
 
-vb::VbDayOfWeek firstDay(const Args& a, int i) { return vb::VbDayOfWeek(integer(optionalArg(a, i, 1))); }
-vb::VbFirstWeekOfYear firstWeek(const Args& a, int i) { return vb::VbFirstWeekOfYear(integer(optionalArg(a, i, 1))); }
+// An optional argument of VB's named constants: one outside them is VB's invalid call.
+int constantArg(const Args& a, int i, int fallback, int lowest, int highest)
+{
+    const int n = integer(optionalArg(a, i, fallback));
+    if (n < lowest || n > highest)
+        throw vb::VbError(vb::err::InvalidProcedureCall);
+    return n;
+}
+vb::VbDayOfWeek firstDay(const Args& a, int i) { return vb::VbDayOfWeek(constantArg(a, i, 1, vb::vbUseSystemDayOfWeek, vb::vbSaturday)); }
+vb::VbFirstWeekOfYear firstWeek(const Args& a, int i) { return vb::VbFirstWeekOfYear(constantArg(a, i, 1, vb::vbUseSystem, vb::vbFirstFullWeek)); }
+
+// A count of VB's Long: beyond it VB's overflow, never a wrapped number.
+int longOf(qint64 n)
+{
+    if (n < std::numeric_limits<qint32>::min() || n > std::numeric_limits<qint32>::max())
+        throw vb::VbError(vb::err::Overflow);
+    return int(n);
+}
+
+// VB's UCase, in one pass: Qt's own grows the text anew at each "ß" it widens to "SS".
+QString upperCase(const QString& s)
+{
+    if (!s.contains(u'ß'))
+        return s.toUpper();
+    QString out;
+    out.reserve(s.size() + s.count(u'ß'));
+    qsizetype from = 0;
+    for (qsizetype at; (at = s.indexOf(u'ß', from)) >= 0; from = at + 1)
+        out += QStringView(s).mid(from, at - from).toString().toUpper() + QStringLiteral("SS");
+    return out + QStringView(s).mid(from).toString().toUpper();
+}
 
 // VB's Mid with a 1-based start.
 QVariant mid(const Args& a)
@@ -189,9 +218,11 @@ thread_local int textLimit = std::numeric_limits<int>::max();
 QString repeated(const QVariant& count, QChar c)
 {
     const int n = integer(count);
+    if (n < 0)
+        throw vb::VbError(vb::err::InvalidProcedureCall);
     if (n > textLimit)
         throw vb::VbError(vb::err::OutOfStringSpace);
-    return QString(qMax(0, n), c);
+    return QString(n, c);
 }
 
 QVariant chr(const Args& a)
@@ -336,88 +367,96 @@ QVariant concat(const Args& a)
 
 QVariant strComp(const Args& a)
 {
-    const bool textCompare = integer(optionalArg(a, 2, 1)) != 0;
+    // vbUseCompareOption (-1) to vbDatabaseCompare (2).
+    const bool textCompare = constantArg(a, 2, 1, -1, 2) != 0;
     const auto r = vb::Compare(text(a[0]), text(a[1]), textCompare);
     return r ? QVariant(*r) : QVariant();
 }
 
 QVariant timeOfDay(const QTime& t) { return QDateTime(QDate(1899, 12, 30), t); }
 
+// More arguments than any statement passes: the joining of texts takes any number.
+constexpr int kAnyCount = std::numeric_limits<int>::max();
+
+// A function takes only its own numbers of arguments: a file's own SQL (an index, a CHECK)
+// does not pass through the translator, which checks them.
 struct FunctionDef {
     const char* name;
+    int minArgs;
+    int maxArgs;
     Impl impl;
     bool propagatesNull = true;
     bool deterministic = true;
 };
 
 const FunctionDef kFunctions[] = {
-    {"jet_year", [](const Args& a) -> QVariant { return vb::Year(dateOf(a[0]).date()); }},
-    {"jet_month", [](const Args& a) -> QVariant { return vb::Month(dateOf(a[0]).date()); }},
-    {"jet_day", [](const Args& a) -> QVariant { return vb::Day(dateOf(a[0]).date()); }},
-    {"jet_hour", [](const Args& a) -> QVariant { return vb::Hour(dateOf(a[0])); }},
-    {"jet_minute", [](const Args& a) -> QVariant { return vb::Minute(dateOf(a[0])); }},
-    {"jet_second", [](const Args& a) -> QVariant { return vb::Second(dateOf(a[0])); }},
-    {"jet_weekday", [](const Args& a) -> QVariant { return vb::Weekday(dateOf(a[0]).date(), firstDay(a, 1)); }},
-    {"jet_dateadd", [](const Args& a) -> QVariant { return vb::DateAdd(text(a[0]), vb::CDbl(a[1]), dateOf(a[2])); }},
-    {"jet_datediff", [](const Args& a) -> QVariant {
-         return vb::DateDiff(text(a[0]), dateOf(a[1]), dateOf(a[2]), firstDay(a, 3), firstWeek(a, 4)); }},
-    {"jet_datepart", [](const Args& a) -> QVariant {
+    {"jet_year", 1, 1, [](const Args& a) -> QVariant { return vb::Year(dateOf(a[0]).date()); }},
+    {"jet_month", 1, 1, [](const Args& a) -> QVariant { return vb::Month(dateOf(a[0]).date()); }},
+    {"jet_day", 1, 1, [](const Args& a) -> QVariant { return vb::Day(dateOf(a[0]).date()); }},
+    {"jet_hour", 1, 1, [](const Args& a) -> QVariant { return vb::Hour(dateOf(a[0])); }},
+    {"jet_minute", 1, 1, [](const Args& a) -> QVariant { return vb::Minute(dateOf(a[0])); }},
+    {"jet_second", 1, 1, [](const Args& a) -> QVariant { return vb::Second(dateOf(a[0])); }},
+    {"jet_weekday", 1, 2, [](const Args& a) -> QVariant { return vb::Weekday(dateOf(a[0]).date(), firstDay(a, 1)); }},
+    {"jet_dateadd", 3, 3, [](const Args& a) -> QVariant { return vb::DateAdd(text(a[0]), vb::CDbl(a[1]), dateOf(a[2])); }},
+    {"jet_datediff", 3, 5, [](const Args& a) -> QVariant {
+         return longOf(vb::DateDiff(text(a[0]), dateOf(a[1]), dateOf(a[2]), firstDay(a, 3), firstWeek(a, 4))); }},
+    {"jet_datepart", 2, 4, [](const Args& a) -> QVariant {
          return vb::DatePart(text(a[0]), dateOf(a[1]), firstDay(a, 2), firstWeek(a, 3)); }},
-    {"jet_dateserial", [](const Args& a) -> QVariant {
+    {"jet_dateserial", 3, 3, [](const Args& a) -> QVariant {
          return QDateTime(vb::DateSerial(integer(a[0]), integer(a[1]), integer(a[2])), QTime(0, 0)); }},
-    {"jet_datevalue", [](const Args& a) -> QVariant { return QDateTime(dateOf(a[0]).date(), QTime(0, 0)); }},
-    {"jet_timevalue", [](const Args& a) -> QVariant { return timeOfDay(dateOf(a[0]).time()); }},
-    {"jet_timeserial", [](const Args& a) -> QVariant { return vb::TimeSerial(integer(a[0]), integer(a[1]), integer(a[2])); }},
-    {"jet_format", [](const Args& a) -> QVariant { return vb::Format(a[0], a.size() > 1 ? text(a[1]) : QString()); }},
-    {"jet_left", [](const Args& a) -> QVariant { return leftRight(a, true); }},
-    {"jet_right", [](const Args& a) -> QVariant { return leftRight(a, false); }},
-    {"jet_mid", mid},
-    {"jet_len", [](const Args& a) -> QVariant { return int(text(a[0]).size()); }},
-    {"jet_trim", [](const Args& a) -> QVariant { return trimmed(text(a[0]), true, true); }},
-    {"jet_ltrim", [](const Args& a) -> QVariant { return trimmed(text(a[0]), true, false); }},
-    {"jet_rtrim", [](const Args& a) -> QVariant { return trimmed(text(a[0]), false, true); }},
-    {"jet_ucase", [](const Args& a) -> QVariant { return text(a[0]).toUpper(); }},
-    {"jet_lcase", [](const Args& a) -> QVariant { return text(a[0]).toLower(); }},
-    {"jet_instr", inStr},
-    {"jet_replace", replace},
-    {"jet_space", [](const Args& a) -> QVariant { return repeated(a[0], u' '); }},
-    {"jet_string", [](const Args& a) -> QVariant {
+    {"jet_datevalue", 1, 1, [](const Args& a) -> QVariant { return QDateTime(dateOf(a[0]).date(), QTime(0, 0)); }},
+    {"jet_timevalue", 1, 1, [](const Args& a) -> QVariant { return timeOfDay(dateOf(a[0]).time()); }},
+    {"jet_timeserial", 3, 3, [](const Args& a) -> QVariant { return vb::TimeSerial(integer(a[0]), integer(a[1]), integer(a[2])); }},
+    {"jet_format", 1, 2, [](const Args& a) -> QVariant { return vb::Format(a[0], a.size() > 1 ? text(a[1]) : QString()); }},
+    {"jet_left", 2, 2, [](const Args& a) -> QVariant { return leftRight(a, true); }},
+    {"jet_right", 2, 2, [](const Args& a) -> QVariant { return leftRight(a, false); }},
+    {"jet_mid", 2, 3, mid},
+    {"jet_len", 1, 1, [](const Args& a) -> QVariant { return int(text(a[0]).size()); }},
+    {"jet_trim", 1, 1, [](const Args& a) -> QVariant { return trimmed(text(a[0]), true, true); }},
+    {"jet_ltrim", 1, 1, [](const Args& a) -> QVariant { return trimmed(text(a[0]), true, false); }},
+    {"jet_rtrim", 1, 1, [](const Args& a) -> QVariant { return trimmed(text(a[0]), false, true); }},
+    {"jet_ucase", 1, 1, [](const Args& a) -> QVariant { return upperCase(text(a[0])); }},
+    {"jet_lcase", 1, 1, [](const Args& a) -> QVariant { return text(a[0]).toLower(); }},
+    {"jet_instr", 2, 4, inStr},
+    {"jet_replace", 3, 6, replace},
+    {"jet_space", 1, 1, [](const Args& a) -> QVariant { return repeated(a[0], u' '); }},
+    {"jet_string", 2, 2, [](const Args& a) -> QVariant {
          const QString c = vb::isNumericValue(a[1]) ? chr({a[1]}).toString() : text(a[1]);
          if (c.isEmpty() || integer(a[0]) < 0)
              throw vb::VbError(vb::err::InvalidProcedureCall);
          return repeated(a[0], c[0]); }},
-    {"jet_val", [](const Args& a) -> QVariant { return vb::Val(text(a[0])); }},
-    {"jet_str", [](const Args& a) -> QVariant { return vb::Str(a[0]); }},
-    {"jet_clng", [](const Args& a) -> QVariant { return vb::CLng(a[0]); }},
-    {"jet_cint", [](const Args& a) -> QVariant { return int(vb::CInt(a[0])); }},
-    {"jet_cbyte", [](const Args& a) -> QVariant { return int(vb::CByte(a[0])); }},
-    {"jet_cdbl", [](const Args& a) -> QVariant { return vb::CDbl(a[0]); }},
-    {"jet_csng", [](const Args& a) -> QVariant { return double(vb::CSng(a[0])); }},
-    {"jet_ccur", [](const Args& a) -> QVariant { return QVariant::fromValue(vb::CCur(a[0])); }},
-    {"jet_cstr", [](const Args& a) -> QVariant { return vb::CStr(a[0]); }},
-    {"jet_cdate", [](const Args& a) -> QVariant { return vb::CDate(a[0]); }},
-    {"jet_cbool", [](const Args& a) -> QVariant { return vb::CBool(a[0]); }},
-    {"jet_abs", [](const Args& a) -> QVariant { return numeric(a, [](double x) { return std::fabs(x); }, currencyAbs, wholeAbs); }},
-    {"jet_int", [](const Args& a) -> QVariant { return numeric(a, [](double x) { return std::floor(x); }, currencyFloor, wholeSame); }},
-    {"jet_fix", [](const Args& a) -> QVariant { return numeric(a, [](double x) { return std::trunc(x); }, currencyTrunc, wholeSame); }},
-    {"jet_sgn", [](const Args& a) -> QVariant { const double x = vb::CDbl(a[0]); return x > 0 ? 1 : x < 0 ? -1 : 0; }},
-    {"jet_round", round},
-    {"jet_now", [](const Args&) -> QVariant { return vb::Now(); }, true, false},
-    {"jet_date", [](const Args&) -> QVariant { return QDateTime(vb::Date(), QTime(0, 0)); }, true, false},
-    {"jet_time", [](const Args&) -> QVariant { return timeOfDay(vb::Now().time()); }, true, false},
-    {"jet_isnull", [](const Args& a) -> QVariant { return vb::isNull(a[0]); }, false},
-    {"jet_isnumeric", [](const Args& a) -> QVariant { return vb::IsNumeric(a[0]); }, false},
-    {"jet_isdate", [](const Args& a) -> QVariant { return vb::IsDate(a[0]); }, false},
-    {"jet_asc", asc},
-    {"jet_chr", chr},
-    {"jet_strcomp", strComp},
-    {"jet_nz", [](const Args& a) -> QVariant { return !vb::isNull(a[0]) ? a[0] : a.size() > 1 ? a[1] : QVariant(QString()); }, false},
-    {"jet_concat", concat, false},
-    {"jet_add", add},
-    {"jet_intdiv", intDiv},
-    {"jet_mod", mod},
-    {"jet_pow", power},
-    {"jet_like", [](const Args& a) -> QVariant {
+    {"jet_val", 1, 1, [](const Args& a) -> QVariant { return vb::Val(text(a[0])); }},
+    {"jet_str", 1, 1, [](const Args& a) -> QVariant { return vb::Str(a[0]); }},
+    {"jet_clng", 1, 1, [](const Args& a) -> QVariant { return vb::CLng(a[0]); }},
+    {"jet_cint", 1, 1, [](const Args& a) -> QVariant { return int(vb::CInt(a[0])); }},
+    {"jet_cbyte", 1, 1, [](const Args& a) -> QVariant { return int(vb::CByte(a[0])); }},
+    {"jet_cdbl", 1, 1, [](const Args& a) -> QVariant { return vb::CDbl(a[0]); }},
+    {"jet_csng", 1, 1, [](const Args& a) -> QVariant { return double(vb::CSng(a[0])); }},
+    {"jet_ccur", 1, 1, [](const Args& a) -> QVariant { return QVariant::fromValue(vb::CCur(a[0])); }},
+    {"jet_cstr", 1, 1, [](const Args& a) -> QVariant { return vb::CStr(a[0]); }},
+    {"jet_cdate", 1, 1, [](const Args& a) -> QVariant { return vb::CDate(a[0]); }},
+    {"jet_cbool", 1, 1, [](const Args& a) -> QVariant { return vb::CBool(a[0]); }},
+    {"jet_abs", 1, 1, [](const Args& a) -> QVariant { return numeric(a, [](double x) { return std::fabs(x); }, currencyAbs, wholeAbs); }},
+    {"jet_int", 1, 1, [](const Args& a) -> QVariant { return numeric(a, [](double x) { return std::floor(x); }, currencyFloor, wholeSame); }},
+    {"jet_fix", 1, 1, [](const Args& a) -> QVariant { return numeric(a, [](double x) { return std::trunc(x); }, currencyTrunc, wholeSame); }},
+    {"jet_sgn", 1, 1, [](const Args& a) -> QVariant { const double x = vb::CDbl(a[0]); return x > 0 ? 1 : x < 0 ? -1 : 0; }},
+    {"jet_round", 1, 2, round},
+    {"jet_now", 0, 0, [](const Args&) -> QVariant { return vb::Now(); }, true, false},
+    {"jet_date", 0, 0, [](const Args&) -> QVariant { return QDateTime(vb::Date(), QTime(0, 0)); }, true, false},
+    {"jet_time", 0, 0, [](const Args&) -> QVariant { return timeOfDay(vb::Now().time()); }, true, false},
+    {"jet_isnull", 1, 1, [](const Args& a) -> QVariant { return vb::isNull(a[0]); }, false},
+    {"jet_isnumeric", 1, 1, [](const Args& a) -> QVariant { return vb::IsNumeric(a[0]); }, false},
+    {"jet_isdate", 1, 1, [](const Args& a) -> QVariant { return vb::IsDate(a[0]); }, false},
+    {"jet_asc", 1, 1, asc},
+    {"jet_chr", 1, 1, chr},
+    {"jet_strcomp", 2, 3, strComp},
+    {"jet_nz", 1, 2, [](const Args& a) -> QVariant { return !vb::isNull(a[0]) ? a[0] : a.size() > 1 ? a[1] : QVariant(QString()); }, false},
+    {"jet_concat", 0, kAnyCount, concat, false},
+    {"jet_add", 2, 2, add},
+    {"jet_intdiv", 2, 2, intDiv},
+    {"jet_mod", 2, 2, mod},
+    {"jet_pow", 2, 2, power},
+    {"jet_like", 3, 3, [](const Args& a) -> QVariant {
          return JetLike::matches(text(a[0]), text(a[1]), integer(a[2]) != 0 ? Dialect::Ado : Dialect::Dao); }},
 };
 
@@ -479,6 +518,10 @@ void negation(sqlite3_context* ctx, int, sqlite3_value** argv)
 void callScalar(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
     const auto* def = static_cast<const FunctionDef*>(sqlite3_user_data(ctx));
+    if (argc < def->minArgs || argc > def->maxArgs) {
+        resultError(ctx, vb::VbError(vb::err::WrongNumberOfArguments));
+        return;
+    }
     if (def->impl == concat && concatTexts(ctx, argc, argv))
         return;
     for (int i = 0; def->propagatesNull && i < argc; ++i) {
@@ -495,7 +538,11 @@ void callScalar(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         args.reserve(argc);
         for (int i = 0; i < argc; ++i)
             args << fromSqlite(argv[i]);
-        toSqlite(ctx, def->impl(args));
+        const QVariant result = def->impl(args);
+        // A number beyond a double (Val("1e99999"), a sum of two huge ones) is VB's overflow.
+        if (result.typeId() == QMetaType::Double && std::isinf(result.toDouble()))
+            throw vb::VbError(vb::err::Overflow);
+        toSqlite(ctx, result);
     } catch (const vb::VbError& e) {
         resultError(ctx, e);
     } catch (const std::exception& e) {

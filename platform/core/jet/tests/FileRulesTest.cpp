@@ -93,15 +93,108 @@ TEST_F(FileRules, MoneyBeyondItsRangeIsReadAsDamageNamingTheRow)
                                              .arg(id))
                 << source;
         }
+        reopen();
         ASSERT_TRUE(db->executeNative(QStringLiteral("UPDATE Platby SET Castka = 1 WHERE ID = %1").arg(id)));
     }
-    // A sum beyond the range, of no table's column.
+    // A sum beyond the range, of no table's column: the query's calculation fails.
     jet::Error error;
     ASSERT_TRUE(db->executeNative(QStringLiteral("UPDATE Platby SET Castka = 1e300 WHERE ID = 1")));
     EXPECT_FALSE(jet::Recordset::open(db, QStringLiteral("SELECT Sum(Castka) AS Celkem FROM Platby"), jet::RecordsetOptions::ado(),
                                       {}, &error));
-    EXPECT_EQ(error.description, QStringLiteral("Záznam dotazu (řádek 1) nelze načíst, hodnota pole Celkem je mimo rozsah. Soubor "
-                                                "dat je poškozen, obnovte jej prosím ze zálohy."));
+    EXPECT_EQ(error.description,
+              QStringLiteral("Záznam dotazu (řádek 1) nelze načíst: výpočet pole Celkem skončil chybou „Přetečení“ (6)."));
     ASSERT_TRUE(db->executeNative(QStringLiteral("UPDATE Platby SET Castka = 1 WHERE ID = 1")));
     EXPECT_TRUE(jet::Recordset::open(db, QStringLiteral("Platby"), jet::RecordsetOptions::ado(), {}, &error)) << error.description.toStdString();
+}
+
+// A value in a table's column that its type cannot hold is never read as another (a Long of
+// 4294967297 as 1, the text 'hodne' as no amount, 'zitra' as no date, a period of ten characters
+// in a column of six): the rows are refused as damage, naming the table, the column and the row.
+TEST_F(FileRules, AStoredValueOfAnotherKindIsReadAsDamageNamingTheRow)
+{
+    run({"CREATE TABLE Platby (ID LONG CONSTRAINT PK PRIMARY KEY, NajemnikID LONG, Castka CURRENCY, Datum DATETIME, "
+         "Lhuta LONG, Typ SHORT, Pocet SINGLE, Hotovo BIT, Obdobi TEXT(6))"});
+    ASSERT_TRUE(db->executeNative(QStringLiteral(
+        "INSERT INTO Platby VALUES (1, 1, 10, 46000, 12, 1, 2.5, -1, '202612'), (2, 2, 20, 46001.5, 24, 2, 3, 0, '202611')")));
+    // As another program writes, past the table's own checks.
+    ASSERT_TRUE(db->executeNative(QStringLiteral("PRAGMA ignore_check_constraints = ON")));
+    const struct {
+        const char* column;
+        const char* value;
+        const char* told;
+    } cases[] = {
+        {"NajemnikID", "4294967297", "hodnota pole NajemnikID je mimo rozsah"},
+        {"NajemnikID", "'12,5'", "pole NajemnikID nemá hodnotu svého typu"},
+        {"NajemnikID", "12.5", "pole NajemnikID nemá hodnotu svého typu"},
+        {"Castka", "X'0102'", "pole Castka nemá hodnotu svého typu"},
+        {"Castka", "'hodne'", "pole Castka nemá hodnotu svého typu"},
+        {"Datum", "'zitra'", "pole Datum nemá hodnotu svého typu"},
+        {"Datum", "1e300", "hodnota pole Datum je mimo rozsah"},
+        {"Lhuta", "9223372036854775807", "hodnota pole Lhuta je mimo rozsah"},
+        {"Typ", "70000", "hodnota pole Typ je mimo rozsah"},
+        {"Pocet", "1e300", "hodnota pole Pocet je mimo rozsah"},
+        {"Hotovo", "5", "hodnota pole Hotovo je mimo rozsah"},
+        {"Obdobi", "'2026120101'", "text pole Obdobi je delší, než sloupec dovoluje"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " = " + c.value);
+        const QString column = QString::fromUtf8(c.column);
+        auto held = db->queryNative(QStringLiteral("SELECT %1 FROM Platby WHERE ID = 2").arg(column));
+        ASSERT_TRUE(held && held->next());
+        const QVariant before = held->value(0);
+        held.reset();
+        ASSERT_TRUE(db->executeNative(QStringLiteral("UPDATE Platby SET %1 = %2 WHERE ID = 2").arg(column, QString::fromUtf8(c.value))));
+        jet::Error error;
+        EXPECT_FALSE(jet::Recordset::open(db, QStringLiteral("SELECT * FROM Platby ORDER BY ID"), jet::RecordsetOptions::ado(), {}, &error));
+        EXPECT_EQ(error.description, QStringLiteral("Záznam tabulky Platby (ID 2) nelze načíst, %1. Soubor dat je poškozen, obnovte "
+                                                    "jej prosím ze zálohy.")
+                                         .arg(QString::fromUtf8(c.told)));
+        // Nothing more is written into the file until it is opened anew (repaired or restored).
+        EXPECT_FALSE(db->executeNative(QStringLiteral("UPDATE Platby SET Obdobi = '202601' WHERE ID = 1")));
+        EXPECT_EQ(db->lastError().description,
+                  QStringLiteral("Soubor dat %1 lze jen číst (program v něm při čtení našel poškozenou hodnotu a do poškozeného "
+                                 "souboru nezapisuje; obnovte jej ze zálohy, nebo jej opravte v Údržbě databáze). Změny v něm "
+                                 "nelze ukládat.")
+                      .arg(db->fileName()));
+        reopen();
+        ASSERT_TRUE(db->executeNative(QStringLiteral("PRAGMA ignore_check_constraints = ON")));
+        ASSERT_TRUE(db->executeNative(QStringLiteral("UPDATE Platby SET %1 = ? WHERE ID = 2").arg(column), {before}));
+        EXPECT_TRUE(jet::Recordset::open(db, QStringLiteral("Platby"), jet::RecordsetOptions::ado(), {}, &error))
+            << error.description.toStdString();
+    }
+    // What a query computes is left as it computes.
+    jet::Error error;
+    EXPECT_TRUE(jet::Recordset::open(db, QStringLiteral("SELECT NajemnikID / 4 AS Podil, Pocet * 1e300 AS Mnoho FROM Platby"),
+                                     jet::RecordsetOptions::ado(), {}, &error)) << error.description.toStdString();
+}
+
+// What a query computes beyond its type is VB's overflow in the query, not damage of the file.
+TEST_F(FileRules, AComputedValueBeyondItsTypeIsAnOverflowOfTheQuery)
+{
+    const struct {
+        const char* sql;
+        const char* told;
+    } cases[] = {
+        {"SELECT 1e308 * 10 AS Mnoho", "Záznam dotazu (řádek 1) nelze načíst: výpočet pole Mnoho skončil chybou „Přetečení“ (6)."},
+        {"SELECT #1/1/2026# + 3000000 AS Pozde", "Záznam dotazu (řádek 1) nelze načíst: výpočet pole Pozde skončil chybou „Přetečení“ (6)."},
+        {"SELECT DateAdd('yyyy', 9000, #1/1/2026#) AS Pozde", "Výpočet dotazu skončil chybou „Neplatné volání procedury nebo argument“ (5)."},
+        {"SELECT CLng(1e10) AS Mnoho", "Výpočet dotazu skončil chybou „Přetečení“ (6)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        jet::Error error;
+        EXPECT_FALSE(jet::Recordset::open(db, QString::fromUtf8(c.sql), jet::RecordsetOptions::ado(), {}, &error));
+        EXPECT_EQ(error.description, QString::fromUtf8(c.told));
+        EXPECT_TRUE(db->damage().isEmpty());
+    }
+}
+
+// A write refused by a trigger of the file names the table and the trigger's word, not an index
+// of duplicate values.
+TEST_F(FileRules, AWriteRefusedByATriggerSaysSo)
+{
+    run({"CREATE TABLE Kody (ID LONG CONSTRAINT PK PRIMARY KEY, Kod TEXT(3))"});
+    ASSERT_TRUE(db->executeNative(QStringLiteral("CREATE TRIGGER Hlidac BEFORE INSERT ON Kody BEGIN SELECT RAISE(ABORT, 'kód je zakázán'); END")));
+    EXPECT_FALSE(db->executeNative(QStringLiteral("INSERT INTO Kody (ID, Kod) VALUES (2, 'AB')")));
+    EXPECT_EQ(db->lastError().description, QStringLiteral("Do tabulky Kody nelze zapsat: zápis odmítla spoušť souboru dat („kód je zakázán“)."));
 }

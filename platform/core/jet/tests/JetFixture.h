@@ -18,6 +18,15 @@ protected:
         ASSERT_TRUE(db) << error.number << ' ' << error.description.toStdString();
     }
 
+    // The file opened anew, as after a restart: a damage read before is forgotten.
+    void reopen()
+    {
+        const QString name = db->fileName();
+        db.reset();
+        db = jet::Database::open(name);
+        ASSERT_TRUE(db);
+    }
+
     // Runs statements that must succeed.
     void run(std::initializer_list<const char*> statements)
     {

@@ -190,3 +190,69 @@ TEST(JetFunctions, CzechCollationOfTheEmptyText)
     EXPECT_EQ(db.run("SELECT Count(*) FROM Slova WHERE '' < Slovo").toStdString(), "7");
     EXPECT_EQ(db.run("SELECT '' < 'a', 'a' > '', '' = 'a', '' < '0', '0' < '', '' < ' x'").toStdString(), "1|1|0|1|0|1");
 }
+
+// A file's own SQL (an index, a CHECK) reaches the functions without the translator's count
+// check: another number of arguments fails the statement, never reads an argument not given.
+TEST(JetFunctions, AnotherNumberOfArgumentsFailsTheStatement)
+{
+    SqlTestDb db;
+    db.exec("CREATE TABLE Kratke (Popis TEXT, ID INTEGER)");
+    db.exec("INSERT INTO Kratke VALUES ('abc', 1)");
+    for (const char* call : {"jet_like(Popis, 'a%')", "jet_string(3 + 0 * ID)", "jet_mid(Popis)", "jet_dateadd('d')",
+                             "jet_left(Popis)", "jet_instr(Popis)", "jet_replace(Popis, 'a')", "jet_datediff('d', ID)",
+                             "jet_datepart('d')", "jet_dateserial(2026, 1)", "jet_timeserial(1)", "jet_strcomp(Popis)",
+                             "jet_add(ID)", "jet_mod(ID)", "jet_intdiv(ID)", "jet_pow(ID)", "jet_year()", "jet_nz()",
+                             "jet_year(ID, ID)", "jet_now(ID)", "jet_mid(Popis, 1, 1, 1)", "jet_like(Popis, 'a', 0, 0)",
+                             "jet_datediff('d', ID, ID, 1, 1, 1)", "jet_replace(Popis, 'a', 'b', 1, 1, 1, 1)"}) {
+        sqlite3_stmt* st = nullptr;
+        const QByteArray sql = QByteArray("SELECT ") + call + " FROM Kratke";
+        ASSERT_EQ(sqlite3_prepare_v2(db.handle(), sql.constData(), -1, &st, nullptr), SQLITE_OK) << call;
+        EXPECT_EQ(sqlite3_step(st), SQLITE_ERROR) << call;
+        EXPECT_STREQ(sqlite3_errmsg(db.handle()), "450 - Wrong number of arguments or invalid property assignment") << call;
+        sqlite3_finalize(st);
+    }
+    for (const char* call : {"jet_concat()", "jet_concat(Popis, Popis, Popis, Popis)", "jet_nz(Null)", "jet_mid(Popis, 2)"}) {
+        char* error = nullptr;
+        EXPECT_EQ(sqlite3_exec(db.handle(), (QByteArray("SELECT ") + call + " FROM Kratke").constData(), nullptr, nullptr, &error), SQLITE_OK) << call;
+        sqlite3_free(error);
+    }
+}
+
+// What VB refuses the functions refuse with its error: a count beyond a Long (6), a number
+// beyond a double (6), a constant outside VB's own (5), a negative length (5).
+TEST(JetFunctions, ArgumentsAndResultsBeyondVbAreVbErrors)
+{
+    SqlTestDb db;
+    const struct {
+        const char* statement;
+        const char* error;
+    } refused[] = {
+        {"SELECT DateDiff('s', #1/1/0100#, #12/31/9999#)", "6 - Overflow"},
+        {"SELECT Val('1e99999')", "6 - Overflow"},
+        {"SELECT Weekday(#1/1/2026#, 99)", "5 - "},
+        {"SELECT Weekday(#1/1/2026#, -1)", "5 - "},
+        {"SELECT StrComp('a', 'b', 99)", "5 - "},
+        {"SELECT DatePart('ww', #1/1/2026#, 8, 9)", "5 - "},
+        {"SELECT DatePart('ww', #1/1/2026#, 2, 9)", "5 - "},
+        {"SELECT DateDiff('ww', #1/1/2026#, #2/1/2026#, 8)", "5 - "},
+        {"SELECT Space(-1)", "5 - "},
+    };
+    for (const auto& c : refused) {
+        db.run(QString::fromUtf8(c.statement));
+        EXPECT_TRUE(db.lastError().startsWith(QStringLiteral("step: ") + QString::fromUtf8(c.error))) << c.statement << ": " << db.lastError().toStdString();
+    }
+    expectValues({
+        {"DateDiff('s', #1/1/2000#, #1/1/2001#), Weekday(#1/1/2026#, 0), StrComp('a', 'b', -1), StrComp('a', 'B', 2)",
+         "31622400|4|-1|-1"},
+        {"DatePart('ww', #1/1/2026#, 2, 2), Len(Space(0)), Val('1e300') > 0", "1|0|1"},
+    });
+}
+
+// "ß" widens to "SS": a long text of them comes out whole.
+TEST(JetFunctions, UCaseOfSharpS)
+{
+    SqlTestDb db;
+    const QString text = QStringLiteral("aß").repeated(100000);
+    EXPECT_EQ(db.run(QStringLiteral("SELECT UCase(?)"), jet::Dialect::Dao, {text}), QStringLiteral("ASS").repeated(100000));
+    expectValues({{"UCase('straße'), UCase('ßß'), UCase('čáp')", "STRASSE|SSSS|ČÁP"}});
+}
