@@ -147,7 +147,7 @@ TEST_F(FileRulesTest, NoPaymentIsStoredIntoAFileCalledDamaged)
     const QString path = dir.filePath(QStringLiteral("ZA12345678.001"));
     kvrtest::writeFile(path, "0000011234567890032026111   100.0015.03.2026Najem\r\n");
     cPrijatePlatbySipo import;
-    EXPECT_LT(import.Importuj(platby, {{QStringLiteral("1234567890"), ids.novak}}, path), 1);
+    EXPECT_LT(import.Importuj(platby, {{QStringLiteral("1234567890"), {ids.novak}}}, path), 1);
     const QString told = kvrtest::prompt().texts().join(u'|') + u'|' + import.Chyba();
     EXPECT_TRUE(told.contains(QStringLiteral("program v něm při čtení našel poškozenou hodnotu a do poškozeného souboru "
                                              "nezapisuje")))
