@@ -7,6 +7,7 @@
 #include "platform/core/jet/Database.h"
 
 #include <QMap>
+#include <QStringList>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -34,6 +35,16 @@ public:
     std::vector<reports::ReportDocument> documents;
     std::vector<Zobrazeni> views;
 };
+
+// Every text a document's pages hold, page by page in drawing order.
+inline QStringList ReportTexts(const reports::ReportDocument& document)
+{
+    QStringList all;
+    for (const auto& page : document.Pages)
+        for (const auto& item : page.items)
+            all << item.text;
+    return all;
+}
 
 class ReportFixture : public ::testing::Test {
 protected:

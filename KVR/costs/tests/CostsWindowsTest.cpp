@@ -123,14 +123,7 @@ protected:
         return kept;
     }
 
-    static QStringList texts(const reports::ReportDocument& document)
-    {
-        QStringList all;
-        for (const auto& page : document.Pages)
-            for (const auto& item : page.items)
-                all << item.text;
-        return all;
-    }
+    static QStringList texts(const reports::ReportDocument& document) { return ReportTexts(document); }
 
     static QStringList captions(frmNaklady* list)
     {

@@ -82,14 +82,7 @@ protected:
         return admin >= 0 ? text.left(admin) : text;
     }
 
-    static QStringList texts(const reports::ReportDocument& document)
-    {
-        QStringList all;
-        for (const auto& page : document.Pages)
-            for (const auto& item : page.items)
-                all << item.text;
-        return all;
-    }
+    static QStringList texts(const reports::ReportDocument& document) { return ReportTexts(document); }
 
     void writePdf(const reports::ReportDocument& document)
     {
