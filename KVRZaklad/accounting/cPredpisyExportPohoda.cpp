@@ -276,10 +276,15 @@ QString NajdiZakazku(jet::Database& pohoda, const QString& obdobi)
 
 } // namespace
 
+QStringList cPredpisyExportPohoda::Tabulky()
+{
+    return {QStringLiteral("FA"), QStringLiteral("AD"), QStringLiteral("pUD"), QStringLiteral("sZAK"), QStringLiteral("pPK"),
+            QStringLiteral("sCRady")};
+}
+
 void cPredpisyExportPohoda::Exportuj()
 {
-    pohoda::OverTabulky(BulkDatabase::Of(m_ConnectionPohoda), {QStringLiteral("FA"), QStringLiteral("AD"), QStringLiteral("pUD"),
-                                                               QStringLiteral("sZAK"), QStringLiteral("pPK"), QStringLiteral("sCRady")});
+    pohoda::OverTabulky(BulkDatabase::Of(m_ConnectionPohoda), Tabulky());
     jet::Database& data = BulkDatabase::Of(m_ConnectionKVR);
     // A run reads a twelfth of the prescriptions, spread over the whole file.
     const BulkStatement::MappedPages dataMap(data);

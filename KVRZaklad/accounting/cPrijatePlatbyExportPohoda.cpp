@@ -200,11 +200,15 @@ QVariant PlatbaExportDen(const QVariant& value)
 
 } // namespace
 
+QStringList cPrijatePlatbyExportPohoda::Tabulky()
+{
+    return {QStringLiteral("FA"),  QStringLiteral("AD"),   QStringLiteral("Uhrady"), QStringLiteral("pINT"),
+            QStringLiteral("pUD"), QStringLiteral("sZAK"), QStringLiteral("pPK"),    QStringLiteral("sCRady")};
+}
+
 void cPrijatePlatbyExportPohoda::Exportuj()
 {
-    pohoda::OverTabulky(BulkDatabase::Of(m_ConnectionPohoda),
-                        {QStringLiteral("FA"), QStringLiteral("AD"), QStringLiteral("Uhrady"), QStringLiteral("pINT"),
-                         QStringLiteral("pUD"), QStringLiteral("sZAK"), QStringLiteral("pPK"), QStringLiteral("sCRady")});
+    pohoda::OverTabulky(BulkDatabase::Of(m_ConnectionPohoda), Tabulky());
     Beh beh(*this, BulkDatabase::Of(m_ConnectionKVR));
     NactiPlatbyExport(beh.Data, m_Obdobi, m_OnlyNew, beh.Platby);
     const int total = int(beh.Platby.size());
