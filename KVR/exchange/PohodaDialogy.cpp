@@ -33,7 +33,7 @@ QStringList Obdobi(const std::shared_ptr<cConnection>& Connection, const QString
     auto rows = PohodaDialogQuery(Connection, Sql);
     while (rows->next())
         obdobi << rows->value(0).toString();
-    EntityCheck::Require(rows->error().number == 0, rows->error());
+    EntityCheck::RequireRead(*rows);
     return obdobi;
 }
 
@@ -43,7 +43,7 @@ void NaplnSeznam(QComboBox* List, const std::shared_ptr<cConnection>& Connection
     auto rows = PohodaDialogQuery(Connection, Sql);
     while (rows->next())
         List->addItem(Text(*rows), rows->value(QStringLiteral("ID")).toInt());
-    EntityCheck::Require(rows->error().number == 0, rows->error());
+    EntityCheck::RequireRead(*rows);
     List->setCurrentIndex(-1);
 }
 

@@ -6,6 +6,7 @@
 #include "KVR/shell/CommandNames.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRZaklad/accounting/PohodaZapis.h"
+#include "KVRZaklad/core/bulk/BulkDatabase.h"
 #include "KVRZaklad/accounting/cPohodaData.h"
 #include "KVRZaklad/accounting/cPredpisyExportPohoda.h"
 #include "platform/core/jet/Statement.h"
@@ -87,6 +88,8 @@ frmPredpisyExportPohoda::~frmPredpisyExportPohoda() = default;
 
 void frmPredpisyExportPohoda::Priprav(const std::shared_ptr<cConnection>& connection)
 {
+    // A file that is none of Pohoda's is told before its lists are read.
+    pohoda::OverTabulky(BulkDatabase::Of(connection), cPredpisyExportPohoda::Tabulky() + QStringList{QStringLiteral("sSTR")});
     PohodaDialogy::NaplnSeznam(m_cboRada, connection, QStringLiteral("SELECT * FROM sCRady WHERE RelCrAg = 24 ORDER BY SText;"),
                                ExportPohodaSText);
     PohodaDialogy::NaplnSeznam(m_cboPredkontace, connection, QStringLiteral("SELECT pPK.* FROM pPK WHERE RelPkAg = 6 ORDER BY SText;"),

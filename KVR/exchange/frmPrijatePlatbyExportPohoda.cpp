@@ -6,7 +6,10 @@
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/CommandNames.h"
 #include "KVRControls/controls/ucDateBox.h"
+#include "KVRZaklad/accounting/PohodaZapis.h"
 #include "KVRZaklad/accounting/cPohodaData.h"
+#include "KVRZaklad/accounting/cPrijatePlatbyExportPohoda.h"
+#include "KVRZaklad/core/bulk/BulkDatabase.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/jet/Statement.h"
 #include "platform/core/prompt/Prompt.h"
@@ -103,6 +106,8 @@ frmPrijatePlatbyExportPohoda::~frmPrijatePlatbyExportPohoda() = default;
 
 void frmPrijatePlatbyExportPohoda::Priprav(const std::shared_ptr<cConnection>& connection)
 {
+    // A file that is none of Pohoda's is told before its lists are read.
+    pohoda::OverTabulky(BulkDatabase::Of(connection), cPrijatePlatbyExportPohoda::Tabulky());
     PohodaDialogy::NaplnSeznam(m_cboRada, connection, QStringLiteral("SELECT * FROM sCRady WHERE RelCrAg = 7 ORDER BY SText;"),
                                [](const jet::Statement& row) { return PrenosPolozka(row, 5, QStringLiteral(" ")); });
     PohodaDialogy::NaplnSeznam(m_cboKontace, connection, QStringLiteral("SELECT * FROM pPK WHERE RelPkAg = 4 ORDER BY SText;"),

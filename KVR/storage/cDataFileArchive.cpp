@@ -224,7 +224,8 @@ bool cDataFileArchive::IsDataFile(const QString& path)
     auto db = jet::Database::open(path, &error);
     if (!db || !db->tableDefs().contains(QStringLiteral("ParametryKVR")))
         return false;
-    auto rows = db->query(QStringLiteral("SELECT ValueLong FROM ParametryKVR WHERE ValueName = ?"), jet::Dialect::Dao,
+    // The marker's row, whatever it holds: its revision is judged as the file opens.
+    auto rows = db->query(QStringLiteral("SELECT ValueName FROM ParametryKVR WHERE ValueName = ?"), jet::Dialect::Dao,
                           {QStringLiteral("Revize")});
     return rows && rows->next();
 }

@@ -43,6 +43,16 @@ protected:
             << table.toStdString() << kvrtest::prompt().texts().join(u'|').toStdString();
         return scalar(QStringLiteral("SELECT Max(ID) FROM %1;").arg(table)).toInt();
     }
+    // The unit's number as its Long column holds it: the digits of its caption ("K12" -> 12). A
+    // flat keeps the caption as its own number ("CisloBytu").
+    static QVariant Number(const QString& cislo)
+    {
+        QString digits;
+        for (const QChar c : cislo)
+            if (c.isDigit())
+                digits += c;
+        return digits.isEmpty() ? QVariant() : QVariant(digits.toInt());
+    }
     // A unit under the first floor of the sample; a flat with its own variable symbol or a space.
     int unit(bool flat, const QString& cislo, const QString& vs)
     {
@@ -51,10 +61,10 @@ protected:
         const int source = flat ? insert(QStringLiteral("PasportyByty"),
                                          QStringLiteral("LevelID, Cislo, CisloBytu, VelikostBytu, VariabilniSymbol, Celkova_plocha, "
                                                         "Zapocitatelna_teplo, Zapocitatelna_tuv, Podlahova_plocha"),
-                                         {level, cislo, QVariant(), QStringLiteral("2+1"), vs, 60.5, 50, 40, QVariant()})
+                                         {level, Number(cislo), cislo, QStringLiteral("2+1"), vs, 60.5, 50, 40, QVariant()})
                                 : insert(QStringLiteral("PasportyProstory"),
                                          QStringLiteral("LevelID, Cislo, VariabilniSymbol, Celkova_plocha"),
-                                         {level, cislo, vs, 20});
+                                         {level, Number(cislo), vs, 20});
         return insert(QStringLiteral("Pasporty"), QStringLiteral("Level, ParentID, Caption, PasportType, PasportSource"),
                       {5, floor, cislo, flat ? 2 : 3, source});
     }

@@ -34,6 +34,16 @@ bool KodyFail(jet::Database& db, jet::Error* error)
     return false;
 }
 
+// True when the rows were read to their end; what stopped them otherwise.
+bool KodyPrecteno(const jet::Statement& rows, jet::Error* error)
+{
+    if (!rows.error())
+        return true;
+    if (error)
+        *error = rows.error();
+    return false;
+}
+
 // Children by parent (top of the tree under Null) in the order of the query: Caption.
 struct KodyStrom {
     QHash<qint64, QList<KodyPasport>> deti;
@@ -57,7 +67,7 @@ bool KodyNactiStrom(jet::Database& db, KodyStrom* strom, jet::Error* error)
         else
             strom->deti[parent.toLongLong()] << p;
     }
-    return true;
+    return KodyPrecteno(*rows, error);
 }
 
 // The latest tenancy of each unit (the first row of its PlatiOd descending).
@@ -78,7 +88,7 @@ bool KodyNactiNajmy(jet::Database& db, QHash<qint64, KodyNajem>* najmy, jet::Err
                                 cKodyKVR::JmenoNajemce(rows->value(8), rows->value(3), rows->value(2), rows->value(4),
                                                        rows->value(5))});
     }
-    return true;
+    return KodyPrecteno(*rows, error);
 }
 
 } // namespace
@@ -141,7 +151,7 @@ bool cKodyKVR::Nacti(jet::Database& Db, QList<Kod>* Kody, jet::Error* Chyba)
     while (rows->next())
         Kody->append({rows->value(0).toInt(), KodyText(rows->value(1)), rows->value(2), KodyText(rows->value(3)),
                       KodyText(rows->value(4))});
-    return true;
+    return KodyPrecteno(*rows, Chyba);
 }
 
 bool cKodyKVR::Odstran(jet::Database& Db, jet::Error* Chyba)

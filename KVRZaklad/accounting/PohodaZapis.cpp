@@ -3,8 +3,10 @@
 #include "KVRZaklad/core/entity/EntityCheck.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/Statement.h"
+#include "platform/core/jet/TableDefs.h"
 #include "platform/core/vberror/VbError.h"
 
+#include <QDir>
 #include <utility>
 
 namespace pohoda {
@@ -34,6 +36,14 @@ const kvrlog::ComponentLog& Log()
 {
     static const kvrlog::ComponentLog log(QStringLiteral("KVR"), QString::fromLatin1(kvrlog::ProgramLogFile));
     return log;
+}
+
+void OverTabulky(jet::Database& pohoda, const QStringList& tabulky)
+{
+    for (const QString& tabulka : tabulky)
+        if (!pohoda.tableDefs().contains(tabulka))
+            throw vb::VbError(jet::err::TableNotFound, QStringLiteral("Soubor %1 není databází účetnictví POHODA: chybí v něm tabulka %2.")
+                                                           .arg(QDir::toNativeSeparators(pohoda.fileName()), tabulka));
 }
 
 void Proved(jet::Database& db, const QString& sql, const QVariantList& values)
@@ -132,7 +142,7 @@ void Platci::Nacti(jet::Database& data)
         Vypln(p, *rows, 2);
         m_Platci.insert(p.ID, p);
     }
-    EntityCheck::Require(rows->error().number == 0, rows->error());
+    EntityCheck::RequireRead(*rows);
 }
 
 void Platci::NactiKlice(jet::Database& data)
@@ -152,7 +162,7 @@ void Platci::NactiKlice(jet::Database& data)
         p.RowGUID = rows->value(1).toString();
         m_Platci.insert(p.ID, p);
     }
-    EntityCheck::Require(rows->error().number == 0, rows->error());
+    EntityCheck::RequireRead(*rows);
 }
 
 const Platce& Platci::Uplny(jet::Database& data, const Platce& platce)
@@ -166,7 +176,7 @@ const Platce& Platci::Uplny(jet::Database& data, const Platce& platce)
     Platce& stored = m_Platci[platce.ID];
     if (rows->next())
         Vypln(stored, *rows, 0);
-    EntityCheck::Require(rows->error().number == 0, rows->error());
+    EntityCheck::RequireRead(*rows);
     m_Uplni.insert(platce.ID);
     return stored;
 }
@@ -202,7 +212,7 @@ void Adresar::Nacti(jet::Database& pohoda)
             m_Firmy.insert(key, {rows->value(0), rows->value(2), rows->value(3), rows->value(4), rows->value(5), rows->value(6),
                                  rows->value(7)});
     }
-    EntityCheck::Require(rows->error().number == 0, rows->error());
+    EntityCheck::RequireRead(*rows);
 }
 
 void Adresar::Zapamatuj(jet::Database& pohoda)
@@ -265,7 +275,7 @@ void CiselnaRada::Nacti(jet::Database& pohoda, int ID)
     auto rows = pohoda.query(QStringLiteral("SELECT IDS, Cislo FROM sCRady WHERE ID = ?;"), jet::Dialect::Ado, {ID});
     EntityCheck::Require(rows != nullptr, pohoda.lastError());
     if (!rows->next()) {
-        EntityCheck::Require(rows->error().number == 0, rows->error());
+        EntityCheck::RequireRead(*rows);
         throw vb::VbError(3021, QStringLiteral("Číselná řada %1 v účetnictví Pohoda neexistuje.").arg(ID));
     }
     m_ID = ID;

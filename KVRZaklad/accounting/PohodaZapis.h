@@ -8,6 +8,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <optional>
 #include <utility>
@@ -21,6 +22,10 @@ namespace pohoda {
 
 // The program's log: the exports report under "KVR." as the program's own procedures.
 const kvrlog::ComponentLog& Log();
+
+// Raises, naming the file and the table, when the Pohoda file lacks a table a run reads or
+// writes: before anything is read, so that no engine's sentence reaches the clerk.
+void OverTabulky(jet::Database& pohoda, const QStringList& tabulky);
 
 // Runs an action statement with its values bound; raises the engine's error on failure.
 void Proved(jet::Database& db, const QString& sql, const QVariantList& values);

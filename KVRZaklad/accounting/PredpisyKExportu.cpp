@@ -67,7 +67,7 @@ QList<PredpisyKExportu::Predpis> PredpisyKExportu::Nacti(jet::Database& Data, co
         p.Poznamka = rows->value(6);
         predpisy.push_back(std::move(p));
     }
-    EntityCheck::Require(rows->error().number == 0, rows->error());
+    EntityCheck::RequireRead(*rows);
     std::sort(predpisy.begin(), predpisy.end(), [](const Predpis& a, const Predpis& b) { return a.ID < b.ID; });
     return predpisy;
 }
@@ -96,7 +96,7 @@ QString PredpisyKExportu::Vynechane(jet::Database& Data, const QList<Predpis>& N
             dum = rows->value(0).toString();
             objekt = rows->value(1).toString();
         }
-        EntityCheck::Require(rows->error().number == 0, rows->error());
+        EntityCheck::RequireRead(*rows);
         vynechane << cNeobsazeneMesice::Predpis{Obdobi, cNeobsazeneMesice::Jednotka(dum, objekt, vb::CLng(vb::Nz(predpis.Pasport, 0))),
                                                 predpis.ID, vb::CCur(vb::Nz(predpis.Celkem, 0))};
     }
@@ -111,7 +111,7 @@ QString PredpisyKExportu::Nelze(jet::Database& Data, const QList<Predpis>& Predp
     EntityCheck::Require(rows != nullptr, Data.lastError());
     while (rows->next())
         osoby.insert(vb::CLng(rows->value(0)));
-    EntityCheck::Require(rows->error().number == 0, rows->error());
+    EntityCheck::RequireRead(*rows);
     QStringList radky;
     qsizetype pocet = 0;
     for (const Predpis& predpis : Predpisy) {
@@ -167,7 +167,7 @@ QHash<qint32, QList<PredpisyKExportu::Polozka>> PredpisyKExportu::NactiPolozky(j
                                                    poradi.isNull() ? -std::numeric_limits<double>::infinity()
                                                                    : poradi.toDouble()};
     }
-    EntityCheck::Require(rows->error().number == 0, rows->error());
+    EntityCheck::RequireRead(*rows);
     const auto dopredu = [](const Polozka& a, const Polozka& b) { return a.Poradi < b.Poradi; };
     for (QList<Polozka>& seznam : polozky) {
         if (!std::is_sorted(seznam.cbegin(), seznam.cend(), dopredu))

@@ -34,7 +34,7 @@ QString UpozorneniZnovu(jet::Database& data, const QString& sql, const QString& 
     auto rows = data.query(sql, jet::Dialect::Ado, {obdobi});
     EntityCheck::Require(rows != nullptr, data.lastError());
     const bool found = rows->next();
-    EntityCheck::Require(rows->error().number == 0, rows->error());
+    EntityCheck::RequireRead(*rows);
     const int pocet = found ? vb::Nz(rows->value(0), 0).toInt() : 0;
     if (pocet == 0)
         return QString();
@@ -88,7 +88,7 @@ QString cExportUpozorneni::BezUctu(jet::Database& Data, const QString& Obdobi, b
         else
             ++dalsich;
     }
-    EntityCheck::Require(rows->error().number == 0, rows->error());
+    EntityCheck::RequireRead(*rows);
     if (radky.isEmpty())
         return QString();
     if (dalsich > 0)

@@ -17,14 +17,14 @@ void cPlatbyExportVazby::Nacti(jet::Database& Data, const QString& Obdobi)
     EntityCheck::Require(rows != nullptr, Data.lastError());
     while (rows->next())
         m_KUhrade.insert(rows->value(0).toInt(), vb::CCur(vb::Nz(rows->value(1), 0)));
-    EntityCheck::Require(rows->error().number == 0, rows->error());
+    EntityCheck::RequireRead(*rows);
     rows = Data.query(QStringLiteral("SELECT DISTINCT PredpisyPlatby.Platba FROM PredpisyPlatby INNER JOIN PrijatePlatby ON "
                                      "PredpisyPlatby.Platba = PrijatePlatby.ID WHERE PrijatePlatby.Obdobi = ?;"),
                       jet::Dialect::Ado, {Obdobi});
     EntityCheck::Require(rows != nullptr, Data.lastError());
     while (rows->next())
         m_Propojene.insert(rows->value(0).toInt());
-    EntityCheck::Require(rows->error().number == 0, rows->error());
+    EntityCheck::RequireRead(*rows);
     m_Jednotky.Nacti(Data);
 }
 

@@ -239,6 +239,8 @@ void cPredpisyExport::Run::ReadSeries()
     if (!rows)
         PredpisyExportRaise(m_ZelorDb->lastError());
     m_SeriesFound = rows->next();
+    if (rows->error())
+        PredpisyExportRaise(rows->error());
     if (m_SeriesFound) {
         m_SeriesUcet = rows->value(0);
         m_Zalohy = !rows->value(1).isNull() && rows->value(1).toBool();
@@ -258,6 +260,8 @@ void cPredpisyExport::Run::ReadFirms()
         if (!m_Firmy.contains(record))
             m_Firmy.insert(record, vb::CLng(rows->value(0)));
     }
+    if (rows->error())
+        PredpisyExportRaise(rows->error());
 }
 
 void cPredpisyExport::Run::Begin()

@@ -161,6 +161,7 @@ QStringList cPredpisyExportDouble::ObdobiKExportu(const std::shared_ptr<cConnect
     QStringList periods;
     while (rows->next())
         periods << ExportDoubleText(rows->value(0));
+    EntityCheck::RequireRead(*rows);
     return periods;
 }
 
@@ -197,6 +198,7 @@ void cPredpisyExportDouble::Exportuj(Beh& beh)
                                      ExportDoubleText(polozky->value(4)),
                                      poradi.isNull() ? -std::numeric_limits<double>::infinity() : poradi.toDouble()});
     }
+    EntityCheck::RequireRead(*polozky);
     for (QList<ExportDoublePolozka>& seznam : beh.Polozky)
         std::stable_sort(seznam.begin(), seznam.end(),
                          [](const ExportDoublePolozka& a, const ExportDoublePolozka& b) { return a.Poradi < b.Poradi; });
@@ -212,6 +214,7 @@ void cPredpisyExportDouble::Exportuj(Beh& beh)
                           {platci->value(0).toInt(), t(1), t(2), t(3), t(4), t(5), vb::Nz(platci->value(6), 0).toInt(), t(7),
                            t(8), t(9), t(10), t(11), t(12), t(13), t(14), t(15), t(16), t(17), t(18)});
     }
+    EntityCheck::RequireRead(*platci);
 
     if (!m_DoubleData || !m_DoubleData->JoinExportTables()) {
         prompt::msgBox(QStringLiteral("Nelze připojit potřebné tabulky databází účetnictví DOUBLE 9.x!"), prompt::Buttons::Ok,

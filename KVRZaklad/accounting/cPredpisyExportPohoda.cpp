@@ -234,7 +234,7 @@ qint64 NejvyssiExportSymbol(jet::Database& pohoda, int rada, const QString& prip
                                    {rada, pripona});
     EntityCheck::Require(rows != nullptr, pohoda.lastError());
     const QString max = rows->next() ? rows->value(0).toString() : QString();
-    EntityCheck::Require(rows->error().number == 0, rows->error());
+    EntityCheck::RequireRead(*rows);
     if (max.isEmpty())
         return 0;
     bool number = false;
@@ -251,7 +251,7 @@ QVariant NactiExportUMD(jet::Database& pohoda, int predkontace)
     EntityCheck::Require(rows != nullptr, pohoda.lastError());
     if (rows->next())
         return QVariant(rows->value(0).toString());
-    EntityCheck::Require(rows->error().number == 0, rows->error());
+    EntityCheck::RequireRead(*rows);
     return QVariant();
 }
 
@@ -262,7 +262,7 @@ QString NajdiZakazku(jet::Database& pohoda, const QString& obdobi)
     auto rows = pohoda.query(QStringLiteral("SELECT Cislo FROM sZAK WHERE Cislo = ?;"), jet::Dialect::Ado, {cislo});
     EntityCheck::Require(rows != nullptr, pohoda.lastError());
     const bool found = rows->next();
-    EntityCheck::Require(rows->error().number == 0, rows->error());
+    EntityCheck::RequireRead(*rows);
     if (found)
         return rows->value(0).toString();
     rows.reset();
@@ -276,8 +276,15 @@ QString NajdiZakazku(jet::Database& pohoda, const QString& obdobi)
 
 } // namespace
 
+QStringList cPredpisyExportPohoda::Tabulky()
+{
+    return {QStringLiteral("FA"), QStringLiteral("AD"), QStringLiteral("pUD"), QStringLiteral("sZAK"), QStringLiteral("pPK"),
+            QStringLiteral("sCRady")};
+}
+
 void cPredpisyExportPohoda::Exportuj()
 {
+    pohoda::OverTabulky(BulkDatabase::Of(m_ConnectionPohoda), Tabulky());
     jet::Database& data = BulkDatabase::Of(m_ConnectionKVR);
     // A run reads a twelfth of the prescriptions, spread over the whole file.
     const BulkStatement::MappedPages dataMap(data);

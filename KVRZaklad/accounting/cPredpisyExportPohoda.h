@@ -69,6 +69,8 @@ public:
     static QString PoznamkaPolozek(const QList<std::pair<QVariant, QVariant>>& CastkaPopis);
     // The contract's text: "Nájemné za období 2004 / 03".
     static QString TextZakazky(const QString& Obdobi);
+    // The tables of Pohoda's file a run reads or writes.
+    static QStringList Tabulky();
 
 private:
     struct Beh;

@@ -62,11 +62,6 @@ std::unique_ptr<jet::Statement> PlatbaExportQuery(jet::Database& db, const QStri
     return rows;
 }
 
-void PlatbaExportEnd(const jet::Statement& rows)
-{
-    EntityCheck::Require(rows.error().number == 0, rows.error());
-}
-
 } // namespace
 
 // What one run reads once and keeps, and the steps of posting one payment.
@@ -162,7 +157,7 @@ void NactiPlatbyExport(jet::Database& data, const QString& obdobi, bool onlyNew,
     while (rows->next())
         platby << PlatbaExportRow{rows->value(0).toInt(), rows->value(1).toInt(), rows->value(2).toInt(), rows->value(3),
                                   rows->value(4), rows->value(5).toString(), rows->value(6).toInt()};
-    PlatbaExportEnd(*rows);
+    EntityCheck::RequireRead(*rows);
 }
 
 void NactiFakturyExport(jet::Database& pohodaDb, const QString& zakazka, QHash<int, PlatbaExportFaktura>& faktury,
@@ -173,11 +168,12 @@ void NactiFakturyExport(jet::Database& pohodaDb, const QString& zakazka, QHash<i
     while (rows->next())
         faktury.insert(rows->value(0).toInt(), {rows->value(0).toInt(), rows->value(1).toString(), rows->value(2).toString(),
                                                 rows->value(3), PlatbaExportKc(rows->value(4))});
-    PlatbaExportEnd(*rows);
-    rows = PlatbaExportQuery(pohodaDb, QStringLiteral("SELECT RelIDH, KcU FROM Uhrady;"));
+    EntityCheck::RequireRead(*rows);
+    // With its key: a row that cannot be read is named by it.
+    rows = PlatbaExportQuery(pohodaDb, QStringLiteral("SELECT ID, RelIDH, KcU FROM Uhrady;"));
     while (rows->next())
-        uhrazeno[rows->value(0).toInt()] += PlatbaExportKc(rows->value(1));
-    PlatbaExportEnd(*rows);
+        uhrazeno[rows->value(1).toInt()] += PlatbaExportKc(rows->value(2));
+    EntityCheck::RequireRead(*rows);
 }
 
 void NactiPredpisyExport(jet::Database& data, const QString& obdobi, QList<PlatbaExportPredpis>& predpisy,
@@ -192,7 +188,7 @@ void NactiPredpisyExport(jet::Database& data, const QString& obdobi, QList<Platb
         predpisy << PlatbaExportPredpis{rows->value(0).toInt(), rows->value(1).toInt(), rows->value(2).toInt(), rows->value(3),
                                         rows->value(4), rows->value(5).toInt()};
     }
-    PlatbaExportEnd(*rows);
+    EntityCheck::RequireRead(*rows);
 }
 
 QVariant PlatbaExportDen(const QVariant& value)
@@ -204,8 +200,15 @@ QVariant PlatbaExportDen(const QVariant& value)
 
 } // namespace
 
+QStringList cPrijatePlatbyExportPohoda::Tabulky()
+{
+    return {QStringLiteral("FA"),  QStringLiteral("AD"),   QStringLiteral("Uhrady"), QStringLiteral("pINT"),
+            QStringLiteral("pUD"), QStringLiteral("sZAK"), QStringLiteral("pPK"),    QStringLiteral("sCRady")};
+}
+
 void cPrijatePlatbyExportPohoda::Exportuj()
 {
+    pohoda::OverTabulky(BulkDatabase::Of(m_ConnectionPohoda), Tabulky());
     Beh beh(*this, BulkDatabase::Of(m_ConnectionKVR));
     NactiPlatbyExport(beh.Data, m_Obdobi, m_OnlyNew, beh.Platby);
     const int total = int(beh.Platby.size());
@@ -235,14 +238,14 @@ void cPrijatePlatbyExportPohoda::Beh::NactiPohodu(jet::Database& Db)
                                       {QStringLiteral("KVR") + Export.m_Obdobi});
         if (rows->next())
             Zakazka = rows->value(0).toString();
-        PlatbaExportEnd(*rows);
+        EntityCheck::RequireRead(*rows);
     }
     NactiFakturyExport(Db, Zakazka, Faktury, Uhrazeno);
     Adresar.Nacti(Db);
     auto rows = PlatbaExportQuery(Db, QStringLiteral("SELECT UMD, UD FROM pPK WHERE ID = ?;"), {Export.m_Predkontace});
     if (rows->next())
         Kontace = std::pair{rows->value(0), rows->value(1)};
-    PlatbaExportEnd(*rows);
+    EntityCheck::RequireRead(*rows);
 }
 
 // The payment's payer, its prescription, then the invoice made of that prescription (never

@@ -68,6 +68,9 @@ public:
     // message.
     void ExportujPlatby();
 
+    // The tables of Pohoda's file a run reads or writes.
+    static QStringList Tabulky();
+
 private:
     struct Beh;
     void Exportuj();

@@ -454,7 +454,7 @@ QSet<qint64> IdsOf(jet::Database& database, const QString& table)
     QSet<qint64> known;
     while (rows->next())
         known.insert(rows->value(0).toLongLong());
-    EntityCheck::Require(rows->error().number == 0, rows->error());
+    EntityCheck::RequireRead(*rows);
     return known;
 }
 
@@ -546,7 +546,7 @@ QString PrijatePlatbyPrenos::Export(const QString& App_Path, const QDate& Den) c
             text += fields.join(kTab) + kEol;
             written << rows->value(QStringLiteral("ID"));
         }
-        EntityCheck::Require(rows->error().number == 0, rows->error());
+        EntityCheck::RequireRead(*rows);
         rows.reset();
         // The day's file is replaced only when the new one is complete.
         QSaveFile file(path);

@@ -1,5 +1,7 @@
 #include "KVRZaklad/payments/cPrijatePlatbySipo.h"
 
+#include "KVRZaklad/core/entity/EntityCheck.h"
+
 #include "KVRZaklad/core/bulk/BulkDatabase.h"
 #include "KVRZaklad/core/entity/EntityRows.h"
 #include "KVRZaklad/core/entity/EntityNotifier.h"
@@ -278,9 +280,11 @@ int cPrijatePlatbySipo::Platce(cPrijatePlatby& Platby, const Radek& Radek, const
                                               "AND (PlatiDo Is Null Or PlatiDo >= ?);")
                                    .arg(QStringList(Osoby.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
                                jet::Dialect::Ado, hodnoty);
+    EntityCheck::Require(rows != nullptr, database.lastError());
     QList<int> najimaji;
-    while (rows && rows->next())
+    while (rows->next())
         najimaji << rows->value(0).toInt();
+    EntityCheck::RequireRead(*rows);
     rows.reset();
     if (najimaji.size() == 1)
         return najimaji.front();

@@ -17,6 +17,6 @@ QStringList cSipoOsob::Jine(const std::shared_ptr<cConnection>& Connection, cons
     QStringList jine;
     while (rows->next())
         jine << rows->value(0).toString();
-    EntityCheck::Require(rows->error().number == 0, rows->error());
+    EntityCheck::RequireRead(*rows);
     return jine;
 }

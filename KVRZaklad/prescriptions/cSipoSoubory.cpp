@@ -65,7 +65,7 @@ QVariant SipoScalar(jet::Database& database, const QString& sql, const QVariantL
     auto rows = database.query(sql, jet::Dialect::Ado, parameters);
     EntityCheck::Require(rows != nullptr, database.lastError());
     const QVariant value = rows->next() ? rows->value(0) : QVariant();
-    EntityCheck::Require(rows->error().number == 0, rows->error());
+    EntityCheck::RequireRead(*rows);
     return value;
 }
 
@@ -116,7 +116,7 @@ SipoRadky SipoSelection(jet::Database& database, const QString& obdobi)
             continue;
         selected.append({vb::CStr(rows->value(0)), QString(), vb::CStr(rows->value(1)), SipoAmount(rows->value(2)), {}});
     }
-    EntityCheck::Require(rows->error().number == 0, rows->error());
+    EntityCheck::RequireRead(*rows);
     return selected;
 }
 
@@ -222,7 +222,7 @@ SipoRadky SipoWorkTable(jet::Database& database, bool collected = false)
     while (rows->next())
         radky.append({vb::CStr(vb::Nz(rows->value(0), QString())), vb::CStr(vb::Nz(rows->value(1), QString())),
                       vb::CStr(vb::Nz(rows->value(2), QString())), SipoAmount(rows->value(3)), SipoAmount(rows->value(4))});
-    EntityCheck::Require(rows->error().number == 0, rows->error());
+    EntityCheck::RequireRead(*rows);
     return radky;
 }
 
@@ -248,7 +248,7 @@ void SipoMoveWorkTable(jet::Database& database, const cSipoSoubory::Vstup& vstup
             if (!ids.contains(key))
                 ids.insert(key, rows->value(0).toInt());
         }
-        EntityCheck::Require(rows->error().number == 0, rows->error());
+        EntityCheck::RequireRead(*rows);
     }
     for (const auto& radek : selected) {
         const auto found = ids.constFind(SipoKey(radek));
@@ -421,7 +421,7 @@ QStringList cSipoSoubory::ObdobiPredpisu() const
         QStringList obdobi;
         while (rows->next())
             obdobi << vb::CStr(rows->value(0));
-        EntityCheck::Require(rows->error().number == 0, rows->error());
+        EntityCheck::RequireRead(*rows);
         return obdobi;
     });
 }
@@ -473,7 +473,7 @@ QStringList cSipoSoubory::Upozorneni(const Vstup& vstup) const
                                     ? (vb::CStr(vb::Nz(rows->value(2), QString())) + u' ' + vb::CStr(vb::Nz(rows->value(3), QString()))).trimmed()
                                     : vb::CStr(vb::Nz(rows->value(4), QString())));
         }
-        EntityCheck::Require(rows->error().number == 0, rows->error());
+        EntityCheck::RequireRead(*rows);
         for (auto it = holders.cbegin(); it != holders.cend(); ++it)
             notes << QStringLiteral("Spojovací číslo %1 nesou osoby %2: jejich platby jsou v souboru sečteny na jeden řádek.")
                          .arg(it.key(), it.value().join(QStringLiteral(", ")));

@@ -242,3 +242,39 @@ TEST_F(PohodaExportDialogs, APayerWithSeveralPrescriptionsIsAskedInThePickerAndT
     EXPECT_GE(rows, 2);
     EXPECT_NE(scalar(QStringLiteral("SELECT Nz(PredpisID, 0) FROM PrijatePlatby WHERE ID = ?;"), {platba}).toInt(), 0);
 }
+
+// A file that is none of Pohoda's (a table of the export missing) is told as the dialog opens,
+// in the clerk's words, before any list is read.
+TEST_F(PohodaExportDialogs, AFileWithoutATableOfTheExportIsToldAsTheDialogOpens)
+{
+    const struct {
+        const char* table;
+        bool invoices;
+    } cases[] = {{"sCRady", true}, {"FA", true}, {"sSTR", true}, {"AD", false}, {"Uhrady", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        const QString table = QString::fromLatin1(c.table);
+        const QString copy = m_PohodaFile + QStringLiteral(".cela");
+        ASSERT_TRUE(QFile::copy(m_PohodaFile, copy));
+        {
+            const auto db = jet::Database::open(m_PohodaFile);
+            ASSERT_TRUE(db && db->executeNative(QStringLiteral("DROP TABLE %1").arg(table)));
+        }
+        kvrtest::prompt().clear();
+        {
+            std::unique_ptr<QWidget> dialog;
+            if (c.invoices)
+                dialog = std::make_unique<frmPredpisyExportPohoda>(*agenda);
+            else
+                dialog = std::make_unique<frmPrijatePlatbyExportPohoda>(*agenda);
+        }
+        const QStringList texts = kvrtest::prompt().texts();
+        ASSERT_EQ(texts.size(), 1) << texts.join(u'\n').toStdString();
+        EXPECT_TRUE(texts.first().startsWith(QStringLiteral("Soubor %1 není databází účetnictví POHODA: chybí v něm tabulka %2.")
+                                                 .arg(QDir::toNativeSeparators(m_PohodaFile), table)))
+            << texts.first().toStdString();
+        agenda->PohodaData().CloseMe();
+        ASSERT_TRUE(QFile::remove(m_PohodaFile));
+        ASSERT_TRUE(QFile::rename(copy, m_PohodaFile));
+    }
+}

@@ -126,14 +126,14 @@ TEST_F(KmenoveListy, RowsAndMarksFollowTheDay)
         {"the later tenancy; the flat's symbol; sums by use, equipment left out", a,
          {QStringLiteral("Novák Jan ") + nl + QStringLiteral("Polní 7") + nl + QStringLiteral("11000 Praha"),
           QStringLiteral("7001"), QStringLiteral("800101/1234"), QDateTime(jaro.startOfDay()), QStringLiteral("II. kategorie"),
-          modResourceUtil::KlozetText(1), 1000.0, 1000.0, 3, 1160.0, 300.0, 1460.0, QStringLiteral("K1"), QStringLiteral("Praha")}},
+          modResourceUtil::KlozetText(1), 1000.0, 1000.0, 3, 1160.0, 300.0, 1460.0, QStringLiteral("1"), QStringLiteral("Praha")}},
         {"a legal entity gives its symbol; no base rent counts 0; unknown category", b,
          {QStringLiteral("Stavby s.r.o.") + nl + QStringLiteral("Polní 7") + nl + QStringLiteral("11000 Praha"),
           QStringLiteral("8002"), QStringLiteral("12345678"), QDateTime(loni.startOfDay()), QStringLiteral("nezjištěna"), none,
-          none, none, 1, 0.0, 100.0, 100.0, QStringLiteral("K2"), QStringLiteral("Praha")}},
+          none, none, 1, 0.0, 100.0, 100.0, QStringLiteral("2"), QStringLiteral("Praha")}},
         {"no tenancy, no rent", c,
          {QStringLiteral("nenalezen"), none, none, none, none, none, none, none, none, none, none, none,
-          QStringLiteral("K3"), QStringLiteral("Praha")}},
+          QStringLiteral("3"), QStringLiteral("Praha")}},
     };
     for (const Case& cs : cases) {
         SCOPED_TRACE(cs.name);

@@ -120,8 +120,9 @@ TEST_F(ZkracenyVypis, RowsTakeTheMonthsRentPrescriptionsWithTheirPayersAndTheRen
          QStringLiteral("Z1"), QStringLiteral("2+1"), 3, 40, 2, firmy},
         {"no prescription: the tenant at the month's end, the flat's symbol", QStringLiteral("Ing. Jan Novák"),
          QStringLiteral("7003"), QStringLiteral("Z3"), QStringLiteral("2+1"), 0, 40, 2, 0},
+        // A space has no number of its own but the one its Long column holds.
         {"a space: the prescription's symbol, not the space's", QStringLiteral("Stavby s.r.o."), QStringLiteral("8004"),
-         QStringLiteral("Z4"), QStringLiteral("0"), 0, 0, 3, prostoru},
+         QStringLiteral("4"), QStringLiteral("0"), 0, 0, 3, prostoru},
     };
     for (int i = 0; i < cases.size(); ++i) {
         const Case& c = cases.at(i);

@@ -9,6 +9,7 @@
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/JetTypes.h"
 #include "platform/core/jet/StoredValues.h"
+#include "platform/core/jet/TableDefs.h"
 #include "platform/core/vb/VbFormat.h"
 #include "platform/core/vberror/VbError.h"
 #include "platform/testsupport/OtherStation.h"
@@ -509,5 +510,47 @@ TEST_F(PohodaInvoiceExport, APohodaFileHeldByAnotherStationIsWaitedForOrLeftWhol
             << shown.toStdString();
         EXPECT_EQ(Pohoda("SELECT Count(*) FROM FA;"), (QList<QStringList>{{released ? "3" : "0"}}));
         EXPECT_EQ(Data("SELECT Count(*) FROM Predpisy WHERE Export = True;"), (QList<QStringList>{{released ? "3" : "0"}}));
+    }
+}
+
+QString Computed(const char* table)
+{
+    return QStringLiteral("Do tabulky %1 nelze zapsat: výpočet, který soubor dat při zápisu provádí (podmínka, index nebo výchozí "
+                          "hodnota), skončil chybou „Chybný počet argumentů“ (450).")
+        .arg(QString::fromLatin1(table));
+}
+
+// Pohoda's file as another program left it: without a table the run needs, or with an index
+// whose expression calls the program's functions with too few arguments. The run stops with
+// the clerk's words, and nothing of it is written into either file.
+TEST_F(PohodaInvoiceExport, APohodaFileWithoutItsTablesOrWithAShortCallInAnIndexIsRefusedWithoutAWrite)
+{
+    const struct {
+        const char* name;
+        QString statement;
+        QString told;
+    } cases[] = {
+        {"no invoices", QStringLiteral("DROP TABLE FA"), QStringLiteral("není databází účetnictví POHODA: chybí v něm tabulka FA.")},
+        {"no address book", QStringLiteral("DROP TABLE AD"), QStringLiteral("není databází účetnictví POHODA: chybí v něm tabulka AD.")},
+        {"an index", QStringLiteral("CREATE INDEX Kratky ON FA (jet_like(SText, 'a%'))"), Computed("FA")},
+        {"a partial index", QStringLiteral("CREATE INDEX Kratky ON FA (ID) WHERE jet_string(3 + 0 * ID) IS NOT NULL"), Computed("FA")},
+        {"an index of the address book", QStringLiteral("CREATE INDEX Kratky ON AD (jet_mid(Firma))"), Computed("AD")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        ASSERT_TRUE(PohodaDb().executeNative(c.statement)) << PohodaDb().lastError().description.toStdString();
+        Export();
+        const QStringList texts = kvrtest::prompt().texts();
+        ASSERT_EQ(texts.size(), 1) << texts.join(u'\n').toStdString();
+        EXPECT_TRUE(texts.first().contains(c.told)) << texts.first().toStdString();
+        EXPECT_FALSE(texts.first().contains(QStringLiteral("Jet"))) << texts.first().toStdString();
+        EXPECT_EQ(Data("SELECT Count(*) FROM Predpisy WHERE Export = True;"), (QList<QStringList>{{"0"}}));
+        if (PohodaDb().tableDefs().contains(QStringLiteral("FA"))) {
+            EXPECT_EQ(Pohoda("SELECT Count(*) FROM FA;"), (QList<QStringList>{{"0"}}));
+        }
+        EXPECT_EQ(PohodaDb().transactionDepth(), 0);
+        EXPECT_EQ(DataDb().transactionDepth(), 0);
     }
 }

@@ -326,3 +326,40 @@ TEST_F(PohodaPaymentPosting, AnErrorEndsTheRunWritesNothingOntoThePaymentAndLeav
     Post();
     EXPECT_EQ(Pohoda("SELECT Count(*) FROM pINT;"), (QList<QStringList>{{"3"}}));
 }
+
+// A value Pohoda's column cannot hold (another program's write past the file's rules) is never
+// read as another: an invoice's key of 4294967297 is not invoice 1, a settled amount of text is
+// not 0 Kč. The posting stops naming the table, the column and the row, and writes nothing.
+TEST_F(PohodaPaymentPosting, AValueOfAnotherKindInPohodasFileStopsThePostingNamingItsRow)
+{
+    const struct {
+        const char* name;
+        QString statement;
+        QString told;
+    } cases[] = {
+        {"an invoice's key beyond a Long", QStringLiteral("UPDATE Uhrady SET RelIDH = 4294967297 WHERE ID = 1"),
+         QStringLiteral("Záznam tabulky Uhrady (ID 1) nelze načíst, hodnota pole RelIDH je mimo rozsah")},
+        {"a settled amount of text", QStringLiteral("UPDATE Uhrady SET KcU = 'hodne' WHERE ID = 1"),
+         QStringLiteral("Záznam tabulky Uhrady (ID 1) nelze načíst, pole KcU nemá hodnotu svého typu")},
+        {"an invoice's total of bytes", QStringLiteral("UPDATE FA SET KcCelkem = X'0102' WHERE ID = 2"),
+         QStringLiteral("Záznam tabulky FA (ID 2) nelze načíst, pole KcCelkem nemá hodnotu svého typu")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        PohodaSql("INSERT INTO Uhrady (ID, RelAgH, RelIDH, KcU) VALUES (1, 18, 1, 100);");
+        ASSERT_TRUE(PohodaDb().executeNative(QStringLiteral("PRAGMA ignore_check_constraints = ON")));
+        ASSERT_TRUE(PohodaDb().executeNative(c.statement)) << PohodaDb().lastError().description.toStdString();
+        ASSERT_TRUE(PohodaDb().executeNative(QStringLiteral("PRAGMA ignore_check_constraints = OFF")));
+        Post();
+        const QStringList texts = kvrtest::prompt().texts();
+        ASSERT_EQ(texts.size(), 1) << texts.join(u'\n').toStdString();
+        EXPECT_TRUE(texts.first().contains(c.told)) << texts.first().toStdString();
+        EXPECT_EQ(Pohoda("SELECT Count(*) FROM pINT;"), (QList<QStringList>{{"0"}}));
+        EXPECT_EQ(Pohoda("SELECT Count(*) FROM Uhrady;"), (QList<QStringList>{{"1"}}));
+        EXPECT_EQ(Data("SELECT Count(*) FROM PrijatePlatby WHERE ExportZelor = True;"), (QList<QStringList>{{"0"}}));
+        EXPECT_EQ(PohodaDb().transactionDepth(), 0);
+        EXPECT_EQ(DataDb().transactionDepth(), 0);
+    }
+}

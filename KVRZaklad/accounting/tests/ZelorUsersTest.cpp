@@ -236,8 +236,9 @@ TEST(ZelorUsers, AWrongOrDamagedUserFileIsRefusedInCzechByName)
          QStringLiteral("tabulka Uzivatele nemá sloupec Jmeno.")},
         {"a name of Null", changed(QStringLiteral("null.mdb"), QStringLiteral("UPDATE Uzivatele SET Jmeno = NULL WHERE ID = 2")),
          QStringLiteral("v tabulce Uzivatele je uživatel bez jména.")},
+        // A value of another kind in its column stops the reading.
         {"an ID of text", changed(QStringLiteral("text-id.mdb"), QStringLiteral("UPDATE Uzivatele SET ID = 'abc' WHERE ID = 2")),
-         QStringLiteral("v tabulce Uzivatele je uživatel bez číselného ID.")},
+         QStringLiteral("tabulku Uzivatele nelze dočíst (soubor je poškozen).")},
         // A table without its key, made by another program.
         {"an ID of Null",
          changed(QStringLiteral("null-id.mdb"), QStringLiteral("DROP TABLE Uzivatele\nCREATE TABLE Uzivatele (ID LONG, Jmeno TEXT(50))\n"

@@ -1,5 +1,6 @@
 #include "KVRZaklad/core/entity/EntityCheck.h"
 
+#include "platform/core/jet/Statement.h"
 #include "platform/core/vberror/VbError.h"
 
 namespace EntityCheck {
@@ -11,6 +12,11 @@ void Require(bool ok, const jet::Error& error)
     if (error)
         throw vb::VbError(error.number, error.description);
     throw vb::VbError(vb::err::ObjectNotSet);
+}
+
+void RequireRead(const jet::Statement& rows)
+{
+    Require(rows.error().number == 0, rows.error());
 }
 
 } // namespace EntityCheck

@@ -24,6 +24,7 @@ bool DbfMemo::open(const QString& path, DbfHeader::MemoKind kind, bool writable,
 {
     close();
     kind_ = kind;
+    path_ = path;
     file_.setFileName(path);
     QString refusal;
     if (!outside::OutsideFile::Open(file_, writable ? QIODevice::ReadWrite : QIODevice::ReadOnly, &refusal)) {
@@ -178,7 +179,7 @@ quint32 DbfMemo::append(const QByteArray& value, QString* error)
     // The value first, then the pointer: a crash between them leaves only unused space.
     if (!file_.seek(qint64(block) * blockSize_) || file_.write(image) != image.size() || !file_.flush()
         || !writeNextFree(block + quint32(image.size() / blockSize_))) {
-        *error = QStringLiteral("cannot write the memo file %1").arg(file_.fileName());
+        *error = QStringLiteral("cannot write the memo file %1").arg(path_);
         return 0;
     }
     return block;

@@ -27,6 +27,7 @@ private:
     quint32 nextFree();
 
     QFile file_;
+    QString path_;   // the file read has no name of its own
     DbfHeader::MemoKind kind_ = DbfHeader::MemoKind::None;
     int blockSize_ = 512;
 };

@@ -132,7 +132,7 @@ bool DbfTable::fail(int number, const QString& text)
 
 bool DbfTable::failFile(const QString& text)
 {
-    return fail(jet::err::Corrupt, QStringLiteral("Soubor %1 je poškozen: %2.").arg(QFileInfo(file_.fileName()).fileName(), text));
+    return fail(jet::err::Corrupt, QStringLiteral("Soubor %1 je poškozen: %2.").arg(QFileInfo(path_).fileName(), text));
 }
 
 std::optional<CodePage> DbfTable::codePageOfLanguageDriver(quint8 id)
@@ -189,12 +189,13 @@ bool DbfTable::open(const QString& path, OpenMode mode)
     close();
     error_ = jet::Error();
     const QString real = findFile(path);
-    file_.setFileName(real.isEmpty() ? path : real);
+    path_ = real.isEmpty() ? path : real;
+    file_.setFileName(path_);
     if (real.isEmpty())
         return fail(jet::err::FileNotFound, QStringLiteral("Soubor %1 nebyl nalezen.").arg(QDir::toNativeSeparators(path)));
     writable_ = mode == OpenMode::ReadWrite;
     QString refusal;
-    if (const QString kind = outside::OutsideFile::Refusal(file_.fileName()); !kind.isEmpty())
+    if (const QString kind = outside::OutsideFile::Refusal(path_); !kind.isEmpty())
         return fail(jet::err::Locked, kind);
     if (!outside::OutsideFile::Open(file_, writable_ ? QIODevice::ReadWrite : QIODevice::ReadOnly, &refusal))
         return fail(jet::err::Locked, (writable_ ? QStringLiteral("Soubor %1 nelze otevřít pro zápis: je otevřen jiným programem, nebo k němu "
@@ -238,7 +239,7 @@ std::optional<DbfHeader> DbfTable::readHeader(QString* problem)
 
 bool DbfTable::openMemo(bool writable)
 {
-    const QString path = findFile(memoPath(file_.fileName(), header_));
+    const QString path = findFile(memoPath(path_, header_));
     QString problem = QStringLiteral("chybí soubor poznámek");
     if (!path.isEmpty() && memo_.open(path, memoKindOf(header_), writable, &problem))
         return true;
@@ -391,7 +392,7 @@ bool DbfTable::writeAt(qint64 pos, const QByteArray& bytes)
 {
     if (file_.seek(pos) && file_.write(bytes) == bytes.size() && file_.flush())
         return true;
-    return fail(jet::err::WriteConflict, QStringLiteral("Do souboru %1 nelze zapisovat.").arg(QDir::toNativeSeparators(file_.fileName())));
+    return fail(jet::err::WriteConflict, QStringLiteral("Do souboru %1 nelze zapisovat.").arg(QDir::toNativeSeparators(path_)));
 }
 
 bool DbfTable::writeStamp()

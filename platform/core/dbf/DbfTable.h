@@ -33,7 +33,7 @@ public:
     const jet::Error& error() const { return error_; }
     QString errorString() const { return error_.description; }
     void clearError() { error_ = jet::Error(); }
-    QString path() const { return file_.fileName(); }
+    QString path() const { return path_; }
 
     const QList<DbfField>& fields() const { return header_.fields; }
     // Letter case does not count; -1 when there is no such field.
@@ -87,6 +87,7 @@ private:
     qint64 rowPos(int row) const;
 
     QFile file_;
+    QString path_;   // the file read has no name of its own
     DbfMemo memo_;
     DbfHeader header_;
     bool writable_ = false;

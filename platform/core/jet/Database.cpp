@@ -648,7 +648,7 @@ std::unique_ptr<Statement> Database::query(const QString& jetSql, Dialect dialec
     auto entry = prepare(jetSql, dialect, false);
     if (!entry)
         return nullptr;
-    auto statement = std::make_unique<Statement>(d->cache, entry);
+    auto statement = std::make_unique<Statement>(d->cache, entry, weak_from_this());
     if (const Error e = bindParameters(entry->stmt, *entry, parameters)) {
         setError(e);
         return nullptr;
@@ -680,7 +680,7 @@ std::unique_ptr<Statement> Database::queryNative(const QString& sqliteSql, const
     auto entry = prepare(sqliteSql, Dialect::Dao, true);
     if (!entry)
         return nullptr;
-    auto statement = std::make_unique<Statement>(d->cache, entry);
+    auto statement = std::make_unique<Statement>(d->cache, entry, weak_from_this());
     for (int i = 0; i < parameters.size() && i < sqlite3_bind_parameter_count(entry->stmt); ++i)
         bindNatural(entry->stmt, i + 1, parameters.at(i));
     d->hold.beforeStatement(d->db, entry->stmt);
@@ -703,7 +703,7 @@ std::unique_ptr<Statement> Database::queryNativeUnchecked(const QString& sqliteS
         if (!entry)
             return nullptr;
     }
-    auto statement = std::make_unique<Statement>(d->cache, entry);
+    auto statement = std::make_unique<Statement>(d->cache, entry, weak_from_this());
     d->hold.beforeStatement(d->db, entry->stmt);
     return statement;
 }

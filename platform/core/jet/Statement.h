@@ -14,18 +14,25 @@ struct sqlite3_stmt;
 
 namespace jet {
 
+class Database;
+struct FieldInfo;
 class StatementCache;
 struct CachedStatement;
 
 class Statement {
 public:
-    Statement(std::shared_ptr<StatementCache> cache, std::shared_ptr<CachedStatement> entry);
+    Statement(std::shared_ptr<StatementCache> cache, std::shared_ptr<CachedStatement> entry,
+              std::weak_ptr<Database> db = {});
     ~Statement();
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
-    // Moves to the next row; false at the end or on an error (see error()).
+    // Moves to the next row; false at the end or on an error (see error()). A row holding a
+    // value that its table's column cannot hold is such an error, naming table, column and row;
+    // the file is then damaged for its Database (see Database::markDamaged).
     bool next();
+    // A reader that judges the values itself (the recordset) leaves the rows unjudged.
+    void setJudging(bool judging) { judging_ = judging; }
     const Error& error() const { return error_; }
 
     int columnCount() const;
@@ -46,10 +53,17 @@ public:
     sqlite3_stmt* handle() const;
 
 private:
+    bool judgeRow();
+    QString rowName(const FieldInfo& field) const;
+
     std::shared_ptr<StatementCache> cache_;
     std::shared_ptr<CachedStatement> entry_;
+    // Readers may keep their rows past the file's handle.
+    std::weak_ptr<Database> db_;
     Error error_;
     bool done_ = false;
+    bool judging_ = true;
+    qint64 row_ = 0;
 };
 
 } // namespace jet

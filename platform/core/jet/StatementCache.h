@@ -3,11 +3,15 @@
 // is neither translated nor prepared again. Bounded; entries in use are never finalized
 // under their user.
 #include "platform/core/jet/JetValue.h"
+#include "platform/core/jet/recordset/FieldInfo.h"
 #include "platform/core/jet/sql/Translation.h"
 
 #include <QHash>
 #include <list>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -21,6 +25,9 @@ struct CachedStatement {
     QStringList parameters;                      // names in binding order ("" for ?)
     QList<std::optional<DataType>> parameterTypes;
     QList<std::optional<ColumnType>> columnTypes; // per result column
+    // The result columns read from a table's own column of a known type, by their index: what
+    // every row's values are judged against. Found at the first row.
+    std::optional<std::vector<std::pair<int, FieldInfo>>> storedColumns;
     quint64 schemaVersion = 0;
     // A statement shared by the statements of one shape: which of the statement's literals (by
     // their order in it) is bound to ?1, ?2 ..., and the literals its SQL has written in, as

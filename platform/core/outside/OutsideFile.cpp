@@ -84,10 +84,13 @@ bool OutsideFile::Open(QFile& file, QIODevice::OpenMode mode, QString* refusal)
         *refusal = notAFile(path, kind.isEmpty() ? QStringLiteral("neznámá položka") : kind);
         return false;
     }
-    ::close(fd);
-    // Opened again by name, which the file keeps (a table finds its memo file by it).
-    if (!file.open(mode)) {
-        *refusal = QStringLiteral("Soubor %1 nelze otevřít: %2.").arg(shown(path), file.errorString());
+    // Read through what was judged: a name opened again could meanwhile be a FIFO.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1
+        || !file.open(fd, mode, QFileDevice::AutoCloseHandle)) {
+        const QString reason = file.errorString();
+        ::close(fd);
+        *refusal = QStringLiteral("Soubor %1 nelze otevřít: %2.").arg(shown(path), reason);
         return false;
     }
     return true;

@@ -22,7 +22,8 @@ public:
     // "Soubor X není soubor, ale …" for what is no regular file; "" otherwise.
     static QString Refusal(const QString& path);
     // Opens `file` (its name set) as a regular file; a FIFO or a device put there meanwhile is
-    // refused as well, never waited for. False with `refusal` told otherwise.
+    // refused as well, never waited for. False with `refusal` told otherwise. The file is read
+    // through the handle judged, and so keeps no name: the caller keeps it.
     static bool Open(QFile& file, QIODevice::OpenMode mode, QString* refusal);
     // The whole of a regular file of at most `largest` bytes; nothing with `refusal` otherwise.
     static std::optional<QByteArray> ReadAll(const QString& path, QString* refusal, qint64 largest = kLargest);

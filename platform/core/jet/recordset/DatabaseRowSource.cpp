@@ -262,6 +262,8 @@ bool DatabaseRowSource::loadRows(const QString& sql, int hidden, std::vector<Fie
         }
     }
     markKeys(fields);
+    // Judged as they convert, naming the row by its key.
+    st->setJudging(false);
     SharedValues shared(fields);
     while (rows.size() < ParallelRows::FirstRows && st->next())
         rows.push_back(rowValues(st->handle(), shared, count));

@@ -1,7 +1,7 @@
 #include "platform/core/jet/recordset/SharedValues.h"
 
 #include "platform/core/jet/JetValue.h"
-#include "platform/core/jet/StoredRange.h"
+#include "platform/core/jet/recordset/StoredKind.h"
 #include "platform/core/vberror/VbError.h"
 
 #include <cstring>
@@ -29,45 +29,6 @@ qint64 numberBits(const StoredValue& value)
     qint64 bits = 0;
     std::memcpy(&bits, &value.real, sizeof bits);
     return bits;
-}
-
-// A value in a table's own column that its type cannot hold (a Long of 4294967297, the text
-// 'hodne' or bytes for an amount, an amount of 1e300, a period of ten characters in a column of
-// six) is the file's damage: refused as an amount out of range is, never read as another value.
-// Expressions are left as they compute.
-// What a query computes beyond its type (a DateDiff in seconds over centuries, 1e308 * 10) is
-// VB's overflow, never a number wrapped or infinite.
-void judgeComputed(const FieldInfo& field, const StoredValue& stored)
-{
-    if (stored.type != SQLITE_INTEGER && stored.type != SQLITE_FLOAT)
-        return;
-    const std::optional<StoredRange> range = storedRange(field.type);
-    const double number = stored.type == SQLITE_INTEGER ? double(stored.integer) : stored.real;
-    if (range && field.type != DataType::Boolean && !withinRange(*range, number))
-        throw vb::VbError(vb::err::Overflow);
-}
-
-void judgeStored(const FieldInfo& field, const StoredValue& stored)
-{
-    if (!field.typeKnown || stored.type == SQLITE_NULL)
-        return;
-    if (field.baseColumn.isEmpty())
-        return judgeComputed(field, stored);
-    const std::optional<StoredRange> range = storedRange(field.type);
-    if (!range) {
-        // A UTF-8 text has at least as many bytes as characters: only a longer one is counted.
-        if (stored.type == SQLITE_TEXT && field.size > 0 && stored.size > field.size
-            && QString::fromUtf8(stored.data, stored.size).size() > field.size)
-            throw vb::VbError(err::FieldTooSmall);
-        return;
-    }
-    if (stored.type != SQLITE_INTEGER && stored.type != SQLITE_FLOAT)
-        throw vb::VbError(vb::err::TypeMismatch);
-    const double number = stored.type == SQLITE_INTEGER ? double(stored.integer) : stored.real;
-    if (!withinRange(*range, number))
-        throw vb::VbError(vb::err::Overflow);
-    if (range->whole && stored.type == SQLITE_FLOAT)
-        throw vb::VbError(vb::err::TypeMismatch);
 }
 
 } // namespace

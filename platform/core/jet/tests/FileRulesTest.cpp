@@ -1,6 +1,8 @@
 // A data file's own rules (a CHECK, an index or a default the engine's functions compute) that
 // stop a write are told in Czech by the table they refused; a value its column's type cannot hold
 // (money beyond its range) is read as damage, named by its table, column and row.
+#include "platform/core/currency/Currency.h"
+#include "platform/core/jet/Statement.h"
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/jet/tests/JetFixture.h"
 
@@ -144,11 +146,18 @@ TEST_F(FileRules, AStoredValueOfAnotherKindIsReadAsDamageNamingTheRow)
         const QVariant before = held->value(0);
         held.reset();
         ASSERT_TRUE(db->executeNative(QStringLiteral("UPDATE Platby SET %1 = %2 WHERE ID = 2").arg(column, QString::fromUtf8(c.value))));
+        const QString told = QStringLiteral("Záznam tabulky Platby (ID 2) nelze načíst, %1. Soubor dat je poškozen, obnovte "
+                                            "jej prosím ze zálohy.")
+                                 .arg(QString::fromUtf8(c.told));
+        // Read row by row as the exports read: the damaged row ends the rows with the same words.
+        auto rows = db->query(QStringLiteral("SELECT %1, ID FROM Platby ORDER BY ID").arg(column), jet::Dialect::Ado);
+        ASSERT_TRUE(rows && rows->next());
+        EXPECT_FALSE(rows->next());
+        EXPECT_EQ(rows->error().description, told);
+        rows.reset();
         jet::Error error;
         EXPECT_FALSE(jet::Recordset::open(db, QStringLiteral("SELECT * FROM Platby ORDER BY ID"), jet::RecordsetOptions::ado(), {}, &error));
-        EXPECT_EQ(error.description, QStringLiteral("Záznam tabulky Platby (ID 2) nelze načíst, %1. Soubor dat je poškozen, obnovte "
-                                                    "jej prosím ze zálohy.")
-                                         .arg(QString::fromUtf8(c.told)));
+        EXPECT_EQ(error.description, told);
         // Nothing more is written into the file until it is opened anew (repaired or restored).
         EXPECT_FALSE(db->executeNative(QStringLiteral("UPDATE Platby SET Obdobi = '202601' WHERE ID = 1")));
         EXPECT_EQ(db->lastError().description,
@@ -166,6 +175,15 @@ TEST_F(FileRules, AStoredValueOfAnotherKindIsReadAsDamageNamingTheRow)
     jet::Error error;
     EXPECT_TRUE(jet::Recordset::open(db, QStringLiteral("SELECT NajemnikID / 4 AS Podil, Pocet * 1e300 AS Mnoho FROM Platby"),
                                      jet::RecordsetOptions::ado(), {}, &error)) << error.description.toStdString();
+    // A text that spells a number or a date of its column (an untyped parameter stores it so) is that value.
+    ASSERT_TRUE(db->executeNative(QStringLiteral("UPDATE Platby SET NajemnikID = '12', Castka = '0,5', Datum = '1.2.2026' WHERE ID = 2")));
+    auto rows = db->query(QStringLiteral("SELECT NajemnikID, Castka, Datum FROM Platby WHERE ID = 2"), jet::Dialect::Ado);
+    ASSERT_TRUE(rows && rows->next()) << rows->error().description.toStdString();
+    EXPECT_EQ(rows->value(0), QVariant(12));
+    EXPECT_EQ(rows->value(1), QVariant::fromValue(vb::Currency::fromDouble(0.5)));
+    EXPECT_EQ(rows->value(2).toDate(), QDate(2026, 2, 1));
+    rows.reset();
+    EXPECT_TRUE(jet::Recordset::open(db, QStringLiteral("Platby"), jet::RecordsetOptions::ado(), {}, &error)) << error.description.toStdString();
 }
 
 // What a query computes beyond its type is VB's overflow in the query, not damage of the file.

@@ -73,8 +73,11 @@ TEST_F(LengthChecksTest, AnUncheckedStatementHasNoChecksAndTheOthersKeepThem)
     EXPECT_EQ(jet::sqliteError(db->handle(), other).number, jet::err::FieldTooSmall);
     // Taken again from the cache, still without them.
     EXPECT_EQ(insertRaw(db->queryNativeUnchecked(insert), "delsi"), SQLITE_DONE);
-    EXPECT_EQ(column(QStringLiteral("SELECT Kod FROM Doklady ORDER BY ID")),
-              (QVariantList{QStringLiteral("dlouhy"), QStringLiteral("delsi")}));
+    // Read as stored: a reading by the column's type calls such texts damage.
+    QVariantList stored;
+    for (auto rows = db->queryNative(QStringLiteral("SELECT Kod FROM Doklady ORDER BY ID")); rows && rows->next();)
+        stored << rows->value(0);
+    EXPECT_EQ(stored, (QVariantList{QStringLiteral("dlouhy"), QStringLiteral("delsi")}));
 }
 
 TEST_F(LengthChecksTest, AHandleSwitchedByItsUserStaysSwitched)
