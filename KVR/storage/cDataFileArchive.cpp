@@ -16,6 +16,7 @@
 #include "platform/core/jet/PageCopy.h"
 #include "platform/core/jet/Statement.h"
 #include "platform/core/jet/TableDefs.h"
+#include "platform/core/jet/sql/Translator.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -192,6 +193,47 @@ QString EncryptedEntry(const QString& entry)
         .arg(ShownName(entry));
 }
 
+QString DamagedDataFile(const QString& name)
+{
+    return QStringLiteral("Databáze %1 v záložním souboru je poškozena ! Obnova nebyla provedena.").arg(name);
+}
+
+// An error the engine gives for a file whose pages do not read.
+bool ReadsAsDamaged(const jet::Error& error)
+{
+    return error.number == jet::err::Corrupt || error.number == jet::err::NotADatabase;
+}
+
+// Whether the engine reads the file's schema and every page of its tables: how a file that is no
+// data file is told from a damaged one without computing anything its statements hold.
+bool TablesRead(const QString& path)
+{
+    jet::Error error;
+    auto db = jet::Database::open(path, &error);
+    if (!db)
+        return false;
+    auto tables = db->queryNative(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite!_%' "
+                                                 "ESCAPE '!' AND sql NOT LIKE 'CREATE VIRTUAL%'"));
+    if (!tables)
+        return false;
+    QStringList names;
+    while (tables->next())
+        names << tables->value(0).toString();
+    if (tables->error().number != 0)
+        return false;
+    return std::all_of(names.cbegin(), names.cend(), [&db](const QString& table) {
+        auto rows = db->queryNative(QStringLiteral("SELECT count(*) FROM main.%1 NOT INDEXED").arg(jet::sql::quoteIdentifier(table)));
+        return rows && rows->next();
+    });
+}
+
+// The full check: the quick one does not see index rows out of step with their tables.
+bool PassesCheck(jet::Database& db)
+{
+    auto check = db.queryNative(QStringLiteral("PRAGMA integrity_check(1)"));
+    return check && check->next() && check->value(0).toString() == QLatin1String("ok");
+}
+
 struct ReadCloser {
     void operator()(archive* a) const { archive_read_free(a); }
 };
@@ -234,20 +276,23 @@ bool cDataFileArchive::IsSound(const QString& path)
 {
     jet::Error error;
     auto db = jet::Database::open(path, &error);
-    if (!db)
-        return false;
-    // The full check: the quick one does not see index rows out of step with their tables.
-    auto check = db->queryNative(QStringLiteral("PRAGMA integrity_check(1)"));
-    return check && check->next() && check->value(0).toString() == QLatin1String("ok");
+    return db && PassesCheck(*db);
 }
 
 QString cDataFileArchive::RestoreRefusal(const QString& path, const QString& name)
 {
+    const QString damaged = DamagedDataFile(name);
     jet::Error error;
     auto db = jet::Database::open(path, &error);
     if (!db)
-        return QStringLiteral("Databázi %1 v záložním souboru nelze otevřít (%2). Obnova nebyla provedena.").arg(name, error.description);
-    const QString unverified = QStringLiteral("Databázi %1 v záložním souboru nelze ověřit (%2). Obnova nebyla provedena.");
+        return ReadsAsDamaged(error) ? damaged
+                                     : QStringLiteral("Databázi %1 v záložním souboru nelze otevřít (%2). Obnova nebyla provedena.")
+                                           .arg(name, error.description);
+    const auto unverified = [&name, &damaged](const jet::Error& why) {
+        return ReadsAsDamaged(why) ? damaged
+                                   : QStringLiteral("Databázi %1 v záložním souboru nelze ověřit (%2). Obnova nebyla provedena.")
+                                         .arg(name, why.description);
+    };
     // The revision is judged as the opening judges it: by the marker where the tables agree.
     const std::optional<QVariant> marker = kvrdata::StoredRevisionMarker(*db);
     const std::optional<int> marked = kvrdata::MarkerRevision(marker);
@@ -259,7 +304,7 @@ QString cDataFileArchive::RestoreRefusal(const QString& path, const QString& nam
             .arg(cAgendaVerze::CurrentRevision);
     const auto revision = kvrdata::RevisionOfFile(*db, marker, kAddedAtOpening, &error);
     if (!revision)
-        return unverified.arg(name, error.description);
+        return unverified(error);
     if (revision->revision < 0)
         return QStringLiteral("Databáze %1 v záložním souboru neodpovídá databázi programu žádné revize: její tabulky a sloupce %2. "
                               "Obnova nebyla provedena.")
@@ -267,15 +312,19 @@ QString cDataFileArchive::RestoreRefusal(const QString& path, const QString& nam
                                                  : QStringLiteral("odpovídají několika revizím a nelze poznat, které"));
     const auto differences = kvrdata::SchemaDifferences(*db, revision->revision, kAddedAtOpening, &error);
     if (!differences)
-        return unverified.arg(name, error.description);
+        return unverified(error);
     if (!differences->isEmpty())
         return QStringLiteral("Databáze %1 v záložním souboru neodpovídá databázi programu revize %2: %3. Obnova nebyla provedena.")
             .arg(name)
             .arg(revision->revision)
             .arg(kvrdata::DifferencesText(*differences, kDifferencesTold));
+    // The engine's check computes the expressions of the file's indexes and checks: only those
+    // of the program's own statements, found so above, are let come this far.
+    if (!PassesCheck(*db))
+        return damaged;
     const auto values = kvrdata::ValuesOfAnotherKind(*db, &error);
     if (!values)
-        return unverified.arg(name, error.description);
+        return unverified(error);
     if (!values->isEmpty())
         return QStringLiteral("Databáze %1 v záložním souboru je poškozena: %2. Obnova nebyla provedena.")
             .arg(name, kvrdata::DifferencesText(*values, kDifferencesTold));
@@ -536,18 +585,15 @@ QString cDataFileArchive::Extract(const QString& archivePath, const QString& fol
         return {};
     }
     const bool dataFile = ok && IsDataFile(partial);
-    const QString damaged = QStringLiteral("Databáze %1 v záložním souboru je poškozena ! Obnova nebyla provedena.")
-                                .arg(QFileInfo(target).fileName());
     // Unpacked whole, but no data file of this program or of the Windows version: another
-    // program's file, one too short to be any, or one of the engine's files cut short.
+    // program's file, one too short to be any, or one of the engine's files cut short. None of
+    // its statements is the program's, so nothing of them is computed to tell which.
     if (ok && status == ARCHIVE_EOF && !target.isEmpty() && !dataFile && !jet::MdbFile::isJetFile(partial)) {
-        fail(cDataFileArchiveSource("Extract"), HasDataFileHead(partial) && !IsSound(partial) ? damaged : noDataFile);
+        fail(cDataFileArchiveSource("Extract"),
+             HasDataFileHead(partial) && !TablesRead(partial) ? DamagedDataFile(QFileInfo(target).fileName()) : noDataFile);
         return {};
     }
-    if (dataFile && !IsSound(partial)) {
-        fail(cDataFileArchiveSource("Extract"), damaged);
-        return {};
-    }
+    // The statements are judged before the check that computes their expressions.
     if (dataFile) {
         if (const QString refusal = RestoreRefusal(partial, QFileInfo(target).fileName()); !refusal.isEmpty()) {
             fail(cDataFileArchiveSource("Extract"), refusal);

@@ -20,8 +20,10 @@ public:
     // True when the engine's integrity check finds the file whole.
     static bool IsSound(const QString& path);
     // Why the data file `path` (archived as `name`) may not replace a working file: a revision
-    // above the program's, or a schema other than the program's own of its revision (tables,
-    // columns, unique indexes, triggers). Empty when it may.
+    // above the program's, a schema other than the program's own of its revision (tables,
+    // columns, indexes, checks, triggers, views), damage the integrity check finds (run only on
+    // a file whose statements are the program's own: it computes their expressions), or values
+    // of another kind than their columns'. Empty when it may.
     static QString RestoreRefusal(const QString& path, const QString& name);
     // The program's own files (see cSouboryProgramu) that no restore may produce, by name.
     static bool IsProgramFile(const QString& fileName);
@@ -40,7 +42,7 @@ public:
     // Extracts the archived data file into `folder` under its archived name (a former file of
     // that name there is replaced). An archive holding more than one data file is refused, so is
     // an entry declared larger than the free space or than the archive can unpack to, and a
-    // data file that fails the integrity check or that RestoreRefusal refuses.
+    // data file that RestoreRefusal refuses.
     // Returns its path, empty on failure.
     QString Extract(const QString& archive, const QString& folder);
     // Moves the checked file `extracted` onto `destination` by rename, stale journals removed

@@ -106,7 +106,7 @@ int main(int argc, char** argv)
     Measure("restore: extraction of the archive", runs, [&] { return QDir(extr).removeRecursively(); },
             [&] { return !archive.Extract(zip, extr).isEmpty(); });
     // What the restore checks of the unpacked file besides its pages, each on its own.
-    Measure("  part: revision, schema and stored values", 1, freshCopy,
+    Measure("  part: revision, schema, check and values", 1, freshCopy,
             [&] { return datafiles::cDataFileArchive::RestoreRefusal(work, QStringLiteral("Prace.mdb")).isEmpty(); });
     Measure("  part: stored values of their columns' kinds", 1, freshCopy, [&] {
         auto db = jet::Database::open(work);

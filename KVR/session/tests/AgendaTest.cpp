@@ -135,6 +135,17 @@ void AddPokus(const QString& path, int rows)
         {rows}));
 }
 
+// `rows` payments over many pages of the program's own table.
+void AddPayments(const QString& path, int rows)
+{
+    auto db = jet::Database::open(path);
+    ASSERT_TRUE(db);
+    ASSERT_TRUE(db->executeNative(QStringLiteral(
+        "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < ?) "
+        "INSERT INTO PrijatePlatby (ID, Castka, Poznamka, RowGUID) SELECT x, x, printf('Platba %05d', x), hex(randomblob(16)) FROM n"),
+        {rows}));
+}
+
 // Lowers the cell count of the first leaf page below the b-tree root `object` (table or index):
 // the page stays readable, the rows at its end are no longer reached through it. With `atRoot`
 // the root's own count is lowered: whole pages drop out of the tree.
@@ -730,6 +741,14 @@ TEST(DataFileArchive, RestoreRefusesDamagedAndUnsafeArchives)
                   SQLITE_OK);
         sqlite3_close(db);
     }
+    // Another program's file whose index calls the program's function short: told as no data
+    // file of the program, without the index computed.
+    const QString kratky = kvrtest::path(QStringLiteral("Kratky.db"));
+    ASSERT_TRUE(QFile::copy(sqlite, kratky));
+    ASSERT_TRUE(jet::Database::open(kratky)->executeNative(QStringLiteral("CREATE INDEX Kratky ON Faktury (jet_like(Cislo, 'a%', 0))")));
+    QByteArray shortCall = FileBytes(kratky);
+    ASSERT_EQ(shortCall.count("jet_like(Cislo, 'a%', 0)"), 1);
+    shortCall.replace("jet_like(Cislo, 'a%', 0)", "jet_like(Cislo,    'a%')");
     struct Case {
         const char* what;
         QList<QPair<QString, QByteArray>> entries;
@@ -772,6 +791,7 @@ TEST(DataFileArchive, RestoreRefusesDamagedAndUnsafeArchives)
         {"link", {{QStringLiteral("x.mdb"), QByteArray("->/etc/passwd")}}, none},
         {"not a data file", {{QStringLiteral("x.mdb"), QByteArray("garbage")}}, none},
         {"another program's file", {{QStringLiteral("x.mdb"), FileBytes(sqlite)}}, none},
+        {"another program's file calling a function short", {{QStringLiteral("x.mdb"), shortCall}}, none},
         {"the Pohoda file", {{QStringLiteral("x.mdb"), FileBytes(pohoda)}}, none},
         {"zeros", {{QStringLiteral("x.mdb"), QByteArray(1 << 16, '\0')}}, none},
         // Unpacked no further than its first bytes.
@@ -971,8 +991,9 @@ TEST(DataFileArchive, RestoreRefusesADamagedDataFileAndKeepsTheWorkingOne)
     const QString copy = kvrtest::path(QStringLiteral("Kopie.mdb"));
     ASSERT_TRUE(QFile::copy(path, copy));
     const qint64 sound = QFileInfo(copy).size();
-    AddPokus(copy, 3000);
-    // A page of the new table zeroed, halfway through its pages.
+    // The program's own table, so that nothing but the damage tells the file from the program's.
+    AddPayments(copy, 3000);
+    // A page of the payments zeroed, halfway through their pages.
     const qint64 pageSize = NativeCount(copy, QStringLiteral("PRAGMA page_size"));
     QFile file(copy);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
@@ -1004,6 +1025,15 @@ TEST(DataFileArchive, RestoreRefusesADamagedDataFileAndKeepsTheWorkingOne)
     EXPECT_EQ(FileBytes(other), before);
     EXPECT_TRUE(QFileInfo::exists(copy));
 }
+
+// A backup made of the sound file by `statements` and then `bytes` (what, with what), and what the
+// restore is to say of it.
+struct RestoreCase {
+    const char* name;
+    QStringList statements;
+    QPair<QByteArray, QByteArray> bytes;
+    QString told;
+};
 
 // A backup whose data file is changed as `change` (native statements, or bytes of the file
 // replaced) restored over the open agenda: what the restore says, the working file kept or not.
@@ -1059,21 +1089,23 @@ TEST(DataFileArchive, RestoreRefusesWhatTheProgramCannotOpenAndKeepsTheWorkingFi
 {
     const QString mismatch = QStringLiteral("Databáze Byty.mdb v záložním souboru neodpovídá databázi programu revize %1: ");
     const QString current = QString::number(cAgendaVerze::CurrentRevision);
-    const QString damaged = QStringLiteral("Databáze Byty.mdb v záložním souboru je poškozena ! Obnova nebyla provedena.");
-    // A payment, and a statement made with the whole call that the file's bytes then cut short.
-    const auto shortCall = [](const char* statement) {
-        return QStringList{QStringLiteral("INSERT INTO PrijatePlatby (ID, Castka, Poznamka, Datum, RowGUID) VALUES "
-                                          "(1, 1, 'abc', 46000, '0123456789ABCDEF0123456789ABCDEF')"),
-                           QString::fromUtf8(statement).arg(QStringLiteral("jet_like(Poznamka, 'a%', 0)"))};
+    // The program's index on the settings' names made over their kinds while a setting is added,
+    // then given back its own statement: its entries no longer match the rows.
+    const auto indexOver = [](const char* from, const char* to) {
+        return QStringList{QStringLiteral("PRAGMA writable_schema = ON"),
+                           QStringLiteral("UPDATE sqlite_master SET sql = replace(sql, '(\"%1\")', '(\"%2\")') WHERE type = 'index' "
+                                          "AND tbl_name = 'ParametryKVR' AND sql LIKE '%%(\"%1\")'")
+                               .arg(QLatin1String(from), QLatin1String(to)),
+                           QStringLiteral("PRAGMA writable_schema = RESET")};
     };
-    const struct {
-        const char* name;
-        QStringList statements;
-        QPair<QByteArray, QByteArray> bytes;
-        QString told;
-    } cases[] = {
-        {"index out of step", {}, {"ON \"ParametryKVR\" (\"ValueName\")", "ON \"ParametryKVR\" (\"ValueType\")"},
-         QStringLiteral("Databáze Byty.mdb v záložním souboru je poškozena ! Obnova nebyla provedena.")},
+    const QStringList outOfStep = indexOver("ValueName", "ValueType")
+        + QStringList{QStringLiteral("INSERT INTO ParametryKVR (UserID, ValueName, ValueType, ValueString) VALUES (0, 'Pokus', 10, 'x')")}
+        + indexOver("ValueType", "ValueName");
+    const RestoreCase cases[] = {
+        {"index out of step", outOfStep, {}, QStringLiteral("Databáze Byty.mdb v záložním souboru je poškozena ! Obnova nebyla provedena.")},
+        // The program's index said to be over another column is no index of the program.
+        {"index over another column", {}, {"ON \"ParametryKVR\" (\"ValueName\")", "ON \"ParametryKVR\" (\"ValueType\")"},
+         mismatch.arg(current) + QStringLiteral("cizí index tabulky ParametryKVR na sloupci ValueType. Obnova nebyla provedena.")},
         {"newer revision",
          {QStringLiteral("UPDATE ParametryKVR SET ValueLong = %1 WHERE ValueName = 'Revize'").arg(cAgendaVerze::CurrentRevision + 1)},
          {},
@@ -1094,23 +1126,6 @@ TEST(DataFileArchive, RestoreRefusesWhatTheProgramCannotOpenAndKeepsTheWorkingFi
          mismatch.arg(current) + QStringLiteral("cizí kontrola hodnot sloupce PrijatePlatby.Castka. Obnova nebyla provedena.")},
         {"foreign plain index", {QStringLiteral("CREATE INDEX Zlo ON Najemnici (Prijmeni)")}, {},
          mismatch.arg(current) + QStringLiteral("cizí index tabulky Najemnici na sloupci Prijmeni. Obnova nebyla provedena.")},
-        // The check computes the index of the payment again: -9223372036854775808 \ -1 overflows.
-        {"index whose calculation overflows",
-         {QStringLiteral("INSERT INTO PrijatePlatby (ID, Castka, RowGUID) VALUES (1, 1, '0123456789ABCDEF0123456789ABCDEF')"),
-          QStringLiteral("CREATE INDEX Cizi ON PrijatePlatby (jet_intdiv(-9223372036854775807 + Castka, -1))")},
-         {"jet_intdiv(-9223372036854775807 + Castka, -1)", "jet_intdiv(-9223372036854775807 - Castka, -1)"},
-         QStringLiteral("Databáze Byty.mdb v záložním souboru je poškozena ! Obnova nebyla provedena.")},
-        // The program's functions called short by the file's own index, partial index or check.
-        {"index calling a function short", shortCall("CREATE INDEX Kratky ON PrijatePlatby (%1)"),
-         {"jet_like(Poznamka, 'a%', 0)", "jet_like(Poznamka,    'a%')"}, damaged},
-        {"partial index calling a function short", shortCall("CREATE INDEX Kratky ON PrijatePlatby (ID) WHERE %1 = 1"),
-         {"jet_like(Poznamka, 'a%', 0)", "jet_like(Poznamka,    'a%')"}, damaged},
-        {"index calling String short", shortCall("CREATE INDEX Kratky ON PrijatePlatby (jet_string(3 + 0 * ID, 'x'))"),
-         {"jet_string(3 + 0 * ID, 'x')", "jet_string(3 + 0 * ID     )"}, damaged},
-        {"index calling Mid short", shortCall("CREATE INDEX Kratky ON PrijatePlatby (jet_mid(Poznamka, 1))"),
-         {"jet_mid(Poznamka, 1)", "jet_mid(Poznamka   )"}, damaged},
-        {"index calling DateAdd short", shortCall("CREATE INDEX Kratky ON PrijatePlatby (jet_dateadd('d', 1, Datum))"),
-         {"jet_dateadd('d', 1, Datum)", "jet_dateadd('d'          )"}, damaged},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1118,6 +1133,53 @@ TEST(DataFileArchive, RestoreRefusesWhatTheProgramCannotOpenAndKeepsTheWorkingFi
         EXPECT_FALSE(outcome.restored);
         ASSERT_EQ(outcome.told.size(), 1) << outcome.told.join(u'\n').toStdString();
         EXPECT_TRUE(outcome.told[0].startsWith(c.told)) << outcome.told[0].toStdString();
+        EXPECT_TRUE(outcome.workingKept);
+    }
+}
+
+// The file's own indexes and checks that the engine's check would compute over a payment (a call
+// that overflows, the program's functions called short) are refused as not the program's before
+// anything computes them: the clerk reads what is foreign, not that the file is damaged.
+TEST(DataFileArchive, RestoreJudgesTheStatementsBeforeTheCheckComputesThem)
+{
+    const QString foreign = QStringLiteral("Databáze Byty.mdb v záložním souboru neodpovídá databázi programu revize %1: %2. Obnova "
+                                           "nebyla provedena.")
+                                .arg(cAgendaVerze::CurrentRevision);
+    const QString payment = QStringLiteral("INSERT INTO PrijatePlatby (ID, Castka, Poznamka, Datum, RowGUID) VALUES "
+                                           "(1, 1, 'abc', 46000, '0123456789ABCDEF0123456789ABCDEF')");
+    // Made with the whole call, which the file's bytes then cut short.
+    const auto shortIndex = [&payment](const char* index) { return QStringList{payment, QString::fromUtf8(index)}; };
+    const QByteArray like = "jet_like(Poznamka, 'a%', 0)";
+    const QByteArray likeShort = "jet_like(Poznamka,    'a%')";
+    const QString expression = QStringLiteral("cizí index tabulky PrijatePlatby na sloupci (výraz)");
+    const RestoreCase cases[] = {
+        // -9223372036854775808 \ -1 overflows.
+        {"index whose calculation overflows",
+         shortIndex("CREATE INDEX Cizi ON PrijatePlatby (jet_intdiv(-9223372036854775807 + Castka, -1))"),
+         {"jet_intdiv(-9223372036854775807 + Castka, -1)", "jet_intdiv(-9223372036854775807 - Castka, -1)"}, expression},
+        {"index calling a function short", shortIndex("CREATE INDEX Kratky ON PrijatePlatby (jet_like(Poznamka, 'a%', 0))"),
+         {like, likeShort}, expression},
+        {"partial index calling a function short",
+         shortIndex("CREATE INDEX Kratky ON PrijatePlatby (ID) WHERE jet_like(Poznamka, 'a%', 0) = 1"), {like, likeShort},
+         QStringLiteral("cizí index tabulky PrijatePlatby na sloupci ID")},
+        {"index calling String short", shortIndex("CREATE INDEX Kratky ON PrijatePlatby (jet_string(3 + 0 * ID, 'x'))"),
+         {"jet_string(3 + 0 * ID, 'x')", "jet_string(3 + 0 * ID     )"}, expression},
+        {"index calling Mid short", shortIndex("CREATE INDEX Kratky ON PrijatePlatby (jet_mid(Poznamka, 1))"),
+         {"jet_mid(Poznamka, 1)", "jet_mid(Poznamka   )"}, expression},
+        {"index calling DateAdd short", shortIndex("CREATE INDEX Kratky ON PrijatePlatby (jet_dateadd('d', 1, Datum))"),
+         {"jet_dateadd('d', 1, Datum)", "jet_dateadd('d'          )"}, expression},
+        // Written into the table's statement after the payment, which it would refuse.
+        {"check calling a function short",
+         {payment, QStringLiteral("PRAGMA writable_schema = ON"),
+          QStringLiteral("UPDATE sqlite_master SET sql = replace(sql, '\"Castka\" CURRENCY,', '\"Castka\" CURRENCY CHECK "
+                         "(jet_like(Poznamka, ''a%'') = 1),') WHERE name = 'PrijatePlatby'")},
+         {}, QStringLiteral("cizí kontrola hodnot sloupce PrijatePlatby.Castka")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RestoreOutcome outcome = RestoreChanged(c.statements, c.bytes);
+        EXPECT_FALSE(outcome.restored);
+        EXPECT_EQ(outcome.told, QStringList{foreign.arg(c.told)});
         EXPECT_TRUE(outcome.workingKept);
     }
 }
