@@ -1,16 +1,19 @@
-// bench_opening [--runs N]: the opening of an agenda as each start of the program makes it, in a
-// process of its own (what the program learns of its schema is kept per process): an agenda made
-// new, one made at the oldest revision and upgraded as an office's old agenda was, and the same
-// with the data folder lacking vzor0.mdb (each such start then builds the oldest revision's file
-// itself), and an agenda whose revision marker is gone (told by its tables against every
-// revision's file). Each is opened once unmeasured, then `--runs N` times (default 5) by turns, from a
-// fresh copy; one line a run, then min / median / max ms each, and whether the upgraded agenda
-// opens within 10 % or 100 ms of the new one.
+// bench_opening [--runs N] [--agenda <file>]: the opening of an agenda as each start of the
+// program makes it, in a process of its own (what the program learns of its schema is kept per
+// process): an agenda made new, one made at the oldest revision and upgraded as an office's old
+// agenda was, and the same with the data folder lacking vzor0.mdb (each such start then builds
+// the oldest revision's file itself), an agenda whose revision marker is gone (told by its tables
+// against every revision's file), and the large sample agenda of the current revision (10,000
+// units) as a clerk opens it every day: made by samplegen (about a minute) unless `--agenda
+// <file>` names one a former run left (samplegen --large). Each is opened once unmeasured, then
+// `--runs N` times (default 5) by turns, from a fresh copy; one line a run, then min / median /
+// max ms each, and whether the upgraded agenda opens within 10 % or 100 ms of the new one.
 #include "KVR/session/cAgenda.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "KVRdata/schema/CreateDataFile.h"
 #include "platform/core/home/ShippedFiles.h"
 #include "platform/core/jet/Database.h"
+#include "tools/samplegen/lib/SampleBench.h"
 
 #include <QApplication>
 #include <QDir>
@@ -110,6 +113,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "bench_opening: the data folder %s lacks the shipped files\n", qPrintable(home::shareFolder()));
         return 1;
     }
+    QTemporaryDir sample;
+    QString sampleError;
+    const QString large = samplegen::VelkaAgenda(samplegen::ZadanaAgenda(arguments), sample.path(), samplegen::SampleSize::Large(),
+                                                 &sampleError);
+    if (large.isEmpty()) {
+        std::fprintf(stderr, "bench_opening: %s\n", qPrintable(sampleError));
+        return 1;
+    }
     const QString made = home.filePath(QStringLiteral("nova.mdb"));
     const QString upgraded = home.filePath(QStringLiteral("stara.mdb"));
     jet::Error error;
@@ -122,7 +133,8 @@ int main(int argc, char** argv)
     Variant variants[] = {{"agenda made new", made, home::shareFolder(), {}},
                           {"agenda upgraded from revision 0", upgraded, home::shareFolder(), {}},
                           {"the same without vzor0.mdb", upgraded, bare.path(), {}},
-                          {"agenda without its revision marker", unmarked, home::shareFolder(), {}}};
+                          {"agenda without its revision marker", unmarked, home::shareFolder(), {}},
+                          {"large agenda (samplegen --large)", large, home::shareFolder(), {}}};
     for (int run = 0; run <= runs; ++run) {
         QStringList line;
         for (Variant& variant : variants) {
