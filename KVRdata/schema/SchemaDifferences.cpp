@@ -134,6 +134,56 @@ bool ReadIndexes(jet::Database& db, SchemaShape& shape)
     return true;
 }
 
+// The engine's listing of the file's objects (and of the connection's own), each text with its
+// length: the tables, columns and indexes the engine reports follow from it alone.
+std::optional<QString> ObjectListing(jet::Database& db)
+{
+    auto rows = db.queryNative(QStringLiteral("SELECT 'main', type, name, tbl_name, sql FROM main.sqlite_master UNION ALL "
+                                              "SELECT 'temp', type, name, tbl_name, sql FROM temp.sqlite_master "
+                                              "ORDER BY 1, 2, 3"));
+    if (!rows)
+        return std::nullopt;
+    QString listing;
+    while (rows->next())
+        for (int field = 0; field < 5; ++field) {
+            const QVariant value = rows->value(field);
+            const QString text = value.toString();
+            listing += (value.isNull() ? QStringLiteral("-") : QString::number(text.size())) + u':' + text;
+        }
+    return listing;
+}
+
+// The shapes read lately, by their listing: the opening judges one file several times over, and
+// a sound file lists what the program's own file does.
+class KeptShapes {
+public:
+    std::optional<SchemaShape> find(const QString& listing)
+    {
+        const QMutexLocker lock(&guard_);
+        const auto found = shapes_.constFind(listing);
+        return found == shapes_.constEnd() ? std::nullopt : std::optional<SchemaShape>(*found);
+    }
+
+    void keep(const QString& listing, const SchemaShape& shape)
+    {
+        const QMutexLocker lock(&guard_);
+        if (shapes_.size() >= kHeld)
+            shapes_.clear();
+        shapes_.insert(listing, shape);
+    }
+
+private:
+    static constexpr qsizetype kHeld = 8;
+    QMutex guard_;
+    QHash<QString, SchemaShape> shapes_;
+};
+
+KeptShapes& ReadLately()
+{
+    static KeptShapes shapes;
+    return shapes;
+}
+
 std::optional<SchemaShape> ReadShape(jet::Database& db, jet::Error* error)
 {
     const auto failed = [&db, error]() -> std::optional<SchemaShape> {
@@ -141,6 +191,13 @@ std::optional<SchemaShape> ReadShape(jet::Database& db, jet::Error* error)
             *error = db.lastError();
         return std::nullopt;
     };
+    const std::optional<QString> listing = ObjectListing(db);
+    if (!listing)
+        return failed();
+    if (std::optional<SchemaShape> kept = ReadLately().find(*listing)) {
+        ReadCatalogue(db, *kept);
+        return kept;
+    }
     // Only the engine's own tables bear its reserved names: a trigger or a view written so into
     // a crafted file runs or reads as any other.
     auto objects = db.queryNative(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master WHERE type IN ('table', "
@@ -163,6 +220,7 @@ std::optional<SchemaShape> ReadShape(jet::Database& db, jet::Error* error)
             return failed();
     if (!ReadIndexes(db, shape))
         return failed();
+    ReadLately().keep(*listing, shape);
     ReadCatalogue(db, shape);
     return shape;
 }
@@ -367,12 +425,19 @@ bool HasIndex(const SchemaShape& shape, const SchemaIndex& index)
 {
     if (!shape.tables.contains(index.table.toLower()))
         return false;
-    const QString definition = TableStatement::IndexDefinition(index.sql);
-    for (auto found = shape.indexes.constFind(index.key()); found != shape.indexes.constEnd() && found.key() == index.key();
-         ++found)
+    std::optional<QString> definition;   // read only when the texts differ
+    const QString key = index.key();
+    for (auto found = shape.indexes.constFind(key); found != shape.indexes.constEnd() && found.key() == key; ++found) {
         // One the engine makes for a table's keys is judged with the table's statement.
-        if (index.sql.isEmpty() || (!found->sql.isEmpty() && TableStatement::IndexDefinition(found->sql) == definition))
+        if (index.sql.isEmpty() || found->sql == index.sql)
             return true;
+        if (found->sql.isEmpty())
+            continue;
+        if (!definition)
+            definition = TableStatement::IndexDefinition(index.sql);
+        if (TableStatement::IndexDefinition(found->sql) == *definition)
+            return true;
+    }
     return false;
 }
 
@@ -461,6 +526,9 @@ void CompareClauses(const QList<TableStatement::Clause>& own, const QList<TableS
 // The columns either lacks are told by their names and types.
 QStringList StatementDifferences(const SchemaTable& ownTable, const SchemaTable* upgradedTable, const SchemaTable& fileTable)
 {
+    // The same text sets the same: a sound file's statements are the program's word for word.
+    if (fileTable.sql == ownTable.sql)
+        return {};
     const TableStatement own(ownTable.sql);
     const TableStatement file(fileTable.sql);
     const std::optional<TableStatement> upgraded =

@@ -1,16 +1,20 @@
-// bench_opening [--runs N]: the opening of an agenda as each start of the program makes it, in a
-// process of its own (what the program learns of its schema is kept per process): an agenda made
-// new, one made at the oldest revision and upgraded as an office's old agenda was, and the same
-// with the data folder lacking vzor0.mdb (each such start then builds the oldest revision's file
-// itself), and an agenda whose revision marker is gone (told by its tables against every
-// revision's file). Each is opened once unmeasured, then `--runs N` times (default 5) by turns, from a
-// fresh copy; one line a run, then min / median / max ms each, and whether the upgraded agenda
-// opens within 10 % or 100 ms of the new one.
+// bench_opening [--runs N] [--agenda <file>] [--large]: the opening of an agenda as each start
+// of the program makes it, in a process of its own (what the program learns of its schema is kept
+// per process): an agenda made new, one made at the oldest revision and upgraded as an office's
+// old agenda was, and the same with the data folder lacking vzor0.mdb (each such start then
+// builds the oldest revision's file itself), an agenda whose revision marker is gone (told by its
+// tables against every revision's file), and the large sample agenda of the current revision
+// (10,000 units) as a clerk opens it every day: made by samplegen (about a minute) unless
+// `--agenda <file>` names one a former run left (samplegen --large). Each is opened once
+// unmeasured, then `--runs N` times (default 5) by turns, from a fresh copy; one line a run, then
+// min / median / max ms each, and whether the upgraded agenda opens within 10 % or 100 ms of the
+// new one. `--large` opens only the new agenda and the large one, by turns.
 #include "KVR/session/cAgenda.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "KVRdata/schema/CreateDataFile.h"
 #include "platform/core/home/ShippedFiles.h"
 #include "platform/core/jet/Database.h"
+#include "tools/samplegen/lib/SampleBench.h"
 
 #include <QApplication>
 #include <QDir>
@@ -110,6 +114,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "bench_opening: the data folder %s lacks the shipped files\n", qPrintable(home::shareFolder()));
         return 1;
     }
+    QTemporaryDir sample;
+    QString sampleError;
+    const QString large = samplegen::VelkaAgenda(samplegen::ZadanaAgenda(arguments), sample.path(), samplegen::SampleSize::Large(),
+                                                 &sampleError);
+    if (large.isEmpty()) {
+        std::fprintf(stderr, "bench_opening: %s\n", qPrintable(sampleError));
+        return 1;
+    }
     const QString made = home.filePath(QStringLiteral("nova.mdb"));
     const QString upgraded = home.filePath(QStringLiteral("stara.mdb"));
     jet::Error error;
@@ -119,10 +131,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "bench_opening: %s\n", qPrintable(error.description));
         return 1;
     }
-    Variant variants[] = {{"agenda made new", made, home::shareFolder(), {}},
-                          {"agenda upgraded from revision 0", upgraded, home::shareFolder(), {}},
-                          {"the same without vzor0.mdb", upgraded, bare.path(), {}},
-                          {"agenda without its revision marker", unmarked, home::shareFolder(), {}}};
+    std::vector<Variant> variants{{"agenda made new", made, home::shareFolder(), {}},
+                                  {"agenda upgraded from revision 0", upgraded, home::shareFolder(), {}},
+                                  {"the same without vzor0.mdb", upgraded, bare.path(), {}},
+                                  {"agenda without its revision marker", unmarked, home::shareFolder(), {}},
+                                  {"large agenda (samplegen --large)", large, home::shareFolder(), {}}};
+    // The two an older build measures alike, run by turns as it runs them.
+    if (arguments.contains(QStringLiteral("--large")))
+        variants = {variants.front(), variants.back()};
     for (int run = 0; run <= runs; ++run) {
         QStringList line;
         for (Variant& variant : variants) {
@@ -143,6 +159,8 @@ int main(int argc, char** argv)
     for (const Variant& variant : variants)
         std::printf("%-36s %8.1f %8.1f %8.1f\n", variant.name, *std::min_element(variant.times.begin(), variant.times.end()),
                     Median(variant.times), *std::max_element(variant.times.begin(), variant.times.end()));
+    if (variants.size() < 2 || variants[1].file != upgraded)
+        return 0;
     const double fresh = Median(variants[0].times);
     const double old = Median(variants[1].times);
     const bool met = old - fresh <= std::max(100.0, fresh * 0.1);

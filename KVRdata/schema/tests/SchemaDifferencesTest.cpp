@@ -60,11 +60,23 @@ protected:
         EXPECT_TRUE(db);
         if (!db)
             return {QStringLiteral("neotevřen")};
+        return differences(*db, revision);
+    }
+
+    static QStringList differences(jet::Database& db, int revision)
+    {
         jet::Error error;
-        const auto found = kvrdata::SchemaDifferences(*db, revision, {}, &error);
+        const auto found = kvrdata::SchemaDifferences(db, revision, {}, &error);
         EXPECT_TRUE(found) << error.description.toStdString();
         return found.value_or(QStringList{error.description});
     }
+
+    // A change made behind the program's back and the difference it makes.
+    struct Change {
+        const char* name;
+        QString change;
+        QString told;
+    };
 };
 
 TEST_F(SchemaDifferencesTest, FilesTheProgramMadeOrUpgradedMatch)
@@ -84,11 +96,7 @@ TEST_F(SchemaDifferencesTest, WhatWasChangedBehindTheProgramsBackIsNamed)
 {
     const QString fresh = kvrtest::path(QStringLiteral("novy.mdb"));
     ASSERT_TRUE(kvrdata::CreateDataFile(fresh));
-    const struct {
-        const char* name;
-        QString change;
-        QString told;
-    } cases[] = {
+    const Change cases[] = {
         {"table dropped", QStringLiteral("DROP TABLE Meridla"), QStringLiteral("chybí tabulka Meridla")},
         {"foreign table", QStringLiteral("CREATE TABLE Cizi (a INTEGER)"), QStringLiteral("tabulka Cizi do databáze programu nepatří")},
         {"column added", QStringLiteral("ALTER TABLE Najemnici ADD COLUMN Navic TEXT"),
@@ -231,6 +239,39 @@ TEST_F(SchemaDifferencesTest, WhatATablesStatementSetsOtherwiseIsNamedAndPutRigh
         EXPECT_TRUE(db->executeNative(QStringLiteral("INSERT INTO PrijatePlatby (Castka, Mena) VALUES (300, 'CZK')")));
         EXPECT_FALSE(db->executeNative(QStringLiteral("INSERT INTO PrijatePlatby (Doklad) VALUES ('12345678901')")));
     }
+}
+
+// An open file judged, changed on its own connection and judged again is judged as it is now, as
+// the opening judges it before and after putting it right: an earlier reading stands for no
+// later one, nor does the file's change touch the program's own schema.
+TEST_F(SchemaDifferencesTest, AFileChangedSinceItWasJudgedIsJudgedAsItIsNow)
+{
+    const QString fresh = kvrtest::path(QStringLiteral("novy.mdb"));
+    ASSERT_TRUE(kvrdata::CreateDataFile(fresh));
+    const Change cases[] = {
+        {"unique index dropped", QStringLiteral("DROP INDEX \"kvrix:Ukoly:RowGUID\""),
+         QStringLiteral("chybí jedinečný index tabulky Ukoly na sloupci RowGUID")},
+        {"foreign trigger",
+         QStringLiteral("CREATE TRIGGER Uklid AFTER INSERT ON PrijatePlatby BEGIN DELETE FROM Najemnici; END"),
+         QStringLiteral("cizí spoušť Uklid na tabulce PrijatePlatby")},
+        {"column added", QStringLiteral("ALTER TABLE Najemnici ADD COLUMN Navic TEXT"),
+         QStringLiteral("v tabulce Najemnici je navíc sloupec Navic")},
+        {"foreign view", QStringLiteral("CREATE VIEW Pohled AS SELECT 1"), QStringLiteral("cizí pohled Pohled")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto db = jet::Database::open(changedCopy(fresh, {}));
+        ASSERT_TRUE(db);
+        EXPECT_EQ(differences(*db, cAgendaVerze::CurrentRevision), QStringList());
+        ASSERT_TRUE(db->executeNative(c.change)) << db->lastError().description.toStdString();
+        const QStringList changed = differences(*db, cAgendaVerze::CurrentRevision);
+        EXPECT_TRUE(changed.contains(c.told)) << changed.join(u'\n').toStdString();
+        jet::Error error;
+        ASSERT_TRUE(kvrdata::RepairFromProgramSchema(*db, cAgendaVerze::CurrentRevision, &error))
+            << error.description.toStdString();
+        EXPECT_EQ(differences(*db, cAgendaVerze::CurrentRevision), QStringList());
+    }
+    EXPECT_EQ(differences(fresh, cAgendaVerze::CurrentRevision), QStringList());
 }
 
 // A file that gives an older revision than its schema has would fail in the steps it has had.
