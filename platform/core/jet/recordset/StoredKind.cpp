@@ -23,6 +23,19 @@ void judgeComputed(const FieldInfo& field, const StoredValue& stored)
         throw vb::VbError(vb::err::Overflow);
 }
 
+// The characters of a UTF-8 text as the column counts them (a character beyond the first plane
+// as two), without converting it.
+qsizetype characters(const StoredValue& stored)
+{
+    qsizetype count = 0;
+    for (int i = 0; i < stored.size; ++i) {
+        const auto byte = static_cast<unsigned char>(stored.data[i]);
+        if ((byte & 0xC0) != 0x80)
+            count += byte >= 0xF0 ? 2 : 1;
+    }
+    return count;
+}
+
 // The number a stored value is: a text that reached a number or date column unconverted (plain
 // SQL, an untyped parameter) reads as the number or date it spells, in the Czech form too, as
 // the engine reads it; any other text, or bytes, is a value of another kind.
@@ -58,8 +71,7 @@ void judgeStored(const FieldInfo& field, const StoredValue& stored)
     const std::optional<StoredRange> range = storedRange(field.type);
     if (!range) {
         // A UTF-8 text has at least as many bytes as characters: only a longer one is counted.
-        if (stored.type == SQLITE_TEXT && field.size > 0 && stored.size > field.size
-            && QString::fromUtf8(stored.data, stored.size).size() > field.size)
+        if (stored.type == SQLITE_TEXT && field.size > 0 && stored.size > field.size && characters(stored) > field.size)
             throw vb::VbError(err::FieldTooSmall);
         return;
     }

@@ -176,12 +176,15 @@ TEST_F(FileRules, AStoredValueOfAnotherKindIsReadAsDamageNamingTheRow)
     EXPECT_TRUE(jet::Recordset::open(db, QStringLiteral("SELECT NajemnikID / 4 AS Podil, Pocet * 1e300 AS Mnoho FROM Platby"),
                                      jet::RecordsetOptions::ado(), {}, &error)) << error.description.toStdString();
     // A text that spells a number or a date of its column (an untyped parameter stores it so) is that value.
-    ASSERT_TRUE(db->executeNative(QStringLiteral("UPDATE Platby SET NajemnikID = '12', Castka = '0,5', Datum = '1.2.2026' WHERE ID = 2")));
-    auto rows = db->query(QStringLiteral("SELECT NajemnikID, Castka, Datum FROM Platby WHERE ID = 2"), jet::Dialect::Ado);
+    // Six letters of two bytes each are six characters of a column of six.
+    ASSERT_TRUE(db->executeNative(
+        QStringLiteral("UPDATE Platby SET NajemnikID = '12', Castka = '0,5', Datum = '1.2.2026', Obdobi = 'ěščřžý' WHERE ID = 2")));
+    auto rows = db->query(QStringLiteral("SELECT NajemnikID, Castka, Datum, Obdobi FROM Platby WHERE ID = 2"), jet::Dialect::Ado);
     ASSERT_TRUE(rows && rows->next()) << rows->error().description.toStdString();
     EXPECT_EQ(rows->value(0), QVariant(12));
     EXPECT_EQ(rows->value(1), QVariant::fromValue(vb::Currency::fromDouble(0.5)));
     EXPECT_EQ(rows->value(2).toDate(), QDate(2026, 2, 1));
+    EXPECT_EQ(rows->value(3), QVariant(QStringLiteral("ěščřžý")));
     rows.reset();
     EXPECT_TRUE(jet::Recordset::open(db, QStringLiteral("Platby"), jet::RecordsetOptions::ado(), {}, &error)) << error.description.toStdString();
 }
