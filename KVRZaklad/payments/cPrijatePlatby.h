@@ -41,6 +41,10 @@ public:
         // A former tenant was proposed, the payment's amount being exactly what he owes under
         // the symbol: the unit's tenant on the payment's date, whom the card names.
         QString NajemceDne;
+        // The amount is also exactly a former tenant's debt under the symbol, but one of the
+        // monthly amounts of the payer proposed, who stays: "Veselá Anna (celý dluh)", which
+        // the card names.
+        QString ShodaByvaleho;
         // The other persons who keep the symbol as their own, by name, whom the card names.
         QStringList Drzitele;
     };
@@ -114,9 +118,11 @@ public:
     // there begins next, where his tenancy begins within a month or one of its months is
     // prescribed, else the unit alone. Without a date: the payer of the oldest prescription, else
     // its unit alone, else the person, else a tenant of the unit. A payment of Castka (0: not
-    // known) that is exactly what a former tenant of the unit still owes under the symbol (one
-    // prescription's amount due, or his whole balance under it) is his, with his unit, unless
-    // the tenant of the day owes that same amount too.
+    // known) that is exactly what a former tenant of the unit still owes under the symbol (his
+    // balance with his credits, the total of his prescriptions owed, or one of them that is no
+    // month of the rent) is his, with his unit, unless it is one of the monthly amounts of the
+    // payer proposed (his unit's rent, any of his prescriptions under the symbol): then both
+    // could own it, the one proposed stays and ShodaByvaleho names the former tenant.
     Platce VyberPlatce(const QList<PredpisPtr>& Dluzne, const QString& VS, const QDate& Datum, vb::Currency Castka = {}) const;
     // The symbol the prescriptions of a payment under VS are listed by, with Najemnik its payer
     // (0: none) and Pasport its unit (0: none): none where VS is his own symbol that no unit

@@ -5,9 +5,13 @@
 #include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/core/bulk/BulkDatabase.h"
 #include "KVRZaklad/core/CeskyPocet.h"
+#include "KVRZaklad/passports/cPasport.h"
+#include "KVRZaklad/passports/cPasportBytu.h"
+#include "KVRZaklad/passports/cPasportProstor.h"
 #include "KVRZaklad/passports/cSymbolJednotky.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
 #include "platform/core/jet/Database.h"
+#include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbFormat.h"
 #include "platform/core/vb/VbVariant.h"
 
@@ -17,6 +21,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -261,41 +266,111 @@ void PlatceSporne(jet::Database& database, const QList<PlatceNajem>& Najmy, Plat
             PlatcePrvni(database, QStringLiteral("SELECT Nazev FROM sqlNajemnici WHERE ID = ?;"), {najem.Najemnik}).toString());
 }
 
-// True when Najemnik owes exactly Castka under the symbol: one prescription's amount due, or his
-// balance there with his credits.
-bool PlatceDluziPrave(jet::Database& database, const QList<PredpisPtr>& Dluzne, const QString& VS, int Najemnik, vb::Currency Castka)
+// A prescription of the month's run from the rent; a closing's result, a penalty or one the
+// clerk made (the run gives no document number) is none.
+bool PlatceMesicNajmu(const cPredpisyItem& Predpis)
 {
-    if (std::any_of(Dluzne.cbegin(), Dluzne.cend(),
-                    [&](const PredpisPtr& p) { return p->Najemnik() == Najemnik && p->KUhrade() == Castka; }))
-        return true;
+    return Predpis.TypPredpisu() == 1 && Predpis.Doklad().isEmpty();
+}
+
+// What a former tenant owes under the symbol that Castka is exactly: his balance there with his
+// credits, the total of his prescriptions the card's notice names, or one of them that is no
+// month of the rent; empty when none.
+QString PlatceDluhByvaleho(jet::Database& database, const QList<PredpisPtr>& Predchozi, const QString& VS, int Najemnik,
+                           vb::Currency Castka)
+{
+    vb::Currency dluh;
+    QString jeden;
+    for (const PredpisPtr& predpis : Predchozi) {
+        if (predpis->Najemnik() != Najemnik)
+            continue;
+        dluh += predpis->KUhrade();
+        if (jeden.isEmpty() && predpis->KUhrade() == Castka && !PlatceMesicNajmu(*predpis))
+            jeden = QStringLiteral("předpis %1").arg(PlatceObdobi(predpis->Obdobi()));
+    }
     vb::Currency zustatek;
     for (const QVariant& kuhrade : PlatceSloupec(
              database, QStringLiteral("SELECT KUhrade FROM Predpisy WHERE VS = ? AND Najemnik = ? AND KUhrade <> 0;"), {VS, Najemnik}))
         zustatek += kuhrade.value<vb::Currency>();
-    return zustatek == Castka;
+    if (zustatek == Castka || dluh == Castka)
+        return QStringLiteral("celý dluh");
+    return jeden;
 }
 
-// The tenant of the day was proposed while others owe under the symbol: the one former tenant
-// who owes exactly the payment's amount pays, with the unit of his oldest prescription owed,
-// unless the tenant of the day owes it too.
-void PlatceByvaly(jet::Database& database, const QList<PredpisPtr>& Dluzne, const QString& VS, vb::Currency Castka, Platce& Platce)
+// The month of the unit's rent record for the period; none without a record then.
+std::optional<vb::Currency> PlatceNajemneMesice(const std::shared_ptr<cConnection>& Connection, int Pasport, const QString& Obdobi)
 {
-    if (Castka <= vb::Currency() || Platce.NajemnikID == 0 || Platce.Predchozi.isEmpty()
-        || PlatceDluziPrave(database, Dluzne, VS, Platce.NajemnikID, Castka))
+    auto pasport = std::make_shared<cPasport>();
+    pasport->setConnection(Connection);
+    if (!pasport->LoadData(Pasport, false))
+        return std::nullopt;
+    std::shared_ptr<PasportUnitRecord> jednotka;
+    if (pasport->PasportType() == kvrTypPasportuByt)
+        jednotka = pasport->PasportBytu();
+    else if (pasport->PasportType() == kvrTypPasportuProstor)
+        jednotka = pasport->PasportProstor();
+    if (!jednotka)
+        return std::nullopt;
+    QString chyba;
+    const auto predpis = jednotka->VytvorPredpis(Obdobi, nullptr, &chyba);
+    return predpis && chyba.isEmpty() ? std::optional<vb::Currency>(predpis->Celkem()) : std::nullopt;
+}
+
+// True when Castka is one of the monthly amounts of the payer proposed: his unit's rent of the
+// payment's month, the next or the first of his tenancy, or any of his prescriptions under the
+// symbol, paid or not.
+bool PlatceMesicniCastka(jet::Database& database, const std::shared_ptr<cConnection>& Connection, const QString& VS,
+                         const QDate& Datum, const Platce& Platce, vb::Currency Castka)
+{
+    auto rows = database.query(QStringLiteral("SELECT Celkem, KUhrade FROM Predpisy WHERE VS = ? AND Najemnik = ?;"), jet::Dialect::Ado,
+                               {VS, Platce.NajemnikID});
+    EntityCheck::Require(rows != nullptr, database.lastError());
+    while (rows->next())
+        if (vb::CCur(rows->value(0)) == Castka || vb::CCur(rows->value(1)) == Castka)
+            return true;
+    rows.reset();
+    if (Platce.Pasport == 0 || !Datum.isValid())
+        return false;
+    QStringList obdobi{Datum.toString(QStringLiteral("yyyyMM")), Datum.addMonths(1).toString(QStringLiteral("yyyyMM"))};
+    if (Platce.NastupceOd.isValid() && Platce.NajemnikID == Platce.Nastupce)
+        obdobi << Platce.NastupceOd.toString(QStringLiteral("yyyyMM"));
+    obdobi.removeDuplicates();
+    return std::any_of(obdobi.cbegin(), obdobi.cend(),
+                       [&](const QString& o) { return PlatceNajemneMesice(Connection, Platce.Pasport, o) == Castka; });
+}
+
+// A payment under a unit's symbol is the tenant of the day's (or of the one proposed for a unit
+// standing empty). A former tenant pays it only when Castka is exactly his debt there (his
+// balance, the notice's total, or one of his prescriptions that is no month of the rent) and
+// none of the monthly amounts of the one proposed; where it is both, the one proposed stays
+// and the notice names the former tenant's debt.
+void PlatceByvaly(jet::Database& database, const std::shared_ptr<cConnection>& Connection, const QList<PredpisPtr>& Dluzne,
+                  const QString& VS, const QDate& Datum, vb::Currency Castka, Platce& Platce)
+{
+    if (Castka <= vb::Currency() || Platce.Predchozi.isEmpty())
         return;
     PredpisPtr byvaly;
+    QString dluh;
     for (const PredpisPtr& predpis : std::as_const(Platce.Predchozi)) {
-        if ((byvaly && byvaly->Najemnik() == predpis->Najemnik())
-            || !PlatceDluziPrave(database, Dluzne, VS, predpis->Najemnik(), Castka))
+        if (byvaly && byvaly->Najemnik() == predpis->Najemnik())
+            continue;
+        const QString jeho = PlatceDluhByvaleho(database, Platce.Predchozi, VS, predpis->Najemnik(), Castka);
+        if (jeho.isEmpty())
             continue;
         if (byvaly)
             return;   // two of them: the clerk decides
         byvaly = predpis;
+        dluh = jeho;
     }
     if (!byvaly)
         return;
-    Platce.NajemceDne =
-        PlatcePrvni(database, QStringLiteral("SELECT Nazev FROM sqlNajemnici WHERE ID = ?;"), {Platce.NajemnikID}).toString();
+    if (Platce.NajemnikID != 0 && PlatceMesicniCastka(database, Connection, VS, Datum, Platce, Castka)) {
+        Platce.ShodaByvaleho = QStringLiteral("%1 (%2)").arg(byvaly->Nazev(), dluh);
+        return;
+    }
+    if (Platce.NajemnikID != 0)
+        Platce.NajemceDne =
+            PlatcePrvni(database, QStringLiteral("SELECT Nazev FROM sqlNajemnici WHERE ID = ?;"), {Platce.NajemnikID}).toString();
     Platce.Predchozi.clear();
     for (const PredpisPtr& predpis : Dluzne)
         if (PlatcePojmenovan(*predpis) && predpis->Najemnik() != byvaly->Najemnik())
@@ -408,11 +483,13 @@ cPrijatePlatby::Platce cPrijatePlatby::VyberPlatce(const QList<PredpisPtr>& Dluz
         if (!Dluzne.isEmpty()) {
             if (najem.Najemnik != 0) {
                 PlatceZPredpisu(database, Dluzne, {najem.Najemnik, najem.Pasport, true}, platce);
-                PlatceByvaly(database, Dluzne, VS, Castka, platce);
+                PlatceByvaly(database, Connection(), Dluzne, VS, Datum, Castka, platce);
             } else if (osobni)
                 PlatceBezData(database, Dluzne, VS, jednotky, platce);
-            else if (!jednotky.isEmpty())
+            else if (!jednotky.isEmpty()) {
                 PlatceVolneJednotky(database, Dluzne, jednotky, Datum, platce);
+                PlatceByvaly(database, Connection(), Dluzne, VS, Datum, Castka, platce);
+            }
             PlatceDrzitelu(database, drzitele, platce);
             return true;
         }
@@ -499,10 +576,14 @@ QString cPrijatePlatby::UpozorneniPredchozi(const QString& VS, const Platce& Pla
     if (Platce.Predchozi.isEmpty() && !nastupce && Platce.NajemceDne.isEmpty())
         return drzitele;
     QStringList vety;
+    const bool byvaly = Platce.NajemnikID != 0 && !Platce.Nazev.isEmpty() && Platce.NajemnikID != Platce.Nastupce;
     if (!Platce.NajemceDne.isEmpty())
         vety << QStringLiteral("Částka platby je právě to, co pod var. symbolem %1 dluží bývalý nájemník %2; navržen je on, "
                                "ne nájemník jednotky ke dni platby %3.")
                     .arg(VS, Platce.Nazev, Platce.NajemceDne);
+    else if (Platce.Volna && byvaly)
+        vety << QStringLiteral("Částka platby je právě to, co pod var. symbolem %1 dluží bývalý nájemník %2; navržen je on.")
+                    .arg(VS, Platce.Nazev);
     else if (!Platce.Volna)
         vety << QStringLiteral("Navržen je nájemník jednotky ke dni platby.");
     else if (navrzen)
@@ -510,6 +591,9 @@ QString cPrijatePlatby::UpozorneniPredchozi(const QString& VS, const Platce& Pla
                     .arg(PlatceDatum(Platce.NastupceOd));
     else
         vety << QStringLiteral("Jednotka je ke dni platby volná, nájemník není navržen.");
+    if (!Platce.ShodaByvaleho.isEmpty())
+        vety << QStringLiteral("Částka platby je i dluh bývalého nájemníka %1; patří-li platba jemu, změňte nájemníka.")
+                    .arg(Platce.ShodaByvaleho);
     if (!Platce.Predchozi.isEmpty())
         vety << PlatceDluhy(VS, Platce.Predchozi, Platce.NajemnikID != 0);
     if (nastupce && !navrzen)

@@ -158,8 +158,8 @@ TEST_F(TenantChangeTest, TheNewTenantsPaymentIsHersAndPaysHerMonthNotTheFormerTe
 }
 
 // The former tenant told to pay his debt under the unit's symbol pays it: a payment of exactly
-// what he owes there (one prescription's amount due, or his balance with his credits) is his,
-// with the unit, unless the tenant of the day owes that same amount too.
+// his balance there with his credits is his, with the unit, unless the tenant of the day owes
+// that same amount too.
 TEST_F(TenantChangeTest, AFormerTenantPayingExactlyHisDebtUnderTheUnitsSymbolIsThePayer)
 {
     Vymena();
@@ -171,7 +171,7 @@ TEST_F(TenantChangeTest, AFormerTenantPayingExactlyHisDebtUnderTheUnitsSymbolIsT
         double castka;
         int najemnik;
     } cases[] = {
-        {6993, ids.dvorak},    // his October
+        {6993, ids.novak},     // his October, a month of the rent among his debts: not his
         {7493, ids.dvorak},    // his balance: 6 993 + 1 000 - 500
         {11050, ids.novak},    // her January
         {5000, ids.novak},     // nobody's debt: the tenant of the day
@@ -555,3 +555,119 @@ TEST_F(PayerLookupTest, TheNextDocumentFollowsTheLatestStoredPayment)
 }
 
 } // namespace
+
+// Byt 1's rent is 6 838,00 a month. Dvořák's tenancy ends on Odchod, Novák's begins on Prichod;
+// Novák's standing order pays his month before or after it is prescribed.
+class FormerTenantTest : public TenantChangeTest {
+protected:
+    void SetUp() override
+    {
+        TenantChangeTest::SetUp();
+        passporttest::InsertRow(*connection, QStringLiteral("Najemne"),
+                                {{QStringLiteral("Pasport"), ids.byt1},
+                                 {QStringLiteral("PlatiOd"), QDate(2025, 1, 1)},
+                                 {QStringLiteral("Zakladni"), false},
+                                 {QStringLiteral("Jednotkove"), false}});
+        const int najemne = Scalar(QStringLiteral("SELECT Max(ID) FROM Najemne;")).toInt();
+        passporttest::InsertRow(*connection, QStringLiteral("NajemneSlozky"),
+                                {{QStringLiteral("Najemne"), najemne},
+                                 {QStringLiteral("Nazev"), QStringLiteral("Nájemné")},
+                                 {QStringLiteral("Poradi"), 1},
+                                 {QStringLiteral("Castka"), 6838.0},
+                                 {QStringLiteral("Jednotkove"), false},
+                                 {QStringLiteral("VybaveniBytu"), false}});
+    }
+    int Mesic(int najemnik, const char* obdobi, double kUhrade, int typ = 1)
+    {
+        return InsertPredpis(najemnik, QLatin1String(obdobi), 6838, kUhrade, QStringLiteral("001006"),
+                             {{QStringLiteral("TypPredpisu"), typ}});
+    }
+    cPrijatePlatby::Platce Navrh(const QDate& datum, double castka)
+    {
+        return platby.VyhledejPlatce(predpisy, QStringLiteral("001006"), datum, paymentstest::Kc(castka));
+    }
+};
+
+// Dvořák owes only December, which is the unit's month; Novák pays 6 838,00 before his January
+// is prescribed, then again after it is paid: his either way, Dvořák's debt named beside him,
+// and the matching leaves Dvořák's December alone.
+TEST_F(FormerTenantTest, ANewTenantsMonthlyPaymentIsHisThoughItEqualsTheFormerTenantsWholeDebt)
+{
+    Vymena();
+    const int prosinec = Mesic(ids.dvorak, "202612", 6838);
+    const QString shoda = QStringLiteral("Částka platby je i dluh bývalého nájemníka Dvořák Petr (celý dluh); patří-li platba "
+                                         "jemu, změňte nájemníka.");
+    cPrijatePlatby::Platce platce = Navrh(QDate(2027, 1, 25), 6838);
+    EXPECT_EQ(platce.NajemnikID, ids.novak);
+    EXPECT_EQ(platce.Pasport, ids.byt1);
+    EXPECT_TRUE(platce.NajemceDne.isEmpty());
+    EXPECT_TRUE(cPrijatePlatby::UpozorneniPredchozi(QStringLiteral("001006"), platce).contains(shoda))
+        << cPrijatePlatby::UpozorneniPredchozi(QStringLiteral("001006"), platce).toStdString();
+    Zaplat(platce, 6838);
+    EXPECT_EQ(KUhrade(prosinec), paymentstest::Kc(6838));
+
+    // His January paid: the next payment of the month's amount is his again.
+    Mesic(ids.novak, "202701", 0);
+    platce = Navrh(QDate(2027, 2, 20), 6838);
+    EXPECT_EQ(platce.NajemnikID, ids.novak);
+    Zaplat(platce, 6838);
+    EXPECT_EQ(KUhrade(prosinec), paymentstest::Kc(6838));
+}
+
+// What the former tenant owes that makes him the payer, and where he is not: his whole debt,
+// the notice's total beside a credit, his balance with it, or one prescription that is no month
+// of the rent; one month of the rent among several, or what the tenant of the day pays monthly,
+// stays with the tenant of the day.
+TEST_F(FormerTenantTest, TheFormerTenantPaysOnlyHisWholeDebtOrAPrescriptionThatIsNoMonthOfTheRent)
+{
+    Vymena();
+    Mesic(ids.dvorak, "202610", 6838);
+    Mesic(ids.dvorak, "202611", 6838);
+    InsertPredpis(ids.dvorak, QStringLiteral("202612"), 225.70, 225.70, QStringLiteral("001006"),
+                  {{QStringLiteral("TypPredpisu"), 5}});   // a penalty
+    InsertPredpis(ids.dvorak, QStringLiteral("202612"), -300, -300, QStringLiteral("001006"));   // his credit
+    const struct {
+        double castka;
+        int najemnik;
+    } cases[] = {
+        {6838, ids.novak},                      // one month of the rent of two
+        {225.70, ids.dvorak},                   // the penalty
+        {13901.70, ids.dvorak},                 // the total the notice shows him
+        {13601.70, ids.dvorak},                 // his balance with the credit
+        {13676, ids.novak},                     // two months: nothing of his
+        {5000, ids.novak},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.castka);
+        const cPrijatePlatby::Platce platce = Navrh(QDate(2027, 1, 25), c.castka);
+        EXPECT_EQ(platce.NajemnikID, c.najemnik);
+        EXPECT_EQ(platce.Pasport, ids.byt1);
+        EXPECT_TRUE(platce.ShodaByvaleho.isEmpty());
+    }
+    // The penalty's amount being one of Novák's prescriptions, both could own it: Novák stays.
+    InsertPredpis(ids.novak, QStringLiteral("202701"), 225.70, 0, QStringLiteral("001006"), {{QStringLiteral("TypPredpisu"), 4}});
+    const cPrijatePlatby::Platce oba = Navrh(QDate(2027, 1, 25), 225.70);
+    EXPECT_EQ(oba.NajemnikID, ids.novak);
+    EXPECT_EQ(oba.ShodaByvaleho, QStringLiteral("Dvořák Petr (předpis 12/2026)"));
+}
+
+// Byt 1 stands empty in January: Dvořák left on 31.12.2026, Novák moves in on 1.2.2027. Dvořák's
+// payment of his whole debt is his on the empty day as after Novák moved in; the month's amount
+// stays the next tenant's.
+TEST_F(FormerTenantTest, OnADayTheUnitStandsEmptyTheFormerTenantsWholeDebtIsHis)
+{
+    Vymena(QDate(2026, 12, 31), QDate(2027, 2, 1));
+    Mesic(ids.dvorak, "202611", 0);
+    InsertPredpis(ids.dvorak, QStringLiteral("202612"), 4403.10, 4403.10, QStringLiteral("001006"));
+    for (const QDate& datum : {QDate(2027, 1, 20), QDate(2027, 2, 20)}) {
+        SCOPED_TRACE(datum.toString().toStdString());
+        const cPrijatePlatby::Platce platce = Navrh(datum, 4403.10);
+        EXPECT_EQ(platce.NajemnikID, ids.dvorak);
+        EXPECT_EQ(platce.Pasport, ids.byt1);
+        EXPECT_TRUE(cPrijatePlatby::UpozorneniPredchozi(QStringLiteral("001006"), platce)
+                        .startsWith(QStringLiteral("Částka platby je právě to, co pod var. symbolem 001006 dluží bývalý nájemník "
+                                                   "Dvořák Petr; navržen je on")))
+            << cPrijatePlatby::UpozorneniPredchozi(QStringLiteral("001006"), platce).toStdString();
+    }
+    EXPECT_EQ(Navrh(QDate(2027, 1, 20), 6838).NajemnikID, ids.novak);
+}

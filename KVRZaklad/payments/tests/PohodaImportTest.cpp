@@ -260,6 +260,40 @@ TEST_F(PohodaImportTest, AFormerTenantPayingExactlyHisDebtUnderTheUnitsSymbolIsT
     EXPECT_EQ(KUhrade(vysledek), vb::Currency());
 }
 
+// Byt 1's rent is 6 838,00; Dvořák owes only December. Novák's 6 838,00 of 25.1.2027, before his
+// January is prescribed, could be either's: the row is left to the clerk with both payers'
+// prescriptions, and stored unchosen it is Novák's, linked to nothing.
+TEST_F(PohodaImportTest, ANewTenantsMonthlyPaymentEqualToTheFormerTenantsDebtIsLeftToTheClerk)
+{
+    TenantChange();
+    InsertRow(QStringLiteral("Najemne"), {{QStringLiteral("Pasport"), ids.byt1},
+                                          {QStringLiteral("PlatiOd"), QDate(2025, 1, 1)},
+                                          {QStringLiteral("Zakladni"), false},
+                                          {QStringLiteral("Jednotkove"), false}});
+    InsertRow(QStringLiteral("NajemneSlozky"), {{QStringLiteral("Najemne"), Scalar(QStringLiteral("SELECT Max(ID) FROM Najemne;"))},
+                                                {QStringLiteral("Nazev"), QStringLiteral("Nájemné")},
+                                                {QStringLiteral("Poradi"), 1},
+                                                {QStringLiteral("Castka"), 6838.0},
+                                                {QStringLiteral("Jednotkove"), false},
+                                                {QStringLiteral("VybaveniBytu"), false}});
+    SymbolBytu(ids.byt1, QStringLiteral("001006"));
+    const int prosinec = Predpis(ids.dvorak, QStringLiteral("202612"), 6838, QStringLiteral("001006"), 0);
+    Invoice(5, QDate(2027, 1, 1), QStringLiteral("Bez adresy"), QString());
+    Payment({31, QDate(2027, 1, 25), 5, QStringLiteral("001006"), 6838, QStringLiteral("BV-31")});
+    ASSERT_TRUE(uhrady.LoadData());
+    const auto item = ByID().value(31);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->Stav(), kvrPohodaUhrada_VicePredpisu);
+    EXPECT_EQ(item->PREDPIS(), 0);
+    EXPECT_EQ(item->NajemnikID(), ids.novak);
+    EXPECT_TRUE(item->Predpisy().FindItem(prosinec));
+    item->setChecked(true);
+    ASSERT_TRUE(uhrady.VytvorUhrady());
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT NajemnikID FROM PrijatePlatby WHERE PohodaUhrada=31;")).toInt(), ids.novak);
+    EXPECT_EQ(Count(QStringLiteral("PredpisyPlatby")), 0);
+    EXPECT_EQ(KUhrade(prosinec), Kc(6838));
+}
+
 // Paid without the payer's key while only the former tenant owes under the symbol: the payment
 // is whoever rents the unit that day, or moves in within a month, and is stored as his with the
 // unit, not put on the former tenant's debt.
@@ -271,7 +305,8 @@ TEST_F(PohodaImportTest, TheSymbolsPaymentIsTheTenantsOfItsDayThoughOnlyTheForme
     // Not his debt's amount: a former tenant paying exactly what he owes is his payer.
     Payment({21, QDate(2027, 1, 25), 5, QStringLiteral("001006"), 6000, QStringLiteral("BV-21")});
     Payment({22, QDate(2027, 1, 5), 5, QStringLiteral("001006"), 6993, QStringLiteral("BV-22")});
-    Payment({23, QDate(2027, 1, 15), 5, QStringLiteral("001006"), 6993, QStringLiteral("BV-23")});
+    // On the empty day too; a payment of his whole debt would be his there (see the card's rule).
+    Payment({23, QDate(2027, 1, 15), 5, QStringLiteral("001006"), 6500, QStringLiteral("BV-23")});
     ASSERT_TRUE(uhrady.LoadData());
     const QHash<int, cPohodaUhrady::ItemPtr> byID = ByID();
     const struct {
