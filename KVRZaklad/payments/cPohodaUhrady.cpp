@@ -143,7 +143,8 @@ void cPohodaUhrady::Remove(const QString& Key)
     Fire(ItemRemoved, item);
 }
 
-void cPohodaUhrady::Kandidati(cPohodaUhradyItem& Item, const QList<PredpisPtr>& Predpisy, bool Vyber)
+void cPohodaUhrady::Kandidati(cPohodaUhradyItem& Item, const QList<PredpisPtr>& Predpisy, bool Vyber,
+                             QHash<int, vb::Currency>& Polozeno)
 {
     const int count = int(Predpisy.size());
     int stav = Item.Stav();
@@ -153,8 +154,11 @@ void cPohodaUhrady::Kandidati(cPohodaUhradyItem& Item, const QList<PredpisPtr>& 
         const auto& predpis = Predpisy.first();
         Item.setPREDPIS(predpis->ID());
         Item.setObjekt(PohodaObjekt(*predpis));
-        if (predpis->KUhrade() < Item.KcU())
+        // What the earlier rows of the run put on it is no longer due.
+        if (predpis->KUhrade() - Polozeno.value(predpis->ID()) < Item.KcU())
             stav = kvrPohodaUhrada_VyssiUhrada;
+        else if (Item.Pouzitelna())
+            Polozeno[predpis->ID()] += Item.KcU();
     } else {
         stav = kvrPohodaUhrada_VicePredpisu;
     }
@@ -232,6 +236,7 @@ bool cPohodaUhrady::LoadData()
                 fresh << item;
         const auto byInvoice = PredpisyFaktur(fresh);
         std::optional<QHash<QString, int>> najemnici;
+        QHash<int, vb::Currency> polozeno;
         for (const ItemPtr& item : read) {
             if (item) {
                 PohodaKandidati kandidati{byInvoice.value(item->RelIDH())};
@@ -242,7 +247,7 @@ bool cPohodaUhrady::LoadData()
                     kandidati = PohodaPredpisyNajemce(*m_PrijatePlatby, *m_Predpisy, *item,
                                                       najemnici ? najemnici->value(item->IoID().toUpper(), 0) : 0);
                 }
-                Kandidati(*item, kandidati.Predpisy, kandidati.Vyber);
+                Kandidati(*item, kandidati.Predpisy, kandidati.Vyber, polozeno);
                 Add(item, item->Key());
             }
             Fire(UpdateStatus);
@@ -332,6 +337,8 @@ bool cPohodaUhrady::Zapis(int& Zapsano)
         ulozene.insert(rows->value(0).toInt());
     rows.reset();
     std::optional<QHash<QString, int>> najemnici;
+    // What the rows written before put on each prescription.
+    QHash<int, vb::Currency> polozeno;
     QString last;
     qint32 lastID = 0;
     for (const ItemPtr& item : m_Items.Items()) {
@@ -340,7 +347,7 @@ bool cPohodaUhrady::Zapis(int& Zapsano)
             const auto predpis = item->Predpisy().Count() > 0 && item->PREDPIS() != 0
                 ? std::static_pointer_cast<cPredpisyItem>(item->Predpisy().FindItem(item->PREDPIS()))
                 : nullptr;
-            if (predpis && item->KcU() > predpis->KUhrade()) {
+            if (predpis && item->KcU() > predpis->KUhrade() - polozeno.value(predpis->ID())) {
                 // More than is due is not linked whole: held for the matching with its payer and unit.
                 platba->setNajemnikID(predpis->Najemnik());
                 platba->setPasportID(predpis->Pasport());
@@ -353,6 +360,7 @@ bool cPohodaUhrady::Zapis(int& Zapsano)
                 link->setUhrada(item->KcU());
                 link->setPoznamka(item->Pozn());
                 platba->PredpisyPlatby()->Add(link, link->Key());
+                polozeno[predpis->ID()] += item->KcU();
             } else {
                 // Without a choice among several: the payer of the key, else the symbol's on the
                 // day, with his unit.

@@ -77,7 +77,8 @@ private:
     }
     using PredpisPtr = std::shared_ptr<cPredpisyItem>;
     // Vyber: another payer's are among them, so that even one is left for the clerk's choice.
-    void Kandidati(cPohodaUhradyItem& Item, const QList<PredpisPtr>& Predpisy, bool Vyber);
+    // Polozeno: what the earlier rows of the run put on each prescription, by its ID.
+    void Kandidati(cPohodaUhradyItem& Item, const QList<PredpisPtr>& Predpisy, bool Vyber, QHash<int, vb::Currency>& Polozeno);
     // The prescriptions exported as the invoices the payments pay, by invoice.
     QHash<int, QList<PredpisPtr>> PredpisyFaktur(const QList<ItemPtr>& Items) const;
     bool Zapis(int& Zapsano);

@@ -294,6 +294,31 @@ TEST_F(PohodaImportTest, ANewTenantsMonthlyPaymentEqualToTheFormerTenantsDebtIsL
     EXPECT_EQ(KUhrade(prosinec), Kc(6838));
 }
 
+// Two payments of one invoice in one run: the first pays it, the second finds nothing more due
+// and is "vyšší úhrada", stored with payer and unit but linked to nothing, as in a later run.
+TEST_F(PohodaImportTest, TwoPaymentsOfOneInvoiceInOneRunOweNoMoreThanTheInvoice)
+{
+    const int prosinec = Predpis(ids.novak, QStringLiteral("202612"), 6772, QStringLiteral("001014"),
+                                 Invoice(7, QDate(2026, 12, 1), QStringLiteral("Novák"), novakGuid));
+    Payment({51, QDate(2027, 1, 10), 7, QStringLiteral("001014"), 6772, QStringLiteral("BV-51")});
+    Payment({52, QDate(2027, 1, 12), 7, QStringLiteral("001014"), 6772, QStringLiteral("BV-52")});
+    ASSERT_TRUE(uhrady.LoadData());
+    const auto byID = ByID();
+    ASSERT_TRUE(byID.value(51) && byID.value(52));
+    EXPECT_EQ(byID.value(51)->Stav(), kvrPohodaUhrada_OK);
+    EXPECT_EQ(byID.value(52)->Stav(), kvrPohodaUhrada_VyssiUhrada);
+    for (const auto& item : byID)
+        item->setChecked(true);
+    ASSERT_TRUE(uhrady.VytvorUhrady());
+    EXPECT_EQ(KUhrade(prosinec), vb::Currency());
+    EXPECT_EQ(Count(QStringLiteral("PredpisyPlatby")), 1);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT PredpisID FROM PrijatePlatby WHERE PohodaUhrada=51;")).toInt(), prosinec);
+    const QString druha = QStringLiteral(" FROM PrijatePlatby WHERE PohodaUhrada=52;");
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT Nz(PredpisID, 0)") + druha).toInt(), 0);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT NajemnikID") + druha).toInt(), ids.novak);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT PasportID") + druha).toInt(), ids.byt1);
+}
+
 // Paid without the payer's key while only the former tenant owes under the symbol: the payment
 // is whoever rents the unit that day, or moves in within a month, and is stored as his with the
 // unit, not put on the former tenant's debt.
