@@ -55,6 +55,18 @@ vb::Currency PlatbaExportKc(const QVariant& value)
     return value.isNull() ? vb::Currency() : value.value<vb::Currency>();
 }
 
+// "platba 12 ze dne 5.3.2004: 500,00 Kč", as the closing message names a payment.
+QString PlatbaExportNazev(int ID, const QVariant& Datum, const QVariant& Castka)
+{
+    return QStringLiteral("platba %1 ze dne %2: %3 Kč")
+        .arg(ID)
+        .arg(vb::Format(Datum, QStringLiteral("Short Date")),
+             vb::Format(QVariant::fromValue(PlatbaExportKc(Castka)), QStringLiteral("Standard")));
+}
+
+// At most this many of the payments a run of the new ones leaves out as marked are named.
+constexpr int kPlatbyExportOznaceneJmenem = 10;
+
 std::unique_ptr<jet::Statement> PlatbaExportQuery(jet::Database& db, const QString& sql, const QVariantList& values = {})
 {
     auto rows = db.query(sql, jet::Dialect::Ado, values);
@@ -120,19 +132,31 @@ cPrijatePlatbyExportPohoda::~cPrijatePlatbyExportPohoda() = default;
 void cPrijatePlatbyExportPohoda::ExportujPlatby()
 {
     m_BezPlatce.clear();
+    m_Oznacene.clear();
     const bool ran = pohoda::Log().Frame(QStringLiteral("cPrijatePlatbyExportPohoda.ExportujPlatby"), [this] { Exportuj(); },
                                          modMain::ErrObject().get());
     if (ran)
-        prompt::msgBox(Ukonceni(m_BezPlatce), prompt::Buttons::Ok, prompt::Icon::Information, QStringLiteral("Export"));
+        prompt::msgBox(Ukonceni(m_BezPlatce, m_Oznacene), prompt::Buttons::Ok, prompt::Icon::Information, QStringLiteral("Export"));
 }
 
-QString cPrijatePlatbyExportPohoda::Ukonceni(const QStringList& BezPlatce)
+QString cPrijatePlatbyExportPohoda::Ukonceni(const QStringList& BezPlatce, const QStringList& Oznacene)
 {
-    const QString konec = QStringLiteral("Export přijatých plateb SIPO ukončen !");
-    if (BezPlatce.isEmpty())
-        return konec;
-    return konec + QStringLiteral("\n\nTyto platby nemají plátce v evidenci osob, a proto nebyly exportovány:\n\n")
-        + BezPlatce.join(QLatin1Char('\n')) + QStringLiteral("\n\nDoplňte jejich plátce a export opakujte.");
+    QString konec = QStringLiteral("Export přijatých plateb SIPO ukončen !");
+    if (!BezPlatce.isEmpty())
+        konec += QStringLiteral("\n\nTyto platby nemají plátce v evidenci osob, a proto nebyly exportovány:\n\n")
+            + BezPlatce.join(QLatin1Char('\n')) + QStringLiteral("\n\nDoplňte jejich plátce a export opakujte.");
+    if (!Oznacene.isEmpty()) {
+        // The payments export to Zelor marks a payment as this one does: the clerk learns why they stayed out.
+        QStringList jmenem = Oznacene.mid(0, kPlatbyExportOznaceneJmenem);
+        if (Oznacene.size() > jmenem.size())
+            jmenem << QStringLiteral("… a další (%1)").arg(Oznacene.size() - jmenem.size());
+        konec += QStringLiteral("\n\nPlatby období již označené jako exportované (exportem do účetnictví POHODA nebo ZELOR) "
+                                "export pouze nových plateb vynechal, celkem %1:\n\n")
+                     .arg(Oznacene.size())
+            + jmenem.join(QLatin1Char('\n'))
+            + QStringLiteral("\n\nMají-li se exportovat do účetnictví POHODA, exportujte všechny platby období.");
+    }
+    return konec;
 }
 
 void cPrijatePlatbyExportPohoda::Problem(int PlatbaID, int ErrNo, const QString& Text, bool Box)
@@ -145,6 +169,20 @@ void cPrijatePlatbyExportPohoda::Problem(int PlatbaID, int ErrNo, const QString&
 }
 
 namespace {
+
+// The period's SIPO payments a run of the new ones leaves out as marked exported, by name.
+QStringList NactiOznaceneExport(jet::Database& data, const QString& obdobi)
+{
+    QStringList oznacene;
+    auto rows = PlatbaExportQuery(data,
+                                  QStringLiteral("SELECT ID, Datum, Castka FROM PrijatePlatby WHERE ImportSIPO = True AND "
+                                                 "ExportZelor = True AND Obdobi = ? ORDER BY Datum, ID;"),
+                                  {obdobi});
+    while (rows->next())
+        oznacene << PlatbaExportNazev(rows->value(0).toInt(), rows->value(1), rows->value(2));
+    EntityCheck::RequireRead(*rows);
+    return oznacene;
+}
 
 void NactiPlatbyExport(jet::Database& data, const QString& obdobi, bool onlyNew, QList<PlatbaExportRow>& platby)
 {
@@ -169,8 +207,9 @@ void NactiFakturyExport(jet::Database& pohodaDb, const QString& zakazka, QHash<i
         faktury.insert(rows->value(0).toInt(), {rows->value(0).toInt(), rows->value(1).toString(), rows->value(2).toString(),
                                                 rows->value(3), PlatbaExportKc(rows->value(4))});
     EntityCheck::RequireRead(*rows);
-    // With its key: a row that cannot be read is named by it.
-    rows = PlatbaExportQuery(pohodaDb, QStringLiteral("SELECT ID, RelIDH, KcU FROM Uhrady;"));
+    // With its key: a row that cannot be read is named by it. Only payments of issued invoices
+    // (agenda 18): a supplier's invoice of the same ID is another document.
+    rows = PlatbaExportQuery(pohodaDb, QStringLiteral("SELECT ID, RelIDH, KcU FROM Uhrady WHERE RelAgH = 18;"));
     while (rows->next())
         uhrazeno[rows->value(1).toInt()] += PlatbaExportKc(rows->value(2));
     EntityCheck::RequireRead(*rows);
@@ -211,6 +250,8 @@ void cPrijatePlatbyExportPohoda::Exportuj()
     pohoda::OverTabulky(BulkDatabase::Of(m_ConnectionPohoda), Tabulky());
     Beh beh(*this, BulkDatabase::Of(m_ConnectionKVR));
     NactiPlatbyExport(beh.Data, m_Obdobi, m_OnlyNew, beh.Platby);
+    if (m_OnlyNew)
+        m_Oznacene = NactiOznaceneExport(beh.Data, m_Obdobi);
     const int total = int(beh.Platby.size());
     int done = 0;
     if (ProcessStep)
@@ -256,10 +297,7 @@ void cPrijatePlatbyExportPohoda::Beh::ExportujPlatbu(const PlatbaExportRow& Plat
 {
     const pohoda::Platce* platce = Platci.Najdi(Platba.NajemnikID);
     if (!platce) {
-        Export.m_BezPlatce << QStringLiteral("platba %1 ze dne %2: %3 Kč")
-                                  .arg(Platba.ID)
-                                  .arg(vb::Format(Platba.Datum, QStringLiteral("Short Date")),
-                                       vb::Format(QVariant::fromValue(PlatbaExportKc(Platba.Castka)), QStringLiteral("Standard")));
+        Export.m_BezPlatce << PlatbaExportNazev(Platba.ID, Platba.Datum, Platba.Castka);
         // The true reason: a payment without any payer is not one whose payer left the register.
         Problem(Platba, kBezPlatce,
                        (Platba.NajemnikID == 0 ? QStringLiteral("Platba nemá plátce.") : QStringLiteral("Plátce platby není v evidenci osob."))
@@ -279,8 +317,10 @@ void cPrijatePlatbyExportPohoda::Beh::ExportujPlatbu(const PlatbaExportRow& Plat
     Adresar.Potvrd();
     const PlatbaExportPredpis& vlastni = Predpisy.at(*index);
     const QString vs = vlastni.VS.toString();
-    if (vs.isEmpty())
+    if (vs.isEmpty()) {
+        Problem(Platba, kBezSymbolu, QStringLiteral("Předpis platby nemá variabilní symbol. Platba nebude exportována !"), false);
         return;
+    }
     if (vlastni.Faktura == 0) {
         Problem(Platba, kBezFaktury, QStringLiteral("Předpis není v účetnictví vystaven jako faktura. Platba nebude exportována !"), false);
         return;

@@ -38,7 +38,7 @@ public:
         QList<Kandidat> Predpisy;
     };
     // The problems that keep a payment from being posted.
-    enum Problem { kBezPredpisu = 1, kPredpisNenalezen = 2, kFakturaNenalezena = 4, kBezPlatce = 5, kBezFaktury = 6 };
+    enum Problem { kBezPredpisu = 1, kPredpisNenalezen = 2, kFakturaNenalezena = 4, kBezPlatce = 5, kBezFaktury = 6, kBezSymbolu = 7 };
 
     cPrijatePlatbyExportPohoda();
     ~cPrijatePlatbyExportPohoda();
@@ -65,7 +65,7 @@ public:
 
     // Posts the month's payments; a payment whose payer is not in the register of persons (a
     // SIPO line whose number no person holds) is left out as it was and named in the closing
-    // message.
+    // message, and so are those a run of the new ones leaves out as marked exported.
     void ExportujPlatby();
 
     // The tables of Pohoda's file a run reads or writes.
@@ -75,8 +75,9 @@ private:
     struct Beh;
     void Exportuj();
     void Problem(int PlatbaID, int ErrNo, const QString& Text, bool Box);
-    // The closing message naming the payments left out for want of a payer.
-    static QString Ukonceni(const QStringList& BezPlatce);
+    // The closing message naming the payments left out for want of a payer, and those a run of
+    // the new ones left out as marked exported (by this export or the one to Zelor).
+    static QString Ukonceni(const QStringList& BezPlatce, const QStringList& Oznacene);
 
     std::shared_ptr<cConnection> m_ConnectionKVR;
     std::shared_ptr<cConnection> m_ConnectionPohoda;
@@ -87,4 +88,5 @@ private:
     QVariant m_Datum;
     bool m_DatumUhrady = false;
     QStringList m_BezPlatce;
+    QStringList m_Oznacene;
 };

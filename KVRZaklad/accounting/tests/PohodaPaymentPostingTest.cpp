@@ -215,6 +215,49 @@ TEST_F(PohodaPaymentPosting, AGivenDateDatesEverythingAndPaymentsOfOneInvoiceAdd
     EXPECT_EQ(Pohoda("SELECT KcU FROM FA WHERE ID = 2;"), (QList<QStringList>{{"1600"}}));
 }
 
+// A supplier's invoice of the same ID paid in Pohoda (agenda 19) settles nothing of the issued one.
+TEST_F(PohodaPaymentPosting, APaymentOfAnotherDocumentCountsNothingOnTheIssuedInvoice)
+{
+    PohodaSql("INSERT INTO Uhrady (DatumU, RelAgH, RelIDH, RelAgU, RelIDU, CisloU, KcU) "
+              "VALUES (#03/02/2004#, 19, 2, 27, 7, 'BV-9', 5000);");
+    Post();
+    EXPECT_EQ(Pohoda("SELECT KcU, KcLikv FROM FA WHERE ID = 2;"), (QList<QStringList>{{"500", "300"}}));
+}
+
+// A payment whose prescription has no variable symbol is left out and named, not passed over.
+TEST_F(PohodaPaymentPosting, APaymentOfAPrescriptionWithoutASymbolIsLeftOutAndNamed)
+{
+    DataSql("UPDATE Predpisy SET VS = Null WHERE ID = 3;");
+    DataSql("UPDATE PrijatePlatby SET PredpisID = 3 WHERE ID = 3;");
+    Post();
+    EXPECT_TRUE(m_Errors.contains(QStringLiteral("ID=3;ErrNo=7;Desc=")
+                                  + Box(kPlatba3, QStringLiteral("Předpis platby nemá variabilní symbol. Platba nebude exportována !"))
+                                  + QStringLiteral(";")))
+        << m_Errors.join(u'|').toStdString();
+    EXPECT_EQ(Data("SELECT ExportZelor FROM PrijatePlatby WHERE ID = 3;"), (QList<QStringList>{{"false"}}));
+}
+
+// The payments export to Zelor marks what it exported as this one does: a run of the new ones
+// leaves those out and its closing message names them with their count.
+TEST_F(PohodaPaymentPosting, ARunOfTheNewOnesNamesThePaymentsMarkedByTheOtherExport)
+{
+    DataSql("UPDATE PrijatePlatby SET ExportZelor = True WHERE ID IN (1, 2);");
+    Post();
+    EXPECT_EQ(Pohoda("SELECT Count(*) FROM pINT;"), (QList<QStringList>{{"1"}}));
+    ASSERT_FALSE(kvrtest::prompt().texts().isEmpty());
+    EXPECT_EQ(kvrtest::prompt().texts().last(),
+              kKonecPlateb
+                  + QStringLiteral("\n\nPlatby období již označené jako exportované (exportem do účetnictví POHODA nebo ZELOR) "
+                                   "export pouze nových plateb vynechal, celkem 2:\n\n"
+                                   "platba 1 ze dne 5.3.2004: 500,00 Kč\n"
+                                   "platba 2 ze dne 10.3.2004: 5\u00a0000,00 Kč\n\n"
+                                   "Mají-li se exportovat do účetnictví POHODA, exportujte všechny platby období."));
+    // All of the period's payments: none is left out as marked.
+    kvrtest::prompt().clear();
+    Post(QVariant(), false);
+    EXPECT_EQ(kvrtest::prompt().texts().last(), kKonecPlateb);
+}
+
 TEST_F(PohodaPaymentPosting, SkippedPickerTiedElsewhereAndUnknownInvoicePostNothingForThatPayment)
 {
     m_Choice.reset();
