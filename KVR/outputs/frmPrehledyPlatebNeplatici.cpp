@@ -185,6 +185,8 @@ void frmPrehledyPlatebNeplatici::cmdCreate_Click()
     m_Prehled->setObdobiDatum(historie ? m_Datum->Value().toDate() : vb::Date());
     m_Prehled->setNedoplatky(hranice ? kvrNeplaticiNedoplatky_DleHranice : kvrNeplaticiNedoplatky_Vsechny);
     m_Prehled->setNedoplatkyHranice(hranice ? vb::CCur(m_Rozdil->Text()) : vb::Currency());
+    const auto den = m_Agenda.NastaveniCislo(QStringLiteral("PredpisySplatnost"));
+    m_Prehled->setSplatnostDen(den ? int(*den) : 0);
     m_Tabs->setCurrentIndex(1);
     {
         const cBusyCursor busy;

@@ -3,6 +3,7 @@
 #include "KVRVystupy/core/modVystupy.h"
 #include "KVRVystupy/overviews/cPrehledyPlatby.h"
 #include "KVRZaklad/core/entity/EntityRows.h"
+#include "KVRZaklad/prescriptions/cPredpisyItem.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/jet/SqlLiteral.h"
 #include "platform/core/vb/VbDate.h"
@@ -52,10 +53,11 @@ void cPrehledyNeplatici::SectiJednotky()
         filtr = QStringLiteral(" AND ((Predpisy.Pasport) In (%1))").arg(ids.join(u','));
     }
     // A prescription owes from its due date on (rent prescribed for the month but due on the
-    // 15th is not owed on the 5th); one without a due date from its month, as before.
+    // 15th is not owed on the 5th); one without a due date from the day the agenda's day of
+    // payment gives its month, as the reminders take it.
     const QString dluzne = QStringLiteral("((((Predpisy.Splatno) Is Null) AND ((Predpisy.Obdobi)<=%1))"
                                           " OR ((Predpisy.Splatno)<%2))")
-                               .arg(jet::textLiteral(m_Obdobi), jet::dateLiteral(m_ObdobiDatum.addDays(1)));
+                               .arg(jet::textLiteral(ObdobiSplatne()), jet::dateLiteral(m_ObdobiDatum.addDays(1)));
     cPrehledyPlatby platby;
     platby.Nacti(m_Connection,
                  QStringLiteral("SELECT Predpisy.Pasport, Predpisy.Najemnik, Sum(PredpisyPlatby.Uhrada) AS Uhrada"
@@ -94,6 +96,19 @@ void cPrehledyNeplatici::SectiJednotky()
     for (const cVybranaJednotka& j : m_Jednotky)
         for (const auto& precteny : predepsano.value(j.Pasport))
             PridejRadek(precteny, j.Klic);
+}
+
+QString cPrehledyNeplatici::ObdobiSplatne() const
+{
+    // The due day of a later month is later: the latest month due by then, looked for from the
+    // next one back (a day of payment past the month's end carries into the next).
+    for (int zpet = -1; zpet <= 2; ++zpet) {
+        const QString obdobi = m_ObdobiDatum.addMonths(-zpet).toString(QStringLiteral("yyyyMM"));
+        const QDate splatno = cPredpisyItem::DatumSplatnosti(QVariant(), obdobi, m_SplatnostDen);
+        if (splatno.isValid() && splatno <= m_ObdobiDatum)
+            return obdobi;
+    }
+    return m_ObdobiDatum.addMonths(-3).toString(QStringLiteral("yyyyMM"));
 }
 
 void cPrehledyNeplatici::NajdiNeprirazene()

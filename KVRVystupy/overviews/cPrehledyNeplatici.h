@@ -38,6 +38,10 @@ public:
     vb::Currency NedoplatkyHranice() const { return m_NedoplatkyHranice; }
     void setNedoplatkyHranice(vb::Currency value) { m_NedoplatkyHranice = value; }
 
+    // The agenda's day of payment (its PredpisySplatnost), for prescriptions stored without a due date.
+    int SplatnostDen() const { return m_SplatnostDen; }
+    void setSplatnostDen(int value) { m_SplatnostDen = value; }
+
     void VytvodDataPrehledu();
     // The debtors of the last build who have payments without a unit up to the reference date:
     // those payments are not in the figures, which stay unit by unit.
@@ -60,6 +64,8 @@ private:
     void PridejRadek(const std::shared_ptr<cPrehledyNeplaticiItem>& Radek, const QString& PasportKey);
     bool Prijmout(const cPrehledyNeplaticiItem& Row) const;
     void NajdiNeprirazene();
+    // The latest month whose undated prescriptions are due by the reference date.
+    QString ObdobiSplatne() const;
 
     std::shared_ptr<cConnection> m_Connection;
     QList<cVybranaJednotka> m_Jednotky;
@@ -68,6 +74,7 @@ private:
     QDate m_ObdobiDatum;
     int m_Nedoplatky = 0;
     vb::Currency m_NedoplatkyHranice;
+    int m_SplatnostDen = 0;
     QString m_Obdobi;   // the reference month of the build, "YYYYMM"
     QList<cNeprirazenePlatby::Platce> m_Neprirazene;
     QList<std::shared_ptr<cPrehledyNeplaticiItem>> m_Neobsazene;

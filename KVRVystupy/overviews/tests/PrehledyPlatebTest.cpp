@@ -2,6 +2,7 @@
 // an overpaid tenant, a tenant missing from the tenants' view, a payment one day after the span
 // and a payment in the span for a prescription of a later month.
 #include "KVRVystupy/overviews/cPrehledyNeplatici.h"
+#include "KVRZaklad/prescriptions/cPredpisyItem.h"
 #include "KVRVystupy/overviews/cPrehledyPlateb.h"
 #include "KVRVystupy/overviews/cPrehledyPlatebSluzby.h"
 #include "KVRZaklad/persons/cNajemnici.h"
@@ -235,6 +236,8 @@ TEST_F(PrehledyNeplaticiTest, DebtorsWithPaymentsWithoutAUnitAreNamed)
     EXPECT_EQ(cNeprirazenePlatby::Seznam(prehled.NeprirazenePlatby()),
               QStringLiteral("Dvořák Petr: 2 platby 1\u00A0240,00 Kč; Novák Jan: 3 platby 8\u00A0730,00 Kč"));
 
+    // Dvořák's undated March is due on the agenda's day of payment, the 15th: he owes it on the 17th.
+    prehled.setSplatnostDen(15);
     prehled.setObdobiDatum(QDate(2026, 3, 17));
     prehled.VytvodDataPrehledu();
     EXPECT_EQ(cNeprirazenePlatby::Seznam(prehled.NeprirazenePlatby()), QStringLiteral("Dvořák Petr: 1 platba 40,00 Kč; Novák Jan: 1 platba 7,00 Kč"));
@@ -271,7 +274,8 @@ TEST_F(PrehledyNeplaticiTest, APrescriptionIsOwedFromItsDueDate)
     const int duben = Predpis(byt1, "202604", novak, "1000");
     splatno("202604", "04/15/2026");
     Platba(duben, "2026-04-02", "400");   // paid ahead in part
-    Predpis(byt2, "202604", cerny, "500");   // no due date: from its month
+    Predpis(byt2, "202604", cerny, "500");   // no due date: from the agenda's day of payment, as the reminders take it
+    prehled.setSplatnostDen(15);
 
     struct Case {
         QDate datum;
@@ -279,8 +283,9 @@ TEST_F(PrehledyNeplaticiTest, APrescriptionIsOwedFromItsDueDate)
     };
     const Case cases[] = {
         // Novák has paid what is due; the April rent and its part paid ahead are not counted yet.
-        {QDate(2026, 4, 5), {"Byt 1 Dvořák Petr 1200 0", "Byt 2 Černý Karel 1000 600", "Byt 3 - 700 0"}},
-        {QDate(2026, 4, 14), {"Byt 1 Dvořák Petr 1200 0", "Byt 2 Černý Karel 1000 600", "Byt 3 - 700 0"}},
+        // Černý's undated April is not due before the 15th either: his 600 paid covers January.
+        {QDate(2026, 4, 5), {"Byt 1 Dvořák Petr 1200 0", "Byt 3 - 700 0"}},
+        {QDate(2026, 4, 14), {"Byt 1 Dvořák Petr 1200 0", "Byt 3 - 700 0"}},
         // Due on the day: owed from it.
         {QDate(2026, 4, 15), {"Byt 1 Novák Jan 3000 2400", "Byt 1 Dvořák Petr 1200 0", "Byt 2 Černý Karel 1000 600", "Byt 3 - 700 0"}},
         // Before the March due date Dvořák owes nothing yet.
@@ -290,6 +295,36 @@ TEST_F(PrehledyNeplaticiTest, APrescriptionIsOwedFromItsDueDate)
         prehled.setObdobiDatum(c.datum);
         prehled.VytvodDataPrehledu();
         EXPECT_EQ(Radky(prehled), c.rows) << c.datum.toString(Qt::ISODate).toStdString();
+    }
+}
+
+// An undated prescription is owed from the day the agenda's day of payment gives its month, as
+// the reminders take it: Kolář's 500,00 of 01/2027, the day of payment the 15th.
+TEST_F(PrehledyNeplaticiTest, AnUndatedPrescriptionIsOwedFromTheDueDayOfItsMonth)
+{
+    Execute(QStringLiteral("DELETE FROM Predpisy;"));
+    Execute(QStringLiteral("DELETE FROM PredpisyPlatby;"));
+    Predpis(byt2, "202701", cerny, "500");
+    const struct {
+        int den;
+        QDate datum;
+        QStringList rows;
+    } cases[] = {
+        {15, QDate(2027, 1, 10), {}},
+        {15, QDate(2027, 1, 14), {}},
+        {15, QDate(2027, 1, 15), {"Byt 2 Černý Karel 500 0"}},
+        {0, QDate(2027, 1, 30), {}},                               // no day set: the month's last day
+        {0, QDate(2027, 1, 31), {"Byt 2 Černý Karel 500 0"}},
+        {35, QDate(2027, 2, 3), {}},                               // past the month's end: into the next one
+        {35, QDate(2027, 2, 4), {"Byt 2 Černý Karel 500 0"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.datum.toString(Qt::ISODate).toStdString());
+        prehled.setSplatnostDen(c.den);
+        prehled.setObdobiDatum(c.datum);
+        prehled.VytvodDataPrehledu();
+        EXPECT_EQ(Radky(prehled), c.rows);
+        EXPECT_EQ(cPredpisyItem::DatumSplatnosti(QVariant(), QStringLiteral("202701"), c.den) <= c.datum, !c.rows.isEmpty());
     }
 }
 
