@@ -38,6 +38,9 @@ public:
         // Several units that carry the symbol were rented on the payment's date: each as
         // "byt č. 29 (Svobodová Eva)"; no payer or unit is proposed then.
         QStringList Sporne;
+        // One tenant rents several units that carry the symbol and the amount pays no
+        // prescription of one of them alone: each unit by name; she is proposed, no unit.
+        QStringList JednotkyPlatce;
         // A former tenant was proposed, the payment's amount being exactly what he owes under
         // the symbol: the unit's tenant on the payment's date, whom the card names.
         QString NajemceDne;
@@ -110,7 +113,8 @@ public:
     Platce VyhledejPlatce(cPredpisy& Predpisy, const QString& VS, const QDate& Datum, vb::Currency Castka = {}) const;
     // The payer of a payment of Datum under VS, of which Dluzne are the prescriptions still owed
     // (period order). The symbol's units are those of Dluzne and the flats and spaces that carry
-    // it. Whoever rents one of them on Datum pays, with that unit, owing or not; but a person's
+    // it. Whoever rents one of them on Datum pays, with that unit, owing or not (one tenant of
+    // several of them with the unit of the prescription Castka pays, else none); but a person's
     // own symbol that no unit carries gives only a tenant who holds it too or owes under it, and
     // else stays with the payer of the oldest prescription. With nothing owed, a person whose own
     // symbol it is comes first while he rents any unit on Datum; one who rents nothing only where

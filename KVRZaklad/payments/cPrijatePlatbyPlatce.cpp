@@ -266,6 +266,38 @@ void PlatceSporne(jet::Database& database, const QList<PlatceNajem>& Najmy, Plat
             PlatcePrvni(database, QStringLiteral("SELECT Nazev FROM sqlNajemnici WHERE ID = ?;"), {najem.Najemnik}).toString());
 }
 
+// One tenant rents every unit carrying the symbol that is rented on the day: she pays, with the
+// unit of the prescriptions of hers that the amount pays exactly, where they name one; else the
+// units are named for the clerk to choose.
+void PlatceJednotekNajemce(jet::Database& database, const QList<PredpisPtr>& Dluzne, const QList<PlatceNajem>& Najmy,
+                           vb::Currency Castka, Platce& Platce)
+{
+    const int najemnik = Najmy.front().Najemnik;
+    QList<int> jednotky;
+    for (const PlatceNajem& najem : Najmy)
+        jednotky << najem.Pasport;
+    PredpisPtr hradi;
+    bool jedna = true;
+    for (const PredpisPtr& predpis : Dluzne) {
+        if (predpis->Najemnik() != najemnik || !jednotky.contains(predpis->Pasport()) || predpis->KUhrade() != Castka)
+            continue;
+        jedna = jedna && (!hradi || hradi->Pasport() == predpis->Pasport());
+        if (!hradi)
+            hradi = predpis;
+    }
+    Platce.NajemnikID = najemnik;
+    if (hradi && jedna && Castka > vb::Currency()) {
+        Platce.DumID = hradi->DumID();
+        Platce.Pasport = hradi->Pasport();
+        Platce.Nazev = hradi->Nazev();
+        return;
+    }
+    Platce.Nazev = PlatcePrvni(database, QStringLiteral("SELECT Nazev FROM sqlNajemnici WHERE ID = ?;"), {najemnik}).toString();
+    for (const int pasport : std::as_const(jednotky))
+        Platce.JednotkyPlatce
+            << PlatcePrvni(database, QStringLiteral("SELECT Objekt FROM sqlPasporFullPath WHERE ID = ?;"), {pasport}).toString();
+}
+
 // A prescription of the month's run from the rent; a closing's result, a penalty or one the
 // clerk made (the run gives no document number) is none.
 bool PlatceMesicNajmu(const cPredpisyItem& Predpis)
@@ -468,7 +500,10 @@ cPrijatePlatby::Platce cPrijatePlatby::VyberPlatce(const QList<PredpisPtr>& Dluz
         // of two such units rented that day the clerk chooses.
         const QList<PlatceNajem> nesene = PlatceNajmyKeDni(database, nesouci, Datum, [](const PlatceNajem&) { return true; });
         if (nesene.size() > 1) {
-            PlatceSporne(database, nesene, platce);
+            if (std::all_of(nesene.cbegin(), nesene.cend(), [&](const PlatceNajem& n) { return n.Najemnik == nesene.front().Najemnik; }))
+                PlatceJednotekNajemce(database, Dluzne, nesene, Castka, platce);
+            else
+                PlatceSporne(database, nesene, platce);
             return true;
         }
         const QList<int> drzitele = PlatceDrzitele(database, VS);
@@ -567,6 +602,11 @@ QString cPrijatePlatby::UpozorneniPredchozi(const QString& VS, const Platce& Pla
         return QStringLiteral("Var. symbol %1 nese více jednotek pronajatých ke dni platby: %2 a %3. Nájemník není navržen, "
                               "vyberte ho nebo předpis na záložce Nájemné.")
             .arg(VS, Platce.Sporne.mid(0, Platce.Sporne.size() - 1).join(QStringLiteral(", ")), Platce.Sporne.last());
+    if (!Platce.JednotkyPlatce.isEmpty())
+        return QStringLiteral("Var. symbol %1 nese více jednotek, které má ke dni platby v nájmu %2: %3 a %4. Jednotka není "
+                              "navržena, vyberte předpis na záložce Nájemné.")
+            .arg(VS, Platce.Nazev, Platce.JednotkyPlatce.mid(0, Platce.JednotkyPlatce.size() - 1).join(QStringLiteral(", ")),
+                 Platce.JednotkyPlatce.last());
     const bool nastupce = Platce.Volna && Platce.Nastupce != 0;
     const bool navrzen = nastupce && Platce.NajemnikID == Platce.Nastupce;
     const QString drzitele = Platce.Drzitele.isEmpty()

@@ -671,3 +671,33 @@ TEST_F(FormerTenantTest, OnADayTheUnitStandsEmptyTheFormerTenantsWholeDebtIsHis)
     }
     EXPECT_EQ(Navrh(QDate(2027, 1, 20), 6838).NajemnikID, ids.novak);
 }
+
+// Byt 1 and byt 3 both carry 001014 and Novák rents both: she pays, with the unit of the
+// prescription the amount pays; with none, or both, no unit is proposed and both are named.
+TEST_F(SymbolTest, OneTenantOfTwoUnitsOnOneSymbolIsThePayer)
+{
+    for (const int byt : {ids.byt1, ids.byt3})
+        SymbolBytu(byt, QStringLiteral("001014"));
+    Najem(ids.byt1, ids.novak, QDate(2025, 1, 1));
+    Najem(ids.byt3, ids.novak, QDate(2025, 1, 1));
+    InsertPredpis(ids.novak, QStringLiteral("202612"), 6772, 6772, QStringLiteral("001014"));
+    InsertPredpis(ids.novak, QStringLiteral("202612"), 5000, 5000, QStringLiteral("001014"), {{QStringLiteral("Pasport"), ids.byt3}});
+    const struct {
+        double castka;
+        int pasport;
+    } cases[] = {{6772, ids.byt1}, {5000, ids.byt3}, {100, 0}, {0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.castka);
+        const cPrijatePlatby::Platce platce =
+            platby.VyhledejPlatce(predpisy, QStringLiteral("001014"), QDate(2027, 1, 10), paymentstest::Kc(c.castka));
+        EXPECT_EQ(platce.NajemnikID, ids.novak);
+        EXPECT_EQ(platce.Pasport, c.pasport);
+        EXPECT_TRUE(platce.Sporne.isEmpty());
+        const QString upozorneni = cPrijatePlatby::UpozorneniPredchozi(QStringLiteral("001014"), platce);
+        EXPECT_EQ(upozorneni.isEmpty(), c.pasport != 0) << upozorneni.toStdString();
+        if (c.pasport == 0) {
+            EXPECT_EQ(upozorneni, QStringLiteral("Var. symbol 001014 nese více jednotek, které má ke dni platby v nájmu Novák Jan: "
+                                                 "Byt 1 a Byt 3. Jednotka není navržena, vyberte předpis na záložce Nájemné."));
+        }
+    }
+}

@@ -319,6 +319,37 @@ TEST_F(PohodaImportTest, TwoPaymentsOfOneInvoiceInOneRunOweNoMoreThanTheInvoice)
     EXPECT_EQ(Scalar(QStringLiteral("SELECT PasportID") + druha).toInt(), ids.byt1);
 }
 
+// Novák rents byt 1 and byt 3, both on 001014: a payment of neither prescription alone is hers,
+// stored with her and without a unit; one of the byt 3 prescription's amount goes on it.
+TEST_F(PohodaImportTest, OneTenantOfTwoUnitsOnOneSymbolIsThePayer)
+{
+    for (const int byt : {ids.byt1, ids.byt3}) {
+        SymbolBytu(byt, QStringLiteral("001014"));
+        InsertRow(QStringLiteral("Najemce"), {{QStringLiteral("Pasport"), byt},
+                                              {QStringLiteral("Najemnik"), ids.novak},
+                                              {QStringLiteral("PlatiOd"), QDate(2025, 1, 1)}});
+    }
+    Predpis(ids.novak, QStringLiteral("202612"), 6772, QStringLiteral("001014"), 0);
+    const int byt3 = InsertPredpis(ids.novak, QStringLiteral("202612"), 5000, 5000, QStringLiteral("001014"),
+                                   {{QStringLiteral("Pasport"), ids.byt3}, {QStringLiteral("TypPredpisu"), 1}});
+    Invoice(5, QDate(2027, 1, 1), QStringLiteral("Bez adresy"), QString());
+    Payment({61, QDate(2027, 1, 10), 5, QStringLiteral("001014"), 100, QStringLiteral("BV-61")});
+    Payment({62, QDate(2027, 1, 11), 5, QStringLiteral("001014"), 5000, QStringLiteral("BV-62")});
+    ASSERT_TRUE(uhrady.LoadData());
+    const auto byID = ByID();
+    ASSERT_TRUE(byID.value(61) && byID.value(62));
+    EXPECT_EQ(byID.value(61)->NajemnikID(), ids.novak);
+    EXPECT_EQ(byID.value(61)->Stav(), kvrPohodaUhrada_VicePredpisu);
+    EXPECT_EQ(byID.value(62)->Stav(), kvrPohodaUhrada_OK);
+    EXPECT_EQ(byID.value(62)->PREDPIS(), byt3);
+    for (const auto& item : byID)
+        item->setChecked(true);
+    ASSERT_TRUE(uhrady.VytvorUhrady());
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT NajemnikID FROM PrijatePlatby WHERE PohodaUhrada=61;")).toInt(), ids.novak);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT Nz(PasportID, 0) FROM PrijatePlatby WHERE PohodaUhrada=61;")).toInt(), 0);
+    EXPECT_EQ(KUhrade(byt3), vb::Currency());
+}
+
 // Paid without the payer's key while only the former tenant owes under the symbol: the payment
 // is whoever rents the unit that day, or moves in within a month, and is stored as his with the
 // unit, not put on the former tenant's debt.
