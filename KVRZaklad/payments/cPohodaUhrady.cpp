@@ -26,9 +26,9 @@
 namespace {
 
 // Every payment of an issued invoice (agenda 18) made by a bank or cash document (27, 28),
-// with its invoice's date and firm and the firm's key in the address book, oldest first.
+// with its invoice's date, firm and contract and the firm's key in the address book, oldest first.
 const QString kPohodaUhradySql = QStringLiteral(
-    "SELECT Uhrady.*, FA.Datum, FA.Firma AS FA_Firma, AD.IoID"
+    "SELECT Uhrady.*, FA.Datum, FA.Firma AS FA_Firma, FA.CisloZAK AS FA_CisloZAK, AD.IoID"
     " FROM (Uhrady LEFT JOIN FA ON Uhrady.RelIDH = FA.ID) LEFT JOIN AD ON FA.RefAD = AD.ID"
     " WHERE (((Uhrady.RelAgH)=18) AND ((Uhrady.RelAgU)=27 Or (Uhrady.RelAgU)=28))"
     " ORDER BY Uhrady.DatumU;");
@@ -167,11 +167,16 @@ void cPohodaUhrady::Kandidati(cPohodaUhradyItem& Item, const QList<PredpisPtr>& 
         Item.Predpisy().Add(predpis, predpis->Key());
 }
 
-QHash<int, QList<cPohodaUhrady::PredpisPtr>> cPohodaUhrady::PredpisyFaktur(const QList<ItemPtr>& Items) const
+cPohodaUhrady::Faktura cPohodaUhrady::KlicFaktury(const QString& Zakazka, int ID)
+{
+    return {Zakazka.toUpper(), ID};
+}
+
+QHash<cPohodaUhrady::Faktura, QList<cPohodaUhrady::PredpisPtr>> cPohodaUhrady::PredpisyFaktur(const QList<ItemPtr>& Items) const
 {
     // The prescriptions of the invoices paid, read at once: the invoices of a month lie
     // together, so one range of their IDs holds them.
-    QHash<int, QList<PredpisPtr>> byInvoice;
+    QHash<Faktura, QList<PredpisPtr>> byInvoice;
     int first = 0;
     int last = 0;
     for (const ItemPtr& item : Items) {
@@ -195,7 +200,8 @@ QHash<int, QList<cPohodaUhrady::PredpisPtr>> cPohodaUhrady::PredpisyFaktur(const
         predpis->setNazev(EntityRows::Text(rs, QStringLiteral("Nazev")));
         predpis->setDum(EntityRows::Text(rs, QStringLiteral("Dum")));
         predpis->setObjekt(EntityRows::Text(rs, QStringLiteral("Objekt")));
-        byInvoice[predpis->PohodaFA()].append(predpis);
+        // The invoice export files a period's invoices under its contract "KVR" + period.
+        byInvoice[KlicFaktury(QStringLiteral("KVR") + predpis->Obdobi(), predpis->PohodaFA())].append(predpis);
     }
     rs.CloseMe();
     return byInvoice;
@@ -222,7 +228,7 @@ bool cPohodaUhrady::LoadData()
             read.reserve(qMax(rows, 0));
             while (!rs.isEOF()) {
                 auto item = std::make_shared<cPohodaUhradyItem>();
-                const bool fresh = item->Read(rs) && !m_PrijatePlatby->NajdiPlatbuPohoda(item->ID());
+                const bool fresh = item->Read(rs) && !m_PrijatePlatby->NajdiPlatbuPohoda(item->ID(), item->DatumU());
                 read << (fresh ? item : nullptr);
                 EntityRows::MoveNext(rs);
             }
@@ -239,7 +245,7 @@ bool cPohodaUhrady::LoadData()
         QHash<int, vb::Currency> polozeno;
         for (const ItemPtr& item : read) {
             if (item) {
-                PohodaKandidati kandidati{byInvoice.value(item->RelIDH())};
+                PohodaKandidati kandidati{byInvoice.value(KlicFaktury(item->FAZakazka(), item->RelIDH()))};
                 if (kandidati.Predpisy.isEmpty()) {
                     // No prescription names the invoice: those of its payer and symbol.
                     if (!item->IoID().isEmpty() && !najemnici)
@@ -327,22 +333,16 @@ bool cPohodaUhrady::Zapis(int& Zapsano)
 {
     const auto connection = m_PrijatePlatby->Connection();
     EntityTransaction transaction(connection);
-    jet::Database& database = BulkDatabase::Of(connection);
     // What was imported meanwhile (another window, a second run) is not stored twice.
-    QSet<int> ulozene;
-    auto rows = database.query(QStringLiteral("SELECT PohodaUhrada FROM PrijatePlatby WHERE PohodaUhrada Is Not Null;"),
-                               jet::Dialect::Ado, {});
-    EntityCheck::Require(rows != nullptr, database.lastError());
-    while (rows->next())
-        ulozene.insert(rows->value(0).toInt());
-    rows.reset();
+    QSet<cPrijatePlatby::UhradaPohody> ulozene = m_PrijatePlatby->UhradyPohody();
     std::optional<QHash<QString, int>> najemnici;
     // What the rows written before put on each prescription.
     QHash<int, vb::Currency> polozeno;
     QString last;
     qint32 lastID = 0;
     for (const ItemPtr& item : m_Items.Items()) {
-        if (item->Checked() && item->Pouzitelna() && !ulozene.contains(item->ID())) {
+        const auto klic = cPrijatePlatby::KlicUhradyPohody(item->ID(), item->DatumU());
+        if (item->Checked() && item->Pouzitelna() && !cPrijatePlatby::MaUhraduPohody(ulozene, item->ID(), item->DatumU())) {
             auto platba = m_PrijatePlatby->CreateItem();
             const auto predpis = item->Predpisy().Count() > 0 && item->PREDPIS() != 0
                 ? std::static_pointer_cast<cPredpisyItem>(item->Predpisy().FindItem(item->PREDPIS()))
@@ -384,7 +384,7 @@ bool cPohodaUhrady::Zapis(int& Zapsano)
             platba->setPohodaUhrada(item->ID());
             if (!m_PrijatePlatby->UlozPlatbu(platba, false))
                 return false;
-            ulozene.insert(item->ID());
+            ulozene.insert(klic);
             last = platba->RowGUID();
             lastID = platba->ID();
             ++Zapsano;

@@ -79,8 +79,12 @@ private:
     // Vyber: another payer's are among them, so that even one is left for the clerk's choice.
     // Polozeno: what the earlier rows of the run put on each prescription, by its ID.
     void Kandidati(cPohodaUhradyItem& Item, const QList<PredpisPtr>& Predpisy, bool Vyber, QHash<int, vb::Currency>& Polozeno);
+    // An exported invoice as the agenda knows it: its contract (the period of its file, a new
+    // year's file numbering its invoices from 1 again) with its ID.
+    using Faktura = std::pair<QString, int>;
+    static Faktura KlicFaktury(const QString& Zakazka, int ID);
     // The prescriptions exported as the invoices the payments pay, by invoice.
-    QHash<int, QList<PredpisPtr>> PredpisyFaktur(const QList<ItemPtr>& Items) const;
+    QHash<Faktura, QList<PredpisPtr>> PredpisyFaktur(const QList<ItemPtr>& Items) const;
     bool Zapis(int& Zapsano);
     // The Pohoda data file as the engine opened it.
     QString FileName() const;

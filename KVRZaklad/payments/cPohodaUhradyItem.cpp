@@ -43,6 +43,7 @@ bool cPohodaUhradyItem::Read(cADODBRecordset& rs)
     m_Pozn = EntityRows::Text(rs, QStringLiteral("Pozn"));
     m_FADatum = EntityRows::ColumnValue(rs, QStringLiteral("Datum"));
     m_FA_Firma = EntityRows::Text(rs, QStringLiteral("FA_Firma"));
+    m_FAZakazka = EntityRows::Text(rs, QStringLiteral("FA_CisloZAK"));
     m_IoID = EntityRows::Text(rs, QStringLiteral("IoID"));
     // Listed for the clerk to see, but nothing a payment could be made of.
     if (vb::isNull(kcU) || m_KcU.isZero() || !PlatbaMeze::Castka(m_KcU) || !PlatbaMeze::CeleHalere(kcU.toDouble()))

@@ -56,6 +56,8 @@ public:
     QString Pozn() const { return m_Pozn; }
     QVariant FADatum() const { return m_FADatum; }
     QString FA_Firma() const { return m_FA_Firma; }
+    // The contract the invoice is filed under ("KVR" + the period the invoice export gave it).
+    QString FAZakazka() const { return m_FAZakazka; }
     QString IoID() const { return m_IoID; }
     QString Obdobi() const { return m_Obdobi; }
     void setObdobi(const QString& value) { m_Obdobi = value; }
@@ -99,6 +101,7 @@ private:
     QString m_Pozn;
     QVariant m_FADatum;
     QString m_FA_Firma;
+    QString m_FAZakazka;
     QString m_IoID;
     QString m_Obdobi;
     int m_Stav = kvrPohodaUhrada_OK;

@@ -268,22 +268,27 @@ bool cPrijatePlatby::NactiPrirazenePredpisy(int Predpis)
     return loaded;
 }
 
-bool cPrijatePlatby::NajdiPlatbuPohoda(int PohodaUhrada)
+QSet<cPrijatePlatby::UhradaPohody> cPrijatePlatby::UhradyPohody() const
+{
+    jet::Database& database = BulkDatabase::Of(Connection());
+    auto rows = database.query(QStringLiteral("SELECT PohodaUhrada, Datum FROM PrijatePlatby WHERE PohodaUhrada Is Not Null;"),
+                               jet::Dialect::Ado, {});
+    EntityCheck::Require(rows != nullptr, database.lastError());
+    QSet<UhradaPohody> imported;
+    while (rows->next())
+        imported.insert(KlicUhradyPohody(rows->value(0).toInt(), rows->value(1).toDate()));
+    EntityCheck::RequireRead(*rows);
+    return imported;
+}
+
+bool cPrijatePlatby::NajdiPlatbuPohoda(int PohodaUhrada, const QDate& Datum)
 {
     return modMain::Trap(Where(QStringLiteral("NajdiPlatbuPohoda")), false, [&] {
-        if (!m_Pohoda) {
-            // One read of the imported documents, answered from memory: a filter over the
-            // whole table for every Pohoda payment of a month would read it thousands of times.
-            jet::Database& database = BulkDatabase::Of(Connection());
-            auto rows = database.query(QStringLiteral("SELECT PohodaUhrada FROM PrijatePlatby WHERE PohodaUhrada Is Not Null;"),
-                                       jet::Dialect::Ado, {});
-            EntityCheck::Require(rows != nullptr, database.lastError());
-            auto imported = std::make_shared<QSet<int>>();
-            while (rows->next())
-                imported->insert(rows->value(0).toInt());
-            m_Pohoda = imported;
-        }
-        return m_Pohoda->contains(PohodaUhrada);
+        // One read of the imported documents, answered from memory: a filter over the whole
+        // table for every Pohoda payment of a month would read it thousands of times.
+        if (!m_Pohoda)
+            m_Pohoda = std::make_shared<QSet<UhradaPohody>>(UhradyPohody());
+        return MaUhraduPohody(*m_Pohoda, PohodaUhrada, Datum);
     });
 }
 

@@ -66,9 +66,20 @@ public:
     // Replaces the held payments by those linked to the prescription, each with its part
     // applied to it in Platba.
     bool NactiPrirazenePredpisy(int Predpis);
-    // True when a payment imported from that Pohoda document exists; the lookup is read once
-    // and kept until CloseTempData.
-    bool NajdiPlatbuPohoda(int PohodaUhrada);
+    // A Pohoda payment row as the agenda knows it: the accounting year of its file (a new year's
+    // file numbers its rows from 1 again), which is the year of its date, with its ID.
+    using UhradaPohody = std::pair<int, int>;
+    static UhradaPohody KlicUhradyPohody(int PohodaUhrada, const QDate& Datum) { return {Datum.year(), PohodaUhrada}; }
+    // The Pohoda payment rows the stored payments were imported from, read now.
+    QSet<UhradaPohody> UhradyPohody() const;
+    // True when Uhrady hold the row; a stored payment without a date holds its ID in any year.
+    static bool MaUhraduPohody(const QSet<UhradaPohody>& Uhrady, int PohodaUhrada, const QDate& Datum)
+    {
+        return Uhrady.contains(KlicUhradyPohody(PohodaUhrada, Datum)) || Uhrady.contains(KlicUhradyPohody(PohodaUhrada, QDate()));
+    }
+    // True when a payment imported from that Pohoda row (its ID in the file of its date's year)
+    // exists; the lookup is read once and kept until CloseTempData.
+    bool NajdiPlatbuPohoda(int PohodaUhrada, const QDate& Datum);
     void CloseTempData();
     // A new payment with the given description and author; not added.
     TypedPtr CreateItem(const QString& Popis = QString(), const QString& Vystavil = QString()) const;
@@ -183,5 +194,5 @@ private:
     QString m_LoadWhere;
     QString m_LoadOrder;
     // The Pohoda documents imported so far, read once by the first NajdiPlatbuPohoda.
-    std::shared_ptr<QSet<int>> m_Pohoda;
+    std::shared_ptr<QSet<UhradaPohody>> m_Pohoda;
 };

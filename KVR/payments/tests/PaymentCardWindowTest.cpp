@@ -614,7 +614,8 @@ TEST_F(PaymentCardWindow, AFormerTenantPayingExactlyHerDebtUnderTheUnitsSymbolIs
     const int rijen = scalar(QStringLiteral("SELECT ID FROM Predpisy WHERE Pasport = ? AND Obdobi = '202610' AND KUhrade > 0"), {z.byt}).toInt();
     ASSERT_NE(rijen, 0);
     ASSERT_NE(prescribeAs(rijen, QStringLiteral("202703"), z.next, false), 0);
-    ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET Celkem = 8129.43, KUhrade = 8129.43 WHERE ID = ?"), {rijen}));
+    // Her closing's result, no month of the rent.
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET Celkem = 8129.43, KUhrade = 8129.43, TypPredpisu = 3 WHERE ID = ?"), {rijen}));
 
     frmPrijatePlatbyDlg* c = newCardOn(QDate(2027, 5, 10), QStringLiteral("001006"));
     ASSERT_TRUE(c);

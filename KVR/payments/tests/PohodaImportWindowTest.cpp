@@ -79,7 +79,10 @@ protected:
         dueOK = scalar(QStringLiteral("SELECT KUhrade FROM Predpisy WHERE ID=?"), {predpisOK}).toDouble();
         Pohoda(QStringLiteral("INSERT INTO AD (ID, IoID, Firma) VALUES (1, '%1', 'Plátce jedna');").arg(guid));
         Pohoda(QStringLiteral("INSERT INTO AD (ID, IoID, Firma) VALUES (2, '%1', 'Plátce dva');").arg(otherGuid));
-        Pohoda(QStringLiteral("INSERT INTO FA (ID, Datum, Firma, RefAD) VALUES (1, #03/01/2026#, 'Plátce jedna', 1);"));
+        // Filed under the contract of its prescription's period, as the invoice export files it.
+        const QString obdobiOK = scalar(QStringLiteral("SELECT Obdobi FROM Predpisy WHERE ID=?"), {predpisOK}).toString();
+        Pohoda(QStringLiteral("INSERT INTO FA (ID, Datum, Firma, RefAD, CisloZAK) VALUES (1, #03/01/2026#, 'Plátce jedna', 1, 'KVR%1');")
+                   .arg(obdobiOK));
         Pohoda(QStringLiteral("INSERT INTO FA (ID, Datum, Firma, RefAD) VALUES (2, #03/01/2026#, 'Plátce dva', 2);"));
         Pohoda(QStringLiteral("INSERT INTO Uhrady (ID, DatumU, RelAgH, RelIDH, RelAgU, VarSymH, CisloU, KcU) VALUES "
                               "(501, #03/10/2026#, 18, 1, 27, 'VS1', 'BV-501', 100);"));

@@ -77,13 +77,17 @@ TEST_F(PaymentsListTest, PaymentsOfAPrescriptionCarryTheirPart)
 
 TEST_F(PaymentsListTest, PohodaLookupSeesTheTableAsOpenedUntilClosed)
 {
-    passporttest::Execute(*connection, QStringLiteral("UPDATE PrijatePlatby SET PohodaUhrada = 77 WHERE ID=%1;").arg(a));
-    EXPECT_TRUE(platby.NajdiPlatbuPohoda(77));
-    EXPECT_FALSE(platby.NajdiPlatbuPohoda(78));
+    passporttest::Execute(*connection,
+                          QStringLiteral("UPDATE PrijatePlatby SET PohodaUhrada = 77, Datum = #03/10/2026# WHERE ID=%1;").arg(a));
+    passporttest::Execute(*connection, QStringLiteral("UPDATE PrijatePlatby SET Datum = #03/10/2026# WHERE ID=%1;").arg(b));
+    const QDate den(2026, 3, 10);
+    EXPECT_TRUE(platby.NajdiPlatbuPohoda(77, den));
+    EXPECT_FALSE(platby.NajdiPlatbuPohoda(77, QDate(2027, 3, 10)));   // row 77 of another year's file
+    EXPECT_FALSE(platby.NajdiPlatbuPohoda(78, den));
     passporttest::Execute(*connection, QStringLiteral("UPDATE PrijatePlatby SET PohodaUhrada = 78 WHERE ID=%1;").arg(b));
-    EXPECT_FALSE(platby.NajdiPlatbuPohoda(78));
+    EXPECT_FALSE(platby.NajdiPlatbuPohoda(78, den));
     platby.CloseTempData();
-    EXPECT_TRUE(platby.NajdiPlatbuPohoda(78));
+    EXPECT_TRUE(platby.NajdiPlatbuPohoda(78, den));
 }
 
 TEST_F(PaymentsListTest, BatchSaveOfOnlyTheNewPaymentsGivesThemTheirIDs)

@@ -69,8 +69,9 @@ protected:
             ad = id + 100;
             Pohoda(QStringLiteral("INSERT INTO AD (ID, IoID, Firma) VALUES (%1, '%2', '%3');").arg(ad).arg(ioID, firma));
         }
-        Pohoda(QStringLiteral("INSERT INTO FA (ID, Datum, Firma, RefAD) VALUES (%1, #%2#, '%3', %4);")
-                   .arg(id).arg(datum.toString(QStringLiteral("MM/dd/yyyy")), firma).arg(ad));
+        // Filed under the contract of its month, as the invoice export files them.
+        Pohoda(QStringLiteral("INSERT INTO FA (ID, Datum, Firma, RefAD, CisloZAK) VALUES (%1, #%2#, '%3', %4, 'KVR%5');")
+                   .arg(id).arg(datum.toString(QStringLiteral("MM/dd/yyyy")), firma).arg(ad).arg(datum.toString(QStringLiteral("yyyyMM"))));
         return id;
     }
     void Payment(const PohodaPayment& p)
@@ -348,6 +349,35 @@ TEST_F(PohodaImportTest, OneTenantOfTwoUnitsOnOneSymbolIsThePayer)
     EXPECT_EQ(Scalar(QStringLiteral("SELECT NajemnikID FROM PrijatePlatby WHERE PohodaUhrada=61;")).toInt(), ids.novak);
     EXPECT_EQ(Scalar(QStringLiteral("SELECT Nz(PasportID, 0) FROM PrijatePlatby WHERE PohodaUhrada=61;")).toInt(), 0);
     EXPECT_EQ(KUhrade(byt3), vb::Currency());
+}
+
+// The 2027 file numbers its rows and invoices from 1 again. Row 3 of the 2026 file was imported;
+// row 3 of the 2027 file is another payment and is listed. The 2027 file's invoice 51 is not
+// Novák's November 2026, invoice 51 of the 2026 file: its payment is not put on it.
+TEST_F(PohodaImportTest, APohodaRowAndInvoiceAreKnownByTheirFilesYearWithTheirID)
+{
+    InsertRow(QStringLiteral("PrijatePlatby"), {{QStringLiteral("Castka"), 6838},
+                                                {QStringLiteral("Datum"), QDate(2026, 1, 15)},
+                                                {QStringLiteral("PohodaUhrada"), 3}});
+    const int listopad = Predpis(ids.novak, QStringLiteral("202611"), 6838, QStringLiteral("001006"), 51);
+    Invoice(51, QDate(2027, 1, 1), QStringLiteral("Třetí strana"), QString());
+    Payment({3, QDate(2027, 1, 15), 0, QStringLiteral("001099"), 7826, QStringLiteral("BV-3")});
+    Payment({4, QDate(2027, 1, 16), 51, QStringLiteral("002051"), 5000, QStringLiteral("BV-4")});
+    ASSERT_TRUE(uhrady.LoadData());
+    const auto byID = ByID();
+    ASSERT_TRUE(byID.value(3)) << "row 3 of the 2027 file is listed";
+    const auto treti = byID.value(4);
+    ASSERT_TRUE(treti);
+    EXPECT_FALSE(treti->Predpisy().FindItem(listopad));
+    EXPECT_EQ(treti->PREDPIS(), 0);
+    treti->setChecked(true);
+    ASSERT_TRUE(uhrady.VytvorUhrady());
+    EXPECT_EQ(KUhrade(listopad), Kc(6838));
+    EXPECT_EQ(Count(QStringLiteral("PredpisyPlatby")), 0);
+    // Imported, the 2027 row is known: the next run lists it no more, nor the 2026 one.
+    ASSERT_TRUE(uhrady.LoadData());
+    EXPECT_FALSE(ByID().value(4));
+    EXPECT_TRUE(ByID().value(3));
 }
 
 // Paid without the payer's key while only the former tenant owes under the symbol: the payment

@@ -105,9 +105,11 @@ bool UhradyFaktury(jet::Database& agenda, jet::Database& pohoda, const QList<Uhr
         }
         const QDate datum = QDate::fromString(p.Obdobi + QStringLiteral("01"), QStringLiteral("yyyyMMdd"));
         const QString vs = p.VS.isEmpty() ? QStringLiteral("%1").arg(p.ID, 10, 10, QLatin1Char('0')) : p.VS;
-        if (!pohoda.execute(QStringLiteral("INSERT INTO FA (RelCR, Cislo, VarSym, RefAD, Datum, Firma, KcCelkem) "
-                                           "VALUES (1, ?, ?, ?, ?, ?, ?);"),
-                            {QStringLiteral("NA%1").arg(p.ID), vs, adresy.value(p.Najemnik), datum, p.Nazev, p.Celkem},
+        // Under the contract of its period, as the invoice export files an invoice.
+        if (!pohoda.execute(QStringLiteral("INSERT INTO FA (RelCR, Cislo, VarSym, RefAD, Datum, Firma, KcCelkem, CisloZAK) "
+                                           "VALUES (1, ?, ?, ?, ?, ?, ?, ?);"),
+                            {QStringLiteral("NA%1").arg(p.ID), vs, adresy.value(p.Najemnik), datum, p.Nazev, p.Celkem,
+                             QStringLiteral("KVR") + p.Obdobi},
                             jet::Dialect::Ado)
             || !agenda.execute(QStringLiteral("UPDATE Predpisy SET PohodaFA = ? WHERE ID = ?;"),
                                {pohoda.lastInsertId(), p.ID}, jet::Dialect::Ado))
