@@ -29,6 +29,11 @@ protected:
         EXPECT_EQ(platce.Pasport, pasport) << datum.toString().toStdString();
         return platce;
     }
+    // The lookup of a payment of the amount under the symbol on the day.
+    cPrijatePlatby::Platce NavrhCastky(const QString& vs, const QDate& datum, double castka)
+    {
+        return platby.VyhledejPlatce(predpisy, vs, datum, paymentstest::Kc(castka));
+    }
     cPrijatePlatby platby;
     cPredpisy predpisy;
 };
@@ -179,8 +184,7 @@ TEST_F(TenantChangeTest, AFormerTenantPayingExactlyHisDebtUnderTheUnitsSymbolIsT
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.castka);
-        const cPrijatePlatby::Platce platce =
-            platby.VyhledejPlatce(predpisy, QStringLiteral("001006"), QDate(2027, 1, 25), paymentstest::Kc(c.castka));
+        const cPrijatePlatby::Platce platce = NavrhCastky(QStringLiteral("001006"), QDate(2027, 1, 25), c.castka);
         EXPECT_EQ(platce.NajemnikID, c.najemnik);
         EXPECT_EQ(platce.Pasport, ids.byt1);
         EXPECT_EQ(platce.DumID, ids.dum1);
@@ -582,10 +586,7 @@ protected:
         return InsertPredpis(najemnik, QLatin1String(obdobi), 6838, kUhrade, QStringLiteral("001006"),
                              {{QStringLiteral("TypPredpisu"), typ}});
     }
-    cPrijatePlatby::Platce Navrh(const QDate& datum, double castka)
-    {
-        return platby.VyhledejPlatce(predpisy, QStringLiteral("001006"), datum, paymentstest::Kc(castka));
-    }
+    cPrijatePlatby::Platce Navrh(const QDate& datum, double castka) { return NavrhCastky(QStringLiteral("001006"), datum, castka); }
 };
 
 // Dvořák owes only December, which is the unit's month; Novák pays 6 838,00 before his January
@@ -688,8 +689,7 @@ TEST_F(SymbolTest, OneTenantOfTwoUnitsOnOneSymbolIsThePayer)
     } cases[] = {{6772, ids.byt1}, {5000, ids.byt3}, {100, 0}, {0, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.castka);
-        const cPrijatePlatby::Platce platce =
-            platby.VyhledejPlatce(predpisy, QStringLiteral("001014"), QDate(2027, 1, 10), paymentstest::Kc(c.castka));
+        const cPrijatePlatby::Platce platce = NavrhCastky(QStringLiteral("001014"), QDate(2027, 1, 10), c.castka);
         EXPECT_EQ(platce.NajemnikID, ids.novak);
         EXPECT_EQ(platce.Pasport, c.pasport);
         EXPECT_TRUE(platce.Sporne.isEmpty());
