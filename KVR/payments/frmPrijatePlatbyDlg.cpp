@@ -639,8 +639,12 @@ void frmPrijatePlatbyDlg::UkazPredchozi(const QString& Text)
     // Its lines of its own: the card grows by them rather than squeeze the fields above.
     layout()->activate();
     const int lines = m_lblPredchozi->heightForWidth(m_lblPredchozi->width());
-    const int more = lines - m_lblPredchozi->height();
     m_lblPredchozi->setMinimumHeight(lines);
+    // Or what its frame lacks: a frame laid out short already lets the note run under the next.
+    QWidget* ramec = m_lblPredchozi->parentWidget();
+    if (ramec->layout())
+        ramec->layout()->activate();
+    const int more = qMax(lines - m_lblPredchozi->height(), ramec->minimumSizeHint().height() - ramec->height());
     if (more > 0) {
         const int height = qMin(sub->height() + more, m_Main.MdiArea()->viewport()->height() - sub->y());
         m_PredchoziNavic = qMax(0, height - sub->height());

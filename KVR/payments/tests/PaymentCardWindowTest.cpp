@@ -232,7 +232,8 @@ protected:
         const Change z{unitOf(vs), personID(QString::fromUtf8(former)), personID(QString::fromUtf8(next))};
         const bool changed = z.byt != 0 && z.former != 0 && z.next != 0
             && execute(QStringLiteral("UPDATE Najemce SET PlatiDo = ? WHERE Pasport = ? AND Najemnik = ?"), {leaves, z.byt, z.former})
-            && execute(QStringLiteral("INSERT INTO Najemce (Pasport, Najemnik, PlatiOd) VALUES (?, ?, ?)"), {z.byt, z.next, from});
+            && execute(QStringLiteral("INSERT INTO Najemce (Pasport, Najemnik, PlatiOd, RowGUID) VALUES (?, ?, ?, ?)"),
+                       {z.byt, z.next, from, QUuid::createUuid().toString(QUuid::Id128).toUpper()});
         return changed ? z : Change();
     }
     // Byt č. 05: Horák, whose own symbol is the flat's, leaves on 31.12.2026; it stands empty in
@@ -638,6 +639,39 @@ TEST_F(PaymentCardWindow, AFormerTenantPayingExactlyHerDebtUnderTheUnitsSymbolIs
     EXPECT_EQ(due(rijen), vb::Currency());
 }
 
+// Byt č. 06 passes from Veselá (10.1.2027), who owes only December, to Růžičková (20.1.2027),
+// whose January is not prescribed yet. Her standing order of the unit's month, typed on the
+// card, is the amount of Veselá's whole debt too: Růžičková stays proposed and the card names
+// Veselá's debt; saved, the payment leaves Veselá's December owed.
+TEST_F(PaymentCardWindow, ANewTenantsMonthEqualToTheFormerTenantsWholeDebtStaysHersAndNamesIt)
+{
+    const Change z = changeTenant("001006", "Veselá", QDate(2027, 1, 10), "Růžičková", QDate(2027, 1, 20));
+    ASSERT_NE(z.byt, 0);
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET KUhrade = 0 WHERE Pasport = ? AND Obdobi <> '202612'"), {z.byt}));
+    const int prosinec = scalar(QStringLiteral("SELECT ID FROM Predpisy WHERE Pasport = ? AND Obdobi = '202612' AND KUhrade > 0"),
+                                {z.byt}).toInt();
+    ASSERT_NE(prosinec, 0);
+    const vb::Currency mesic = due(prosinec);
+    frmPrijatePlatbyDlg* c = newCardOn(QDate(2027, 1, 25), QStringLiteral("001006"));
+    ASSERT_TRUE(c);
+    typeAmount(c, mesic);
+    EXPECT_EQ(c->cboNajemnik()->currentText(), nazevOf(z.next));
+    EXPECT_TRUE(c->lblPredchozi()->text().contains(
+        QStringLiteral("Částka platby je i dluh bývalého nájemníka %1 (celý dluh); patří-li platba jemu, změňte nájemníka.")
+            .arg(nazevOf(z.former))))
+        << c->lblPredchozi()->text().toStdString();
+    // The longer note replacing the first is whole: its frame has the room it needs.
+    const QWidget* ramec = c->lblPredchozi()->parentWidget();
+    EXPECT_GE(ramec->height(), ramec->minimumSizeHint().height());
+    EXPECT_TRUE(kvrtest::shownTexts().isEmpty()) << kvrtest::shownTexts().join(u'|').toStdString();
+    // Saved as her January paid ahead, none of the prescriptions chosen.
+    c->chkNoSelect()->setChecked(true);
+    c->utxObdobi()->setObdobi(QStringLiteral("202701"));
+    ASSERT_TRUE(c->SaveData()) << kvrtest::shownTexts().join(u'|').toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT NajemnikID FROM PrijatePlatby WHERE ID = ?"), {lastPayment()}).toInt(), z.next);
+    EXPECT_EQ(due(prosinec), mesic);
+}
+
 // Byt č. 06 passes from Veselá (14.1.2027, 10-12/2026 unpaid) to Dvořák (15.1.2027), whose
 // January is paid: February paid ahead on 28.1.2027 is his, with the unit, and her debt is named.
 TEST_F(PaymentCardWindow, ATenantPayingAheadIsProposedWithTheUnitWhileTheFormerTenantOwes)
@@ -659,8 +693,8 @@ TEST_F(PaymentCardWindow, ATenantPayingAheadIsProposedWithTheUnitWhileTheFormerT
                              "3 předpisy (10/2026, 11/2026, 12/2026), celkem 20\u00a0514,00 Kč; uhradí se, jen když změníte "
                              "nájemníka a vyberete je na záložce Nájemné. ")
                   + QStringLiteral("Var. symbol %1 má jako vlastní i %2; platí-li pod ním trvalým příkazem, změňte nájemníka.").arg(QStringLiteral("001006"), QStringLiteral("Veselá Anna")));
-    // Stored as paid ahead, none of her months chosen: his, on his unit. (An amount of exactly
-    // one of her months would be taken as her paying it.)
+    // Stored as paid ahead, none of her months chosen: his, on his unit. (Nor would an amount of
+    // one of her months be hers: it is a month of the rent, not her whole debt.)
     typeAmount(c, vb::Currency::fromUnits(7000));
     c->chkNoSelect()->setChecked(true);
     c->utxObdobi()->setObdobi(QStringLiteral("202702"));
