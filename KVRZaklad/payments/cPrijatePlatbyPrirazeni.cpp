@@ -144,7 +144,8 @@ int cPrijatePlatby::PripojVyssiPlatby(vb::Currency Tolerance)
             continue;
         const auto predpisy = payment->Predpisy();
         const auto predpis = cPredpisy::Typed(predpisy->Items().front());
-        if (payment->Castka() - predpis->KUhrade() >= Tolerance)
+        // The unit's prescription of another payer is the clerk's to choose, never joined by itself.
+        if (predpis->Najemnik() != payment->NajemnikID() || payment->Castka() - predpis->KUhrade() >= Tolerance)
             continue;
         predpisy->OdstranitPlatby();
         predpisy->OznacPlatbu(predpis->Key(), payment->Castka());

@@ -215,6 +215,25 @@ TEST_F(JoinTest, HigherPaymentsJoinOnlyBelowTheTolerance)
     EXPECT_EQ(KUhrade(beyond), Kc(1000));
 }
 
+// Novák's higher payment on byt 1 finds his month paid meanwhile; the unit's only prescription
+// left is Dvořák's: it is listed for the clerk, but no automatic join puts Novák's payment on it.
+TEST_F(JoinTest, AHigherPaymentIsJoinedToNoOtherPayersPrescription)
+{
+    const int jeho = InsertPredpis(ids.novak, QStringLiteral("202601"), 1000, 1000);
+    const int platba = InsertPlatba(ids.novak, QStringLiteral("202601"), 1050);
+    passporttest::Execute(*connection, QStringLiteral("UPDATE PrijatePlatby SET PasportID = %1 WHERE ID = %2;").arg(ids.byt1).arg(platba));
+    ASSERT_TRUE(platby.NactiNeprirazenePlatby());
+    ASSERT_TRUE(platby.FindItem(platba));
+    passporttest::Execute(*connection, QStringLiteral("UPDATE Predpisy SET KUhrade = 0 WHERE ID = %1;").arg(jeho));
+    const int cizi = InsertPredpis(ids.dvorak, QStringLiteral("202601"), 1040, 1040);
+
+    EXPECT_EQ(platby.PripojVyssiPlatby(Kc(100)), 0);
+
+    EXPECT_TRUE(platby.FindItem(platba));
+    EXPECT_EQ(KUhrade(cizi), Kc(1040));
+    EXPECT_EQ(Count(QStringLiteral("PredpisyPlatby")), 0);
+}
+
 } // namespace
 
 namespace {
