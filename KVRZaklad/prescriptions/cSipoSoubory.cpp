@@ -99,32 +99,6 @@ QString SipoKey(const cSipoSoubory::Radek& radek)
     return radek.SpojCislo + u'\n' + radek.KodPopl;
 }
 
-// The amounts of the period per payer and code, in the order of the files.
-SipoRadky SipoSelection(jet::Database& database, const QString& obdobi)
-{
-    auto rows = database.query(
-        QStringLiteral("SELECT Najemnici.SIPO, PredpisyPolozky.KodSIPO, Sum(PredpisyPolozky.Castka) AS Predpis "
-                       "FROM (Predpisy INNER JOIN PredpisyPolozky ON PredpisyPolozky.Predpis = Predpisy.ID) "
-                       "INNER JOIN Najemnici ON Najemnici.ID = Predpisy.Najemnik "
-                       "WHERE Predpisy.Obdobi = ? AND Predpisy.TypPredpisu = 1 AND Najemnici.SIPO <> '' "
-                       "AND PredpisyPolozky.KodSIPO <> '' "
-                       "GROUP BY Najemnici.SIPO, PredpisyPolozky.KodSIPO "
-                       "ORDER BY Najemnici.SIPO, PredpisyPolozky.KodSIPO;"),
-        jet::Dialect::Ado, {obdobi});
-    EntityCheck::Require(rows != nullptr, database.lastError());
-    SipoRadky selected;
-    while (rows->next()) {
-        // A number of blanks is no number: the payer does not pay through SIPO.
-        if (vb::CStr(rows->value(0)).trimmed().isEmpty())
-            continue;
-        // An item without an amount collects nothing: the clerk is told 0,00 and the Post reads 0.00.
-        selected.append({vb::CStr(rows->value(0)), QString(), vb::CStr(rows->value(1)),
-                         SipoAmount(rows->value(2)).value_or(vb::Currency()), {}});
-    }
-    EntityCheck::RequireRead(*rows);
-    return selected;
-}
-
 // The name of a person from TypPoplatnika, Prijmeni, Jmeno, ObchJmeno at `first` of the row.
 QString SipoName(jet::Statement& rows, int first)
 {
@@ -156,6 +130,34 @@ QMap<QString, QStringList> SipoHolders(jet::Database& database, const QString& o
     return holders;
 }
 
+// The amounts of the period per payer and code, in the order of the files.
+SipoRadky SipoSelection(jet::Database& database, const QString& obdobi)
+{
+    auto rows = database.query(
+        QStringLiteral("SELECT Najemnici.SIPO, PredpisyPolozky.KodSIPO, Sum(PredpisyPolozky.Castka) AS Predpis "
+                       "FROM (Predpisy INNER JOIN PredpisyPolozky ON PredpisyPolozky.Predpis = Predpisy.ID) "
+                       "INNER JOIN Najemnici ON Najemnici.ID = Predpisy.Najemnik "
+                       "WHERE Predpisy.Obdobi = ? AND Predpisy.TypPredpisu = 1 AND Najemnici.SIPO <> '' "
+                       "AND PredpisyPolozky.KodSIPO <> '' "
+                       "GROUP BY Najemnici.SIPO, PredpisyPolozky.KodSIPO "
+                       "ORDER BY Najemnici.SIPO, PredpisyPolozky.KodSIPO;"),
+        jet::Dialect::Ado, {obdobi});
+    EntityCheck::Require(rows != nullptr, database.lastError());
+    const QMap<QString, QStringList> holders = SipoHolders(database, obdobi);
+    SipoRadky selected;
+    while (rows->next()) {
+        // A number of blanks is no number: the payer does not pay through SIPO.
+        if (vb::CStr(rows->value(0)).trimmed().isEmpty())
+            continue;
+        // An item without an amount collects nothing: the clerk is told 0,00 and the Post reads 0.00.
+        const QString spojCislo = vb::CStr(rows->value(0));
+        selected.append({spojCislo, QString(), vb::CStr(rows->value(1)), SipoAmount(rows->value(2)).value_or(vb::Currency()), {},
+                         holders.value(spojCislo).join(QStringLiteral(", "))});
+    }
+    EntityCheck::RequireRead(*rows);
+    return selected;
+}
+
 // Those who carry the number now, for a number no prescription of the period names.
 QString SipoCurrentHolders(jet::Database& database, const QString& spojCislo)
 {
@@ -175,9 +177,11 @@ QString SipoPayer(const QString& name, const QString& spojCislo)
     return QStringLiteral("Plátce %1 (spojovací číslo %2)").arg(name, spojCislo);
 }
 
-QString SipoPayer(jet::Database& database, const QString& spojCislo)
+// A line's payer as the report or the period named him; for a line of neither, whoever
+// carries the number now.
+QString SipoPayer(jet::Database& database, const cSipoSoubory::Radek& radek)
 {
-    return SipoPayer(SipoCurrentHolders(database, spojCislo), spojCislo);
+    return SipoPayer(radek.Platce.isEmpty() ? SipoCurrentHolders(database, radek.SpojCislo) : radek.Platce, radek.SpojCislo);
 }
 
 // The Post reads every field by its position: a value of another form or width would be read
@@ -208,7 +212,7 @@ void SipoCheckFits(jet::Database& database, const cSipoSoubory::Vstup& vstup, co
             why = QStringLiteral("částka %1 pro kód SIPO %2 se nevejde do 9 znaků")
                       .arg(SipoCastkaText(*radek.Predpis), radek.KodPopl);
         if (!why.isEmpty())
-            SipoRefuse(QStringLiteral("%1: %2.").arg(SipoPayer(database, radek.SpojCislo), why));
+            SipoRefuse(QStringLiteral("%1: %2.").arg(SipoPayer(database, radek), why));
     }
 }
 
@@ -219,7 +223,7 @@ QByteArray SipoLine(jet::Database& database, const cSipoSoubory::Vstup& vstup, c
     QByteArray line = cSipoSoubory::Zaznam(vstup, obdobi, indZmeny, radek);
     if (line.size() != 72)
         SipoRefuse(QStringLiteral("%1, kód SIPO %2: řádek souboru by neměl předepsaných 70 znaků.")
-                       .arg(SipoPayer(database, radek.SpojCislo), radek.KodPopl));
+                       .arg(SipoPayer(database, radek), radek.KodPopl));
     return line;
 }
 
@@ -236,16 +240,22 @@ void SipoCheckOrganisation(jet::Database& database, const cSipoSoubory::Vstup& v
                    .arg(vb::CStr(jine), vstup.CisOrg));
 }
 
+// The names the line sums, as long as their column.
+QVariant SipoPlatce(const cSipoSoubory::Radek& radek)
+{
+    return radek.Platce.isEmpty() ? QVariant() : QVariant(radek.Platce.left(255));
+}
+
 // Predpis_Old is named: the column defaults to 0, and a new row has no previous amount.
 void SipoInsert(jet::Database& database, const cSipoSoubory::Vstup& vstup, const QString& obdobiSouboru, int indZmeny,
                 const cSipoSoubory::Radek& radek)
 {
     EntityCheck::Require(
         database.execute(QStringLiteral("INSERT INTO SIPOZmenovySoubor (RowGUID, KodOZ, Obdobi, IndZmeny, SpojCislo, CisOrg, "
-                                        "KodPopl, Predpis, Predpis_Old, Text_Org, [Update]) VALUES (?, ?, ?, ?, ?, ?, ?, ?, Null, ?, True);"),
+                                        "KodPopl, Predpis, Predpis_Old, Text_Org, [Update], Platce) VALUES (?, ?, ?, ?, ?, ?, ?, ?, Null, ?, True, ?);"),
                          {NewGuidString(), vstup.KodOZ.left(2), obdobiSouboru, indZmeny, radek.SpojCislo, vstup.CisOrg,
                           radek.KodPopl, QVariant::fromValue(radek.Predpis.value_or(vb::Currency())),
-                          vstup.TextDokladu.left(18)},
+                          vstup.TextDokladu.left(18), SipoPlatce(radek)},
                          jet::Dialect::Ado),
         database.lastError());
 }
@@ -258,7 +268,7 @@ void SipoExecute(jet::Database& database, const QString& sql, const QVariantList
 // The work table in the order of the file; with collected only, the rows still collected.
 SipoRadky SipoWorkTable(jet::Database& database, bool collected = false)
 {
-    auto rows = database.query(QStringLiteral("SELECT SpojCislo, CisOrg, KodPopl, Predpis, Predpis_Old FROM SIPOZmenovySoubor%1 "
+    auto rows = database.query(QStringLiteral("SELECT SpojCislo, CisOrg, KodPopl, Predpis, Predpis_Old, Platce FROM SIPOZmenovySoubor%1 "
                                               "ORDER BY SpojCislo, KodPopl, ID;")
                                    .arg(collected ? QStringLiteral(" WHERE [Update] = True") : QString()),
                                jet::Dialect::Ado);
@@ -266,7 +276,8 @@ SipoRadky SipoWorkTable(jet::Database& database, bool collected = false)
     SipoRadky radky;
     while (rows->next())
         radky.append({vb::CStr(vb::Nz(rows->value(0), QString())), vb::CStr(vb::Nz(rows->value(1), QString())),
-                      vb::CStr(vb::Nz(rows->value(2), QString())), SipoAmount(rows->value(3)), SipoAmount(rows->value(4))});
+                      vb::CStr(vb::Nz(rows->value(2), QString())), SipoAmount(rows->value(3)), SipoAmount(rows->value(4)),
+                      vb::CStr(vb::Nz(rows->value(5), QString()))});
     EntityCheck::RequireRead(*rows);
     return radky;
 }
@@ -289,7 +300,7 @@ void SipoMoveWorkTable(jet::Database& database, const cSipoSoubory::Vstup& vstup
         EntityCheck::Require(rows != nullptr, database.lastError());
         while (rows->next()) {
             const QString key = SipoKey({vb::CStr(vb::Nz(rows->value(1), QString())), QString(),
-                                         vb::CStr(vb::Nz(rows->value(2), QString())), {}, {}});
+                                         vb::CStr(vb::Nz(rows->value(2), QString())), {}, {}, {}});
             if (!ids.contains(key))
                 ids.insert(key, rows->value(0).toInt());
         }
@@ -298,8 +309,8 @@ void SipoMoveWorkTable(jet::Database& database, const cSipoSoubory::Vstup& vstup
     for (const auto& radek : selected) {
         const auto found = ids.constFind(SipoKey(radek));
         if (found != ids.constEnd())
-            SipoExecute(database, QStringLiteral("UPDATE SIPOZmenovySoubor SET Predpis = ?, [Update] = True WHERE ID = ?;"),
-                        {QVariant::fromValue(radek.Predpis.value_or(vb::Currency())), *found});
+            SipoExecute(database, QStringLiteral("UPDATE SIPOZmenovySoubor SET Predpis = ?, [Update] = True, Platce = ? WHERE ID = ?;"),
+                        {QVariant::fromValue(radek.Predpis.value_or(vb::Currency())), SipoPlatce(radek), *found});
         else
             SipoInsert(database, vstup, obdobiSouboru, 2, radek);
     }
@@ -430,7 +441,7 @@ QStringList SipoEnded(jet::Database& database, const SipoRadky& selected, const 
     QStringList ended;
     for (const auto& radek : baseline) {
         if (!prescribed.contains(SipoKey(radek)))
-            ended << QStringLiteral("%1, kód %2, %3").arg(SipoPayer(database, radek.SpojCislo), radek.KodPopl, SipoMoney(radek.Predpis));
+            ended << QStringLiteral("%1, kód %2, %3").arg(SipoPayer(database, radek), radek.KodPopl, SipoMoney(radek.Predpis));
     }
     return ended;
 }
@@ -488,10 +499,15 @@ QStringList SipoDifferences(jet::Database& database, const cSipoSoubory::Vstup& 
         differences << QStringLiteral("Změnový soubor za období %1 už byl vytvořen. Vytvoří se znovu proti hlášení, proti kterému "
                                       "byl vytvořen poprvé, a nahradí ho: poště patří jen jeden z nich.")
                            .arg(period);
+    QStringList existing;
     for (const QString& path : {vstup.Soubor, vstup.Pruvodka}) {
         if (QFileInfo::exists(path))
-            differences << QStringLiteral("Soubor %1 už existuje a bude nahrazen.").arg(QDir::toNativeSeparators(path));
+            existing << QDir::toNativeSeparators(path);
     }
+    if (existing.size() == 1)
+        differences << QStringLiteral("Soubor %1 už existuje a bude nahrazen.").arg(existing.front());
+    else if (existing.size() == 2)
+        differences << QStringLiteral("Soubory %1 a %2 už existují a budou nahrazeny.").arg(existing.front(), existing.back());
     return differences;
 }
 
@@ -640,18 +656,17 @@ QStringList cSipoSoubory::Upozorneni(const Vstup& vstup) const
     return modMain::Trap(kSipoSource + QStringLiteral("Upozorneni"), QStringList(), [&] {
         jet::Database& database = BulkDatabase::Of(m_Connection);
         const QString obdobi = SipoPeriod(database, vstup.Obdobi);
-        const QMap<QString, QStringList> holders = SipoHolders(database, obdobi);
         QStringList notes;
         for (const auto& radek : SipoSelection(database, obdobi)) {
             const vb::Currency amount = radek.Predpis.value_or(vb::Currency());
             if (amount > vb::Currency())
                 continue;
             notes << QStringLiteral("%1, kód %2: částka %3 – %4.")
-                         .arg(SipoPayer(holders.value(radek.SpojCislo).join(QStringLiteral(", ")), radek.SpojCislo), radek.KodPopl,
-                              SipoMoney(radek.Predpis),
+                         .arg(SipoPayer(database, radek), radek.KodPopl, SipoMoney(radek.Predpis),
                               amount < vb::Currency() ? QStringLiteral("pošta zápornou částku nevybírá")
                                                       : QStringLiteral("pošta ji čte jako ukončení inkasa"));
         }
+        const QMap<QString, QStringList> holders = SipoHolders(database, obdobi);
         for (auto it = holders.cbegin(); it != holders.cend(); ++it) {
             if (it.value().size() > 1)
                 notes << QStringLiteral("Spojovací číslo %1 nesou osoby %2: jejich platby jsou v souboru sečteny na jeden řádek.")

@@ -34,6 +34,7 @@ public:
         QString KodPopl;
         std::optional<vb::Currency> Predpis;
         std::optional<vb::Currency> PredpisOld;
+        QString Platce;   // the persons the line sums, as the report named them
     };
 
     explicit cSipoSoubory(std::shared_ptr<cConnection> connection);

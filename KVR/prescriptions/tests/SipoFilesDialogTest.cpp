@@ -225,8 +225,9 @@ TEST_F(SipoFilesDialog, MasterThenChangeFileWrittenAndReadBack)
     }
     EXPECT_EQ(kvrtest::prompt().shown().back().title, QStringLiteral("Změnový soubor SIPO"));
     ASSERT_EQ(kvrtest::prompt().shown().size(), 2u);
-    EXPECT_TRUE(kvrtest::prompt().shown().front().text.contains(QStringLiteral("Soubor %1 už existuje a bude nahrazen.")
-                                                                     .arg(QDir::toNativeSeparators(path("ZM123456.TXT")))))
+    EXPECT_TRUE(kvrtest::prompt().shown().front().text.contains(QStringLiteral("Soubory %1 a %2 už existují a budou nahrazeny.")
+                                                                     .arg(QDir::toNativeSeparators(path("ZM123456.TXT")),
+                                                                          QDir::toNativeSeparators(path("OP123456.TXT")))))
         << kvrtest::prompt().shown().front().text.toStdString();
 }
 

@@ -1,4 +1,3 @@
-#include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/passports/tests/PassportFixture.h"
 #include "KVRZaklad/prescriptions/cSipoSoubory.h"
 #include "platform/testsupport/TestFiles.h"
@@ -39,7 +38,7 @@ protected:
     {
         if (pasport == 0) {
             ++units;
-            pasport = InsertPasport(*connection, 5, ids.patro11, kvrTypPasportuByt, QStringLiteral("Byt %1").arg(units + 10), units + 10);
+            pasport = InsertPasport(*connection, 5, ids.patro11, kFlat, QStringLiteral("Byt %1").arg(units + 10), units + 10);
         }
         const int id = InsertRow(*connection, QStringLiteral("Predpisy"),
                                  {{QStringLiteral("Pasport"), pasport}, {QStringLiteral("Obdobi"), QString::fromLatin1(obdobi)},
@@ -72,6 +71,8 @@ protected:
         }
         return rows;
     }
+
+    static constexpr int kFlat = 2;   // the passport type of a flat, as Byt 1 is
 
     // The next question is answered Yes.
     static void Ano() { kvrtest::prompt().answer(prompt::Answer::Yes); }
@@ -123,7 +124,7 @@ TEST_F(SipoSouboryTest, FieldsOfTheFixedLayout)
     cSipoSoubory::Vstup kratky = vstup;
     kratky.TextDokladu = QStringLiteral("Text delší než osmnáct znaků");
     EXPECT_EQ(QString::fromLatin1(cSipoSoubory::Zaznam(kratky, QStringLiteral("202403"), 2,
-                                   {QStringLiteral("42"), QStringLiteral("12"), QStringLiteral("7"), C::fromRaw(-125000), C()})),
+                                   {QStringLiteral("42"), QStringLiteral("12"), QStringLiteral("7"), C::fromRaw(-125000), C(), {}})),
               Cp1250("070320242        42    12        7   -12.50     0.00Text delší než osm"));
     EXPECT_EQ(QString::fromLatin1(cSipoSoubory::Pruvodka(vstup, QString(), 0)), Cp1250("123456             0" "05042024"));
 }
@@ -397,7 +398,9 @@ TEST_F(SipoSouboryTest, AChangeFileMadeAgainForItsPeriodIsTheSameFileCorrected)
     EXPECT_EQ(kvrtest::prompt().shown().front().buttons, prompt::Buttons::YesNo);
     EXPECT_TRUE(question.contains(QStringLiteral("Změnový soubor za období 04/2024 už byl vytvořen."))) << question.toStdString();
     EXPECT_TRUE(question.contains(QStringLiteral("Plátce Dvořák Petr (spojovací číslo 9876540000), kód 113, 100,00 Kč")));
-    EXPECT_TRUE(question.contains(QStringLiteral("ZM123456.TXT už existuje a bude nahrazen.")));
+    EXPECT_TRUE(question.contains(QStringLiteral("ZM123456.TXT a %1 už existují a budou nahrazeny.")
+                                      .arg(QDir::toNativeSeparators(vstup.Pruvodka))))
+        << question.toStdString();
     EXPECT_EQ(Read(vstup.Soubor), duben("Nájemné Lipová"));
     EXPECT_EQ(WorkTable(), table);
 
@@ -583,6 +586,31 @@ TEST_F(SipoSouboryTest, ASharedNumberNamesOnlyThePersonsPrescribed)
               {{QStringLiteral("TypPoplatnika"), 1}, {QStringLiteral("Prijmeni"), QStringLiteral("Nováková")},
                {QStringLiteral("Jmeno"), QStringLiteral("Eva")}, {QStringLiteral("SIPO"), QStringLiteral("1234567890")}});
     EXPECT_EQ(cSipoSoubory(connection).Upozorneni(vstup), QStringList());
+}
+
+// The end question names each payer as the report named him: one whose number changed or was
+// cleared since, both persons of a shared number.
+TEST_F(SipoSouboryTest, TheEndQuestionNamesThePayersTheReportReported)
+{
+    const int novakova = InsertRow(*connection, QStringLiteral("Najemnici"),
+                                   {{QStringLiteral("TypPoplatnika"), 1}, {QStringLiteral("Prijmeni"), QStringLiteral("Nováková")},
+                                    {QStringLiteral("Jmeno"), QStringLiteral("Eva")}, {QStringLiteral("SIPO"), QStringLiteral("1234567890")}});
+    Predpis(ids.novak, "202403", {{QStringLiteral("111"), 1000}});
+    Predpis(novakova, "202403", {{QStringLiteral("111"), 500}});
+    Predpis(ids.dvorak, "202403", {{QStringLiteral("111"), 800}});
+    ASSERT_TRUE(cSipoSoubory(connection).VytvoritCelyKmen(vstup).has_value());
+    const QString novak = Scalar(*connection, QStringLiteral("SELECT Prijmeni & ' ' & Jmeno FROM Najemnici WHERE ID = %1").arg(ids.novak)).toString();
+    // April: Dvořák has a new number, the Nováks' number is cleared, a stranger takes it.
+    Execute(*connection, QStringLiteral("UPDATE Najemnici SET SIPO = '9876549999' WHERE ID = %1;").arg(ids.dvorak));
+    Execute(*connection, QStringLiteral("UPDATE Najemnici SET SIPO = Null WHERE ID IN (%1, %2);").arg(ids.novak).arg(novakova));
+    InsertRow(*connection, QStringLiteral("Najemnici"),
+              {{QStringLiteral("TypPoplatnika"), 1}, {QStringLiteral("Prijmeni"), QStringLiteral("Cizí")},
+               {QStringLiteral("SIPO"), QStringLiteral("1234567890")}});
+    Predpis(ids.dvorak, "202404", {{QStringLiteral("111"), 800}});
+    EXPECT_EQ(cSipoSoubory(connection).Konci(vstup),
+              std::optional<QStringList>(QStringList{
+                  QStringLiteral("Plátce %1, Nováková Eva (spojovací číslo 1234567890), kód 111, 1 500,00 Kč").arg(novak),
+                  QStringLiteral("Plátce Dvořák Petr (spojovací číslo 9876540000), kód 111, 800,00 Kč")}));
 }
 
 } // namespace
