@@ -613,4 +613,43 @@ TEST_F(SipoSouboryTest, TheEndQuestionNamesThePayersTheReportReported)
                   QStringLiteral("Plátce Dvořák Petr (spojovací číslo 9876540000), kód 111, 800,00 Kč")}));
 }
 
+// The clerk answering while another station reports: the file rests on what was judged, so the
+// run is refused and the other report stays.
+TEST_F(SipoSouboryTest, AReportMadeWhileTheClerkIsAskedIsNotOverwritten)
+{
+    Predpis(ids.novak, "202403", {{QStringLiteral("111"), 1000}});
+    Predpis(ids.dvorak, "202403", {{QStringLiteral("111"), 800}});
+    ASSERT_TRUE(cSipoSoubory(connection).VytvoritCelyKmen(vstup).has_value());
+    Predpis(ids.novak, "202404", {{QStringLiteral("111"), 1100}});
+    const QString data = Read(vstup.Soubor);
+
+    class OtherStation : public prompt::IPrompt {
+    public:
+        explicit OtherStation(cConnection& connection) : m_Connection(connection) { }
+        prompt::Answer msgBox(const QString& text, prompt::Buttons buttons, prompt::Icon, const QString&, int) override
+        {
+            Texts << text;
+            if (buttons == prompt::Buttons::Ok)
+                return prompt::Answer::Ok;
+            Execute(m_Connection, QStringLiteral("UPDATE SIPOZmenovySoubor SET Predpis = Predpis + 1, IndZmeny = 2;"));
+            return prompt::Answer::Yes;
+        }
+        std::optional<QString> inputBox(const QString&, const QString&, const QString&) override { return std::nullopt; }
+        QString openFileName(const prompt::FileDialog&) override { return QString(); }
+        QString saveFileName(const prompt::FileDialog&) override { return QString(); }
+        QStringList Texts;
+
+    private:
+        cConnection& m_Connection;
+    };
+    const auto station = std::make_shared<OtherStation>(*connection);
+    prompt::setService(station);
+    EXPECT_FALSE(cSipoSoubory(connection).VytvoritZmenovySoubor(vstup).has_value());
+    ASSERT_EQ(station->Texts.size(), 2) << station->Texts.join(u'|').toStdString();
+    EXPECT_TRUE(station->Texts.back().contains(QStringLiteral("Poslední hlášení poště mezitím změnila jiná stanice.")))
+        << station->Texts.back().toStdString();
+    EXPECT_EQ(WorkTable(), (QStringList{QStringLiteral("1234567890 111 1001 - -1"), QStringLiteral("9876540000 111 801 - -1")}));
+    EXPECT_EQ(Read(vstup.Soubor), data);
+}
+
 } // namespace
