@@ -450,18 +450,23 @@ QStringList SipoEnded(jet::Database& database, const SipoRadky& selected, const 
 void SipoCheckUnits(jet::Database& database, const QString& obdobi)
 {
     auto rows = database.query(
-        QStringLiteral("SELECT Predpisy.Pasport, Pasporty.Caption, Count(*) FROM Predpisy LEFT JOIN Pasporty ON Pasporty.ID = "
-                       "Predpisy.Pasport WHERE Predpisy.Obdobi = ? AND Predpisy.TypPredpisu = 1 AND Predpisy.Najemnik IN "
+        QStringLiteral("SELECT Predpisy.Pasport, u.Caption, d.Caption, Count(*) FROM ((Predpisy LEFT JOIN Pasporty AS u ON "
+                       "u.ID = Predpisy.Pasport) LEFT JOIN Pasporty AS f ON f.ID = u.ParentID) LEFT JOIN Pasporty AS d ON "
+                       "d.ID = f.ParentID WHERE Predpisy.Obdobi = ? AND Predpisy.TypPredpisu = 1 AND Predpisy.Najemnik IN "
                        "(SELECT ID FROM Najemnici WHERE Trim(SIPO) <> '') AND Predpisy.ID IN (SELECT Predpis FROM "
-                       "PredpisyPolozky WHERE KodSIPO <> '') GROUP BY Predpisy.Pasport, Pasporty.Caption "
-                       "HAVING Count(*) > 1 ORDER BY Pasporty.Caption, Predpisy.Pasport;"),
+                       "PredpisyPolozky WHERE KodSIPO <> '') GROUP BY Predpisy.Pasport, u.Caption, d.Caption "
+                       "HAVING Count(*) > 1 ORDER BY d.Caption, u.Caption, Predpisy.Pasport;"),
         jet::Dialect::Ado, {obdobi});
     EntityCheck::Require(rows != nullptr, database.lastError());
     QStringList units;
-    while (rows->next())
-        units << QStringLiteral("%1 (%2)").arg(vb::CStr(vb::Nz(rows->value(1), QString())),
-                                               codepage::CzechCount(vb::CLng(rows->value(2)), QStringLiteral("předpis"),
-                                                                    QStringLiteral("předpisy"), QStringLiteral("předpisů")));
+    while (rows->next()) {
+        // A unit's caption repeats from house to house: the house names it.
+        const QString dum = vb::CStr(vb::Nz(rows->value(2), QString()));
+        units << QStringLiteral("%1%2 (%3)").arg(vb::CStr(vb::Nz(rows->value(1), QString())),
+                                                 dum.isEmpty() ? QString() : QStringLiteral(", ") + dum,
+                                                 codepage::CzechCount(vb::CLng(rows->value(3)), QStringLiteral("předpis"),
+                                                                      QStringLiteral("předpisy"), QStringLiteral("předpisů")));
+    }
     EntityCheck::RequireRead(*rows);
     if (units.isEmpty())
         return;

@@ -506,8 +506,8 @@ TEST_F(SipoSouboryTest, AUnitPrescribedTwiceIsNamedAndNoFileIsWritten)
         EXPECT_FALSE((kmen ? soubory.VytvoritCelyKmen(vstup) : soubory.VytvoritZmenovySoubor(vstup)).has_value());
         ASSERT_FALSE(kvrtest::prompt().texts().isEmpty()) << kmen;
         const QString text = kvrtest::prompt().texts().back();
-        EXPECT_TRUE(text.contains(QStringLiteral("Za období 04/2024 mají tyto jednotky víc než jeden měsíční předpis: Byt 3 (2 "
-                                                 "předpisy).")))
+        EXPECT_TRUE(text.contains(QStringLiteral("Za období 04/2024 mají tyto jednotky víc než jeden měsíční předpis: Byt 3, Dům "
+                                                 "Jabloňová 7 (2 předpisy).")))
             << text.toStdString();
         EXPECT_FALSE(text.contains(QStringLiteral("Obchod")));
         EXPECT_EQ(Read(vstup.Soubor), data);
