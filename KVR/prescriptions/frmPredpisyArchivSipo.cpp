@@ -27,17 +27,6 @@ namespace {
 
 const QString kSipoDialogTitle = QStringLiteral("Změnový soubor SIPO");
 
-// The first lines of a long list, and how many more there are.
-QString SipoDialogList(const QStringList& lines)
-{
-    constexpr int kShown = 12;
-    QString text = lines.mid(0, kShown).join(QStringLiteral("\r\n"));
-    if (lines.size() > kShown)
-        text += QStringLiteral("\r\n… a %1.").arg(codepage::CzechCount(lines.size() - kShown, QStringLiteral("další"),
-                                                                        QStringLiteral("další"), QStringLiteral("dalších")));
-    return text;
-}
-
 QLineEdit* SipoDialogEdit(QWidget* parent, const char* name, int maxLength = 0)
 {
     auto* edit = new QLineEdit(parent);
@@ -213,8 +202,6 @@ bool frmPredpisyArchivSipo::Vytvorit()
                                     m_File->text(), m_Pruvodka->text(), QDate::currentDate(), m_Obdobi->currentData().toString()};
     const cSipoSoubory soubory(m_Agenda.DataDBConnection());
     const bool kmen = m_KodZmeny == 1;
-    if (!kmen && !PotvrditKonce(soubory, vstup.Obdobi))
-        return false;
     std::optional<QString> obdobi;
     QStringList upozorneni;
     {
@@ -228,26 +215,10 @@ bool frmPredpisyArchivSipo::Vytvorit()
     QString text = (kmen ? QStringLiteral("Kmenový soubor pro období ") : QStringLiteral("Kmenový změnový soubor pro období ")) + *obdobi
                    + QStringLiteral(" byl úspěšně vytvořen a byl uložen do souboru:\r\n") + vstup.Soubor;
     if (!upozorneni.isEmpty())
-        text += QStringLiteral("\r\n\r\nPřed odesláním souboru poště zkontrolujte:\r\n") + SipoDialogList(upozorneni);
+        text += QStringLiteral("\r\n\r\nPřed odesláním souboru poště zkontrolujte:\r\n") + cSipoSoubory::Vycet(upozorneni);
     prompt::msgBox(text, prompt::Buttons::Ok, upozorneni.isEmpty() ? prompt::Icon::Information : prompt::Icon::Exclamation,
                    kmen ? QStringLiteral("Kmenový soubor SIPO") : kSipoDialogTitle);
     return true;
-}
-
-bool frmPredpisyArchivSipo::PotvrditKonce(const cSipoSoubory& soubory, const QString& obdobi)
-{
-    cSipoSoubory::Vstup vstup;
-    vstup.Obdobi = obdobi;
-    const std::optional<QStringList> konci = soubory.Konci(vstup);
-    if (!konci)
-        return false;
-    if (konci->isEmpty())
-        return true;
-    QString text = QStringLiteral("Za období %1 nejsou předepsány tyto platby, které pošta podle posledního hlášení vybírá (%2):\r\n")
-                       .arg(reports::ReportFormat::periodText(obdobi), QString::number(konci->size()))
-                   + SipoDialogList(*konci);
-    text += QStringLiteral("\r\n\r\nZměnový soubor je poště oznámí jako ukončené. Vytvořit změnový soubor ?");
-    return prompt::msgBox(text, prompt::Buttons::YesNo, prompt::Icon::Question, kSipoDialogTitle, 2) == prompt::Answer::Yes;
 }
 
 bool frmPredpisyArchivSipo::Precislovat()

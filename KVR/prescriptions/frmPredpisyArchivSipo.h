@@ -40,8 +40,6 @@ private:
     void cmdCreate_Click();
     bool Vytvorit();
     bool Precislovat();
-    // The change file ends what the period no longer prescribes: the clerk confirms it first.
-    bool PotvrditKonce(const cSipoSoubory& soubory, const QString& obdobi);
     bool Refuse(const QString& message);
 
     cAgenda& m_Agenda;

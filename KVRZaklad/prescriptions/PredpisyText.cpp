@@ -47,17 +47,19 @@ QString SmazatSVazbami(int predpisu, const Vazby& vazby)
                        .arg(vazby.Uhrazeno.toLocalString(2, true));
         what << QStringLiteral("tato přiřazení plateb");
     }
+    QString kept;
     if (vazby.Upominek > 0) {
         carried << QStringLiteral("jsou uvedeny v upomínkách (%1)").arg(vazby.Upominek);
-        what << QStringLiteral("jejich řádky v upomínkách (upomínky zůstanou se svými částkami)");
+        kept = QStringLiteral("\nUpomínky si své řádky ponechají: období, popis, splatnost i částky odstraněných předpisů "
+                              "zůstanou a upomínka se vytiskne znovu tak, jak byla odeslána.");
     }
     if (vazby.Zaverek > 0) {
         carried << QStringLiteral("byly vytvořeny uzávěrkou vyúčtování (%1)").arg(vazby.Zaverek);
         what << QStringLiteral("jejich vazba na uzávěrku (uzávěrka zůstane bez vytvořeného předpisu)");
     }
-    return QStringLiteral("Odstraňované předpisy (%1) %2.\nS předpisy se odstraní i %3.\n\nPokračovat ?")
+    return QStringLiteral("Odstraňované předpisy (%1) %2.\nS předpisy se odstraní i %3.%4\n\nPokračovat ?")
         .arg(predpisu)
-        .arg(Vycet(carried), Vycet(what));
+        .arg(Vycet(carried), Vycet(what), kept);
 }
 
 QString OdstraneniTitulek()

@@ -263,7 +263,13 @@ bool cPredpisy::DeletePredpisy(const QList<int>& ids, int Obdobi)
     Run(QStringLiteral("DELETE FROM PredpisyPolozky WHERE Predpis IN (%1);").arg(in));
     Run(QStringLiteral("DELETE FROM PredpisyPlatby WHERE Predpis IN (%1);").arg(in));
     Run(QStringLiteral("UPDATE PrijatePlatby SET PredpisID = NULL WHERE PredpisID IN (%1);").arg(in));
-    // A reminder keeps what it asked for; a closing may make its result again.
+    // A reminder keeps what it asked for and reprints it as sent: its line takes the
+    // prescription's period, text, kind and due date. A closing may make its result again.
+    Run(QStringLiteral("UPDATE UpominkyPredpisy INNER JOIN Predpisy ON UpominkyPredpisy.Predpis = Predpisy.ID SET "
+                       "UpominkyPredpisy.Obdobi = Predpisy.Obdobi, UpominkyPredpisy.Popis = Predpisy.Popis, "
+                       "UpominkyPredpisy.TypPredpisu = Predpisy.TypPredpisu, UpominkyPredpisy.Splatno = Predpisy.Splatno "
+                       "WHERE Predpisy.ID IN (%1);")
+            .arg(in));
     Run(QStringLiteral("UPDATE UpominkyPredpisy SET Predpis = NULL WHERE Predpis IN (%1);").arg(in));
     Run(QStringLiteral("UPDATE VyuctovaniZaverkaPolozky SET Predpis = 0 WHERE Predpis IN (%1);").arg(in));
     Run(QStringLiteral("DELETE FROM Predpisy WHERE ID IN (%1);").arg(in));

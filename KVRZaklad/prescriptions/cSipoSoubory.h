@@ -34,24 +34,32 @@ public:
         QString KodPopl;
         std::optional<vb::Currency> Predpis;
         std::optional<vb::Currency> PredpisOld;
+        QString Platce;   // the persons the line sums, as the report named them
     };
 
     explicit cSipoSoubory(std::shared_ptr<cConnection> connection);
 
-    // Both return the period written (YYYYMM, empty without monthly prescriptions), or nullopt
-    // after a failure that has been logged and shown.
+    // Both return the period written (YYYYMM), or nullopt after a refusal or failure that has
+    // been logged and shown, or when the clerk did not confirm. Before anything is written the
+    // period is compared with the last report: every way the file would tell the Post more or
+    // less than the prescriptions changed (collections ended, an older period, a change file of
+    // its period made again, a file replaced) is named and asked about, default No. A file of
+    // no line and a unit prescribed twice in the period are refused. A change file of the period
+    // the last change file reported is made again against the report it was first made against.
     std::optional<QString> VytvoritCelyKmen(const Vstup& vstup) const;
     std::optional<QString> VytvoritZmenovySoubor(const Vstup& vstup) const;
 
     // The periods (YYYYMM) of monthly prescriptions, newest first; empty after a failure.
     QStringList ObdobiPredpisu() const;
-    // What the change file for the input would report as ended: the rows of the last report that
+    // What the change file for the input would report as ended: the collections that
     // the period no longer prescribes, each as "payer (spojovací číslo, kód, částka)". nullopt
     // after a failure that has been logged and shown.
     std::optional<QStringList> Konci(const Vstup& vstup) const;
     // What the clerk should see before sending the file: amounts below or at zero, numbers
-    // that more persons carry.
+    // that more persons prescribed in the period carry.
     QStringList Upozorneni(const Vstup& vstup) const;
+    // The first lines of a long list, and how many more there are.
+    static QString Vycet(const QStringList& lines);
     // Brings the rows of the last report from the old organisation number to the new one; the
     // count of rows, or nullopt after a refusal or failure that has been shown.
     std::optional<int> Precislovat(const QString& stareCislo, const QString& noveCislo) const;
@@ -74,5 +82,7 @@ public:
     static QByteArray Pruvodka(const Vstup& vstup, const QString& obdobi, int pocet);
 
 private:
+    std::optional<QString> Vytvorit(const Vstup& vstup, bool kmen) const;
+
     std::shared_ptr<cConnection> m_Connection;
 };

@@ -24,6 +24,14 @@ std::shared_ptr<cDAODBServices> dataFile()
     EXPECT_TRUE(services->Execute(QStringLiteral("CREATE TABLE VyuctovaniPolozkyObdobi (ID COUNTER, Mesic TEXT(6));")));
     EXPECT_TRUE(services->Execute(QStringLiteral("CREATE TABLE VyuctovaniOsoby (ID COUNTER, Jmeno TEXT(20));")));
     EXPECT_TRUE(services->Execute(QStringLiteral("ALTER TABLE PrijatePlatby ADD COLUMN RowGUID TEXT(32);")));
+    // Tables every file of revision 15 on holds, which the later steps give columns.
+    for (const auto& [table, create] :
+         {std::pair{"UpominkyPredpisy", "CREATE TABLE UpominkyPredpisy (ID COUNTER, Upominka LONG, Predpis LONG, KUhrade CURRENCY);"},
+          {"SIPOZmenovySoubor", "CREATE TABLE SIPOZmenovySoubor (ID COUNTER, SpojCislo TEXT(10), KodPopl TEXT(3));"}}) {
+        if (!services->TableDefs()->contains(QLatin1String(table))) {
+            EXPECT_TRUE(services->Execute(QLatin1String(create))) << table;
+        }
+    }
     return services;
 }
 

@@ -8,6 +8,7 @@
 #include "KVRdata/upgrades/cRevize17.h"
 #include "KVRdata/upgrades/cRevize18.h"
 #include "KVRdata/upgrades/cRevize19.h"
+#include "KVRdata/upgrades/cRevize20.h"
 #include "KVRdata/upgrades/cUpgradeSchema.h"
 #include "KVRdata/upgrades/historic/cAgendaVerzeOld.h"
 #include "platform/core/vberror/VbError.h"
@@ -72,7 +73,8 @@ void cAgendaVerze::ProverVerziDatabaze()
 bool cAgendaVerze::runStep(int revision)
 {
     using Step = void (*)(cUpgradeSchema&);
-    static constexpr std::array<Step, 4> steps{&cRevize16::Run, &cRevize17::Run, &cRevize18::Run, &cRevize19::Run};
+    static constexpr std::array<Step, 5> steps{&cRevize16::Run, &cRevize17::Run, &cRevize18::Run, &cRevize19::Run,
+                                               &cRevize20::Run};
     cUpgradeSchema schema(*m_DAODataDB);
     try {
         steps.at(std::size_t(revision - LastHistoricRevision - 1))(schema);

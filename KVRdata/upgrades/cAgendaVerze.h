@@ -16,7 +16,7 @@ class Recordset;
 
 class cAgendaVerze {
 public:
-    static constexpr int CurrentRevision = 19;
+    static constexpr int CurrentRevision = 20;
 
     cAgendaVerze();
     ~cAgendaVerze();

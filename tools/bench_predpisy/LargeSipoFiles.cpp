@@ -2,6 +2,7 @@
 
 #include "KVRZaklad/prescriptions/cSipoSoubory.h"
 #include "KVRdata/access/cConnection.h"
+#include "platform/core/prompt/Prompt.h"
 #include "tools/samplegen/lib/SampleBench.h"
 
 #include <QDate>
@@ -11,6 +12,18 @@
 #include <functional>
 
 namespace {
+
+// The clerk who confirms each file: collections that end, a file replaced, a period made again.
+class SipoBenchAno : public prompt::IPrompt {
+public:
+    prompt::Answer msgBox(const QString&, prompt::Buttons buttons, prompt::Icon, const QString&, int) override
+    {
+        return buttons == prompt::Buttons::Ok ? prompt::Answer::Ok : prompt::Answer::Yes;
+    }
+    std::optional<QString> inputBox(const QString&, const QString&, const QString&) override { return std::nullopt; }
+    QString openFileName(const prompt::FileDialog&) override { return QString(); }
+    QString saveFileName(const prompt::FileDialog&) override { return QString(); }
+};
 
 qint64 SipoBenchLines(const QString& path)
 {
@@ -36,6 +49,7 @@ int LargeSipoFiles(const QStringList& arguments)
     if (!samplegen::OtevriVelkouAgendu(arguments, true, agenda))
         return 1;
     cConnection& connection = *agenda.Connection;
+    prompt::setService(std::make_shared<SipoBenchAno>());
     const cSipoSoubory soubory(agenda.Connection);
     const QString folder = agenda.Slozka.path();
     const cSipoSoubory::Vstup vstup{QStringLiteral("07"), QStringLiteral("274512"), QStringLiteral("Nájemné a služby"),
@@ -59,7 +73,7 @@ int LargeSipoFiles(const QStringList& arguments)
     if (!SipoBenchRun("change file after a month (VytvoritZmenovySoubor)",
                       [&] { return soubory.VytvoritZmenovySoubor(vstup).has_value(); }, vstup.Soubor))
         return 1;
-    return SipoBenchRun("the next change file (ended rows dropped)", [&] { return soubory.VytvoritZmenovySoubor(vstup).has_value(); },
+    return SipoBenchRun("the same period again (against the same report)", [&] { return soubory.VytvoritZmenovySoubor(vstup).has_value(); },
                         vstup.Soubor)
         ? 0
         : 1;

@@ -9,6 +9,7 @@
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cUser.h"
 #include "KVR/session/frmDatabaseInfo.h"
+#include "KVRdata/upgrades/cAgendaVerze.h"
 #include "KVR/storage/cPrevodDat.h"
 #include "KVR/storage/modSecurity.h"
 #include "KVR/testsupport/DataFileFixture.h"
@@ -658,7 +659,7 @@ TEST(DataFileRegister, AFileOfTheWindowsVersionIsConvertedBesideItAndOpened)
     ASSERT_EQ(told.size(), 2) << told.join(u'|').toStdString();
     EXPECT_TRUE(told[0].contains(QStringLiteral("předchozí verze programu")));
     EXPECT_TRUE(told[0].contains(QStringLiteral("původní soubor zůstane beze změny")));
-    EXPECT_TRUE(told[1].contains(QStringLiteral("Revize datového souboru: 15 → 19")));
+    EXPECT_TRUE(told[1].contains(QStringLiteral("Revize datového souboru: 15 → %1").arg(cAgendaVerze::CurrentRevision)));
     ASSERT_NE(host.agenda, nullptr);
     EXPECT_EQ(host.agenda->DataDBName(), ConvertedPath());
     EXPECT_EQ(Rows(host), 1);

@@ -19,6 +19,7 @@
 #include "KVRZaklad/payments/cNeprirazenePlatby.h"
 #include "KVRZaklad/payments/cUpominky.h"
 #include "KVRZaklad/payments/enmUpominky.h"
+#include "KVRZaklad/prescriptions/cPredpisy.h"
 #include "KVRZaklad/rent/enmDruhSluzbyVyuctovani.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/recordset/Recordset.h"
@@ -2153,4 +2154,42 @@ TEST_F(TenantLetters, TheAbbreviatedStatementOfASpaceNamesItsKindAndNoFlatFields
     EXPECT_GE(spaces, 1);
     EXPECT_GE(flats, 1);
     EXPECT_EQ(letters.size(), count);
+}
+
+// A reminder reprints what it said after a prescription it names is deleted: every line, its
+// period, text, due date and days, and the totals.
+TEST_F(TenantLetters, AReminderReprintsWhatItSaidAfterAPrescriptionItNamesIsDeleted)
+{
+    const auto named = db->OpenRecordset(
+        QStringLiteral("SELECT TOP 1 r.ReportKey, r.ID, s.Predpis FROM Upominky AS r INNER JOIN UpominkyPredpisy AS s ON s.Upominka = r.ID "
+                       "WHERE s.Predpis Is Not Null AND (SELECT Count(*) FROM UpominkyPredpisy AS k WHERE k.Upominka = r.ID) > 1 "
+                       "ORDER BY r.ID, s.Polozka"),
+        4);
+    ASSERT_TRUE(named && !named->isEOF());
+    const QString key = named->value(0).toString();
+    const int predpis = named->value(2).toInt();
+    const QString filter = QStringLiteral("((ReportKey)='%1')").arg(key);
+    // A letter reads its printed document: what it said is kept before the document is printed again.
+    QList<QList<QStringList>> before;
+    for (const TenantLetter& letter : print(Sestava::PredpisyUpominky, QStringLiteral("Filter"), filter))
+        before << letter.lines();
+    ASSERT_FALSE(before.isEmpty());
+    const QString sent = kvrtest::path(QStringLiteral("UpominkaPredOdstranenim.pdf"));
+    QFile::remove(sent);
+    ASSERT_TRUE(reports::ReportPainter::writePdf(output->documents.back(), sent));
+
+    cPredpisy predpisy;
+    predpisy.setConnection(agenda->DataDBConnection());
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    ASSERT_TRUE(predpisy.OdstranPredpis(predpis));
+    ASSERT_EQ(kvrtest::prompt().texts().size(), 1);
+    EXPECT_TRUE(kvrtest::prompt().texts().front().contains(QStringLiteral("upomínka se vytiskne znovu tak, jak byla odeslána")))
+        << kvrtest::prompt().texts().front().toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM Predpisy WHERE ID = %1").arg(predpis)).toInt(), 0);
+
+    const QList<TenantLetter> after = print(Sestava::PredpisyUpominky, QStringLiteral("Filter"), filter);
+    ASSERT_EQ(after.size(), before.size());
+    for (qsizetype i = 0; i < before.size(); ++i)
+        EXPECT_EQ(after[i].lines(), before[i]) << after[i].shown();
 }

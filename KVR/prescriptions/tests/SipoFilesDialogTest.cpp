@@ -212,8 +212,10 @@ TEST_F(SipoFilesDialog, MasterThenChangeFileWrittenAndReadBack)
                                       "Predpisy.TypPredpisu = 1 AND PredpisyPolozky.KodSIPO <> ''").arg(obdobi)).toDouble(),
                 0.005);
 
-    // Nothing changed since: every line repeats its amount as the previous one.
+    // Nothing changed since: every line repeats its amount as the previous one. The files the
+    // master file left are replaced on the clerk's word.
     kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::Yes);
     withDialog("UPDATE", [&](frmPredpisyArchivSipo* dialog) { dialog->cmdCreate()->click(); });
     const QStringList zmeny = lines("ZM123456.TXT");
     ASSERT_EQ(zmeny.size(), kmen.size());
@@ -222,6 +224,11 @@ TEST_F(SipoFilesDialog, MasterThenChangeFileWrittenAndReadBack)
         EXPECT_EQ(line.mid(34, 9), line.mid(43, 9));
     }
     EXPECT_EQ(kvrtest::prompt().shown().back().title, QStringLiteral("Změnový soubor SIPO"));
+    ASSERT_EQ(kvrtest::prompt().shown().size(), 2u);
+    EXPECT_TRUE(kvrtest::prompt().shown().front().text.contains(QStringLiteral("Soubory %1 a %2 už existují a budou nahrazeny.")
+                                                                     .arg(QDir::toNativeSeparators(path("ZM123456.TXT")),
+                                                                          QDir::toNativeSeparators(path("OP123456.TXT")))))
+        << kvrtest::prompt().shown().front().text.toStdString();
 }
 
 TEST_F(SipoFilesDialog, AFailureWhileWritingTheSecondFileLeavesTableAndFiles)
@@ -235,14 +242,15 @@ TEST_F(SipoFilesDialog, AFailureWhileWritingTheSecondFileLeavesTableAndFiles)
     ASSERT_TRUE(execute(QStringLiteral("UPDATE PredpisyPolozky SET Castka = Castka + 1")));
 
     kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::Yes);
     withDialog("UPDATE", [&](frmPredpisyArchivSipo* dialog) {
         dialog->txtPruvodka()->setText(folder + QStringLiteral("/chybi/OP123456.TXT"));
         dialog->cmdCreate()->click();
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_EQ(dialog->txtPruvodka()->text(), folder + QStringLiteral("/chybi/OP123456.TXT"));
     });
-    ASSERT_EQ(kvrtest::prompt().shown().size(), 1u);
-    EXPECT_EQ(kvrtest::prompt().shown().front().title, QStringLiteral("Chyba"));
+    ASSERT_EQ(kvrtest::prompt().shown().size(), 2u);   // the data file is replaced: asked, then the failure
+    EXPECT_EQ(kvrtest::prompt().shown().back().title, QStringLiteral("Chyba"));
     EXPECT_EQ(kvrtest::readFile(path("ZM123456.TXT")), data);
     EXPECT_EQ(kvrtest::readFile(path("OP123456.TXT")), pruvodka);
     EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM SIPOZmenovySoubor WHERE IndZmeny = 1 AND [Update] = True "
@@ -279,21 +287,24 @@ TEST_F(SipoFilesDialog, TheChangeFileIsOfTheChosenPeriodAndAsksBeforeEndingPayme
         EXPECT_TRUE(dialog->isVisible());
     });
     ASSERT_EQ(kvrtest::prompt().shown().size(), 1u);
-    EXPECT_TRUE(kvrtest::prompt().shown()[0].text.startsWith(QStringLiteral("Za období %1 nejsou předepsány tyto platby, které pošta "
+    EXPECT_TRUE(kvrtest::prompt().shown()[0].text.contains(QStringLiteral("Za období %1 nejsou předepsány tyto platby, které pošta "
                                                                           "podle posledního hlášení vybírá (")
                                                                .arg(dalsi.mid(4) + u'/' + dalsi.left(4))))
         << kvrtest::prompt().shown()[0].text.toStdString();
     EXPECT_TRUE(kvrtest::prompt().shown()[0].text.contains(QStringLiteral("dalších")));
     EXPECT_EQ(kvrtest::readFile(path("ZM123456.TXT")), kmen);
 
-    // The month the master file reported, chosen: nothing ends, nothing is asked.
+    // The month the master file reported, chosen: nothing ends; only the files are replaced.
     kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::Yes);
     withDialog("UPDATE", [&](frmPredpisyArchivSipo* dialog) {
         dialog->cboObdobi()->setCurrentIndex(dialog->cboObdobi()->findData(obdobi));
         dialog->cmdCreate()->click();
         EXPECT_FALSE(dialog->isVisible());
     });
-    EXPECT_TRUE(kvrtest::prompt().texts().front().startsWith(QStringLiteral("Kmenový změnový soubor pro období ") + obdobi));
+    ASSERT_EQ(kvrtest::prompt().texts().size(), 2);
+    EXPECT_FALSE(kvrtest::prompt().texts().front().contains(QStringLiteral("nejsou předepsány")));
+    EXPECT_TRUE(kvrtest::prompt().texts().back().startsWith(QStringLiteral("Kmenový změnový soubor pro období ") + obdobi));
     const QStringList zmeny = lines("ZM123456.TXT");
     for (const QString& line : zmeny)
         EXPECT_EQ(line.mid(34, 9), line.mid(43, 9)) << line.toStdString();

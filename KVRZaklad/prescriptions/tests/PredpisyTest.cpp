@@ -495,8 +495,9 @@ TEST_F(PredpisyTest, DeletingAPrescriptionNamedByAReminderOrAClosingAsksAndLeave
     ASSERT_EQ(kvrtest::prompt().texts().size(), 1);
     EXPECT_EQ(kvrtest::prompt().texts().front(),
               QStringLiteral("Odstraňované předpisy (2) jsou uvedeny v upomínkách (1) a byly vytvořeny uzávěrkou vyúčtování (1).\n"
-                             "S předpisy se odstraní i jejich položky, jejich řádky v upomínkách (upomínky zůstanou se svými "
-                             "částkami) a jejich vazba na uzávěrku (uzávěrka zůstane bez vytvořeného předpisu).\n\nPokračovat ?"));
+                             "S předpisy se odstraní i jejich položky a jejich vazba na uzávěrku (uzávěrka zůstane bez "
+                             "vytvořeného předpisu).\nUpomínky si své řádky ponechají: období, popis, splatnost i částky "
+                             "odstraněných předpisů zůstanou a upomínka se vytiskne znovu tak, jak byla odeslána.\n\nPokračovat ?"));
     EXPECT_EQ(Count(QStringLiteral("SELECT Count(*) FROM Predpisy")), 3);
 
     kvrtest::prompt().answer(prompt::Answer::Yes);
@@ -509,6 +510,13 @@ TEST_F(PredpisyTest, DeletingAPrescriptionNamedByAReminderOrAClosingAsksAndLeave
     // The reminder keeps its lines and what they asked for; the other prescription's line is untouched.
     EXPECT_EQ(Count(QStringLiteral("SELECT Count(*) FROM UpominkyPredpisy WHERE Upominka = %1 AND KUhrade = 100").arg(upominka)), 2);
     EXPECT_EQ(Count(QStringLiteral("SELECT Count(*) FROM UpominkyPredpisy WHERE Predpis = %1").arg(jiny->ID())), 1);
+    // The deleted prescription's line keeps what the reminder printed of it.
+    EXPECT_EQ(Count(QStringLiteral("SELECT Count(*) FROM UpominkyPredpisy WHERE Upominka = %1 AND Predpis Is Null AND "
+                                   "Obdobi = '202512' AND TypPredpisu = %2")
+                        .arg(upominka)
+                        .arg(pripominany->TypPredpisu())),
+              1);
+    EXPECT_EQ(Count(QStringLiteral("SELECT Count(*) FROM UpominkyPredpisy WHERE Predpis = %1 AND Obdobi Is Null").arg(jiny->ID())), 1);
     EXPECT_EQ(Count(QStringLiteral("SELECT Count(*) FROM VyuctovaniZaverkaPolozky WHERE Zaverka = %1").arg(zaverka)), 1);
 }
 

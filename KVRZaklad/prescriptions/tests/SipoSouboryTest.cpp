@@ -31,11 +31,17 @@ protected:
         Execute(*connection, QStringLiteral("UPDATE Najemnici SET SIPO = '9876540000' WHERE ID = %1;").arg(ids.dvorak));
     }
 
-    // A prescription of the payer with items "KodSIPO amount".
-    void Predpis(int najemnik, const char* obdobi, const QList<std::pair<QVariant, double>>& polozky, int typ = 1)
+    // A prescription of the payer with items "KodSIPO amount", of a unit of its own unless one
+    // is given.
+    void Predpis(int najemnik, const char* obdobi, const QList<std::pair<QVariant, QVariant>>& polozky, int typ = 1,
+                 int pasport = 0)
     {
+        if (pasport == 0) {
+            ++units;
+            pasport = InsertPasport(*connection, 5, ids.patro11, kFlat, QStringLiteral("Byt %1").arg(units + 10), units + 10);
+        }
         const int id = InsertRow(*connection, QStringLiteral("Predpisy"),
-                                 {{QStringLiteral("Pasport"), ids.byt1}, {QStringLiteral("Obdobi"), QString::fromLatin1(obdobi)},
+                                 {{QStringLiteral("Pasport"), pasport}, {QStringLiteral("Obdobi"), QString::fromLatin1(obdobi)},
                                   {QStringLiteral("Najemnik"), najemnik}, {QStringLiteral("TypPredpisu"), typ}});
         int poradi = 0;
         for (const auto& [kod, castka] : polozky)
@@ -66,8 +72,14 @@ protected:
         return rows;
     }
 
+    static constexpr int kFlat = 2;   // the passport type of a flat, as Byt 1 is
+
+    // The next question is answered Yes.
+    static void Ano() { kvrtest::prompt().answer(prompt::Answer::Yes); }
+
     QTemporaryDir dir;
     cSipoSoubory::Vstup vstup;
+    int units = 0;
 };
 
 // windows-1250 bytes of a UTF-8 literal line and CR LF, one character per byte.
@@ -112,7 +124,7 @@ TEST_F(SipoSouboryTest, FieldsOfTheFixedLayout)
     cSipoSoubory::Vstup kratky = vstup;
     kratky.TextDokladu = QStringLiteral("Text delší než osmnáct znaků");
     EXPECT_EQ(QString::fromLatin1(cSipoSoubory::Zaznam(kratky, QStringLiteral("202403"), 2,
-                                   {QStringLiteral("42"), QStringLiteral("12"), QStringLiteral("7"), C::fromRaw(-125000), C()})),
+                                   {QStringLiteral("42"), QStringLiteral("12"), QStringLiteral("7"), C::fromRaw(-125000), C(), {}})),
               Cp1250("070320242        42    12        7   -12.50     0.00Text delší než osm"));
     EXPECT_EQ(QString::fromLatin1(cSipoSoubory::Pruvodka(vstup, QString(), 0)), Cp1250("123456             0" "05042024"));
 }
@@ -137,19 +149,20 @@ TEST_F(SipoSouboryTest, MasterFileThenChangeFilesByteForByte)
     Predpis(ids.novak, "202404", {{QStringLiteral("111"), 1050.5}, {QStringLiteral("113"), 300}});
     Predpis(svoboda, "202404", {{QStringLiteral("120"), 75}});
     vstup.TextDokladu = QStringLiteral("Duben");
+    Ano();   // Dvořák's collection ends, the files are replaced
     ASSERT_TRUE(cSipoSoubory(connection).VytvoritZmenovySoubor(vstup).has_value());
-    EXPECT_EQ(Read(vstup.Soubor), Cp1250("0704202421234567890123456      111  1050.50  1050.50Duben             ")
-                                      + Cp1250("0704202421234567890123456      113   300.00   234.50Duben             ")
-                                      + Cp1250("0704202425500000000123456      120    75.00         Duben             ")
-                                      + Cp1250("0704202429876540000123456      111     0.00   800.00Duben             "));
+    const QString duben = Cp1250("0704202421234567890123456      111  1050.50  1050.50Duben             ")
+                          + Cp1250("0704202421234567890123456      113   300.00   234.50Duben             ")
+                          + Cp1250("0704202425500000000123456      120    75.00         Duben             ")
+                          + Cp1250("0704202429876540000123456      111     0.00   800.00Duben             ");
+    EXPECT_EQ(Read(vstup.Soubor), duben);
     EXPECT_EQ(Read(vstup.Pruvodka), Cp1250("123456042024       405042024"));
 
-    // The same period again: the ended row is gone, the new amounts are the previous ones.
+    // The same period again is the same file, made against the master file once more.
+    Ano();
     ASSERT_TRUE(cSipoSoubory(connection).VytvoritZmenovySoubor(vstup).has_value());
-    EXPECT_EQ(Read(vstup.Soubor), Cp1250("0704202421234567890123456      111  1050.50  1050.50Duben             ")
-                                      + Cp1250("0704202421234567890123456      113   300.00   300.00Duben             ")
-                                      + Cp1250("0704202425500000000123456      120    75.00    75.00Duben             "));
-    EXPECT_EQ(Read(vstup.Pruvodka), Cp1250("123456042024       305042024"));
+    EXPECT_EQ(Read(vstup.Soubor), duben);
+    EXPECT_EQ(Read(vstup.Pruvodka), Cp1250("123456042024       405042024"));
 }
 
 TEST_F(SipoSouboryTest, WithoutMonthlyPrescriptionsOrWithOneFileForBothNothingIsWritten)
@@ -180,6 +193,7 @@ TEST_F(SipoSouboryTest, AFailedRunLeavesTheBaselineAndTheFiles)
     // The accompanying file cannot be written: a folder that does not exist.
     cSipoSoubory::Vstup spatny = vstup;
     spatny.Pruvodka = dir.filePath(QStringLiteral("chybi/OP123456.TXT"));
+    Ano();
     EXPECT_FALSE(cSipoSoubory(connection).VytvoritZmenovySoubor(spatny).has_value());
     EXPECT_EQ(WorkTable(), baseline);
     EXPECT_EQ(Read(vstup.Soubor), data);
@@ -214,6 +228,7 @@ TEST_F(SipoSouboryTest, TheChangeFileIsOfTheChosenPeriodAndNamesWhatWouldEnd)
     cSipoSoubory::Vstup brezen = vstup;
     brezen.Obdobi = QStringLiteral("202403");
     EXPECT_EQ(soubory.Konci(brezen), std::optional<QStringList>(QStringList()));
+    Ano();   // the files are replaced
     ASSERT_EQ(soubory.VytvoritZmenovySoubor(brezen), std::optional<QString>(QStringLiteral("202403")));
     EXPECT_EQ(Read(vstup.Soubor), Cp1250("0703202421234567890123456      111  1000.00  1000.00Nájemné Lipová    ")
                                       + Cp1250("0703202429876540000123456      111   800.00   800.00Nájemné Lipová    "));
@@ -253,6 +268,7 @@ TEST_F(SipoSouboryTest, EveryNumberIsWellFormedOrTheRunStopsNamingIt)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sipo + std::string(" / ") + c.kodOZ + " / " + c.cisOrg);
         QFile::remove(vstup.Soubor);
+        QFile::remove(vstup.Pruvodka);
         Execute(*connection, QStringLiteral("UPDATE Najemnici SET SIPO = '%1' WHERE ID = %2;").arg(QString::fromLatin1(c.sipo)).arg(ids.dvorak));
         cSipoSoubory::Vstup v = vstup;
         v.KodOZ = QString::fromLatin1(c.kodOZ);
@@ -287,6 +303,7 @@ TEST_F(SipoSouboryTest, ATextOutsideTheCodePageIsRefusedNamingItsCharacter)
         cSipoSoubory::Vstup v = vstup;
         v.TextDokladu = QString::fromUtf8(c.text);
         QFile::remove(vstup.Soubor);
+        QFile::remove(vstup.Pruvodka);
         const bool written = cSipoSoubory(connection).VytvoritCelyKmen(v).has_value();
         EXPECT_EQ(written, *c.named == 0);
         if (!written)
@@ -318,6 +335,7 @@ TEST_F(SipoSouboryTest, AChangedOrganisationNumberWaitsForTheRenumberingOrANewMa
     EXPECT_FALSE(cSipoSoubory(connection).Precislovat(QStringLiteral("123456"), QStringLiteral("65A321")).has_value());
     EXPECT_EQ(cSipoSoubory(connection).Precislovat(QStringLiteral("123456"), QStringLiteral("654321")), std::optional<int>(3));
     EXPECT_EQ(Scalar(*connection, QStringLiteral("SELECT Count(*) FROM SIPOZmenovySoubor WHERE CisOrg = '654321' AND Org_Old = '123456'")).toInt(), 3);
+    Ano();
     ASSERT_TRUE(cSipoSoubory(connection).VytvoritZmenovySoubor(nove).has_value());
     for (const QString& line : Read(vstup.Soubor).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
         EXPECT_EQ(line.mid(19, 6), QStringLiteral("654321")) << line.toStdString();
@@ -343,6 +361,295 @@ TEST_F(SipoSouboryTest, NegativeAndZeroAmountsAndASharedNumberAreNamed)
     Execute(*connection, QStringLiteral("UPDATE Najemnici SET SIPO = '1111111111' WHERE ID = %1;").arg(druha));
     Execute(*connection, QStringLiteral("DELETE FROM PredpisyPolozky WHERE KodSIPO IN ('113', '114');"));
     EXPECT_EQ(cSipoSoubory(connection).Upozorneni(vstup), QStringList());
+}
+
+// A change file made a second time for its period is the same file, corrected: made against the
+// report it was first made against, and asked about first.
+TEST_F(SipoSouboryTest, AChangeFileMadeAgainForItsPeriodIsTheSameFileCorrected)
+{
+    Predpis(ids.novak, "202403", {{QStringLiteral("111"), 4528}});
+    Predpis(ids.dvorak, "202403", {{QStringLiteral("111"), 800}, {QStringLiteral("113"), 100}});
+    ASSERT_TRUE(cSipoSoubory(connection).VytvoritCelyKmen(vstup).has_value());
+    // April: Novák's raise, Dvořák leaves, Svoboda comes.
+    const int svoboda = InsertRow(*connection, QStringLiteral("Najemnici"),
+                                  {{QStringLiteral("TypPoplatnika"), 1}, {QStringLiteral("Prijmeni"), QStringLiteral("Svoboda")},
+                                   {QStringLiteral("SIPO"), QStringLiteral("5500000000")}});
+    Predpis(ids.novak, "202404", {{QStringLiteral("111"), 4628}});
+    Predpis(svoboda, "202404", {{QStringLiteral("120"), 75}});
+    Ano();
+    ASSERT_TRUE(cSipoSoubory(connection).VytvoritZmenovySoubor(vstup).has_value());
+    const QStringList table = WorkTable();
+    const auto duben = [](const char* text) {
+        const QString t = QString::fromUtf8(text).leftJustified(18);
+        return Cp1250(("0704202421234567890123456      111  4628.00  4528.00" + t).toUtf8().constData())
+               + Cp1250(("0704202425500000000123456      120    75.00         " + t).toUtf8().constData())
+               + Cp1250(("0704202429876540000123456      111     0.00   800.00" + t).toUtf8().constData())
+               + Cp1250(("0704202429876540000123456      113     0.00   100.00" + t).toUtf8().constData());
+    };
+    ASSERT_EQ(Read(vstup.Soubor), duben("Nájemné Lipová"));
+
+    // Asked, the default No: nothing is touched.
+    kvrtest::prompt().clear();
+    cSipoSoubory::Vstup opraveny = vstup;
+    opraveny.TextDokladu = QStringLiteral("Nájemné duben");
+    EXPECT_FALSE(cSipoSoubory(connection).VytvoritZmenovySoubor(opraveny).has_value());
+    ASSERT_EQ(kvrtest::prompt().shown().size(), 1u);
+    const QString question = kvrtest::prompt().shown().front().text;
+    EXPECT_EQ(kvrtest::prompt().shown().front().buttons, prompt::Buttons::YesNo);
+    EXPECT_TRUE(question.contains(QStringLiteral("Změnový soubor za období 04/2024 už byl vytvořen."))) << question.toStdString();
+    EXPECT_TRUE(question.contains(QStringLiteral("Plátce Dvořák Petr (spojovací číslo 9876540000), kód 113, 100,00 Kč")));
+    EXPECT_TRUE(question.contains(QStringLiteral("ZM123456.TXT a %1 už existují a budou nahrazeny.")
+                                      .arg(QDir::toNativeSeparators(vstup.Pruvodka))))
+        << question.toStdString();
+    EXPECT_EQ(Read(vstup.Soubor), duben("Nájemné Lipová"));
+    EXPECT_EQ(WorkTable(), table);
+
+    // Yes: the ends, the raise and the newcomer as the first time, in the corrected text.
+    Ano();
+    ASSERT_TRUE(cSipoSoubory(connection).VytvoritZmenovySoubor(opraveny).has_value());
+    EXPECT_EQ(Read(vstup.Soubor), duben("Nájemné duben"));
+    EXPECT_EQ(Read(vstup.Pruvodka), Cp1250("123456042024       405042024"));
+    EXPECT_EQ(WorkTable(), table);
+
+    // The next month compares with April's report.
+    Predpis(ids.novak, "202405", {{QStringLiteral("111"), 4628}});
+    Predpis(svoboda, "202405", {{QStringLiteral("120"), 75}});
+    Ano();
+    ASSERT_TRUE(cSipoSoubory(connection).VytvoritZmenovySoubor(vstup).has_value());
+    EXPECT_EQ(Read(vstup.Soubor), Cp1250("0705202421234567890123456      111  4628.00  4628.00Nájemné Lipová    ")
+                                      + Cp1250("0705202425500000000123456      120    75.00    75.00Nájemné Lipová    "));
+}
+
+// A master file of a month prescribed for some payers only asks before it drops the others; a
+// file of no line is refused.
+TEST_F(SipoSouboryTest, AMasterFileOfAPartialMonthAsksAndAnEmptyOneIsRefused)
+{
+    Predpis(ids.novak, "202403", {{QStringLiteral("111"), 1000}});
+    Predpis(ids.dvorak, "202403", {{QStringLiteral("111"), 800}});
+    ASSERT_TRUE(cSipoSoubory(connection).VytvoritCelyKmen(vstup).has_value());
+    const QString data = Read(vstup.Soubor);
+    const QStringList table = WorkTable();
+    Predpis(ids.novak, "202404", {{QStringLiteral("111"), 1000}});
+    QFile::remove(vstup.Soubor);
+    QFile::remove(vstup.Pruvodka);
+    kvrtest::prompt().clear();
+    EXPECT_FALSE(cSipoSoubory(connection).VytvoritCelyKmen(vstup).has_value());
+    ASSERT_EQ(kvrtest::prompt().shown().size(), 1u);
+    const QString question = kvrtest::prompt().shown().front().text;
+    EXPECT_EQ(kvrtest::prompt().shown().front().title, QStringLiteral("Kmenový soubor SIPO"));
+    EXPECT_TRUE(question.contains(QStringLiteral("Za období 04/2024 nejsou předepsány tyto platby, které pošta podle posledního "
+                                                 "hlášení vybírá (1):\r\nPlátce Dvořák Petr (spojovací číslo 9876540000), kód 111, "
+                                                 "800,00 Kč\r\nKmenový soubor je poště neuvede a pošta je přestane vybírat.")))
+        << question.toStdString();
+    EXPECT_FALSE(QFile::exists(vstup.Soubor));
+    EXPECT_EQ(WorkTable(), table);
+    Ano();
+    ASSERT_TRUE(cSipoSoubory(connection).VytvoritCelyKmen(vstup).has_value());
+    EXPECT_EQ(Read(vstup.Soubor), Cp1250("0704202411234567890123456      111  1000.00         Nájemné Lipová    "));
+
+    // A month whose prescriptions carry no SIPO payer: refused, nothing touched.
+    const QString april = Read(vstup.Soubor);
+    const QStringList aprilTable = WorkTable();
+    const int bezCisla = InsertRow(*connection, QStringLiteral("Najemnici"),
+                                   {{QStringLiteral("TypPoplatnika"), 1}, {QStringLiteral("Prijmeni"), QStringLiteral("Bez čísla")}});
+    Predpis(bezCisla, "202405", {{QStringLiteral("111"), 1000}});
+    Predpis(ids.novak, "202405", {{QVariant(), 1000}});
+    for (const bool kmen : {true, false}) {
+        kvrtest::prompt().clear();
+        const cSipoSoubory soubory(connection);
+        EXPECT_FALSE((kmen ? soubory.VytvoritCelyKmen(vstup) : soubory.VytvoritZmenovySoubor(vstup)).has_value());
+        ASSERT_EQ(kvrtest::prompt().texts().size(), 1) << kmen;
+        if (kmen) {
+            EXPECT_TRUE(kvrtest::prompt().texts().front().contains(
+                QStringLiteral("Za období 05/2024 nemá žádný plátce se spojovacím číslem předepsanou platbu s kódem SIPO: soubor by "
+                               "byl prázdný.")))
+                << kvrtest::prompt().texts().front().toStdString();
+        }
+        EXPECT_EQ(Read(vstup.Soubor), april);
+        EXPECT_EQ(WorkTable(), aprilTable);
+    }
+    // A change file of no line at all: nothing reported and nothing prescribed.
+    Execute(*connection, QStringLiteral("DELETE FROM SIPOZmenovySoubor;"));
+    kvrtest::prompt().clear();
+    EXPECT_FALSE(cSipoSoubory(connection).VytvoritZmenovySoubor(vstup).has_value());
+    ASSERT_EQ(kvrtest::prompt().texts().size(), 1);
+    EXPECT_TRUE(kvrtest::prompt().texts().front().contains(QStringLiteral("soubor by byl prázdný")));
+    EXPECT_EQ(Read(vstup.Soubor), april);
+}
+
+// A unit prescribed twice in the month is named and no file is written; a payer of two units is
+// summed.
+TEST_F(SipoSouboryTest, AUnitPrescribedTwiceIsNamedAndNoFileIsWritten)
+{
+    Predpis(ids.novak, "202403", {{QStringLiteral("111"), 4628}}, 1, ids.byt1);
+    Predpis(ids.novak, "202403", {{QStringLiteral("111"), 4628}}, 1, ids.byt2);
+    Predpis(ids.dvorak, "202403", {{QStringLiteral("111"), 800}}, 1, ids.byt3);
+    ASSERT_TRUE(cSipoSoubory(connection).VytvoritCelyKmen(vstup).has_value());
+    EXPECT_EQ(Read(vstup.Soubor), Cp1250("0703202411234567890123456      111  9256.00         Nájemné Lipová    ")
+                                      + Cp1250("0703202419876540000123456      111   800.00         Nájemné Lipová    "));
+    const QString data = Read(vstup.Soubor);
+    const QStringList table = WorkTable();
+
+    // April's run made twice for Byt 3; a unit twice without a SIPO payer changes no file.
+    Predpis(ids.novak, "202404", {{QStringLiteral("111"), 4628}}, 1, ids.byt1);
+    Predpis(ids.novak, "202404", {{QStringLiteral("111"), 4628}}, 1, ids.byt2);
+    Predpis(ids.dvorak, "202404", {{QStringLiteral("111"), 800}}, 1, ids.byt3);
+    Predpis(ids.dvorak, "202404", {{QStringLiteral("111"), 800}}, 1, ids.byt3);
+    const int bezCisla = InsertRow(*connection, QStringLiteral("Najemnici"),
+                                   {{QStringLiteral("TypPoplatnika"), 1}, {QStringLiteral("Prijmeni"), QStringLiteral("Bez čísla")}});
+    Predpis(bezCisla, "202404", {{QStringLiteral("111"), 500}}, 1, ids.obchod);
+    Predpis(bezCisla, "202404", {{QStringLiteral("111"), 500}}, 1, ids.obchod);
+    for (const bool kmen : {true, false}) {
+        kvrtest::prompt().clear();
+        kvrtest::prompt().answer(prompt::Answer::Yes);
+        const cSipoSoubory soubory(connection);
+        EXPECT_FALSE((kmen ? soubory.VytvoritCelyKmen(vstup) : soubory.VytvoritZmenovySoubor(vstup)).has_value());
+        ASSERT_FALSE(kvrtest::prompt().texts().isEmpty()) << kmen;
+        const QString text = kvrtest::prompt().texts().back();
+        EXPECT_TRUE(text.contains(QStringLiteral("Za období 04/2024 mají tyto jednotky víc než jeden měsíční předpis: Byt 3, Dům "
+                                                 "Jabloňová 7 (2 předpisy).")))
+            << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("Obchod")));
+        EXPECT_EQ(Read(vstup.Soubor), data);
+        EXPECT_EQ(WorkTable(), table);
+    }
+}
+
+// A period before the last report's is asked about, naming both.
+TEST_F(SipoSouboryTest, AnOlderPeriodThanTheLastReportIsAskedAboutNamingBoth)
+{
+    Predpis(ids.novak, "202403", {{QStringLiteral("111"), 4028}});
+    Predpis(ids.novak, "202404", {{QStringLiteral("111"), 4528}});
+    ASSERT_TRUE(cSipoSoubory(connection).VytvoritCelyKmen(vstup).has_value());
+    const QString data = Read(vstup.Soubor);
+    const QStringList table = WorkTable();
+    QFile::remove(vstup.Pruvodka);
+    cSipoSoubory::Vstup brezen = vstup;
+    brezen.Obdobi = QStringLiteral("202403");
+    for (const bool kmen : {false, true}) {
+        kvrtest::prompt().clear();
+        const cSipoSoubory soubory(connection);
+        EXPECT_FALSE((kmen ? soubory.VytvoritCelyKmen(brezen) : soubory.VytvoritZmenovySoubor(brezen)).has_value());
+        ASSERT_EQ(kvrtest::prompt().shown().size(), 1u) << kmen;
+        EXPECT_TRUE(kvrtest::prompt().shown().front().text.contains(
+            QStringLiteral("Poslední hlášení poště je za období 04/2024, období 03/2024 je starší: pošta by vybírala částky staršího "
+                           "měsíce.")))
+            << kvrtest::prompt().shown().front().text.toStdString();
+        EXPECT_EQ(Read(vstup.Soubor), data);
+        EXPECT_EQ(WorkTable(), table);
+    }
+    // The same period or a later one is no question of its own.
+    Predpis(ids.novak, "202405", {{QStringLiteral("111"), 4528}});
+    QFile::remove(vstup.Soubor);
+    kvrtest::prompt().clear();
+    ASSERT_TRUE(cSipoSoubory(connection).VytvoritZmenovySoubor(vstup).has_value());
+    EXPECT_EQ(kvrtest::prompt().unexpected(), 0);
+}
+
+// Every field is what the Post reads: a code of three digits, an amount of two decimals; the
+// end question names the payer the report reported; a renumbering to the same number does
+// nothing.
+TEST_F(SipoSouboryTest, CodesAndAmountsAreWhatThePostReads)
+{
+    Predpis(ids.novak, "202403", {{QStringLiteral("111"), 1000}});
+    Predpis(ids.dvorak, "202403", {{QStringLiteral("999"), 800}});
+    for (const char* kod : {"5", "A1", "ř1", "жж1", "11 ", " 11"}) {
+        SCOPED_TRACE(kod);
+        Execute(*connection, QStringLiteral("UPDATE PredpisyPolozky SET KodSIPO = '%1' WHERE KodSIPO <> '111';").arg(QString::fromUtf8(kod)));
+        kvrtest::prompt().clear();
+        EXPECT_FALSE(cSipoSoubory(connection).VytvoritCelyKmen(vstup).has_value());
+        ASSERT_EQ(kvrtest::prompt().texts().size(), 1);
+        EXPECT_TRUE(kvrtest::prompt().texts().front().contains(
+            QStringLiteral("Plátce Dvořák Petr (spojovací číslo 9876540000): kód SIPO \"%1\" není trojmístné číslo.")
+                .arg(QString::fromUtf8(kod))))
+            << kvrtest::prompt().texts().front().toStdString();
+        EXPECT_FALSE(QFile::exists(vstup.Soubor));
+    }
+    // An item without an amount goes out as nought.
+    Predpis(ids.novak, "202404", {{QStringLiteral("111"), 1000}, {QStringLiteral("007"), QVariant()}});
+    ASSERT_TRUE(cSipoSoubory(connection).VytvoritCelyKmen(vstup).has_value());
+    EXPECT_EQ(Read(vstup.Soubor), Cp1250("0704202411234567890123456      007     0.00         Nájemné Lipová    ")
+                                      + Cp1250("0704202411234567890123456      111  1000.00         Nájemné Lipová    "));
+    EXPECT_TRUE(cSipoSoubory(connection).Upozorneni(vstup).join(u'|').contains(QStringLiteral("kód 007: částka 0,00 Kč")));
+
+    EXPECT_FALSE(cSipoSoubory(connection).Precislovat(QStringLiteral("123456"), QStringLiteral("123456")).has_value());
+    EXPECT_TRUE(kvrtest::prompt().texts().back().contains(QStringLiteral("Staré a nové číslo organizace jsou stejné (123456)")))
+        << kvrtest::prompt().texts().back().toStdString();
+    EXPECT_EQ(Scalar(*connection, QStringLiteral("SELECT Count(*) FROM SIPOZmenovySoubor WHERE Org_Old Is Not Null")).toInt(), 0);
+}
+
+// The shared number's note names the persons the file sums, not one who is not prescribed.
+TEST_F(SipoSouboryTest, ASharedNumberNamesOnlyThePersonsPrescribed)
+{
+    Predpis(ids.novak, "202403", {{QStringLiteral("111"), 1000}});
+    InsertRow(*connection, QStringLiteral("Najemnici"),
+              {{QStringLiteral("TypPoplatnika"), 1}, {QStringLiteral("Prijmeni"), QStringLiteral("Nováková")},
+               {QStringLiteral("Jmeno"), QStringLiteral("Eva")}, {QStringLiteral("SIPO"), QStringLiteral("1234567890")}});
+    EXPECT_EQ(cSipoSoubory(connection).Upozorneni(vstup), QStringList());
+}
+
+// The end question names each payer as the report named him: one whose number changed or was
+// cleared since, both persons of a shared number.
+TEST_F(SipoSouboryTest, TheEndQuestionNamesThePayersTheReportReported)
+{
+    const int novakova = InsertRow(*connection, QStringLiteral("Najemnici"),
+                                   {{QStringLiteral("TypPoplatnika"), 1}, {QStringLiteral("Prijmeni"), QStringLiteral("Nováková")},
+                                    {QStringLiteral("Jmeno"), QStringLiteral("Eva")}, {QStringLiteral("SIPO"), QStringLiteral("1234567890")}});
+    Predpis(ids.novak, "202403", {{QStringLiteral("111"), 1000}});
+    Predpis(novakova, "202403", {{QStringLiteral("111"), 500}});
+    Predpis(ids.dvorak, "202403", {{QStringLiteral("111"), 800}});
+    ASSERT_TRUE(cSipoSoubory(connection).VytvoritCelyKmen(vstup).has_value());
+    const QString novak = Scalar(*connection, QStringLiteral("SELECT Prijmeni & ' ' & Jmeno FROM Najemnici WHERE ID = %1").arg(ids.novak)).toString();
+    // April: Dvořák has a new number, the Nováks' number is cleared, a stranger takes it.
+    Execute(*connection, QStringLiteral("UPDATE Najemnici SET SIPO = '9876549999' WHERE ID = %1;").arg(ids.dvorak));
+    Execute(*connection, QStringLiteral("UPDATE Najemnici SET SIPO = Null WHERE ID IN (%1, %2);").arg(ids.novak).arg(novakova));
+    InsertRow(*connection, QStringLiteral("Najemnici"),
+              {{QStringLiteral("TypPoplatnika"), 1}, {QStringLiteral("Prijmeni"), QStringLiteral("Cizí")},
+               {QStringLiteral("SIPO"), QStringLiteral("1234567890")}});
+    Predpis(ids.dvorak, "202404", {{QStringLiteral("111"), 800}});
+    EXPECT_EQ(cSipoSoubory(connection).Konci(vstup),
+              std::optional<QStringList>(QStringList{
+                  QStringLiteral("Plátce %1, Nováková Eva (spojovací číslo 1234567890), kód 111, 1 500,00 Kč").arg(novak),
+                  QStringLiteral("Plátce Dvořák Petr (spojovací číslo 9876540000), kód 111, 800,00 Kč")}));
+}
+
+// The clerk answering while another station reports: the file rests on what was judged, so the
+// run is refused and the other report stays.
+TEST_F(SipoSouboryTest, AReportMadeWhileTheClerkIsAskedIsNotOverwritten)
+{
+    Predpis(ids.novak, "202403", {{QStringLiteral("111"), 1000}});
+    Predpis(ids.dvorak, "202403", {{QStringLiteral("111"), 800}});
+    ASSERT_TRUE(cSipoSoubory(connection).VytvoritCelyKmen(vstup).has_value());
+    Predpis(ids.novak, "202404", {{QStringLiteral("111"), 1100}});
+    const QString data = Read(vstup.Soubor);
+
+    class OtherStation : public prompt::IPrompt {
+    public:
+        explicit OtherStation(cConnection& connection) : m_Connection(connection) { }
+        prompt::Answer msgBox(const QString& text, prompt::Buttons buttons, prompt::Icon, const QString&, int) override
+        {
+            Texts << text;
+            if (buttons == prompt::Buttons::Ok)
+                return prompt::Answer::Ok;
+            Execute(m_Connection, QStringLiteral("UPDATE SIPOZmenovySoubor SET Predpis = Predpis + 1, IndZmeny = 2;"));
+            return prompt::Answer::Yes;
+        }
+        std::optional<QString> inputBox(const QString&, const QString&, const QString&) override { return std::nullopt; }
+        QString openFileName(const prompt::FileDialog&) override { return QString(); }
+        QString saveFileName(const prompt::FileDialog&) override { return QString(); }
+        QStringList Texts;
+
+    private:
+        cConnection& m_Connection;
+    };
+    const auto station = std::make_shared<OtherStation>(*connection);
+    prompt::setService(station);
+    EXPECT_FALSE(cSipoSoubory(connection).VytvoritZmenovySoubor(vstup).has_value());
+    ASSERT_EQ(station->Texts.size(), 2) << station->Texts.join(u'|').toStdString();
+    EXPECT_TRUE(station->Texts.back().contains(QStringLiteral("Poslední hlášení poště mezitím změnila jiná stanice.")))
+        << station->Texts.back().toStdString();
+    EXPECT_EQ(WorkTable(), (QStringList{QStringLiteral("1234567890 111 1001 - -1"), QStringLiteral("9876540000 111 801 - -1")}));
+    EXPECT_EQ(Read(vstup.Soubor), data);
 }
 
 } // namespace

@@ -90,7 +90,7 @@ TEST(UpgradeDriverTest, TheHistoricStepsRunBelow15AndTheirRevisionGatesTheRest)
 
 TEST(UpgradeDriverTest, CurrentAndNewerFilesOnlyGetTheEveryOpeningSteps)
 {
-    for (int revision : {19, 23}) {
+    for (int revision : {cAgendaVerze::CurrentRevision, 23}) {
         const auto db = dataFile();
         ASSERT_TRUE(db->Execute(QStringLiteral("INSERT INTO ParametryKVR (UserID, ValueName, ValueType, ValueLong) VALUES (0, 'POHODA2001', 3, 7);")));
         EXPECT_EQ(runDriver(db, revision, 1999, 2003), revision);

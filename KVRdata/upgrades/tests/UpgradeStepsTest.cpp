@@ -8,6 +8,7 @@
 #include "KVRdata/upgrades/cRevize17.h"
 #include "KVRdata/upgrades/cRevize18.h"
 #include "KVRdata/upgrades/cRevize19.h"
+#include "KVRdata/upgrades/cRevize20.h"
 #include "KVRdata/upgrades/cUpgradeSchema.h"
 #include "platform/core/codepage/CodePage.h"
 #include "platform/core/vberror/VbError.h"
@@ -238,6 +239,23 @@ TEST(UpgradeStepsTest, Step19AddsColumnsAndSettingsOnce)
     EXPECT_EQ(scalar(*db, QStringLiteral("SELECT ValueLong FROM ParametryKVR WHERE ValueName='DOUBLEACTIVE'")).toInt(), 2002);
     EXPECT_EQ(scalar(*db, QStringLiteral("SELECT ValueLong FROM ParametryKVR WHERE ValueName='DOUBLECODEPAGE'")).toInt(), 1);
     EXPECT_EQ(scalar(*db, QStringLiteral("SELECT Count(*) FROM ParametryKVR")).toInt(), 4);
+}
+
+TEST(UpgradeStepsTest, Step20GivesReminderLinesAndTheLastSipoReportTheirColumnsOnce)
+{
+    const auto db = dataFile();
+    ASSERT_TRUE(db->Execute(QStringLiteral("INSERT INTO UpominkyPredpisy (Upominka, Predpis, KUhrade) VALUES (1, 2, 120);")));
+    cUpgradeSchema schema(*db);
+    for (int run = 0; run < 2; ++run)
+        ASSERT_EQ(errorOf([&] { cRevize20::Run(schema); }), 0) << run;
+    for (const auto& [table, column] : {std::pair{"UpominkyPredpisy", "Obdobi"}, {"UpominkyPredpisy", "Popis"},
+                                        {"UpominkyPredpisy", "TypPredpisu"}, {"UpominkyPredpisy", "Splatno"},
+                                        {"SIPOZmenovySoubor", "Platce"}})
+        EXPECT_TRUE(hasColumn(*db, QLatin1String(table), QLatin1String(column))) << table << column;
+    EXPECT_TRUE(scalar(*db, QStringLiteral("SELECT Obdobi FROM UpominkyPredpisy")).isNull());
+    EXPECT_EQ(scalar(*db, QStringLiteral("SELECT KUhrade FROM UpominkyPredpisy")).toInt(), 120);
+    EXPECT_EQ(property(*db, QStringLiteral("UpominkyPredpisy"), QStringLiteral("Splatno"), QStringLiteral("Format")).toString(),
+              QStringLiteral("Short date"));
 }
 
 TEST(UpgradeStepsTest, Step19StopsAtAMissingTableAndFinishesWhenItIsThere)
