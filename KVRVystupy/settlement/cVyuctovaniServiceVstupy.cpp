@@ -22,6 +22,7 @@
 #include "platform/core/vberror/VbError.h"
 
 #include <QHash>
+#include <algorithm>
 #include <array>
 #include <iterator>
 #include <optional>
@@ -79,10 +80,11 @@ void VstupyJednotka(QString& Jednotka, const cMeridlaItem& Meridlo)
         Jednotka = Meridlo.Merna_jednotka();
 }
 
-// The days the item's tenancies ended on within a month their successor took, each with the
-// leaver's last month: the month before. Before the first month it is the year before's, where
-// the reading opens the period as it opens the whole period. A hand-over reading is dated the
-// leaver's last day or the newcomer's first: both close the leaver's part.
+// The hand-over days of the item's tenancies that ended within a month their successor took,
+// each with the leaver's last month: the month before. Before the first month it is the year
+// before's, where the reading opens the period as it opens the whole period. A hand-over reading
+// is dated any day from the leaver's last to the next tenancy's first, across an empty spell
+// between them: it closes the leaver's part.
 cMeridlaHodnoty::KonceNajmu VstupyKonceNajmu(const cVyuctovaniPolozkyItem& Item)
 {
     cMeridlaHodnoty::KonceNajmu konce;
@@ -92,9 +94,10 @@ cMeridlaHodnoty::KonceNajmu VstupyKonceNajmu(const cVyuctovaniPolozkyItem& Item)
         if (!konec.isValid())
             continue;
         const QString mesic = month->ObdobiDateLO().addMonths(-1).toString(QStringLiteral("yyyyMM"));
-        konce.insert(konec, mesic);
-        if (!konce.contains(konec.addDays(1)))
-            konce.insert(konec.addDays(1), mesic);
+        const QDate zacatek = std::max(month->ZacatekDalsihoNajmu(), konec.addDays(1));
+        for (QDate den = konec; den <= zacatek; den = den.addDays(1))
+            if (!konce.contains(den))
+                konce.insert(den, mesic);
     }
     return konce;
 }

@@ -217,13 +217,14 @@ void RozdelMesicum(QMap<QString, double>& podily, QMap<QString, double>& stavy, 
     }
 }
 
-// The period a reading counts for: the leaver's last month when it was taken on the last day of
-// a tenancy that ended within a later month, else its own. A leaver's month before the period
-// is none of the period's: the reading then counts for its first month.
+// The period a reading counts for: the leaver's last month when it was taken on a hand-over day
+// of a tenancy that ended within a later month, else its own. A reading of its own month before
+// the period closed the period before and opens this one, whoever left on its day; one of the
+// period moved to a leaver's month before it counts for the period's first month.
 QString ObdobiOdectu(const cMeridlaHodnotyItem& item, const cMeridlaHodnoty::KonceNajmu& Konce, const QString& first)
 {
     const QString obdobi = item.OdecetObdobi();
-    if (Konce.isEmpty() || vb::isNullOrEmpty(item.Odecet()) || !vb::IsDate(item.Odecet()))
+    if (Konce.isEmpty() || obdobi < first || vb::isNullOrEmpty(item.Odecet()) || !vb::IsDate(item.Odecet()))
         return obdobi;
     const auto konec = Konce.constFind(vb::CDate(item.Odecet()).date());
     if (konec == Konce.cend())

@@ -49,11 +49,12 @@ public:
     void ZrusNavrh() { m_Navrh.reset(); }
     // Stores the proposed initial reading, if any; false when that fails.
     bool UlozNavrh();
-    // The last days of tenancies that ended within a month their successor took, each with the
-    // leaver's last month: a register reading taken on such a day counts for that month, not
+    // The hand-over days of tenancies that ended within a month their successor took, each with
+    // the leaver's last month: a register reading taken on such a day counts for that month, not
     // for the later one it was used for, so that it closes the leaver's consumption and the
-    // successor's begins from it. A leaver whose last month is before the period holds none of
-    // it: his reading then counts for the period's first month, the successor's.
+    // successor's begins from it. A reading whose own month is before the period opens it
+    // whoever left on its day (it closed the period before); one of the period moved to a
+    // leaver's month before it counts for the period's first month, the successor's.
     using KonceNajmu = QMap<QDate, QString>;
     // What one month of a period holds of the meter: its share of the consumption, the register
     // states around it and whether a reading was taken in it.
