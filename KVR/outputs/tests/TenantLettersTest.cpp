@@ -1807,6 +1807,39 @@ TEST_F(TenantLetters, TheClosingsStatementNamesASettlementByMetersInItsOwnUnit)
     EXPECT_GT(named, 0);
 }
 
+// By direct meters a unit pays what it measured at the price per unit, whatever the house's cost
+// divided by the units' quantity gives: the closing's statement prints the price billed, 95,52,
+// and the tenant's m³ times it gives his cost, as the letter says.
+TEST_F(TenantLetters, TheClosingsStatementPricesDirectMetersAtThePriceTheyBilled)
+{
+    const int zaverka = firstClosing();
+    const int meridla = scalar(QStringLiteral("SELECT Min(v.ID) FROM Vyuctovani AS v INNER JOIN VyuctovaniZaverkaVyuctovani AS zv "
+                                              "ON zv.Vyuctovani = v.ID WHERE zv.Zaverka = %1 AND v.Metoda = 2")
+                                   .arg(zaverka))
+                            .toInt();
+    ASSERT_GT(meridla, 0);
+    const double podil = scalar(QStringLiteral("SELECT Merne_naklady_voda FROM Vyuctovani WHERE ID = %1").arg(meridla)).toDouble();
+    ASSERT_GT(std::abs(podil - 95.52), 1.0);
+    for (const char* sql : {"UPDATE Vyuctovani SET Metoda = 4, NaJednotku = 95.52 WHERE ID = %1",
+                            "UPDATE VyuctovaniPolozky SET NaJednotku = 95.52 WHERE Vyuctovani = %1",
+                            "UPDATE VyuctovaniOsoby SET Naklady = CCur(Int(Mereno * 955.2 + 0.5) / 10) "
+                            "WHERE Vyuctovani = %1"})
+        ASSERT_TRUE(execute(QString::fromLatin1(sql).arg(meridla)));
+    const QList<TenantLetter> letters = closingLetters(zaverka);
+    int priced = 0;
+    for (const TenantLetter& letter : letters) {
+        for (const QStringList& line : letter.lines()) {
+            if (line.size() < 6 || !line[2].startsWith(QStringLiteral("měřidel ")))
+                continue;
+            ++priced;
+            EXPECT_EQ(line[3], LetterPrice(95.52)) << line.join(u'|').toStdString();
+            EXPECT_NEAR(LetterTenths(LetterFigure(line[4]), LetterFigure(line[3])), LetterFigure(line[5]), 0.051)
+                << line.join(u'|').toStdString();
+        }
+    }
+    EXPECT_GT(priced, 3);
+}
+
 // A heating meter on a radiator with a factor counts its difference times the factor: the
 // statement by meters names the factor beside the meter, and only there.
 TEST_F(TenantLetters, TheMeterStatementNamesAHeatingMetersRadiatorFactorBesideIt)
