@@ -147,8 +147,10 @@ std::pair<float, float> VstupyMeze(const cMeridlaHodnoty::Mesice& Mesice, const 
 
 // One record of the meter per run of months with one tenant that used or read something, named
 // by the run's last month: each tenant's letter lists his own span, between the readings that
-// bound it. A meter that gave none is listed once for the whole period.
-void VstupyZaznamyBehu(cVyuctovaniPolozkyItem& Item, const cMeridlaItem& Meridlo, const cMeridlaHodnoty::Mesice& Mesice)
+// bound it; of a meter read per period, what the readings reaching into it read, whole. A meter
+// that gave none is listed once for the whole period.
+void VstupyZaznamyBehu(cVyuctovaniPolozkyItem& Item, const cMeridlaItem& Meridlo, const cMeridlaHodnoty::Mesice& Mesice,
+                       const QString& ObdobiOd, const QString& ObdobiDo)
 {
     const auto& months = Item.Obdobi().Items();
     bool zapsano = false;
@@ -165,8 +167,9 @@ void VstupyZaznamyBehu(cVyuctovaniPolozkyItem& Item, const cMeridlaItem& Meridlo
         const auto last = cVyuctovaniPolozkyObdobi::Typed(months.at(j - 1));
         const float mnozstvi = float(vb::RoundHalfEven(spotreba, 4));
         if (mnozstvi != 0.0f || odecet) {
-            const auto [pocatecni, konecny] = VstupyZaObdobi(Meridlo) ? std::pair{0.0f, mnozstvi}
-                                                                      : VstupyMeze(Mesice, first->Obdobi(), last->Obdobi());
+            const auto [pocatecni, konecny] = VstupyZaObdobi(Meridlo)
+                ? std::pair{0.0f, Meridlo.Hodnoty()->OdectenoZaMesice(ObdobiOd, ObdobiDo, first->Obdobi(), last->Obdobi())}
+                : VstupyMeze(Mesice, first->Obdobi(), last->Obdobi());
             VstupyPridejZaznam(Item, Meridlo, last->Obdobi(), pocatecni, konecny, mnozstvi);
             zapsano = true;
         }
@@ -252,7 +255,7 @@ void cVyuctovaniService::NactiMeridlaPolozky(const PolozkaPtr& Polozka, const cM
             Item.setMnozstvi_vody(Item.Mnozstvi_vody() + mesic.Spotreba);
             Item.setMereno(QVariant(mesic.Spotreba + vb::CSng(Item.Mereno())));
         }
-        VstupyZaznamyBehu(Item, *meridlo, mesice);
+        VstupyZaznamyBehu(Item, *meridlo, mesice, od, do_);
     }
     ItemChange.Raise(Polozka);
 }

@@ -305,6 +305,11 @@ cMeridlaHodnoty::Rozpis cMeridlaHodnoty::Kumulovane(const QString& ObdobiOd, con
     return rozpis;
 }
 
+bool cMeridlaHodnoty::ZapocitanZaObdobi(const cMeridlaHodnotyItem& item, const QString& ObdobiOd, const QString& ObdobiDo)
+{
+    return !item.ObdobiOd().isEmpty() && item.ObdobiOd() >= ObdobiOd && item.ObdobiDo() <= ObdobiDo;
+}
+
 // The readings whose own periods lie within the period asked, each shared over its months.
 cMeridlaHodnoty::Rozpis cMeridlaHodnoty::ZaObdobi(const QString& ObdobiOd, const QString& ObdobiDo) const
 {
@@ -316,7 +321,7 @@ cMeridlaHodnoty::Rozpis cMeridlaHodnoty::ZaObdobi(const QString& ObdobiOd, const
     QMap<QString, double> stavy;
     for (const ItemPtr& held : Items()) {
         const TypedPtr item = Typed(held);
-        if (item->ObdobiOd().isEmpty() || item->ObdobiOd() < ObdobiOd || item->ObdobiDo() > ObdobiDo)
+        if (!ZapocitanZaObdobi(*item, ObdobiOd, ObdobiDo))
             continue;
         const QStringList svoje = MesiceObdobi(item->ObdobiOd(), item->ObdobiDo());
         if (svoje.isEmpty())
@@ -332,6 +337,20 @@ cMeridlaHodnoty::Rozpis cMeridlaHodnoty::ZaObdobi(const QString& ObdobiOd, const
         it->Konecny = it->Spotreba;
     }
     return rozpis;
+}
+
+float cMeridlaHodnoty::OdectenoZaMesice(const QString& ObdobiOd, const QString& ObdobiDo, const QString& Prvni,
+                                        const QString& Posledni)
+{
+    if (Count() == 0)
+        LoadData(0, 0);
+    double odecteno = 0;
+    for (const ItemPtr& held : Items()) {
+        const TypedPtr item = Typed(held);
+        if (ZapocitanZaObdobi(*item, ObdobiOd, ObdobiDo) && item->ObdobiDo() >= Prvni && item->ObdobiOd() <= Posledni)
+            odecteno += double(item->Hodnota());
+    }
+    return float(vb::RoundHalfEven(std::max(0.0, odecteno), 3));
 }
 
 QStringList cMeridlaHodnoty::Presahujici(const QString& ObdobiOd, const QString& ObdobiDo)

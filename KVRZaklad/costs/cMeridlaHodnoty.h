@@ -76,6 +76,9 @@ public:
                         const QString& ObdobiPolozky = QString(), const KonceNajmu& Konce = {});
     // Every month of ObdobiOd..ObdobiDo by the same rules; the months add up to the period.
     Mesice SpotrebaMesicu(const QString& ObdobiOd, const QString& ObdobiDo, const KonceNajmu& Konce = {});
+    // What the readings of a meter read per period that count in ObdobiOd..ObdobiDo and reach
+    // into the months Prvni..Posledni read, whole: the figure a part of them is a share of.
+    float OdectenoZaMesice(const QString& ObdobiOd, const QString& ObdobiDo, const QString& Prvni, const QString& Posledni);
     // The periods ("RRRR/MM – RRRR/MM") of the readings of a meter read per period that reach
     // past ObdobiOd..ObdobiDo: they are not counted in it.
     QStringList Presahujici(const QString& ObdobiOd, const QString& ObdobiDo);
@@ -99,6 +102,9 @@ private:
     Rozpis Rozepis(const QString& ObdobiOd, const QString& ObdobiDo, const KonceNajmu& Konce);
     Rozpis Kumulovane(const QString& ObdobiOd, const QString& ObdobiDo, const KonceNajmu& Konce) const;
     Rozpis ZaObdobi(const QString& ObdobiOd, const QString& ObdobiDo) const;
+    // Whether a reading of a meter read per period counts in ObdobiOd..ObdobiDo: its own
+    // periods lie within.
+    static bool ZapocitanZaObdobi(const cMeridlaHodnotyItem& item, const QString& ObdobiOd, const QString& ObdobiDo);
     bool StoreInitial(float hodnota, const QVariant& datum);
 
     // The value of the initial reading held; false when there is none.
