@@ -335,6 +335,14 @@ protected:
         return zaverka->ID();
     }
     int firstClosing() const { return scalar(QStringLiteral("SELECT Min(ID) FROM VyuctovaniZaverka")).toInt(); }
+    // The closing's first settlement by ratio meters; 0 when none.
+    int meterSettlementOf(int zaverka) const
+    {
+        return scalar(QStringLiteral("SELECT Min(v.ID) FROM Vyuctovani AS v INNER JOIN VyuctovaniZaverkaVyuctovani AS zv "
+                                     "ON zv.Vyuctovani = v.ID WHERE zv.Zaverka = %1 AND v.Metoda = 2")
+                          .arg(zaverka))
+            .toInt();
+    }
     // The closing's rows in the tenant's favour whose tenant owes nothing more on the unit, with
     // the columns named (of zp, the row, and n, the tenant).
     std::shared_ptr<jet::Recordset> overpaidOwingNothing(int zaverka, const QString& columns) const
@@ -1886,10 +1894,7 @@ TEST_F(TenantLetters, AMeterReadPerPeriodWithAFactorPrintsItsReadingAndItsPeriod
 TEST_F(TenantLetters, TheClosingsStatementNamesASettlementByMetersInItsOwnUnit)
 {
     const int zaverka = firstClosing();
-    const int meridla = scalar(QStringLiteral("SELECT Min(v.ID) FROM Vyuctovani AS v INNER JOIN VyuctovaniZaverkaVyuctovani AS zv "
-                                              "ON zv.Vyuctovani = v.ID WHERE zv.Zaverka = %1 AND v.Metoda = 2")
-                                   .arg(zaverka))
-                            .toInt();
+    const int meridla = meterSettlementOf(zaverka);
     ASSERT_GT(meridla, 0);
     ASSERT_TRUE(execute(QStringLiteral("UPDATE Vyuctovani SET Merna_jednotka = 'dílky' WHERE ID = %1").arg(meridla)));
     const QList<TenantLetter> letters = closingLetters(zaverka);
@@ -1914,10 +1919,7 @@ TEST_F(TenantLetters, TheClosingsStatementNamesASettlementByMetersInItsOwnUnit)
 TEST_F(TenantLetters, TheClosingsStatementPricesDirectMetersAtThePriceTheyBilled)
 {
     const int zaverka = firstClosing();
-    const int meridla = scalar(QStringLiteral("SELECT Min(v.ID) FROM Vyuctovani AS v INNER JOIN VyuctovaniZaverkaVyuctovani AS zv "
-                                              "ON zv.Vyuctovani = v.ID WHERE zv.Zaverka = %1 AND v.Metoda = 2")
-                                   .arg(zaverka))
-                            .toInt();
+    const int meridla = meterSettlementOf(zaverka);
     ASSERT_GT(meridla, 0);
     const double podil = scalar(QStringLiteral("SELECT Merne_naklady_voda FROM Vyuctovani WHERE ID = %1").arg(meridla)).toDouble();
     ASSERT_GT(std::abs(podil - 95.52), 1.0);
