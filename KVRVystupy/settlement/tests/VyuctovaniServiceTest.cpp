@@ -1290,3 +1290,39 @@ TEST_F(VyuctovaniServiceTest, AHandOverReadingAcrossAnEmptySpellClosesTheLeavers
         }
     }
 }
+
+// Flat 22's allocator read per period, factor 1,25, on a radiator: read 40 for 2026, while the
+// tenant changes with June. Each tenant's meter record keeps what the reading read, whole, and
+// his share of it times the factor: 40 and 20,8333 for January to May, 40 and 29,1667 for the
+// rest, so that the letter shows the reading and marks each share; read 30 for January to May and
+// 10 for June to December, each record is its tenant's own reading.
+TEST_F(VyuctovaniServiceTest, AMeterReadPerPeriodKeepsItsReadingWholeBesideEachTenantsShare)
+{
+    struct Pripad {
+        std::vector<std::tuple<const char*, const char*, float>> odecty;
+        std::array<float, 2> odecteno;
+        std::array<double, 2> spotreba;
+    };
+    for (const Pripad& c : {Pripad{{{"202601", "202612", 40}}, {40, 40}, {50.0 * 5 / 12, 50.0 * 7 / 12}},
+                            Pripad{{{"202601", "202605", 30}, {"202606", "202612", 10}}, {30, 10}, {37.5, 12.5}}}) {
+        SCOPED_TRACE(c.odecteno[1]);
+        BezMeridel();
+        Execute(QStringLiteral("INSERT INTO Meridla (ID, Pasport, Urceni, MetodaOdectu, VyrobniCislo, Popis, Merna_jednotka, Montaz, "
+                               "Koeficient_UF, RowGUID) VALUES (1, 22, 3, 2, 'SN1', 'Indikátor', NULL, #2025-01-01#, 1.25, '%1');")
+                    .arg(NewGuidString(false)));
+        for (const auto& [od, doKdy, hodnota] : c.odecty)
+            OdecetZa(1, od, doKdy, hodnota);
+        auto built = Nove(10, 1, 2, "202601", "202612");
+        built->setTypMeridla(kvrMeridlaUrceni_Topeni);
+        ASSERT_TRUE(built->Service().CreateStructures());
+        const auto byt = built->Polozky()->FindPasport(22);
+        ASSERT_EQ(byt->Meridla().Count(), 2);
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            const auto zaznam = byt->Meridla().Item(i + 1);
+            EXPECT_EQ(zaznam->Pocatecni_stav(), 0.0f);
+            EXPECT_EQ(zaznam->Konecny_stav(), c.odecteno[size_t(i)]);
+            EXPECT_NEAR(zaznam->Spotreba(), c.spotreba[size_t(i)], 0.0005);   // the months counted times the factor, each to four places
+        }
+    }
+}
