@@ -167,7 +167,8 @@ const std::pair<const char*, const char*> kQueries[] = {
     // the end one the first after it up to the period's end. A hand-over reading dated in the
     // month after his last counts for his last: the end is moved back where that alone makes his
     // months' part come out as stored. Where one reading falls within his months it is named
-    // (Mezi, "odečet 06/2025: 61,4"), so that he can count his share.
+    // (Mezi, "odečet 06/2025: 61,4"); where more do, the first and the last (a register counts
+    // up: "odečty 03/2025: 55,0 až 06/2025: 61,4"), all he needs to count his share. A meter read per period keeps no states and has none.
     {"VyuctovaniMeridlaRozdily",
      "SELECT d.ID, d.Rozdil, d.Jednotka, d.Mezi, IIf(d.Od = d.Do, Right('0' & (d.Do Mod 12 + 1), 2) & '/' & (d.Do \\ 12), "
      "Right('0' & (d.Od Mod 12 + 1), 2) & IIf(d.Od \\ 12 = d.Do \\ 12, '', '/' & (d.Od \\ 12)) & '–' "
@@ -181,7 +182,9 @@ const std::pair<const char*, const char*> kQueries[] = {
      "/ IIf(a.Do > a.Od, a.Do - a.Od, 1) - a.Spotreba) < 0.0006) AS Posun "
      "FROM (SELECT r.ID, r.Rozdil, r.Jednotka, r.Spotreba, "
      "IIf(r.MeziOd = r.MeziDo And r.MeziMin = r.MeziMax, 'odečet ' & Right(r.MeziDo, 2) & '/' & Left(r.MeziDo, 4) & ': ' "
-     "& Format(r.MeziMax, '#,##0.0##'), Null) AS Mezi, r.Prvni, r.Posledni, r.Konec AS Do, "
+     "& Format(r.MeziMax, '#,##0.0##'), IIf(r.MeziOd < r.MeziDo, 'odečty ' & Right(r.MeziOd, 2) & '/' & Left(r.MeziOd, 4) & ': ' "
+     "& Format(r.MeziMin, '#,##0.0##') & ' až ' & Right(r.MeziDo, 2) & '/' & Left(r.MeziDo, 4) & ': ' "
+     "& Format(r.MeziMax, '#,##0.0##'), Null)) AS Mezi, r.Prvni, r.Posledni, r.Konec AS Do, "
      "IIf(r.OdecetOd >= r.PrvniText, r.Prvni, IIf(r.Odecet + 1 < r.Zacatek, r.Zacatek, r.Odecet + 1)) AS Od "
      "FROM (SELECT m.ID, m.Spotreba, o.ObdobiOd AS PrvniText, "
      "IIf(v.Merna_jednotka = 'm3' Or v.Merna_jednotka Is Null, 'm³', v.Merna_jednotka) AS Jednotka, "
@@ -211,7 +214,7 @@ const std::pair<const char*, const char*> kQueries[] = {
      "FROM ((VyuctovaniMeridla AS m INNER JOIN VyuctovaniOsoby AS o ON o.ID = m.Osoba) "
      "INNER JOIN Vyuctovani AS v ON v.ID = o.Vyuctovani) "
      "INNER JOIN Meridla AS k ON k.VyrobniCislo = m.Vyrobni_cislo AND k.Pasport = o.Pasport "
-     "WHERE Nz(m.Obdobi, '') <> '' AND Abs((m.Konecny_stav - m.Pocatecni_stav) "
+     "WHERE Nz(m.Obdobi, '') <> '' AND Nz(k.MetodaOdectu, 1) <> 2 AND Abs((m.Konecny_stav - m.Pocatecni_stav) "
      "* IIf(k.Urceni = 3 And Nz(k.Koeficient_UF, 1) > 0, Nz(k.Koeficient_UF, 1), 1) - m.Spotreba) >= 0.005) AS r "
      "WHERE r.OdecetOd Is Not Null AND r.Konec Is Not Null) AS a WHERE a.Do >= a.Od) AS b) AS c) AS d"},
     // Each unit as a settlement names it, by the passport of the settlement or the closing (Celek:

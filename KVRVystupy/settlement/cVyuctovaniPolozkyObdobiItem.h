@@ -58,6 +58,10 @@ public:
     // month and the month went to another tenant; known while the settlement is built, not stored.
     QDate KonecPredchozihoNajmu() const { return m_KonecPredchozihoNajmu; }
     void setKonecPredchozihoNajmu(const QDate& value) { m_KonecPredchozihoNajmu = value; }
+    // The first day of the tenancy that followed that one, the day after it when none began
+    // within the month; known with it.
+    QDate ZacatekDalsihoNajmu() const { return m_ZacatekDalsihoNajmu; }
+    void setZacatekDalsihoNajmu(const QDate& value) { m_ZacatekDalsihoNajmu = value; }
 
     // An INSERT for a new month (which then counts as stored), else an UPDATE by ID.
     QString CreateInsertSQL() override;
@@ -66,4 +70,5 @@ private:
     QDate m_ObdobiDateLO;
     QDate m_ObdobiDateHI;
     QDate m_KonecPredchozihoNajmu;
+    QDate m_ZacatekDalsihoNajmu;
 };

@@ -90,6 +90,18 @@ QDate ServiceKonecPredchoziho(const QList<ServiceTenancy>& tenancies, const cVyu
     return konec.isValid() && konec >= Month.ObdobiDateLO() && konec < Month.ObdobiDateHI() ? konec : QDate();
 }
 
+// The first day of the tenancy that began after a leaver's last day within the month, else the
+// day after it: the days between are the hand-over's.
+QDate ServiceZacatekDalsiho(const QList<ServiceTenancy>& tenancies, const QDate& konec, const QDate& posledni)
+{
+    for (const ServiceTenancy& tenancy : tenancies) {
+        const QDate od = tenancy.Od();
+        if (od.isValid() && od > konec && od <= posledni)
+            return od;
+    }
+    return konec.addDays(1);
+}
+
 struct ServiceResidents : ServiceSpan {
     QVariant PocetObyvatel;
     QVariant OsobyVytah;
@@ -326,6 +338,9 @@ bool cVyuctovaniService::PriraditNajemce()
                 const auto month = cVyuctovaniPolozkyObdobi::Typed(entry);
                 month->setNajemce(ServiceNajemce(rows, month->ObdobiDateLO(), month->ObdobiDateHI()));
                 month->setKonecPredchozihoNajmu(ServiceKonecPredchoziho(rows, *month));
+                if (month->KonecPredchozihoNajmu().isValid())
+                    month->setZacatekDalsihoNajmu(
+                        ServiceZacatekDalsiho(rows, month->KonecPredchozihoNajmu(), month->ObdobiDateHI()));
             }
             item->CheckZmenaNajemce();
             ValueInc();

@@ -22,6 +22,7 @@
 #include "platform/core/vberror/VbError.h"
 
 #include <QHash>
+#include <algorithm>
 #include <array>
 #include <iterator>
 #include <optional>
@@ -79,10 +80,11 @@ void VstupyJednotka(QString& Jednotka, const cMeridlaItem& Meridlo)
         Jednotka = Meridlo.Merna_jednotka();
 }
 
-// The days the item's tenancies ended on within a month their successor took, each with the
-// leaver's last month: the month before. Before the first month it is the year before's, where
-// the reading opens the period as it opens the whole period. A hand-over reading is dated the
-// leaver's last day or the newcomer's first: both close the leaver's part.
+// The hand-over days of the item's tenancies that ended within a month their successor took,
+// each with the leaver's last month: the month before. Before the first month it is the year
+// before's, where the reading opens the period as it opens the whole period. A hand-over reading
+// is dated any day from the leaver's last to the next tenancy's first, across an empty spell
+// between them: it closes the leaver's part.
 cMeridlaHodnoty::KonceNajmu VstupyKonceNajmu(const cVyuctovaniPolozkyItem& Item)
 {
     cMeridlaHodnoty::KonceNajmu konce;
@@ -92,9 +94,10 @@ cMeridlaHodnoty::KonceNajmu VstupyKonceNajmu(const cVyuctovaniPolozkyItem& Item)
         if (!konec.isValid())
             continue;
         const QString mesic = month->ObdobiDateLO().addMonths(-1).toString(QStringLiteral("yyyyMM"));
-        konce.insert(konec, mesic);
-        if (!konce.contains(konec.addDays(1)))
-            konce.insert(konec.addDays(1), mesic);
+        const QDate zacatek = std::max(month->ZacatekDalsihoNajmu(), konec.addDays(1));
+        for (QDate den = konec; den <= zacatek; den = den.addDays(1))
+            if (!konce.contains(den))
+                konce.insert(den, mesic);
     }
     return konce;
 }
@@ -144,8 +147,10 @@ std::pair<float, float> VstupyMeze(const cMeridlaHodnoty::Mesice& Mesice, const 
 
 // One record of the meter per run of months with one tenant that used or read something, named
 // by the run's last month: each tenant's letter lists his own span, between the readings that
-// bound it. A meter that gave none is listed once for the whole period.
-void VstupyZaznamyBehu(cVyuctovaniPolozkyItem& Item, const cMeridlaItem& Meridlo, const cMeridlaHodnoty::Mesice& Mesice)
+// bound it; of a meter read per period, what the readings reaching into it read, whole. A meter
+// that gave none is listed once for the whole period.
+void VstupyZaznamyBehu(cVyuctovaniPolozkyItem& Item, const cMeridlaItem& Meridlo, const cMeridlaHodnoty::Mesice& Mesice,
+                       const QString& ObdobiOd, const QString& ObdobiDo)
 {
     const auto& months = Item.Obdobi().Items();
     bool zapsano = false;
@@ -162,8 +167,9 @@ void VstupyZaznamyBehu(cVyuctovaniPolozkyItem& Item, const cMeridlaItem& Meridlo
         const auto last = cVyuctovaniPolozkyObdobi::Typed(months.at(j - 1));
         const float mnozstvi = float(vb::RoundHalfEven(spotreba, 4));
         if (mnozstvi != 0.0f || odecet) {
-            const auto [pocatecni, konecny] = VstupyZaObdobi(Meridlo) ? std::pair{0.0f, mnozstvi}
-                                                                      : VstupyMeze(Mesice, first->Obdobi(), last->Obdobi());
+            const auto [pocatecni, konecny] = VstupyZaObdobi(Meridlo)
+                ? std::pair{0.0f, Meridlo.Hodnoty()->OdectenoZaMesice(ObdobiOd, ObdobiDo, first->Obdobi(), last->Obdobi())}
+                : VstupyMeze(Mesice, first->Obdobi(), last->Obdobi());
             VstupyPridejZaznam(Item, Meridlo, last->Obdobi(), pocatecni, konecny, mnozstvi);
             zapsano = true;
         }
@@ -249,7 +255,7 @@ void cVyuctovaniService::NactiMeridlaPolozky(const PolozkaPtr& Polozka, const cM
             Item.setMnozstvi_vody(Item.Mnozstvi_vody() + mesic.Spotreba);
             Item.setMereno(QVariant(mesic.Spotreba + vb::CSng(Item.Mereno())));
         }
-        VstupyZaznamyBehu(Item, *meridlo, mesice);
+        VstupyZaznamyBehu(Item, *meridlo, mesice, od, do_);
     }
     ItemChange.Raise(Polozka);
 }

@@ -217,13 +217,14 @@ void RozdelMesicum(QMap<QString, double>& podily, QMap<QString, double>& stavy, 
     }
 }
 
-// The period a reading counts for: the leaver's last month when it was taken on the last day of
-// a tenancy that ended within a later month, else its own. A leaver's month before the period
-// is none of the period's: the reading then counts for its first month.
+// The period a reading counts for: the leaver's last month when it was taken on a hand-over day
+// of a tenancy that ended within a later month, else its own. A reading of its own month before
+// the period closed the period before and opens this one, whoever left on its day; one of the
+// period moved to a leaver's month before it counts for the period's first month.
 QString ObdobiOdectu(const cMeridlaHodnotyItem& item, const cMeridlaHodnoty::KonceNajmu& Konce, const QString& first)
 {
     const QString obdobi = item.OdecetObdobi();
-    if (Konce.isEmpty() || vb::isNullOrEmpty(item.Odecet()) || !vb::IsDate(item.Odecet()))
+    if (Konce.isEmpty() || obdobi < first || vb::isNullOrEmpty(item.Odecet()) || !vb::IsDate(item.Odecet()))
         return obdobi;
     const auto konec = Konce.constFind(vb::CDate(item.Odecet()).date());
     if (konec == Konce.cend())
@@ -304,6 +305,11 @@ cMeridlaHodnoty::Rozpis cMeridlaHodnoty::Kumulovane(const QString& ObdobiOd, con
     return rozpis;
 }
 
+bool cMeridlaHodnoty::ZapocitanZaObdobi(const cMeridlaHodnotyItem& item, const QString& ObdobiOd, const QString& ObdobiDo)
+{
+    return !item.ObdobiOd().isEmpty() && item.ObdobiOd() >= ObdobiOd && item.ObdobiDo() <= ObdobiDo;
+}
+
 // The readings whose own periods lie within the period asked, each shared over its months.
 cMeridlaHodnoty::Rozpis cMeridlaHodnoty::ZaObdobi(const QString& ObdobiOd, const QString& ObdobiDo) const
 {
@@ -315,7 +321,7 @@ cMeridlaHodnoty::Rozpis cMeridlaHodnoty::ZaObdobi(const QString& ObdobiOd, const
     QMap<QString, double> stavy;
     for (const ItemPtr& held : Items()) {
         const TypedPtr item = Typed(held);
-        if (item->ObdobiOd().isEmpty() || item->ObdobiOd() < ObdobiOd || item->ObdobiDo() > ObdobiDo)
+        if (!ZapocitanZaObdobi(*item, ObdobiOd, ObdobiDo))
             continue;
         const QStringList svoje = MesiceObdobi(item->ObdobiOd(), item->ObdobiDo());
         if (svoje.isEmpty())
@@ -331,6 +337,20 @@ cMeridlaHodnoty::Rozpis cMeridlaHodnoty::ZaObdobi(const QString& ObdobiOd, const
         it->Konecny = it->Spotreba;
     }
     return rozpis;
+}
+
+float cMeridlaHodnoty::OdectenoZaMesice(const QString& ObdobiOd, const QString& ObdobiDo, const QString& Prvni,
+                                        const QString& Posledni)
+{
+    if (Count() == 0)
+        LoadData(0, 0);
+    double odecteno = 0;
+    for (const ItemPtr& held : Items()) {
+        const TypedPtr item = Typed(held);
+        if (ZapocitanZaObdobi(*item, ObdobiOd, ObdobiDo) && item->ObdobiDo() >= Prvni && item->ObdobiOd() <= Posledni)
+            odecteno += double(item->Hodnota());
+    }
+    return float(vb::RoundHalfEven(std::max(0.0, odecteno), 3));
 }
 
 QStringList cMeridlaHodnoty::Presahujici(const QString& ObdobiOd, const QString& ObdobiDo)

@@ -49,11 +49,12 @@ public:
     void ZrusNavrh() { m_Navrh.reset(); }
     // Stores the proposed initial reading, if any; false when that fails.
     bool UlozNavrh();
-    // The last days of tenancies that ended within a month their successor took, each with the
-    // leaver's last month: a register reading taken on such a day counts for that month, not
+    // The hand-over days of tenancies that ended within a month their successor took, each with
+    // the leaver's last month: a register reading taken on such a day counts for that month, not
     // for the later one it was used for, so that it closes the leaver's consumption and the
-    // successor's begins from it. A leaver whose last month is before the period holds none of
-    // it: his reading then counts for the period's first month, the successor's.
+    // successor's begins from it. A reading whose own month is before the period opens it
+    // whoever left on its day (it closed the period before); one of the period moved to a
+    // leaver's month before it counts for the period's first month, the successor's.
     using KonceNajmu = QMap<QDate, QString>;
     // What one month of a period holds of the meter: its share of the consumption, the register
     // states around it and whether a reading was taken in it.
@@ -75,6 +76,9 @@ public:
                         const QString& ObdobiPolozky = QString(), const KonceNajmu& Konce = {});
     // Every month of ObdobiOd..ObdobiDo by the same rules; the months add up to the period.
     Mesice SpotrebaMesicu(const QString& ObdobiOd, const QString& ObdobiDo, const KonceNajmu& Konce = {});
+    // What the readings of a meter read per period that count in ObdobiOd..ObdobiDo and reach
+    // into the months Prvni..Posledni read, whole: the figure a part of them is a share of.
+    float OdectenoZaMesice(const QString& ObdobiOd, const QString& ObdobiDo, const QString& Prvni, const QString& Posledni);
     // The periods ("RRRR/MM – RRRR/MM") of the readings of a meter read per period that reach
     // past ObdobiOd..ObdobiDo: they are not counted in it.
     QStringList Presahujici(const QString& ObdobiOd, const QString& ObdobiDo);
@@ -98,6 +102,9 @@ private:
     Rozpis Rozepis(const QString& ObdobiOd, const QString& ObdobiDo, const KonceNajmu& Konce);
     Rozpis Kumulovane(const QString& ObdobiOd, const QString& ObdobiDo, const KonceNajmu& Konce) const;
     Rozpis ZaObdobi(const QString& ObdobiOd, const QString& ObdobiDo) const;
+    // Whether a reading of a meter read per period counts in ObdobiOd..ObdobiDo: its own
+    // periods lie within.
+    static bool ZapocitanZaObdobi(const cMeridlaHodnotyItem& item, const QString& ObdobiOd, const QString& ObdobiDo);
     bool StoreInitial(float hodnota, const QVariant& datum);
 
     // The value of the initial reading held; false when there is none.

@@ -22,6 +22,7 @@
 #include "KVRZaklad/prescriptions/cPredpisy.h"
 #include "KVRZaklad/rent/enmDruhSluzbyVyuctovani.h"
 #include "KVRdata/access/cDAODBServices.h"
+#include "platform/core/guid/modGUID.h"
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/reports/ReportParameters.h"
 #include "platform/testsupport/ScriptedPrompt.h"
@@ -335,6 +336,14 @@ protected:
         return zaverka->ID();
     }
     int firstClosing() const { return scalar(QStringLiteral("SELECT Min(ID) FROM VyuctovaniZaverka")).toInt(); }
+    // The closing's first settlement by ratio meters; 0 when none.
+    int meterSettlementOf(int zaverka) const
+    {
+        return scalar(QStringLiteral("SELECT Min(v.ID) FROM Vyuctovani AS v INNER JOIN VyuctovaniZaverkaVyuctovani AS zv "
+                                     "ON zv.Vyuctovani = v.ID WHERE zv.Zaverka = %1 AND v.Metoda = 2")
+                          .arg(zaverka))
+            .toInt();
+    }
     // The closing's rows in the tenant's favour whose tenant owes nothing more on the unit, with
     // the columns named (of zp, the row, and n, the tenant).
     std::shared_ptr<jet::Recordset> overpaidOwingNothing(int zaverka, const QString& columns) const
@@ -1781,15 +1790,112 @@ TEST_F(TenantLetters, AShareOnTheMeterLineShowsTheReadingsDifferenceItsMonthsAnd
     }
 }
 
+// The sample's byt č. 01 in 2025, Růžičková to 31.8., Svoboda from 1.10., with one more reading
+// of each meter on 31.3. (cold 55,0, hot 30,0): two readings fall within her months, and her
+// meter line names the first and the last, so that she can count her share from them.
+TEST_F(TenantLetters, AShareWithMoreReadingsInTheTenantsMonthsNamesTheFirstAndTheLast)
+{
+    const int byt = scalar(QStringLiteral("SELECT Pasport FROM Najemce WHERE PlatiDo = #6/30/2025#")).toInt();
+    ASSERT_GT(byt, 0);
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Najemce SET PlatiDo = #8/31/2025# WHERE Pasport = %1 AND PlatiOd < #1/1/2025#").arg(byt)));
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Najemce SET PlatiOd = #10/1/2025# WHERE Pasport = %1 AND PlatiOd > #1/1/2025#").arg(byt)));
+    for (const auto& [cislo, hodnota] : {std::pair{"1664136", "55"}, std::pair{"2969500", "30"}})
+        ASSERT_TRUE(execute(QStringLiteral("INSERT INTO MeridlaHodnoty (Meridlo, Hodnota, Odecet, OdecetObdobi, PrvniHodnota, RowGUID) "
+                                           "SELECT ID, %1, #3/31/2025#, '202503', FALSE, '%4' FROM Meridla WHERE VyrobniCislo = '%2' "
+                                           "AND Pasport = %3")
+                                .arg(QLatin1String(hodnota), QLatin1String(cislo))
+                                .arg(byt)
+                                .arg(NewGuidString())));
+    for (const auto& [metoda, sestava, cislo, od, doKdy, spotreba] :
+         {std::tuple{kvrDruhSluzbyVyuctovani_MeridlaPomer, Sestava::VyuctovaniMeridla, "1664136", "51,0", "65,6",
+                     "14,6 m³ za 01–09/2025 (odečty 03/2025: 55,0 až 06/2025: 61,4) váš podíl: 13,2 *"},
+          std::tuple{kvrDruhSluzbyVyuctovani_TeplaVoda, Sestava::VyuctovaniTUV, "2969500", "28,0", "38,1",
+                     "10,1 m³ za 01–12/2025 (odečty 03/2025: 30,0 až 06/2025: 33,8) váš podíl: 7,233 *"}}) {
+        SCOPED_TRACE(metoda);
+        const int vyuctovani = settleAgain(metoda, byt);
+        ASSERT_GT(vyuctovani, 0);
+        const QList<TenantLetter> letters = print(sestava, QStringLiteral("Vyuctovani"), QString::number(vyuctovani));
+        const auto letter = std::find_if(letters.begin(), letters.end(),
+                                         [&](const TenantLetter& l) { return l.texts().join(u' ').contains(QStringLiteral("Růžičková")); });
+        ASSERT_NE(letter, letters.end());
+        EXPECT_EQ(meterLine(*letter, QLatin1String(cislo)),
+                  (QStringList{QLatin1String(od), QLatin1String(doKdy), QString::fromUtf8(spotreba)}))
+            << letter->shown();
+    }
+}
+
+// An allocator read per period on a radiator with the factor 1,25 keeps no states: the tenants'
+// meter lines name the months of the readings reaching into theirs and what they read, and the
+// consumption is that times the factor, marked only where it is a share. Byt č. 01's cold meter
+// made one, Růžičková's months January to June: read 40 for them and 16 for July to December she
+// counts 50,0 and Svoboda 20,0, neither a share; read 56 for the year they share it by months.
+TEST_F(TenantLetters, AMeterReadPerPeriodWithAFactorPrintsItsReadingAndItsPeriodMarkedOnlyAsAShare)
+{
+    const int byt = scalar(QStringLiteral("SELECT Pasport FROM Najemce WHERE PlatiDo = #6/30/2025#")).toInt();
+    ASSERT_GT(byt, 0);
+    const int vyuctovani = scalar(QStringLiteral("SELECT Min(v.ID) FROM Vyuctovani AS v WHERE v.Metoda = 2 AND v.ObdobiOd = '202501' "
+                                                 "AND v.ID IN (SELECT p.Vyuctovani FROM VyuctovaniPolozky AS p WHERE p.Pasport = %1)")
+                                      .arg(byt))
+                               .toInt();
+    ASSERT_GT(vyuctovani, 0);
+    const int meridlo = scalar(QStringLiteral("SELECT ID FROM Meridla WHERE VyrobniCislo = '1664136' AND Pasport = %1").arg(byt)).toInt();
+    ASSERT_GT(meridlo, 0);
+    const QString popis = scalar(QStringLiteral("SELECT Popis FROM Meridla WHERE ID = %1").arg(meridlo)).toString();
+    for (const QString& sql : {QStringLiteral("UPDATE Vyuctovani SET TypMeridla = 3 WHERE ID = %1").arg(vyuctovani),
+                               QStringLiteral("UPDATE Meridla SET Urceni = 3, MetodaOdectu = 2, Koeficient_UF = 1.25, Demontaz = NULL "
+                                              "WHERE ID = %1").arg(meridlo)})
+        ASSERT_TRUE(execute(sql));
+    struct Odecet {
+        const char* od;
+        const char* doKdy;
+        const char* hodnota;
+    };
+    struct Radek {
+        const char* prijmeni;
+        const char* obdobi;
+        const char* odecteno;
+        const char* spotreba;
+    };
+    const struct {
+        QList<Odecet> odecty;
+        QList<Radek> radky;
+    } pripady[] = {
+        {{{"202501", "202506", "40"}, {"202507", "202512", "16"}},
+         {{"Růžičková", "01–06/2025", "40,0", "50,0"}, {"Svoboda", "07–12/2025", "16,0", "20,0"}}},
+        {{{"202501", "202512", "56"}}, {{"Růžičková", "01–12/2025", "56,0", "35,0 *"}, {"Svoboda", "01–12/2025", "56,0", "35,0 *"}}},
+    };
+    for (const auto& pripad : pripady) {
+        ASSERT_TRUE(execute(QStringLiteral("DELETE FROM MeridlaHodnoty WHERE Meridlo = %1").arg(meridlo)));
+        for (const Odecet& o : pripad.odecty)
+            ASSERT_TRUE(execute(QStringLiteral("INSERT INTO MeridlaHodnoty (Meridlo, Hodnota, Odecet, OdecetObdobi, PrvniHodnota, ObdobiOd, "
+                                               "ObdobiDo, RowGUID) VALUES (%1, %2, #1/10/2026#, '%4', FALSE, '%3', '%4', '%5')")
+                                    .arg(meridlo)
+                                    .arg(QLatin1String(o.hodnota), QLatin1String(o.od), QLatin1String(o.doKdy), NewGuidString())));
+        const int znovu = settleAgain(kvrDruhSluzbyVyuctovani_MeridlaPomer, byt);
+        ASSERT_GT(znovu, 0);
+        const QList<TenantLetter> letters = print(Sestava::VyuctovaniMeridla, QStringLiteral("Vyuctovani"), QString::number(znovu));
+        for (const Radek& r : pripad.radky) {
+            SCOPED_TRACE(r.prijmeni);
+            const auto letter = std::find_if(letters.begin(), letters.end(), [&](const TenantLetter& l) {
+                return l.texts().join(u' ').contains(QString::fromUtf8(r.prijmeni));
+            });
+            ASSERT_NE(letter, letters.end());
+            const QString nazev = popis + QStringLiteral(" × koef. UF 1,25, odečet za ") + QString::fromUtf8(r.obdobi);
+            EXPECT_TRUE(letter->hasRow({nazev, QStringLiteral("1664136"), QLatin1String(r.odecteno), QString::fromUtf8(r.spotreba)}, 0))
+                << letter->shown();
+            EXPECT_EQ(letter->texts().join(u' ').contains(QStringLiteral("* Spotřeba měřidla označená hvězdičkou")),
+                      QString::fromUtf8(r.spotreba).endsWith(u'*'))
+                << letter->shown();
+        }
+    }
+}
+
 // The closing's statement names a settlement by meters in its own unit: allocators in "dílky",
 // not in m³.
 TEST_F(TenantLetters, TheClosingsStatementNamesASettlementByMetersInItsOwnUnit)
 {
     const int zaverka = firstClosing();
-    const int meridla = scalar(QStringLiteral("SELECT Min(v.ID) FROM Vyuctovani AS v INNER JOIN VyuctovaniZaverkaVyuctovani AS zv "
-                                              "ON zv.Vyuctovani = v.ID WHERE zv.Zaverka = %1 AND v.Metoda = 2")
-                                   .arg(zaverka))
-                            .toInt();
+    const int meridla = meterSettlementOf(zaverka);
     ASSERT_GT(meridla, 0);
     ASSERT_TRUE(execute(QStringLiteral("UPDATE Vyuctovani SET Merna_jednotka = 'dílky' WHERE ID = %1").arg(meridla)));
     const QList<TenantLetter> letters = closingLetters(zaverka);
@@ -1806,6 +1912,36 @@ TEST_F(TenantLetters, TheClosingsStatementNamesASettlementByMetersInItsOwnUnit)
         }
     }
     EXPECT_GT(named, 0);
+}
+
+// By direct meters a unit pays what it measured at the price per unit, whatever the house's cost
+// divided by the units' quantity gives: the closing's statement prints the price billed, 95,52,
+// and the tenant's m³ times it gives his cost, as the letter says.
+TEST_F(TenantLetters, TheClosingsStatementPricesDirectMetersAtThePriceTheyBilled)
+{
+    const int zaverka = firstClosing();
+    const int meridla = meterSettlementOf(zaverka);
+    ASSERT_GT(meridla, 0);
+    const double podil = scalar(QStringLiteral("SELECT Merne_naklady_voda FROM Vyuctovani WHERE ID = %1").arg(meridla)).toDouble();
+    ASSERT_GT(std::abs(podil - 95.52), 1.0);
+    for (const char* sql : {"UPDATE Vyuctovani SET Metoda = 4, NaJednotku = 95.52 WHERE ID = %1",
+                            "UPDATE VyuctovaniPolozky SET NaJednotku = 95.52 WHERE Vyuctovani = %1",
+                            "UPDATE VyuctovaniOsoby SET Naklady = CCur(Int(Mereno * 955.2 + 0.5) / 10) "
+                            "WHERE Vyuctovani = %1"})
+        ASSERT_TRUE(execute(QString::fromLatin1(sql).arg(meridla)));
+    const QList<TenantLetter> letters = closingLetters(zaverka);
+    int priced = 0;
+    for (const TenantLetter& letter : letters) {
+        for (const QStringList& line : letter.lines()) {
+            if (line.size() < 6 || !line[2].startsWith(QStringLiteral("měřidel ")))
+                continue;
+            ++priced;
+            EXPECT_EQ(line[3], LetterPrice(95.52)) << line.join(u'|').toStdString();
+            EXPECT_NEAR(LetterTenths(LetterFigure(line[4]), LetterFigure(line[3])), LetterFigure(line[5]), 0.051)
+                << line.join(u'|').toStdString();
+        }
+    }
+    EXPECT_GT(priced, 3);
 }
 
 // A heating meter on a radiator with a factor counts its difference times the factor: the

@@ -985,18 +985,25 @@ TEST_F(VyuctovaniServiceTest, AReadingOnATenancysLastDayClosesTheLeaversConsumpt
 }
 
 // Flat 21 in 2027: Veselá (601) leaves on 14 January, so January is Příchozí's (602), who
-// leaves at the end of February for Nový (603). Veselá has no month in the settlement: the
-// reading of her last day does not split the flat's water, which starts at the December reading;
-// January's goes with the month to Příchozí, as its advance does. Whether the reading counts
-// for December by its day or was entered for January.
+// leaves at the end of February for Nový (603). Veselá has no month in the settlement. A reading
+// of her last day entered for January does not split the flat's water, which starts at the
+// December reading; January's goes with the month to Příchozí, as its advance does. Counted for
+// December by its day, the reading closed the year before and opens this one.
 TEST_F(VyuctovaniServiceTest, AChangeDayReadingOfALeaverWithoutAMonthGoesWithTheFirstMonth)
 {
-    for (const char* obdobi : {"202612", "202701"}) {
-        SCOPED_TRACE(obdobi);
+    struct Pripad {
+        const char* obdobi;
+        double voda;
+        std::array<float, 3> mesice;
+        float pocatecni;
+        double prichozi;
+    };
+    for (const Pripad& c : {Pripad{"202701", 3.5, {1.5f, 1.0f, 1.0f}, 158.5f, 2.5}, Pripad{"202612", 2.0, {0.5f, 0.5f, 1.0f}, 160.0f, 1.0}}) {
+        SCOPED_TRACE(c.obdobi);
         BezMeridel();
         Najmy(21, {"601, #2026-03-01#, #2027-01-14#", "602, #2027-01-15#, #2027-02-28#", "603, #2027-03-01#, NULL"});
         MeridloUrceni(7, 21, 1);
-        for (const auto& [hodnota, den, mesic] : {std::tuple{"158.5", "2026-12-31", "202612"}, std::tuple{"160", "2027-01-14", obdobi},
+        for (const auto& [hodnota, den, mesic] : {std::tuple{"158.5", "2026-12-31", "202612"}, std::tuple{"160", "2027-01-14", c.obdobi},
                                                    std::tuple{"161", "2027-02-28", "202702"}, std::tuple{"162", "2027-03-31", "202703"}})
             Execute(QStringLiteral("INSERT INTO MeridlaHodnoty (Meridlo, Hodnota, Odecet, OdecetObdobi, PrvniHodnota, RowGUID) "
                                    "VALUES (7, %1, #%2#, '%3', FALSE, '%4');")
@@ -1005,23 +1012,22 @@ TEST_F(VyuctovaniServiceTest, AChangeDayReadingOfALeaverWithoutAMonthGoesWithThe
         ASSERT_TRUE(built->Service().CreateStructures());
         const auto byt = built->Polozky()->FindPasport(21);
         ASSERT_TRUE(byt);
-        EXPECT_NEAR(byt->Mnozstvi_vody(), 3.5, 0.0001);
-        const std::array<float, 3> mesice{1.5f, 1.0f, 1.0f};
+        EXPECT_NEAR(byt->Mnozstvi_vody(), c.voda, 0.0001);
         for (int i = 0; i < 3; ++i)
-            EXPECT_NEAR(byt->Obdobi().Item(i + 1)->Mnozstvi_vody(), mesice[size_t(i)], 0.0001) << i;
+            EXPECT_NEAR(byt->Obdobi().Item(i + 1)->Mnozstvi_vody(), c.mesice[size_t(i)], 0.0001) << i;
         ASSERT_EQ(byt->Meridla().Count(), 2);
-        EXPECT_EQ(byt->Meridla().Item(1)->Pocatecni_stav(), 158.5f);
+        EXPECT_EQ(byt->Meridla().Item(1)->Pocatecni_stav(), c.pocatecni);
         EXPECT_EQ(byt->Meridla().Item(1)->Konecny_stav(), 161.0f);
         EXPECT_EQ(byt->Meridla().Item(2)->Pocatecni_stav(), 161.0f);
         EXPECT_EQ(byt->Meridla().Item(2)->Konecny_stav(), 162.0f);
-        Radky(Souhlasi(*built, false, Kc("25")).value(21), {{602, 2.5}, {603, 1.0}});
+        Radky(Souhlasi(*built, false, Kc("25")).value(21), {{602, c.prichozi}, {603, 1.0}});
     }
 }
 
 // Flat 21 in 2027: Veselá leaves on 14 January with a reading that day, Příchozí takes every month
-// of the settlement: the flat is measured from the December reading, 3,0 m³ of cold water and
-// 2,0 m³ of hot, all of it Příchozí's.
-TEST_F(VyuctovaniServiceTest, AReadingOfALeaverWithoutAMonthDoesNotOpenTheSettlement)
+// of the settlement. The reading closes December by its day, so it opens the settlement: the
+// flat is measured from it, 1,5 m³ of cold water and 1,0 m³ of hot, all of it Příchozí's.
+TEST_F(VyuctovaniServiceTest, AReadingOfALeaverWithoutAMonthOpensTheSettlementWhenItClosesTheMonthBefore)
 {
     for (const auto& [metoda, urceni] : {std::pair{2, 1}, std::pair{16, 2}}) {
         SCOPED_TRACE(metoda);
@@ -1036,9 +1042,9 @@ TEST_F(VyuctovaniServiceTest, AReadingOfALeaverWithoutAMonthDoesNotOpenTheSettle
         ASSERT_TRUE(built->Service().CreateStructures());
         const auto byt = built->Polozky()->FindPasport(21);
         ASSERT_TRUE(byt);
-        EXPECT_NEAR(byt->Mnozstvi_vody(), 2 * krok, 0.0001);
-        EXPECT_NEAR(built->Pomerove_namery(), 2 * krok, 0.0001);
-        Radky(Souhlasi(*built, metoda == 16, Kc("25")).value(21), {{602, 2 * krok}});
+        EXPECT_NEAR(byt->Mnozstvi_vody(), krok, 0.0001);
+        EXPECT_NEAR(built->Pomerove_namery(), krok, 0.0001);
+        Radky(Souhlasi(*built, metoda == 16, Kc("25")).value(21), {{602, krok}});
     }
 }
 
@@ -1224,5 +1230,99 @@ TEST_F(VyuctovaniServiceTest, AMeterReadPerPeriodCountsEveryReadingOfThePeriod)
         for (int i = 0; i < 3; ++i)
             EXPECT_NEAR(built->Polozky()->FindPasport(pasporty[i])->Naklady().toDouble(), Kc(c.naklady[size_t(i)]).toDouble(), 0.1)
                 << pasporty[i] << ": to tenths, a changed unit as its tenants' shares";
+    }
+}
+
+// Flat 21: Dvořák (601) to 10 January 2026, Třetí (602) from the 11th. The meter read 292,0 on
+// 31.12.2024, 328,5 on 31.12.2025, 331,0 on 10.1.2026 (closing December by its day) and 368,7 on
+// 31.12.2026. The 2025 settlement bills Dvořák 39,0 m³ up to the January reading; that reading
+// opens 2026, so Třetí pays 37,7 m³ and the two years bill the 76,7 m³ measured once.
+TEST_F(VyuctovaniServiceTest, AReadingThatClosesAMonthBeforeThePeriodOpensItWhoeverLeftThatDay)
+{
+    for (const auto& [metoda, urceni] : {std::pair{2, 1}, std::pair{16, 2}}) {
+        SCOPED_TRACE(metoda);
+        BezMeridel();
+        Najmy(21, {"601, #2024-01-01#, #2026-01-10#", "602, #2026-01-11#, NULL"});
+        MeridloUrceni(7, 21, urceni);
+        OdecetDne(7, "2024-12-31", 292);
+        OdecetDne(7, "2025-12-31", 328.5f);
+        OdecetDne(7, "2026-01-10", 331);
+        OdecetDne(7, "2026-12-31", 368.7f);
+        double celkem = 0;
+        for (const auto& [od, doKdy, najemce, voda] :
+             {std::tuple{"202501", "202512", 601, 39.0}, std::tuple{"202601", "202612", 602, 37.7}}) {
+            SCOPED_TRACE(od);
+            auto built = Nove(21, urceni, metoda, od, doKdy);
+            ASSERT_TRUE(built->Service().CreateStructures());
+            Radky(Souhlasi(*built, metoda == 16, Kc("179.5")).value(21), {{najemce, voda}});
+            celkem += double(built->Pomerove_namery());
+        }
+        EXPECT_NEAR(celkem, 368.7 - 292.0, 0.0005);
+    }
+}
+
+// Flat 21 in 2026: Veselá (601) to 10 June, the flat empty 11.-15.6., Příchozí (602) from the
+// 16th. The meter read 140,0 on 31.12.2025 and 158,5 at the year's end; a hand-over reading of
+// 147,0 dated any day from her last to his first closes her part: 7,0 m³ hers (1 253,40 at
+// 179,0571), 11,5 his, her letter "140,0 → 147,0". Read a day later, it is his June's.
+TEST_F(VyuctovaniServiceTest, AHandOverReadingAcrossAnEmptySpellClosesTheLeaversPart)
+{
+    for (const auto& [metoda, urceni] : {std::pair{2, 1}, std::pair{16, 2}}) {
+        for (const auto& [den, jeji] : {std::pair{"2026-06-10", 7.0}, std::pair{"2026-06-13", 7.0}, std::pair{"2026-06-16", 7.0},
+                                        std::pair{"2026-06-17", 7.0 * 5 / 6}}) {
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(metoda).arg(QLatin1String(den)).toStdString());
+            BezMeridel();
+            Najmy(21, {"601, #2025-01-01#, #2026-06-10#", "602, #2026-06-16#, NULL"});
+            MeridloUrceni(7, 21, urceni);
+            OdecetDne(7, "2025-12-31", 140);
+            OdecetDne(7, den, 147);
+            OdecetDne(7, "2026-12-31", 158.5f);
+            auto built = Nove(21, urceni, metoda, "202601", "202612");
+            ASSERT_TRUE(built->Service().CreateStructures());
+            const auto radky = Souhlasi(*built, metoda == 16, Kc("179.0571")).value(21);
+            Radky(radky, {{601, jeji}, {602, 18.5 - jeji}});
+            const auto byt = built->Polozky()->FindPasport(21);
+            EXPECT_EQ(byt->Meridla().Item(1)->Pocatecni_stav(), 140.0f);
+            EXPECT_EQ(byt->Meridla().Item(1)->Konecny_stav(), 147.0f);
+            if (jeji == 7.0) {
+                EXPECT_EQ(radky.at(0)->Naklady_voda(), Kc("1253.4"));
+            }
+        }
+    }
+}
+
+// Flat 22's allocator read per period, factor 1,25, on a radiator: read 40 for 2026, while the
+// tenant changes with June. Each tenant's meter record keeps what the reading read, whole, and
+// his share of it times the factor: 40 and 20,8333 for January to May, 40 and 29,1667 for the
+// rest, so that the letter shows the reading and marks each share; read 30 for January to May and
+// 10 for June to December, each record is its tenant's own reading.
+TEST_F(VyuctovaniServiceTest, AMeterReadPerPeriodKeepsItsReadingWholeBesideEachTenantsShare)
+{
+    struct Pripad {
+        std::vector<std::tuple<const char*, const char*, float>> odecty;
+        std::array<float, 2> odecteno;
+        std::array<double, 2> spotreba;
+    };
+    for (const Pripad& c : {Pripad{{{"202601", "202612", 40}}, {40, 40}, {50.0 * 5 / 12, 50.0 * 7 / 12}},
+                            Pripad{{{"202601", "202605", 30}, {"202606", "202612", 10}}, {30, 10}, {37.5, 12.5}}}) {
+        SCOPED_TRACE(c.odecteno[1]);
+        BezMeridel();
+        Execute(QStringLiteral("INSERT INTO Meridla (ID, Pasport, Urceni, MetodaOdectu, VyrobniCislo, Popis, Merna_jednotka, Montaz, "
+                               "Koeficient_UF, RowGUID) VALUES (1, 22, 3, 2, 'SN1', 'Indikátor', NULL, #2025-01-01#, 1.25, '%1');")
+                    .arg(NewGuidString(false)));
+        for (const auto& [od, doKdy, hodnota] : c.odecty)
+            OdecetZa(1, od, doKdy, hodnota);
+        auto built = Nove(10, 1, 2, "202601", "202612");
+        built->setTypMeridla(kvrMeridlaUrceni_Topeni);
+        ASSERT_TRUE(built->Service().CreateStructures());
+        const auto byt = built->Polozky()->FindPasport(22);
+        ASSERT_EQ(byt->Meridla().Count(), 2);
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            const auto zaznam = byt->Meridla().Item(i + 1);
+            EXPECT_EQ(zaznam->Pocatecni_stav(), 0.0f);
+            EXPECT_EQ(zaznam->Konecny_stav(), c.odecteno[size_t(i)]);
+            EXPECT_NEAR(zaznam->Spotreba(), c.spotreba[size_t(i)], 0.0005);   // the months counted times the factor, each to four places
+        }
     }
 }

@@ -255,19 +255,24 @@ TEST(SpotrebaMesicu, AReadingOnATenancysLastDayCountsForTheLeaversLastMonth)
                     0.75f);
 }
 
-// A leaver whose last month (December) is before the period holds none of it: the reading of
-// her last day, 14 January (December's by its date), does not open the period; January starts
-// at the December reading and goes whole to January's tenant.
-TEST(SpotrebaMesicu, AReadingOfALeaverWithoutAMonthOfThePeriodCountsForItsFirstMonth)
+// A leaver whose last month (December) is before the period: the reading of her last day,
+// 14 January, closed December by its date and opens the period, whether or not a tenancy ended
+// that day, as the period before took it for December. Entered for January, it only splits the
+// period's water, which starts at the December reading and goes whole to January's tenant.
+TEST(SpotrebaMesicu, AReadingOfALeaverWithoutAMonthOfThePeriodOpensItByItsOwnMonth)
 {
     auto hodnoty = Readings({{QDate(2026, 12, 31), 158.5f, true}, {QDate(2027, 1, 14), 160}, {QDate(2027, 3, 31), 161.5f}});
     const cMeridlaHodnoty::KonceNajmu konce{{QDate(2027, 1, 14), QStringLiteral("202612")}};
     bool byl = false;
+    for (const cMeridlaHodnoty::KonceNajmu& dny : {konce, cMeridlaHodnoty::KonceNajmu{}}) {
+        SCOPED_TRACE(dny.size());
+        EXPECT_FLOAT_EQ(hodnoty->HodnotaObdobi(QStringLiteral("202701"), QStringLiteral("202703"), byl, QString(), dny), 1.5f);
+        EXPECT_FLOAT_EQ(hodnoty->Obdobi_Pocatecni_stav(), 160.0f);
+    }
+    cMeridlaHodnoty::Typed(hodnoty->Items().at(1))->setOdecetObdobi(QStringLiteral("202701"));
     EXPECT_FLOAT_EQ(hodnoty->HodnotaObdobi(QStringLiteral("202701"), QStringLiteral("202703"), byl, QString(), konce), 3);
     EXPECT_FLOAT_EQ(hodnoty->Obdobi_Pocatecni_stav(), 158.5f);
     const cMeridlaHodnoty::Mesice mesice = hodnoty->SpotrebaMesicu(QStringLiteral("202701"), QStringLiteral("202703"), konce);
     EXPECT_FLOAT_EQ(mesice.value(QStringLiteral("202701")).Spotreba, 1.5f);
     EXPECT_FLOAT_EQ(mesice.value(QStringLiteral("202703")).Spotreba, 0.75f);
-    // Without the tenancy's end the 14 January reading closed December: it opens the period.
-    EXPECT_FLOAT_EQ(hodnoty->HodnotaObdobi(QStringLiteral("202701"), QStringLiteral("202703"), byl), 1.5f);
 }
