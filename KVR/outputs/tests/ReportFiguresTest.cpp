@@ -1128,10 +1128,13 @@ TEST_F(ReportFigures, TheListsKeepAnEmptyMonthApartAsTheSummaryDoesAndNameTheUnl
     EXPECT_EQ(amount(celkem[4]), vb::CCur(QStringLiteral("20782")));
 
     // Veselá owes nothing in December now; Jelínková and Marek do and have payments without a link.
-    const QString named = QStringLiteral("Platby nepřiřazené k předpisům nejsou v soupisu započteny (přiřaďte je v seznamu plateb): "
+    // The note says that it names only theirs (and those of nobody), not Veselá's nor Svoboda's.
+    const QString named = QStringLiteral("Platby nepřiřazené k předpisům nejsou v soupisu započteny (přiřaďte je v seznamu plateb). "
+                                         "Uvedeny jsou jen platby plátců, kteří v soupisu dluží, a platby bez plátce: "
                                          "Jelínková Markéta: 1 platba 7\u00A0022,00 Kč; Marek Jaroslav: 1 platba 7\u00A0876,00 Kč; "
                                          "bez plátce: 1 platba 1\u00A0250,00 Kč.");
     EXPECT_TRUE(all(list).join(u' ').contains(named)) << all(list).join(u'|').toStdString();
+    EXPECT_FALSE(all(list).join(u' ').contains(QStringLiteral("Svoboda Petr: 1 platba")));
 
     const reports::ReportDocument tenants = print(Sestava::PredpisyCelkovySoupisNajemce, cPredpisySestavy::ParametryVyberu(QString(), QString()));
     const QStringList texts = all(tenants);
