@@ -955,6 +955,10 @@ TEST_F(ReportFigures, TheOwnersShareHasNoDifferenceOnAnyOverviewAndNoTotalCounts
         const auto& doc = print(design.sestava, design.parameters);
         const QStringList texts = all(doc);
         EXPECT_FALSE(texts.contains(rozdilVlastnika)) << texts.join(u'|').toStdString();
+        // The designs with a column of consumers print the owner's share on one line.
+        if (design.sestava != Sestava::VyuctovaniPrehledOsoby && design.sestava != Sestava::VyuctovaniSouhrnOsoby) {
+            EXPECT_TRUE(texts.contains(QStringLiteral("neobsazeno – podíl vlastníka"))) << texts.join(u'|').toStdString();
+        }
         EXPECT_TRUE(texts.join(u' ').contains(legend)) << texts.join(u'|').toStdString();
         const vb::Currency najemnici = vb::CCur(rows(QStringLiteral("SELECT Sum(Predepsano - Naklady) FROM VyuctovaniOsoby WHERE "
                                                                     "Nz(Najemce, 0) <> 0%1")

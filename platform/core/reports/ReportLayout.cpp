@@ -177,7 +177,11 @@ double ReportLayout::cellInset(const QList<ReportDefinition::Column>& columns, i
 
 double ReportLayout::cellWidth(const QList<ReportDefinition::Column>& columns, const QList<double>& xs, int c)
 {
-    return xs[c + 1] - xs[c] - cellInset(columns, c) - 0.5;
+    // A text keeps clear of the text beside it as of a figure: a word's gap at least, so that two
+    // columns never read as one line.
+    const bool beforeText = c + 1 < columns.size() && columns[c].align != ReportDefinition::Align::Right
+        && columns[c + 1].align == ReportDefinition::Align::Left;
+    return xs[c + 1] - xs[c] - cellInset(columns, c) - (beforeText ? 1.5 : 0.5);
 }
 
 void ReportLayout::ensureRoomForSum(double height)

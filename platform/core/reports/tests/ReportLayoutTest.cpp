@@ -187,6 +187,33 @@ TEST(ReportLayout, ATextTooWideForItsColumnWrapsAndItsRowGrows)
     EXPECT_GT(nextTop - firstTop, 2 * 4.6 - 0.01);   // the row grew by its lines
 }
 
+// A text that nearly fills its column keeps a word's gap from the text of the next one: the
+// invoice's description never runs into its supplier (it wraps instead).
+TEST(ReportLayout, ATextKeepsClearOfTheTextOfTheNextColumn)
+{
+    const auto d = layoutNavrh(
+        "[report]\ntitle = Faktury\nquery = SELECT 1\nfont = 8\n"
+        "[column Popis]\ncaption = Popis\nwidth = 52\n[column Nazev]\ncaption = Dodavatel\nwidth = 36\n");
+    ReportRows rows;
+    rows.Columns = {"Popis", "Nazev"};
+    const QString text = QStringLiteral("Energie pro domy – elektřina společných");
+    rows.Rows << QVariantList{text, "Energie pro domy s.r.o."};
+    const auto items = layoutTexts(layoutDoc(d, rows), 0);
+    double dodavatel = 0;
+    for (const PageItem& item : items)
+        if (item.text == QStringLiteral("Energie pro domy s.r.o."))
+            dodavatel = item.rect.left();
+    ASSERT_GT(dodavatel, 0.0);
+    QStringList popis;
+    for (const PageItem& item : items) {
+        if (item.rect.left() >= dodavatel || !text.contains(item.text))
+            continue;
+        popis << item.text;
+        EXPECT_LE(item.rect.left() + ReportTextWidth::of(item.text, item.fontSize, item.bold) + 1.5, dodavatel) << item.text.toStdString();
+    }
+    EXPECT_EQ(popis.join(u' '), text);
+}
+
 TEST(ReportLayout, AWholeCrownTotalIsTheSumOfTheStoredAmountsRoundedOnce)
 {
     const auto d = layoutNavrh(
