@@ -81,6 +81,22 @@ protected:
         ASSERT_TRUE(VyuctovaniUpravy::PripravOsoby(*hlavicky.Item(1), 1).Pripraveno);
     }
 
+    // The sample's first settlement of a house, its per-tenant rows made (0 when there is none).
+    int houseSettlement() const
+    {
+        const int id = rows(QStringLiteral("SELECT Min(v.ID) FROM Vyuctovani AS v INNER JOIN Pasporty AS d ON v.Pasport = d.ID "
+                                           "WHERE d.Level = 3")).value(0).value(0).toInt();
+        EXPECT_GT(id, 0);
+        if (id > 0)
+            osoby(id);
+        return id;
+    }
+
+    int firstUnit(int vyuctovani) const
+    {
+        return rows(QStringLiteral("SELECT Min(Pasport) FROM VyuctovaniOsoby WHERE Vyuctovani = %1").arg(vyuctovani)).value(0).value(0).toInt();
+    }
+
     // The sample's settlement of its estate (a group of two houses).
     int estate() const
     {
@@ -359,14 +375,10 @@ TEST_F(ReportFigures, AnEstateSettlementNamesEachUnitWithItsHouseAndTheOverviewG
 // a spell of one month by that month alone.
 TEST_F(ReportFigures, EveryPerConsumerOverviewNamesASpellTheUnitStoodEmptyAsTheOwnersShare)
 {
-    const int vyuctovani = rows(QStringLiteral("SELECT Min(v.ID) FROM Vyuctovani AS v INNER JOIN Pasporty AS d ON v.Pasport = d.ID "
-                                               "WHERE d.Level = 3")).value(0).value(0).toInt();
-    ASSERT_GT(vyuctovani, 0);
-    osoby(vyuctovani);
-    if (HasFatalFailure())
+    const int vyuctovani = houseSettlement();
+    if (HasFailure())
         return;
-    const int pasport = rows(QStringLiteral("SELECT Min(Pasport) FROM VyuctovaniOsoby WHERE Vyuctovani = %1").arg(vyuctovani))
-                            .value(0).value(0).toInt();
+    const int pasport = firstUnit(vyuctovani);
     // The owner's share of February, and a March without costs (which the check of zero costs lists).
     for (const char* values : {"'202502', '202502', 1082.9", "'202503', '202503', 0"})
         ASSERT_TRUE(execute(QStringLiteral("INSERT INTO VyuctovaniOsoby (Vyuctovani, Pasport, Najemce, ObdobiOd, ObdobiDo, Naklady, "
@@ -916,14 +928,10 @@ TEST_F(ReportFigures, UnderUnequalMonthWeightsTheAreaOverviewsShareTheAreaByTheW
 // the difference are the tenants', and the legend says so.
 TEST_F(ReportFigures, TheOwnersShareHasNoDifferenceOnAnyOverviewAndNoTotalCountsIt)
 {
-    const int vyuctovani = rows(QStringLiteral("SELECT Min(v.ID) FROM Vyuctovani AS v INNER JOIN Pasporty AS d ON v.Pasport = d.ID "
-                                               "WHERE d.Level = 3")).value(0).value(0).toInt();
-    ASSERT_GT(vyuctovani, 0);
-    osoby(vyuctovani);
-    if (HasFatalFailure())
+    const int vyuctovani = houseSettlement();
+    if (HasFailure())
         return;
-    const int pasport = rows(QStringLiteral("SELECT Min(Pasport) FROM VyuctovaniOsoby WHERE Vyuctovani = %1").arg(vyuctovani))
-                            .value(0).value(0).toInt();
+    const int pasport = firstUnit(vyuctovani);
     ASSERT_TRUE(execute(QStringLiteral("INSERT INTO VyuctovaniOsoby (Vyuctovani, Pasport, Najemce, ObdobiOd, ObdobiDo, Naklady, "
                                        "Predepsano, Poradi) VALUES (%1, %2, 0, '202502', '202502', 3161, 705.6, 99)")
                             .arg(vyuctovani)

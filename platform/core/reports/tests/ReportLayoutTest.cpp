@@ -34,6 +34,14 @@ ReportDocument layoutDoc(const ReportDefinition& d, const ReportRows& rows,
     return layout.layout(rows);
 }
 
+ReportRows layoutRows(const QStringList& columns, const QList<QVariantList>& values)
+{
+    ReportRows rows;
+    rows.Columns = columns;
+    rows.Rows = values;
+    return rows;
+}
+
 // The text items of a page, with their boxes.
 QList<PageItem> layoutTexts(const ReportDocument& doc, int page)
 {
@@ -160,11 +168,8 @@ TEST(ReportLayout, ATextTooWideForItsColumnWrapsAndItsRowGrows)
     const auto d = layoutNavrh(
         "[report]\ntitle = Dlužníci\nquery = SELECT 1\n"
         "[column Dum]\ncaption = Dům\nwidth = 30\n[column Najemce]\ncaption = Nájemce\nwidth = 40\n");
-    ReportRows rows;
-    rows.Columns = {"Dum", "Najemce"};
-    rows.Rows << QVariantList{"Sídliště Na Výsluní 1234/56, Horní Lhota", "Novák Jan"}
-              << QVariantList{"Korunní 12", "Dvořák Petr"};
-    const auto doc = layoutDoc(d, rows);
+    const auto doc = layoutDoc(d, layoutRows({"Dum", "Najemce"}, {{"Sídliště Na Výsluní 1234/56, Horní Lhota", "Novák Jan"},
+                                                                 {"Korunní 12", "Dvořák Petr"}}));
     const auto items = layoutTexts(doc, 0);
     QStringList house;
     double firstTop = 0, nextTop = 0;
@@ -194,11 +199,8 @@ TEST(ReportLayout, ATextKeepsClearOfTheTextOfTheNextColumn)
     const auto d = layoutNavrh(
         "[report]\ntitle = Faktury\nquery = SELECT 1\nfont = 8\n"
         "[column Popis]\ncaption = Popis\nwidth = 52\n[column Nazev]\ncaption = Dodavatel\nwidth = 36\n");
-    ReportRows rows;
-    rows.Columns = {"Popis", "Nazev"};
     const QString text = QStringLiteral("Energie pro domy – elektřina společných");
-    rows.Rows << QVariantList{text, "Energie pro domy s.r.o."};
-    const auto items = layoutTexts(layoutDoc(d, rows), 0);
+    const auto items = layoutTexts(layoutDoc(d, layoutRows({"Popis", "Nazev"}, {{text, "Energie pro domy s.r.o."}})), 0);
     double dodavatel = 0;
     for (const PageItem& item : items)
         if (item.text == QStringLiteral("Energie pro domy s.r.o."))
