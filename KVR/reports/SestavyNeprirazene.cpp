@@ -13,7 +13,9 @@
 void SestavyNeprirazene::Registruj(ReportService& Sestavy, Spojeni Connection)
 {
     const auto notice = [Connection](const reports::ReportRows& rows, reports::ReportParameters& items) {
-        const QString text = cNeprirazenePlatby::Upozorneni(Connection(), Dluznici(rows), QStringLiteral("v soupisu"));
+        const QString text =
+            cNeprirazenePlatby::Upozorneni(Connection(), Dluznici(rows), QStringLiteral("v soupisu"), QDate(), QDate(),
+                                           QStringLiteral("plátců, kteří v soupisu dluží, a platby bez plátce"));
         if (!text.isEmpty())
             items.set(QStringLiteral("Neprirazene"), text);
     };

@@ -217,6 +217,33 @@ const std::pair<const char*, const char*> kQueries[] = {
      "WHERE Nz(m.Obdobi, '') <> '' AND Nz(k.MetodaOdectu, 1) <> 2 AND Abs((m.Konecny_stav - m.Pocatecni_stav) "
      "* IIf(k.Urceni = 3 And Nz(k.Koeficient_UF, 1) > 0, Nz(k.Koeficient_UF, 1), 1) - m.Spotreba) >= 0.005) AS r "
      "WHERE r.OdecetOd Is Not Null AND r.Konec Is Not Null) AS a WHERE a.Do >= a.Od) AS b) AS c) AS d"},
+    // A per-tenant row's (ID, of the settlement Vyuctovani) difference, advances less costs
+    // (Rozdil); none on the owner's share (a spell the unit stood empty), whose advances nobody
+    // paid, so that no total reads it as owed or owed back.
+    {"VyuctovaniRozdily", "SELECT o.ID, o.Vyuctovani, IIf(Nz(o.Najemce, 0) = 0, Null, o.Predepsano - o.Naklady) AS Rozdil "
+                          "FROM VyuctovaniOsoby AS o"},
+    // Each per-tenant row's (ID, of the settlement Vyuctovani) quantity as his letter gives it
+    // (Zaklad): his hot water, his part of the area of an area or heating settlement, else what the
+    // row holds. The part of the area is the area times the weights of his months over the
+    // weights of all (Cast, Celek), his months over all where the months weigh alike, so that a
+    // unit's tenants add up to its area. A design of one settlement names it as a constant
+    // (WHERE Vyuctovani = …), so that only its rows are reckoned; only the settlements whose
+    // months weigh unlike have theirs summed.
+    {"VyuctovaniPodily",
+     "SELECT q.ID, q.Vyuctovani, q.Cast, q.Celek, IIf(q.Metoda = 16, q.Mnozstvi_vody, IIf(q.Metoda = 8 Or q.Metoda = 32, "
+     "q.Mereno * q.Cast / IIf(q.Celek = 0, 1, q.Celek), q.Mereno)) AS Zaklad "
+     "FROM (SELECT o.ID, o.Vyuctovani, o.Mereno, o.Mnozstvi_vody, v.Metoda, IIf(k.ID Is Null, o.Mesicu, k.Cast) AS Cast, "
+     "IIf(k.ID Is Null, v.Mesicu, k.Celek) AS Celek "
+     "FROM ((SELECT ow.ID, ow.Vyuctovani, ow.Mereno, ow.Mnozstvi_vody, "
+     "(Val(Left(ow.ObdobiDo, 4)) - Val(Left(ow.ObdobiOd, 4))) * 12 + Val(Right(ow.ObdobiDo, 2)) - Val(Right(ow.ObdobiOd, 2)) + 1 AS Mesicu "
+     "FROM VyuctovaniOsoby AS ow) AS o "
+     "INNER JOIN (SELECT vw.ID, vw.Metoda, "
+     "(Val(Left(vw.ObdobiDo, 4)) - Val(Left(vw.ObdobiOd, 4))) * 12 + Val(Right(vw.ObdobiDo, 2)) - Val(Right(vw.ObdobiOd, 2)) + 1 AS Mesicu "
+     "FROM Vyuctovani AS vw) AS v ON v.ID = o.Vyuctovani) "
+     "LEFT JOIN (SELECT wo.ID, Sum(IIf(wp.Obdobi >= wo.ObdobiOd And wp.Obdobi <= wo.ObdobiDo, wp.Koeficient, 0)) AS Cast, "
+     "Sum(wp.Koeficient) AS Celek FROM (VyuctovaniOsoby AS wo INNER JOIN (SELECT pv.Vyuctovani FROM VyuctovaniPomery AS pv "
+     "GROUP BY pv.Vyuctovani HAVING Max(pv.Koeficient) <> Min(pv.Koeficient)) AS xv ON xv.Vyuctovani = wo.Vyuctovani) "
+     "INNER JOIN VyuctovaniPomery AS wp ON wp.Vyuctovani = wo.Vyuctovani GROUP BY wo.ID) AS k ON k.ID = o.ID) AS q"},
     // Each unit as a settlement names it, by the passport of the settlement or the closing (Celek:
     // every passport above the unit, and no other) and the unit: a house's settlement (or a
     // floor's) by the unit's caption, a group's by the unit's house and caption, since every house

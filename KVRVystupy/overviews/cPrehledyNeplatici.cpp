@@ -166,7 +166,10 @@ QString cPrehledyNeplatici::NeobsazeneText() const
 
 QString cPrehledyNeplatici::Upozorneni() const
 {
-    QStringList texty{cNeprirazenePlatby::Upozorneni(m_Neprirazene, QStringLiteral("v přehledu")), NeobsazeneText()};
+    QStringList texty{
+        cNeprirazenePlatby::Upozorneni(m_Neprirazene, QStringLiteral("v přehledu"),
+                                       QStringLiteral("dlužníků uvedených v přehledu a platby bez plátce")),
+        NeobsazeneText()};
     texty.removeAll(QString());
     return texty.join(u'\n');
 }

@@ -137,10 +137,14 @@ QString cNeprirazenePlatby::Seznam(const QList<Platce>& Platci)
     return parts.join(QStringLiteral("; "));
 }
 
-QString cNeprirazenePlatby::Upozorneni(const QList<Platce>& Platci, const QString& Kde)
+QString cNeprirazenePlatby::Upozorneni(const QList<Platce>& Platci, const QString& Kde, const QString& Koho)
 {
     if (Platci.isEmpty())
         return QString();
+    if (!Koho.isEmpty())
+        return QStringLiteral("Platby nepřiřazené k předpisům nejsou %1 započteny (přiřaďte je v seznamu plateb). "
+                              "Uvedeny jsou jen platby %2: %3.")
+            .arg(Kde, Koho, Seznam(Platci));
     return QStringLiteral("Platby nepřiřazené k předpisům nejsou %1 započteny (přiřaďte je v seznamu plateb): %2.")
         .arg(Kde, Seznam(Platci));
 }
@@ -168,12 +172,12 @@ QString cNeprirazenePlatby::VeVypisu(const Platce& Platce)
 }
 
 QString cNeprirazenePlatby::Upozorneni(const std::shared_ptr<cConnection>& Connection, const QSet<int>& Najemnici,
-                                      const QString& Kde, const QDate& Od, const QDate& Do)
+                                       const QString& Kde, const QDate& Od, const QDate& Do, const QString& Koho)
 {
     cNeprirazenePlatby platby;
     if (Najemnici.isEmpty() || !platby.Nacti(Connection, Do, Od))
         return QString();
-    return Upozorneni(platby.Vyber(Najemnici, true), Kde);
+    return Upozorneni(platby.Vyber(Najemnici, true), Kde, Koho);
 }
 
 QString cNeprirazenePlatby::VPrehledu(const std::shared_ptr<cConnection>& Connection, const QString& Obdobi, bool Rok) const
@@ -192,5 +196,6 @@ QString cNeprirazenePlatby::VPrehledu(const std::shared_ptr<cConnection>& Connec
         }
     if (nikoho.Pocet > 0)
         platci.append(nikoho);
-    return Upozorneni(platci, QStringLiteral("v přehledu"));
+    return Upozorneni(platci, QStringLiteral("v přehledu"),
+                      QStringLiteral("plátců, kteří mají v přehledu co uhradit, a platby bez plátce z období přehledu"));
 }

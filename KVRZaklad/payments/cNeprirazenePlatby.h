@@ -43,15 +43,18 @@ public:
     static QString Seznam(const QList<Platce>& Platci);
     static QString PocetPlateb(int Pocet);
     // The notice of a list that leaves them out ("v přehledu", "v upomínkách"); empty for none.
-    static QString Upozorneni(const QList<Platce>& Platci, const QString& Kde);
+    // Koho, where the list names only some of them, says which ("plátců, kteří v soupisu dluží,
+    // a platby bez plátce"), so that the note does not read as all of them.
+    static QString Upozorneni(const QList<Platce>& Platci, const QString& Kde, const QString& Koho = QString());
     // The notice of a letter to the payer ("ve vyúčtování"): his payments not counted in it.
     static QString VDopisu(const Platce& Platce, const QString& Kde);
     // The rent statement's note of each of them, by date and amount, which it does not count.
     static QString VeVypisu(const Platce& Platce);
     // The notice of a list of the payers named, of their payments dated from Od up to Do; empty
     // for none (and when the payments cannot be read).
-    static QString Upozorneni(const std::shared_ptr<cConnection>& Connection, const QSet<int>& Najemnici, const QString& Kde,
-                              const QDate& Od = QDate(), const QDate& Do = QDate());
+    static QString Upozorneni(const std::shared_ptr<cConnection>& Connection, const QSet<int>& Najemnici,
+                              const QString& Kde, const QDate& Od = QDate(), const QDate& Do = QDate(),
+                              const QString& Koho = QString());
     // The notice of the summaries of a period (Rok: of a year): the payers still asked to pay
     // in it whose payments are linked to no prescription, which the summaries cannot count as paid,
     // and the payments of nobody dated in it.

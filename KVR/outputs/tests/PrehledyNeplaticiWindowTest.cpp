@@ -133,6 +133,11 @@ TEST_F(PrehledyNeplaticiWindow, ThePrintNamesTheDebtorsPaymentsWithoutAUnitAndKe
     w->cmdCreate()->click();
     const QString notice = w->lblNeprirazene()->text();
     EXPECT_TRUE(notice.startsWith(QStringLiteral("Platby nepřiřazené k předpisům nejsou v přehledu započteny"))) << notice.toStdString();
+    // It names the debtors' payments only (Svoboda, who owes nothing, paid 300,00 on 18.12.2026 too) and says so.
+    EXPECT_TRUE(notice.contains(QStringLiteral("(přiřaďte je v seznamu plateb). Uvedeny jsou jen platby dlužníků uvedených v "
+                                               "přehledu a platby bez plátce: ")))
+        << notice.toStdString();
+    EXPECT_FALSE(notice.contains(QStringLiteral("Svoboda"))) << notice.toStdString();
     for (const QString& payer : {QStringLiteral("Jelínková Markéta: 1 platba 7\u00A0022,00 Kč"),
                                  QStringLiteral("Marek Jaroslav: 1 platba 7\u00A0876,00 Kč"),
                                  QStringLiteral("Veselá Anna: 1 platba 7\u00A0338,00 Kč"),

@@ -81,6 +81,22 @@ protected:
         ASSERT_TRUE(VyuctovaniUpravy::PripravOsoby(*hlavicky.Item(1), 1).Pripraveno);
     }
 
+    // The sample's first settlement of a house, its per-tenant rows made (0 when there is none).
+    int houseSettlement() const
+    {
+        const int id = rows(QStringLiteral("SELECT Min(v.ID) FROM Vyuctovani AS v INNER JOIN Pasporty AS d ON v.Pasport = d.ID "
+                                           "WHERE d.Level = 3")).value(0).value(0).toInt();
+        EXPECT_GT(id, 0);
+        if (id > 0)
+            osoby(id);
+        return id;
+    }
+
+    int firstUnit(int vyuctovani) const
+    {
+        return rows(QStringLiteral("SELECT Min(Pasport) FROM VyuctovaniOsoby WHERE Vyuctovani = %1").arg(vyuctovani)).value(0).value(0).toInt();
+    }
+
     // The sample's settlement of its estate (a group of two houses).
     int estate() const
     {
@@ -258,7 +274,7 @@ TEST_F(ReportFigures, SettlementOverviewsSayWhichSignOfTheDifferenceIsAnOverpaym
             });
             if (texts.contains(QStringLiteral("Rozdíl")) && !empty) {
                 ++checked;
-                EXPECT_TRUE(texts.contains(legend)) << int(cislo);
+                EXPECT_TRUE(texts.join(u' ').contains(legend)) << int(cislo);
             }
         }
     }
@@ -268,7 +284,7 @@ TEST_F(ReportFigures, SettlementOverviewsSayWhichSignOfTheDifferenceIsAnOverpaym
         reports::ReportParameters p;
         p.set(QStringLiteral("Filter"), QString());
         const auto& doc = print(cislo, p);
-        EXPECT_TRUE(all(doc).contains(legend)) << int(cislo);
+        EXPECT_TRUE(all(doc).join(u' ').contains(legend)) << int(cislo);
         const QStringList total = doc.lineOf(QStringLiteral("Celkem"));
         ASSERT_GE(total.size(), 4) << int(cislo);
         const vb::Currency predepsano = amount(total[total.size() - 3]), naklady = amount(total[total.size() - 2]);
@@ -359,14 +375,10 @@ TEST_F(ReportFigures, AnEstateSettlementNamesEachUnitWithItsHouseAndTheOverviewG
 // a spell of one month by that month alone.
 TEST_F(ReportFigures, EveryPerConsumerOverviewNamesASpellTheUnitStoodEmptyAsTheOwnersShare)
 {
-    const int vyuctovani = rows(QStringLiteral("SELECT Min(v.ID) FROM Vyuctovani AS v INNER JOIN Pasporty AS d ON v.Pasport = d.ID "
-                                               "WHERE d.Level = 3")).value(0).value(0).toInt();
-    ASSERT_GT(vyuctovani, 0);
-    osoby(vyuctovani);
-    if (HasFatalFailure())
+    const int vyuctovani = houseSettlement();
+    if (HasFailure())
         return;
-    const int pasport = rows(QStringLiteral("SELECT Min(Pasport) FROM VyuctovaniOsoby WHERE Vyuctovani = %1").arg(vyuctovani))
-                            .value(0).value(0).toInt();
+    const int pasport = firstUnit(vyuctovani);
     // The owner's share of February, and a March without costs (which the check of zero costs lists).
     for (const char* values : {"'202502', '202502', 1082.9", "'202503', '202503', 0"})
         ASSERT_TRUE(execute(QStringLiteral("INSERT INTO VyuctovaniOsoby (Vyuctovani, Pasport, Najemce, ObdobiOd, ObdobiDo, Naklady, "
@@ -408,7 +420,7 @@ TEST_F(ReportFigures, EveryPerConsumerOverviewNamesASpellTheUnitStoodEmptyAsTheO
 
 // The closing's overview by tenant: a month the unit stood empty is the owner's share, its costs
 // and the advances of its months, which nobody owes, so no prescriptions, result, payments or
-// balance, and the totals of the result and the balance are the tenants'. A unit's tenants follow one another by their months (the
+// balance, and every total is the tenants'. A unit's tenants follow one another by their months (the
 // sample's byt č. 01 passes from Růžičková, January to June, to Svoboda).
 TEST_F(ReportFigures, TheClosingsOverviewGivesTheOwnersShareNoBalanceAndAUnitsTenantsByTheirMonths)
 {
@@ -422,9 +434,10 @@ TEST_F(ReportFigures, TheClosingsOverviewGivesTheOwnersShareNoBalanceAndAUnitsTe
                                        "Pohledavky, Platby, Vysledek, Poradi) VALUES (?, ?, 0, 9133, 2993, 3982.2, 9133, 0, -10122.2, ?)"),
                         {zaverka, svoboda[0][1], svoboda[0][2]}));
     // Of every closing the overview lists.
-    const QList<QVariantList> soucty = rows(QStringLiteral("SELECT Sum(IIf(Najemce <> 0, Predpisy, 0)), Sum(Zalohy), "
+    const QList<QVariantList> soucty = rows(QStringLiteral("SELECT Sum(IIf(Najemce <> 0, Predpisy, 0)), Sum(IIf(Najemce <> 0, Zalohy, 0)), "
                                                             "Sum(IIf(Najemce <> 0, Vysledek, 0)), "
-                                                            "Sum(IIf(Najemce <> 0, Naklady - Zalohy, 0)) FROM VyuctovaniZaverkaPolozky"));
+                                                            "Sum(IIf(Najemce <> 0, Naklady - Zalohy, 0)), "
+                                                            "Sum(IIf(Najemce <> 0, Naklady, 0)) FROM VyuctovaniZaverkaPolozky"));
     reports::ReportParameters vsechny;
     vsechny.set(QStringLiteral("Filter"), QString());
     const reports::ReportDocument& document = print(Sestava::VyuctovaniSouhrnOsobyZaverka, vsechny);
@@ -454,11 +467,14 @@ TEST_F(ReportFigures, TheClosingsOverviewGivesTheOwnersShareNoBalanceAndAUnitsTe
     // or owed back, nor anything a tenant would owe.
     EXPECT_EQ(all[owner].mid(all[owner].indexOf(vlastnik)), (QStringList{vlastnik, "2 993,00", "3 982,20"}))
         << all[owner].join(u'|').toStdString();
-    // The totals: the tenants' prescriptions and balance, everyone's advances.
+    // The totals are the tenants': prescriptions, advances, costs, result and balance, so that the
+    // total row's result is its costs less its advances, as the legend says.
     ASSERT_EQ(celkem.size(), 8) << celkem.join(u'|').toStdString();
     EXPECT_EQ(amount(celkem[1]).toDouble(), vb::CCur(soucty[0][0]).toDouble());
     EXPECT_EQ(amount(celkem[2]).toDouble(), vb::CCur(soucty[0][1]).toDouble());
+    EXPECT_EQ(amount(celkem[3]).toDouble(), vb::CCur(soucty[0][4]).toDouble());
     EXPECT_EQ(amount(celkem[4]).toDouble(), vb::CCur(soucty[0][3]).toDouble());
+    EXPECT_EQ(amount(celkem[4]), amount(celkem[3]) - amount(celkem[2])) << celkem.join(u'|').toStdString();
     EXPECT_EQ(amount(celkem[7]).toDouble(), vb::CCur(soucty[0][2]).toDouble());
     const QString legend = QStringList(document.texts(document.pageCount() - 1)).join(u' ');
     EXPECT_TRUE(legend.contains(QStringLiteral("Řádek „neobsazeno – podíl vlastníka“ uvádí zálohy a náklady měsíců, kdy jednotka "
@@ -807,6 +823,169 @@ TEST_F(ReportFigures, EachTenantOfAUnitPrintsTheAreaHeIsChargedAndTheUnitCountsO
     EXPECT_EQ(amount(total[1]), plocha) << total.join('|').toStdString();
 }
 
+// The overview by user gives each tenant his quantity as his letter does: his hot water, his
+// part of the unit's area, so that the column adds up to the house's (the sample's byt č. 01
+// passes from Růžičková to Svoboda in the middle of the year).
+TEST_F(ReportFigures, TheOverviewByUserGivesEachTenantHisQuantityAndAddsUpToTheHouses)
+{
+    int checked = 0;
+    for (const QVariantList& v : rows(QStringLiteral("SELECT ID, Metoda FROM Vyuctovani WHERE Metoda IN (8, 16) ORDER BY ID"))) {
+        const int id = v[0].toInt();
+        SCOPED_TRACE(id);
+        osoby(id);
+        if (HasFatalFailure())
+            return;
+        const bool voda = v[1].toInt() == 16;
+        const double dum = rows(QStringLiteral("SELECT Sum(%1) FROM VyuctovaniPolozky WHERE Vyuctovani = %2")
+                                    .arg(voda ? QStringLiteral("Mnozstvi_vody") : QStringLiteral("Mereno"))
+                                    .arg(id)).value(0).value(0).toDouble();
+        ASSERT_GT(dum, 0.0);
+        const auto& doc = print(Sestava::VyuctovaniPrehledOsoby, settlement(id));
+        const QStringList total = doc.lineOf(QStringLiteral("Celkem za vyúčtování"));
+        ASSERT_GE(total.size(), 2) << total.join(u'|').toStdString();
+        EXPECT_NEAR(amount(total[1]).toDouble(), dum, 0.011) << total.join(u'|').toStdString();
+        // A tenant of part of the year: his own water, his months' part of the area.
+        for (const QVariantList& o : rows(QStringLiteral(
+                 "SELECT o.Mnozstvi_vody, o.Mereno * ((Val(Left(o.ObdobiDo, 4)) - Val(Left(o.ObdobiOd, 4))) * 12 "
+                 "+ Val(Right(o.ObdobiDo, 2)) - Val(Right(o.ObdobiOd, 2)) + 1) / 12, n.Prijmeni & ' ' & n.Jmeno, "
+                 "Right(o.ObdobiOd, 2) & '/' & Left(o.ObdobiOd, 4) & ' – ' & Right(o.ObdobiDo, 2) & '/' & Left(o.ObdobiDo, 4) "
+                 "FROM VyuctovaniOsoby AS o INNER JOIN Najemnici AS n ON n.ID = o.Najemce WHERE o.Vyuctovani = %1 "
+                 "AND o.ObdobiOd <> Left(o.ObdobiOd, 4) & '01' AND o.ObdobiDo = Left(o.ObdobiOd, 4) & '12'").arg(id))) {
+            const QStringList line = doc.lineOf(o[3].toString());
+            ASSERT_GE(line.size(), 3) << o[2].toString().toStdString();
+            EXPECT_EQ(line[2], reports::ReportFormat::text(voda ? o[0] : o[1], QStringLiteral("pocet")))
+                << o[2].toString().toStdString() << ": " << line.join(u'|').toStdString();
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 2);
+}
+
+// Under months that weigh unlike, the area overviews give a tenant the area times the weights of
+// his months over those of all, as his letter does (77 m² × 40/100 = 30,8 m²), the owner's empty
+// month its own, and the unit's rows add up to its area.
+TEST_F(ReportFigures, UnderUnequalMonthWeightsTheAreaOverviewsShareTheAreaByTheWeights)
+{
+    const QVariantList v = rows(QStringLiteral(
+        "SELECT TOP 1 o.Vyuctovani, o.Pasport FROM VyuctovaniOsoby AS o INNER JOIN Vyuctovani AS v ON o.Vyuctovani = v.ID "
+        "WHERE v.Metoda = 8 GROUP BY o.Vyuctovani, o.Pasport HAVING Count(*) > 1")).value(0);
+    ASSERT_FALSE(v.isEmpty());
+    const int id = v[0].toInt(), pasport = v[1].toInt();
+    // The decree's kind of weights: the winter months weigh most, the summer ones nothing.
+    const int vahy[] = {16, 14, 13, 9, 5, 3, 0, 0, 4, 10, 12, 14};
+    const QList<QVariantList> mesice = rows(QStringLiteral("SELECT Obdobi FROM VyuctovaniPomery WHERE Vyuctovani = %1 ORDER BY Obdobi").arg(id));
+    ASSERT_EQ(mesice.size(), 12);
+    QMap<QString, int> vaha;
+    for (int m = 0; m < 12; ++m) {
+        vaha[mesice[m][0].toString()] = vahy[m];
+        ASSERT_TRUE(execute(QStringLiteral("UPDATE VyuctovaniPomery SET Koeficient = %1 WHERE Vyuctovani = %2 AND Obdobi = '%3'")
+                                .arg(vahy[m]).arg(id).arg(mesice[m][0].toString())));
+    }
+    // The unit's first tenant leaves a month earlier: that month it stood empty, the owner's.
+    const QVariantList prvni = rows(QStringLiteral("SELECT TOP 1 ID, ObdobiDo, Mereno FROM VyuctovaniOsoby WHERE Vyuctovani = %1 "
+                                                   "AND Pasport = %2 ORDER BY ObdobiOd").arg(id).arg(pasport)).value(0);
+    ASSERT_EQ(prvni.size(), 3);
+    const QString konec = prvni[1].toString();
+    ASSERT_NE(konec.right(2), QStringLiteral("01"));
+    const QString predtim = konec.left(4) + QString::number(konec.right(2).toInt() - 1).rightJustified(2, u'0');
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE VyuctovaniOsoby SET ObdobiDo = '%1' WHERE ID = %2").arg(predtim).arg(prvni[0].toInt())));
+    ASSERT_TRUE(execute(QStringLiteral("INSERT INTO VyuctovaniOsoby (Vyuctovani, Pasport, Najemce, ObdobiOd, ObdobiDo, Mereno, Naklady, "
+                                       "Predepsano, Poradi) SELECT Vyuctovani, Pasport, 0, '%1', '%1', Mereno, 0, 0, Poradi FROM "
+                                       "VyuctovaniOsoby WHERE ID = %2").arg(konec).arg(prvni[0].toInt())));
+    const double plocha = prvni[2].toDouble();
+    // Copies: a second print may move the first.
+    const reports::ReportDocument prehled = print(Sestava::VyuctovaniPlochaSpotrebitele, settlement(id));
+    const reports::ReportDocument osob = print(Sestava::VyuctovaniPrehledOsoby, settlement(id));
+    double soucet = 0;
+    int shared = 0;
+    for (const QVariantList& o : rows(QStringLiteral(
+             "SELECT ObdobiOd, ObdobiDo, Right(ObdobiOd, 2) & '/' & Left(ObdobiOd, 4) & IIf(ObdobiOd = ObdobiDo, '', ' – ' "
+             "& Right(ObdobiDo, 2) & '/' & Left(ObdobiDo, 4)) FROM VyuctovaniOsoby WHERE Vyuctovani = %1 AND Pasport = %2 "
+             "ORDER BY ObdobiOd").arg(id).arg(pasport))) {
+        int cast = 0;
+        for (auto m = vaha.cbegin(); m != vaha.cend(); ++m)
+            if (m.key() >= o[0].toString() && m.key() <= o[1].toString())
+                cast += m.value();
+        const double podil = plocha * cast / 100.0;
+        soucet += podil;
+        ++shared;
+        const QString mesice = o[2].toString();
+        const QStringList radek = prehled.lineOf(mesice);
+        ASSERT_GE(radek.size(), 4) << mesice.toStdString();
+        EXPECT_EQ(radek[radek.indexOf(mesice) + 1], reports::ReportFormat::text(podil, QStringLiteral("#,##0.00")))
+            << radek.join(u'|').toStdString();
+        const QStringList uzivatel = osob.lineOf(mesice);
+        ASSERT_GE(uzivatel.size(), 3) << mesice.toStdString();
+        EXPECT_EQ(uzivatel[uzivatel.indexOf(mesice) + 1], reports::ReportFormat::text(podil, QStringLiteral("pocet")))
+            << uzivatel.join(u'|').toStdString();
+    }
+    EXPECT_EQ(shared, 3);
+    EXPECT_NEAR(soucet, plocha, 0.0001);
+}
+
+// The owner's share of a spell the unit stood empty shows its costs and the advances of its
+// months but no difference, which would read as an overpayment or an underpayment; the totals of
+// the difference are the tenants', and the legend says so.
+TEST_F(ReportFigures, TheOwnersShareHasNoDifferenceOnAnyOverviewAndNoTotalCountsIt)
+{
+    const int vyuctovani = houseSettlement();
+    if (HasFailure())
+        return;
+    const int pasport = firstUnit(vyuctovani);
+    ASSERT_TRUE(execute(QStringLiteral("INSERT INTO VyuctovaniOsoby (Vyuctovani, Pasport, Najemce, ObdobiOd, ObdobiDo, Naklady, "
+                                       "Predepsano, Poradi) VALUES (%1, %2, 0, '202502', '202502', 3161, 705.6, 99)")
+                            .arg(vyuctovani)
+                            .arg(pasport)));
+    const QString rozdilVlastnika = reports::ReportFormat::text(QVariant::fromValue(vb::Currency::fromDouble(705.6 - 3161)), QStringLiteral("Standard"));
+    const QString legend = QStringLiteral("Řádek „neobsazeno – podíl vlastníka“ uvádí náklady a zálohy měsíců, kdy jednotka stála "
+                                          "prázdná: náklady nese vlastník a jeho zálohy nikdo neplatil, proto nemá rozdíl a součty "
+                                          "rozdílu jej nezahrnují.");
+    reports::ReportParameters vsechny;
+    vsechny.set(QStringLiteral("Filter"), QString());
+    const struct {
+        Sestava sestava;
+        reports::ReportParameters parameters;
+        const char* total;
+        bool vsechnaVyuctovani;
+    } designs[] = {
+        {Sestava::VyuctovaniPrehledOsoby, settlement(vyuctovani), "Celkem za vyúčtování", false},
+        {Sestava::VyuctovaniTUVSpotrebitele, settlement(vyuctovani), "Rozúčtováno celkem", false},
+        {Sestava::VyuctovaniNeurcenoSpotrebitele, settlement(vyuctovani), "Rozúčtováno celkem", false},
+        {Sestava::VyuctovaniOsobySpotrebitele, settlement(vyuctovani), "Rozúčtováno celkem", false},
+        {Sestava::VyuctovaniMeridlaSpotrebitele, settlement(vyuctovani), "Rozúčtováno celkem", false},
+        {Sestava::VyuctovaniPlochaSpotrebitele, settlement(vyuctovani), "Rozúčtováno celkem", false},
+        {Sestava::VyuctovaniFixniCastkaSpotrebitele, settlement(vyuctovani), "Rozúčtováno celkem", false},
+        {Sestava::VyuctovaniRovnomerneSpotrebitele, settlement(vyuctovani), "Rozúčtováno celkem", false},
+        {Sestava::VyuctovaniSouhrnOsoby, vsechny, "Celkem", true},
+    };
+    for (const auto& design : designs) {
+        SCOPED_TRACE(int(design.sestava));
+        const auto& doc = print(design.sestava, design.parameters);
+        const QStringList texts = all(doc);
+        EXPECT_FALSE(texts.contains(rozdilVlastnika)) << texts.join(u'|').toStdString();
+        // The designs with a column of consumers print the owner's share on one line.
+        if (design.sestava != Sestava::VyuctovaniPrehledOsoby && design.sestava != Sestava::VyuctovaniSouhrnOsoby) {
+            EXPECT_TRUE(texts.contains(QStringLiteral("neobsazeno – podíl vlastníka"))) << texts.join(u'|').toStdString();
+        }
+        EXPECT_TRUE(texts.join(u' ').contains(legend)) << texts.join(u'|').toStdString();
+        const vb::Currency najemnici = vb::CCur(rows(QStringLiteral("SELECT Sum(Predepsano - Naklady) FROM VyuctovaniOsoby WHERE "
+                                                                    "Nz(Najemce, 0) <> 0%1")
+                                                         .arg(design.vsechnaVyuctovani ? QString()
+                                                                                       : QStringLiteral(" AND Vyuctovani = %1").arg(vyuctovani)))
+                                                    .value(0).value(0));
+        const QStringList total = doc.lineOf(QString::fromUtf8(design.total));
+        ASSERT_GE(total.size(), 2) << total.join(u'|').toStdString();
+        EXPECT_EQ(amount(total.last()), najemnici) << total.join(u'|').toStdString();
+    }
+    // The owner's sums on the overview by tenant: its advances and costs, no difference.
+    reports::ReportParameters p;
+    p.set(QStringLiteral("Filter"), QString());
+    QStringList vlastnik = print(Sestava::VyuctovaniSouhrnOsoby, p).lineOf(QStringLiteral("Celkem za podíl vlastníka"));
+    vlastnik.replaceInStrings(QChar(0xA0), QStringLiteral(" "));
+    EXPECT_EQ(vlastnik.mid(0, 3), (QStringList{"Celkem za podíl vlastníka", "705,60", "3 161,00"}));
+    EXPECT_TRUE(vlastnik.value(3).isEmpty()) << vlastnik.join(u'|').toStdString();
+}
+
 TEST_F(ReportFigures, InspectionCardsTakeAPageADevice)
 {
     const int devices = scalar(QStringLiteral("SELECT Count(*) FROM Revize")).toInt();
@@ -961,10 +1140,13 @@ TEST_F(ReportFigures, TheListsKeepAnEmptyMonthApartAsTheSummaryDoesAndNameTheUnl
     EXPECT_EQ(amount(celkem[4]), vb::CCur(QStringLiteral("20782")));
 
     // Veselá owes nothing in December now; Jelínková and Marek do and have payments without a link.
-    const QString named = QStringLiteral("Platby nepřiřazené k předpisům nejsou v soupisu započteny (přiřaďte je v seznamu plateb): "
+    // The note says that it names only theirs (and those of nobody), not Veselá's nor Svoboda's.
+    const QString named = QStringLiteral("Platby nepřiřazené k předpisům nejsou v soupisu započteny (přiřaďte je v seznamu plateb). "
+                                         "Uvedeny jsou jen platby plátců, kteří v soupisu dluží, a platby bez plátce: "
                                          "Jelínková Markéta: 1 platba 7\u00A0022,00 Kč; Marek Jaroslav: 1 platba 7\u00A0876,00 Kč; "
                                          "bez plátce: 1 platba 1\u00A0250,00 Kč.");
     EXPECT_TRUE(all(list).join(u' ').contains(named)) << all(list).join(u'|').toStdString();
+    EXPECT_FALSE(all(list).join(u' ').contains(QStringLiteral("Svoboda Petr: 1 platba")));
 
     const reports::ReportDocument tenants = print(Sestava::PredpisyCelkovySoupisNajemce, cPredpisySestavy::ParametryVyberu(QString(), QString()));
     const QStringList texts = all(tenants);

@@ -364,8 +364,8 @@ TEST_F(PrescriptionReports, TheSummariesNameThePayersAskedToPayWhosePaymentsHave
               vb::Currency(21436))
         << "what the summary counts as due of theirs";
     const QString named = QStringLiteral(
-        "Platby nepřiřazené k předpisům nejsou v přehledu započteny (přiřaďte je v seznamu plateb): "
-        "Jelínková Markéta: 1 platba 7\u00A0022,00 Kč; Marek Jaroslav: 1 platba 7\u00A0876,00 Kč; "
+        "Platby nepřiřazené k předpisům nejsou v přehledu započteny (přiřaďte je v seznamu plateb). Uvedeny jsou jen platby "
+        "plátců, kteří mají v přehledu co uhradit, a platby bez plátce z období přehledu: Jelínková Markéta: 1 platba 7\u00A0022,00 Kč; Marek Jaroslav: 1 platba 7\u00A0876,00 Kč; "
         "Veselá Anna: 1 platba 7\u00A0338,00 Kč; bez plátce: 1 platba 1\u00A0250,00 Kč.");
     frmPredpisyArchiv* archiv = openArchive();
     ASSERT_TRUE(archiv);
@@ -384,7 +384,9 @@ TEST_F(PrescriptionReports, TheSummariesNameThePayersAskedToPayWhosePaymentsHave
         // November: only Veselá still owes; September: nobody of them.
         w->cboObdobi()->setCurrentIndex(w->cboObdobi()->findData(202611));
         EXPECT_EQ(w->lblNeprirazene()->text(), QStringLiteral("Platby nepřiřazené k předpisům nejsou v přehledu započteny "
-                                                              "(přiřaďte je v seznamu plateb): Veselá Anna: 1 platba 7\u00A0338,00 Kč."));
+                                                              "(přiřaďte je v seznamu plateb). Uvedeny jsou jen platby plátců, "
+                                                              "kteří mají v přehledu co uhradit, a platby bez plátce z období "
+                                                              "přehledu: Veselá Anna: 1 platba 7\u00A0338,00 Kč."));
         w->cboObdobi()->setCurrentIndex(w->cboObdobi()->findData(202609));
         EXPECT_FALSE(w->lblNeprirazene()->isVisibleTo(w)) << w->lblNeprirazene()->text().toStdString();
         EXPECT_FALSE(printed(w).contains(QStringLiteral("nepřiřazené k předpisům")));

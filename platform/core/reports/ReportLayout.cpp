@@ -162,7 +162,22 @@ QList<QStringList> ReportLayout::cellLines(const QList<ReportDefinition::Column>
     for (int c = 0; c < columns.size(); ++c) {
         // A figure is never broken: its design gives it the width.
         const QString& value = texts.value(c);
-        cells << (isFigure(value) ? QStringList{value} : ReportTextWidth::lines(value, cellWidth(columns, xs, c), Def_.FontSize, bold));
+        if (isFigure(value)) {
+            cells << QStringList{value};
+            continue;
+        }
+        const double width = cellWidth(columns, xs, c);
+        // A text keeps a word's gap from the text of the next column, so that the two never read
+        // as one line; unless that would break one of its words, which the whole width holds.
+        const bool beforeText = columns[c].align == ReportDefinition::Align::Left && c + 1 < columns.size()
+            && columns[c + 1].align == ReportDefinition::Align::Left;
+        QStringList lines = ReportTextWidth::lines(value, beforeText ? width - 1.0 : width, Def_.FontSize, bold);
+        if (beforeText && lines.size() > 1) {
+            const QStringList whole = ReportTextWidth::lines(value, width, Def_.FontSize, bold);
+            if (lines.join(u' ') != whole.join(u' '))
+                lines = whole;
+        }
+        cells << lines;
     }
     return cells;
 }

@@ -34,6 +34,14 @@ ReportDocument layoutDoc(const ReportDefinition& d, const ReportRows& rows,
     return layout.layout(rows);
 }
 
+ReportRows layoutRows(const QStringList& columns, const QList<QVariantList>& values)
+{
+    ReportRows rows;
+    rows.Columns = columns;
+    rows.Rows = values;
+    return rows;
+}
+
 // The text items of a page, with their boxes.
 QList<PageItem> layoutTexts(const ReportDocument& doc, int page)
 {
@@ -160,11 +168,8 @@ TEST(ReportLayout, ATextTooWideForItsColumnWrapsAndItsRowGrows)
     const auto d = layoutNavrh(
         "[report]\ntitle = Dlužníci\nquery = SELECT 1\n"
         "[column Dum]\ncaption = Dům\nwidth = 30\n[column Najemce]\ncaption = Nájemce\nwidth = 40\n");
-    ReportRows rows;
-    rows.Columns = {"Dum", "Najemce"};
-    rows.Rows << QVariantList{"Sídliště Na Výsluní 1234/56, Horní Lhota", "Novák Jan"}
-              << QVariantList{"Korunní 12", "Dvořák Petr"};
-    const auto doc = layoutDoc(d, rows);
+    const auto doc = layoutDoc(d, layoutRows({"Dum", "Najemce"}, {{"Sídliště Na Výsluní 1234/56, Horní Lhota", "Novák Jan"},
+                                                                 {"Korunní 12", "Dvořák Petr"}}));
     const auto items = layoutTexts(doc, 0);
     QStringList house;
     double firstTop = 0, nextTop = 0;
@@ -185,6 +190,30 @@ TEST(ReportLayout, ATextTooWideForItsColumnWrapsAndItsRowGrows)
     EXPECT_GE(house.size(), 2);
     EXPECT_EQ(house.join(u' '), QStringLiteral("Sídliště Na Výsluní 1234/56, Horní Lhota"));
     EXPECT_GT(nextTop - firstTop, 2 * 4.6 - 0.01);   // the row grew by its lines
+}
+
+// A text that nearly fills its column keeps a word's gap from the text of the next one: the
+// invoice's description never runs into its supplier (it wraps instead).
+TEST(ReportLayout, ATextKeepsClearOfTheTextOfTheNextColumn)
+{
+    const auto d = layoutNavrh(
+        "[report]\ntitle = Faktury\nquery = SELECT 1\nfont = 8\n"
+        "[column Popis]\ncaption = Popis\nwidth = 52\n[column Nazev]\ncaption = Dodavatel\nwidth = 36\n");
+    const QString text = QStringLiteral("Energie pro domy – elektřina společných");
+    const auto items = layoutTexts(layoutDoc(d, layoutRows({"Popis", "Nazev"}, {{text, "Energie pro domy s.r.o."}})), 0);
+    double dodavatel = 0;
+    for (const PageItem& item : items)
+        if (item.text == QStringLiteral("Energie pro domy s.r.o."))
+            dodavatel = item.rect.left();
+    ASSERT_GT(dodavatel, 0.0);
+    QStringList popis;
+    for (const PageItem& item : items) {
+        if (item.rect.left() >= dodavatel || !text.contains(item.text))
+            continue;
+        popis << item.text;
+        EXPECT_LE(item.rect.left() + ReportTextWidth::of(item.text, item.fontSize, item.bold) + 1.5, dodavatel) << item.text.toStdString();
+    }
+    EXPECT_EQ(popis.join(u' '), text);
 }
 
 TEST(ReportLayout, AWholeCrownTotalIsTheSumOfTheStoredAmountsRoundedOnce)
