@@ -16,6 +16,10 @@ cNajemZakladni::TypedPtr cNajemZakladni::CreateItem() const
     if (!latest)
         return item;
     item->setNajemM2Old(latest->NajemM2());
+    // The rate goes on unchanged until the clerk types a growth: a coefficient of 0 would
+    // make the rent 0.
+    item->setKoefRustu(1.0f);
+    item->setNajemM2(latest->NajemM2());
     item->setNajemVybaveni(latest->NajemVybaveni());
     item->setNajem(latest->Najem());
     item->setSlevaKvalita(latest->SlevaKvalita());

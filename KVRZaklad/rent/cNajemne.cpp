@@ -187,12 +187,19 @@ std::shared_ptr<cPredpisyItem> cNajemne::Predpis(const QString& Obdobi, const QS
     predpis->setJednotkove(najemne->Jednotkove());
     predpis->setPocetObyvatel(osoby);
     predpis->setTypPredpisu(kTypPredpisuNajem);
-    PridejZakladni(*predpis, *najemne, Obdobi);
-    PridejSlozky(*predpis, *najemne, Obdobi, osoby);
+    PridejRadky(*predpis, *najemne, Obdobi, osoby);
     predpis->setVS(VS(VariabilniSymbol, najemce ? najemce->Najemnik() : 0, Najemnici));
     predpis->setCelkem(predpis->Polozky()->Soucet());
     predpis->setMena(QStringLiteral("CZK"));
     return predpis;
+}
+
+float cNajemne::OsobyMesice(bool Jednotkove, cPocetObyvatel& PocetObyvatel, const QDate& Datum)
+{
+    if (!Jednotkove)
+        return 1;
+    const auto obyvatel = PocetObyvatel.GetValid(Datum);
+    return obyvatel ? obyvatel->PocetObyvatel() : 1;
 }
 
 float cNajemne::Osoby(const cNajemneItem& najemne, const QDate& datum) const
@@ -201,41 +208,52 @@ float cNajemne::Osoby(const cNajemneItem& najemne, const QDate& datum) const
         return 1;
     if (!m_PocetObyvatel)
         throw vb::VbError(vb::err::ObjectNotSet);
-    const auto obyvatel = m_PocetObyvatel->GetValid(datum);
-    return obyvatel ? obyvatel->PocetObyvatel() : 1;
+    return OsobyMesice(true, *m_PocetObyvatel, datum);
 }
 
-void cNajemne::PridejZakladni(cPredpisyItem& predpis, const cNajemneItem& najemne, const QString& Obdobi)
+vb::Currency cNajemne::RadkyMesice::Celkem() const
 {
-    if (!najemne.Zakladni() || !m_NajemZakladni)
-        return;
-    const auto line = m_NajemZakladni->VytvorPredpis(Obdobi);
-    if (!line) {
-        m_Vynechano = QStringLiteral("bez základního nájemného, základní nájemné: ")
-            + NajemneNeplati(*m_NajemZakladni, cNajemneItem::ObdobiDatum(Obdobi));
-        return;
-    }
-    line->setKodSIPO(najemne.ZakladniSIPO());
-    line->setUcetZelor(najemne.ZakladniUcet());
-    line->setOsvobozeni(najemne.Osvobozeni());
-    Pridej(predpis, line);
+    vb::Currency celkem = Zakladni ? Zakladni->Castka() : vb::Currency();
+    for (const auto& line : Slozky)
+        celkem += line->Castka();
+    return celkem;
 }
 
-void cNajemne::PridejSlozky(cPredpisyItem& predpis, const cNajemneItem& najemne, const QString& Obdobi,
-                            float osoby) const
+cNajemne::RadkyMesice cNajemne::Radky(bool Zakladni, const cNajemnePolozky& Slozky, cNajemZakladni* NajemZakladni,
+                                      const QString& Obdobi, float Osoby)
 {
-    for (const auto& item : *najemne.Slozky()) {
-        const auto slozka = cNajemneSlozky::Typed(item);
+    RadkyMesice radky;
+    if (Zakladni && NajemZakladni)
+        radky.Zakladni = NajemZakladni->VytvorPredpis(Obdobi);
+    for (const auto& item : Slozky.Items()) {
+        const auto slozka = cNajemnePolozky::Typed(item);
         // A component marked for deletion is no longer part of the rent.
         if (slozka->Deleted())
             continue;
-        const auto line = slozka->VytvorPredpis(osoby);
+        const auto line = slozka->VytvorPredpis(Osoby);
         if (!line)
             continue;
-        if (slozka->VybaveniBytu() && m_NajemZakladni && m_NajemZakladni->VybaveniBytu())
-            line->setCastka(m_NajemZakladni->VybaveniBytu()->GetValid(Obdobi, true));
-        Pridej(predpis, line);
+        if (slozka->VybaveniBytu() && NajemZakladni && NajemZakladni->VybaveniBytu())
+            line->setCastka(NajemZakladni->VybaveniBytu()->GetValid(Obdobi, true));
+        radky.Slozky << line;
     }
+    return radky;
+}
+
+void cNajemne::PridejRadky(cPredpisyItem& predpis, const cNajemneItem& najemne, const QString& Obdobi, float osoby)
+{
+    const RadkyMesice radky = Radky(najemne.Zakladni(), *najemne.Slozky(), m_NajemZakladni.get(), Obdobi, osoby);
+    if (radky.Zakladni) {
+        radky.Zakladni->setKodSIPO(najemne.ZakladniSIPO());
+        radky.Zakladni->setUcetZelor(najemne.ZakladniUcet());
+        radky.Zakladni->setOsvobozeni(najemne.Osvobozeni());
+        Pridej(predpis, radky.Zakladni);
+    } else if (najemne.Zakladni() && m_NajemZakladni) {
+        m_Vynechano = QStringLiteral("bez základního nájemného, základní nájemné: ")
+            + NajemneNeplati(*m_NajemZakladni, cNajemneItem::ObdobiDatum(Obdobi));
+    }
+    for (const auto& line : radky.Slozky)
+        Pridej(predpis, line);
 }
 
 QString cNajemne::VS(const QString& VariabilniSymbol, int najemnik, cNajemnici* Najemnici)
