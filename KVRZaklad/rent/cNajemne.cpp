@@ -50,16 +50,33 @@ QString NajemneNeplati(const cTimeBoundedCollectionBase& Zaznamy, const QDate& D
         }
         posledni = zaznam;
     }
-    if (posledni && cTimeBoundedItem::IsDate(posledni->PlatiDo())) {
-        const QDate od = vb::CDate(posledni->PlatiOd()).date();
-        if (vb::CDate(posledni->PlatiDo()).date() < od)
+    // A record ending before it starts (old data) is named as such, wherever it lies.
+    for (const auto* zaznam : {posledni, prvni}) {
+        if (zaznam && cTimeBoundedItem::IsDate(zaznam->PlatiDo())
+            && vb::CDate(zaznam->PlatiDo()).date() < vb::CDate(zaznam->PlatiOd()).date())
             return QStringLiteral("záznam od %1 končí %2, dříve než začíná")
-                .arg(NajemneDatum(posledni->PlatiOd()), NajemneDatum(posledni->PlatiDo()));
-        return QStringLiteral("poslední záznam skončil %1").arg(NajemneDatum(posledni->PlatiDo()));
+                .arg(NajemneDatum(zaznam->PlatiOd()), NajemneDatum(zaznam->PlatiDo()));
     }
+    if (posledni && cTimeBoundedItem::IsDate(posledni->PlatiDo()))
+        return QStringLiteral("poslední záznam skončil %1").arg(NajemneDatum(posledni->PlatiDo()));
     if (prvni)
         return QStringLiteral("první záznam platí až od %1").arg(NajemneDatum(prvni->PlatiOd()));
     return QStringLiteral("nemá žádný záznam");
+}
+
+// Whether a tenancy of the records covers some day of the month ending on Konec: a tenancy
+// from the 10th to the 20th leaves both the first and the last day empty.
+bool NajemneObsazeno(const cTimeBoundedCollectionBase& Najemce, const QDate& Konec)
+{
+    const QDate prvni(Konec.year(), Konec.month(), 1);
+    for (const auto& item : Najemce.Items()) {
+        const auto* zaznam = dynamic_cast<const cTimeBoundedItem*>(item.get());
+        if (!zaznam || !cTimeBoundedItem::IsDate(zaznam->PlatiOd()) || vb::CDate(zaznam->PlatiOd()).date() > Konec)
+            continue;
+        if (!cTimeBoundedItem::IsDate(zaznam->PlatiDo()) || vb::CDate(zaznam->PlatiDo()).date() >= prvni)
+            return true;
+    }
+    return false;
 }
 
 void Pridej(cPredpisyItem& predpis, const std::shared_ptr<cPredpisyPolozkyItem>& line)
@@ -159,10 +176,11 @@ std::shared_ptr<cPredpisyItem> cNajemne::Predpis(const QString& Obdobi, const QS
     if (Count() == 0)
         LoadData(0);
     m_Vynechano.clear();
+    m_Upozorneni.clear();
     const auto najemne = GetValid(datum);
     if (!najemne) {
-        // A unit let that month and left without a prescription is named by the run.
-        if (m_Najemce && (m_Najemce->GetValid(datum) || m_Najemce->GetValid(QDate(datum.year(), datum.month(), 1))))
+        // A unit let on some day of the month and left without a prescription is named by the run.
+        if (m_Najemce && NajemneObsazeno(*m_Najemce, datum))
             m_Vynechano = QStringLiteral("bez předpisu, nájemné: ") + NajemneNeplati(*this, datum);
         return nullptr;
     }
@@ -244,6 +262,13 @@ void cNajemne::PridejRadky(cPredpisyItem& predpis, const cNajemneItem& najemne, 
 {
     const RadkyMesice radky = Radky(najemne.Zakladni(), *najemne.Slozky(), m_NajemZakladni.get(), Obdobi, osoby);
     if (radky.Zakladni) {
+        // Prescribed, yet worth a word: a base rent of 0, or one made with other values than those of the month.
+        QStringList upozorneni;
+        if (radky.Zakladni->Castka().isZero())
+            upozorneni << QStringLiteral("základní nájemné 0 Kč");
+        if (const QString neaktualni = m_NajemZakladni->Neaktualni(Obdobi); !neaktualni.isEmpty())
+            upozorneni << neaktualni;
+        m_Upozorneni = upozorneni.join(QStringLiteral("; "));
         radky.Zakladni->setKodSIPO(najemne.ZakladniSIPO());
         radky.Zakladni->setUcetZelor(najemne.ZakladniUcet());
         radky.Zakladni->setOsvobozeni(najemne.Osvobozeni());

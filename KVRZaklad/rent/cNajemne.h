@@ -54,6 +54,10 @@ public:
     // What the last VytvorPredpis left out and why: the whole prescription of a unit let in the
     // month, or the base rent its record asks for; empty when nothing.
     const QString& Vynechano() const { return m_Vynechano; }
+    // What the last VytvorPredpis prescribed that the clerk should look at: a base-rent line of
+    // 0, a base rent made with other discounts, surcharges or floor area than those of the
+    // month; empty when nothing.
+    const QString& Upozorneni() const { return m_Upozorneni; }
 
     // The lines a month's prescription makes of a rent: the base rent of the period "YYYYMM"
     // when the record asks for it (none without a base-rent record valid then), then each
@@ -85,4 +89,5 @@ private:
     std::shared_ptr<cFormaNajemneho> m_FormaNajemneho;
     std::shared_ptr<cNajemce> m_Najemce;
     QString m_Vynechano;
+    QString m_Upozorneni;
 };
