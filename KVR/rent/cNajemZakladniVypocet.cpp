@@ -1,6 +1,7 @@
 #include "KVR/rent/cNajemZakladniVypocet.h"
 
-#include "KVR/helpers/modUtils.h"
+#include "platform/core/currency/CurrencyMulDiv.h"
+#include "platform/core/currency/MoneyText.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbFormat.h"
 
@@ -10,12 +11,6 @@
 #include <optional>
 
 namespace {
-
-// Every rounding of the chain goes through the program's one half-away routine.
-double VypocetRound(double Value, int Places)
-{
-    return modUtils::Round(QVariant(Value), Places).toDouble();
-}
 
 // The number of a text when it holds one, else nothing.
 std::optional<double> VypocetCislo(const QString& Text)
@@ -65,14 +60,56 @@ QString cNajemZakladniVypocet::KontrolaPlochy(const QString& Text)
     return VypocetMimo(Text, 0, 99999.99, "Podlahová plocha musí být v rozsahu 0 až 99 999,99 m2 !");
 }
 
-QString cNajemZakladniVypocet::Kontrola() const
+QString cNajemZakladniVypocet::KontrolaCastky(const QString& Text, const QString& Box)
 {
-    QStringList chyby{KontrolaKoeficientu(KoefRustu), KontrolaSazby(NajemM2Old), KontrolaSazby(NajemM2), KontrolaPlochy(Plocha)};
-    for (int i = Kvalita; i <= Prirazka; ++i)
-        chyby << KontrolaUpravy(i, Uprava[i]);
-    chyby << VypocetMimo(Najemne, 0, kBezMeze, "Základní nájemné nesmí být záporné !");
-    chyby.removeAll(QString());
-    return chyby.isEmpty() ? QString() : chyby.first();
+    if (!JeCislo(Text) || !vb::MoneyText::beyondHaler(Text))
+        return QString();
+    return vb::MoneyText::refusal(Text, Box);
+}
+
+QString cNajemZakladniVypocet::KontrolaUpravyKC(int Radek) const
+{
+    if (!JeCislo(UpravaKC[Radek]))
+        return QString();
+    const vb::Currency castka = Castka(UpravaKC[Radek]);
+    const vb::Currency mez = Procento(Castka(NajemZaklad), JeCislo(Uprava[Radek]) ? Uprava[Radek] : QStringLiteral("0"));
+    const bool znamenko = castka.isZero() || castka.sign() == mez.sign();
+    if (znamenko && castka.abs() <= mez.abs())
+        return QString();
+    const char* const nazvy[] = {"Sleva za kvalitu", "Úprava za polohu", "Obchodní přirážka"};
+    return QStringLiteral("%1 v Kč musí mít znaménko svého procenta a nesmí přesáhnout částku, kterou dává procento ze "
+                          "základního nájemného (%2 Kč) !")
+        .arg(QString::fromUtf8(nazvy[Radek]), DveDesetiny(mez));
+}
+
+cNajemZakladniVypocet::Odmitnuti cNajemZakladniVypocet::Kontrola() const
+{
+    const QString najemne = QStringLiteral("Nájemné");
+    const QList<Odmitnuti> kontroly{
+        {KontrolaKoeficientu(KoefRustu), Pole::KoefRustu},
+        {KontrolaSazby(NajemM2Old), Pole::NajemM2Old},
+        {KontrolaCastky(NajemM2Old, QStringLiteral("Nájem za 1 m2 (původní)")), Pole::NajemM2Old},
+        {KontrolaSazby(NajemM2), Pole::NajemM2},
+        {KontrolaCastky(NajemM2, QStringLiteral("Nájem za 1 m2 (platný)")), Pole::NajemM2},
+        {KontrolaPlochy(Plocha), Pole::Plocha},
+        {KontrolaUpravy(Kvalita, Uprava[Kvalita]), Pole::Uprava, Kvalita},
+        {KontrolaCastky(UpravaKC[Kvalita], QStringLiteral("Sleva za kvalitu")), Pole::UpravaKC, Kvalita},
+        {KontrolaUpravyKC(Kvalita), Pole::UpravaKC, Kvalita},
+        {KontrolaUpravy(Poloha, Uprava[Poloha]), Pole::Uprava, Poloha},
+        {KontrolaCastky(UpravaKC[Poloha], QStringLiteral("Úprava za polohu")), Pole::UpravaKC, Poloha},
+        {KontrolaUpravyKC(Poloha), Pole::UpravaKC, Poloha},
+        {KontrolaUpravy(Prirazka, Uprava[Prirazka]), Pole::Uprava, Prirazka},
+        {KontrolaCastky(UpravaKC[Prirazka], QStringLiteral("Obchodní přirážka")), Pole::UpravaKC, Prirazka},
+        {KontrolaUpravyKC(Prirazka), Pole::UpravaKC, Prirazka},
+        {VypocetMimo(Najemne, 0, kBezMeze, "Základní nájemné nesmí být záporné !"), Pole::Najemne},
+        {KontrolaCastky(Najemne, najemne), Pole::Najemne},
+        {KontrolaCastky(Vybaveni, QStringLiteral("Vybavení bytu")), Pole::Vybaveni},
+    };
+    for (const Odmitnuti& k : kontroly) {
+        if (!k.Zprava.isEmpty())
+            return k;
+    }
+    return {};
 }
 
 bool cNajemZakladniVypocet::JeCislo(const QString& Text)
@@ -107,6 +144,16 @@ vb::Currency cNajemZakladniVypocet::Procento(vb::Currency Zaklad, const QString&
     return vb::Currency::fromRaw(qint64(halere * 100));
 }
 
+vb::Currency cNajemZakladniVypocet::Sazba(vb::Currency NajemM2Old, const QString& KoefRustu)
+{
+    return vb::MulDiv(NajemM2Old, Castka(KoefRustu), 1, 2, vb::Rounding::HalfAway);
+}
+
+vb::Currency cNajemZakladniVypocet::Zaklad(vb::Currency NajemM2, const QString& Plocha)
+{
+    return vb::MulDiv(NajemM2, Castka(Plocha), 1, 2, vb::Rounding::HalfAway);
+}
+
 QString cNajemZakladniVypocet::DveDesetiny(double Value)
 {
     return vb::Format(QVariant(Value), QStringLiteral("Standard"));
@@ -131,8 +178,11 @@ QString cNajemZakladniVypocet::Obdobi(const QString& DatumText, const QString& J
 void cNajemZakladniVypocet::VypoctiNajemM2()
 {
     if (JeCislo(KoefRustu) && JeCislo(NajemM2Old)) {
-        const float sazba = Single(NajemM2Old) * Single(KoefRustu);
-        NajemM2 = DveDesetiny(VypocetRound(sazba, 2));
+        try {
+            NajemM2 = DveDesetiny(Sazba(Castka(NajemM2Old), KoefRustu));
+        } catch (...) {
+            // a product out of range leaves the rate as it was
+        }
     }
     VypoctiNajemZaklad();
 }
@@ -141,13 +191,11 @@ void cNajemZakladniVypocet::VypoctiNajemZaklad()
 {
     if (!JeCislo(NajemM2) || !JeCislo(Plocha))
         return;
-    double plocha = 0;
     try {
-        plocha = vb::CDbl(QVariant(Plocha));
+        NajemZaklad = DveDesetiny(Zaklad(Castka(NajemM2), Plocha));
     } catch (...) {
         return;
     }
-    NajemZaklad = DveDesetiny(VypocetRound(double(Single(NajemM2)) * plocha, 2));
     VypoctiUpravyKC(VsechnyRadky);
 }
 
@@ -177,5 +225,5 @@ void cNajemZakladniVypocet::VypoctiUpravyCelkem()
 void cNajemZakladniVypocet::VypoctiZakladniNajemne()
 {
     const vb::Currency soucet = Castka(NajemZaklad) + Castka(UpravaKC[Celkem]);
-    Najemne = DveDesetiny(modUtils::Round(QVariant::fromValue(soucet), 0).toDouble());
+    Najemne = DveDesetiny(soucet.roundHalfAway(0));
 }

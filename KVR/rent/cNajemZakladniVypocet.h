@@ -25,6 +25,15 @@ public:
     QString Uprava[3];
     QString UpravaKC[4];
     QString Najemne;
+    QString Vybaveni;
+
+    // The boxes a refusal names.
+    enum class Pole { Zadne, KoefRustu, NajemM2Old, NajemM2, Plocha, Uprava, UpravaKC, Najemne, Vybaveni };
+    struct Odmitnuti {
+        QString Zprava;            // empty when nothing is refused
+        Pole Box = Pole::Zadne;
+        int Radek = 0;             // the row of Uprava and UpravaKC
+    };
 
     // From the rate per m² on (the coefficient or the previous rate changed).
     void VypoctiNajemM2();
@@ -45,14 +54,24 @@ public:
     static QString KontrolaSazby(const QString& Text);
     static QString KontrolaUpravy(int Radek, const QString& Text);
     static QString KontrolaPlochy(const QString& Text);
-    // Every box of the base rent in that order, then the rent not below 0.
-    QString Kontrola() const;
+    // An amount in Kč: to the haléř (the rates per m² too).
+    static QString KontrolaCastky(const QString& Text, const QString& Box);
+    // A crown amount of a row: of its percentage's sign and not beyond what the percentage
+    // gives of the base (at 0 % nothing, at 10 % of 1 060,50 up to 106,05).
+    QString KontrolaUpravyKC(int Radek) const;
+    // Every box of the base rent in that order, then the rent not below 0; the first refusal
+    // with the box it names.
+    Odmitnuti Kontrola() const;
 
     // A text that reads as a number in the regional format, digit grouping included.
     static bool JeCislo(const QString& Text);
     // The number of a text, 0 when it holds none.
     static float Single(const QString& Text);
     static vb::Currency Castka(const QString& Text);
+    // The rate × the growth coefficient and the rate × the floor area: exact in decimal, to the
+    // haléř half away from zero (20,10 × 1,05 is 21,11; 21,11 × 50 is 1 055,50).
+    static vb::Currency Sazba(vb::Currency NajemM2Old, const QString& KoefRustu);
+    static vb::Currency Zaklad(vb::Currency NajemM2, const QString& Plocha);
     // Procento % of Zaklad to the haléř, in decimal.
     static vb::Currency Procento(vb::Currency Zaklad, const QString& Procento);
     // "1 060,50": an amount with digit grouping and two decimals.

@@ -18,6 +18,7 @@
 #include "KVRZaklad/persons/cFormaNajemneho.h"
 #include "KVRZaklad/persons/cPocetObyvatel.h"
 #include "KVRZaklad/rent/cNajemZakladni.h"
+#include "KVRZaklad/rent/cNajemne.h"
 #include "KVRZaklad/rent/cNajemneItem.h"
 #include "KVRZaklad/rent/cNajemneSlozky.h"
 #include "KVRZaklad/rent/cSipoKody.h"
@@ -101,6 +102,8 @@ frmNajemneDlg::frmNajemneDlg(cAgenda& Agenda, std::shared_ptr<cSipoKody> SIPOKod
     });
     txtDatum(0)->installEventFilter(this);
     connect(txtDatum(0), &QLineEdit::textChanged, this, [this] { UkazZakladni(); });
+    // The total is the first month's: another start may be another month.
+    connect(txtDatum(0), &QLineEdit::editingFinished, this, [this] { ZobrazHodnoty(); });
 
     modUtils::Log().Frame(QStringLiteral("KVR.frmNajemneDlg.Form_Load"), [&] {
         m_ZelorJoin = m_Agenda.NastaveniZapnuto(QStringLiteral("ZELORJOIN"));
@@ -390,6 +393,8 @@ void frmNajemneDlg::Fill(cEntityItem& Item)
     NastavZakladni();
     m_List->Hold(zaznam.Slozky());
     zaznam.Slozky()->LoadData(zaznam.ID());
+    // Components already held load nothing: the values of the start date are shown here too.
+    ZobrazHodnoty();
 }
 
 void frmNajemneDlg::Write(cEntityItem& Item)
@@ -445,39 +450,46 @@ void frmNajemneDlg::ZobrazHodnoty()
     modUtils::Log().Frame(QStringLiteral("KVR.frmNajemneDlg.ZobrazHodnoty"), [&] {
         const QDate od = DatumOd();
         m_ZakladniKey.clear();
-        m_Zakladni = vb::Currency();
         m_lblZakladni->clear();
         if (m_chkZakladni->isChecked() && m_NajemZakladni) {
             const auto zakladni = od.isValid() ? m_NajemZakladni->GetValid(od) : m_NajemZakladni->ActiveItem();
             if (zakladni) {
                 m_lblZakladni->setText(NajemneDlgCastka(zakladni->Najem()) + QStringLiteral(" Kč"));
-                m_Zakladni = zakladni->Najem();
                 m_ZakladniKey = zakladni->Key();
             } else {
                 m_lblZakladni->setText(QStringLiteral("není zadáno"));
             }
         }
-        m_Osoby = 0;
+        // The persons the first month's per-person lines count, as the run counts them.
+        m_Osoby = 1;
         m_lblOsoby->clear();
         if (m_chkJednNajemne->isChecked() && m_PocetObyvatel) {
-            const auto obyvatele = od.isValid() ? m_PocetObyvatel->GetValid(od) : m_PocetObyvatel->ActiveItem();
-            m_Osoby = obyvatele ? obyvatele->PocetObyvatel() : 0;
+            m_Osoby = cNajemne::OsobyMesice(true, *m_PocetObyvatel, cNajemneItem::ObdobiDatum(PrvniObdobi()));
             m_lblOsoby->setText(QStringLiteral("osoby: ") + vb::Format(m_Osoby, QStringLiteral("#0.0")));
         }
     });
     VypoctiSoucet();
 }
 
+QString frmNajemneDlg::PrvniObdobi() const
+{
+    const QDate od = DatumOd();
+    return (od.isValid() ? od : QDate::currentDate()).toString(QStringLiteral("yyyyMM"));
+}
+
 void frmNajemneDlg::VypoctiSoucet()
 {
     modUtils::Log().Frame(QStringLiteral("KVR.frmNajemneDlg.VypoctiSoucet"), [&] {
-        std::optional<vb::Currency> vybaveni;
-        if (!m_ZakladniKey.isEmpty() && m_NajemZakladni)
-            if (const auto zaznam = m_NajemZakladni->Item(m_ZakladniKey))
-                vybaveni = zaznam->NajemVybaveni();
+        // What the run prescribes for the record's first month (this month without a start).
+        const QString obdobi = PrvniObdobi();
         const auto& polozky = m_List->Polozky();
-        const vb::Currency soucet = polozky ? polozky->Soucet(m_Zakladni, m_Osoby, vybaveni) : m_Zakladni;
+        const cNajemneSlozky zadne;
+        const cNajemnePolozky& slozky = polozky ? *polozky : static_cast<const cNajemnePolozky&>(zadne);
+        const vb::Currency soucet = cNajemne::Radky(m_chkZakladni->isChecked(), slozky, m_NajemZakladni.get(),
+                                                    obdobi, m_Osoby)
+                                        .Celkem();
         m_lblSoucet->setText(NajemneDlgCastka(soucet) + QStringLiteral(" Kč"));
+        m_lblSoucet->setToolTip(QStringLiteral("Předpis měsíce %1/%2").arg(obdobi.mid(4).toInt()).arg(obdobi.left(4)));
     });
 }
 

@@ -95,6 +95,8 @@ private:
     bool EditPolozka(const std::shared_ptr<class cNajemnePolozkaItem>& Item);
     QString ZvolenyKodSIPO() const;
     QDate DatumOd() const;
+    // The record's first month "YYYYMM"; this month without a start date.
+    QString PrvniObdobi() const;
     void ZapisKalendar(const QDate& Date, bool Back);
     void ZavriKalendar();
 
@@ -111,8 +113,7 @@ private:
     int m_OsnovaCount = 0;
     DoubleRows m_OsnovaPole;
     QString m_ZakladniKey;
-    vb::Currency m_Zakladni;
-    float m_Osoby = 0;
+    float m_Osoby = 1;
     MaskEdBox* m_KalendarBox = nullptr;
 
     QCheckBox* m_chkZakladni = nullptr;

@@ -8,6 +8,8 @@
 #include "KVRZaklad/rent/cNajemneDefinice.h"
 #include "KVRZaklad/rent/cNajemneSlozky.h"
 #include "platform/core/currency/Currency.h"
+#include "platform/core/currency/MoneyText.h"
+#include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbFormat.h"
 #include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/twips/Twips.h"
@@ -111,6 +113,9 @@ frmNajemneDlgVzor::frmNajemneDlgVzor(cAgenda& Agenda, QWidget* parent) : QDialog
          twips::toPixels(modAPI::GetRegSetting(kVzorForms, QStringLiteral("NajemneDlgVzorTop"), 0).toInt()));
 
     connect(m_cmdOK, &QPushButton::clicked, this, [this] {
+        // What stands typed in the value box is taken first.
+        if (!PrevezmiRadek())
+            return;
         m_CloseStyle = 1;
         accept();
     });
@@ -120,10 +125,18 @@ frmNajemneDlgVzor::frmNajemneDlgVzor(cAgenda& Agenda, QWidget* parent) : QDialog
         if (m_cboSablona->currentIndex() >= 0)
             m_cmdOK->setEnabled(true);
     });
-    connect(m_lvwSlozky, &QTreeWidget::itemClicked, this, [this] {
+    connect(m_lvwSlozky, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
+        if (current == m_Radek)
+            return;
+        // Leaving a row takes its typed amount; one that is no amount keeps the clerk on it.
+        if (!PrevezmiRadek()) {
+            const QSignalBlocker quiet(m_lvwSlozky);
+            m_lvwSlozky->setCurrentItem(m_Radek);
+            return;
+        }
         ZobrazRadek();
-        m_txtHodnota->setFocus();
     });
+    connect(m_lvwSlozky, &QTreeWidget::itemClicked, this, [this] { m_txtHodnota->setFocus(); });
 
     modUtils::Log().Frame(QStringLiteral("KVR.frmNajemneDlgVzor.Form_Load"), [&] {
         m_Connections.DisconnectAll();
@@ -169,6 +182,7 @@ void frmNajemneDlgVzor::VytvorSeznamPolozek()
             return;
         if (m_Polozky)
             m_Polozky->Clear();
+        m_Radek = nullptr;
         m_lvwSlozky->clear();
         m_Polozky = std::make_shared<cNajemneSlozky>();
         const auto sablona = m_Sablony ? m_Sablony->FindItem(m_cboSablona->currentData().toInt()) : nullptr;
@@ -198,7 +212,8 @@ void frmNajemneDlgVzor::VytvorSeznamPolozek()
 
 void frmNajemneDlgVzor::ZobrazRadek()
 {
-    const QTreeWidgetItem* row = m_lvwSlozky->currentItem();
+    QTreeWidgetItem* row = m_lvwSlozky->currentItem();
+    m_Radek = row;
     m_lblPopis->setText(row ? row->text(0) : QString());
     m_txtHodnota->setText(row ? row->text(1) : QString());
     m_txtHodnota->selectAll();
@@ -211,13 +226,8 @@ void frmNajemneDlgVzor::PrevezmiHodnotu()
         m_cmdOK->setFocus();
         return;
     }
-    // A text that is no amount (or one out of range) leaves the amount as it was.
-    if (const auto castka = vb::Currency::fromText(m_txtHodnota->text())) {
-        if (const auto kopie = m_Polozky->Item(row->data(0, kVzorKeyRole).toString())) {
-            kopie->setCastka(*castka);
-            row->setText(1, VzorCastka(*castka));
-        }
-    }
+    if (!PrevezmiRadek())
+        return;
     const int next = m_lvwSlozky->indexOfTopLevelItem(row) + 1;
     if (next < m_lvwSlozky->topLevelItemCount()) {
         m_lvwSlozky->setCurrentItem(m_lvwSlozky->topLevelItem(next));
@@ -226,6 +236,29 @@ void frmNajemneDlgVzor::PrevezmiHodnotu()
     } else {
         m_cmdOK->setFocus();
     }
+}
+
+bool frmNajemneDlgVzor::PrevezmiRadek()
+{
+    QTreeWidgetItem* row = m_Radek;
+    // An amount shown and not retyped stays as stored, to the last of its places.
+    if (!row || !m_Polozky || m_txtHodnota->text() == row->text(1))
+        return true;
+    const auto castka = vb::MoneyText::read(m_txtHodnota->text());
+    if (!castka) {
+        prompt::msgBox(vb::MoneyText::refusal(m_txtHodnota->text(), row->text(0)), prompt::Buttons::Ok, prompt::Icon::Exclamation,
+                       QStringLiteral("Chybná hodnota"));
+        m_txtHodnota->setFocus();
+        m_txtHodnota->selectAll();
+        return false;
+    }
+    if (const auto kopie = m_Polozky->Item(row->data(0, kVzorKeyRole).toString())) {
+        kopie->setCastka(*castka);
+        row->setText(1, VzorCastka(*castka));
+        if (row == m_lvwSlozky->currentItem())
+            m_txtHodnota->setText(row->text(1));
+    }
+    return true;
 }
 
 bool frmNajemneDlgVzor::eventFilter(QObject* watched, QEvent* event)

@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 class cAgenda;
 class cNajemneDefinice;
 class cNajemnePolozky;
@@ -42,13 +43,17 @@ private:
     void PridejSablonu(int ID, const QString& Nazev);
     void VytvorSeznamPolozek();
     void ZobrazRadek();
-    // Enter in the value box: takes a numeric amount, then the next row or OK.
+    // Enter in the value box: takes the typed amount, then the next row or OK.
     void PrevezmiHodnotu();
+    // The typed amount into the row shown; false, with a message, for a text that is no amount.
+    bool PrevezmiRadek();
 
     std::shared_ptr<cNajemneDefinice> m_Sablony;
     std::shared_ptr<cNajemnePolozky> m_Polozky;
     EntityConnections m_Connections;
     int m_CloseStyle = 2;
+    // The row whose amount the value box shows.
+    QTreeWidgetItem* m_Radek = nullptr;
 
     QComboBox* m_cboSablona;
     QTreeWidget* m_lvwSlozky;

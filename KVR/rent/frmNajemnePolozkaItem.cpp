@@ -22,6 +22,7 @@
 #include "KVRdata/access/DoubleRows.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/currency/Currency.h"
+#include "platform/core/currency/MoneyText.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/widgets/twips/Twips.h"
@@ -469,7 +470,12 @@ void frmNajemnePolozkaItem::cmdOK_Click()
     if (combo)
         m_txtNazev->setText(nazev);
     const QString castka = m_txtCastka->Text();
-    const auto amount = castka.trimmed().isEmpty() ? std::optional<vb::Currency>(vb::Currency()) : vb::Currency::fromText(castka);
+    const auto amount = castka.trimmed().isEmpty() ? std::optional<vb::Currency>(vb::Currency()) : vb::MoneyText::read(castka);
+    if (!amount && vb::MoneyText::beyondHaler(castka)) {
+        prompt::msgBox(vb::MoneyText::refusal(castka, QStringLiteral("Částka")), prompt::Buttons::Ok, prompt::Icon::Exclamation,
+                       QStringLiteral("Chyba"));
+        return m_txtCastka->setFocus();
+    }
     if (!amount)
         return refuse("pole \"Částka\" musí obsahovat číselnou hodnotu !", m_txtCastka, QStringLiteral("Chyba"));
     // The item keeps exemptions as whole numbers: a code that is none cannot be taken.

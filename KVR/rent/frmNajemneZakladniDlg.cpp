@@ -85,6 +85,14 @@ frmNajemneZakladniDlg::frmNajemneZakladniDlg(IMainWindow& Main, cAgenda& Agenda,
     HlidejRozsah(m_Uprava[Vypocet::Kvalita], [](const QString& t) { return Vypocet::KontrolaUpravy(Vypocet::Kvalita, t); });
     HlidejRozsah(m_Uprava[Vypocet::Poloha], [](const QString& t) { return Vypocet::KontrolaUpravy(Vypocet::Poloha, t); });
     HlidejRozsah(m_Uprava[Vypocet::Prirazka], [](const QString& t) { return Vypocet::KontrolaUpravy(Vypocet::Prirazka, t); });
+    // Amounts in Kč to the haléř, refused on leaving their box.
+    const QList<std::pair<ucTextBox*, QString>> castky{
+        {m_NajemM2Old, QStringLiteral("Nájem za 1 m2 (původní)")}, {m_NajemM2, QStringLiteral("Nájem za 1 m2 (platný)")},
+        {m_UpravaKC[0], QStringLiteral("Sleva za kvalitu")},        {m_UpravaKC[1], QStringLiteral("Úprava za polohu")},
+        {m_UpravaKC[2], QStringLiteral("Obchodní přirážka")},       {m_Najemne, QStringLiteral("Nájemné")},
+        {m_Vybaveni, QStringLiteral("Vybavení bytu")}};
+    for (const auto& [box, nazev] : castky)
+        HlidejRozsah(box, [nazev](const QString& t) { return Vypocet::KontrolaCastky(t, nazev); });
     m_KoefRustu->setFocus();
 }
 
@@ -264,6 +272,7 @@ cNajemZakladniVypocet frmNajemneZakladniDlg::Boxy() const
     for (int i = 0; i < 4; ++i)
         v.UpravaKC[i] = m_UpravaKC[i]->Text();
     v.Najemne = m_Najemne->Text();
+    v.Vybaveni = m_Vybaveni->Text();
     return v;
 }
 
@@ -381,14 +390,38 @@ void frmNajemneZakladniDlg::Fill(cEntityItem& Item)
     });
 }
 
+QWidget* frmNajemneZakladniDlg::Box(const cNajemZakladniVypocet::Odmitnuti& Odmitnuti) const
+{
+    switch (Odmitnuti.Box) {
+    case Vypocet::Pole::KoefRustu: return m_KoefRustu;
+    case Vypocet::Pole::NajemM2Old: return m_NajemM2Old;
+    case Vypocet::Pole::NajemM2: return m_NajemM2;
+    case Vypocet::Pole::Uprava: return m_Uprava[Odmitnuti.Radek];
+    case Vypocet::Pole::UpravaKC: return m_UpravaKC[Odmitnuti.Radek];
+    case Vypocet::Pole::Vybaveni: return m_Vybaveni;
+    default: return m_Najemne;
+    }
+}
+
 bool frmNajemneZakladniDlg::Checks()
 {
     if (m_Najemne->Text().isEmpty())
         return Refuse(m_Najemne, QStringLiteral("Musí být uvedena celková výše základního (regulovaného) nájemného !"),
                       QStringLiteral("Nájemné"));
-    if (const QString mimo = Boxy().Kontrola(); !mimo.isEmpty())
-        return Refuse(m_Najemne, mimo, QStringLiteral("Nájemné"));
-    return CheckPlatiOd(QStringLiteral("Druh nájmu"));
+    if (const auto mimo = Boxy().Kontrola(); !mimo.Zprava.isEmpty())
+        return Refuse(Box(mimo), mimo.Zprava, QStringLiteral("Nájemné"));
+    if (!CheckPlatiOd(QStringLiteral("Druh nájmu")))
+        return false;
+    // A rent of 0 is prescribed only when the clerk means it.
+    if (Vypocet::Castka(m_Najemne->Text()).isZero()
+        && prompt::msgBox(QStringLiteral("Základní nájemné je 0 Kč: měsíční předpis bude mít řádek \"Základní nájemné\" 0 Kč.\r\n\r\n"
+                                         "Uložit záznam se základním nájemným 0 Kč ?"),
+                          prompt::Buttons::YesNo, prompt::Icon::Question, QStringLiteral("Nájemné"))
+               != prompt::Answer::Yes) {
+        m_Najemne->setFocus();
+        return false;
+    }
+    return true;
 }
 
 void frmNajemneZakladniDlg::Write(cEntityItem& Item)

@@ -70,6 +70,8 @@ private:
     cNajemZakladniVypocet Boxy() const;
     // A box whose text Kontrola finds out of sense keeps the focus, with the reason.
     static void HlidejRozsah(ucTextBox* Box, const std::function<QString(const QString&)>& Kontrola);
+    // The box a refusal names.
+    QWidget* Box(const cNajemZakladniVypocet::Odmitnuti& Odmitnuti) const;
     void Zobraz(const cNajemZakladniVypocet& Vypocet);
     void Prepocet(const std::function<void(cNajemZakladniVypocet&)>& Krok);
 

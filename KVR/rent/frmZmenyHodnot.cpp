@@ -267,9 +267,20 @@ void frmZmenyHodnot::cmdAktualizovat_Click()
             return refuse("Musí být zvolen druh služby, jejíž sazba se aktualizuje !", m_lstSluzby);
         if (!ZmenyHodnotDate(m_txtDatum->text()).isValid())
             return refuse("Musí být zadáno platné datum počátku platnosti nových sazeb !", m_txtDatum);
+        const int druh = m_cboTypZmeny->currentData().toInt();
+        if (const QString chyba = cZmenyHodnot::Odmitnuti(druh, m_txtCastka->text()); !chyba.isEmpty())
+            return refuse(chyba.toUtf8().constData(), m_txtCastka);
         cZmenyHodnot hodnota;
-        if (!ZmenyHodnotNumber(m_txtCastka->text()) || !hodnota.setNovaSazba(m_txtCastka->text()))
-            return refuse("Musí být zadána platná částka nové sazby !", m_txtCastka);
+        hodnota.setDruhZmeny(druh);
+        hodnota.setNovaSazba(m_txtCastka->text());
+        // A fixed amount below 0 lowers every rent it reaches: only when the clerk means it.
+        if (hodnota.ZapornaCastka()
+            && prompt::msgBox(QStringLiteral("Nová pevná částka %1 Kč je záporná: služba se v předpisech odečte.\r\n\r\n"
+                                             "Opravdu ji zadat všem vybraným jednotkám ?")
+                                  .arg(m_txtCastka->text().trimmed()),
+                              prompt::Buttons::YesNo, prompt::Icon::Question, kZmenyHodnotCaption)
+                   != prompt::Answer::Yes)
+            return m_txtCastka->setFocus();
         // A new amount of 0 removes the service; an increase of 0 changes nothing.
         m_Odstranit = false;
         if (hodnota.NovaSazba() == QLatin1String("0") && m_cboTypZmeny->currentData().toInt() != cZmenyHodnot::Navyseni) {

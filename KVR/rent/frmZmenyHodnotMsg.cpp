@@ -32,6 +32,7 @@ frmZmenyHodnotMsg::frmZmenyHodnotMsg(QWidget* parent) : QDialog(parent)
     m_lblPopis->setText(QStringList{
         QStringLiteral("Platnost aktualizovaného předpisu je omezena datem, které je pozdější, než platnost nové sazby zvoleného druhu služby!"),
         QString(), QStringLiteral("Tento předpis můžete aktualizovat kliknutím na tlačítko >Opravit<"),
+        QStringLiteral("(oprava změní záznam od jeho počátku, po celou dobu jeho platnosti, ne až od data nové sazby)."),
         QStringLiteral("Můžete opravit všechny podobné předpisy kliknutím na tlačítko >Opravit vše<"),
         QStringLiteral("Kliknutím na tlačítko >Neopravovat< ponecháte tento předpis v původní podobě."),
         QStringLiteral("Tlačítkem >Přerušit< ukončíte zpracování aktualizace předpisů")}

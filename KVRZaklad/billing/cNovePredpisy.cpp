@@ -35,7 +35,7 @@ constexpr int kTypPredpisuBehu = 1;
 // The unit's prescription; null without a rent of the period, or on failure with *chyba set.
 // Vynechano gets what it left out of a let unit's rent, and why.
 std::shared_ptr<cPredpisyItem> NovePredpisyJednotky(cPasport& pasport, const QString& obdobi, cNajemnici* najemnici,
-                                                    QString& chyba, QString& vynechano)
+                                                    QString& chyba, QString& vynechano, QString& upozorneni)
 {
     std::shared_ptr<PasportUnitRecord> jednotka;
     if (pasport.PasportType() == kvrTypPasportuByt)
@@ -46,6 +46,7 @@ std::shared_ptr<cPredpisyItem> NovePredpisyJednotky(cPasport& pasport, const QSt
         return nullptr;
     auto predpis = jednotka->VytvorPredpis(obdobi, najemnici, &chyba);
     vynechano = jednotka->Najemne()->Vynechano();
+    upozorneni = jednotka->Najemne()->Upozorneni();
     return predpis;
 }
 
@@ -123,6 +124,8 @@ QString cNovePredpisy::Zprava() const
     if (!m_Vynechane.isEmpty())
         text += QStringLiteral("\r\n\r\nObsazené jednotky bez předpisu nebo bez základního nájemného:\r\n")
             + m_Vynechane.join(QStringLiteral("\r\n"));
+    if (!m_Proverit.isEmpty())
+        text += QStringLiteral("\r\n\r\nPředepsané základní nájemné k prověření:\r\n") + m_Proverit.join(QStringLiteral("\r\n"));
     if (m_BezNajemce.isEmpty())
         return text;
     return text + QStringLiteral("\r\n\r\nBez nájemce (jednotka byla celý měsíc neobsazená) byly předepsány:\r\n")
@@ -206,12 +209,14 @@ bool cNovePredpisy::Vytvor(const cPasporty& Pasporty, const std::function<bool(c
     m_Ulozeno = 0;
     m_BezNajemce.clear();
     m_Vynechane.clear();
+    m_Proverit.clear();
     m_Duvod.clear();
     m_Odmitnuto = !Proved(Pasporty, Vybran, Data, Krok, &m_Duvod);
     // Nothing stored: no unit was prescribed, without a tenant neither.
     if (m_Odmitnuto) {
         m_BezNajemce.clear();
         m_Vynechane.clear();
+        m_Proverit.clear();
     }
     if (Chyba)
         *Chyba = m_Duvod;
@@ -272,7 +277,8 @@ bool cNovePredpisy::Vyrob(const cPasporty& Pasporty, const std::function<bool(co
         if (!Vybran || Vybran(*pasport)) {
             QString chyba;
             QString vynechano;
-            const auto predpis = NovePredpisyJednotky(*pasport, Data.Obdobi, m_Najemnici, chyba, vynechano);
+            QString upozorneni;
+            const auto predpis = NovePredpisyJednotky(*pasport, Data.Obdobi, m_Najemnici, chyba, vynechano, upozorneni);
             if (!chyba.isEmpty()) {
                 if (Chyba)
                     *Chyba = QStringLiteral("Předpis jednotky %1 nelze vytvořit: %2").arg(NovePredpisyNazev(*pasport), chyba);
@@ -290,6 +296,8 @@ bool cNovePredpisy::Vyrob(const cPasporty& Pasporty, const std::function<bool(co
             }
             if (!vynechano.isEmpty())
                 m_Vynechane << NovePredpisyJednotka(uzly, *pasport) + QStringLiteral(": ") + vynechano;
+            if (predpis && !upozorneni.isEmpty())
+                m_Proverit << NovePredpisyJednotka(uzly, *pasport) + QStringLiteral(": ") + upozorneni;
         }
         if (Krok)
             Krok(++hotovo);

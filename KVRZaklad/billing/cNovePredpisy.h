@@ -69,8 +69,11 @@ public:
     // The units let in the month that the last run prescribed nothing for, or prescribed
     // without the base rent their rent asks for: "name: what and why".
     const QStringList& Vynechane() const { return m_Vynechane; }
-    // The run's closing message: what was stored, the units left out (Vynechane) and the units
-    // prescribed without a tenant;
+    // The units prescribed a base rent the clerk should look at (0 Kč, or made with other
+    // discounts, surcharges or floor area than those of the month): "name: why".
+    const QStringList& Proverit() const { return m_Proverit; }
+    // The run's closing message: what was stored, the units left out (Vynechane), the base
+    // rents to look at (Proverit) and the units prescribed without a tenant;
     // after a run that stored nothing, only why.
     QString Zprava() const;
 
@@ -88,6 +91,7 @@ private:
     int m_Ulozeno = 0;
     QStringList m_BezNajemce;
     QStringList m_Vynechane;
+    QStringList m_Proverit;
     // The last run stored nothing, for this reason (empty when the storing reported it).
     bool m_Odmitnuto = false;
     QString m_Duvod;

@@ -78,6 +78,7 @@ std::shared_ptr<cNajemZakladni> cPasportBytu::NajemZakladni()
     Unit(oNajemZakladni, &NajemZakladniChanged, &cNajemZakladni::setPasport);
     oNajemZakladni->setNajemneSlevy(NajemneSlevy());
     oNajemZakladni->setVybaveniBytu(VybaveniBytu());
+    oNajemZakladni->setMistnosti(Mistnosti());
     return oNajemZakladni;
 }
 

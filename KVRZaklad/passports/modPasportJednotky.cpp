@@ -21,6 +21,7 @@
 #include "KVRZaklad/units/cVybaveniBytu.h"
 #include "platform/core/vb/VbFormat.h"
 
+#include <QDate>
 #include <QHash>
 
 namespace modPasportJednotky {
@@ -142,8 +143,12 @@ QString TabulkaText(const QString& Key, bool Byt, cPasport& Pasport, PasportUnit
         return byt->Kategorie()->CaptionForPasport();
     if (Key == QLatin1String("FORMANAJMU"))
         return byt->FormaNajemneho()->CaptionForPasport();
-    if (Key == QLatin1String("ZAKLADNINAJEM"))
-        return byt->NajemZakladni()->CaptionForPasport();
+    if (Key == QLatin1String("ZAKLADNINAJEM")) {
+        // A base rent that no longer follows the flat's records says so on the card.
+        const auto zakladni = byt->NajemZakladni();
+        const QString neaktualni = zakladni->Neaktualni(QDate::currentDate().toString(QStringLiteral("yyyyMM")));
+        return zakladni->CaptionForPasport() + (neaktualni.isEmpty() ? QString() : QStringLiteral(" – ") + neaktualni);
+    }
     if (Key == QLatin1String("SLEVY"))
         return byt->NajemneSlevy()->CaptionForPasport();
     if (Key == QLatin1String("VYBAVENIBYTU"))

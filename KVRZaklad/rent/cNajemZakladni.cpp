@@ -1,6 +1,7 @@
 #include "KVRZaklad/rent/cNajemZakladni.h"
 
 #include "KVRZaklad/core/modMain.h"
+#include "KVRZaklad/units/cMistnosti.h"
 #include "KVRZaklad/units/cVybaveniBytu.h"
 #include "KVRZaklad/prescriptions/cPredpisyPolozkyItem.h"
 #include "KVRZaklad/rent/cNajemneItem.h"
@@ -16,6 +17,10 @@ cNajemZakladni::TypedPtr cNajemZakladni::CreateItem() const
     if (!latest)
         return item;
     item->setNajemM2Old(latest->NajemM2());
+    // The rate goes on unchanged until the clerk types a growth: a coefficient of 0 would
+    // make the rent 0.
+    item->setKoefRustu(1.0f);
+    item->setNajemM2(latest->NajemM2());
     item->setNajemVybaveni(latest->NajemVybaveni());
     item->setNajem(latest->Najem());
     item->setSlevaKvalita(latest->SlevaKvalita());
@@ -43,5 +48,37 @@ std::shared_ptr<cPredpisyPolozkyItem> cNajemZakladni::VytvorPredpis(const QStrin
         line->setPouziti(kvrDruhSluzby_PrimaPlatba);
         line->setJednotkove(false);
         return line;
+    });
+}
+
+QString cNajemZakladni::Neaktualni(const QString& Obdobi)
+{
+    return modMain::Trap(Where(QStringLiteral("Neaktualni")), QString(), [&] {
+        const auto zaznam = GetValid(cNajemneItem::ObdobiDatum(Obdobi));
+        if (!zaznam)
+            return QString();
+        const auto cislo = [](float value) { return vb::CStr(QVariant::fromValue(value)); };
+        // Hundredths are what the dialog shows of a percentage or an area.
+        const auto jine = [](float a, float b) { return std::abs(double(a) - double(b)) >= 0.005; };
+        QStringList rozdily;
+        if (m_NajemneSlevy) {
+            const char* const nazvy[] = {"sleva za kvalitu", "úprava za polohu", "obchodní přirážka"};
+            const float zaznamu[] = {zaznam->SlevaKvalita(), zaznam->Poloha(), zaznam->Prirazka()};
+            for (int i = 0; i < 3; ++i) {
+                const float platna = m_NajemneSlevy->GetValid(i + 1, Obdobi);
+                if (jine(platna, zaznamu[i]))
+                    rozdily << QStringLiteral("%1 %2 % místo %3 %").arg(QString::fromUtf8(nazvy[i]), cislo(platna), cislo(zaznamu[i]));
+            }
+        }
+        if (m_Mistnosti && zaznam->PodlahovaPlocha() > 0) {
+            m_Mistnosti->VypoctiPlochyBytu();
+            const float plocha = m_Mistnosti->Podlahova_plocha();
+            if (jine(plocha, zaznam->PodlahovaPlocha()))
+                rozdily << QStringLiteral("podlahová plocha %1 m2 místo %2 m2").arg(cislo(plocha), cislo(zaznam->PodlahovaPlocha()));
+        }
+        if (rozdily.isEmpty())
+            return QString();
+        return QStringLiteral("základní nájemné od %1 nepočítá s platnými údaji (%2), je třeba nový záznam")
+            .arg(vb::CDate(zaznam->PlatiOd()).date().toString(QStringLiteral("d.M.yyyy")), rozdily.join(QStringLiteral(", ")));
     });
 }

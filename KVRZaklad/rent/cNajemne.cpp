@@ -50,16 +50,33 @@ QString NajemneNeplati(const cTimeBoundedCollectionBase& Zaznamy, const QDate& D
         }
         posledni = zaznam;
     }
-    if (posledni && cTimeBoundedItem::IsDate(posledni->PlatiDo())) {
-        const QDate od = vb::CDate(posledni->PlatiOd()).date();
-        if (vb::CDate(posledni->PlatiDo()).date() < od)
+    // A record ending before it starts (old data) is named as such, wherever it lies.
+    for (const auto* zaznam : {posledni, prvni}) {
+        if (zaznam && cTimeBoundedItem::IsDate(zaznam->PlatiDo())
+            && vb::CDate(zaznam->PlatiDo()).date() < vb::CDate(zaznam->PlatiOd()).date())
             return QStringLiteral("záznam od %1 končí %2, dříve než začíná")
-                .arg(NajemneDatum(posledni->PlatiOd()), NajemneDatum(posledni->PlatiDo()));
-        return QStringLiteral("poslední záznam skončil %1").arg(NajemneDatum(posledni->PlatiDo()));
+                .arg(NajemneDatum(zaznam->PlatiOd()), NajemneDatum(zaznam->PlatiDo()));
     }
+    if (posledni && cTimeBoundedItem::IsDate(posledni->PlatiDo()))
+        return QStringLiteral("poslední záznam skončil %1").arg(NajemneDatum(posledni->PlatiDo()));
     if (prvni)
         return QStringLiteral("první záznam platí až od %1").arg(NajemneDatum(prvni->PlatiOd()));
     return QStringLiteral("nemá žádný záznam");
+}
+
+// Whether a tenancy of the records covers some day of the month ending on Konec: a tenancy
+// from the 10th to the 20th leaves both the first and the last day empty.
+bool NajemneObsazeno(const cTimeBoundedCollectionBase& Najemce, const QDate& Konec)
+{
+    const QDate prvni(Konec.year(), Konec.month(), 1);
+    for (const auto& item : Najemce.Items()) {
+        const auto* zaznam = dynamic_cast<const cTimeBoundedItem*>(item.get());
+        if (!zaznam || !cTimeBoundedItem::IsDate(zaznam->PlatiOd()) || vb::CDate(zaznam->PlatiOd()).date() > Konec)
+            continue;
+        if (!cTimeBoundedItem::IsDate(zaznam->PlatiDo()) || vb::CDate(zaznam->PlatiDo()).date() >= prvni)
+            return true;
+    }
+    return false;
 }
 
 void Pridej(cPredpisyItem& predpis, const std::shared_ptr<cPredpisyPolozkyItem>& line)
@@ -159,10 +176,11 @@ std::shared_ptr<cPredpisyItem> cNajemne::Predpis(const QString& Obdobi, const QS
     if (Count() == 0)
         LoadData(0);
     m_Vynechano.clear();
+    m_Upozorneni.clear();
     const auto najemne = GetValid(datum);
     if (!najemne) {
-        // A unit let that month and left without a prescription is named by the run.
-        if (m_Najemce && (m_Najemce->GetValid(datum) || m_Najemce->GetValid(QDate(datum.year(), datum.month(), 1))))
+        // A unit let on some day of the month and left without a prescription is named by the run.
+        if (m_Najemce && NajemneObsazeno(*m_Najemce, datum))
             m_Vynechano = QStringLiteral("bez předpisu, nájemné: ") + NajemneNeplati(*this, datum);
         return nullptr;
     }
@@ -187,12 +205,19 @@ std::shared_ptr<cPredpisyItem> cNajemne::Predpis(const QString& Obdobi, const QS
     predpis->setJednotkove(najemne->Jednotkove());
     predpis->setPocetObyvatel(osoby);
     predpis->setTypPredpisu(kTypPredpisuNajem);
-    PridejZakladni(*predpis, *najemne, Obdobi);
-    PridejSlozky(*predpis, *najemne, Obdobi, osoby);
+    PridejRadky(*predpis, *najemne, Obdobi, osoby);
     predpis->setVS(VS(VariabilniSymbol, najemce ? najemce->Najemnik() : 0, Najemnici));
     predpis->setCelkem(predpis->Polozky()->Soucet());
     predpis->setMena(QStringLiteral("CZK"));
     return predpis;
+}
+
+float cNajemne::OsobyMesice(bool Jednotkove, cPocetObyvatel& PocetObyvatel, const QDate& Datum)
+{
+    if (!Jednotkove)
+        return 1;
+    const auto obyvatel = PocetObyvatel.GetValid(Datum);
+    return obyvatel ? obyvatel->PocetObyvatel() : 1;
 }
 
 float cNajemne::Osoby(const cNajemneItem& najemne, const QDate& datum) const
@@ -201,41 +226,59 @@ float cNajemne::Osoby(const cNajemneItem& najemne, const QDate& datum) const
         return 1;
     if (!m_PocetObyvatel)
         throw vb::VbError(vb::err::ObjectNotSet);
-    const auto obyvatel = m_PocetObyvatel->GetValid(datum);
-    return obyvatel ? obyvatel->PocetObyvatel() : 1;
+    return OsobyMesice(true, *m_PocetObyvatel, datum);
 }
 
-void cNajemne::PridejZakladni(cPredpisyItem& predpis, const cNajemneItem& najemne, const QString& Obdobi)
+vb::Currency cNajemne::RadkyMesice::Celkem() const
 {
-    if (!najemne.Zakladni() || !m_NajemZakladni)
-        return;
-    const auto line = m_NajemZakladni->VytvorPredpis(Obdobi);
-    if (!line) {
-        m_Vynechano = QStringLiteral("bez základního nájemného, základní nájemné: ")
-            + NajemneNeplati(*m_NajemZakladni, cNajemneItem::ObdobiDatum(Obdobi));
-        return;
-    }
-    line->setKodSIPO(najemne.ZakladniSIPO());
-    line->setUcetZelor(najemne.ZakladniUcet());
-    line->setOsvobozeni(najemne.Osvobozeni());
-    Pridej(predpis, line);
+    vb::Currency celkem = Zakladni ? Zakladni->Castka() : vb::Currency();
+    for (const auto& line : Slozky)
+        celkem += line->Castka();
+    return celkem;
 }
 
-void cNajemne::PridejSlozky(cPredpisyItem& predpis, const cNajemneItem& najemne, const QString& Obdobi,
-                            float osoby) const
+cNajemne::RadkyMesice cNajemne::Radky(bool Zakladni, const cNajemnePolozky& Slozky, cNajemZakladni* NajemZakladni,
+                                      const QString& Obdobi, float Osoby)
 {
-    for (const auto& item : *najemne.Slozky()) {
-        const auto slozka = cNajemneSlozky::Typed(item);
+    RadkyMesice radky;
+    if (Zakladni && NajemZakladni)
+        radky.Zakladni = NajemZakladni->VytvorPredpis(Obdobi);
+    for (const auto& item : Slozky.Items()) {
+        const auto slozka = cNajemnePolozky::Typed(item);
         // A component marked for deletion is no longer part of the rent.
         if (slozka->Deleted())
             continue;
-        const auto line = slozka->VytvorPredpis(osoby);
+        const auto line = slozka->VytvorPredpis(Osoby);
         if (!line)
             continue;
-        if (slozka->VybaveniBytu() && m_NajemZakladni && m_NajemZakladni->VybaveniBytu())
-            line->setCastka(m_NajemZakladni->VybaveniBytu()->GetValid(Obdobi, true));
-        Pridej(predpis, line);
+        if (slozka->VybaveniBytu() && NajemZakladni && NajemZakladni->VybaveniBytu())
+            line->setCastka(NajemZakladni->VybaveniBytu()->GetValid(Obdobi, true));
+        radky.Slozky << line;
     }
+    return radky;
+}
+
+void cNajemne::PridejRadky(cPredpisyItem& predpis, const cNajemneItem& najemne, const QString& Obdobi, float osoby)
+{
+    const RadkyMesice radky = Radky(najemne.Zakladni(), *najemne.Slozky(), m_NajemZakladni.get(), Obdobi, osoby);
+    if (radky.Zakladni) {
+        // Prescribed, yet worth a word: a base rent of 0, or one made with other values than those of the month.
+        QStringList upozorneni;
+        if (radky.Zakladni->Castka().isZero())
+            upozorneni << QStringLiteral("základní nájemné 0 Kč");
+        if (const QString neaktualni = m_NajemZakladni->Neaktualni(Obdobi); !neaktualni.isEmpty())
+            upozorneni << neaktualni;
+        m_Upozorneni = upozorneni.join(QStringLiteral("; "));
+        radky.Zakladni->setKodSIPO(najemne.ZakladniSIPO());
+        radky.Zakladni->setUcetZelor(najemne.ZakladniUcet());
+        radky.Zakladni->setOsvobozeni(najemne.Osvobozeni());
+        Pridej(predpis, radky.Zakladni);
+    } else if (najemne.Zakladni() && m_NajemZakladni) {
+        m_Vynechano = QStringLiteral("bez základního nájemného, základní nájemné: ")
+            + NajemneNeplati(*m_NajemZakladni, cNajemneItem::ObdobiDatum(Obdobi));
+    }
+    for (const auto& line : radky.Slozky)
+        Pridej(predpis, line);
 }
 
 QString cNajemne::VS(const QString& VariabilniSymbol, int najemnik, cNajemnici* Najemnici)

@@ -5,9 +5,14 @@
 #include "KVRZaklad/core/entity/UnitCollection.h"
 #include "KVRZaklad/rent/cNajemneItem.h"
 
+#include "platform/core/currency/Currency.h"
+
+#include <QList>
 #include <memory>
 
 class cFormaNajemneho;
+class cNajemnePolozky;
+class cPredpisyPolozkyItem;
 class cNajemce;
 class cNajemnici;
 class cNajemZakladni;
@@ -49,6 +54,25 @@ public:
     // What the last VytvorPredpis left out and why: the whole prescription of a unit let in the
     // month, or the base rent its record asks for; empty when nothing.
     const QString& Vynechano() const { return m_Vynechano; }
+    // What the last VytvorPredpis prescribed that the clerk should look at: a base-rent line of
+    // 0, a base rent made with other discounts, surcharges or floor area than those of the
+    // month; empty when nothing.
+    const QString& Upozorneni() const { return m_Upozorneni; }
+
+    // The lines a month's prescription makes of a rent: the base rent of the period "YYYYMM"
+    // when the record asks for it (none without a base-rent record valid then), then each
+    // component in use, per-person ones times the persons to tenths, flat equipment at the
+    // flat's equipment rent of the period. The run and the rent dialog's total both use it.
+    struct RadkyMesice {
+        std::shared_ptr<cPredpisyPolozkyItem> Zakladni;
+        QList<std::shared_ptr<cPredpisyPolozkyItem>> Slozky;
+        vb::Currency Celkem() const;
+    };
+    static RadkyMesice Radky(bool Zakladni, const cNajemnePolozky& Slozky, cNajemZakladni* NajemZakladni, const QString& Obdobi,
+                             float Osoby);
+    // The persons the per-person lines of a month count: the residents on Datum (the month's
+    // last day) for a per-person rent, else 1; 1 also without a residents' record then.
+    static float OsobyMesice(bool Jednotkove, cPocetObyvatel& PocetObyvatel, const QDate& Datum);
 
 protected:
     ItemPtr NewItem() const override;
@@ -57,8 +81,7 @@ private:
     std::shared_ptr<cPredpisyItem> Predpis(const QString& Obdobi, const QString& VariabilniSymbol,
                                            cNajemnici* Najemnici);
     float Osoby(const cNajemneItem& najemne, const QDate& datum) const;
-    void PridejZakladni(cPredpisyItem& predpis, const cNajemneItem& najemne, const QString& Obdobi);
-    void PridejSlozky(cPredpisyItem& predpis, const cNajemneItem& najemne, const QString& Obdobi, float osoby) const;
+    void PridejRadky(cPredpisyItem& predpis, const cNajemneItem& najemne, const QString& Obdobi, float osoby);
     static QString VS(const QString& VariabilniSymbol, int najemnik, cNajemnici* Najemnici);
 
     std::shared_ptr<cNajemZakladni> m_NajemZakladni;
@@ -66,4 +89,5 @@ private:
     std::shared_ptr<cFormaNajemneho> m_FormaNajemneho;
     std::shared_ptr<cNajemce> m_Najemce;
     QString m_Vynechano;
+    QString m_Upozorneni;
 };

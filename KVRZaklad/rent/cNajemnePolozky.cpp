@@ -113,23 +113,6 @@ int cNajemnePolozky::PridejKopie(const cNajemnePolozky& Zdroj)
     return added;
 }
 
-vb::Currency cNajemnePolozky::Soucet(vb::Currency Zakladni, float Osoby, const std::optional<vb::Currency>& Vybaveni) const
-{
-    vb::Currency sum = Zakladni;
-    for (const ItemPtr& held : Items()) {
-        const TypedPtr row = Typed(held);
-        if (row->Deleted())
-            continue;
-        if (row->Jednotkove())
-            sum += row->Castka() * double(Osoby);
-        else if (!row->VybaveniBytu())
-            sum += row->Castka();
-        else if (Vybaveni)
-            sum += *Vybaveni;
-    }
-    return sum;
-}
-
 cNajemnePolozky::TypedPtr cNajemnePolozky::ItemByPoradi(int Poradi) const
 {
     for (const ItemPtr& held : Items()) {

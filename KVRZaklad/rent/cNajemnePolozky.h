@@ -39,9 +39,6 @@ public:
     bool Posun(const QString& Key, int Smer);
     // The rows not marked deleted.
     int PocetPlatnych() const;
-    // The total of a prescription: the base rent and the rows in use, a per-person row times
-    // Osoby, a flat-equipment row as Vybaveni (nothing without it) instead of its own amount.
-    vb::Currency Soucet(vb::Currency Zakladni, float Osoby, const std::optional<vb::Currency>& Vybaveni) const;
 
 protected:
     ItemPtr NewItem() const override;

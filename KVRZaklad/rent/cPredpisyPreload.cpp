@@ -6,11 +6,12 @@
 #include "KVRZaklad/rent/cNajemneItem.h"
 #include "KVRZaklad/rent/cNajemnePolozkaItem.h"
 #include "KVRZaklad/rent/cNajemneSlevyItem.h"
+#include "KVRZaklad/units/cMistnostiItem.h"
 #include "KVRZaklad/units/cVybaveniBytuItem.h"
 
 cPredpisyPreload::cPredpisyPreload(const std::shared_ptr<cConnection>& connection)
     : cEntityPreloads(connection, {&cNajemceItem::Shape(), &cPocetObyvatelItem::Shape(), &cNajemZakladniItem::Shape(),
                                    &cNajemneItem::Shape(), &cNajemnePolozkaItem::Shape(), &cNajemneSlevyItem::Shape(),
-                                   &cVybaveniBytuItem::Shape()})
+                                   &cVybaveniBytuItem::Shape(), &cMistnostiItem::Shape()})
 {
 }

@@ -4,6 +4,7 @@
 #include "KVRZaklad/core/entity/EntityNotifier.h"
 #include "KVRZaklad/core/modMain.h"
 #include "KVRdata/access/cDAODBServices.h"
+#include "platform/core/currency/MoneyText.h"
 #include "platform/core/guid/modGUID.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/TableDefs.h"
@@ -87,6 +88,19 @@ bool cZmenyHodnot::setNovaSazba(const QString& Text)
     return true;
 }
 
+QString cZmenyHodnot::Odmitnuti(int DruhZmeny, const QString& Text)
+{
+    cZmenyHodnot hodnota;
+    hodnota.setDruhZmeny(DruhZmeny);
+    if (Text.trimmed().isEmpty() || !hodnota.setNovaSazba(Text))
+        return QStringLiteral("Musí být zadána platná částka nové sazby !");
+    if (DruhZmeny == Koeficient)
+        return hodnota.m_SazbaDigits < 0 ? QStringLiteral("Koeficient nesmí být záporný !") : QString();
+    if (vb::MoneyText::beyondHaler(Text))
+        return vb::MoneyText::refusal(Text, DruhZmeny == Navyseni ? QStringLiteral("částka navýšení") : QStringLiteral("pevná částka"));
+    return QString();
+}
+
 QString cZmenyHodnot::NovaSazba() const
 {
     QString digits = QString::number(qAbs(m_SazbaDigits)).rightJustified(m_SazbaScale + 1, QLatin1Char('0'));
@@ -129,6 +143,9 @@ bool cZmenyHodnot::AktualizujHodnoty()
         m_Stav = 0;
         m_Zmenena = 0;
         m_Zmenene.clear();
+        m_Vynechane.clear();
+        m_BezSluzby = 0;
+        m_Predepsane.clear();
         // The file's columns are read again for each run.
         m_KopieVerze.clear();
         if (m_Vybrane || !m_Pasporty.isEmpty())
@@ -242,17 +259,90 @@ bool cZmenyHodnot::AktualizujPasport(int ID)
             return true;
         }))
         return false;
-    if (zaznam.ID == 0)
+    if (zaznam.ID == 0) {
+        ++m_BezSluzby;
         return true;
+    }
     const Akce akce = Rozhodni(zaznam.PlatiOd, zaznam.PlatiDo);
-    if (akce == Akce::Nic)
+    if (akce == Akce::Nic) {
+        // A stop is told as such; every other unit left out is named with its reason.
+        if (m_Stav != -1)
+            m_Vynechane << NazevJednotky(ID) + QStringLiteral(": ") + Duvod(zaznam);
         return true;
+    }
+    const bool meni = Meni(zaznam.Slozky);
     const bool ok = akce == Akce::Oprava ? Oprav(zaznam.Slozky) : NovaVerze(zaznam.ID, zaznam.Slozky);
     if (ok) {
         Zmenena(ID);
         m_Zmenene.insert(ID);
+        // A correction changes the record from its start, a new version from the date.
+        const QDate od = akce == Akce::Oprava && zaznam.PlatiOd.isValid() ? std::min(zaznam.PlatiOd, m_DatumPlatnosti) : m_DatumPlatnosti;
+        if (const QStringList mesice = meni ? Predepsane(ID, od) : QStringList(); !mesice.isEmpty())
+            m_Predepsane << NazevJednotky(ID) + QStringLiteral(": ") + mesice.join(QStringLiteral(", "));
     }
     return ok;
+}
+
+bool cZmenyHodnot::Meni(const QList<Slozka>& Slozky) const
+{
+    return std::any_of(Slozky.cbegin(), Slozky.cend(), [this](const Slozka& s) {
+        return s.Druh == m_SkupinaSluzeb && (m_Odstranit || NovaCastka(s.Castka) != s.Castka);
+    });
+}
+
+QString cZmenyHodnot::Duvod(const Zaznam& Zaznam) const
+{
+    const auto datum = [](const QDate& d) { return d.toString(QStringLiteral("d.M.yyyy")); };
+    if (Zaznam.PlatiDo.isValid() && Zaznam.PlatiOd.isValid() && Zaznam.PlatiDo < Zaznam.PlatiOd)
+        return QStringLiteral("záznam nájemného od %1 končí %2, dříve než začíná").arg(datum(Zaznam.PlatiOd), datum(Zaznam.PlatiDo));
+    if (!Zaznam.PlatiDo.isValid())
+        return QStringLiteral("nejnovější záznam nájemného začíná až %1, po datu změny").arg(datum(Zaznam.PlatiOd));
+    if (Zaznam.PlatiDo <= m_DatumPlatnosti)
+        return QStringLiteral("záznam nájemného skončil %1, před datem změny").arg(datum(Zaznam.PlatiDo));
+    return QStringLiteral("ponechán odpovědí Neopravovat");
+}
+
+QStringList cZmenyHodnot::Predepsane(int ID, const QDate& Od) const
+{
+    QStringList mesice;
+    modMain::Trap(QStringLiteral("cZmenyHodnot.Predepsane"), false, [&] {
+        const auto rs = m_DAODB->OpenRecordset(
+            QStringLiteral("SELECT DISTINCT p.Obdobi FROM Predpisy AS p INNER JOIN PredpisyPolozky AS i ON i.Predpis = p.ID "
+                           "WHERE p.Pasport = ? AND p.TypPredpisu = 1 AND p.Obdobi >= ? AND i.DruhSluzby = ? ORDER BY p.Obdobi"),
+            4, {ID, Od.toString(QStringLiteral("yyyyMM")), m_SkupinaSluzeb});
+        if (!rs)
+            return false;
+        for (; !rs->isEOF(); rs->MoveNext()) {
+            const QString obdobi = rs->value(0).toString();
+            mesice << QStringLiteral("%1/%2").arg(obdobi.mid(4).toInt()).arg(obdobi.left(4));
+        }
+        rs->Close();
+        return true;
+    });
+    return mesice;
+}
+
+QString cZmenyHodnot::NazevJednotky(int ID) const
+{
+    QStringList nazvy;
+    QVariant uzel = ID;
+    // Up to the building: units of one name lie in several buildings.
+    for (int depth = 0; depth < 8 && !vb::isNullOrEmpty(uzel) && m_DAODB; ++depth) {
+        const auto rs = m_DAODB->OpenRecordset(QStringLiteral("SELECT Caption, ParentID, PasportType FROM Pasporty WHERE ID = ?"), 4,
+                                               {uzel.toInt()});
+        if (!rs || rs->isEOF())
+            break;
+        const QString caption = vb::Nz(rs->value(0), QString()).toString();
+        const QVariant parent = rs->value(1);
+        const bool dum = vb::Nz(rs->value(2), 0).toInt() == 1;
+        rs->Close();
+        if (depth == 0 || dum)
+            nazvy.prepend(caption.isEmpty() ? QStringLiteral("ID %1").arg(uzel.toInt()) : caption);
+        if (dum)
+            break;
+        uzel = parent;
+    }
+    return nazvy.isEmpty() ? QStringLiteral("ID %1").arg(ID) : nazvy.join(QStringLiteral(" / "));
 }
 
 QString cZmenyHodnot::Hotovo() const
@@ -262,7 +352,16 @@ QString cZmenyHodnot::Hotovo() const
                                        : QStringLiteral("Změněno nájemné %1.")
                                              .arg(CeskyPocet::Pocet(pocet, QStringLiteral("jednotky"), QStringLiteral("jednotek"),
                                                                     QStringLiteral("jednotek")));
-    return QStringLiteral("Aktualizace hodnot v záznamech nájemného byla dokončena !\r\n\r\n") + zmeneno;
+    QString text = QStringLiteral("Aktualizace hodnot v záznamech nájemného byla dokončena !\r\n\r\n") + zmeneno;
+    if (!m_Vynechane.isEmpty())
+        text += QStringLiteral("\r\n\r\nNezměněné jednotky:\r\n") + m_Vynechane.join(QStringLiteral("\r\n"));
+    if (m_BezSluzby > 0)
+        text += QStringLiteral("\r\n\r\nJednotek bez této služby v nájemném: %1.").arg(m_BezSluzby);
+    if (!m_Predepsane.isEmpty())
+        text += QStringLiteral("\r\n\r\nJiž vytvořené předpisy těchto měsíců neodpovídají změněnému nájemnému "
+                               "(opravte je nebo je vytvořte znovu):\r\n")
+            + m_Predepsane.join(QStringLiteral("\r\n"));
+    return text;
 }
 
 cZmenyHodnot::Zaznam cZmenyHodnot::Najdi(int ID)

@@ -58,6 +58,11 @@ public:
     // The new value in the C or the Czech form ("1.07", "1 234,5"); false when not a number.
     bool setNovaSazba(const QString& Text);
     QString NovaSazba() const;
+    // Why a typed value cannot be taken for a kind of change, empty when it can: a number; an
+    // amount or an increase to the haléř ("0,005" is none); a coefficient not below 0.
+    static QString Odmitnuti(int DruhZmeny, const QString& Text);
+    // Whether the value set is a new fixed amount below 0, which the clerk confirms.
+    bool ZapornaCastka() const { return m_DruhZmeny == Castka && m_SazbaDigits < 0; }
     int SkupinaSluzeb() const { return m_SkupinaSluzeb; }
     void setSkupinaSluzeb(int value) { m_SkupinaSluzeb = value; }
     int DruhZmeny() const { return m_DruhZmeny; }
@@ -94,8 +99,17 @@ private:
     bool AktualizujPasport(int ID);
     // Notes a unit written; the notice names it when it is the only one.
     void Zmenena(int ID) { m_Zmenena = m_Zmenena == 0 || m_Zmenena == ID ? ID : -1; }
-    // The closing message with the count of units changed.
+    // The closing message with the count of units changed, the units left out with their
+    // reasons and the months already prescribed that the change left behind.
     QString Hotovo() const;
+    // Why a unit's record was left as it was (its dates, or the answer Neopravovat).
+    QString Duvod(const Zaznam& Zaznam) const;
+    // The months "M/YYYY" of the unit's rent prescriptions from Od on that hold a line of the kind.
+    QStringList Predepsane(int ID, const QDate& Od) const;
+    // The unit with its building's name ("Dům 1 / byt č. 08").
+    QString NazevJednotky(int ID) const;
+    // Whether the change gives some component of the kind another amount.
+    bool Meni(const QList<Slozka>& Slozky) const;
     // The unit's latest record holding the kind (ID 0 for none): read ahead, or read now.
     Zaznam Najdi(int ID);
     Zaznam NajdiNacteny(const QList<Zaznam>& Zaznamy) const;
@@ -126,6 +140,11 @@ private:
     // 0 no unit written, -1 several.
     int m_Zmenena = 0;
     QSet<int> m_Zmenene;
+    // The units left out with their reasons, the count of those without the kind, and the
+    // lines of the units whose months already prescribed no longer agree.
+    QStringList m_Vynechane;
+    int m_BezSluzby = 0;
+    QStringList m_Predepsane;
     bool m_Vybrane = false;
     bool m_Odstranit = false;
     QList<Vyber> m_Pasporty;

@@ -136,7 +136,7 @@ TEST(BaseRentChain, BoxesOutOfSenseAreNamed)
         {"empty and zero boxes", [](V& v) { v.KoefRustu.clear(); v.NajemM2 = "0"; v.Plocha = "0,00"; }, ""},
         {"a quality discount of 150 %", [](V& v) { v.Uprava[V::Kvalita] = "150"; }, "Sleva za kvalitu musí být v rozsahu 0 až 100 % !"},
         {"a negative quality discount", [](V& v) { v.Uprava[V::Kvalita] = "-5"; }, "Sleva za kvalitu musí být v rozsahu 0 až 100 % !"},
-        {"a position of -5 %", [](V& v) { v.Uprava[V::Poloha] = "-5"; }, ""},
+        {"a position of -5 %", [](V& v) { v.Uprava[V::Poloha] = "-5"; v.UpravaKC[V::Poloha] = "-53,03"; }, ""},
         {"a position of -101 %", [](V& v) { v.Uprava[V::Poloha] = "-101"; }, "Úprava za polohu musí být v rozsahu -100 až 100 % !"},
         {"a surcharge of 100,5 %", [](V& v) { v.Uprava[V::Prirazka] = "100,5"; }, "Obchodní přirážka musí být v rozsahu 0 až 100 % !"},
         {"a negative coefficient", [](V& v) { v.KoefRustu = "-1,05"; }, "Koeficient růstu nájemného nesmí být záporný !"},
@@ -150,6 +150,81 @@ TEST(BaseRentChain, BoxesOutOfSenseAreNamed)
         V v = ChainExample();
         v.VypoctiNajemM2();
         c.set(v);
-        EXPECT_EQ(v.Kontrola(), QString::fromUtf8(c.refused));
+        EXPECT_EQ(v.Kontrola().Zprava, QString::fromUtf8(c.refused));
+    }
+}
+
+// The rate from the previous one and the growth, and the base from the rate and the area, in
+// decimal to the haléř half away from zero: in single precision 20,10 × 1,05 gave 21,10 and a
+// 50 m2 flat paid 1 055.
+TEST(BaseRentChain, RateAndBaseAreDecimalRoundedHalfAwayFromZero)
+{
+    const struct {
+        const char* stary;
+        const char* koef;
+        const char* plocha;
+        const char* sazba;
+        const char* zaklad;
+        const char* najemne;
+    } cases[] = {
+        {"20,10", "1,05", "50", "21,11", "1 055,50", "1 056,00"},
+        {"20,00", "1,05", "50,50", "21,00", "1 060,50", "1 061,00"},
+        {"33,33", "1,015", "72,35", "33,83", "2 447,60", "2 448,00"},
+        {"10,01", "1", "0,5", "10,01", "5,01", "5,00"},
+    };
+    for (const auto& c : cases) {
+        V v;
+        v.NajemM2Old = QString::fromUtf8(c.stary);
+        v.KoefRustu = QString::fromUtf8(c.koef);
+        v.Plocha = QString::fromUtf8(c.plocha);
+        v.VypoctiNajemM2();
+        EXPECT_EQ(v.NajemM2, Grouped(c.sazba)) << c.stary << " x " << c.koef;
+        EXPECT_EQ(v.NajemZaklad, Grouped(c.zaklad)) << c.stary << " x " << c.koef;
+        EXPECT_EQ(v.Najemne, Grouped(c.najemne)) << c.stary << " x " << c.koef;
+    }
+    EXPECT_EQ(V::Sazba(vb::Currency::fromDouble(20.1), QStringLiteral("1,05")), vb::Currency::fromDouble(21.11));
+    EXPECT_EQ(V::Zaklad(vb::Currency::fromDouble(21.11), QStringLiteral("50")), vb::Currency::fromDouble(1055.5));
+}
+
+// Amounts in Kč stop at the haléř; the crown amounts keep their percentage's sign and stay
+// within what it gives of the base; a refusal names the box that is wrong.
+TEST(BaseRentChain, AmountsBeyondTheHalerAndCrownAmountsOutOfTheirPercentageAreRefusedInTheirBox)
+{
+    using P = V::Pole;
+    struct Case {
+        const char* what;
+        std::function<void(V&)> set;
+        P box;
+        int radek;
+        const char* part;   // of the message
+    };
+    const std::vector<Case> cases{
+        {"the worked example", [](V&) {}, P::Zadne, 0, ""},
+        {"a rent of three places", [](V& v) { v.Najemne = "997,005"; }, P::Najemne, 0, "dvě desetinná místa"},
+        {"equipment of three places", [](V& v) { v.Vybaveni = "12,345"; }, P::Vybaveni, 0, "dvě desetinná místa"},
+        {"a rate of three places", [](V& v) { v.NajemM2 = "21,105"; }, P::NajemM2, 0, "dvě desetinná místa"},
+        {"trailing zeros are the haléř", [](V& v) { v.Najemne = "997,000"; }, P::Zadne, 0, ""},
+        {"a quality discount of -500 Kč", [](V& v) { v.UpravaKC[V::Kvalita] = "-500"; }, P::UpravaKC, V::Kvalita, "Sleva za kvalitu"},
+        {"a quality discount beyond its 10 %", [](V& v) { v.UpravaKC[V::Kvalita] = "106,06"; }, P::UpravaKC, V::Kvalita, "106,05 Kč"},
+        {"a smaller quality discount", [](V& v) { v.UpravaKC[V::Kvalita] = "100"; }, P::Zadne, 0, ""},
+        {"a surcharge of 99 999 Kč at 0 %", [](V& v) { v.UpravaKC[V::Prirazka] = "99999"; }, P::UpravaKC, V::Prirazka, "Obchodní přirážka"},
+        {"a surcharge without a percentage", [](V& v) { v.Uprava[V::Prirazka].clear(); v.UpravaKC[V::Prirazka] = "5"; }, P::UpravaKC, V::Prirazka, "0,00 Kč"},
+        {"a position of the other sign", [](V& v) { v.UpravaKC[V::Poloha] = "-10"; }, P::UpravaKC, V::Poloha, "Úprava za polohu"},
+        {"a negative position within its -5 %", [](V& v) { v.Uprava[V::Poloha] = "-5"; v.UpravaKC[V::Poloha] = "-53,03"; }, P::Zadne, 0, ""},
+        {"a percentage out of range comes first", [](V& v) { v.Uprava[V::Kvalita] = "150"; }, P::Uprava, V::Kvalita, "0 až 100 %"},
+        {"a negative coefficient", [](V& v) { v.KoefRustu = "-1,05"; }, P::KoefRustu, 0, "záporný"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        V v = ChainExample();
+        v.VypoctiNajemM2();
+        c.set(v);
+        const auto k = v.Kontrola();
+        EXPECT_EQ(k.Box, c.box);
+        if (c.box == P::Uprava || c.box == P::UpravaKC) {
+            EXPECT_EQ(k.Radek, c.radek);
+        }
+        EXPECT_TRUE(k.Zprava.contains(QString::fromUtf8(c.part))) << k.Zprava.toStdString();
+        EXPECT_EQ(k.Zprava.isEmpty(), c.box == P::Zadne);
     }
 }

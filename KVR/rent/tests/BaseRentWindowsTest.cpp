@@ -7,6 +7,7 @@
 #include "KVR/passports/IPasportHistorie.h"
 #include "KVR/passports/frmMistnostiDlg.h"
 #include "KVR/passports/frmMistnostiModal.h"
+#include "KVR/passports/cUnitRecordWindow.h"
 #include "KVR/passports/modPasporty.h"
 #include "KVR/rent/cNajemZakladniVypocet.h"
 #include "KVR/rent/frmNajemneSlevy.h"
@@ -23,6 +24,7 @@
 #include "KVR/windowparts/cPasportTree.h"
 #include "KVRControls/controls/MaskEdBox.h"
 #include "KVRControls/controls/ucTextBox.h"
+#include "KVRZaklad/rent/cNajemZakladni.h"
 #include "KVRZaklad/rent/cNajemZakladniItem.h"
 #include "KVRZaklad/rent/cNajemneSlevy.h"
 #include "KVRZaklad/units/cMistnosti.h"
@@ -682,6 +684,85 @@ TEST_F(BaseRent, ADiscountsDescriptionHoldsWhatItsColumnHolds)
     EXPECT_TRUE(slevy->SaveData(QString(), item));
     EXPECT_TRUE(kvrtest::prompt().texts().isEmpty());
     EXPECT_EQ(slevyRows(), 1);
+}
+
+// A crown amount out of its percentage is refused in its own box, not in the rent's.
+TEST_F(BaseRent, ACrownAmountOutOfItsPercentageIsRefusedWithTheFocusInItsBox)
+{
+    auto record = std::make_shared<cNajemZakladniItem>();
+    auto d = dialog(record);
+    d->txtPodlahovaPlocha()->setText(QStringLiteral("50"));
+    TypeAndLeave(d->txtNajemM2(), QStringLiteral("20"));
+    d->txtDatum(0)->setText(QStringLiteral("1.1.2027"));
+    const struct {
+        int radek;
+        const char* procento;
+        const char* castka;
+        const char* zprava;   // part of it
+    } cases[] = {{0, "10", "-500", "Sleva za kvalitu v Kč"}, {2, "0", "99999", "Obchodní přirážka v Kč"},
+                 {1, "4", "-40", "Úprava za polohu v Kč"}, {0, "10", "100,005", "dvě desetinná místa"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.castka);
+        kvrtest::prompt().clear();
+        TypeAndLeave(d->txtUprava(c.radek), QString::fromUtf8(c.procento));
+        d->txtUpravaKC(c.radek)->setText(QString::fromUtf8(c.castka));
+        BaseRentOK(d.get());
+        QApplication::processEvents();
+        EXPECT_NE(d->CloseStyle(), 1);
+        ASSERT_FALSE(kvrtest::prompt().texts().isEmpty());
+        EXPECT_TRUE(kvrtest::prompt().texts().first().contains(QString::fromUtf8(c.zprava)))
+            << kvrtest::prompt().texts().first().toStdString();
+        EXPECT_TRUE(d->txtUpravaKC(c.radek)->isAncestorOf(QApplication::focusWidget()) || d->txtUpravaKC(c.radek) == QApplication::focusWidget());
+        TypeAndLeave(d->txtUprava(c.radek), QStringLiteral("0"));
+    }
+    EXPECT_EQ(record->Najem(), vb::Currency());
+}
+
+// "Přidej" carries the rate on at a growth of 1: the rent shown is the one the rooms give, not
+// 0; a rent of 0 is stored only when the clerk confirms it.
+TEST_F(BaseRent, ANewRecordCarriesTheRateAndARentOfZeroIsConfirmed)
+{
+    seedRoom(1, "Pokoj", 50);
+    auto zakladni = unit<cNajemZakladni>();
+    auto first = zakladni->CreateItem();
+    first->setKoefRustu(1.05f);
+    first->setNajemM2Old(*vb::Currency::fromText(QStringLiteral("20,10")));
+    first->setNajemM2(*vb::Currency::fromText(QStringLiteral("21,11")));
+    first->setPodlahovaPlocha(50);
+    first->setNajemZaklad(*vb::Currency::fromText(QStringLiteral("1055,50")));
+    first->setNajem(1056);
+    first->setPlatiOd(QDate(2026, 1, 1));
+    ASSERT_TRUE(zakladni->SaveData(QString(), first));
+    auto nacteny = unit<cNajemZakladni>();
+    nacteny->setEnableEvents(false);
+    ASSERT_TRUE(nacteny->LoadData(0));
+    nacteny->setEnableEvents(true);
+    std::unique_ptr<QWidget> made(cCommandRegistry::instance().Create(cmd::frmNajemneZakladni, *window));
+    auto* w = dynamic_cast<cUnitRecordWindow*>(made.get());
+    ASSERT_TRUE(w);
+    w->setMultiFormID(QStringLiteral("PASBYTZAKLNAJ%1").arg(byt));
+    w->setNajemZakladni(nacteny);
+    w->setMistnosti(rooms());
+    made->show();
+    WhenModal<frmNajemneZakladniDlg>([](frmNajemneZakladniDlg* d) {
+        EXPECT_EQ(d->txtKoefRustu()->Text(), QStringLiteral("1"));
+        EXPECT_EQ(d->txtNajemM2()->Text(), QStringLiteral("21,11"));
+        EXPECT_EQ(d->txtNajemZaklad()->Text(), BaseRentGrouped("1 055,50"));
+        EXPECT_EQ(d->txtNajemne()->Text(), BaseRentGrouped("1 056,00"));
+        // A rent of 0: No keeps the dialog open on the rent, Yes stores it.
+        d->txtNajemne()->setText(QStringLiteral("0"));
+        kvrtest::prompt().clear();
+        kvrtest::prompt().answer(prompt::Answer::No);
+        BaseRentOK(d);
+        EXPECT_TRUE(d->isVisible());
+        ASSERT_EQ(kvrtest::prompt().shown().size(), 1u);
+        EXPECT_TRUE(kvrtest::prompt().texts().first().contains(QStringLiteral("0 Kč")));
+        d->txtNajemne()->setText(QStringLiteral("1056"));
+        BaseRentOK(d);
+    });
+    kvrtest::prompt().answer(prompt::Answer::No);   // the older record stays open
+    w->cmdAdd_Click();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM NajemZakladni WHERE Pasport=%1 AND Najem=1056 AND KoefRustu=1").arg(byt)).toInt(), 1);
 }
 
 } // namespace pasporttest

@@ -137,7 +137,8 @@ TEST_F(RentBulkChangeWindow, ZeroAsksForRemovalFirstAndEveryUnitChanges)
     kvrtest::prompt().answer(prompt::Answer::Yes);
     w.cmdAktualizovat()->click();
     EXPECT_EQ(shown(), (QStringList{"Aktualizovat předpisy nájemného novou hodnotou ?",
-                                    "Aktualizace hodnot v záznamech nájemného byla dokončena !\r\n\r\nZměněno nájemné 3 jednotek."}));
+                                    "Aktualizace hodnot v záznamech nájemného byla dokončena !\r\n\r\nZměněno nájemné 3 jednotek.\r\n\r\n"
+                                    "Jednotek bez této služby v nájemném: 1."}));
     for (const char* unit : {"Byt 1", "Prostor 2", "Garáž"})
         EXPECT_EQ(water(unit), (QStringList{"100", "0,5"})) << unit;
     EXPECT_TRUE(w.isVisible());
@@ -244,3 +245,30 @@ TEST(RentBulkChangeQuestion, EachButtonAnswersItsCode)
 }
 
 } // namespace
+
+// The value within sense for its kind: no third place in an amount, no coefficient below 0, and a
+// fixed amount below 0 only after the clerk confirms it.
+TEST_F(RentBulkChangeWindow, TheValueIsCheckedForItsKindAndANegativeAmountIsConfirmed)
+{
+    frmZmenyHodnot w(*window, *agenda);
+    w.show();
+    fill(w, "0,005");
+    w.cmdAktualizovat()->click();
+    w.cboTypZmeny()->setCurrentIndex(1);
+    w.txtCastka()->setText("-1,05");
+    w.cmdAktualizovat()->click();
+    ASSERT_EQ(shown().size(), 2);
+    EXPECT_TRUE(shown().at(0).contains(QStringLiteral("dvě desetinná místa")));
+    EXPECT_EQ(shown().at(1), QStringLiteral("Koeficient nesmí být záporný !"));
+    EXPECT_EQ(water("Byt 1"), QStringList{"100"});
+    // −190: No leaves every rent as it was.
+    kvrtest::prompt().clear();
+    w.cboTypZmeny()->setCurrentIndex(0);
+    w.txtCastka()->setText("-190");
+    kvrtest::prompt().answer(prompt::Answer::No);
+    w.cmdAktualizovat()->click();
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_TRUE(shown().first().contains(QStringLiteral("je záporná")));
+    EXPECT_EQ(water("Byt 1"), QStringList{"100"});
+    EXPECT_TRUE(w.isVisible());
+}

@@ -257,6 +257,11 @@ TEST_F(RentItemDialog, NamesAmountsAndTheChecksOfOK)
     d->cmdOK()->click();
     EXPECT_EQ(kvrtest::prompt().texts().last(), QString::fromUtf8("pole \"Částka\" musí obsahovat číselnou hodnotu !"));
     EXPECT_EQ(d->CloseStyle(), 2);
+    // An amount beyond the haléř is refused, not rounded to another amount.
+    d->txtCastka()->setText("99,999");
+    d->cmdOK()->click();
+    EXPECT_TRUE(kvrtest::prompt().texts().last().contains(QStringLiteral("dvě desetinná místa")));
+    EXPECT_EQ(d->CloseStyle(), 2);
     d->txtCastka()->setText("");
     d->chkVybaveniBytu()->click();
     EXPECT_FALSE(d->txtCastka()->isEnabled());

@@ -23,10 +23,12 @@
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/accounting/cPohodaData.h"
 #include "KVRZaklad/accounting/cZelorData.h"
+#include "KVRZaklad/persons/cPocetObyvatel.h"
 #include "KVRZaklad/rent/cNajemZakladni.h"
 #include "KVRZaklad/rent/cNajemne.h"
 #include "KVRZaklad/rent/cNajemneDefinice.h"
 #include "KVRZaklad/rent/cNajemneSlozky.h"
+#include "KVRZaklad/units/cVybaveniBytu.h"
 #include "KVRdata/access/DoubleRows.h"
 #include "platform/testsupport/TestHome.h"
 #include "platform/widgets/twips/Twips.h"
@@ -302,8 +304,11 @@ TEST_F(RentTemplates, FillingFromATemplateAppendsCopiesWithTheAmountsTaken)
         QTest::keyClicks(v->txtHodnota(), "6x00");   // letters are refused
         QTest::keyClick(v->txtHodnota(), Qt::Key_Return);
         EXPECT_EQ(v->lblPopis()->text(), "Voda");
-        v->txtHodnota()->setText("--");   // no number: the amount stays
+        v->txtHodnota()->setText("--");   // no number: refused, the clerk stays on the row
         QTest::keyClick(v->txtHodnota(), Qt::Key_Return);
+        EXPECT_EQ(v->lblPopis()->text(), "Voda");
+        EXPECT_EQ(kvrtest::prompt().texts().size(), 1);
+        v->txtHodnota()->setText("200,00");
         EXPECT_EQ(TemplateRows(v->lvwSlozky(), 1), (QStringList{"600,00", "200,00"}));
         v->cmdOK()->click();
     });
@@ -322,6 +327,101 @@ TEST_F(RentTemplates, FillingFromATemplateAppendsCopiesWithTheAmountsTaken)
     });
     d->cmdSablona()->click();
     EXPECT_EQ(d->lvwPolozky()->topLevelItemCount(), 3);
+}
+
+TEST_F(RentTemplates, ATypedTemplateAmountIsTakenByOkAndByAnotherRowAndANonAmountIsRefused)
+{
+    sablona("Byt", {{"Nájem", 500}, {"Voda", 200}, {"Úklid", 30}});
+    auto z = zaznam();
+    auto d = dialog(z);
+    WhenModal<frmNajemneDlgVzor>([](frmNajemneDlgVzor* v) {
+        v->cboSablona()->setCurrentIndex(0);
+        // A click on another row takes what was typed over the amount.
+        v->txtHodnota()->setText("650");
+        TemplateClickRow(v->lvwSlozky(), 1);
+        EXPECT_EQ(v->lblPopis()->text(), "Voda");
+        const struct {
+            const char* typed;
+            const char* refusal;   // part of the message, empty when taken
+        } cases[] = {{"1,2,3", "platnou částku"}, {"99,999", "dvě desetinná místa"}, {"abc", "platnou částku"}};
+        for (const auto& c : cases) {
+            kvrtest::prompt().clear();
+            v->txtHodnota()->setText(QString::fromUtf8(c.typed));
+            QTest::keyClick(v->txtHodnota(), Qt::Key_Return);
+            EXPECT_EQ(v->lblPopis()->text(), "Voda") << c.typed;
+            ASSERT_EQ(kvrtest::prompt().texts().size(), 1) << c.typed;
+            EXPECT_TRUE(kvrtest::prompt().texts().first().contains(QString::fromUtf8(c.refusal))) << c.typed;
+        }
+        // A refused text keeps the clerk on the row when another is clicked, and OK stays.
+        kvrtest::prompt().clear();
+        TemplateClickRow(v->lvwSlozky(), 2);
+        EXPECT_EQ(v->lblPopis()->text(), "Voda");
+        EXPECT_EQ(v->lvwSlozky()->currentItem(), v->lvwSlozky()->topLevelItem(1));
+        v->cmdOK()->click();
+        EXPECT_TRUE(v->isVisible());
+        EXPECT_EQ(kvrtest::prompt().texts().size(), 2);
+        // OK takes the amount typed last.
+        v->txtHodnota()->setText("210,50");
+        v->cmdOK()->click();
+    });
+    d->cmdSablona()->click();
+    EXPECT_EQ(TemplateRows(d->lvwPolozky(), 1), (QStringList{"650,00", "210,50", "30,00"}));
+}
+
+// The dialog's total is the first month's prescription: the equipment rent of the month and the
+// residents on its last day, per person to tenths, as the run prescribes them.
+TEST_F(RentTemplates, TheDialogsTotalIsWhatTheRunPrescribesForTheFirstMonth)
+{
+    const int byt = id["Byt 1"];
+    const QString rows[] = {
+        "INSERT INTO NajemZakladni (RowGUID, Pasport, PlatiOd, Najem, NajemVybaveni) VALUES ('{B1}', %1, #01/01/2026#, 3000, 0)",
+        "INSERT INTO VybaveniBytu (RowGUID, Pasport, PlatiOd, Najemne) VALUES ('{V1}', %1, #01/01/2026#, 150)",
+        "INSERT INTO PocetObyvatel (RowGUID, Pasport, PlatiOd, PlatiDo, PocetObyvatel) VALUES ('{P1}', %1, #01/01/2026#, "
+        "#01/14/2027#, 3)",
+        "INSERT INTO PocetObyvatel (RowGUID, Pasport, PlatiOd, PocetObyvatel) VALUES ('{P2}', %1, #01/15/2027#, 4)"};
+    for (const QString& row : rows)
+        ASSERT_TRUE(execute(row.arg(byt))) << row.toStdString();
+    auto zakladni = std::make_shared<cNajemZakladni>();
+    zakladni->setConnection(agenda->DataDBConnection());
+    zakladni->setPasport(byt);
+    ASSERT_TRUE(zakladni->LoadData(0));
+    auto vybaveni = std::make_shared<cVybaveniBytu>();
+    vybaveni->setConnection(agenda->DataDBConnection());
+    vybaveni->setPasport(byt);
+    ASSERT_TRUE(vybaveni->LoadData(0));
+    zakladni->setVybaveniBytu(vybaveni);
+    auto obyvatele = std::make_shared<cPocetObyvatel>();
+    obyvatele->setConnection(agenda->DataDBConnection());
+    obyvatele->setPasport(byt);
+    ASSERT_TRUE(obyvatele->LoadData(0));
+
+    auto z = zaznam();
+    z->setZakladni(true);
+    z->setJednotkove(true);
+    const struct {
+        const char* nazev;
+        const char* castka;
+        bool jednotkove;
+        bool vybaveni;
+    } slozky[] = {{"Vodné", "120,25", true, false}, {"Správa", "100", false, false}, {"Vybavení", "999", false, true}};
+    int poradi = 0;
+    for (const auto& s : slozky) {
+        auto row = z->Slozky()->CreateItem(QStringLiteral("2%1").arg(++poradi), s.jednotkove);
+        row->setNazev(QString::fromUtf8(s.nazev));
+        row->setPoradi(poradi);
+        row->setCastka(*vb::Currency::fromText(QString::fromUtf8(s.castka)));
+        row->setVybaveniBytu(s.vybaveni);
+        z->Slozky()->Add(row, row->Key(), true);
+    }
+    auto d = std::make_unique<frmNajemneDlg>(*agenda, app.SIPOKody(), window.get());
+    d->setNajemZakladni(zakladni);
+    d->setPocetObyvatel(obyvatele);
+    d->setItem(z);
+    d->txtDatum(0)->setText(QStringLiteral("1.1.2027"));
+    Q_EMIT d->txtDatum(0)->editingFinished();
+    EXPECT_EQ(d->findChild<QLabel*>(QStringLiteral("lblOsoby"))->text(), QStringLiteral("osoby: 4,0"));
+    // 3 000 + 120,25 × 4 persons of 31.1.2027 + 100 + the month's equipment 150.
+    EXPECT_EQ(d->lblSoucet()->text(), QStringLiteral("3\u00A0731,00 Kč"));
 }
 
 TEST_F(RentTemplates, TheSipoBoxTakesOnlyACodeInUse)

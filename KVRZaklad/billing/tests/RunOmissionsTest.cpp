@@ -78,3 +78,58 @@ TEST_F(RunOmissions, AnUnletUnitIsNotNamedAndAnEndedRentSaysWhen)
     Run(QStringLiteral("202701"));
     EXPECT_EQ(beh.Vynechane(), QStringList{QStringLiteral("Dům Lipová 1 / Byt 1: bez předpisu, nájemné: poslední záznam skončil 31.12.2026")});
 }
+
+// A tenancy wholly inside the month (10.–20.1.) leaves both its first and last day empty: the
+// unit was let, and the run names it when it makes no prescription. A record ending before it
+// starts is named as such even where it starts after the month.
+TEST_F(RunOmissions, AShortTenancyAndARecordEndingBeforeItStartsAreNamedForWhatTheyAre)
+{
+    Execute(*connection, QStringLiteral("UPDATE Najemce SET PlatiOd = #1/10/2027#, PlatiDo = #1/20/2027# WHERE Pasport = %1").arg(ids.byt1));
+    Execute(*connection, QStringLiteral("UPDATE Najemne SET PlatiOd = #1/10/2027#, PlatiDo = #1/20/2027# WHERE Pasport = %1").arg(ids.byt1));
+    Execute(*connection, QStringLiteral("UPDATE Najemne SET PlatiOd = #2/1/2027#, PlatiDo = #1/15/2027# WHERE Pasport = %1").arg(ids.byt2));
+    Run(QStringLiteral("202701"));
+    EXPECT_EQ(beh.Ulozeno(), 0);
+    EXPECT_EQ(beh.Vynechane(),
+              (QStringList{QStringLiteral("Dům Lipová 1 / Byt 1: bez předpisu, nájemné: poslední záznam skončil 20.1.2027"),
+                           QStringLiteral("Dům Lipová 1 / Byt 2: bez předpisu, nájemné: záznam od 1.2.2027 končí 15.1.2027, "
+                                          "dříve než začíná")}));
+}
+
+// A base rent prescribed at 0 Kč, and one whose record no longer follows the flat's discounts,
+// surcharges and rooms (a discount ended 31.12.2026, a surcharge of 8 % from 1.1.2027, a room of
+// 10 m2 added), are named by the run for the clerk to make a new record.
+TEST_F(RunOmissions, ABaseRentOfZeroAndOneMadeWithOtherValuesThanTheMonthsAreNamed)
+{
+    Execute(*connection, QStringLiteral("UPDATE NajemZakladni SET PlatiDo = Null, Najem = 0 WHERE Pasport = %1").arg(ids.byt2));
+    Run(QStringLiteral("202701"));
+    EXPECT_EQ(beh.Proverit(), QStringList{QStringLiteral("Dům Lipová 1 / Byt 2: základní nájemné 0 Kč")});
+    EXPECT_TRUE(beh.Zprava().contains(QStringLiteral("Předepsané základní nájemné k prověření:\r\nDům Lipová 1 / Byt 2: základní nájemné 0 Kč")));
+
+    Execute(*connection, QStringLiteral("DELETE FROM Predpisy"));
+    Execute(*connection, QStringLiteral("DELETE FROM PredpisyPolozky"));
+    Execute(*connection, QStringLiteral("UPDATE NajemZakladni SET Najem = 3335, SlevaKvalita = 5, PodlahovaPlocha = 50 WHERE Pasport = %1")
+                             .arg(ids.byt2));
+    InsertDated(QStringLiteral("NajemneSlevy"), ids.byt2, QDate(2025, 1, 1), QDate(2026, 12, 31),
+                {{QStringLiteral("UrceniSlevy"), 1}, {QStringLiteral("Procento"), 5}, {QStringLiteral("Popis"), QStringLiteral("Kvalita")}});
+    InsertDated(QStringLiteral("NajemneSlevy"), ids.byt2, QDate(2027, 1, 1), QDate(),
+                {{QStringLiteral("UrceniSlevy"), 3}, {QStringLiteral("Procento"), 8}, {QStringLiteral("Popis"), QStringLiteral("Obchod")}});
+    for (const auto& [poradi, plocha] : {std::pair{1, 50.0}, std::pair{2, 10.0}})
+        InsertRow(*connection, QStringLiteral("Mistnosti"),
+                  {{QStringLiteral("Pasport"), ids.byt2}, {QStringLiteral("Poradi"), poradi}, {QStringLiteral("Podlahova_plocha"), plocha}});
+    cNovePredpisy dalsi;
+    cNovePredpisy::Udaje udaje;
+    udaje.Obdobi = QStringLiteral("202701");
+    QString chyba;
+    ASSERT_TRUE(monthruntest::Vytvor(dalsi, connection, {ids.byt2}, udaje, chyba)) << chyba.toStdString();
+    EXPECT_EQ(dalsi.Proverit(),
+              QStringList{QStringLiteral("Byt 2: základní nájemné od 1.1.2025 nepočítá s platnými údaji (sleva za "
+                                         "kvalitu 0 % místo 5 %, obchodní přirážka 8 % místo 0 %, podlahová plocha 60 m2 místo 50 "
+                                         "m2), je třeba nový záznam")});
+    // The month before, the records agree but for the rooms.
+    cNovePredpisy prosinec;
+    udaje.Obdobi = QStringLiteral("202612");
+    ASSERT_TRUE(monthruntest::Vytvor(prosinec, connection, {ids.byt2}, udaje, chyba)) << chyba.toStdString();
+    EXPECT_EQ(prosinec.Proverit(),
+              QStringList{QStringLiteral("Byt 2: základní nájemné od 1.1.2025 nepočítá s platnými údaji (podlahová "
+                                         "plocha 60 m2 místo 50 m2), je třeba nový záznam")});
+}

@@ -6,6 +6,7 @@
 
 #include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/passports/cPasportBytu.h"
+#include "KVRZaklad/rent/cNajemZakladni.h"
 #include "KVRZaklad/passports/cPasportProstor.h"
 #include "KVRZaklad/passports/cPasportValue.h"
 #include "KVRZaklad/units/cMistnosti.h"
@@ -194,6 +195,23 @@ TEST_F(PasportJednotkyData, FlatTypesInTheOrderOfTheirCodes)
         texts << typ.Text;
     EXPECT_EQ(texts, (QStringList{"1+kk   ", "2+1   Dva pokoje", "3+1   Tři pokoje"}));
     EXPECT_EQ(typy.value(2).ID, Scalar(*connection, QStringLiteral("SELECT ID FROM TypyBytuKody WHERE Kod='3+1'")).toInt());
+}
+
+// The card names a base rent made with a discount no longer in force, for a new record.
+TEST_F(PasportJednotkyData, TheCardNamesABaseRentThatNoLongerFollowsTheFlatsDiscounts)
+{
+    Execute(*connection, QStringLiteral("INSERT INTO NajemZakladni (RowGUID, Pasport, PlatiOd, Najem, SlevaKvalita) VALUES "
+                                        "('{Z1}', %1, #01/01/2025#, 3335, 5)").arg(ids.byt2));
+    auto pasport = std::make_shared<cPasport>();
+    pasport->setConnection(connection);
+    ASSERT_TRUE(pasport->LoadData(ids.byt2, false));
+    const auto byt = pasport->PasportBytu();
+    ASSERT_TRUE(byt);
+    const QString text = TabulkaText("ZAKLADNINAJEM", true, *pasport, *byt);
+    EXPECT_TRUE(text.startsWith(byt->NajemZakladni()->CaptionForPasport())) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral(" – základní nájemné od 1.1.2025 nepočítá s platnými údaji (sleva za kvalitu 0 % "
+                                             "místo 5 %), je třeba nový záznam")))
+        << text.toStdString();
 }
 
 TEST_F(PasportJednotkyData, TableValuesShowTheirCollectionsByKey)

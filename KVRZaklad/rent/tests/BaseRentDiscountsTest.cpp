@@ -88,7 +88,9 @@ TEST_F(BaseRentDiscountsTest, ANewBaseRentStartsFromTheLatest)
     EXPECT_EQ(zakladni->Count(), 2);
     EXPECT_EQ(nova->PlatiOd().toDate(), QDate(2021, 2, 28));
     EXPECT_EQ(nova->NajemM2Old(), vb::Currency::fromUnits(40));
-    EXPECT_EQ(nova->NajemM2(), vb::Currency());
+    // The rate carries on at a growth of 1, so that the dialog does not compute a rent of 0.
+    EXPECT_EQ(nova->NajemM2(), vb::Currency::fromUnits(40));
+    EXPECT_FLOAT_EQ(nova->KoefRustu(), 1.0f);
     EXPECT_EQ(nova->Najem(), vb::Currency::fromUnits(3000));
     EXPECT_EQ(nova->NajemVybaveni(), vb::Currency::fromUnits(150));
     EXPECT_FLOAT_EQ(nova->SlevaKvalita(), -5.5f);

@@ -75,6 +75,36 @@ TEST(BulkRentChangeValue, OnlyNumbersAreTaken)
     EXPECT_EQ(engine.NovaSazba(), "-1000.25");
 }
 
+// An amount is typed to the haléř, a coefficient not below 0; a fixed amount below 0 is
+// confirmed by the clerk.
+TEST(BulkRentChangeValue, TheValueIsRefusedForItsKind)
+{
+    const struct {
+        int druh;
+        const char* text;
+        const char* refusal;   // part of it, empty when taken
+        bool zaporna;
+    } cases[] = {
+        {cZmenyHodnot::Castka, "0,005", "dvě desetinná místa", false},
+        {cZmenyHodnot::Navyseni, "12,345", "dvě desetinná místa", false},
+        {cZmenyHodnot::Castka, "0,050", "", false},
+        {cZmenyHodnot::Koeficient, "1,0525", "", false},
+        {cZmenyHodnot::Koeficient, "-1,05", "Koeficient nesmí být záporný", false},
+        {cZmenyHodnot::Castka, "-190", "", true},
+        {cZmenyHodnot::Navyseni, "-190", "", false},
+        {cZmenyHodnot::Castka, "1,2,3", "platná částka", false},
+    };
+    for (const auto& c : cases) {
+        const QString refusal = cZmenyHodnot::Odmitnuti(c.druh, QString::fromUtf8(c.text));
+        EXPECT_EQ(refusal.isEmpty(), QByteArray(c.refusal).isEmpty()) << c.text << " " << refusal.toStdString();
+        EXPECT_TRUE(refusal.contains(QString::fromUtf8(c.refusal))) << c.text;
+        cZmenyHodnot engine;
+        engine.setDruhZmeny(c.druh);
+        engine.setNovaSazba(QString::fromUtf8(c.text));
+        EXPECT_EQ(engine.ZapornaCastka(), c.zaporna) << c.text;
+    }
+}
+
 // Units with rent records; the kind changed is 7, another kind 8.
 class BulkRentChange : public PersonsTest {
 protected:
@@ -149,7 +179,7 @@ TEST_F(BulkRentChange, AnOpenRecordBeforeTheDateGetsANewVersionWithCopiedCompone
     Component(r, 3, 7, "10");
     EXPECT_TRUE(engine.AktualizujHodnoty());
     EXPECT_EQ(kvrtest::prompt().texts(),
-              QStringList{"Aktualizace hodnot v záznamech nájemného byla dokončena !\r\n\r\nZměněno nájemné 1 jednotky."});
+              QStringList{"Aktualizace hodnot v záznamech nájemného byla dokončena !\r\n\r\nZměněno nájemné 1 jednotky.\r\n\r\nJednotek bez této služby v nájemném: 3."});
     // The old record ends the day before, unchanged.
     EXPECT_EQ(Value(QStringLiteral("SELECT PlatiDo FROM Najemne WHERE ID = %1").arg(r)).toDate(), QDate(2026, 6, 30));
     EXPECT_EQ(Amounts(r), (QStringList{"S1:100.25", "S2:30", "S3:10"}));
@@ -243,7 +273,7 @@ TEST_F(BulkRentChange, ChosenPassportsOfOtherLevelsAndUnitsWithoutTheKindChangeN
     engine.AddPasport(ids.byt2, 5);   // no rent at all
     EXPECT_TRUE(engine.AktualizujHodnoty());
     EXPECT_EQ(Value(QStringLiteral("SELECT Count(*) FROM Najemne")).toInt(), 1);
-    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{"Aktualizace hodnot v záznamech nájemného byla dokončena !\r\n\r\nNájemné žádné jednotky nebylo změněno."});
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{"Aktualizace hodnot v záznamech nájemného byla dokončena !\r\n\r\nNájemné žádné jednotky nebylo změněno.\r\n\r\nJednotek bez této služby v nájemném: 2."});
     EXPECT_EQ(progress, (QStringList{"A3", "+", "+", "+", "D"}));
 }
 
@@ -405,7 +435,7 @@ TEST_F(BulkRentChange, ARemovalEndsTheServiceWithTheOldVersion)
     EXPECT_EQ(Amounts(Latest(ids.byt1)), QStringList{"S2:30"});
     EXPECT_EQ(Amounts(naD), QStringList{"S2:20"});
     EXPECT_EQ(kvrtest::prompt().texts(),
-              QStringList{"Aktualizace hodnot v záznamech nájemného byla dokončena !\r\n\r\nZměněno nájemné 2 jednotek."});
+              QStringList{"Aktualizace hodnot v záznamech nájemného byla dokončena !\r\n\r\nZměněno nájemné 2 jednotek.\r\n\r\nJednotek bez této služby v nájemném: 2."});
 }
 
 // A choice that holds no unit says so and changes nothing, also when nothing was ticked at all.
@@ -426,3 +456,39 @@ TEST_F(BulkRentChange, AChoiceWithoutAUnitIsTold)
 }
 
 } // namespace
+
+// Every unit the change passes over is named with its reason: a newest record that starts after
+// the date, one that ended before it, one whose end lies before its start, one kept by
+// "Neopravovat"; a change dated in the past names the months already prescribed.
+TEST_F(BulkRentChange, UnitsLeftOutAreNamedWithTheirReasonAndMonthsAlreadyPrescribedToo)
+{
+    const int pozdeji = Rent(ids.byt1, {2026, 10, 1});
+    Component(pozdeji, 1, 7, "50");
+    const int obraceny = Rent(ids.byt2, {2026, 5, 1}, {2026, 3, 31});
+    Component(obraceny, 1, 7, "50");
+    const int ponechany = Rent(ids.byt3, {2024, 1, 1}, {2026, 12, 31});
+    Component(ponechany, 1, 7, "50");
+    const int zmeneny = Rent(ids.obchod, {2024, 1, 1});
+    Component(zmeneny, 1, 7, "50");
+    // July and August 2026 already prescribed to the shop with the old amount, June before the date.
+    for (const char* obdobi : {"202606", "202607", "202608"}) {
+        const int predpis = InsertRow(*connection, QStringLiteral("Predpisy"),
+                                      {{QStringLiteral("Pasport"), ids.obchod}, {QStringLiteral("Obdobi"), QString::fromLatin1(obdobi)},
+                                       {QStringLiteral("Najemnik"), 0}, {QStringLiteral("TypPredpisu"), 1}});
+        InsertRow(*connection, QStringLiteral("PredpisyPolozky"),
+                  {{QStringLiteral("Predpis"), predpis}, {QStringLiteral("DruhSluzby"), 7}, {QStringLiteral("Castka"), 50}});
+    }
+    answers = {cZmenyHodnot::Neopravovat};
+    EXPECT_TRUE(engine.AktualizujHodnoty());
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(Amounts(Latest(ids.obchod)), QStringList{"S1:100"});
+    ASSERT_EQ(kvrtest::prompt().texts().size(), 1);
+    const QString text = kvrtest::prompt().texts().first();
+    for (const char* part : {"Změněno nájemné 1 jednotky.", "Nezměněné jednotky:",
+                             "Dům Lipová 1 / Byt 1: nejnovější záznam nájemného začíná až 1.10.2026, po datu změny",
+                             "Dům Lipová 1 / Byt 2: záznam nájemného od 1.5.2026 končí 31.3.2026, dříve než začíná",
+                             "Dům Jabloňová 7 / Byt 3: ponechán odpovědí Neopravovat",
+                             "neodpovídají změněnému nájemnému", "Dům Lipová 1 / Obchod: 7/2026, 8/2026"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("6/2026"))) << text.toStdString();
+}

@@ -371,7 +371,7 @@ TEST_F(RentRecordsTest, TemplateRowsAreAppendedAfterTheComponentsInUse)
     EXPECT_EQ(Rows(QStringLiteral("NajemneDefinice"), QStringLiteral("Parent Is Not Null")), 4);   // the templates untouched
 }
 
-TEST_F(RentRecordsTest, TheTotalCountsEachKindOfComponentItsOwnWay)
+TEST_F(RentRecordsTest, TheMonthsLinesCountEachKindOfComponentAsTheRunDoes)
 {
     cNajemneSlozky slozky;
     const auto pridej = [&](int castka, bool jednotkove, bool vybaveni) {
@@ -384,24 +384,21 @@ TEST_F(RentRecordsTest, TheTotalCountsEachKindOfComponentItsOwnWay)
         return row;
     };
     pridej(100, false, false);                       // plain
-    pridej(30, true, false);                         // per person
+    pridej(30, true, false);                         // per person, to tenths
     pridej(999, false, true);                        // flat equipment: its own amount never counts
-    pridej(7, true, true);                           // both: per person
+    pridej(7, true, true);                           // both: equipment, as the run has it
     slozky.MarkDeleted(pridej(5000, false, false)->Key());
     const struct {
-        int zakladni;
         float osoby;
-        std::optional<int> vybaveni;   // none: no base-rent record shown
         QString expected;
     } cases[] = {
-        {0, 0, std::nullopt, QStringLiteral("100")},
-        {2000, 2, 250, QStringLiteral("2424")},      // 2000 + 100 + 60 + 250 + 14
-        {0, 1.5f, std::nullopt, QStringLiteral("155.5")},
-        {0, 0.1f, 0, QStringLiteral("103.7")},
+        {1, QStringLiteral("130")}, {2, QStringLiteral("160")}, {1.5f, QStringLiteral("145")}, {0.33f, QStringLiteral("109.9")},
     };
     for (const auto& c : cases) {
-        const auto vybaveni = c.vybaveni ? std::optional<vb::Currency>(*c.vybaveni) : std::nullopt;
-        EXPECT_EQ(slozky.Soucet(c.zakladni, c.osoby, vybaveni), *vb::Currency::fromText(c.expected)) << c.expected.toStdString();
+        const auto radky = cNajemne::Radky(true, slozky, nullptr, QStringLiteral("202701"), c.osoby);
+        EXPECT_FALSE(radky.Zakladni);
+        EXPECT_EQ(radky.Slozky.size(), 4);
+        EXPECT_EQ(radky.Celkem(), *vb::Currency::fromText(c.expected)) << c.expected.toStdString();
     }
 }
 
