@@ -76,7 +76,12 @@ bool cNaklady::SaveDocument(const QString& Key, const TypedPtr& NovaPolozka)
             newLines << cNakladyPolozky::Typed(line);
     }
     EntityTransaction transaction(Connection());
-    const bool saved = MuzeUlozit(*document) && SaveData(NovaPolozka ? QString() : Key, NovaPolozka, false)
+    // Another station's write kept the transaction from beginning: told once, nothing tried.
+    const bool refused = transaction.IsRefused() && !modMain::Trap(QStringLiteral("cNaklady.SaveData"), false, [&] {
+        EntityCheck::Require(false, Connection()->CallError());
+        return true;
+    });
+    const bool saved = !refused && MuzeUlozit(*document) && SaveData(NovaPolozka ? QString() : Key, NovaPolozka, false)
         && document->Polozky()->SaveData(QString(), nullptr, true)
         && modMain::Trap(QStringLiteral("cNaklady.SaveData"), false, [&] {
                EntityCheck::Require(transaction.Commit(), Connection()->CallError());

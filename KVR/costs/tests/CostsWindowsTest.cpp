@@ -8,7 +8,9 @@
 #include "KVR/costs/frmNakladyDlgItem.h"
 #include "KVR/costs/frmNakladyFilter.h"
 #include "KVR/costs/modNaklady.h"
+#include "KVR/helpers/cLockWaitNotice.h"
 #include "KVR/reports/ReportOutput.h"
+#include "KVR/session/cAgenda.h"
 #include "KVR/session/cUser.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cKVRApplication.h"
@@ -24,7 +26,10 @@
 #include "KVR/windowparts/cDataGrid.h"
 #include "KVR/windowparts/cPasportTree.h"
 #include "KVRdata/access/cADODBRecordset.h"
+#include "platform/core/jet/Database.h"
+#include "platform/core/jet/EngineMessages.h"
 #include "platform/core/jet/recordset/Recordset.h"
+#include "platform/testsupport/OtherStationProcess.h"
 #include "platform/testsupport/ScriptedPrompt.h"
 #include "platform/widgets/color/OleColor.h"
 #include "platform/widgets/reports/ReportPainter.h"
@@ -1147,4 +1152,43 @@ TEST_F(CostsWindows, TheWordsOfTheRefusalsNameWhatIsWrong)
         EXPECT_EQ(shown(), QStringList{QString::fromUtf8(refusal)});
         box->setText(was);
     }
+}
+
+// Another station's write outlasts the wait: the card's save tells it once, stores nothing and
+// keeps the card with the typing; once the file is free the same card stores it.
+TEST_F(CostsWindows, ASaveThatMeetsAnotherStationsLongWriteIsToldOnce)
+{
+    frmNaklady* list = openList();
+    ASSERT_TRUE(list);
+    const int id = list->CurrentValue(QStringLiteral("ID")).toInt();
+    const QString key = QStringLiteral("Naklady%1").arg(id);
+    list->HotKeyF3();
+    frmNakladyDlg* dlg = editor(key);
+    ASSERT_TRUE(dlg);
+    const QString popis = dlg->txtPopis()->Text() + QStringLiteral(" X");
+    dlg->txtPopis()->setText(popis);
+    struct LockWaitScope {
+        const int wait = jet::Database::lockWait();
+        LockWaitScope() { jet::Database::setLockWait(800); }
+        ~LockWaitScope()
+        {
+            jet::Database::setLockWait(wait);
+            cLockWaitNotice::Install();
+        }
+    } scope;
+    kvrtest::OtherStationProcess other;
+    ASSERT_EQ(other.Hold(agenda->DataDBName(), {QStringLiteral("UPDATE Predpisy SET Poznamka = 'jinde' WHERE ID = 1")}), QString());
+    kvrtest::prompt().clear();
+    dlg->cmdOK()->click();
+    settle();
+    ASSERT_EQ(shown().size(), 1) << shown().join(u'|').toStdString();
+    EXPECT_TRUE(shown()[0].startsWith(jet::messages::writeBusy())) << shown()[0].toStdString();
+    ASSERT_EQ(other.Release(), QString());
+    ASSERT_EQ(editor(key), dlg);
+    EXPECT_EQ(dlg->txtPopis()->Text(), popis);
+    kvrtest::prompt().clear();
+    dlg->cmdOK()->click();
+    settle();
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Popis FROM Naklady WHERE ID=%1").arg(id)).toString(), popis);
 }
