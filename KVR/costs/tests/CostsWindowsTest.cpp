@@ -15,6 +15,7 @@
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cKVRApplication.h"
 #include "KVR/shell/cMultiForms.h"
+#include "KVR/testsupport/LockWaitScope.h"
 #include "KVR/testsupport/PersonRegisterFixture.h"
 #include "KVR/testsupport/ReportFixture.h"
 #include "KVR/testsupport/SystemDbFixture.h"
@@ -95,6 +96,38 @@ protected:
     }
 
     frmNakladyDlg* editor(const QString& key) const { return qobject_cast<frmNakladyDlg*>(window->MultiForms().Item(key)); }
+
+    // What Type puts into the invoice of Key is refused with Refusal by OK and by Ano on closing:
+    // the card stays open with the typing and the file keeps what Stored read before.
+    void refusedOnEveryWayOfSaving(frmNaklady* list, const QString& key, const std::function<void(frmNakladyDlg*)>& type,
+                                   const QString& refusal, const std::function<QString()>& stored)
+    {
+        const QString before = stored();
+        for (const bool byClosing : {false, true}) {
+            SCOPED_TRACE(byClosing ? "closed with Ano" : "by OK");
+            list->HotKeyF3();
+            frmNakladyDlg* dlg = editor(key);
+            ASSERT_TRUE(dlg);
+            type(dlg);
+            // A change the card knows of, so that closing asks.
+            dlg->txtPopis()->setText(dlg->txtPopis()->Text() + QStringLiteral(" "));
+            kvrtest::prompt().clear();
+            if (byClosing) {
+                kvrtest::prompt().answer(prompt::Answer::Yes);
+                dlg->parentWidget()->close();
+            } else {
+                dlg->cmdOK()->click();
+            }
+            settle();
+            EXPECT_TRUE(shown().contains(refusal)) << shown().join(u'|').toStdString();
+            ASSERT_EQ(editor(key), dlg) << "the card stays open with the typing";
+            EXPECT_EQ(stored(), before);
+            kvrtest::prompt().answer(prompt::Answer::No);
+            dlg->parentWidget()->close();
+            settle();
+            ASSERT_FALSE(window->MultiForms().Contains(key));
+        }
+    }
 
     // Types into a date box and leaves it.
     static void typeDate(ucDateBox* box, const QString& text)
@@ -641,7 +674,6 @@ TEST_F(CostsWindows, WhatTheSaveCannotReadIsRefusedOnEveryWayOfSaving)
         return scalar(QStringLiteral("SELECT Celkem & '|' & Nz(DatumUhrady, '-') & '|' & DatumSplatnosti & '|' & ObdobiOd FROM Naklady "
                                      "WHERE ID=%1").arg(id)).toString();
     };
-    const QString before = stored();
     const struct {
         const char* what;
         std::function<void(frmNakladyDlg*)> type;
@@ -663,29 +695,7 @@ TEST_F(CostsWindows, WhatTheSaveCannotReadIsRefusedOnEveryWayOfSaving)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        for (const bool byClosing : {false, true}) {
-            list->HotKeyF3();
-            frmNakladyDlg* dlg = editor(key);
-            ASSERT_TRUE(dlg);
-            c.type(dlg);
-            // A change the card knows of, so that closing asks.
-            dlg->txtPopis()->setText(dlg->txtPopis()->Text() + QStringLiteral(" "));
-            kvrtest::prompt().clear();
-            if (byClosing) {
-                kvrtest::prompt().answer(prompt::Answer::Yes);
-                dlg->parentWidget()->close();
-            } else {
-                dlg->cmdOK()->click();
-            }
-            settle();
-            EXPECT_TRUE(shown().contains(QString::fromUtf8(c.refusal))) << shown().join(u'|').toStdString();
-            ASSERT_EQ(editor(key), dlg) << "the card stays open with the typing";
-            EXPECT_EQ(stored(), before);
-            kvrtest::prompt().answer(prompt::Answer::No);
-            dlg->parentWidget()->close();
-            settle();
-            ASSERT_FALSE(window->MultiForms().Contains(key));
-        }
+        refusedOnEveryWayOfSaving(list, key, c.type, QString::fromUtf8(c.refusal), stored);
     }
     // The box itself refuses what the save would refuse, when it is left.
     list->HotKeyF3();
@@ -722,6 +732,9 @@ TEST_F(CostsWindows, AnItemsAmountIsOfHalereAndItsSumsFitTheCard)
         const char* refusal;   // empty: taken
     } cases[] = {{"0", "Musí být zadána výše nákladů !"},
                  {"0,001", "Musí být zadána výše nákladů !"},
+                 {"", "Musí být zadána výše nákladů !"},
+                 // Typed but no amount: said so, as the card says it.
+                 {"12O00", "Výše nákladů musí být zadána platnou částkou v Kč, například 1 000,50 !"},
                  {"6000", ""},
                  // Alone it would fit; beside the 6 000 the items' sum could not be held.
                  {"922337203680000", "Výše nákladů 922 337 203 680 000,00 Kč je příliš velká: součet položek dokladu by ji nepojal !"},
@@ -989,6 +1002,7 @@ TEST_F(CostsWindows, DatesPeriodsAndTotalsWithinSense)
     dlg->parentWidget()->close();
     settle();
     ASSERT_FALSE(window->MultiForms().Contains(key));
+    EXPECT_EQ(stored(), before);
 
     const struct {
         const char* what;
@@ -1010,38 +1024,21 @@ TEST_F(CostsWindows, DatesPeriodsAndTotalsWithinSense)
          }, nullptr},
     };
     for (const auto& c : cases) {
-        for (const bool byClosing : {false, true}) {
-            SCOPED_TRACE(std::string(c.what) + (byClosing ? " closed with Ano" : " by OK"));
-            list->HotKeyF3();
-            dlg = editor(key);
-            ASSERT_TRUE(dlg);
+        SCOPED_TRACE(c.what);
+        const auto type = [&c](frmNakladyDlg* d) {
             if (!c.refusal) {
                 // An item the total's difference cannot reach.
                 itemBy(QStringLiteral("900000000000000"));
-                dlg->cmdItemNew()->click();
+                d->cmdItemNew()->click();
             }
-            c.type(dlg);
-            dlg->txtPopis()->setText(dlg->txtPopis()->Text() + QStringLiteral(" "));
-            kvrtest::prompt().clear();
-            if (byClosing) {
-                kvrtest::prompt().answer(prompt::Answer::Yes);
-                dlg->parentWidget()->close();
-            } else {
-                dlg->cmdOK()->click();
-            }
-            settle();
-            const QString expected = c.refusal ? QString::fromUtf8(c.refusal)
-                                               : QStringLiteral("Celkové náklady -900 000 000 000 000,00 Kč jsou příliš velké: rozdíl "
-                                                                "k součtu položek dokladu by je nepojal !");
-            EXPECT_TRUE(shown().contains(expected)) << shown().join(u'|').toStdString();
-            EXPECT_TRUE(shown().filter(QStringLiteral("chyba 6")).isEmpty()) << shown().join(u'|').toStdString();
-            ASSERT_EQ(editor(key), dlg) << "the card stays open with the typing";
-            EXPECT_EQ(stored(), before);
-            kvrtest::prompt().answer(prompt::Answer::No);
-            dlg->parentWidget()->close();
-            settle();
-            ASSERT_FALSE(window->MultiForms().Contains(key));
-        }
+            c.type(d);
+        };
+        refusedOnEveryWayOfSaving(list, key, type,
+                                  c.refusal ? QString::fromUtf8(c.refusal)
+                                            : QStringLiteral("Celkové náklady -900 000 000 000 000,00 Kč jsou příliš velké: rozdíl "
+                                                             "k součtu položek dokladu by je nepojal !"),
+                                  stored);
+        EXPECT_TRUE(shown().filter(QStringLiteral("chyba 6")).isEmpty()) << shown().join(u'|').toStdString();
     }
     // The box itself refuses such a total when it is left.
     list->HotKeyF3();
@@ -1104,49 +1101,38 @@ TEST_F(CostsWindows, AnotherStationsDeletionIsToldOnSavingAndOnDeleting)
     EXPECT_TRUE(shown().value(1).contains(QStringLiteral("jiný uživatel"))) << shown().join(u'|').toStdString();
 }
 
-// The item dialog tells an amount it cannot read as no amount, and a text longer than its column
-// is refused naming the field in Czech, never in the engine's English.
-TEST_F(CostsWindows, TheWordsOfTheRefusalsNameWhatIsWrong)
+// A text longer than its column is refused naming the field in Czech, never in the engine's
+// English: the item's description, the invoice's symbol and description.
+TEST_F(CostsWindows, ATextLongerThanItsColumnIsRefusedNamingTheField)
 {
     frmNaklady* list = openList();
     ASSERT_TRUE(list);
     list->HotKeyF5();
     frmNakladyDlg* dlg = editor(QStringLiteral("NakladyNEW"));
     ASSERT_TRUE(dlg);
-    dlg->txtNaklady()->setText(QStringLiteral("1000"));
-    emit dlg->txtNaklady()->AfterUpdate();
-    const struct {
-        const char* castka;
-        const char* popis;
-        const char* refusal;
-    } cases[] = {{"12O00", "", "Výše nákladů musí být zadána platnou částkou v Kč, například 1 000,50 !"},
-                 {"", "", "Musí být zadána výše nákladů !"},
-                 {"100", "123456789012345678901234567890123456789012345678901", "Popis položky smí mít nejvýše 50 znaků !"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.castka);
-        kvrtest::prompt().clear();
-        systemdbtest::WhenModal<frmNakladyDlgItem>([&](frmNakladyDlgItem* dialog) {
-            dialog->cboDruhSluzby()->setCurrentIndex(0);
-            dialog->tvwDomy()->setCurrentItem(dialog->tvwDomy()->topLevelItem(0));
-            dialog->txtCastka()->setText(QString::fromLatin1(c.castka));
-            if (*c.popis)
-                dialog->txtPopis()->setText(QString::fromLatin1(c.popis));
-            dialog->cmdOK()->click();
-            kvrtest::prompt().answer(prompt::Answer::No);
-            dialog->cmdStorno()->click();
-        });
-        dlg->cmdItemNew()->click();
-        EXPECT_EQ(shown().value(0), QString::fromUtf8(c.refusal));
-    }
+    const QString dlouhy = QString(51, u'ř');
+    kvrtest::prompt().clear();
+    systemdbtest::WhenModal<frmNakladyDlgItem>([&](frmNakladyDlgItem* dialog) {
+        dialog->cboDruhSluzby()->setCurrentIndex(0);
+        dialog->tvwDomy()->setCurrentItem(dialog->tvwDomy()->topLevelItem(0));
+        dialog->txtCastka()->setText(QStringLiteral("100"));
+        dialog->txtPopis()->setText(dlouhy);
+        dialog->cmdOK()->click();
+        kvrtest::prompt().answer(prompt::Answer::No);
+        dialog->cmdStorno()->click();
+    });
+    dlg->cmdItemNew()->click();
+    EXPECT_EQ(shown().value(0), QStringLiteral("Popis položky smí mít nejvýše 50 znaků !"));
+    EXPECT_EQ(dlg->lvwPolozky()->topLevelItemCount(), 0);
     // The card's own texts.
     typeDate(dlg->txtDatum(0), QStringLiteral("15.3.2026"));
     dlg->txtPopis()->setText(QStringLiteral("Popis"));
     for (const auto& [box, text, refusal] :
          {std::tuple<ucTextBox*, const char*, const char*>{dlg->txtVS(), "12345678901", "Variabilní symbol smí mít nejvýše 10 znaků !"},
-          {dlg->txtPopis(), "123456789012345678901234567890123456789012345678901", "Popis dokladu smí mít nejvýše 50 znaků !"}}) {
+          {dlg->txtPopis(), "ůůůůůůůůůůůůůůůůůůůůůůůůůůůůůůůůůůůůůůůůůůůůůůůůůůů", "Popis dokladu smí mít nejvýše 50 znaků !"}}) {
         SCOPED_TRACE(refusal);
         const QString was = box->Text();
-        box->setText(QString::fromLatin1(text));
+        box->setText(QString::fromUtf8(text));
         kvrtest::prompt().clear();
         EXPECT_FALSE(dlg->SaveData());
         EXPECT_EQ(shown(), QStringList{QString::fromUtf8(refusal)});
@@ -1167,15 +1153,7 @@ TEST_F(CostsWindows, ASaveThatMeetsAnotherStationsLongWriteIsToldOnce)
     ASSERT_TRUE(dlg);
     const QString popis = dlg->txtPopis()->Text() + QStringLiteral(" X");
     dlg->txtPopis()->setText(popis);
-    struct LockWaitScope {
-        const int wait = jet::Database::lockWait();
-        LockWaitScope() { jet::Database::setLockWait(800); }
-        ~LockWaitScope()
-        {
-            jet::Database::setLockWait(wait);
-            cLockWaitNotice::Install();
-        }
-    } scope;
+    const kvrtest::LockWaitScope scope;
     kvrtest::OtherStationProcess other;
     ASSERT_EQ(other.Hold(agenda->DataDBName(), {QStringLiteral("UPDATE Predpisy SET Poznamka = 'jinde' WHERE ID = 1")}), QString());
     kvrtest::prompt().clear();
