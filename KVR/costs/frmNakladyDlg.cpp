@@ -8,6 +8,7 @@
 #include "KVR/windowparts/ListWindowParts.h"
 #include "KVR/windowparts/ToolButtonIcons.h"
 #include "KVR/windowparts/cReadOnlyCard.h"
+#include "KVR/windowparts/ucObdobi.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/costs/cNaklady.h"
@@ -23,6 +24,7 @@
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbFormat.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/core/vberror/VbError.h"
 #include "platform/widgets/color/OleColor.h"
 #include "platform/widgets/twips/Twips.h"
 
@@ -64,9 +66,24 @@ QString NakladyDlgPenize(vb::Currency Value)
     return Value.toLocalString(2, true);
 }
 
+// The total as every way of saving takes it: haléře, halves away from zero, as the box shows it.
 std::optional<vb::Currency> NakladyDlgCastka(const QString& Text)
 {
-    return Text.trimmed().isEmpty() ? std::nullopt : vb::Currency::fromText(Text);
+    const std::optional<vb::Currency> castka = ucTextBox::Castka(Text);
+    return castka ? std::optional(castka->roundHalfAway(2)) : std::nullopt;
+}
+
+// The items as they stand, deleted marks too: any change of them is a change of the card.
+QString NakladyDlgPolozky(const cNakladyPolozky* Polozky)
+{
+    QStringList stav;
+    for (const auto& held : Polozky ? Polozky->Items() : QList<std::shared_ptr<cEntityItem>>()) {
+        const auto line = cNakladyPolozky::Typed(held);
+        stav << QStringList{line->Key(), QString::number(line->DruhSluzby()), QString::number(line->Pasport()),
+                            line->Castka().toString(), line->Popis(), line->Poznamka(), line->Deleted() ? QStringLiteral("D") : QString()}
+                    .join(u'\t');
+    }
+    return stav.join(u'\n');
 }
 
 // The total as the program writes amounts in a box: "120 000,00".
@@ -127,6 +144,7 @@ frmNakladyDlg::frmNakladyDlg(IMainWindow& Main, cAgenda& Agenda, QWidget* parent
     setWindowTitle(kNakladyDlgTitle);
     setWindowIcon(ToolButtonIcon(QStringLiteral("CARD"), style()));
     BuildForm();
+    m_Stav.setPolozky([this] { return NakladyDlgPolozky(m_Polozky.get()); });
     connect(m_OK, &QPushButton::clicked, this, [this] {
         if (SaveData())
             ListWindowParts::CloseFrame(this);
@@ -137,7 +155,7 @@ frmNakladyDlg::frmNakladyDlg(IMainWindow& Main, cAgenda& Agenda, QWidget* parent
         connect(box, &ucEditControl::AfterUpdate, this, [this] { DatumRule(); });
     connect(m_Naklady_, &ucEditControl::AfterUpdate, this, [this] {
         const std::optional<vb::Currency> celkem = NakladyDlgCastka(m_Naklady_->Text());
-        if (!celkem)
+        if (!celkem || !RozdilUnese(*celkem, m_Naklady_))
             return;
         // What was taken, written as the program writes amounts.
         if (const QString taken = NakladyDlgCelkem(*celkem); taken != m_Naklady_->Text())
@@ -388,7 +406,8 @@ void frmNakladyDlg::DatumRule()
         vypln(m_ObdobiOd, od);
         vypln(m_ObdobiDo, az);
     }
-    if (m_Datum[1]->Value().isNull())
+    // Only into an empty box: a date the box refused is the clerk's to mend.
+    if (m_Datum[1]->Text().trimmed().isEmpty())
         m_Datum[1]->setValue(datum.addDays(14));
 }
 
@@ -428,6 +447,11 @@ bool frmNakladyDlg::CheckFields()
             NakladyDlgWarn(QStringLiteral("Musí být zadáno platné datum !"), kNakladyDlgIntegrita, m_Datum[i]);
             return false;
         }
+        if (const QVariant datum = m_Datum[i]->Value(); !datum.isNull() && !ObdobiLet(datum.toDate().year())) {
+            NakladyDlgWarn(QStringLiteral("Datum musí ležet v letech %1 až %2 !").arg(ucObdobi::FirstYear()).arg(ucObdobi::LastYear()),
+                           kNakladyDlgIntegrita, m_Datum[i]);
+            return false;
+        }
     }
     if (m_Datum[1]->Value().toDate() < m_Datum[0]->Value().toDate()) {
         NakladyDlgWarn(QStringLiteral("Datum splatnosti nesmí být dříve než datum vystavení !"), kNakladyDlgIntegrita, m_Datum[1]);
@@ -437,14 +461,26 @@ bool frmNakladyDlg::CheckFields()
         NakladyDlgWarn(QStringLiteral("Musí být popis dokladu !"), kNakladyDlgIntegrita, m_Popis);
         return false;
     }
+    for (const auto& [box, pole] : {std::pair<ucTextBox*, const char*>{m_VS, "Variabilní symbol"}, {m_Popis, "Popis dokladu"}})
+        if (!box->TextFits()) {
+            NakladyDlgWarn(QStringLiteral("%1 smí mít nejvýše %2 znaků !").arg(QString::fromUtf8(pole)).arg(box->MaxLength()),
+                           kNakladyDlgIntegrita, box);
+            return false;
+        }
     if (!CheckObdobi(m_ObdobiOd[0], m_ObdobiOd[1]) || !CheckObdobi(m_ObdobiDo[0], m_ObdobiDo[1]))
         return false;
+    if (Obdobi(m_ObdobiDo) < Obdobi(m_ObdobiOd)) {
+        NakladyDlgWarn(QStringLiteral("Počáteční období nesmí být pozdější než konečné období."), kNakladyDlgIntegrita, m_ObdobiDo[0]);
+        return false;
+    }
     // Only an empty total means nothing invoiced; a text the program cannot read is no 0.
     if (!m_Naklady_->Text().trimmed().isEmpty() && !NakladyDlgCastka(m_Naklady_->Text())) {
         NakladyDlgWarn(QStringLiteral("Celkové náklady musí být zadány platnou částkou v Kč, například 1 000,50 !"), kNakladyDlgIntegrita,
                        m_Naklady_);
         return false;
     }
+    if (const auto celkem = NakladyDlgCastka(m_Naklady_->Text()); celkem && !RozdilUnese(*celkem, m_Naklady_))
+        return false;
     if (!NakladyDlgCastka(m_Naklady_->Text()))
         m_Naklady_->setText(NakladyDlgCelkem(vb::Currency()));
     return true;
@@ -461,11 +497,33 @@ void frmNakladyDlg::WriteFields()
     m_Doklad->setDodavatel(m_Dodavatel->currentIndex() < 0 ? QVariant() : m_Dodavatel->currentData());
     m_Doklad->setPopis(m_Popis->Text());
     m_Doklad->setPoznamka(m_Poznamka->text());
-    const auto obdobi = [](ucTextBox* const* boxes) {
-        return boxes[0]->Text().trimmed().rightJustified(4, u'0') + boxes[1]->Text().trimmed().rightJustified(2, u'0');
-    };
-    m_Doklad->setObdobiOd(obdobi(m_ObdobiOd));
-    m_Doklad->setObdobiDo(obdobi(m_ObdobiDo));
+    m_Doklad->setObdobiOd(Obdobi(m_ObdobiOd));
+    m_Doklad->setObdobiDo(Obdobi(m_ObdobiDo));
+}
+
+QString frmNakladyDlg::Obdobi(ucTextBox* const* Boxes)
+{
+    return Boxes[0]->Text().trimmed().rightJustified(4, u'0') + Boxes[1]->Text().trimmed().rightJustified(2, u'0');
+}
+
+bool frmNakladyDlg::ObdobiLet(int Rok)
+{
+    return Rok >= ucObdobi::FirstYear() && Rok <= ucObdobi::LastYear();
+}
+
+bool frmNakladyDlg::RozdilUnese(vb::Currency Celkem, QWidget* Focus) const
+{
+    const vb::Currency soucet = m_Polozky ? m_Polozky->SoucetPolozek() : vb::Currency();
+    // The difference to the items' sum is shown and kept: a total it would overflow is no total.
+    try {
+        (void)(Celkem - soucet);
+        return true;
+    } catch (const vb::VbError&) {
+        NakladyDlgWarn(QStringLiteral("Celkové náklady %1 Kč jsou příliš velké: rozdíl k součtu položek dokladu by je nepojal !")
+                           .arg(NakladyDlgPenize(Celkem)),
+                       kNakladyDlgIntegrita, Focus);
+        return false;
+    }
 }
 
 bool frmNakladyDlg::SaveData()
@@ -647,7 +705,11 @@ void frmNakladyDlg::VypoctiRozdily()
 {
     const vb::Currency celkem = NakladyDlgCastka(m_Naklady_->Text()).value_or(vb::Currency());
     const vb::Currency soucet = m_Polozky ? m_Polozky->SoucetPolozek() : vb::Currency();
-    m_Rozdil = celkem - soucet;
+    try {
+        m_Rozdil = celkem - soucet;
+    } catch (const vb::VbError&) {
+        return;   // refused where the total was typed
+    }
     m_Rozdily->setText(NakladyDlgPenize(soucet) + QStringLiteral(" / ") + NakladyDlgPenize(m_Rozdil));
     const bool zaporny = m_Rozdil.sign() < 0;
     m_Naklady_->setBackColor(zaporny ? kNakladyDlgLightRed : olecolor::WindowBackground);

@@ -96,6 +96,12 @@ private:
     // The first failing check's message and box; false then.
     bool CheckFields();
     bool CheckObdobi(ucTextBox* Rok, ucTextBox* Mesic);
+    // The period of a year box and a month box as stored: "202612".
+    static QString Obdobi(ucTextBox* const* Boxes);
+    // A year of the dates the program keeps.
+    static bool ObdobiLet(int Rok);
+    // False, with the refusal, when the total's difference to the items could not be held.
+    bool RozdilUnese(vb::Currency Celkem, QWidget* Focus) const;
     void WriteFields();
     void FillRow(QTreeWidgetItem* Row, const cNakladyPolozkyItem& Item);
     QTreeWidgetItem* Row(const QString& Key) const;

@@ -149,8 +149,12 @@ void frmNakladyDlgItem::cmdOK_Click()
         return;
     }
     // To haléře, as the document's total is written.
-    const auto castka = vb::Currency::fromText(m_Castka->Text());
-    if (m_Castka->Text().trimmed().isEmpty() || !castka || castka->roundHalfAway(2).sign() == 0) {
+    const auto castka = ucTextBox::Castka(m_Castka->Text());
+    if (!castka && !m_Castka->Text().trimmed().isEmpty()) {
+        NakladyItemWarn(QStringLiteral("Výše nákladů musí být zadána platnou částkou v Kč, například 1 000,50 !"), m_Castka);
+        return;
+    }
+    if (!castka || castka->roundHalfAway(2).sign() == 0) {
         NakladyItemWarn(QStringLiteral("Musí být zadána výše nákladů !"), m_Castka);
         return;
     }
@@ -158,6 +162,10 @@ void frmNakladyDlgItem::cmdOK_Click()
         NakladyItemWarn(QStringLiteral("Výše nákladů %1 Kč je příliš velká: součet položek dokladu by ji nepojal !")
                             .arg(castka->toLocalString(2, true)),
                         m_Castka);
+        return;
+    }
+    if (!m_Popis->TextFits()) {
+        NakladyItemWarn(QStringLiteral("Popis položky smí mít nejvýše %1 znaků !").arg(m_Popis->MaxLength()), m_Popis);
         return;
     }
     const int pasport = SelectedPasport();

@@ -151,8 +151,8 @@ void frmNakladyFilter::cmdVyber_Click()
             *dates[druh][i] = m_Datum[druh][i]->Value();
     QVariant* celkem[] = {&m_Filter->CelkemOd, &m_Filter->CelkemDo};
     for (int i = 0; i < 2; ++i) {
-        const auto amount = vb::Currency::fromText(txtCastka(i)->text());
-        *celkem[i] = amount && !txtCastka(i)->text().trimmed().isEmpty() ? QVariant::fromValue(*amount) : QVariant();
+        const auto amount = ucTextBox::Castka(txtCastka(i)->text());
+        *celkem[i] = amount ? QVariant::fromValue(*amount) : QVariant();
     }
     m_Filter->VarSymbol = m_VS->Text();
     m_Filter->Dodavatel = m_Dodavatel->currentIndex() < 0 ? QVariant() : m_Dodavatel->currentData();

@@ -3,6 +3,7 @@
 #include "KVR/persons/cPredpisPickers.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/IMainWindow.h"
+#include "KVRControls/controls/ucTextBox.h"
 #include "KVRControls/controls/LeaveCheck.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cDAODBServices.h"
@@ -77,10 +78,11 @@ cPodminkyDialog::cPodminkyDialog(IMainWindow& Main, const QString& Name, const Q
         m_Castka[i]->setObjectName(QStringLiteral("txtCastka%1").arg(i));
         m_Castka[i]->setAlignment(Qt::AlignRight);
         QLineEdit* box = m_Castka[i];
-        // A number is shown formatted when the box is left; anything else stays as typed.
+        // An amount is shown formatted when the box is left; anything else stays as typed, to be
+        // refused by "Výběr".
         connect(box, &QLineEdit::editingFinished, box, [box] {
-            if (!box->text().trimmed().isEmpty() && vb::IsNumeric(box->text()))
-                box->setText(vb::Format(vb::CDbl(box->text()), QStringLiteral("#,##0.00")));
+            if (const auto castka = ucTextBox::Castka(box->text()))
+                box->setText(vb::Format(QVariant::fromValue(*castka), QStringLiteral("#,##0.00")));
         });
     }
     for (QPushButton* button : {m_Vyber, m_Clear, m_Storno})
@@ -167,6 +169,15 @@ void cPodminkyDialog::VyprazdniPodminky()
 
 void cPodminkyDialog::Close(int Style)
 {
+    // The amounts are read as every box of amounts reads them: no condition is dropped unseen.
+    for (QLineEdit* box : m_Castka)
+        if (Style == 1 && !box->text().trimmed().isEmpty() && !ucTextBox::Castka(box->text())) {
+            prompt::msgBox(QStringLiteral("Musí být zadána platná částka v Kč, například 1 000,50 !"), prompt::Buttons::Ok,
+                           prompt::Icon::Exclamation, windowTitle());
+            box->setFocus();
+            box->selectAll();
+            return;
+        }
     m_CloseStyle = Style;
     Style == 1 ? accept() : reject();
 }

@@ -33,6 +33,7 @@ QHash<const QWidget*, QString> cStavKarty::Hodnoty(const QWidget* Karta)
 void cStavKarty::Zapamatuj(const QWidget* Karta)
 {
     m_Hodnoty = Hodnoty(Karta);
+    m_PolozkyZapamatovane = m_Polozky ? m_Polozky() : QString();
     m_Zapamatovano = true;
 }
 
@@ -40,6 +41,8 @@ bool cStavKarty::Zmeneno(const QWidget* Karta) const
 {
     if (!m_Zapamatovano)
         return false;
+    if (m_Polozky && m_Polozky() != m_PolozkyZapamatovane)
+        return true;
     // A control made since (a popup, an editor of a cell) holds nothing the card stores.
     const QHash<const QWidget*, QString> ted = Hodnoty(Karta);
     for (auto it = ted.cbegin(); it != ted.cend(); ++it)

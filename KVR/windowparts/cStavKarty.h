@@ -1,7 +1,8 @@
 #pragma once
-// What a card showed when it was loaded or saved: the values of its input controls, so that
-// the main window can tell, before the program ends, which cards hold changes not saved, and a
-// card closed by Storno, Escape or its close box can ask whether to save them.
+// What a card showed when it was loaded or saved: the values of its input controls and the state
+// of the items it keeps in a list, so that the main window can tell, before the program ends,
+// which cards hold changes not saved, and a card closed by Storno, Escape or its close box can
+// ask whether to save them.
 #include <QHash>
 #include <QPointer>
 #include <QString>
@@ -12,6 +13,9 @@ class QCloseEvent;
 
 class cStavKarty {
 public:
+    // The card's items as a text that differs whenever an item is added, changed or marked
+    // deleted: such a change is a change as a typed value is.
+    void setPolozky(std::function<QString()> value) { m_Polozky = std::move(value); }
     // Remembers the values the controls inside Karta hold now.
     void Zapamatuj(const QWidget* Karta);
     // True when a control inside Karta holds another value than remembered.
@@ -35,6 +39,8 @@ private:
     static QHash<const QWidget*, QString> Hodnoty(const QWidget* Karta);
 
     QHash<const QWidget*, QString> m_Hodnoty;
+    std::function<QString()> m_Polozky;
+    QString m_PolozkyZapamatovane;
     bool m_Zapamatovano = false;
     bool m_Ptam = false;
 };

@@ -177,11 +177,16 @@ void ucTextBox::setOwnLocalMenu(bool value)
     Notify(QStringLiteral("OwnLocalMenu"));
 }
 
+std::optional<vb::Currency> ucTextBox::Castka(const QString& Text)
+{
+    return Text.trimmed().isEmpty() ? std::nullopt : vb::Currency::fromText(Text);
+}
+
 bool ucTextBox::HoldsNumber() const
 {
     const QString text = Text();
     if (m_AmountOnly)
-        return !text.trimmed().isEmpty() && vb::Currency::fromText(text).has_value();
+        return Castka(text).has_value();
     return !text.isEmpty() && vb::IsNumeric(text);
 }
 

@@ -3,6 +3,7 @@
 // an optional numeric mode (a check on leaving that refuses what is no number, said; typed
 // read-out) and AfterUpdate.
 #include "KVRControls/controls/ucEditControl.h"
+#include "platform/core/currency/Currency.h"
 
 #include <QPointer>
 #include <QVariant>
@@ -59,6 +60,12 @@ public:
     // A numeric field that holds an amount of money: it takes only what is read as one ("1 000,50",
     // "1000.5"), not every text VB calls numeric ("100e2", "1 000,50 Kč").
     bool AmountOnly() const { return m_AmountOnly; }
+    // An amount in Kč as a clerk types it ("1 000,50", "1000.5"): nullopt for an empty text and
+    // for anything else ("12O00", "100e2", "1 000,50 Kč"). Every box of amounts reads so.
+    static std::optional<vb::Currency> Castka(const QString& Text);
+    // False when the text is longer than the box takes (a stored or set value, never typing):
+    // the column behind the box would refuse it.
+    bool TextFits() const { return MaxLength() <= 0 || Text().size() <= MaxLength(); }
     void setAmountOnly(bool value) { m_AmountOnly = value; }
     // Takes effect when the stored properties are next loaded.
     bool OwnLocalMenu() const { return m_OwnLocalMenu; }

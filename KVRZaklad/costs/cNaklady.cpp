@@ -76,7 +76,12 @@ bool cNaklady::SaveDocument(const QString& Key, const TypedPtr& NovaPolozka)
             newLines << cNakladyPolozky::Typed(line);
     }
     EntityTransaction transaction(Connection());
-    const bool saved = MuzeUlozit(*document) && SaveData(NovaPolozka ? QString() : Key, NovaPolozka, false)
+    // Another station's write kept the transaction from beginning: told once, nothing tried.
+    const bool refused = transaction.IsRefused() && !modMain::Trap(QStringLiteral("cNaklady.SaveData"), false, [&] {
+        EntityCheck::Require(false, Connection()->CallError());
+        return true;
+    });
+    const bool saved = !refused && MuzeUlozit(*document) && SaveData(NovaPolozka ? QString() : Key, NovaPolozka, false)
         && document->Polozky()->SaveData(QString(), nullptr, true)
         && modMain::Trap(QStringLiteral("cNaklady.SaveData"), false, [&] {
                EntityCheck::Require(transaction.Commit(), Connection()->CallError());
@@ -110,6 +115,13 @@ bool cNaklady::MuzeUlozit(const cNakladyItem& Doklad) const
             EntityCheck::Require(false, jet::writeConflict());
         for (const auto& held : Doklad.Polozky()->Items()) {
             const auto line = cNakladyPolozky::Typed(held);
+            // An item another station removed meanwhile is the document's own conflict.
+            if (!line->Deleted() && !line->NewRecord()
+                && count(QStringLiteral("SELECT Count(*) AS Pocet FROM NakladyPolozky WHERE ID=%1 AND Naklady=%2;")
+                             .arg(line->ID())
+                             .arg(Doklad.ID()))
+                       == 0)
+                EntityCheck::Require(false, jet::writeConflict());
             if (line->Deleted() || count(QStringLiteral("SELECT Count(*) AS Pocet FROM Pasporty WHERE ID=%1;").arg(line->Pasport())) > 0)
                 continue;
             jet::Error error;
@@ -135,6 +147,8 @@ bool cNaklady::OdstranDoklad(int ID)
                              Connection()->CallError());
         EntityCheck::Require(Connection()->Execute(QStringLiteral("DELETE FROM Naklady WHERE ID=%1;").arg(ID), &affected, -1),
                              Connection()->CallError());
+        // Gone already: another station deleted it, and the clerk is told so.
+        EntityCheck::Require(affected.toLongLong() == 1, jet::writeConflict());
         EntityCheck::Require(transaction.Commit(), Connection()->CallError());
         return true;
     });

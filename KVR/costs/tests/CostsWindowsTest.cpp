@@ -8,11 +8,14 @@
 #include "KVR/costs/frmNakladyDlgItem.h"
 #include "KVR/costs/frmNakladyFilter.h"
 #include "KVR/costs/modNaklady.h"
+#include "KVR/helpers/cLockWaitNotice.h"
 #include "KVR/reports/ReportOutput.h"
+#include "KVR/session/cAgenda.h"
 #include "KVR/session/cUser.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cKVRApplication.h"
 #include "KVR/shell/cMultiForms.h"
+#include "KVR/testsupport/LockWaitScope.h"
 #include "KVR/testsupport/PersonRegisterFixture.h"
 #include "KVR/testsupport/ReportFixture.h"
 #include "KVR/testsupport/SystemDbFixture.h"
@@ -24,7 +27,10 @@
 #include "KVR/windowparts/cDataGrid.h"
 #include "KVR/windowparts/cPasportTree.h"
 #include "KVRdata/access/cADODBRecordset.h"
+#include "platform/core/jet/Database.h"
+#include "platform/core/jet/EngineMessages.h"
 #include "platform/core/jet/recordset/Recordset.h"
+#include "platform/testsupport/OtherStationProcess.h"
 #include "platform/testsupport/ScriptedPrompt.h"
 #include "platform/widgets/color/OleColor.h"
 #include "platform/widgets/reports/ReportPainter.h"
@@ -90,6 +96,38 @@ protected:
     }
 
     frmNakladyDlg* editor(const QString& key) const { return qobject_cast<frmNakladyDlg*>(window->MultiForms().Item(key)); }
+
+    // What Type puts into the invoice of Key is refused with Refusal by OK and by Ano on closing:
+    // the card stays open with the typing and the file keeps what Stored read before.
+    void refusedOnEveryWayOfSaving(frmNaklady* list, const QString& key, const std::function<void(frmNakladyDlg*)>& type,
+                                   const QString& refusal, const std::function<QString()>& stored)
+    {
+        const QString before = stored();
+        for (const bool byClosing : {false, true}) {
+            SCOPED_TRACE(byClosing ? "closed with Ano" : "by OK");
+            list->HotKeyF3();
+            frmNakladyDlg* dlg = editor(key);
+            ASSERT_TRUE(dlg);
+            type(dlg);
+            // A change the card knows of, so that closing asks.
+            dlg->txtPopis()->setText(dlg->txtPopis()->Text() + QStringLiteral(" "));
+            kvrtest::prompt().clear();
+            if (byClosing) {
+                kvrtest::prompt().answer(prompt::Answer::Yes);
+                dlg->parentWidget()->close();
+            } else {
+                dlg->cmdOK()->click();
+            }
+            settle();
+            EXPECT_TRUE(shown().contains(refusal)) << shown().join(u'|').toStdString();
+            ASSERT_EQ(editor(key), dlg) << "the card stays open with the typing";
+            EXPECT_EQ(stored(), before);
+            kvrtest::prompt().answer(prompt::Answer::No);
+            dlg->parentWidget()->close();
+            settle();
+            ASSERT_FALSE(window->MultiForms().Contains(key));
+        }
+    }
 
     // Types into a date box and leaves it.
     static void typeDate(ucDateBox* box, const QString& text)
@@ -636,7 +674,6 @@ TEST_F(CostsWindows, WhatTheSaveCannotReadIsRefusedOnEveryWayOfSaving)
         return scalar(QStringLiteral("SELECT Celkem & '|' & Nz(DatumUhrady, '-') & '|' & DatumSplatnosti & '|' & ObdobiOd FROM Naklady "
                                      "WHERE ID=%1").arg(id)).toString();
     };
-    const QString before = stored();
     const struct {
         const char* what;
         std::function<void(frmNakladyDlg*)> type;
@@ -658,29 +695,7 @@ TEST_F(CostsWindows, WhatTheSaveCannotReadIsRefusedOnEveryWayOfSaving)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        for (const bool byClosing : {false, true}) {
-            list->HotKeyF3();
-            frmNakladyDlg* dlg = editor(key);
-            ASSERT_TRUE(dlg);
-            c.type(dlg);
-            // A change the card knows of, so that closing asks.
-            dlg->txtPopis()->setText(dlg->txtPopis()->Text() + QStringLiteral(" "));
-            kvrtest::prompt().clear();
-            if (byClosing) {
-                kvrtest::prompt().answer(prompt::Answer::Yes);
-                dlg->parentWidget()->close();
-            } else {
-                dlg->cmdOK()->click();
-            }
-            settle();
-            EXPECT_TRUE(shown().contains(QString::fromUtf8(c.refusal))) << shown().join(u'|').toStdString();
-            ASSERT_EQ(editor(key), dlg) << "the card stays open with the typing";
-            EXPECT_EQ(stored(), before);
-            kvrtest::prompt().answer(prompt::Answer::No);
-            dlg->parentWidget()->close();
-            settle();
-            ASSERT_FALSE(window->MultiForms().Contains(key));
-        }
+        refusedOnEveryWayOfSaving(list, key, c.type, QString::fromUtf8(c.refusal), stored);
     }
     // The box itself refuses what the save would refuse, when it is left.
     list->HotKeyF3();
@@ -717,6 +732,9 @@ TEST_F(CostsWindows, AnItemsAmountIsOfHalereAndItsSumsFitTheCard)
         const char* refusal;   // empty: taken
     } cases[] = {{"0", "Musí být zadána výše nákladů !"},
                  {"0,001", "Musí být zadána výše nákladů !"},
+                 {"", "Musí být zadána výše nákladů !"},
+                 // Typed but no amount: said so, as the card says it.
+                 {"12O00", "Výše nákladů musí být zadána platnou částkou v Kč, například 1 000,50 !"},
                  {"6000", ""},
                  // Alone it would fit; beside the 6 000 the items' sum could not be held.
                  {"922337203680000", "Výše nákladů 922 337 203 680 000,00 Kč je příliš velká: součet položek dokladu by ji nepojal !"},
@@ -785,4 +803,370 @@ TEST_F(CostsWindows, Report15NamesTheHouseOfTheItemsFlats)
     };
     EXPECT_TRUE(row(QStringLiteral("7770001")).contains(caption)) << row(QStringLiteral("7770001")).join(u'|').toStdString();
     EXPECT_TRUE(row(QStringLiteral("7770002")).contains(QStringLiteral("více domů"))) << row(QStringLiteral("7770002")).join(u'|').toStdString();
+}
+
+// An item added, changed or deleted is a change of the invoice as typing is: the close box, the
+// main window's question before the program ends and Storno all know of it, Ne keeps the file's
+// items, Ano stores the card's.
+TEST_F(CostsWindows, AChangeOfItemsAloneIsAskedAboutOnClosing)
+{
+    frmNaklady* list = openList();
+    ASSERT_TRUE(list);
+    const int id = scalar(QStringLiteral("SELECT TOP 1 Naklady FROM NakladyPolozky GROUP BY Naklady HAVING Count(*) >= 2 ORDER BY Naklady"))
+                       .toInt();
+    ASSERT_GT(id, 0);
+    const QString key = QStringLiteral("Naklady%1").arg(id);
+    const auto items = [&] {
+        return scalar(QStringLiteral("SELECT Count(*) & '|' & Sum(Castka) FROM NakladyPolozky WHERE Naklady=%1").arg(id)).toString();
+    };
+    const QString before = items();
+    const auto open = [&]() -> frmNakladyDlg* {
+        list->rsADO()->MoveFirst();
+        list->rsADO()->Find(QStringLiteral("(ID)=%1").arg(id), 0, 1);
+        list->HotKeyF3();
+        return editor(key);
+    };
+    const auto pick = [](frmNakladyDlg* d, int row) {
+        d->lvwPolozky()->setCurrentItem(d->lvwPolozky()->topLevelItem(row));
+        emit d->lvwPolozky()->itemClicked(d->lvwPolozky()->topLevelItem(row), 0);
+    };
+    const struct {
+        const char* change;
+        std::function<void(frmNakladyDlg*)> make;
+        const char* after;   // the items stored on Ano
+    } changes[] = {
+        {"an item deleted", [&](frmNakladyDlg* d) {
+             pick(d, 0);
+             kvrtest::prompt().answer(prompt::Answer::Yes);
+             d->cmdItemDelete()->click();
+         }, "deleted"},
+        {"an item changed", [&](frmNakladyDlg* d) {
+             pick(d, 0);
+             systemdbtest::WhenModal<frmNakladyDlgItem>([](frmNakladyDlgItem* dialog) {
+                 dialog->txtCastka()->setText(QStringLiteral("1000"));
+                 dialog->cmdOK()->click();
+             });
+             d->cmdItemEdit()->click();
+         }, "changed"},
+        {"an item added", [&](frmNakladyDlg* d) {
+             itemBy(QStringLiteral("250"));
+             d->cmdItemNew()->click();
+         }, "added"},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.change);
+        frmNakladyDlg* dlg = open();
+        ASSERT_TRUE(dlg);
+        EXPECT_FALSE(dlg->HasUnsavedChanges());
+        c.make(dlg);
+        EXPECT_TRUE(dlg->HasUnsavedChanges()) << "the program's end asks too";
+        // Storno to the question keeps the card with the change; Ne drops it.
+        kvrtest::prompt().clear();
+        kvrtest::prompt().answer(prompt::Answer::Cancel);
+        dlg->parentWidget()->close();
+        settle();
+        EXPECT_EQ(shown(), QStringList{QStringLiteral("Uložit změny?")});
+        ASSERT_EQ(editor(key), dlg);
+        kvrtest::prompt().clear();
+        kvrtest::prompt().answer(prompt::Answer::No);
+        dlg->cmdStorno()->click();
+        settle();
+        EXPECT_EQ(shown(), QStringList{QStringLiteral("Uložit změny?")});
+        EXPECT_FALSE(window->MultiForms().Contains(key));
+        EXPECT_EQ(items(), before) << "Ne stores nothing";
+    }
+    // Ano stores the items as the card holds them.
+    frmNakladyDlg* dlg = open();
+    ASSERT_TRUE(dlg);
+    const int count = dlg->lvwPolozky()->topLevelItemCount();
+    pick(dlg, 0);
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    dlg->cmdItemDelete()->click();
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    dlg->parentWidget()->close();
+    settle();
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("Uložit změny?")});
+    EXPECT_FALSE(window->MultiForms().Contains(key));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM NakladyPolozky WHERE Naklady=%1").arg(id)).toInt(), count - 1);
+    // A change undone is no change.
+    dlg = open();
+    ASSERT_TRUE(dlg);
+    const QString amount = dlg->lvwPolozky()->topLevelItem(0)->text(2);
+    pick(dlg, 0);
+    for (const QString& castka : {QStringLiteral("1000"), amount}) {
+        systemdbtest::WhenModal<frmNakladyDlgItem>([castka](frmNakladyDlgItem* dialog) {
+            dialog->txtCastka()->setText(castka);
+            dialog->cmdOK()->click();
+        });
+        dlg->cmdItemEdit()->click();
+    }
+    EXPECT_FALSE(dlg->HasUnsavedChanges());
+    kvrtest::prompt().clear();
+    dlg->cmdStorno()->click();
+    settle();
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+}
+
+// The total is stored in haléře as the box shows it, whichever way the card is saved.
+TEST_F(CostsWindows, TheTotalIsStoredInHalereOnEveryWayOfSaving)
+{
+    frmNaklady* list = openList();
+    ASSERT_TRUE(list);
+    const int id = list->CurrentValue(QStringLiteral("ID")).toInt();
+    const QString key = QStringLiteral("Naklady%1").arg(id);
+    const auto celkem = [&] { return scalar(QStringLiteral("SELECT Celkem FROM Naklady WHERE ID=%1").arg(id)).toDouble(); };
+    const struct {
+        const char* typed;
+        const char* stored;
+    } cases[] = {{"1000,005", "1000.01"}, {"0,125", "0.13"}, {"12,3456", "12.35"}, {"-0,005", "-0.01"}};
+    for (const auto& c : cases) {
+        for (const bool byClosing : {true, false}) {
+            SCOPED_TRACE(std::string(c.typed) + (byClosing ? " closed with Ano" : " by OK"));
+            list->HotKeyF3();
+            frmNakladyDlg* dlg = editor(key);
+            ASSERT_TRUE(dlg);
+            // Typed and never left: no AfterUpdate has rounded it.
+            dlg->txtNaklady()->setText(QString::fromLatin1(c.typed));
+            kvrtest::prompt().clear();
+            if (byClosing) {
+                kvrtest::prompt().answer(prompt::Answer::Yes);
+                dlg->parentWidget()->close();
+            } else {
+                dlg->cmdOK()->click();
+            }
+            settle();
+            EXPECT_FALSE(window->MultiForms().Contains(key)) << shown().join(u'|').toStdString();
+            EXPECT_NEAR(celkem(), QString::fromLatin1(c.stored).toDouble(), 1e-9);
+        }
+    }
+}
+
+// The filter reads the amounts as the card does: what the card refuses, "Výběr" refuses with the
+// card's words, keeping the dialog; an amount is taken as the card takes it.
+TEST_F(CostsWindows, TheFilterReadsAmountsAsTheCardDoes)
+{
+    frmNaklady* list = openList();
+    ASSERT_TRUE(list);
+    for (const char* typed : {"12O00", "100e2", "1 000,50 Kč"}) {
+        SCOPED_TRACE(typed);
+        bool open = false;
+        QString left;
+        systemdbtest::WhenModal<frmNakladyFilter>([&](frmNakladyFilter* dialog) {
+            dialog->txtCastka(0)->setText(QString::fromUtf8(typed));
+            emit dialog->txtCastka(0)->editingFinished();
+            left = dialog->txtCastka(0)->text();
+            kvrtest::prompt().clear();
+            dialog->cmdVyber()->click();
+            open = dialog->isVisible();
+            dialog->cmdStorno()->click();
+        });
+        list->FilterEditButton();
+        EXPECT_TRUE(open) << "the dialog stays for the amount to be mended";
+        EXPECT_EQ(left, QString::fromUtf8(typed)) << "nothing read into it on leaving";
+        EXPECT_EQ(shown(), QStringList{QStringLiteral("Musí být zadána platná částka v Kč, například 1 000,50 !")});
+        EXPECT_FALSE(list->FilterActive());
+    }
+    systemdbtest::WhenModal<frmNakladyFilter>([](frmNakladyFilter* dialog) {
+        dialog->txtCastka(0)->setText(QStringLiteral("12000"));
+        dialog->cmdVyber()->click();
+    });
+    list->FilterEditButton();
+    ASSERT_TRUE(list->FilterActive());
+    EXPECT_EQ(list->rsADO()->RecordCount(), invoices(QStringLiteral("Celkem >= 12000")));
+}
+
+// The card's dates and sums within sense: a refused due date is not replaced by a proposal, a
+// period must not run backwards, a total whose difference to the items cannot be held is
+// refused on leaving the box, on OK and on Ano, and a date outside the program's years too.
+TEST_F(CostsWindows, DatesPeriodsAndTotalsWithinSense)
+{
+    frmNaklady* list = openList();
+    ASSERT_TRUE(list);
+    const int id = list->CurrentValue(QStringLiteral("ID")).toInt();
+    const QString key = QStringLiteral("Naklady%1").arg(id);
+    const auto stored = [&] {
+        return scalar(QStringLiteral("SELECT Celkem & '|' & DatumVystaveni & '|' & DatumSplatnosti & '|' & ObdobiOd & '|' & ObdobiDo "
+                                     "FROM Naklady WHERE ID=%1").arg(id)).toString();
+    };
+    const QString before = stored();
+
+    // The refused due date stays for the clerk to mend.
+    list->HotKeyF3();
+    frmNakladyDlg* dlg = editor(key);
+    ASSERT_TRUE(dlg);
+    dlg->txtDatum(1)->setText(QStringLiteral("31.4.2026"));
+    typeDate(dlg->txtDatum(0), QStringLiteral("10.4.2026"));
+    EXPECT_EQ(dlg->txtDatum(1)->Text(), QStringLiteral("31.4.2026"));
+    kvrtest::prompt().answer(prompt::Answer::No);
+    dlg->parentWidget()->close();
+    settle();
+    ASSERT_FALSE(window->MultiForms().Contains(key));
+    EXPECT_EQ(stored(), before);
+
+    const struct {
+        const char* what;
+        std::function<void(frmNakladyDlg*)> type;
+        const char* refusal;
+    } cases[] = {
+        {"a period running backwards", [](frmNakladyDlg* d) {
+             d->txtObdobiOd(0)->setText(QStringLiteral("2026"));
+             d->txtObdobiOd(1)->setText(QStringLiteral("12"));
+             d->txtObdobiDo(0)->setText(QStringLiteral("2026"));
+             d->txtObdobiDo(1)->setText(QStringLiteral("1"));
+         }, "Počáteční období nesmí být pozdější než konečné období."},
+        {"an issue date of 1850", [](frmNakladyDlg* d) {
+             d->txtDatum(1)->setValue(QDate(2026, 4, 1));
+             d->txtDatum(0)->setValue(QDate(1850, 3, 15));
+         }, "Datum musí ležet v letech 1990 až 2027 !"},
+        {"a total whose difference cannot be held", [](frmNakladyDlg* d) {
+             d->txtNaklady()->setText(QStringLiteral("-900000000000000"));
+         }, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto type = [&c](frmNakladyDlg* d) {
+            if (!c.refusal) {
+                // An item the total's difference cannot reach.
+                itemBy(QStringLiteral("900000000000000"));
+                d->cmdItemNew()->click();
+            }
+            c.type(d);
+        };
+        refusedOnEveryWayOfSaving(list, key, type,
+                                  c.refusal ? QString::fromUtf8(c.refusal)
+                                            : QStringLiteral("Celkové náklady -900 000 000 000 000,00 Kč jsou příliš velké: rozdíl "
+                                                             "k součtu položek dokladu by je nepojal !"),
+                                  stored);
+        EXPECT_TRUE(shown().filter(QStringLiteral("chyba 6")).isEmpty()) << shown().join(u'|').toStdString();
+    }
+    // The box itself refuses such a total when it is left.
+    list->HotKeyF3();
+    dlg = editor(key);
+    ASSERT_TRUE(dlg);
+    itemBy(QStringLiteral("900000000000000"));
+    dlg->cmdItemNew()->click();
+    const QString rozdily = dlg->txtRozdily()->text();
+    dlg->txtNaklady()->setText(QStringLiteral("-900000000000000"));
+    kvrtest::prompt().clear();
+    emit dlg->txtNaklady()->AfterUpdate();
+    EXPECT_EQ(shown().size(), 1) << shown().join(u'|').toStdString();
+    EXPECT_TRUE(shown().value(0).startsWith(QStringLiteral("Celkové náklady -900 000 000 000 000,00 Kč jsou příliš velké")));
+    EXPECT_EQ(dlg->txtRozdily()->text(), rozdily) << "no stale difference from the refused total";
+    kvrtest::prompt().answer(prompt::Answer::No);
+    dlg->parentWidget()->close();
+    settle();
+}
+
+// A save or a removal that another station's work makes impossible says so in the invoice's own
+// conflict words; the card stays open with what the clerk did.
+TEST_F(CostsWindows, AnotherStationsDeletionIsToldOnSavingAndOnDeleting)
+{
+    frmNaklady* list = openList();
+    ASSERT_TRUE(list);
+    const int id = scalar(QStringLiteral("SELECT TOP 1 Naklady FROM NakladyPolozky GROUP BY Naklady HAVING Count(*) >= 2 ORDER BY Naklady"))
+                       .toInt();
+    const QString key = QStringLiteral("Naklady%1").arg(id);
+    list->rsADO()->MoveFirst();
+    list->rsADO()->Find(QStringLiteral("(ID)=%1").arg(id), 0, 1);
+    list->HotKeyF3();
+    frmNakladyDlg* dlg = editor(key);
+    ASSERT_TRUE(dlg);
+    const int item = scalar(QStringLiteral("SELECT TOP 1 ID FROM NakladyPolozky WHERE Naklady=%1 ORDER BY Poradi").arg(id)).toInt();
+    const int count = scalar(QStringLiteral("SELECT Count(*) FROM NakladyPolozky WHERE Naklady=%1").arg(id)).toInt();
+    // Another station removes one of the items meanwhile.
+    ASSERT_TRUE(execute(QStringLiteral("DELETE FROM NakladyPolozky WHERE ID=%1").arg(item)));
+    dlg->txtPopis()->setText(dlg->txtPopis()->Text() + QStringLiteral(" X"));
+    kvrtest::prompt().clear();
+    dlg->cmdOK()->click();
+    settle();
+    ASSERT_EQ(shown().size(), 1) << shown().join(u'|').toStdString();
+    EXPECT_TRUE(shown()[0].contains(QStringLiteral("jiný uživatel"))) << shown()[0].toStdString();
+    ASSERT_EQ(editor(key), dlg) << "the card stays open";
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM NakladyPolozky WHERE Naklady=%1").arg(id)).toInt(), count - 1);
+    kvrtest::prompt().answer(prompt::Answer::No);
+    dlg->parentWidget()->close();
+    settle();
+
+    // An invoice another station deleted: its removal here says so.
+    list->rsADO()->MoveFirst();
+    list->rsADO()->Find(QStringLiteral("(ID)=%1").arg(id), 0, 1);
+    ASSERT_EQ(list->CurrentValue(QStringLiteral("ID")).toInt(), id);
+    ASSERT_TRUE(execute(QStringLiteral("DELETE FROM NakladyPolozky WHERE Naklady=%1").arg(id)));
+    ASSERT_TRUE(execute(QStringLiteral("DELETE FROM Naklady WHERE ID=%1").arg(id)));
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    list->HotkeyF8();
+    EXPECT_EQ(shown().size(), 2) << shown().join(u'|').toStdString();
+    EXPECT_TRUE(shown().value(1).contains(QStringLiteral("jiný uživatel"))) << shown().join(u'|').toStdString();
+}
+
+// A text longer than its column is refused naming the field in Czech, never in the engine's
+// English: the item's description, the invoice's symbol and description.
+TEST_F(CostsWindows, ATextLongerThanItsColumnIsRefusedNamingTheField)
+{
+    frmNaklady* list = openList();
+    ASSERT_TRUE(list);
+    list->HotKeyF5();
+    frmNakladyDlg* dlg = editor(QStringLiteral("NakladyNEW"));
+    ASSERT_TRUE(dlg);
+    const QString dlouhy = QString(51, u'ř');
+    kvrtest::prompt().clear();
+    systemdbtest::WhenModal<frmNakladyDlgItem>([&](frmNakladyDlgItem* dialog) {
+        dialog->cboDruhSluzby()->setCurrentIndex(0);
+        dialog->tvwDomy()->setCurrentItem(dialog->tvwDomy()->topLevelItem(0));
+        dialog->txtCastka()->setText(QStringLiteral("100"));
+        dialog->txtPopis()->setText(dlouhy);
+        dialog->cmdOK()->click();
+        kvrtest::prompt().answer(prompt::Answer::No);
+        dialog->cmdStorno()->click();
+    });
+    dlg->cmdItemNew()->click();
+    EXPECT_EQ(shown().value(0), QStringLiteral("Popis položky smí mít nejvýše 50 znaků !"));
+    EXPECT_EQ(dlg->lvwPolozky()->topLevelItemCount(), 0);
+    // The card's own texts.
+    typeDate(dlg->txtDatum(0), QStringLiteral("15.3.2026"));
+    dlg->txtPopis()->setText(QStringLiteral("Popis"));
+    for (const auto& [box, text, refusal] :
+         {std::tuple<ucTextBox*, const char*, const char*>{dlg->txtVS(), "12345678901", "Variabilní symbol smí mít nejvýše 10 znaků !"},
+          {dlg->txtPopis(), "ůůůůůůůůůůůůůůůůůůůůůůůůůůůůůůůůůůůůůůůůůůůůůůůůůůů", "Popis dokladu smí mít nejvýše 50 znaků !"}}) {
+        SCOPED_TRACE(refusal);
+        const QString was = box->Text();
+        box->setText(QString::fromUtf8(text));
+        kvrtest::prompt().clear();
+        EXPECT_FALSE(dlg->SaveData());
+        EXPECT_EQ(shown(), QStringList{QString::fromUtf8(refusal)});
+        box->setText(was);
+    }
+}
+
+// Another station's write outlasts the wait: the card's save tells it once, stores nothing and
+// keeps the card with the typing; once the file is free the same card stores it.
+TEST_F(CostsWindows, ASaveThatMeetsAnotherStationsLongWriteIsToldOnce)
+{
+    frmNaklady* list = openList();
+    ASSERT_TRUE(list);
+    const int id = list->CurrentValue(QStringLiteral("ID")).toInt();
+    const QString key = QStringLiteral("Naklady%1").arg(id);
+    list->HotKeyF3();
+    frmNakladyDlg* dlg = editor(key);
+    ASSERT_TRUE(dlg);
+    const QString popis = dlg->txtPopis()->Text() + QStringLiteral(" X");
+    dlg->txtPopis()->setText(popis);
+    const kvrtest::LockWaitScope scope;
+    kvrtest::OtherStationProcess other;
+    ASSERT_EQ(other.Hold(agenda->DataDBName(), {QStringLiteral("UPDATE Predpisy SET Poznamka = 'jinde' WHERE ID = 1")}), QString());
+    kvrtest::prompt().clear();
+    dlg->cmdOK()->click();
+    settle();
+    ASSERT_EQ(shown().size(), 1) << shown().join(u'|').toStdString();
+    EXPECT_TRUE(shown()[0].startsWith(jet::messages::writeBusy())) << shown()[0].toStdString();
+    ASSERT_EQ(other.Release(), QString());
+    ASSERT_EQ(editor(key), dlg);
+    EXPECT_EQ(dlg->txtPopis()->Text(), popis);
+    kvrtest::prompt().clear();
+    dlg->cmdOK()->click();
+    settle();
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Popis FROM Naklady WHERE ID=%1").arg(id)).toString(), popis);
 }

@@ -18,6 +18,7 @@
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cMultiForms.h"
+#include "KVR/testsupport/LockWaitScope.h"
 #include "KVR/testsupport/PersonRegisterFixture.h"
 #include "KVR/testsupport/ReportFixture.h"
 #include "KVR/testsupport/TestTexts.h"
@@ -1089,16 +1090,7 @@ TEST_F(PaymentCardWindow, ASaveThatMeetsAnotherStationsLongWriteShowsItWaitsAndK
     ASSERT_TRUE(c);
     click(c->lvwPredpisy(), 0);
     const int payments = scalar(QStringLiteral("SELECT Count(*) FROM PrijatePlatby")).toInt();
-    // The wait as the program makes it, back when the test ends however it ends.
-    struct LockWaitScope {
-        const int wait = jet::Database::lockWait();
-        LockWaitScope() { jet::Database::setLockWait(800); }
-        ~LockWaitScope()
-        {
-            jet::Database::setLockWait(wait);
-            cLockWaitNotice::Install();
-        }
-    } scope;
+    const kvrtest::LockWaitScope scope;
     kvrtest::OtherStationProcess other;
     ASSERT_EQ(other.Hold(agenda->DataDBName(), {QStringLiteral("UPDATE Predpisy SET Poznamka = 'jinde' WHERE ID = 1")}),
               QString());
