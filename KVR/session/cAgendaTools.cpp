@@ -357,6 +357,13 @@ bool cAgendaTools::PotvrdPrepsani(const QString& existing, const QString& extrac
 
 // The open agenda's file gives way to the restored one, kept aside until the restored file opens
 // and put back when it does not: a restore never leaves the agenda without its file.
+// The failure with its reason, as the log has it.
+QString cAgendaTools::NeuspesnaObnova(const datafiles::cDataFileArchive& archive)
+{
+    return archive.LastError().isEmpty() ? QStringLiteral("Obnova neúspěšná !")
+                                         : QStringLiteral("Obnova neúspěšná !\r\n\r\n") + archive.LastError();
+}
+
 bool cAgendaTools::replaceAgendaFile(datafiles::cDataFileArchive& archive, const QString& extracted, const QString& destination)
 {
     const auto refused = [](const QString& text) {
@@ -376,10 +383,10 @@ bool cAgendaTools::replaceAgendaFile(datafiles::cDataFileArchive& archive, const
         m_Agenda->Reopen();
         return refused(QStringLiteral("Obnova neúspěšná !"));
     }
-    if (!archive.Replace(extracted, destination)) {
+    if (!archive.Replace(extracted, destination, aside)) {
         QFile::rename(aside, destination);
         m_Agenda->Reopen();
-        return refused(QStringLiteral("Obnova neúspěšná !"));
+        return refused(NeuspesnaObnova(archive));
     }
     if (m_Agenda->Reopen()) {
         QFile::remove(aside);
@@ -464,7 +471,7 @@ bool cAgendaTools::ObnovaDatabaze(QString archivePath, QString target, const std
     if (!replaced) {
         QFile::remove(extracted);
         if (!ownFile)
-            prompt::msgBox(QStringLiteral("Obnova neúspěšná !"), prompt::Buttons::Ok, prompt::Icon::Exclamation, kObnova);
+            prompt::msgBox(NeuspesnaObnova(archive), prompt::Buttons::Ok, prompt::Icon::Exclamation, kObnova);
         return false;
     }
     prompt::msgBox(ObnovenoText(destination, target, targetNamed), prompt::Buttons::Ok, prompt::Icon::Information,

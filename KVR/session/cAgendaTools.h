@@ -66,6 +66,7 @@ private:
     // Closes the agenda's DAO database and connection; both open again at their next use.
     void closeAgendaFile();
     bool replaceAgendaFile(datafiles::cDataFileArchive& archive, const QString& extracted, const QString& destination);
+    static QString NeuspesnaObnova(const datafiles::cDataFileArchive& archive);
     QString agendaFile() const;
     // The agenda's connection, or one of its own on the tools' file.
     std::shared_ptr<cConnection> connection();
