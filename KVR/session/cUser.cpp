@@ -1,5 +1,7 @@
 #include "KVR/session/cUser.h"
 
+#include "KVR/session/cUserRegister.h"
+
 #include "KVR/storage/DataFilesLog.h"
 #include "KVR/storage/modSecurity.h"
 #include "KVRdata/access/cDAODBServices.h"
@@ -106,7 +108,7 @@ std::shared_ptr<jet::Recordset> cUser::usersOf(const QVariant& varUser)
 {
     if (varUser.typeId() != QMetaType::QString)
         return m_DAODB->OpenRecordset(QStringLiteral("SELECT * FROM Uzivatele WHERE ID = ?"), 4, {vb::CLng(varUser)});
-    const QString text = varUser.toString();
+    const QString text = cUserRegister::Jmeno(varUser.toString());
     // A login name belongs to one user: a name that two users share logs in neither.
     auto rs = m_DAODB->OpenRecordset(QStringLiteral("SELECT * FROM Uzivatele WHERE (Jmeno = ?) OR ([User] = ?)"), 4,
                                      {text, text});
@@ -177,12 +179,12 @@ bool cUser::updateColumn(const char* procedure, const QString& column, const QSt
 
 bool cUser::UpdateFullName(const QString& strNewName)
 {
-    return updateColumn("UpdateFullName", QStringLiteral("Jmeno"), strNewName);
+    return updateColumn("UpdateFullName", QStringLiteral("Jmeno"), cUserRegister::Jmeno(strNewName));
 }
 
 bool cUser::UpdateUserName(const QString& strNewName)
 {
-    return updateColumn("UpdateUserName", QStringLiteral("User"), strNewName);
+    return updateColumn("UpdateUserName", QStringLiteral("User"), cUserRegister::Jmeno(strNewName));
 }
 
 bool cUser::UpdatePassword(const QString& strNewPassword)
