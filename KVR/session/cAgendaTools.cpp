@@ -12,6 +12,7 @@
 #include "KVR/storage/cSouboryProgramu.h"
 #include "KVRdata/access/cConnection.h"
 #include "KVRdata/access/cDAODBServices.h"
+#include "KVRdata/schema/SystemDatabase.h"
 #include "platform/core/home/ProgramFolder.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/recordset/Recordset.h"
@@ -20,7 +21,9 @@
 #include "platform/core/registry/Store.h"
 #include "platform/core/vb/VbVariant.h"
 
+#include <QApplication>
 #include <QDateTime>
+#include <QTimer>
 #include <QFile>
 #include <QDir>
 #include <QFileInfo>
@@ -232,16 +235,43 @@ void cAgendaTools::closeAgendaFile()
     m_Agenda->DAODataDB()->CloseDatabase();
 }
 
-bool cAgendaTools::MayUse(cUser* user, const QString& right)
+namespace {
+
+std::function<void()>& konecRelace()
 {
-    return MayUse(user, right, QStringLiteral("Nemáte oprávnění k práci s databází !"));
+    static std::function<void()> konec = [] {
+        // After the message box has gone: the windows close as at the program's end.
+        QTimer::singleShot(0, qApp, [] { QApplication::closeAllWindows(); });
+    };
+    return konec;
 }
 
-bool cAgendaTools::MayUse(cUser* user, const QString& right, const QString& refusal)
+} // namespace
+
+std::function<void()> cAgendaTools::setKonecRelace(std::function<void()> konec)
+{
+    return std::exchange(konecRelace(), std::move(konec));
+}
+
+QString cAgendaTools::Odmitnuti(const QString& right)
+{
+    return QStringLiteral("Nemáte oprávnění „%1“ !").arg(kvrdata::SystemRightCaption(right));
+}
+
+bool cAgendaTools::MayUse(cUser* user, const QString& right)
 {
     if (user && user->Allows(right))
         return true;
-    prompt::msgBox(refusal, prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Zabezpečení"));
+    if (user && user->Removed()) {
+        prompt::msgBox(QStringLiteral("Uživatel „%1“ byl mezitím odstraněn z evidence uživatelů, práce v programu pod jeho "
+                                      "jménem proto končí. Přihlaste se prosím znovu pod svým jménem.")
+                           .arg(user->FullName()),
+                       prompt::Buttons::Ok, prompt::Icon::Critical, QStringLiteral("Zabezpečení"));
+        if (konecRelace())
+            konecRelace()();
+        return false;
+    }
+    prompt::msgBox(Odmitnuti(right), prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Zabezpečení"));
     return false;
 }
 

@@ -76,7 +76,30 @@ bool cUser::IsSupervisor()
 
 bool cUser::Allows(const QString& strOblast)
 {
-    return m_ID == 1 || Right(strOblast) != 0;
+    if (!stillStored()) {
+        m_Removed = true;
+        return false;
+    }
+    if (m_ID == 1)
+        return true;
+    // A store that cannot be read now leaves the right as read before.
+    const std::optional<QVariant> stored = Properties().StoredValue(strOblast);
+    if (!stored)
+        return Right(strOblast) != 0;
+    bool ok = false;
+    const int number = vb::isNull(*stored) ? 0 : stored->toInt(&ok);
+    return ok && number != 0;
+}
+
+bool cUser::stillStored()
+{
+    return datafiles::Trap(cUserSource("Allows"), true, [&] {
+        if (!m_DAODB || m_ID == 0)
+            return true;
+        const auto rs = m_DAODB->OpenRecordset(QStringLiteral("SELECT ID FROM Uzivatele WHERE ID = ?"), 4, {m_ID});
+        // A register that cannot be read removes nobody.
+        return !rs || !rs->isEOF();
+    });
 }
 
 // Older system databases lack Telefon, or keep passwords in a column too narrow for the hash.
