@@ -6,6 +6,7 @@
 #include <QVariant>
 
 class IAgendaMaintenance;
+class cUser;
 
 class IMaintenanceHost {
 public:
@@ -16,6 +17,8 @@ public:
     virtual int UserID() const = 0;
     // The logged-in user's value of a right area; Null when unset.
     virtual QVariant UserRight(const QString& Area) const = 0;
+    // The logged-in user, whose stored rights the commands ask; null where the host has none.
+    virtual cUser* User() const { return nullptr; }
     // Closes every window but the main one; false when one refused to close.
     virtual bool UnloadAllForms() = 0;
     // True while child windows are open (closing them asks the clerk first).

@@ -38,6 +38,11 @@ int cMainMaintenanceHost::UserID() const
     return user ? user->ID() : 0;
 }
 
+cUser* cMainMaintenanceHost::User() const
+{
+    return m_Window.CurrentUser();
+}
+
 QVariant cMainMaintenanceHost::UserRight(const QString& Area) const
 {
     cUser* user = m_Window.CurrentUser();

@@ -18,6 +18,7 @@ public:
     QString DataDBName() const override;
     int UserID() const override;
     QVariant UserRight(const QString& Area) const override;
+    cUser* User() const override;
     bool UnloadAllForms() override;
     bool HasOpenWindows() const override;
     void ClearCodeBooks() override;

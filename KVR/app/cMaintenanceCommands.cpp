@@ -4,6 +4,7 @@
 #include "KVR/helpers/cLongWork.h"
 #include "KVR/helpers/modAPI.h"
 #include "KVR/session/IAgendaMaintenance.h"
+#include "KVR/session/cAgendaTools.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbVariant.h"
 
@@ -60,17 +61,15 @@ bool cMaintenanceCommands::Run(const QString& MenuName)
     return true;
 }
 
-bool cMaintenanceCommands::MayUse(const QString& Area, const QString& Message) const
+bool cMaintenanceCommands::MayUse(const QString& Area) const
 {
+    // The logged-in user's right as stored now, with the session's rule for a removed user.
+    if (cUser* user = m_Host.User())
+        return cAgendaTools::MayUse(user, Area);
     if (m_Host.UserID() == 1 || vb::Nz(m_Host.UserRight(Area), 0).toInt() != 0)
         return true;
-    warn(Message, Zabezpeceni);
+    warn(cAgendaTools::Odmitnuti(Area), Zabezpeceni);
     return false;
-}
-
-bool cMaintenanceCommands::MayUseDatabase(const QString& Area) const
-{
-    return MayUse(Area, QStringLiteral("Nemáte oprávnění k práci s databází !"));
 }
 
 bool cMaintenanceCommands::NeedsAgenda() const
@@ -106,7 +105,7 @@ bool cMaintenanceCommands::UvolniDataFile(const QString& Titulek)
 
 void cMaintenanceCommands::WholeFile(bool Backup)
 {
-    if (!MayUseDatabase(Backup ? QStringLiteral("Backup") : QStringLiteral("DataTools")) || !NeedsAgenda())
+    if (!MayUse(Backup ? QStringLiteral("Backup") : QStringLiteral("DataTools")) || !NeedsAgenda())
         return;
     const QString path = m_Host.DataDBName();
     // The data file is released first.
@@ -124,7 +123,7 @@ void cMaintenanceCommands::Repair() { WholeFile(false); }
 
 void cMaintenanceCommands::DatabaseInfo()
 {
-    if (MayUseDatabase(QStringLiteral("DataTools")) && NeedsAgenda())
+    if (MayUse(QStringLiteral("DataTools")) && NeedsAgenda())
         m_Host.Tools()->DatabaseInfo();
 }
 
@@ -163,6 +162,6 @@ void cMaintenanceCommands::DoplnitUcet()
 
 void cMaintenanceCommands::Users()
 {
-    if (MayUse(QStringLiteral("DefineUser"), QStringLiteral("Nemáte oprávnění k práci s definicí uživatelů !")))
+    if (MayUse(QStringLiteral("DefineUser")))
         m_Host.ShowDialog(cmd::frmDefineUsers);
 }

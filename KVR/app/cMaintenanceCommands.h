@@ -27,8 +27,8 @@ public:
 
 private:
     // The user may use the area (or is user 1); otherwise he is told.
-    bool MayUse(const QString& Area, const QString& Message) const;
-    bool MayUseDatabase(const QString& Area) const;
+    // Whether the user may do the work of Area; tells why not, naming the right.
+    bool MayUse(const QString& Area) const;
     bool NeedsAgenda() const;
     // Closes the windows, the code books and the data file; false when a window stays open.
     bool ReleaseDataFile();

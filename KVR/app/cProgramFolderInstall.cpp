@@ -45,8 +45,11 @@ bool renameNoReplace(const QString& from, const QString& to, QString* problem)
     const QByteArray target = QFile::encodeName(to);
     if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
         return true;
-    if (errno == EEXIST)
+    // The file that appeared stays; the copy goes.
+    if (errno == EEXIST) {
+        ::unlink(source.constData());
         return true;
+    }
     if (errno != EINVAL && errno != ENOSYS) {
         *problem = systemError();
         return false;
@@ -133,9 +136,21 @@ bool cProgramFolderInstall::CopyShippedFolder(const QString& name)
     return complete;
 }
 
+// A link planted in the place of a file the program makes is refused, as the log refuses one:
+// nothing is made or read at wherever it points.
+bool cProgramFolderInstall::RefuseLink(const QString& path)
+{
+    if (!QFileInfo(path).isSymLink())
+        return false;
+    logProblem(kFileError, QStringLiteral("Na místě souboru je symbolický odkaz, program jej nepoužije ani nepřepíše"), path);
+    return true;
+}
+
 bool cProgramFolderInstall::CopyShippedFile(const QString& name)
 {
     const QString target = home::programFile(name);
+    if (RefuseLink(target))
+        return false;
     if (QFileInfo::exists(target))
         return true;
     const QString source = home::shareFolder() + QLatin1Char('/') + name;
@@ -164,7 +179,9 @@ bool cProgramFolderInstall::Install()
     if (!modFileDialog::InstallSystemDatabase())
         complete = false;
     const QString reports = ReportService::SestavyPath();
-    if (!SestavySchema::Ensure(reports)) {
+    if (RefuseLink(reports)) {
+        complete = false;
+    } else if (!SestavySchema::Ensure(reports)) {
         logProblem(kFileError, QStringLiteral("Soubor sestav nelze vytvořit"), reports);
         complete = false;
     }

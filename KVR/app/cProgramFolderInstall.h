@@ -22,4 +22,6 @@ public:
     static bool CopyShippedFile(const QString& name);
     // Copies the files of a shipped folder that the program folder lacks, the same way.
     static bool CopyShippedFolder(const QString& name);
+    // True, logged, when a symbolic link stands at `path`: it is not used, read or written.
+    static bool RefuseLink(const QString& path);
 };

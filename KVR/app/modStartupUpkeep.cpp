@@ -109,6 +109,12 @@ QString report(const QString& what, const QString& path, const jet::Error& error
     return QStringLiteral("%1 ERR - %2 - %3 - %4").arg(what, path).arg(error.number).arg(error.description);
 }
 
+// Said only when the log took it.
+QString zaznamenano(bool logged)
+{
+    return logged ? QStringLiteral(" Číslo chyby bylo zaznamenáno do LOG souboru") : QString();
+}
+
 void showDatabaseError(const QStringList& lines)
 {
     prompt::msgBox(lines.join(QStringLiteral("\r\n")), prompt::Buttons::Ok, prompt::Icon::Critical,
@@ -139,9 +145,9 @@ bool repairReportFile()
     const QString path = home::programFile(ReportFile);
     jet::Error error;
     if (!jet::Database::repairDatabase(path, &error)) {
-        datafiles::WriteLog(report(QStringLiteral("REPAIR"), path, error), true);
+        const bool logged = datafiles::WriteLog(report(QStringLiteral("REPAIR"), path, error), true);
         showDatabaseError({QStringLiteral("Chyba při opravě databáze sestav !"), QStringLiteral("Databáze nebyla opravena !"),
-                           QStringLiteral("Během opravy databáze se vyskytla chyba. Číslo chyby bylo zaznamenáno do LOG souboru")});
+                           QStringLiteral("Během opravy databáze se vyskytla chyba.") + zaznamenano(logged)});
         return false;
     }
     datafiles::WriteLog(QStringLiteral("REPAIR OK - ") + path);
@@ -149,10 +155,10 @@ bool repairReportFile()
     QFile::remove(copy);
     if (!jet::Database::compactDatabase(path, copy, &error)) {
         QFile::remove(copy);
-        datafiles::WriteLog(report(QStringLiteral("COMPACT"), path, error), true);
+        const bool logged = datafiles::WriteLog(report(QStringLiteral("COMPACT"), path, error), true);
         showDatabaseError({QStringLiteral("Chyba při komprimaci databáze sestav !"),
                            QStringLiteral("Databáze nebyla zkomprimována !"),
-                           QStringLiteral("Během komprimace databáze se vyskytla chyba. Číslo chyby bylo zaznamenáno do LOG souboru")});
+                           QStringLiteral("Během komprimace databáze se vyskytla chyba.") + zaznamenano(logged)});
         return false;
     }
     datafiles::WriteLog(QStringLiteral("COMPACT OK - ") + path);

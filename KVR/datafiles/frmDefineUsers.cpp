@@ -31,15 +31,6 @@ namespace {
 const QString TitleRemove = QStringLiteral("Odstranění uživatele");
 const QString TitleSecurity = QStringLiteral("Zabezpečení");
 
-const QStringList& rightCaptions()
-{
-    static const QStringList captions = {
-        QStringLiteral("Základní oprávnění"), QStringLiteral("Definice uživatelů"), QStringLiteral("Zálohování"),
-        QStringLiteral("Systémová nastavení"), QStringLiteral("Údržba databází"), QStringLiteral("Odstranění pasportů"),
-        QStringLiteral("Povolit zpětnou aktualizaci předpisů při změně v pasportu")};
-    return captions;
-}
-
 QString noAdministratorLeft()
 {
     return QStringLiteral("Změna nebyla uložena: v systému by nezůstal žádný uživatel, který se může přihlásit "
@@ -78,7 +69,7 @@ frmDefineUsers::frmDefineUsers(std::shared_ptr<cDAODBServices> systemDb, std::sh
     lvwRights->setContextMenuPolicy(Qt::CustomContextMenu);
     const QStringList areas = kvrdata::SystemRightAreas();
     for (int i = 0; i < areas.size(); ++i) {
-        auto* item = new QListWidgetItem(rightCaptions().at(i), lvwRights);
+        auto* item = new QListWidgetItem(kvrdata::SystemRightCaption(areas[i]), lvwRights);
         // Kept for the rights stored with it; nothing asks it yet.
         if (areas[i] == u"PredpisyUpdate") {
             item->setText(item->text() + QStringLiteral("\n(zatím je nevyžaduje žádný příkaz)"));
@@ -257,7 +248,7 @@ QString frmDefineUsers::selfRefusal() const
             && m_LoadedUser->Right(area) != 0)
             return QStringLiteral("Sám sobě nemůžete odebrat oprávnění „%1“ !\r\nOdebrat vám je může jen jiný uživatel "
                                   "s oprávněním „Definice uživatelů“.")
-                .arg(rightCaptions().at(i));
+                .arg(kvrdata::SystemRightCaption(area));
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #include "KVR/datafiles/frmDefineUsersNew.h"
 
 #include "KVR/datafiles/DialogButtons.h"
+#include "KVR/session/cUserRegister.h"
 #include "platform/core/prompt/Prompt.h"
 
 #include <QDialogButtonBox>
@@ -52,12 +53,12 @@ frmDefineUsersNew::frmDefineUsersNew(QWidget* parent)
 
 QString frmDefineUsersNew::FullName() const
 {
-    return txtFullName->text();
+    return cUserRegister::Jmeno(txtFullName->text());
 }
 
 QString frmDefineUsersNew::UserName() const
 {
-    return txtUserName->text();
+    return cUserRegister::Jmeno(txtUserName->text());
 }
 
 QString frmDefineUsersNew::Password() const

@@ -115,7 +115,10 @@ void frmLogin::cmdOK_Click()
     // The user is kept only once every check has passed.
     auto user = std::make_shared<cUser>();
     user->setDAODB(m_SystemDb);
-    if (!user->Login(txtUserName->text(), true) || !modSecurity::PasswordVerify(txtPassword->text(), user->Password())) {
+    const bool known = user->Login(txtUserName->text(), true);
+    const bool matches = known ? modSecurity::PasswordVerify(txtPassword->text(), user->Password())
+                               : modSecurity::PasswordVerifyNone(txtPassword->text());
+    if (!matches) {
         failedAttempt();
         return;
     }

@@ -532,8 +532,7 @@ void frmPripojeniDat::PripojExistujici(bool ukazka)
 void frmPripojeniDat::PrevzitSystemovouDatabazi()
 {
     // It decides which users the station knows from the next start.
-    if (!cAgendaTools::MayUse(m_Host.CurrentUser(), QStringLiteral("DefineUser"),
-                              QStringLiteral("Nemáte oprávnění k práci s definicí uživatelů !")))
+    if (!cAgendaTools::MayUse(m_Host.CurrentUser(), QStringLiteral("DefineUser")))
         return;
     prompt::FileDialog dialog;
     dialog.directory = home::programFolder();

@@ -1,5 +1,7 @@
 #include "KVR/datafiles/frmPripojeniDatNew.h"
 
+#include "KVR/storage/cSharedDataFile.h"
+
 #include "KVR/datafiles/DialogButtons.h"
 #include "KVR/datafiles/LabeledLineEdit.h"
 #include "KVR/helpers/modAPI.h"
@@ -198,6 +200,7 @@ void frmPripojeniDatNew::cmdOK_Click()
         datafiles::Warn(QStringLiteral("Nelze vytvořit novou databázi !"), QStringLiteral("Chyba"));
         return;
     }
+    datafiles::cSharedDataFile::ShareWithFolder(target);
     m_CloseStyle = 1;
     accept();
 }

@@ -1,5 +1,7 @@
 #include "KVR/exchange/cZelorPrihlaseni.h"
 
+#include "KVR/session/cAgendaTools.h"
+
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cFieldKeys.h"
 #include "KVR/session/cPropertyFields.h"
@@ -92,7 +94,8 @@ void cZelorPrihlaseni::LoadUserList()
                            prompt::Icon::Exclamation, kZelorPrihlaseniTitle);
             return;
         }
-        if (cPropertyFields* properties = m_Agenda.DataProperties()) {
+        cPropertyFields* properties = m_Agenda.DataProperties();
+        if (properties && (!m_UzivatelZnam || cAgendaTools::MayUse(m_Uzivatel, QStringLiteral("System")))) {
             properties->setValue(kZelorSystemProperty, path);
             properties->UpdateInTable();
         }

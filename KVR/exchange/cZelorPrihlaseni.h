@@ -11,6 +11,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class cAgenda;
+class cUser;
 class cZelorUsers;
 
 class cZelorPrihlaseni : public QGroupBox {
@@ -19,6 +20,13 @@ public:
     // DialogName: the member name at the connector and the class in error sources.
     cZelorPrihlaseni(cAgenda& Agenda, const QString& DialogName, QWidget* parent = nullptr);
     ~cZelorPrihlaseni() override;
+    // The logged-in user: the Zelor system file's path chosen here is a shared setting of the
+    // data file, stored only under his "Systémová nastavení" (else used for this window alone).
+    void setUzivatel(cUser* value)
+    {
+        m_Uzivatel = value;
+        m_UzivatelZnam = true;
+    }
 
     // Reads the users into the list; asks for the system database first when the data file
     // has none stored (the path chosen is stored at once). Failures are logged and shown.
@@ -50,4 +58,6 @@ private:
     std::unique_ptr<cZelorUsers> m_Users;
     QComboBox* m_cboUsers = nullptr;
     QLineEdit* m_txtPassword = nullptr;
+    cUser* m_Uzivatel = nullptr;
+    bool m_UzivatelZnam = false;
 };

@@ -78,6 +78,7 @@ void frmPrijatePlatbyExport::BuildControls()
 
     // Joins the agenda's Zelor connector under the dialog's name until the dialog goes.
     m_Prihlaseni = new cZelorPrihlaseni(m_Agenda, kPlatbyExportJmeno, this);
+    m_Prihlaseni->setUzivatel(m_Main.CurrentUser());
     m_Users = m_Prihlaseni->cboUsers();
     m_Password = m_Prihlaseni->txtPassword();
 

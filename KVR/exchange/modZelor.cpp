@@ -1,5 +1,6 @@
 #include "KVR/exchange/modZelor.h"
 
+#include "KVR/exchange/cZelorPrihlaseni.h"
 #include "KVR/exchange/frmPredpisyExport.h"
 #include "KVR/exchange/modPlatbyZelor.h"
 #include "KVR/session/cAgenda.h"
@@ -12,7 +13,9 @@ namespace modZelor {
 void RegisterWindows()
 {
     RegisterWithAgenda(cmd::frmPredpisyExport, [](IMainWindow& Main, cAgenda& Agenda) -> QWidget* {
-        return new frmPredpisyExport(Agenda, Main.Window());
+        auto* window = new frmPredpisyExport(Agenda, Main.Window());
+        window->Prihlaseni()->setUzivatel(Main.CurrentUser());
+        return window;
     });
     modPlatbyZelor::RegisterActions();
 }

@@ -75,12 +75,14 @@ const kvrlog::ComponentLog& Log()
     return log;
 }
 
-void WriteLog(const QString& Message, bool ShowMessage, int Style, const QString& Shown)
+bool WriteLog(const QString& Message, bool ShowMessage, int Style, const QString& Shown)
 {
     // The caller's message must reach the user even when the log cannot take it.
-    if (!Log().WriteLog(Message, ShowMessage, Style, Shown) && ShowMessage)
+    const bool logged = Log().WriteLog(Message, ShowMessage, Style, Shown);
+    if (!logged && ShowMessage)
         prompt::msgBox(Shown.isEmpty() ? Message : Shown, prompt::Buttons::Ok, prompt::Icon::Exclamation,
                        QStringLiteral("Chyba"));
+    return logged;
 }
 
 void WriteError(const QString& source, int number, const QString& description, bool ShowMessage, int line)

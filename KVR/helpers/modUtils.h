@@ -14,7 +14,8 @@ namespace modUtils {
 const kvrlog::ComponentLog& Log();
 // Appends the message to the log; with ShowMessage it is shown titled "Chyba" with the
 // MsgBox style. When the log cannot be written the user is told and still sees the message.
-void WriteLog(const QString& Message, bool ShowMessage, int Style, const QString& Shown = QString());
+// False when the log could not take it (the message was shown all the same).
+bool WriteLog(const QString& Message, bool ShowMessage, int Style, const QString& Shown = QString());
 // Logs an error's line (source written out whole); shown, the clerk reads its sentence first.
 void WriteError(const QString& source, int number, const QString& description, bool ShowMessage, int line = 0);
 // Logs the current error of the procedure `where` ("class.procedure") as the program's

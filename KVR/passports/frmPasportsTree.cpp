@@ -12,6 +12,7 @@
 #include "KVR/reports/frmRTFReport.h"
 #include "KVR/reports/frmReportSelect.h"
 #include "KVR/session/cAgenda.h"
+#include "KVR/session/cAgendaTools.h"
 #include "KVR/session/cUser.h"
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cLocalMenus.h"
@@ -412,11 +413,8 @@ void frmPasportsTree::DeletePasport()
     cUser* user = m_Main.CurrentUser();
     if (!node || cReadOnlyCard::Refuses(&m_Agenda))
         return;
-    if (!user || !user->Allows(QStringLiteral("DeletePasport"))) {
-        prompt::msgBox(QStringLiteral("Nemáte oprávnění k odstranění pasportů !"), prompt::Buttons::Ok,
-                       prompt::Icon::Critical, QStringLiteral("Zabezpečení"));
+    if (!cAgendaTools::MayUse(user, QStringLiteral("DeletePasport")))
         return;
-    }
     if (node->childCount() > 0) {
         prompt::msgBox(QStringLiteral("Nelze odstranit pasport, který obsahuje přiřazené položky !"), prompt::Buttons::Ok,
                        prompt::Icon::Exclamation, QStringLiteral("Odstranění pasportu"));

@@ -1,4 +1,6 @@
 #include "KVR/prescriptions/frmPredpisyArchivUpominky.h"
+
+#include "KVR/session/cAgendaTools.h"
 #include "KVR/shell/frmNapoveda.h"
 
 #include "KVR/persons/cPredpisPickers.h"
@@ -583,7 +585,8 @@ void frmPredpisyArchivUpominky::VynechejNeprirazene()
 void frmPredpisyArchivUpominky::cmdUpominkaTextSave_Click()
 {
     cPropertyFields* settings = m_Agenda.DataProperties();
-    if (!settings)
+    // The text is the data file's shared setting, as the options are.
+    if (!settings || !cAgendaTools::MayUse(m_Main.CurrentUser(), QStringLiteral("System")))
         return;
     settings->setValue(QStringLiteral("UpominkaText"), m_Text->toPlainText());
     if (!settings->UpdateInTable())

@@ -303,6 +303,9 @@ QStringList SestavySchema::AttachedTables()
 
 bool SestavySchema::Ensure(const QString& path)
 {
+    // A link in the file's place would have the report file made or changed wherever it points.
+    if (QFileInfo(path).isSymLink())
+        return false;
     const auto db = QFileInfo::exists(path) ? jet::Database::open(path) : jet::Database::create(path);
     if (!db)
         return false;

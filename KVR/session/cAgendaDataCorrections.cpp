@@ -27,9 +27,9 @@ QString CountLine(int count)
 
 bool cAgendaDataCorrections::MayRun(const QString& question, const QString& title)
 {
-    if (prompt::msgBox(question, prompt::Buttons::YesNo, prompt::Icon::Question, title, 2) != prompt::Answer::Yes)
-        return false;
-    return cAgendaTools::MayUse(m_User, QStringLiteral("DataTools"));
+    // Refused before the question: an "Ano" would promise work the clerk may not do.
+    return cAgendaTools::MayUse(m_User, QStringLiteral("DataTools"))
+        && prompt::msgBox(question, prompt::Buttons::YesNo, prompt::Icon::Question, title, 2) == prompt::Answer::Yes;
 }
 
 template <class Body>

@@ -12,6 +12,7 @@
 #include "KVR/storage/cSouboryProgramu.h"
 #include "KVRdata/access/cConnection.h"
 #include "KVRdata/access/cDAODBServices.h"
+#include "KVRdata/schema/SystemDatabase.h"
 #include "platform/core/home/ProgramFolder.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/recordset/Recordset.h"
@@ -20,7 +21,9 @@
 #include "platform/core/registry/Store.h"
 #include "platform/core/vb/VbVariant.h"
 
+#include <QApplication>
 #include <QDateTime>
+#include <QTimer>
 #include <QFile>
 #include <QDir>
 #include <QFileInfo>
@@ -232,16 +235,43 @@ void cAgendaTools::closeAgendaFile()
     m_Agenda->DAODataDB()->CloseDatabase();
 }
 
-bool cAgendaTools::MayUse(cUser* user, const QString& right)
+namespace {
+
+std::function<void()>& konecRelace()
 {
-    return MayUse(user, right, QStringLiteral("Nemáte oprávnění k práci s databází !"));
+    static std::function<void()> konec = [] {
+        // After the message box has gone: the windows close as at the program's end.
+        QTimer::singleShot(0, qApp, [] { QApplication::closeAllWindows(); });
+    };
+    return konec;
 }
 
-bool cAgendaTools::MayUse(cUser* user, const QString& right, const QString& refusal)
+} // namespace
+
+std::function<void()> cAgendaTools::setKonecRelace(std::function<void()> konec)
+{
+    return std::exchange(konecRelace(), std::move(konec));
+}
+
+QString cAgendaTools::Odmitnuti(const QString& right)
+{
+    return QStringLiteral("Nemáte oprávnění „%1“ !").arg(kvrdata::SystemRightCaption(right));
+}
+
+bool cAgendaTools::MayUse(cUser* user, const QString& right)
 {
     if (user && user->Allows(right))
         return true;
-    prompt::msgBox(refusal, prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Zabezpečení"));
+    if (user && user->Removed()) {
+        prompt::msgBox(QStringLiteral("Uživatel „%1“ byl mezitím odstraněn z evidence uživatelů, práce v programu pod jeho "
+                                      "jménem proto končí. Přihlaste se prosím znovu pod svým jménem.")
+                           .arg(user->FullName()),
+                       prompt::Buttons::Ok, prompt::Icon::Critical, QStringLiteral("Zabezpečení"));
+        if (konecRelace())
+            konecRelace()();
+        return false;
+    }
+    prompt::msgBox(Odmitnuti(right), prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Zabezpečení"));
     return false;
 }
 
@@ -357,6 +387,13 @@ bool cAgendaTools::PotvrdPrepsani(const QString& existing, const QString& extrac
 
 // The open agenda's file gives way to the restored one, kept aside until the restored file opens
 // and put back when it does not: a restore never leaves the agenda without its file.
+// The failure with its reason, as the log has it.
+QString cAgendaTools::NeuspesnaObnova(const datafiles::cDataFileArchive& archive)
+{
+    return archive.LastError().isEmpty() ? QStringLiteral("Obnova neúspěšná !")
+                                         : QStringLiteral("Obnova neúspěšná !\r\n\r\n") + archive.LastError();
+}
+
 bool cAgendaTools::replaceAgendaFile(datafiles::cDataFileArchive& archive, const QString& extracted, const QString& destination)
 {
     const auto refused = [](const QString& text) {
@@ -376,10 +413,10 @@ bool cAgendaTools::replaceAgendaFile(datafiles::cDataFileArchive& archive, const
         m_Agenda->Reopen();
         return refused(QStringLiteral("Obnova neúspěšná !"));
     }
-    if (!archive.Replace(extracted, destination)) {
+    if (!archive.Replace(extracted, destination, aside)) {
         QFile::rename(aside, destination);
         m_Agenda->Reopen();
-        return refused(QStringLiteral("Obnova neúspěšná !"));
+        return refused(NeuspesnaObnova(archive));
     }
     if (m_Agenda->Reopen()) {
         QFile::remove(aside);
@@ -464,7 +501,7 @@ bool cAgendaTools::ObnovaDatabaze(QString archivePath, QString target, const std
     if (!replaced) {
         QFile::remove(extracted);
         if (!ownFile)
-            prompt::msgBox(QStringLiteral("Obnova neúspěšná !"), prompt::Buttons::Ok, prompt::Icon::Exclamation, kObnova);
+            prompt::msgBox(NeuspesnaObnova(archive), prompt::Buttons::Ok, prompt::Icon::Exclamation, kObnova);
         return false;
     }
     prompt::msgBox(ObnovenoText(destination, target, targetNamed), prompt::Buttons::Ok, prompt::Icon::Information,

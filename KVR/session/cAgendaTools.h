@@ -55,10 +55,15 @@ public:
     int DoplnitBankovniUcetKPredpisum(cUser* user, int UcetID);
     int UhradyPredpisuPodlePlateb(cUser* user);
 
-    // Whether `user` may run the database tools of `right` ("Backup", "DataTools"); tells why not.
+    // Whether `user` may do the work `right` guards ("Backup", "DataTools", "System", …), on the
+    // right as stored now; tells why not, naming the right. A user removed meanwhile at another
+    // station is told so and the session ends (the program's windows close).
     static bool MayUse(cUser* user, const QString& right);
-    // The same with another refusal.
-    static bool MayUse(cUser* user, const QString& right, const QString& refusal);
+    // The refusal of a right: "Nemáte oprávnění „Zálohování“ !".
+    static QString Odmitnuti(const QString& right);
+    // How the session ends for a removed user; the program closes its windows unless a test
+    // says otherwise. The previous way is returned.
+    static std::function<void()> setKonecRelace(std::function<void()> konec);
     // The overwrite question of a restore: true on Yes.
     static bool PotvrdPrepsani(const QString& existing, const QString& extracted);
 
@@ -66,6 +71,7 @@ private:
     // Closes the agenda's DAO database and connection; both open again at their next use.
     void closeAgendaFile();
     bool replaceAgendaFile(datafiles::cDataFileArchive& archive, const QString& extracted, const QString& destination);
+    static QString NeuspesnaObnova(const datafiles::cDataFileArchive& archive);
     QString agendaFile() const;
     // The agenda's connection, or one of its own on the tools' file.
     std::shared_ptr<cConnection> connection();

@@ -88,6 +88,22 @@ std::optional<QVariant> cPropertyFields::ReadValue(const QString& sName)
     return std::nullopt;
 }
 
+std::optional<QVariant> cPropertyFields::StoredValue(const QString& sName)
+{
+    // A store of no table holds only what it was given.
+    if (m_TableName.isEmpty())
+        return ReadValue(sName);
+    switch (ReadProperty(sName, nullptr)) {
+    case Read::Found: return find(sName)->Value();
+    case Read::Absent:
+        if (const auto field = find(sName))
+            field->setValue(QVariant());
+        return QVariant();
+    case Read::Failed: break;
+    }
+    return std::nullopt;
+}
+
 void cPropertyFields::setValue(const QString& sName, const QVariant& vValue)
 {
     if (const auto field = find(sName)) {

@@ -32,6 +32,9 @@ public:
     // The same, but nullopt when the backing store could not be read: a failed read is never
     // taken for a missing value.
     std::optional<QVariant> ReadValue(const QString& sName);
+    // The value as the backing store holds it now, read afresh and held; Null when there is none,
+    // nullopt when the store could not be read (the held value then stays).
+    std::optional<QVariant> StoredValue(const QString& sName);
     void setValue(const QString& sName, const QVariant& vValue);
 
     bool Init(const QString& sTableName, int lUserID, std::shared_ptr<cDAODBServices> DAODB = nullptr,

@@ -1,5 +1,7 @@
 #include "KVR/session/cUser.h"
 
+#include "KVR/session/cUserRegister.h"
+
 #include "KVR/storage/DataFilesLog.h"
 #include "KVR/storage/modSecurity.h"
 #include "KVRdata/access/cDAODBServices.h"
@@ -74,7 +76,30 @@ bool cUser::IsSupervisor()
 
 bool cUser::Allows(const QString& strOblast)
 {
-    return m_ID == 1 || Right(strOblast) != 0;
+    if (!stillStored()) {
+        m_Removed = true;
+        return false;
+    }
+    if (m_ID == 1)
+        return true;
+    // A store that cannot be read now leaves the right as read before.
+    const std::optional<QVariant> stored = Properties().StoredValue(strOblast);
+    if (!stored)
+        return Right(strOblast) != 0;
+    bool ok = false;
+    const int number = vb::isNull(*stored) ? 0 : stored->toInt(&ok);
+    return ok && number != 0;
+}
+
+bool cUser::stillStored()
+{
+    return datafiles::Trap(cUserSource("Allows"), true, [&] {
+        if (!m_DAODB || m_ID == 0)
+            return true;
+        const auto rs = m_DAODB->OpenRecordset(QStringLiteral("SELECT ID FROM Uzivatele WHERE ID = ?"), 4, {m_ID});
+        // A register that cannot be read removes nobody.
+        return !rs || !rs->isEOF();
+    });
 }
 
 // Older system databases lack Telefon, or keep passwords in a column too narrow for the hash.
@@ -106,7 +131,7 @@ std::shared_ptr<jet::Recordset> cUser::usersOf(const QVariant& varUser)
 {
     if (varUser.typeId() != QMetaType::QString)
         return m_DAODB->OpenRecordset(QStringLiteral("SELECT * FROM Uzivatele WHERE ID = ?"), 4, {vb::CLng(varUser)});
-    const QString text = varUser.toString();
+    const QString text = cUserRegister::Jmeno(varUser.toString());
     // A login name belongs to one user: a name that two users share logs in neither.
     auto rs = m_DAODB->OpenRecordset(QStringLiteral("SELECT * FROM Uzivatele WHERE (Jmeno = ?) OR ([User] = ?)"), 4,
                                      {text, text});
@@ -177,12 +202,12 @@ bool cUser::updateColumn(const char* procedure, const QString& column, const QSt
 
 bool cUser::UpdateFullName(const QString& strNewName)
 {
-    return updateColumn("UpdateFullName", QStringLiteral("Jmeno"), strNewName);
+    return updateColumn("UpdateFullName", QStringLiteral("Jmeno"), cUserRegister::Jmeno(strNewName));
 }
 
 bool cUser::UpdateUserName(const QString& strNewName)
 {
-    return updateColumn("UpdateUserName", QStringLiteral("User"), strNewName);
+    return updateColumn("UpdateUserName", QStringLiteral("User"), cUserRegister::Jmeno(strNewName));
 }
 
 bool cUser::UpdatePassword(const QString& strNewPassword)

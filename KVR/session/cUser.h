@@ -49,14 +49,20 @@ public:
     // Password() follows it.
     QString StoredPassword();
 
-    // A command test: the right is not 0, or this is user 1.
+    // A command test, on the right as the system database holds it now (another station may
+    // have withdrawn it since the login): the right is not 0, or this is user 1. False for a user
+    // removed meanwhile (Removed() then tells it).
     bool Allows(const QString& strOblast);
+    // The user's row was gone at the last test of a right.
+    bool Removed() const { return m_Removed; }
 
 private:
     cPropertyFields& Properties();
     bool ensureTelefon();
     std::shared_ptr<jet::Recordset> usersOf(const QVariant& varUser);
     std::optional<QString> readPassword();
+    // Whether the user's row is still in the register (true when it cannot be read).
+    bool stillStored();
     bool updateColumn(const char* procedure, const QString& column, const QString& value);
 
     std::shared_ptr<cDAODBServices> m_DAODB;
@@ -65,5 +71,6 @@ private:
     QString m_Password;
     QString m_Telefon;
     int m_ID = 0;
+    bool m_Removed = false;
     std::unique_ptr<cPropertyFields> m_Properties;
 };

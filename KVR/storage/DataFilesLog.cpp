@@ -7,9 +7,9 @@
 
 namespace datafiles {
 
-void WriteLog(const QString& message, bool showMessage)
+bool WriteLog(const QString& message, bool showMessage)
 {
-    modUtils::WriteLog(message, showMessage, kvrlog::ComponentLog::kHandlerStyle);
+    return modUtils::WriteLog(message, showMessage, kvrlog::ComponentLog::kHandlerStyle);
 }
 
 void LogError(const QString& source, int number, const QString& description, bool showMessage)

@@ -9,7 +9,8 @@
 namespace datafiles {
 
 // Writes a line to KVR.LOG; with showMessage also shown in the "Chyba" box (exclamation icon).
-void WriteLog(const QString& message, bool showMessage = false);
+// False when the log could not take it.
+bool WriteLog(const QString& message, bool showMessage = false);
 // Logs the error line of `source` (written out whole, e.g. "KVR.cUser.Login").
 void LogError(const QString& source, int number, const QString& description, bool showMessage = false);
 // A warning box (exclamation icon) with its title.

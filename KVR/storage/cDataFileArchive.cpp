@@ -5,6 +5,7 @@
 #include "KVR/storage/DataFilesLog.h"
 #include "KVR/storage/cDataFileCheck.h"
 #include "KVR/storage/cHeldTemporaryFile.h"
+#include "KVR/storage/cSharedDataFile.h"
 #include "KVR/storage/cParallelZip.h"
 #include "KVR/storage/cSouboryProgramu.h"
 #include "KVRdata/schema/FileRevision.h"
@@ -90,9 +91,15 @@ QString baseName(const QString& path)
     return dot < 0 ? name : name.left(dot);
 }
 
-bool renameOver(const QString& from, const QString& to)
+// The new file takes the place of `to` with its mode and group, also on another file system.
+bool renameOver(const QString& from, const QString& to, QString* problem = nullptr)
 {
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+    return cSharedDataFile::KeepModeAndGroup(to, from, problem) && cSharedDataFile::MoveOver(from, to, problem);
+}
+
+QString because(const QString& problem)
+{
+    return problem.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(problem);
 }
 
 void removeJournals(const QString& path)
@@ -616,7 +623,7 @@ QString cDataFileArchive::Extract(const QString& archivePath, const QString& fol
     return target;
 }
 
-bool cDataFileArchive::Replace(const QString& extracted, const QString& destination)
+bool cDataFileArchive::Replace(const QString& extracted, const QString& destination, const QString& replaced)
 {
     m_LastError.clear();
     if (jet::Database::isOpen(destination))
@@ -628,8 +635,13 @@ bool cDataFileArchive::Replace(const QString& extracted, const QString& destinat
         return fail(cDataFileArchiveSource("Replace"), QStringLiteral("Obnovovaná databáze je poškozena ! Obnova nebyla "
                                                                       "provedena."));
     removeJournals(destination);
-    if (!renameOver(extracted, destination))
-        return fail(cDataFileArchiveSource("Replace"), QStringLiteral("Soubor nelze nahradit: ") + destination);
+    const QString was = replaced.isEmpty() ? destination : replaced;
+    const bool isNew = !QFileInfo::exists(was);
+    QString problem;
+    if (!cSharedDataFile::KeepModeAndGroup(was, extracted, &problem) || !cSharedDataFile::MoveOver(extracted, destination, &problem))
+        return fail(cDataFileArchiveSource("Replace"), QStringLiteral("Soubor nelze nahradit: ") + destination + because(problem));
+    if (isNew)
+        cSharedDataFile::ShareWithFolder(destination);
     return true;
 }
 
@@ -698,15 +710,22 @@ bool cDataFileArchive::RepairCompact(const QString& dataFile, qint64* sizeBefore
 bool cDataFileArchive::replaceCompacted(const QString& compacted, const QString& dataFile)
 {
     removeJournals(dataFile);
-    if (renameOver(compacted, dataFile))
+    QString problem;
+    if (renameOver(compacted, dataFile, &problem))
         return true;
     QFile::remove(compacted);
-    return fail(cDataFileArchiveSource("RepairCompact"), QStringLiteral("Soubor nelze nahradit: ") + dataFile);
+    return fail(cDataFileArchiveSource("RepairCompact"), QStringLiteral("Soubor nelze nahradit: ") + dataFile + because(problem));
 }
 
 bool cDataFileArchive::replaceDamaged(const QString& recovered, const QString& dataFile)
 {
     const QString kept = keptName(dataFile);
+    // The recovered copy is the data file the stations share: its mode and group first.
+    QString problem;
+    if (!cSharedDataFile::KeepModeAndGroup(dataFile, recovered, &problem)) {
+        QFile::remove(recovered);
+        return fail(cDataFileArchiveSource("RepairCompact"), QStringLiteral("Soubor nelze nahradit: ") + dataFile + because(problem));
+    }
     if (!renameOver(dataFile, kept)) {
         QFile::remove(recovered);
         return fail(cDataFileArchiveSource("RepairCompact"), QStringLiteral("Soubor nelze přejmenovat: ") + dataFile);

@@ -45,10 +45,12 @@ public:
     // data file that RestoreRefusal refuses.
     // Returns its path, empty on failure.
     QString Extract(const QString& archive, const QString& folder);
-    // Moves the checked file `extracted` onto `destination` by rename, stale journals removed
-    // first. Refused while the destination is held open, and when `extracted` fails the integrity
-    // check (a converted file of the Windows version comes this way unchecked).
-    bool Replace(const QString& extracted, const QString& destination);
+    // Moves the checked file `extracted` onto `destination`, stale journals removed first; it
+    // takes the mode and group of the file it replaces (`replaced`, where the caller has moved
+    // that aside; else `destination`), and a new destination those of its folder's group. Refused
+    // while the destination is held open, and when `extracted` fails the integrity check (a
+    // converted file of the Windows version comes this way unchecked).
+    bool Replace(const QString& extracted, const QString& destination, const QString& replaced = QString());
     // The steps of a repair, told as each begins. A file that fails the check is recovered
     // instead of compacted.
     enum class RepairStage { Repair, Compact, Recover, Finish };

@@ -7,6 +7,7 @@
 
 #include <openssl/crypto.h>
 
+#include <atomic>
 #include <cstring>
 
 namespace modSecurity {
@@ -17,6 +18,8 @@ constexpr int kIterations = 120000;
 constexpr int kSaltBytes = 16;
 constexpr int kMinIterations = 1000;
 constexpr int kMaxIterations = 10000000;
+
+std::atomic<quint64> digests{0};
 
 QByteArray freshSalt()
 {
@@ -66,6 +69,7 @@ QByteArray Pbkdf2Sha256(const QByteArray& password, const QByteArray& salt, int 
 {
     if (iterations < 1)
         return QByteArray();
+    ++digests;
     constexpr int digestBytes = cHmacSha256::DigestBytes;
     const cHmacSha256 mac(password);
     unsigned char block[cHmacSha256::BlockBytes] = {};
@@ -101,6 +105,18 @@ QString PasswordEncode(const QString& Password)
 QString PasswordDecode(const QString& Stored)
 {
     return Stored;
+}
+
+bool PasswordVerifyNone(const QString& Password)
+{
+    const QByteArray none(cHmacSha256::DigestBytes, '\0');
+    ConstantTimeEquals(Pbkdf2Sha256(Password.toUtf8(), QByteArray(kSaltBytes, '\0'), kIterations), none);
+    return false;
+}
+
+quint64 DigestsComputed()
+{
+    return digests;
 }
 
 bool IsPlainPassword(const QString& Stored)

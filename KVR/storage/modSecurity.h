@@ -15,6 +15,11 @@ QString PasswordEncode(const QString& Password);
 QString PasswordDecode(const QString& Stored);
 // True when the typed password belongs to the stored value (hashed or plain); constant time.
 bool PasswordVerify(const QString& Password, const QString& Stored);
+// For a name no user has: the digest a wrong password costs, so that the answer's time tells
+// nothing of which names exist; always false.
+bool PasswordVerifyNone(const QString& Password);
+// The digests this process has computed: a test sees what a login costs without timing it.
+quint64 DigestsComputed();
 // True for an older plain stored value, which the login replaces by its hash.
 bool IsPlainPassword(const QString& Stored);
 

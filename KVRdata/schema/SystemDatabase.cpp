@@ -89,6 +89,16 @@ QStringList SystemRightAreas()
             QStringLiteral("PredpisyUpdate")};
 }
 
+QString SystemRightCaption(const QString& area)
+{
+    static const QStringList captions = {
+        QStringLiteral("Základní oprávnění"), QStringLiteral("Definice uživatelů"), QStringLiteral("Zálohování"),
+        QStringLiteral("Systémová nastavení"), QStringLiteral("Údržba databází"), QStringLiteral("Odstranění pasportů"),
+        QStringLiteral("Povolit zpětnou aktualizaci předpisů při změně v pasportu")};
+    const qsizetype at = SystemRightAreas().indexOf(area);
+    return at < 0 ? area : captions.at(at);
+}
+
 QStringList SystemDatabaseTables()
 {
     return {QStringLiteral("Uzivatele"), QStringLiteral("Parametry"), QStringLiteral("SeznamKVR")};

@@ -11,6 +11,8 @@ namespace kvrdata {
 
 // The right areas of a user, in the order the user administration lists them.
 QStringList SystemRightAreas();
+// The right's name as the user administration lists it ("Zálohování" for Backup).
+QString SystemRightCaption(const QString& area);
 // Tables a file must hold to be taken for a system database.
 QStringList SystemDatabaseTables();
 

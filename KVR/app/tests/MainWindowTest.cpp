@@ -34,6 +34,7 @@
 #include "platform/testsupport/TestHome.h"
 
 #include <QAction>
+#include <QScopeGuard>
 #include <QApplication>
 #include <functional>
 #include <QGuiApplication>
@@ -646,7 +647,7 @@ TEST_F(MainWindow, MaintenanceCommandsRunFromTheToolsMenu)
     ASSERT_TRUE(window->Load());
     // Nobody with the right is logged in: the command says so and touches nothing.
     window->RunMenuCommand("mnuToolsDataBackup");
-    EXPECT_TRUE(shown().contains("Nemáte oprávnění k práci s databází !"));
+    EXPECT_TRUE(shown().contains("Nemáte oprávnění „Zálohování“ !"));
     QAction* sestavy = window->MenuItem("mnuToolsSestavy");
     window->RunMenuCommand("mnuToolsSestavy");
     EXPECT_TRUE(sestavy->isChecked());
@@ -721,11 +722,13 @@ protected:
                                       {QString::fromLatin1(obdobi)}));
         window->setAgenda(agenda);
         window->NastavProstredi();
-        const auto system = systemdbtest::NewSystemDb();
+        system = systemdbtest::NewSystemDb();
         systemdbtest::AddUser(*system, 2, QStringLiteral("Eva Malá"), QStringLiteral("eva"), QStringLiteral("x"));
         clerk = std::make_shared<cUser>();
         clerk->setDAODB(system);
         ASSERT_TRUE(clerk->Login(2, true));
+        // A right given here is stored, as the user administration stores it.
+        clerk->setAutoUpdate(true);
         window->KVRAppl().setCurrentUser(clerk);
         kvrtest::prompt().clear();
     }
@@ -739,16 +742,55 @@ protected:
     }
     std::shared_ptr<cAgenda> agenda;
     std::shared_ptr<cUser> clerk;
+    std::shared_ptr<cDAODBServices> system;
 };
+
+// A right is read when it is used: withdrawn at another station, it refuses the next command of
+// this session, naming the right; a user removed meanwhile is told so at his next guarded command
+// and his session ends.
+TEST_F(MainWindowOnDataFile, ARightWithdrawnAtAnotherStationAppliesAtOnce)
+{
+    clerk->setRight(QStringLiteral("DataTools"), -1);
+    clerk->setRight(QStringLiteral("DefineUser"), -1);
+    // The other station's own connection to the system database.
+    auto other = std::make_shared<cDAODBServices>();
+    ASSERT_TRUE(other->Init(system->DatabaseName()));
+    const struct {
+        const char* menu;
+        const char* right;
+        const char* refusal;
+    } cases[] = {{"mnuToolsDataInfo", "DataTools", "Nemáte oprávnění „Údržba databází“ !"},
+                 {"mnuToolsUsers", "DefineUser", "Nemáte oprávnění „Definice uživatelů“ !"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.menu);
+        ASSERT_TRUE(other->Execute(QStringLiteral("UPDATE Parametry SET ValueLong = 0 WHERE UserID = 2 AND ValueName = ?"),
+                                   {QString::fromLatin1(c.right)}));
+        kvrtest::prompt().clear();
+        window->RunMenuCommand(QString::fromLatin1(c.menu));
+        EXPECT_EQ(shown(), QStringList{QString::fromUtf8(c.refusal)});
+        EXPECT_TRUE(window->MdiArea()->subWindowList().isEmpty());
+    }
+    // Removed meanwhile: told so, and the session ends.
+    int ended = 0;
+    const auto before = cAgendaTools::setKonecRelace([&ended] { ++ended; });
+    const auto restore = qScopeGuard([before] { cAgendaTools::setKonecRelace(before); });
+    ASSERT_TRUE(other->Execute(QStringLiteral("UPDATE Parametry SET ValueLong = -1 WHERE UserID = 2")));
+    ASSERT_TRUE(other->Execute(QStringLiteral("DELETE FROM Uzivatele WHERE ID = 2")));
+    kvrtest::prompt().clear();
+    window->RunMenuCommand("mnuToolsDataInfo");
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_TRUE(shown()[0].startsWith(QStringLiteral("Uživatel „Eva Malá“ byl mezitím odstraněn"))) << shown()[0].toStdString();
+    EXPECT_EQ(ended, 1);
+}
 
 TEST_F(MainWindowOnDataFile, BulkUpdatesFromTheMenuAskCheckTheRightAndReport)
 {
-    const QString noRight = QStringLiteral("Nemáte oprávnění k práci s databází !");
-    // Without the right: asked, refused, nothing written.
+    const QString noRight = QStringLiteral("Nemáte oprávnění „Údržba databází“ !");
+    // Without the right: refused before anything is asked, nothing written.
     kvrtest::prompt().answer(prompt::Answer::Yes);
     window->RunMenuCommand("mnuToolsUpdateDoplnitSplatnost");
-    EXPECT_EQ(shown().size(), 2);
-    EXPECT_EQ(shown().value(1), noRight);
+    EXPECT_EQ(shown().size(), 1);
+    EXPECT_EQ(shown().value(0), noRight);
     EXPECT_EQ(column("Splatno"), ",");
 
     clerk->setRight(QStringLiteral("DataTools"), -1);

@@ -64,7 +64,9 @@ struct MaintenanceFixture : ::testing::Test {
     cMaintenanceCommands commands{host};
 };
 
-const QString NoRight = QStringLiteral("Nemáte oprávnění k práci s databází !");
+// Each refusal names the right it lacks.
+const QString NoBackup = QStringLiteral("Nemáte oprávnění „Zálohování“ !");
+const QString NoDataTools = QStringLiteral("Nemáte oprávnění „Údržba databází“ !");
 
 } // namespace
 
@@ -98,7 +100,7 @@ TEST_F(MaintenanceFixture, RightsOrUserOne)
     commands.Run("mnuToolsDataRepair");
     commands.Run("mnuToolsDataInfo");
     EXPECT_TRUE(host.log.isEmpty());
-    EXPECT_EQ(kvrtest::prompt().texts(), (QStringList{NoRight, NoRight, NoRight}));
+    EXPECT_EQ(kvrtest::prompt().texts(), (QStringList{NoBackup, NoDataTools, NoDataTools}));
     EXPECT_EQ(kvrtest::prompt().shown()[0].title, "Zabezpečení");
 
     host.user = 1;
@@ -174,7 +176,7 @@ TEST_F(MaintenanceFixture, BankAccountNeedsOneDefined)
 TEST_F(MaintenanceFixture, UsersNeedTheirRight)
 {
     commands.Run("mnuToolsUsers");
-    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{"Nemáte oprávnění k práci s definicí uživatelů !"});
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{"Nemáte oprávnění „Definice uživatelů“ !"});
     host.rights = {{"DefineUser", 1}};
     commands.Run("mnuToolsUsers");
     EXPECT_EQ(host.log, QStringList{"dialog frmDefineUsers"});

@@ -16,6 +16,7 @@
 #include "platform/testsupport/TestHome.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -255,4 +256,36 @@ TEST(ProgramFolderInstall, ACopyThatFailsHalfwayLeavesNoFileBehind)
     EXPECT_TRUE(cProgramFolderInstall::CopyShippedFile(QStringLiteral("Ukazka.mdb")));
     EXPECT_EQ(contents(target), big);
     EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(u' ').toStdString();
+}
+
+// A symbolic link planted in the place of the template or of the report file is refused and
+// logged: nothing is made or read at wherever it points, dangling or not, and no temporary copy
+// stays behind.
+TEST(ProgramFolderInstall, ALinkPlantedInAFilesPlaceIsRefusedAndNothingIsWrittenThroughIt)
+{
+    makeShareFolder();
+    QTemporaryDir elsewhere;
+    const struct {
+        const char* name;
+        bool dangling;
+    } cases[] = {{"vzor.mdb", true}, {"vzor.mdb", false}, {"Sestavy.mdb", true}, {"Sestavy.mdb", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.dangling ? " dangling" : " to a file"));
+        const QString place = kvrtest::path(QString::fromLatin1(c.name));
+        const QString target = elsewhere.filePath(QStringLiteral("cil-") + QString::fromLatin1(c.name));
+        QFile::remove(place);
+        QFile::remove(target);
+        if (!c.dangling)
+            write(target, "someone else's file");
+        ASSERT_TRUE(QFile::link(target, place));
+        EXPECT_FALSE(cProgramFolderInstall::Install());
+        EXPECT_EQ(QFileInfo::exists(target), !c.dangling) << "nothing made at the link's target";
+        if (!c.dangling) {
+            EXPECT_EQ(contents(target), QByteArray("someone else's file"));
+        }
+        EXPECT_TRUE(QFileInfo(place).isSymLink());
+        EXPECT_TRUE(logText().contains(QStringLiteral("symbolický odkaz"))) << logText().toStdString();
+        EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(u' ').toStdString();
+        QFile::remove(place);
+    }
 }

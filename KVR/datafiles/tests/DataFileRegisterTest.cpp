@@ -206,9 +206,9 @@ TEST(DataFileRegister, ChangingTheRegisterAsksItsRights)
         const char* action;
         const char* refusal;
     } cases[] = {
-        {"PROPERTY", "Nemáte oprávnění k práci s databází !"},
-        {"DELETE", "Nemáte oprávnění k práci s databází !"},
-        {"TAKEOVER", "Nemáte oprávnění k práci s definicí uživatelů !"},
+        {"PROPERTY", "Nemáte oprávnění „Údržba databází“ !"},
+        {"DELETE", "Nemáte oprávnění „Údržba databází“ !"},
+        {"TAKEOVER", "Nemáte oprávnění „Definice uživatelů“ !"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.action);

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -147,6 +148,29 @@ TEST_F(Login, FailuresTellNoNameKeepNoUserAndWaitLongerEachTime)
     type(dialog, QStringLiteral("novak"), QStringLiteral("Heslo1"));
     EXPECT_EQ(dialog.Attempts(), attempts - 1);
     EXPECT_FALSE(dialog.LogedUser());
+}
+
+// An unknown name costs the digest a wrong password costs, so the time of the answer tells
+// nothing of which names exist; a name is looked up with its blanks folded.
+TEST_F(Login, AnUnknownNameCostsWhatAWrongPasswordCosts)
+{
+    frmLogin dialog(db);
+    dialog.show();
+    const auto step = cLoginDelay::setStep(std::chrono::milliseconds{0});
+    const auto restore = qScopeGuard([step] { cLoginDelay::setStep(step); });
+    const struct {
+        const char* name;
+        const char* password;
+    } attempts[] = {{"nikdo", "x"}, {"novak", "spatne"}};
+    for (const auto& a : attempts) {
+        SCOPED_TRACE(a.name);
+        const quint64 before = modSecurity::DigestsComputed();
+        type(dialog, QString::fromUtf8(a.name), QString::fromUtf8(a.password));
+        EXPECT_EQ(modSecurity::DigestsComputed() - before, 1u);
+        EXPECT_FALSE(dialog.LogedUser());
+    }
+    EXPECT_EQ(login(QStringLiteral("  novak "), QStringLiteral("Heslo1")), 20);
+    EXPECT_EQ(login(QStringLiteral("Alois  Dvořák "), QStringLiteral("alois")), 24);
 }
 
 TEST_F(Login, PlainStoredPasswordIsReplacedByItsHash)

@@ -222,6 +222,10 @@ TEST_F(UserAdmin, ANewUsersNamesClashWithNoOtherUsersNames)
         {"eva", "evicka", "eva"},                       // a full name equal to another's user name
         {"Nová Eva", "eva malá", "eva malá"},           // a user name equal to another's full name
         {"Eva Nová", "evan", nullptr},
+        // Blanks around or doubled inside a name are no other name.
+        {" evan", "evan2", "evan"},
+        {"Eva  Nová ", "evan3", "Eva Nová"},
+        {"Třetí Eva", "  evan ", "evan"},
     };
     int users = Scalar(*db, QStringLiteral("SELECT Count(*) FROM Uzivatele")).toInt();
     for (const auto& c : cases) {
@@ -231,6 +235,8 @@ TEST_F(UserAdmin, ANewUsersNamesClashWithNoOtherUsersNames)
         window.NewUser();
         if (!c.clash) {
             EXPECT_TRUE(kvrtest::prompt().texts().isEmpty());
+            EXPECT_EQ(Scalar(*db, QStringLiteral("SELECT Jmeno FROM Uzivatele WHERE [User] = ?"), {QString::fromUtf8(c.user)}).toString(),
+                      QString::fromUtf8(c.full));
             EXPECT_EQ(Scalar(*db, QStringLiteral("SELECT Count(*) FROM Uzivatele")).toInt(), ++users);
             continue;
         }

@@ -6,6 +6,8 @@
 #include "KVR/prescriptions/modPredpisy.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cPropertyFields.h"
+#include "KVR/session/cUser.h"
+#include "KVR/shell/cKVRApplication.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/testsupport/PersonRegisterFixture.h"
 #include "KVR/testsupport/SystemDbFixture.h"
@@ -202,6 +204,30 @@ TEST_F(ZelorExportDialog, ExportsThePeriodAndOffersTheNextOne)
     EXPECT_EQ(zelorScalar(QStringLiteral("SELECT Min(Uzivatel) FROM Pohledavky WHERE Popis = 'předpis nájemného'")).toInt(), 1);
     EXPECT_EQ(zelorScalar(QStringLiteral("SELECT Min(Stredisko) FROM Pohledavky WHERE Popis = 'předpis nájemného'")).toInt(),
               zelorScalar(QStringLiteral("SELECT ID FROM Strediska WHERE Kod = 'BD1'")).toInt());
+}
+
+// The Zelor system file's path is a shared setting of the data file: a clerk without
+// "Systémová nastavení" uses the file he chose in this window, told that it is not stored.
+TEST_F(ZelorExportDialog, TheChosenSystemFileIsStoredOnlyUnderTheSharedSettingsRight)
+{
+    agenda->DataProperties()->setValue(QStringLiteral("ZELOR_SYSTEM"), QString());
+    ASSERT_TRUE(agenda->DAODataDB()->Execute(QStringLiteral("DELETE FROM ParametryKVR WHERE ValueName = 'ZELOR_SYSTEM'")));
+    const auto system = systemdbtest::NewSystemDb(QStringLiteral("Stanice.mdb"));
+    systemdbtest::AddUser(*system, 30, QStringLiteral("Eva Malá"), QStringLiteral("eva"), QString());
+    auto clerk = std::make_shared<cUser>();
+    clerk->setDAODB(system);
+    ASSERT_TRUE(clerk->Login(30, true));
+    window->KVRAppl().setCurrentUser(clerk);
+    const QString file = QDir(kvrtest::home()).filePath(QStringLiteral("zelordta.mdb"));
+    withDialog([&](frmPredpisyExport* w) {
+        kvrtest::prompt().clear();
+        kvrtest::prompt().file(file);
+        w->Prihlaseni()->LoadUserList();
+        EXPECT_EQ(w->Prihlaseni()->cboUsers()->count(), 3);
+        EXPECT_TRUE(kvrtest::prompt().texts().contains(QStringLiteral("Nemáte oprávnění „Systémová nastavení“ !")))
+            << kvrtest::prompt().texts().join(u'|').toStdString();
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM ParametryKVR WHERE ValueName = 'ZELOR_SYSTEM'")).toInt(), 0);
 }
 
 TEST_F(ZelorExportDialog, AsksForTheSystemDatabaseOnceInTheHomeFolder)

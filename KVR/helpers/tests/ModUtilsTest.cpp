@@ -39,11 +39,12 @@ TEST(ModUtilsLog, FailedWriteStillShowsTheCallersMessage)
 {
     ASSERT_TRUE(QDir().mkpath(kvrtest::path(QStringLiteral("KVR.LOG"))));   // a folder in the way
     modUtils::WriteLog(QStringLiteral("Chyba výpočtu"), true, 48);
-    EXPECT_EQ(kvrtest::prompt().texts(),
-              QStringList({QStringLiteral("Zápis do LOG souboru nebyl proveden !"), QStringLiteral("Chyba výpočtu")}));
+    const QString failure =
+        QStringLiteral("Zápis do LOG souboru %1 nebyl proveden: na jeho místě je složka !").arg(kvrtest::path(QStringLiteral("KVR.LOG")));
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList({failure, QStringLiteral("Chyba výpočtu")}));
     kvrtest::prompt().clear();
-    modUtils::WriteLog(QStringLiteral("tiše"), false, 48);
-    EXPECT_EQ(kvrtest::prompt().texts(), QStringList({QStringLiteral("Zápis do LOG souboru nebyl proveden !")}));
+    EXPECT_FALSE(modUtils::WriteLog(QStringLiteral("tiše"), false, 48));
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList({failure}));
 }
 
 TEST(ModUtilsSql, Literals)

@@ -310,7 +310,7 @@ TEST_F(PasportWizard, DeleteGatesComeInOrder)
     select(QStringLiteral("Dům Lipová 1"));
     logIn(7, 0, QStringLiteral("tajne"));
     treeWindow().MainFormMenuAction(LMI_PASPORTSTREE_DELETE);
-    EXPECT_EQ(shown(), QStringList{"Nemáte oprávnění k odstranění pasportů !"});
+    EXPECT_EQ(shown(), QStringList{"Nemáte oprávnění „Odstranění pasportů“ !"});
     logIn(8, -1, QStringLiteral("tajne"));
     kvrtest::prompt().clear();
     treeWindow().MainFormMenuAction(LMI_PASPORTSTREE_DELETE);

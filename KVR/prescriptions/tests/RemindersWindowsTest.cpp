@@ -250,6 +250,8 @@ TEST_F(RemindersWindows, PenaltyPageCitesTheLegalBasisTheOfficeKeeps)
 
 TEST_F(RemindersWindows, WizardListsTicksRebuildsAfterAChangeAndStoresTheRunWithItsReport)
 {
+    // The letter's text is a shared setting: stored under "Systémová nastavení".
+    loginAdministrator();
     frmPredpisyArchiv* archiv = openArchive();
     ASSERT_TRUE(archiv);
     const int before = count(QStringLiteral("SELECT Count(*) FROM Upominky"));

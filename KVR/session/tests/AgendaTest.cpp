@@ -5,6 +5,7 @@
 #include "KVR/session/cPropertyFields.h"
 #include "KVR/storage/cDataFileArchive.h"
 #include "KVR/storage/cHeldTemporaryFile.h"
+#include "KVR/storage/cSharedDataFile.h"
 #include "KVR/storage/cPrevodDat.h"
 #include "KVR/helpers/modAPI.h"
 #include "KVR/testsupport/DataFileFixture.h"
@@ -40,6 +41,8 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <archive.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <archive_entry.h>
 #include <cerrno>
 #include <csignal>
@@ -2572,4 +2575,98 @@ TEST(Agenda, AFileMissingATableOfItsRevisionIsRefusedAsDamaged)
                               .toStdString());
         EXPECT_EQ(FileBytes(path), before);
     }
+}
+
+// A folder template on another file system than the program folder's (/tmp or /dev/shm), or a
+// template that cannot be made when both lie on one.
+QString OtherFileSystem(const QString& name)
+{
+    struct stat home {};
+    ::stat(QFile::encodeName(kvrtest::home()).constData(), &home);
+    for (const char* folder : {"/dev/shm", "/tmp", "/var/tmp"}) {
+        struct stat candidate {};
+        if (::stat(folder, &candidate) == 0 && candidate.st_dev != home.st_dev)
+            return QString::fromLatin1(folder) + u'/' + name + QStringLiteral("-XXXXXX");
+    }
+    return QStringLiteral("/nonexistent/") + name + QStringLiteral("-XXXXXX");
+}
+
+// A data file the office's stations share by group (0660, a group of its own) keeps its mode and
+// group through the upkeep and through a restore, also when it lies on another file system than
+// the program folder (a mounted share; here /tmp or /dev/shm), so that every station still opens it.
+TEST(DataFileArchive, UpkeepAndRestoreKeepASharedFilesModeAndGroupOnAnyFileSystem)
+{
+    const gid_t group = 100;   // "users": not the group of the test's process
+    struct stat own {};
+    ASSERT_EQ(::stat(QFile::encodeName(kvrtest::home()).constData(), &own), 0);
+    if (own.st_gid == group)
+        GTEST_SKIP() << "the process runs in the group the test gives the file";
+    QTemporaryDir share(OtherFileSystem(QStringLiteral("kvr-share")));
+    const bool otherFileSystem = share.isValid();
+    const struct {
+        const char* what;
+        bool elsewhere;   // on another file system than the program folder
+        bool restore;     // else the upkeep
+    } cases[] = {{"upkeep", false, false}, {"restore", false, true}, {"upkeep on a share", true, false}, {"restore onto a share", true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.elsewhere && !otherFileSystem)
+            continue;
+        QString path = NewDataFile(QStringLiteral("Sdileny.mdb"));
+        if (c.elsewhere) {
+            const QString moved = share.filePath(QStringLiteral("Sdileny.mdb"));
+            QFile::remove(moved);
+            ASSERT_TRUE(QFile::copy(path, moved));
+            QFile::remove(path);
+            path = moved;
+        }
+        const QByteArray native = QFile::encodeName(path);
+        if (::chown(native.constData(), uid_t(-1), group) != 0)
+            GTEST_SKIP() << "the test may not give a file another group";
+        ASSERT_EQ(::chmod(native.constData(), 0660), 0);
+        cAgenda agenda;
+        ASSERT_TRUE(agenda.setDAODataDB(Dao(path)));
+        kvrtest::prompt().clear();
+        if (c.restore) {
+            const QString zip = kvrtest::path(QStringLiteral("Sdileny.zip"));
+            QFile::remove(zip);
+            kvrtest::prompt().file(zip);
+            ASSERT_TRUE(agenda.Tools().ZalohaDatabaze(path));
+            kvrtest::prompt().clear();
+            kvrtest::prompt().answer(prompt::Answer::Yes);
+            EXPECT_TRUE(agenda.Tools().ObnovaDatabaze(zip, path)) << kvrtest::prompt().texts().join(u'|').toStdString();
+        } else {
+            EXPECT_TRUE(agenda.Tools().RepairCompactDatabase(path, true)) << kvrtest::prompt().texts().join(u'|').toStdString();
+        }
+        struct stat now {};
+        ASSERT_EQ(::stat(native.constData(), &now), 0);
+        EXPECT_EQ(now.st_mode & 0777, 0660u);
+        EXPECT_EQ(now.st_gid, group);
+        EXPECT_TRUE(agenda.DAODataDB()->Execute(QStringLiteral("UPDATE ParametryKVR SET ValueString = 'Po' WHERE ValueName = 'NazevKVR'")));
+        agenda.DAODataDB()->CloseDatabase();
+        QFile::remove(path);
+    }
+}
+
+// A file moved onto another file system, where a rename cannot go, is copied in its place; a move
+// that cannot be made at all says why.
+TEST(DataFileArchive, AMoveOntoAnotherFileSystemCopiesAndAFailedOneSaysWhy)
+{
+    QTemporaryDir share(OtherFileSystem(QStringLiteral("kvr-move")));
+    if (!share.isValid())
+        GTEST_SKIP() << "no second file system";
+    const QString from = kvrtest::path(QStringLiteral("presun.bin"));
+    QFile file(from);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(3 << 20, 'k'));
+    file.close();
+    const QString to = share.filePath(QStringLiteral("presun.bin"));
+    QString problem;
+    ASSERT_TRUE(datafiles::cSharedDataFile::MoveOver(from, to, &problem)) << problem.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(from));
+    EXPECT_EQ(QFileInfo(to).size(), 3 << 20);
+    EXPECT_TRUE(QDir(share.path()).entryList({QStringLiteral("~*")}, QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_FALSE(datafiles::cSharedDataFile::MoveOver(kvrtest::path(QStringLiteral("neni.bin")), to, &problem));
+    EXPECT_TRUE(problem.startsWith(QStringLiteral("Soubor "))) << problem.toStdString();
+    EXPECT_TRUE(problem.contains(QStringLiteral("neni.bin"))) << problem.toStdString();
 }

@@ -25,6 +25,8 @@ protected:
         systemdbtest::AddUser(*db, 2, QStringLiteral("Eva Malá"), QStringLiteral("eva"), QStringLiteral("x"));
         user.setDAODB(db);
         ASSERT_TRUE(user.Login(2, true));
+        // Given and withdrawn as the user administration does: stored.
+        user.setAutoUpdate(true);
         user.setRight(QStringLiteral("DataTools"), -1);
     }
 
@@ -124,7 +126,7 @@ TEST_F(DataCorrections, WithoutTheRightNothingRuns)
     cAgendaDataCorrections tools(db, &user);
     EXPECT_EQ(run([&] { return tools.PoradovaCislaDefinicAPredpisu(); }), -1);
     EXPECT_EQ(column(QStringLiteral("NajemneSlozky"), QStringLiteral("Poradi")), QStringLiteral("4"));
-    EXPECT_EQ(kvrtest::prompt().shown().back().text, QStringLiteral("Nemáte oprávnění k práci s databází !"));
+    EXPECT_EQ(kvrtest::prompt().shown().back().text, QStringLiteral("Nemáte oprávnění „Údržba databází“ !"));
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 #include "platform/core/log/LogWriter.h"
 
+#include "platform/core/jet/EngineMessages.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
 
+#include <QDir>
 #include <QFile>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -57,6 +60,16 @@ bool appendBytes(const QString& filePath, const QByteArray& bytes)
     return written && file.error() == QFileDevice::NoError;
 }
 
+QString failureReason(int number)
+{
+    switch (number) {
+    case ELOOP: return QStringLiteral("na jeho místě je symbolický odkaz");
+    case EISDIR: return QStringLiteral("na jeho místě je složka");
+    case ENOSPC: return QStringLiteral("disk je plný");
+    default: return jet::messages::readOnlyReason(number);
+    }
+}
+
 } // namespace
 
 QString LogWriter::ErrorLine(const QString& source, int number, const QString& description, int line)
@@ -84,8 +97,10 @@ bool LogWriter::Append(const QString& filePath, const QString& message, bool sho
                        const QString& shown)
 {
     if (!appendBytes(filePath, Entry(QDateTime::currentDateTime(), message).toUtf8())) {
-        prompt::msgBox(QStringLiteral("Zápis do LOG souboru nebyl proveden !"), prompt::Buttons::Ok,
-                       prompt::Icon::Critical, kTitle);
+        // Where and why: the clerk can mend the folder or the link in the log's place.
+        const QString reason = failureReason(errno);
+        prompt::msgBox(QStringLiteral("Zápis do LOG souboru %1 nebyl proveden: %2 !").arg(QDir::toNativeSeparators(filePath), reason),
+                       prompt::Buttons::Ok, prompt::Icon::Critical, kTitle);
         return false;
     }
     if (showMessage)

@@ -17,8 +17,8 @@ public:
     // Appends one entry to the file (UTF-8), opened and closed for this entry alone. Then, when
     // showMessage is set, shows the message (or `shown`, when given) titled "Chyba" with the
     // MsgBox style `buttons`.
-    // A failure to write shows "Zápis do LOG souboru nebyl proveden !" instead and returns false;
-    // nothing is raised.
+    // A failure to write shows "Zápis do LOG souboru … nebyl proveden: …" with the file and the
+    // reason instead and returns false; nothing is raised.
     static bool Append(const QString& filePath, const QString& message, bool showMessage, int buttons,
                        const QString& shown = QString());
 };

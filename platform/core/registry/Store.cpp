@@ -7,10 +7,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
-#include <QSaveFile>
+#include <QTemporaryFile>
 
+#include <cstdio>
 #include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace registry {
 namespace {
@@ -49,7 +51,8 @@ Store& Store::instance()
 Store::Stamp Store::currentStamp() const
 {
     struct stat info {};
-    if (::stat(QFile::encodeName(fileName_).constData(), &info) != 0)
+    // A link planted in the file's place is no settings file: neither read nor written through.
+    if (::lstat(QFile::encodeName(fileName_).constData(), &info) != 0 || S_ISLNK(info.st_mode))
         return Stamp{};
     return Stamp{true, static_cast<qint64>(info.st_ino), static_cast<qint64>(info.st_size),
                  static_cast<qint64>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
@@ -67,7 +70,11 @@ void Store::load() const
     damaged_ = false;
     loaded_ = currentStamp();
     QFile file(fileName_);
-    if (!loaded_->exists || !file.open(QIODevice::ReadOnly))
+    if (!loaded_->exists) {
+        reportLink();
+        return;
+    }
+    if (!file.open(QIODevice::ReadOnly))
         return;
     const SettingsFile::Parsed parsed = SettingsFile::parse(file.readAll());
     for (const Key& read : parsed.keys) {
@@ -78,6 +85,17 @@ void Store::load() const
     damaged_ = parsed.isDamaged();
     if (damaged_)
         reportDamage(parsed.damagedLines, parsed.badEncoding);
+}
+
+void Store::reportLink() const
+{
+    struct stat info {};
+    if (linkTold_ || ::lstat(QFile::encodeName(fileName_).constData(), &info) != 0 || !S_ISLNK(info.st_mode))
+        return;
+    linkTold_ = true;
+    prompt::error(QStringLiteral("Na místě souboru nastavení %1 je symbolický odkaz. Program jej nečte a při uložení nastavení "
+                                 "jej nahradí vlastním souborem; soubor, na který odkaz ukazuje, zůstane nedotčen.")
+                      .arg(fileName_));
 }
 
 // The damaged file is kept aside before the next write replaces it, so a person can still
@@ -134,9 +152,14 @@ bool Store::save()
         if (!it.value().isEmpty() || !hasSubKeys(it.key()))
             written.append(&it.value());
     }
-    QSaveFile file(fileName_);
-    const bool saved = file.open(QIODevice::WriteOnly)
-                       && file.write(SettingsFile::format(written)) >= 0 && file.commit();
+    // A new file renamed over the name: a link in its place is replaced, never written through.
+    const QFileInfo info(fileName_);
+    QTemporaryFile file(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
+    const bool saved = file.open() && file.write(SettingsFile::format(written)) >= 0 && file.flush()
+                       && ::fsync(file.handle()) == 0
+                       && std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(fileName_).constData()) == 0;
+    if (saved)
+        file.setAutoRemove(false);
     if (saved) {
         loaded_ = currentStamp();
         damaged_ = false;

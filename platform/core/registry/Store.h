@@ -65,6 +65,7 @@ private:
     void refresh() const;
     void load() const;
     void reportDamage(const QList<int>& lines, bool badEncoding) const;
+    void reportLink() const;
     Key* findKey(const QString& key) const;
     Key& ensureKey(const QString& normalized) const;
     bool hasSubKeys(const QString& folded) const;
@@ -75,6 +76,7 @@ private:
     mutable QMap<QString, Key> keys_;   // by folded path
     mutable std::optional<Stamp> loaded_;
     mutable bool damaged_ = false;   // the file read last holds lines that could not be read
+    mutable bool linkTold_ = false;  // a link in the file's place has been told
 };
 
 } // namespace registry

@@ -14,7 +14,11 @@ using namespace kvrlog;
 
 namespace {
 
-const QString kFailure = QStringLiteral("Zápis do LOG souboru nebyl proveden !");
+// The failure names the file and why.
+QString failure(const QString& file, const QString& reason)
+{
+    return QStringLiteral("Zápis do LOG souboru %1 nebyl proveden: %2 !").arg(kvrtest::path(file), reason);
+}
 
 // The VB error number that a call raises, 0 when it raises none.
 template <class Call>
@@ -84,7 +88,7 @@ TEST(ComponentLog, UnwritableLogShowsOnlyTheFailureMessage)
     const ComponentLog log(QStringLiteral("KVRdata"), QStringLiteral("KVRdata.Log"));
     EXPECT_FALSE(log.WriteLog(QStringLiteral("chyba"), true, 48));
     ASSERT_EQ(kvrtest::prompt().shown().size(), 1u);
-    EXPECT_EQ(kvrtest::prompt().shown()[0].text, kFailure);
+    EXPECT_EQ(kvrtest::prompt().shown()[0].text, failure(QStringLiteral("KVRdata.Log"), QStringLiteral("na jeho místě je složka")));
     EXPECT_EQ(kvrtest::prompt().shown()[0].icon, prompt::Icon::Critical);
     EXPECT_EQ(kvrtest::prompt().shown()[0].title, QStringLiteral("Chyba"));
 }
@@ -103,7 +107,7 @@ TEST(ComponentLog, ALinkInTheLogsPlaceIsNotWrittenThrough)
     EXPECT_EQ(kvrtest::readFile(target), QByteArray("cizí obsah"));
     EXPECT_TRUE(QFileInfo(log.FilePath()).isSymLink());
     ASSERT_EQ(kvrtest::prompt().shown().size(), 1u);
-    EXPECT_EQ(kvrtest::prompt().shown()[0].text, kFailure);
+    EXPECT_EQ(kvrtest::prompt().shown()[0].text, failure(QStringLiteral("KVR.LOG"), QStringLiteral("na jeho místě je symbolický odkaz")));
 }
 
 TEST(ComponentLog, FrameLogsOnceShowsOnceAndReturnsTheFailureValue)

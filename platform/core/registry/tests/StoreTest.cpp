@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 using registry::Store;
 using registry::Value;
@@ -285,4 +287,35 @@ TEST(RegistryStore, LinesEndedByCrAloneAreReadOneByOne)
     EXPECT_EQ(store.getDword(registry::formsKey(), QStringLiteral("MainLeft")), 20u);
     EXPECT_EQ(store.getDword(registry::formsKey(), QStringLiteral("MainWidth")), 640u);
     EXPECT_EQ(kvrtest::prompt().shown().size(), 0u);
+}
+
+// A link planted in the settings file's place is neither read nor written through: the settings
+// it points to are not taken, the file it points to stays as it was, and a save puts the
+// program's own file in the link's place. The clerk is told once.
+TEST(RegistryStore, ALinkInTheFilesPlaceIsNeitherReadNorWrittenThrough)
+{
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath(QStringLiteral("cizi.settings"));
+    {
+        Store planted(target);
+        ASSERT_TRUE(planted.setString(kConfig, QStringLiteral("Podstrceno"), QStringLiteral("ano")));
+    }
+    QFile in(target);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const QByteArray before = in.readAll();
+    in.close();
+    QFile::remove(settingsPath());
+    ASSERT_TRUE(QFile::link(target, settingsPath()));
+
+    Store store(settingsPath());
+    EXPECT_FALSE(store.value(kConfig, QStringLiteral("Podstrceno")).has_value());
+    EXPECT_FALSE(store.value(kConfig, QStringLiteral("Podstrceno")).has_value());
+    ASSERT_EQ(kvrtest::prompt().shown().size(), 1u);
+    EXPECT_TRUE(kvrtest::prompt().shown().front().text.contains(QStringLiteral("symbolický odkaz")));
+    ASSERT_TRUE(store.setString(kConfig, QStringLiteral("Vlastni"), QStringLiteral("1")));
+    EXPECT_FALSE(QFileInfo(settingsPath()).isSymLink());
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    EXPECT_EQ(in.readAll(), before);
+    EXPECT_EQ(Store(settingsPath()).getString(kConfig, QStringLiteral("Vlastni")), QStringLiteral("1"));
+    EXPECT_TRUE(QDir(kvrtest::home()).entryList({QStringLiteral(".KVR.settings*")}, QDir::Files | QDir::Hidden).isEmpty());
 }
