@@ -225,6 +225,20 @@ protected:
         return qobject_cast<frmPasportJednotky*>(
             window->MultiForms().Item(QStringLiteral("%1%2").arg(byt ? "PASBYT" : "PASPROSTOR").arg(pasport)));
     }
+    // Byt 1's card opened from the unfolded tree, with its tenants' window over the card's one
+    // tenancy; null when either is missing.
+    frmPasportJednotky* openTenantsOfByt1(int domu = 0)
+    {
+        registerHistorie(cmd::frmNajemce);
+        openTree();
+        node(QStringLiteral("ID%1").arg(id["Dům Lipová 1"]))->setExpanded(true);
+        node(QStringLiteral("ID%1").arg(id["1. patro"]))->setExpanded(true);
+        auto* card = openCard("Byt 1", domu);
+        if (!card)
+            return nullptr;
+        activate(card, "NAJEMCE");
+        return ScriptedHistorie::najemce && ScriptedHistorie::najemce->Count() == 1 ? card : nullptr;
+    }
     template <class T>
     T* part(QWidget* card, const char* name)
     {
@@ -753,6 +767,28 @@ TEST_F(PasportJednotky, TheCardNamesTodaysTenantAndItsTitleKeepsTheHouse)
     EXPECT_EQ(card->windowTitle(), "Byt 1 (Novák Jan) (Dům Lipová 1)");
     EXPECT_EQ(node(QStringLiteral("ID%1").arg(id["Byt 1"]))->text(0), "Byt 1 (Novák Jan)");
     card->parentWidget()->close();
+}
+
+// A one-day record of another person inside the open tenancy (the older one kept open): once
+// the day is over the passport stores, the card's row shows and the tree names the open tenant.
+TEST_F(PasportJednotky, AOneDayRecordInsideTheTenancyLeavesThePassportToTheOpenTenant)
+{
+    auto* card = openTenantsOfByt1();
+    ASSERT_TRUE(card);
+    const auto najemci = ScriptedHistorie::najemce;
+    const QDate vcera = QDate::currentDate().addDays(-1);
+    auto eva = najemci->CreateItem();
+    eva->setNajemnik(id["Eva"]);
+    eva->setNazev("Nováková Eva");
+    eva->setPlatiOd(vcera);
+    eva->setPlatiDo(vcera);
+    ASSERT_TRUE(najemci->SaveData(QString(), eva));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Najemce FROM Pasporty WHERE ID=%1").arg(id["Byt 1"])).toInt(), id["Jan"]);
+    EXPECT_TRUE(row(card, "NAJEMCE")->text(1).startsWith("Novák Jan")) << row(card, "NAJEMCE")->text(1).toStdString();
+    EXPECT_EQ(text(card, "txtNajemce"), "Novák Jan");
+    EXPECT_EQ(node(QStringLiteral("ID%1").arg(id["Byt 1"]))->text(0), "Byt 1 (Novák Jan)");
+    card->parentWidget()->close();
+    ASSERT_TRUE(najemci->DeleteRecord(eva->Key()));
 }
 
 TEST_F(PasportJednotky, MetersWindowByPurposeWithTheFlatsRooms)
