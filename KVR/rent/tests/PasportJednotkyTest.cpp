@@ -859,6 +859,48 @@ TEST_F(PasportJednotky, AreasFromTheRooms)
     EXPECT_TRUE(prostor->Changed());
 }
 
+// A room stored from the card's rooms window stores the unit's areas with it: the card closed
+// with Ne leaves the space's areas those of its stored rooms, as is a deleted room's.
+TEST_F(PasportJednotky, ARoomStoredStoresTheUnitsAreasWithIt)
+{
+    registerHistorie(cmd::frmMistnosti);
+    auto* prostor = openCard("Prostor 2");
+    ASSERT_TRUE(prostor);
+    activate(prostor, "MISTNOSTI");
+    ASSERT_TRUE(ScriptedHistorie::mistnosti);
+    const auto mistnosti = ScriptedHistorie::mistnosti;
+    for (const auto& [plocha, pouziti] : {std::pair{15.0f, 3}, std::pair{4.5f, 2}}) {
+        auto item = mistnosti->CreateItem();
+        item->setPopis(QStringLiteral("m"));
+        item->setCelkova_plocha(plocha);
+        item->setPodlahova_plocha(plocha);
+        item->setPouziti(pouziti);
+        ASSERT_TRUE(mistnosti->UlozMistnost(item, true));
+    }
+    const auto plochy = [&] {
+        QStringList hodnoty;
+        for (const char* sloupec : {"Celkova_plocha", "Podlahova_plocha", "PocetMistnosti"})
+            hodnoty << QString::number(
+                scalar(QStringLiteral("SELECT %1 FROM PasportyProstory WHERE ID=%2").arg(QLatin1String(sloupec)).arg(prostorRow)).toDouble());
+        return hodnoty.join(u'/');
+    };
+    EXPECT_EQ(plochy(), "19.5/19.5/1");
+    kvrtest::prompt().answer(prompt::Answer::No);
+    prostor->parentWidget()->close();
+    EXPECT_EQ(shown(), QStringList{"Uložit změněné hodnoty v pasportu ?"});
+    EXPECT_EQ(plochy(), "19.5/19.5/1");
+    // Deleted on a card opened again: the areas of the room left.
+    prostor = openCard("Prostor 2");
+    ASSERT_TRUE(prostor);
+    activate(prostor, "MISTNOSTI");
+    const auto znovu = ScriptedHistorie::mistnosti;
+    ASSERT_TRUE(znovu && znovu->Count() == 2);
+    ASSERT_TRUE(znovu->DeleteRecord(znovu->Item(1)->Key()));
+    EXPECT_EQ(plochy(), "4.5/4.5/0");
+    kvrtest::prompt().answer(prompt::Answer::No);
+    prostor->parentWidget()->close();
+}
+
 TEST_F(PasportJednotky, DevicesOfTheUnitFromAScriptedCollection)
 {
     auto revize = std::make_shared<ScriptedRevize>();
