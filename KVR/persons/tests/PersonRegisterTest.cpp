@@ -638,7 +638,9 @@ TEST_F(PersonRegisterWindow, DeleteRefusedForATenantAndDoneForAnUnreferencedPers
     const int persons = rows(list);
     stand(list, tenant());
     window->RunMenuCommand(QStringLiteral("mnuTableDelete"));
-    EXPECT_EQ(Shown(), QStringList{"Záznam nelze odstranit. Existuje záznam v tabulce uživatelů bytových a nebytových prostor!"});
+    ASSERT_EQ(Shown().size(), 1);
+    EXPECT_TRUE(Shown().front().startsWith("Osobu nelze odstranit, je uvedena v evidenci:\r\nnájmy bytů a nebytových prostor: "))
+        << Shown().front().toStdString();
     EXPECT_EQ(LastTitle(), QStringLiteral("Blokace"));
 
     const int free = unreferenced();
