@@ -225,6 +225,16 @@ protected:
         return qobject_cast<frmPasportJednotky*>(
             window->MultiForms().Item(QStringLiteral("%1%2").arg(byt ? "PASBYT" : "PASPROSTOR").arg(pasport)));
     }
+    // A new room "m" of the area (total and floor) and use, neither held nor stored.
+    static std::shared_ptr<cMistnostiItem> newRoom(const cMistnosti& mistnosti, float plocha, int pouziti)
+    {
+        auto item = mistnosti.CreateItem();
+        item->setPopis(QStringLiteral("m"));
+        item->setCelkova_plocha(plocha);
+        item->setPodlahova_plocha(plocha);
+        item->setPouziti(pouziti);
+        return item;
+    }
     // Byt 1's card opened from the unfolded tree, with its tenants' window over the card's one
     // tenancy; null when either is missing.
     frmPasportJednotky* openTenantsOfByt1(int domu = 0)
@@ -847,13 +857,8 @@ TEST_F(PasportJednotky, AreasFromTheRooms)
     activate(prostor, "MISTNOSTI");
     ASSERT_TRUE(ScriptedHistorie::mistnosti);
     const auto mistnosti = ScriptedHistorie::mistnosti;
-    for (const auto& [plocha, pouziti] : {std::pair{15.0f, 3}, std::pair{4.0f, 2}}) {
-        auto item = mistnosti->CreateItem();
-        item->setPopis(QStringLiteral("m"));
-        item->setCelkova_plocha(plocha);
-        item->setPouziti(pouziti);
-        ASSERT_TRUE(mistnosti->SaveData(QString(), item));
-    }
+    for (const auto& [plocha, pouziti] : {std::pair{15.0f, 3}, std::pair{4.0f, 2}})
+        ASSERT_TRUE(mistnosti->SaveData(QString(), newRoom(*mistnosti, plocha, pouziti)));
     EXPECT_EQ(text(prostor, "txtPlocha0"), "19,00");
     EXPECT_EQ(text(prostor, "txtPocetMistnosti"), "1");
     EXPECT_TRUE(prostor->Changed());
@@ -869,14 +874,8 @@ TEST_F(PasportJednotky, ARoomStoredStoresTheUnitsAreasWithIt)
     activate(prostor, "MISTNOSTI");
     ASSERT_TRUE(ScriptedHistorie::mistnosti);
     const auto mistnosti = ScriptedHistorie::mistnosti;
-    for (const auto& [plocha, pouziti] : {std::pair{15.0f, 3}, std::pair{4.5f, 2}}) {
-        auto item = mistnosti->CreateItem();
-        item->setPopis(QStringLiteral("m"));
-        item->setCelkova_plocha(plocha);
-        item->setPodlahova_plocha(plocha);
-        item->setPouziti(pouziti);
-        ASSERT_TRUE(mistnosti->UlozMistnost(item, true));
-    }
+    for (const auto& [plocha, pouziti] : {std::pair{15.0f, 3}, std::pair{4.5f, 2}})
+        ASSERT_TRUE(mistnosti->UlozMistnost(newRoom(*mistnosti, plocha, pouziti), true));
     const auto plochy = [&] {
         QStringList hodnoty;
         for (const char* sloupec : {"Celkova_plocha", "Podlahova_plocha", "PocetMistnosti"})
