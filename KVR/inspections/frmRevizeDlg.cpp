@@ -600,6 +600,13 @@ bool frmRevizeDlg::Checks()
     const QString lhuta = m_Lhuta->Text().trimmed();
     if (!lhuta.isEmpty() && vb::IsNumeric(lhuta) && vb::CDbl(lhuta) < 0)
         return refuse(QStringLiteral("Lhůta mezi jednotlivými revizemi nesmí být záporná !"), m_Lhuta);
+    // The card's dates meet the rule of an inspection record's; a reminder not wanted checks nothing.
+    const QDate pristi = RevizeDlgDate(m_Pristi);
+    if (const QString chyba = cRevizeTerminy::Chyba(RevizeDlgDate(m_Posledni), pristi); !chyba.isEmpty())
+        return refuse(chyba, m_Pristi);
+    const QDate upozorneni = m_Alert->isChecked() ? RevizeDlgDate(m_DatumAlert) : QDate();
+    if (const QString chyba = cRevizeTerminy::Chyba(QDate(), pristi, upozorneni); !chyba.isEmpty())
+        return refuse(chyba, m_DatumAlert);
     bool numeric = false;
     const int objekt = m_Objekt->property("Tag").toString().toInt(&numeric);
     if (m_Objekt->text().isEmpty() || !numeric || objekt == 0) {

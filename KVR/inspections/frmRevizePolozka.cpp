@@ -139,9 +139,8 @@ void frmRevizePolozka::cmdOK_Click()
         m_DatumPristi->setFocus();
         return;
     }
-    if (pristi.toDate() < revize.toDate()) {
-        RevizePolozkaWarn(QStringLiteral("Datum příští revize nesmí být dříve než datum provedení revize!"),
-                          QStringLiteral("Revize"));
+    if (const QString chyba = cRevizeTerminy::Chyba(revize.toDate(), pristi.toDate()); !chyba.isEmpty()) {
+        RevizePolozkaWarn(chyba, QStringLiteral("Revize"));
         m_DatumPristi->setFocus();
         return;
     }

@@ -8,6 +8,7 @@
 #include "KVRZaklad/core/entity/cTimeBoundedCollectionBase.h"
 #include "KVRZaklad/units/modTechnickeUdaje.h"
 #include "platform/core/prompt/Prompt.h"
+#include "platform/core/vb/VbConvert.h"
 #include "platform/widgets/cursor/cBusyCursor.h"
 
 #include <QCloseEvent>
@@ -190,6 +191,16 @@ bool cUnitRecordWindow::StoreNew(const ItemPtr& Item)
     return m_Collection->SaveData(QString(), Item);
 }
 
+QVariantList cUnitRecordWindow::Dny(const ItemPtr& Item) const
+{
+    if (!m_Dated)
+        return {};
+    const auto& dated = static_cast<const cTimeBoundedItem&>(*Item);
+    // As days: the dialog writes a date where the row read a date with its time.
+    const auto den = [](const QVariant& value) { return cTimeBoundedItem::IsDate(value) ? vb::CDate(value).date() : QDate(); };
+    return {den(dated.PlatiOd()), den(dated.PlatiDo())};
+}
+
 bool cUnitRecordWindow::AcceptsOverlap(const ItemPtr& Item) const
 {
     const auto caption = [](const ItemPtr& held) {
@@ -209,14 +220,18 @@ bool cUnitRecordWindow::AcceptsOverlap(const ItemPtr& Item) const
         ended << caption(held);
     if (ended.isEmpty())
         return true;
-    return prompt::msgBox(QStringLiteral("Nový záznam se časově překrývá s ukončeným záznamem: %1.\r\nUložit přesto ?")
-                              .arg(ended.join(QStringLiteral(", "))),
+    return prompt::msgBox(QStringLiteral("%1 se časově překrývá s ukončeným záznamem: %2.\r\nUložit přesto ?")
+                              .arg(Item->NewRecord() ? QStringLiteral("Nový záznam") : QStringLiteral("Upravený záznam"),
+                                   ended.join(QStringLiteral(", "))),
                           prompt::Buttons::YesNo, prompt::Icon::Question, m_Member.RemoveTitle, 2)
         == prompt::Answer::Yes;
 }
 
 bool cUnitRecordWindow::StoreEdited(const ItemPtr& Item)
 {
+    // An edited record whose days changed meets the others as a new one would, itself left out.
+    if (m_Dated && m_Member.CommitsOlder && Dny(Item) != m_DnyPredUpravou && !AcceptsOverlap(Item))
+        return false;
     return m_Collection->SaveData(Item->Key());
 }
 
@@ -252,6 +267,7 @@ void cUnitRecordWindow::cmdEdit_Click()
     const ItemPtr item = row && m_Collection ? m_Collection->ItemAt(row->data(0, kUnitRecordKeyRole).toString()) : nullptr;
     if (!item)
         return;
+    m_DnyPredUpravou = Dny(item);
     RunDialog(
         "cmdEdit_Click", item,
         [this](const ItemPtr& edited) { return StoreEdited(edited); },

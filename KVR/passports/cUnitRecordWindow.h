@@ -10,6 +10,7 @@
 #include "KVR/technical/cEvidenceFrame.h"
 #include "KVRZaklad/core/entity/EntityConnections.h"
 
+#include <QVariantList>
 #include <memory>
 
 class QEventLoop;
@@ -77,9 +78,11 @@ protected:
     // Stores a confirmed new record and the ends of the older open ones in one write; false
     // leaves it out of the collection.
     virtual bool StoreNew(const ItemPtr& Item);
-    // A new dated record that starts on an open one's day is refused (for a member with one
-    // open record per day); one that overlaps ended records names them and is stored only on Yes.
+    // A new or edited dated record that starts on an open one's day is refused (for a member with
+    // one open record per day); one that overlaps ended records names them and is stored only on Yes.
     bool AcceptsOverlap(const ItemPtr& Item) const;
+    // An edited record is stored; one whose days changed is checked first as AcceptsOverlap
+    // checks a new one.
     virtual bool StoreEdited(const ItemPtr& Item);
     // An edit not confirmed; the dialog may have changed what the record holds.
     virtual void EditAbandoned(const ItemPtr& /*Item*/) { }
@@ -95,6 +98,8 @@ private:
     void RunDialog(const char* Procedure, const ItemPtr& Item, const std::function<bool(const ItemPtr&)>& store,
                    const std::function<void(const ItemPtr&)>& abandoned = nullptr);
     QTreeWidgetItem* NewRow(const ItemPtr& Item, int Position);
+    // A dated record's PlatiOd and PlatiDo; none for an undated one.
+    QVariantList Dny(const ItemPtr& Item) const;
     void FillRow(QTreeWidgetItem* Row, const cEntityItem& Item) const;
     void DataLoad();
     void NewRecord(const ItemPtr& Item, const ItemPtr& BeforeItem);
@@ -108,6 +113,7 @@ private:
     std::shared_ptr<cEntityCollectionBase> m_Collection;
     // The same collection when it is dated; null otherwise.
     cTimeBoundedCollectionBase* m_Dated = nullptr;
+    QVariantList m_DnyPredUpravou;   // the days of the record being edited, as it was opened
     EntityConnections m_Connections;
     // The loop of ShowModal while the twin is open.
     QEventLoop* m_ModalLoop = nullptr;

@@ -91,3 +91,15 @@ void frmMistnosti::DeleteEntry(const QString& Key)
     else
         cUnitRecordWindow::DeleteEntry(Key);
 }
+
+bool frmMistnosti::StoreNew(const ItemPtr& Item)
+{
+    const auto rooms = std::dynamic_pointer_cast<cMistnosti>(Collection());
+    return rooms ? rooms->UlozMistnost(cMistnosti::Typed(Item), true) : cUnitRecordWindow::StoreNew(Item);
+}
+
+bool frmMistnosti::StoreEdited(const ItemPtr& Item)
+{
+    const auto rooms = std::dynamic_pointer_cast<cMistnosti>(Collection());
+    return rooms ? rooms->UlozMistnost(cMistnosti::Typed(Item), false) : cUnitRecordWindow::StoreEdited(Item);
+}

@@ -22,6 +22,9 @@ protected:
     // A room with meters names them: Yes clears their room with the room's deletion.
     QString RemoveQuestion(const QString& Key) const override;
     void DeleteEntry(const QString& Key) override;
+    // A room is stored with the unit's areas that follow from it.
+    bool StoreNew(const ItemPtr& Item) override;
+    bool StoreEdited(const ItemPtr& Item) override;
 
 private:
     cAgenda& m_Agenda;

@@ -314,7 +314,7 @@ void frmPasportDomuWizard::EnablePage1()
 
 void frmPasportDomuWizard::SestavOznaceni()
 {
-    m_Oznaceni->setText(cPasportDomuWiz::SestavOznaceni(m_Ulice->currentText(), m_CP->text(), m_CO->text()).left(50));
+    m_Oznaceni->setText(cPasportDomuWiz::SestavOznaceni(m_Ulice->currentText(), m_CP->text(), m_CO->text()));
 }
 
 // ---- the group list

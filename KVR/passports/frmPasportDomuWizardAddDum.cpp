@@ -83,7 +83,7 @@ QString frmPasportDomuWizardAddDum::CisloOrientacni() const
 
 void frmPasportDomuWizardAddDum::SestavOznaceni()
 {
-    m_Oznaceni->setText(cPasportDomuWiz::SestavOznaceni(Ulice(), m_CP->text(), m_CO->text()).left(50));
+    m_Oznaceni->setText(cPasportDomuWiz::SestavOznaceni(Ulice(), m_CP->text(), m_CO->text()));
 }
 
 void frmPasportDomuWizardAddDum::cmdOK_Click()

@@ -216,7 +216,7 @@ void frmPasportExplorer::tvwPasport_AfterLabelEdit(QTreeWidgetItem* Node, const 
     const auto id = Node ? Nodes::ID(Nodes::Key(Node)) : std::nullopt;
     if (!id || Nodes::Key(Node) == kRoot)
         return;
-    const auto caption = cPasportCaption::Store(m_Agenda.DAODataDB().get(), *id, NewString);
+    const auto caption = cPasportCaption::Store(m_Agenda.DataDBConnection(), *id, NewString);
     if (!caption)
         return;
     Node->setText(0, *caption);

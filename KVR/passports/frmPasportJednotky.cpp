@@ -481,7 +481,7 @@ void frmPasportJednotky::ConnectPasport()
 void frmPasportJednotky::NajemceChanged()
 {
     const auto najemci = m_Pasport->NajemceObj();
-    const auto active = najemci->Count() > 0 ? najemci->ActiveNajemce() : nullptr;
+    const auto active = najemci->NajemcePasportu(vb::Date());
     m_Pasport->setNajemce(active ? QVariant(active->Najemnik()) : QVariant());
     m_Pasport->SaveData(true);
     ZobrazNajemce();

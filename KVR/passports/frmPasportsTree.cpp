@@ -415,12 +415,8 @@ void frmPasportsTree::DeletePasport()
         return;
     if (!cAgendaTools::MayUse(user, QStringLiteral("DeletePasport")))
         return;
-    if (node->childCount() > 0) {
-        prompt::msgBox(QStringLiteral("Nelze odstranit pasport, který obsahuje přiřazené položky !"), prompt::Buttons::Ok,
-                       prompt::Icon::Exclamation, QStringLiteral("Odstranění pasportu"));
-        return;
-    }
-    // A passport with money on it is refused before anything is asked.
+    // A passport with money on it or passports below it is refused before anything is asked,
+    // as the file holds it: a floor not yet unfolded shows a placeholder that is none.
     if (const auto id = Nodes::ID(Nodes::Key(node)); id && m_DAODB) {
         if (const QString blokace = cPasportOdstraneni::Blokace(*m_DAODB, *id); !blokace.isEmpty()) {
             prompt::msgBox(blokace, prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Odstranění pasportu"));
@@ -594,7 +590,7 @@ void frmPasportsTree::AfterLabelEdit(QTreeWidgetItem* Node, const QString& NewSt
     const auto id = Node ? Nodes::ID(Nodes::Key(Node)) : std::nullopt;
     if (!id)
         return;
-    if (const auto caption = cPasportCaption::Store(m_DAODB.get(), *id, NewString))
+    if (const auto caption = cPasportCaption::Store(m_Agenda.DataDBConnection(), *id, NewString))
         Node->setText(0, *caption);
 }
 

@@ -24,6 +24,7 @@
 #include "KVRZaklad/core/cFiltrJmena.h"
 #include "KVRZaklad/passports/cPasporty.h"
 #include "KVRZaklad/persons/cNajemnik.h"
+#include "KVRZaklad/persons/cNajemnikOdstraneni.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "KVRdata/access/cDoubleDatabase.h"
@@ -430,29 +431,8 @@ void frmNajemnici::OpenCurrentCard()
 
 QString frmNajemnici::Blokace(int ID) const
 {
-    static const struct {
-        const char* Sql;
-        const char* Zprava;
-    } kReferences[] = {
-        {"SELECT Count(Najemce.Najemnik) AS Pocet From Najemce WHERE (((Najemce.Najemnik)=?));",
-         "Záznam nelze odstranit. Existuje záznam v tabulce uživatelů bytových a nebytových prostor!"},
-        {"SELECT Count(Predpisy.Najemnik) AS Pocet From Predpisy WHERE (((Predpisy.Najemnik)=?));",
-         "Záznam nelze odstranit. Existuje záznam v tabulce předpisů!"},
-        {"SELECT Count(PrijatePlatby.NajemnikID) AS Pocet From PrijatePlatby WHERE (((PrijatePlatby.NajemnikID)=?));",
-         "Záznam nelze odstranit. Existuje záznam v tabulce přijatých plateb!"},
-    };
     const auto db = m_Agenda.DAODataDB();
-    for (const auto& reference : kReferences) {
-        const auto rs = db ? db->OpenRecordset(QString::fromLatin1(reference.Sql), cDAODBServices::dbOpenSnapshot, {ID}) : nullptr;
-        // A count that cannot be read keeps the person as a reference does.
-        const QVariant pocet = rs && !rs->isEOF() ? rs->value(QStringLiteral("Pocet")) : QVariant();
-        if (rs)
-            rs->Close();
-        const auto number = vb::isNullOrEmpty(pocet) ? std::nullopt : vb::TryCDbl(pocet);
-        if (!number || *number != 0)
-            return QString::fromUtf8(reference.Zprava);
-    }
-    return {};
+    return db ? cNajemnikOdstraneni::Blokace(*db, ID) : QStringLiteral("Osobu nelze odstranit, soubor dat není otevřen.");
 }
 
 void frmNajemnici::DeleteCurrent()

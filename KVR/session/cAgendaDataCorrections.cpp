@@ -4,10 +4,12 @@
 #include "KVR/session/cAgendaTools.h"
 #include "KVR/storage/DataFilesLog.h"
 #include "KVRdata/access/cDAODBServices.h"
+#include "KVRZaklad/core/entity/PlatnostZaznamu.h"
 #include "KVRdata/schema/BaseSchemaTables.h"
 #include "KVRdata/schema/cDatabaseCreate.h"
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/prompt/Prompt.h"
+#include "platform/core/vb/VbDate.h"
 #include "platform/core/vb/VbVariant.h"
 
 #include <QDate>
@@ -21,6 +23,19 @@ const QString kSource = QStringLiteral("KVR.cAgendaTools.");
 QString CountLine(int count)
 {
     return QStringLiteral("\r\n\r\nAktualizováno %1 záznamů.").arg(count);
+}
+
+struct NajemPasportu {
+    QDate Od;
+    QDate Do;
+    QVariant Najemnik;
+
+    PlatnostZaznamu::Dny Dny() const { return {Od, Do}; }
+};
+
+QDate Den(const QVariant& value)
+{
+    return vb::isNullOrEmpty(value) || !value.isValid() ? QDate() : value.toDate();
 }
 
 } // namespace
@@ -177,22 +192,23 @@ int cAgendaDataCorrections::PriraditNajemceKPasportu()
         return -1;
     int changed = 0;
     const bool done = InTransaction(QStringLiteral("PriraditNajemceKPasportu"), [&] {
-        // The latest tenancy of each unit decides; it counts while it has not ended before today.
+        // Each unit gets the tenant of today, or one recorded ahead; nobody when neither is.
         const auto tenancies = m_DAODataDB->OpenRecordset(
-            QStringLiteral("SELECT Pasport, Najemnik, PlatiOd, PlatiDo FROM Najemce ORDER BY Pasport, PlatiOd DESC"), 2);
+            QStringLiteral("SELECT Pasport, Najemnik, PlatiOd, PlatiDo FROM Najemce ORDER BY Pasport, PlatiOd"), 2);
         if (!tenancies)
             datafiles::Raise(3078, QStringLiteral("Tabulku nájemců nelze otevřít."));
-        const QDate today = QDate::currentDate();
-        QHash<int, QVariant> current;
-        for (; !tenancies->isEOF(); tenancies->MoveNext()) {
-            const int unit = tenancies->value(QStringLiteral("Pasport")).toInt();
-            if (current.contains(unit))
-                continue;
-            const QVariant until = tenancies->value(QStringLiteral("PlatiDo"));
-            const bool lasts = vb::isNull(until) || !until.isValid() || until.toDate() >= today;
-            current.insert(unit, lasts ? tenancies->value(QStringLiteral("Najemnik")) : QVariant());
-        }
+        QHash<int, QList<NajemPasportu>> najmy;
+        for (; !tenancies->isEOF(); tenancies->MoveNext())
+            najmy[tenancies->value(QStringLiteral("Pasport")).toInt()].append(
+                {Den(tenancies->value(QStringLiteral("PlatiOd"))), Den(tenancies->value(QStringLiteral("PlatiDo"))),
+                 tenancies->value(QStringLiteral("Najemnik"))});
         tenancies->Close();
+        const QDate today = vb::Date();
+        QHash<int, QVariant> current;
+        for (auto unit = najmy.cbegin(); unit != najmy.cend(); ++unit) {
+            const NajemPasportu* najem = PlatnostZaznamu::NazvanyKeDni(unit.value(), today, &NajemPasportu::Dny);
+            current.insert(unit.key(), najem ? najem->Najemnik : QVariant());
+        }
         const auto rs = m_DAODataDB->OpenRecordset(QStringLiteral("SELECT ID, Najemce FROM Pasporty"), 2);
         if (!rs)
             datafiles::Raise(3078, QStringLiteral("Tabulku pasportů nelze otevřít."));

@@ -704,10 +704,7 @@ void cPasportTree::AfterLabelEdit(const QModelIndex& index, const QString& NewSt
     if (cPasportNazev::Odmitni(caption))
         return;
     const auto id = IdOf(KeyOf(node));
-    const bool ok = id && m_Connection &&
-        m_Connection->Execute(QStringLiteral("UPDATE Pasporty SET Pasporty.Caption = %1 WHERE ((ID)=%2)")
-                                  .arg(modMain::Utils().SQLStringNull(caption))
-                                  .arg(*id));
+    const bool ok = id && cPasportNazev::Uloz(m_Connection, *id, caption);
     if (!ok) {
         prompt::msgBox(QStringLiteral("Změna názvu nebyla zaznamenána !"), prompt::Buttons::Ok,
                        prompt::Icon::Exclamation, QStringLiteral("Chyba"));

@@ -50,3 +50,12 @@ bool cRevizeTerminy::Prevezmi(Stav& Boxes, const QVariant& DatumRevize, const QV
     }
     return changed;
 }
+
+QString cRevizeTerminy::Chyba(const QDate& Posledni, const QDate& Pristi, const QDate& Upozorneni)
+{
+    if (Posledni.isValid() && Pristi.isValid() && Pristi < Posledni)
+        return QStringLiteral("Datum příští revize nesmí být dříve než datum provedení revize!");
+    if (Upozorneni.isValid() && Pristi.isValid() && Upozorneni > Pristi)
+        return QStringLiteral("Datum upozornění nesmí být později než datum příští revize!");
+    return {};
+}

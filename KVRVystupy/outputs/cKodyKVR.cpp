@@ -1,5 +1,6 @@
 #include "KVRVystupy/outputs/cKodyKVR.h"
 
+#include "KVRZaklad/core/entity/PlatnostZaznamu.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/Statement.h"
 #include "platform/core/vb/VbConvert.h"
@@ -18,9 +19,17 @@ struct KodyPasport {
 
 struct KodyNajem {
     QVariant Najemnik;
+    QDate PlatiOd;
     QDate PlatiDo;   // null when open-ended
     QString Jmeno;
+
+    PlatnostZaznamu::Dny Dny() const { return {PlatiOd, PlatiDo}; }
 };
+
+QDate KodyDen(const QVariant& value)
+{
+    return vb::isNullOrEmpty(value) ? QDate() : vb::CDate(value).date();
+}
 
 QString KodyText(const QVariant& value)
 {
@@ -70,24 +79,19 @@ bool KodyNactiStrom(jet::Database& db, KodyStrom* strom, jet::Error* error)
     return KodyPrecteno(*rows, error);
 }
 
-// The latest tenancy of each unit (the first row of its PlatiOd descending).
-bool KodyNactiNajmy(jet::Database& db, QHash<qint64, KodyNajem>* najmy, jet::Error* error)
+// The tenancies of each unit.
+bool KodyNactiNajmy(jet::Database& db, QHash<qint64, QList<KodyNajem>>* najmy, jet::Error* error)
 {
     auto rows = db.query(QStringLiteral(
         "SELECT Najemce.Pasport, Najemnici.ID, Najemnici.Jmeno, Najemnici.Prijmeni, Najemnici.Titul, "
         "Najemnici.ObchJmeno, Najemce.PlatiOd, Najemce.PlatiDo, Najemnici.TypPoplatnika FROM Najemnici INNER JOIN "
-        "Najemce ON Najemnici.ID = Najemce.Najemnik ORDER BY Najemce.Pasport, Najemce.PlatiOd DESC;"));
+        "Najemce ON Najemnici.ID = Najemce.Najemnik ORDER BY Najemce.Pasport, Najemce.PlatiOd;"));
     if (!rows)
         return KodyFail(db, error);
-    while (rows->next()) {
-        const qint64 pasport = rows->value(0).toLongLong();
-        if (najmy->contains(pasport))
-            continue;
-        const QVariant konec = rows->value(7);
-        najmy->insert(pasport, {rows->value(1), vb::isNull(konec) ? QDate() : vb::CDate(konec).date(),
-                                cKodyKVR::JmenoNajemce(rows->value(8), rows->value(3), rows->value(2), rows->value(4),
-                                                       rows->value(5))});
-    }
+    while (rows->next())
+        (*najmy)[rows->value(0).toLongLong()].append(
+            {rows->value(1), KodyDen(rows->value(6)), KodyDen(rows->value(7)),
+             cKodyKVR::JmenoNajemce(rows->value(8), rows->value(3), rows->value(2), rows->value(4), rows->value(5))});
     return KodyPrecteno(*rows, error);
 }
 
@@ -110,7 +114,7 @@ QString cKodyKVR::Pozice(qint64 Poradi)
 bool cKodyKVR::Vytvor(jet::Database& Data, const QDate& Dnes, QList<Kod>* Kody, jet::Error* Chyba, int* Pasporty)
 {
     KodyStrom strom;
-    QHash<qint64, KodyNajem> najmy;
+    QHash<qint64, QList<KodyNajem>> najmy;
     if (!KodyNactiStrom(Data, &strom, Chyba) || !KodyNactiNajmy(Data, &najmy, Chyba))
         return false;
     Kody->clear();
@@ -121,8 +125,9 @@ bool cKodyKVR::Vytvor(jet::Database& Data, const QDate& Dnes, QList<Kod>* Kody, 
             for (const KodyPasport& p : siblings) {
                 Kod kod{p.ID, p.Caption, QVariant(), QString(), parentItem + Pozice(++poradi)};
                 if (p.Level == 5) {
-                    const auto najem = najmy.constFind(p.ID);
-                    if (najem != najmy.constEnd() && (najem->PlatiDo.isNull() || najem->PlatiDo >= Dnes)) {
+                    // The tenant of the day, or one recorded ahead.
+                    const QList<KodyNajem> najmyJednotky = najmy.value(p.ID);
+                    if (const KodyNajem* najem = PlatnostZaznamu::NazvanyKeDni(najmyJednotky, Dnes, &KodyNajem::Dny)) {
                         kod.Najemce = najem->Najemnik;
                         kod.NajemceCaption = najem->Jmeno;
                     }

@@ -9,6 +9,7 @@
 #include "KVRVystupy/settlement/cVyuctovaniPolozkyObdobi.h"
 #include "KVRVystupy/settlement/cVyuctovaniPomery.h"
 #include "KVRVystupy/settlement/IVyuctovaniPrubeh.h"
+#include "KVRZaklad/core/entity/PlatnostZaznamu.h"
 #include "KVRZaklad/costs/cMeridla.h"
 #include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/passports/cPasportItems.h"
@@ -32,13 +33,7 @@ struct ServiceSpan {
     QDate Od() const { return Day(PlatiOd); }
     QDate Do() const { return Day(PlatiDo); }
 
-    // Began by the month's last day and ended on its first day or later, or has not ended.
-    bool Covers(const QDate& first, const QDate& last) const
-    {
-        if (vb::isNullOrEmpty(PlatiOd) || PlatiOd.toDateTime() > QDateTime(last, QTime(0, 0)))
-            return false;
-        return vb::isNullOrEmpty(PlatiDo) || PlatiDo.toDateTime() >= QDateTime(first, QTime(0, 0));
-    }
+    PlatnostZaznamu::Dny Dny() const { return {Od(), Do()}; }
 
     static QDate Day(const QVariant& value) { return vb::isNullOrEmpty(value) ? QDate() : value.toDateTime().date(); }
 };
@@ -47,22 +42,10 @@ struct ServiceTenancy : ServiceSpan {
     QVariant Najemnik;
 };
 
-// The tenancy valid on a day: the latest begun by then, unless it ended before; else none.
+// The tenancy valid on a day, as the month's run takes it; none when none covers the day.
 const ServiceTenancy* ServicePlatny(const QList<ServiceTenancy>& tenancies, const QDate& day)
 {
-    const ServiceTenancy* valid = nullptr;
-    for (const ServiceTenancy& tenancy : tenancies) {
-        const QDate od = tenancy.Od();
-        if (!od.isValid())
-            continue;
-        if (od > day)
-            break;
-        valid = &tenancy;
-    }
-    if (!valid)
-        return nullptr;
-    const QDate doKdy = valid->Do();
-    return doKdy.isValid() && doKdy < day ? nullptr : valid;
+    return PlatnostZaznamu::PlatnyKeDni(tenancies, day, &ServiceSpan::Dny);
 }
 
 // The tenant of a month is the one its prescription goes to: the tenancy valid on the month's
@@ -114,11 +97,7 @@ struct ServiceResidents : ServiceSpan {
 // service it counts; none when no record covers the day.
 QList<const ServiceResidents*> ServiceObyvateleDne(const QList<ServiceResidents>& rows, const QDate& day)
 {
-    const ServiceResidents* valid = nullptr;
-    for (const ServiceResidents& row : rows) {
-        if (row.Covers(day, day) && (!valid || row.Od() >= valid->Od()))
-            valid = &row;
-    }
+    const ServiceResidents* valid = PlatnostZaznamu::PlatnyKeDni(rows, day, &ServiceSpan::Dny);
     QList<const ServiceResidents*> zaznam;
     for (const ServiceResidents& row : rows) {
         if (valid && row.Zaznam == valid->Zaznam)

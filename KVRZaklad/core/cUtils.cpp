@@ -336,15 +336,10 @@ bool cUtils::TestRC(const QString& sRodneCislo) const
     if (digits.size() == 9)
         return true;
     try {
-        int sum = 0;
+        // Each pair of the ten digits reads as a number, or the check fails with the error.
         for (int at = 0; at < 10; at += 2)
-            sum += wholeNumber(digits.mid(at, 2));
-        if (sum % 11 == 0)
-            return true;
-        // Before 1985 a number whose first nine digits left remainder 10 was issued with check digit 0.
-        const int nineDigits = wholeNumber(digits.left(9));
-        return nineDigits % 11 == 10 && digits[9] == QLatin1Char('0')
-            && birthYear(wholeNumber(digits.left(2)), 10) < 1985;
+            wholeNumber(digits.mid(at, 2));
+        return DelitelneRC(digits, birthYear(wholeNumber(digits.left(2)), 10));
     } catch (...) {
         CurrentError::take(std::current_exception());
         const kvrlog::ErrorRecord& error = CurrentError::get();
@@ -354,6 +349,15 @@ bool cUtils::TestRC(const QString& sRodneCislo) const
         CurrentError::clear();
         return false;
     }
+}
+
+bool cUtils::DelitelneRC(const QString& Cislice, int Rok)
+{
+    const qint64 cislo = Cislice.left(10).toLongLong();
+    if (cislo % 11 == 0)
+        return true;
+    // Up to those born in 1985 a number whose first nine digits left 10 was given check digit 0.
+    return Cislice.size() >= 10 && cislo / 10 % 11 == 10 && Cislice.at(9) == QLatin1Char('0') && Rok <= 1985;
 }
 
 QVariant cUtils::RCToDate(const QString& sRodneCislo) const

@@ -56,6 +56,9 @@ public:
     QVariant XTrim(const QVariant& vRetezec, const QString& vCo) const;
     QVariant XTrimEx(const QVariant& vRetezec, const QString& vCo) const;
     bool TestRC(const QString& sRodneCislo) const;
+    // Whether the ten digits of a birth number of one born in Rok pass its check: divisible by
+    // 11, or, for one born in 1985 or before, the first nine leaving 10 and the tenth 0.
+    static bool DelitelneRC(const QString& Cislice, int Rok);
     QVariant RCToDate(const QString& sRodneCislo) const;
     // A top-level window with that object name is open.
     bool IsLoaded(const QString& FormName) const;

@@ -4,10 +4,14 @@
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cReadScope.h"
 #include "KVRZaklad/core/ErrorCapture.h"
+#include "KVRZaklad/core/bulk/BulkDatabase.h"
+#include "KVRZaklad/core/entity/EntityCheck.h"
 #include "KVRZaklad/core/modMain.h"
 #include "platform/core/vberror/VbError.h"
 #include "KVRZaklad/units/cMistnosti.h"
 #include "KVRZaklad/passports/cPasport.h"
+#include "KVRZaklad/passports/modPasportJednotky.h"
+#include "platform/core/jet/Database.h"
 #include "KVRZaklad/persons/cNajemce.h"
 #include "KVRZaklad/persons/cPocetObyvatel.h"
 #include "KVRZaklad/persons/cVztahNajemceKBytu.h"
@@ -86,7 +90,46 @@ bool PasportUnitRecord::SaveData()
 
 std::shared_ptr<cMistnosti> PasportUnitRecord::Mistnosti()
 {
-    return Unit(oMistnosti, &MistnostiChanged, &cMistnosti::setPasportID);
+    if (oMistnosti)
+        return oMistnosti;
+    Unit(oMistnosti, &MistnostiChanged, &cMistnosti::setPasportID);
+    // A stored change of the rooms stores the areas that follow from it, also from a rooms
+    // window that outlives the card; the living record takes them too.
+    oMistnosti->setPriZmene([this, alive = std::weak_ptr<int>(m_Alive), connection = m_Connection, table = m_Table,
+                             id = m_ID](cMistnosti& Mistnosti) {
+        if (alive.expired()) {
+            ZapisPlochy(connection, table, id, Mistnosti);
+            return true;
+        }
+        if (const auto plochy = ZapisPlochy(m_Connection, m_Table, m_ID, Mistnosti)) {
+            m_Celkova_plocha = plochy->Celkova;
+            m_Podlahova_plocha = plochy->Podlahova;
+            m_Zapocitatelna_tuv = plochy->Tuv;
+            m_Zapocitatelna_teplo = plochy->Teplo;
+            m_PocetMistnosti = float(plochy->PocetMistnosti);
+        }
+        return true;
+    });
+    return oMistnosti;
+}
+
+std::optional<modPasportJednotky::PlochyJednotky> PasportUnitRecord::ZapisPlochy(const std::shared_ptr<cConnection>& Connection,
+                                                                                 const QString& Table, int ID,
+                                                                                 cMistnosti& Mistnosti)
+{
+    const auto plochy = modPasportJednotky::PlochyZMistnosti(Mistnosti, Table == QLatin1String("PasportyByty"));
+    if (!plochy || ID == 0)
+        return std::nullopt;
+    jet::Database& database = BulkDatabase::Of(Connection);
+    EntityCheck::Require(database.execute(QStringLiteral("UPDATE %1 SET Celkova_plocha = ?, Podlahova_plocha = ?, "
+                                                         "Zapocitatelna_tuv = ?, Zapocitatelna_teplo = ?, PocetMistnosti = ? "
+                                                         "WHERE ID = ?;")
+                                              .arg(Table),
+                                          {plochy->Celkova, plochy->Podlahova, plochy->Tuv, plochy->Teplo,
+                                           float(plochy->PocetMistnosti), ID},
+                                          jet::Dialect::Ado),
+                         database.lastError());
+    return plochy;
 }
 
 std::shared_ptr<cVztahNajemceKBytu> PasportUnitRecord::VztahNajemceKBytu()

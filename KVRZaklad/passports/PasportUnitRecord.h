@@ -4,10 +4,12 @@
 // made on first use, and the prescription of a month. Each record adds its own columns.
 #include "KVRZaklad/core/entity/EntityEvent.h"
 #include "KVRZaklad/passports/PasportRecord.h"
+#include "KVRZaklad/passports/modPasportJednotky.h"
 
 #include <QString>
 #include <QVariantList>
 #include <memory>
+#include <optional>
 
 class cADODBRecordset;
 class cConnection;
@@ -98,6 +100,10 @@ protected:
 
 private:
     void ReadRow(cADODBRecordset& rs);
+    // Writes the areas and room count that follow from the rooms into row ID of Table and gives
+    // them; nothing when the rooms give none. Raises a failed write.
+    static std::optional<modPasportJednotky::PlochyJednotky> ZapisPlochy(const std::shared_ptr<cConnection>& Connection,
+                                                                         const QString& Table, int ID, cMistnosti& Mistnosti);
 
     QString m_ClassName;
     QString m_Table;

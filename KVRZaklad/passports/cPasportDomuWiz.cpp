@@ -1,4 +1,5 @@
 #include "KVRZaklad/passports/cPasportDomuWiz.h"
+#include "KVRZaklad/passports/cPasportNazev.h"
 #include "KVRZaklad/passports/modPasportDomu.h"
 
 #include "KVRZaklad/passports/QuietTrap.h"
@@ -12,6 +13,7 @@
 #include "platform/core/vberror/VbError.h"
 
 #include <QScopeGuard>
+#include <algorithm>
 
 namespace {
 
@@ -104,7 +106,9 @@ void cPasportDomuWiz::VytvorPatra(int PocetPater, int Sklepy, int PocetBytu)
 QString cPasportDomuWiz::SestavOznaceni(const QString& Ulice, const QString& CP, const QString& CO)
 {
     const QString lomeno = !CP.isEmpty() && !CO.isEmpty() ? QStringLiteral(" / ") : QString();
-    return Ulice + QLatin1Char(' ') + CP + lomeno + CO;
+    const QString cisla = QLatin1Char(' ') + CP + lomeno + CO;
+    // A long street gives way: the house's numbers stay whole.
+    return (Ulice.left(std::max<qsizetype>(0, cPasportNazev::kDelka - cisla.size())) + cisla).left(cPasportNazev::kDelka);
 }
 
 QString cPasportDomuWiz::CisloDomu(const QString& CP)

@@ -63,7 +63,8 @@ public:
     bool VytvorDataBytu(int PasportID, const std::shared_ptr<cDAODBServices>& DAODB);
     bool VytvorDataNebytove(int PasportID, const std::shared_ptr<cDAODBServices>& DAODB);
 
-    // The house's label: street, blank, č.p., " / " when both numbers are given, č.o.
+    // The house's label: street, blank, č.p., " / " when both numbers are given, č.o.; at most
+    // a caption's length, the street cut to leave the numbers whole.
     static QString SestavOznaceni(const QString& Ulice, const QString& CP, const QString& CO);
     // The three-digit building number of a č.p. (012 for 12, 234 for 1234, 000 for none).
     static QString CisloDomu(const QString& CP);

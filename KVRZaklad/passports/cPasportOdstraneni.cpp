@@ -1,5 +1,6 @@
 #include "KVRZaklad/passports/cPasportOdstraneni.h"
 
+#include "KVRZaklad/core/cZavazky.h"
 #include "KVRZaklad/passports/cPasportRows.h"
 #include "KVRZaklad/passports/cPasport.h"
 #include "KVRdata/access/cDAODBServices.h"
@@ -8,7 +9,6 @@
 #include "platform/core/vberror/VbError.h"
 #include "platform/core/vb/VbVariant.h"
 
-#include <optional>
 
 namespace {
 
@@ -33,12 +33,7 @@ QString DetailTable(int PasportType)
 }
 
 // What a passport carries that keeps it: the money, the settlements and the passports below it.
-struct Zavazek {
-    const char* Sql;
-    const char* Popis;
-};
-
-const Zavazek kZavazky[] = {
+const cZavazky::Zavazek kZavazky[] = {
     {"SELECT Count(*) AS Pocet FROM Pasporty WHERE ParentID=?;", "podřízené pasporty"},
     {"SELECT Count(*) AS Pocet FROM Predpisy WHERE Pasport=?;", "předpisy"},
     {"SELECT Count(*) AS Pocet FROM PrijatePlatby WHERE PasportID=?;", "přijaté platby"},
@@ -50,16 +45,6 @@ const Zavazek kZavazky[] = {
     {"SELECT Count(*) AS Pocet FROM VyuctovaniZaverkaPolozky WHERE Pasport=?;", "položky uzávěrek"},
     {"SELECT Count(*) AS Pocet FROM NakladyPolozky WHERE Pasport=?;", "položky nákladů"},
 };
-
-// Null when the count cannot be read.
-std::optional<double> Pocet(cDAODBServices& DAODB, const char* Sql, int PasportID)
-{
-    const auto rs = DAODB.OpenRecordset(QString::fromLatin1(Sql), cDAODBServices::dbOpenSnapshot, {PasportID});
-    const QVariant pocet = rs && !rs->isEOF() ? rs->value(QStringLiteral("Pocet")) : QVariant();
-    if (rs)
-        rs->Close();
-    return vb::isNullOrEmpty(pocet) ? std::nullopt : vb::TryCDbl(pocet);
-}
 
 } // namespace
 
@@ -100,14 +85,7 @@ QStringList cPasportOdstraneni::Prikazy(int PasportID, int PasportType, const QV
 
 QString cPasportOdstraneni::Blokace(cDAODBServices& DAODB, int PasportID)
 {
-    QStringList nese;
-    for (const Zavazek& zavazek : kZavazky) {
-        const std::optional<double> pocet = Pocet(DAODB, zavazek.Sql, PasportID);
-        if (!pocet)
-            nese << QString::fromUtf8(zavazek.Popis) + QStringLiteral(" (počet nelze zjistit)");
-        else if (*pocet != 0)
-            nese << QStringLiteral("%1: %2").arg(QString::fromUtf8(zavazek.Popis)).arg(*pocet);
-    }
+    const QStringList nese = cZavazky::Vycet(DAODB, kZavazky, PasportID);
     if (nese.isEmpty())
         return {};
     return QStringLiteral("Pasport nelze odstranit, eviduje:\r\n") + nese.join(QStringLiteral("\r\n"));

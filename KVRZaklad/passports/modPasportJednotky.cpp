@@ -200,15 +200,24 @@ QString Plocha(float Value)
     return vb::Format(QVariant(double(Value)), QStringLiteral("#0.00"));
 }
 
-std::optional<Plochy> VypocetPlochy(cMistnosti& Mistnosti, bool Byt)
+std::optional<PlochyJednotky> PlochyZMistnosti(cMistnosti& Mistnosti, bool Byt)
 {
     Mistnosti.VypoctiPlochyBytu();
     if (Byt ? Mistnosti.ObytneMistnosti() == 0 : Mistnosti.Count() == 0)
         return std::nullopt;
     const int pocet = Byt ? Mistnosti.ObytneMistnosti()
                           : Mistnosti.PocetMistnosti(kvrMistnostiPouziti_Obytna) + Mistnosti.PocetMistnosti(kvrMistnostiPouziti_NebytovyProstor);
-    return Plochy{Plocha(Mistnosti.Celkova_plocha()), Plocha(Mistnosti.Podlahova_plocha()),
-                  Plocha(Mistnosti.Zapocitatelna_tuv()), Plocha(Mistnosti.Zapocitatelna_teplo()), QString::number(pocet)};
+    return PlochyJednotky{Mistnosti.Celkova_plocha(), Mistnosti.Podlahova_plocha(), Mistnosti.Zapocitatelna_tuv(),
+                          Mistnosti.Zapocitatelna_teplo(), pocet};
+}
+
+std::optional<Plochy> VypocetPlochy(cMistnosti& Mistnosti, bool Byt)
+{
+    const auto plochy = PlochyZMistnosti(Mistnosti, Byt);
+    if (!plochy)
+        return std::nullopt;
+    return Plochy{Plocha(plochy->Celkova), Plocha(plochy->Podlahova), Plocha(plochy->Tuv), Plocha(plochy->Teplo),
+                  QString::number(plochy->PocetMistnosti)};
 }
 
 QList<TypBytu> TypyBytu(const std::shared_ptr<cConnection>& Connection)

@@ -80,8 +80,17 @@ struct Plochy {
     QString Teplo;
     QString PocetMistnosti;
 };
+struct PlochyJednotky {
+    float Celkova = 0;
+    float Podlahova = 0;
+    float Tuv = 0;
+    float Teplo = 0;
+    int PocetMistnosti = 0;
+};
 // The areas and room count from the rooms: a flat only with a habitable room (counting the
-// habitable rooms), a space with any room (counting uses 1 and 3). Null leaves the boxes.
+// habitable rooms), a space with any room (counting uses 1 and 3). Null leaves the unit's.
+std::optional<PlochyJednotky> PlochyZMistnosti(cMistnosti& Mistnosti, bool Byt);
+// The same as the cards show them; null leaves the boxes.
 std::optional<Plochy> VypocetPlochy(cMistnosti& Mistnosti, bool Byt);
 
 struct TypBytu {

@@ -2,6 +2,7 @@
 #include "KVRZaklad/payments/cPrijatePlatby.h"
 
 #include "KVRZaklad/core/entity/EntityCheck.h"
+#include "KVRZaklad/core/entity/PlatnostZaznamu.h"
 #include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/core/bulk/BulkDatabase.h"
 #include "KVRZaklad/core/CeskyPocet.h"
@@ -127,7 +128,7 @@ QList<int> PlatceDrzitele(jet::Database& database, const QString& VS)
 }
 
 // Of Pasporty in their order, each unit rented on the day by a tenant Plati accepts, with his
-// tenancy then (the one begun latest by then and not ended before).
+// tenancy then (the one valid on the day).
 QList<PlatceNajem> PlatceNajmyKeDni(jet::Database& database, const QList<int>& Pasporty, const QDate& Datum,
                                     const std::function<bool(const PlatceNajem&)>& Plati)
 {
@@ -135,20 +136,28 @@ QList<PlatceNajem> PlatceNajmyKeDni(jet::Database& database, const QList<int>& P
         return {};
     QVariantList hodnoty;
     const QString seznam = PlatceSeznam(Pasporty, hodnoty);
-    hodnoty << Datum << Datum;
-    auto rows = database.query(QStringLiteral("SELECT Pasport, Najemnik, PlatiOd FROM Najemce WHERE Pasport IN (%1) AND PlatiOd <= ? "
-                                              "AND (PlatiDo Is Null Or PlatiDo >= ?) ORDER BY PlatiOd DESC;")
+    hodnoty << Datum;
+    auto rows = database.query(QStringLiteral("SELECT Pasport, Najemnik, PlatiOd, PlatiDo FROM Najemce WHERE Pasport IN (%1) "
+                                              "AND PlatiOd <= ? ORDER BY PlatiOd, ID;")
                                    .arg(seznam),
                                jet::Dialect::Ado, hodnoty);
     EntityCheck::Require(rows != nullptr, database.lastError());
-    QHash<int, PlatceNajem> najmy;
-    while (rows->next())
-        if (const int pasport = rows->value(0).toInt(); !najmy.contains(pasport))
-            najmy.insert(pasport, {pasport, vb::Nz(rows->value(1), 0).toInt(), rows->value(2).toDate()});
+    QHash<int, QList<std::pair<PlatceNajem, QDate>>> najmy;   // each tenancy with its end
+    while (rows->next()) {
+        const int pasport = rows->value(0).toInt();
+        const QVariant konec = rows->value(3);
+        najmy[pasport].append({{pasport, vb::Nz(rows->value(1), 0).toInt(), rows->value(2).toDate()},
+                               vb::isNullOrEmpty(konec) ? QDate() : konec.toDate()});
+    }
     QList<PlatceNajem> pronajate;
-    for (const int pasport : Pasporty)
-        if (const PlatceNajem najem = najmy.value(pasport); najem.Najemnik != 0 && Plati(najem))
-            pronajate << najem;
+    for (const int pasport : Pasporty) {
+        const auto najmyJednotky = najmy.value(pasport);
+        const auto* platny = PlatnostZaznamu::PlatnyKeDni(najmyJednotky, Datum, [](const auto& najem) {
+            return PlatnostZaznamu::Dny{najem.first.Od, najem.second};
+        });
+        if (platny && platny->first.Najemnik != 0 && Plati(platny->first))
+            pronajate << platny->first;
+    }
     return pronajate;
 }
 

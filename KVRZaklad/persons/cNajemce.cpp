@@ -1,6 +1,7 @@
 #include "KVRZaklad/persons/cNajemce.h"
 
 #include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbDate.h"
 #include "platform/core/vb/VbVariant.h"
 
 namespace {
@@ -33,7 +34,14 @@ QString cNajemce::JmenovanyKeDniItem(const QDate& Datum)
     return najemce ? najemce->Nazev() : kNeobsazeno;
 }
 
-QString cNajemce::ActiveNajemceForPasport() const
+QString cNajemce::ActiveNajemceForPasport()
 {
-    return Count() > 0 ? CaptionForPasport() : kNeobsazeno;
+    return Count() > 0 ? CaptionWithValidity(*NajemcePasportu(vb::Date())) : kNeobsazeno;
+}
+
+cNajemce::TypedPtr cNajemce::NajemcePasportu(const QDate& Datum)
+{
+    // Today's tenant, or one recorded ahead; the last one when every tenancy has ended.
+    const TypedPtr nazvany = NazvanyKeDni(Datum);
+    return nazvany ? nazvany : ActiveNajemce();
 }

@@ -16,6 +16,10 @@ public:
     TypedPtr JmenovanyKeDni(const QDate& Datum);
     // That tenant's name; "objekt není obsazen" for nobody.
     QString JmenovanyKeDniItem(const QDate& Datum);
-    // The latest tenant's name with the validity, as " (1.1.2024 - 30.6.2024)".
-    QString ActiveNajemceForPasport() const;
+    // The passport's tenant's name (NajemcePasportu of today) with the validity, as
+    // " (1.1.2024 - 30.6.2024)"; "objekt není obsazen" without tenants.
+    QString ActiveNajemceForPasport();
+    // The tenant a unit's passport holds on the day: the one of the day, or one recorded ahead;
+    // the latest when every tenancy has ended; null without tenants.
+    TypedPtr NajemcePasportu(const QDate& Datum);
 };

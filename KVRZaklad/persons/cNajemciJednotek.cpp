@@ -2,9 +2,12 @@
 
 #include "KVRZaklad/core/bulk/BulkDatabase.h"
 #include "KVRZaklad/core/entity/EntityCheck.h"
+#include "KVRZaklad/core/entity/PlatnostZaznamu.h"
 #include "KVRZaklad/core/modMain.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/vb/VbVariant.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -65,15 +68,9 @@ std::optional<int> cNajemciJednotek::KeDni(int Pasport, const QDate& Datum) cons
     const auto najmy = m_Najmy.constFind(Pasport);
     if (najmy == m_Najmy.cend())
         return std::nullopt;
-    // Of the tenancies that cover the day, the latest to start, as the month's run takes it.
-    int platny = 0;
-    for (const Najem& najem : *najmy) {
-        if (najem.Od > Datum)
-            break;
-        if (!najem.Do.isValid() || najem.Do >= Datum)
-            platny = najem.Najemnik;
-    }
-    return platny;
+    // As the month's run takes it.
+    const Najem* platny = PlatnostZaznamu::PlatnyKeDni(*najmy, Datum, &Najem::Dny);
+    return platny ? platny->Najemnik : 0;
 }
 
 std::optional<int> cNajemciJednotek::VObdobi(int Pasport, const QDate& Od, const QDate& Do) const
@@ -101,6 +98,15 @@ std::optional<int> cNajemciJednotek::VObdobi(int Pasport, const QString& ObdobiO
     return VObdobi(Pasport, od, posledniMesic.addMonths(1).addDays(-1));
 }
 
+bool cNajemciJednotek::MaNajem(int Pasport, const QVariant& Najemnik) const
+{
+    if (vb::isNullOrEmpty(Najemnik))
+        return false;
+    const int najemnik = vb::Nz(Najemnik, 0).toInt();
+    const QList<Najem> najmy = m_Najmy.value(Pasport);
+    return std::any_of(najmy.cbegin(), najmy.cend(), [&](const Najem& najem) { return najem.Najemnik == najemnik; });
+}
+
 bool cNajemciJednotek::ZacinaPo(int Pasport, const QVariant& Najemnik, const QDate& Datum) const
 {
     if (vb::isNullOrEmpty(Najemnik) || !Datum.isValid())
@@ -117,16 +123,21 @@ bool cNajemciJednotek::ZacinaPo(int Pasport, const QVariant& Najemnik, const QDa
     return pozdeji;
 }
 
-QVariant cNajemciJednotek::Najemce(const std::optional<int>& Najemnik, const QVariant& Ulozeny)
+QVariant cNajemciJednotek::Jmenovany(int Pasport, const std::optional<int>& Najemnik, const QDate& Posledni,
+                                     const QVariant& Ulozeny) const
 {
-    if (!Najemnik)
+    // A tenant the unit's tenancies do not know keeps naming it; one who rents it then does too.
+    if (!MaNajem(Pasport, Ulozeny))
         return Ulozeny;
-    return *Najemnik != 0 ? QVariant(*Najemnik) : QVariant();
+    if (Najemnik && *Najemnik != 0)
+        return *Najemnik;
+    // Nobody then: before the passport's tenant begins nobody, after he left still he.
+    return ZacinaPo(Pasport, Ulozeny, Posledni) ? QVariant() : Ulozeny;
 }
 
 QVariant cNajemciJednotek::JmenovanyKeDni(int Pasport, const QDate& Datum, const QVariant& Ulozeny) const
 {
-    return ZacinaPo(Pasport, Ulozeny, Datum) ? Najemce(KeDni(Pasport, Datum), Ulozeny) : Ulozeny;
+    return Jmenovany(Pasport, KeDni(Pasport, Datum), Datum, Ulozeny);
 }
 
 QVariant cNajemciJednotek::JmenovanyVObdobi(int Pasport, const QString& ObdobiOd, const QString& ObdobiDo,
@@ -141,5 +152,5 @@ QVariant cNajemciJednotek::JmenovanyVObdobi(int Pasport, const QString& ObdobiOd
 
 QVariant cNajemciJednotek::JmenovanyVeDnech(int Pasport, const QDate& Od, const QDate& Do, const QVariant& Ulozeny) const
 {
-    return ZacinaPo(Pasport, Ulozeny, Do) ? Najemce(VObdobi(Pasport, Od, Do), Ulozeny) : Ulozeny;
+    return Jmenovany(Pasport, VObdobi(Pasport, Od, Do), Do, Ulozeny);
 }

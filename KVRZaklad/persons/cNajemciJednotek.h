@@ -10,6 +10,7 @@
 #include <QVariantList>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class cConnection;
 
@@ -31,8 +32,9 @@ public:
     // The same for the periods "YYYYMM" from the first month's first day to the last month's last
     // day; nullopt when either is no period.
     std::optional<int> VObdobi(int Pasport, const QString& ObdobiOd, const QString& ObdobiDo) const;
-    // The tenant a unit is named by on the day: the passport's own (Ulozeny), unless that tenant's
-    // tenancy of the unit begins only after the day; then who rents it on the day (Null: nobody).
+    // The tenant a unit is named by on the day: who rents it on the day; when nobody does, the
+    // passport's own (Ulozeny), unless his tenancy of the unit begins only after the day (Null:
+    // nobody). A passport's tenant without any tenancy of the unit names it always.
     QVariant JmenovanyKeDni(int Pasport, const QDate& Datum, const QVariant& Ulozeny) const;
     // The same for a period "YYYYMM" to "YYYYMM": the tenant of the period instead of one whose
     // tenancy begins after it.
@@ -45,11 +47,15 @@ private:
         QDate Od;
         QDate Do;   // invalid while the tenancy lasts
         int Najemnik = 0;
+        std::pair<QDate, QDate> Dny() const { return {Od, Do}; }
     };
     bool Nacti(const std::shared_ptr<cConnection>& Connection, const QString& Kde, const QVariantList& Hodnoty);
     // The tenant rents the unit from a day after Datum only.
     bool ZacinaPo(int Pasport, const QVariant& Najemnik, const QDate& Datum) const;
-    static QVariant Najemce(const std::optional<int>& Najemnik, const QVariant& Ulozeny);
+    // The tenant holds a tenancy of the unit.
+    bool MaNajem(int Pasport, const QVariant& Najemnik) const;
+    // Who the unit is named by when Najemnik rents it then (0: nobody) and the period ends on Posledni.
+    QVariant Jmenovany(int Pasport, const std::optional<int>& Najemnik, const QDate& Posledni, const QVariant& Ulozeny) const;
 
     QHash<int, QList<Najem>> m_Najmy;   // by unit, in the order they began
 };

@@ -1,5 +1,7 @@
 #include "KVRZaklad/persons/cRodneCislo.h"
 
+#include "KVRZaklad/core/cUtils.h"
+
 namespace {
 
 // The digits of a birth number typed with or without its slash; "" when anything else is in it.
@@ -77,10 +79,7 @@ QString cRodneCislo::Chyba(const QString& RodneCislo, const QDate& Dnes)
     if (!narozeni.isValid() || narozeni > Dnes)
         return QStringLiteral("Rodné číslo neobsahuje možné datum narození, zkontrolujte jeho prvních šest číslic!");
     if (digits.size() == 10) {
-        // Numbers whose first nine digits leave 10 got the check digit 0 (up to 1985).
-        const qint64 cislo = digits.toLongLong();
-        const bool delitelne = cislo % 11 == 0 || (digits.left(9).toLongLong() % 11 == 10 && digits.at(9) == u'0');
-        if (!delitelne)
+        if (!cUtils::DelitelneRC(digits, narozeni.year()))
             return QStringLiteral("Rodné číslo není dělitelné 11, zkontrolujte jeho číslice!");
     }
     return QString();

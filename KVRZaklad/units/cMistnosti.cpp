@@ -2,6 +2,7 @@
 
 #include "KVRZaklad/core/bulk/BulkDatabase.h"
 #include "KVRZaklad/core/entity/EntityCheck.h"
+#include "KVRZaklad/core/entity/EntityNewItem.h"
 #include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "KVRZaklad/core/modMain.h"
 #include "platform/core/jet/Database.h"
@@ -85,9 +86,27 @@ bool cMistnosti::DeleteRecord(const QString& Key)
     });
     if (!cleared || !cEntityCollection<cMistnostiItem>::DeleteRecord(Key))
         return false;
-    if (transaction.Commit())
+    if (PriZmene() && transaction.Commit())
         return true;
     // The room left the collection though the file kept it: it is held again.
     Add(room, Key);
     return false;
+}
+
+bool cMistnosti::UlozMistnost(const TypedPtr& Mistnost, bool Nova)
+{
+    if (!Mistnost)
+        return false;
+    // The room and the unit's areas that follow from it: one write or none.
+    EntityTransaction transaction(Connection());
+    if ((Nova ? SaveData(QString(), Mistnost) : SaveData(Mistnost->Key())) && PriZmene() && transaction.Commit())
+        return true;
+    if (Nova)
+        EntityNewItem::TakeBack(*this, Mistnost);
+    return false;
+}
+
+bool cMistnosti::PriZmene()
+{
+    return !m_PriZmene || modMain::Trap(Where(QStringLiteral("PriZmene")), false, [&] { return m_PriZmene(*this); });
 }

@@ -6,6 +6,7 @@
 
 #include <QStringList>
 #include <array>
+#include <functional>
 
 class cMistnosti : public cEntityCollection<cMistnostiItem> {
 public:
@@ -28,13 +29,22 @@ public:
 
     // The meters placed in the room of the key, as "Popis (výrobní číslo)"; empty for none.
     QStringList MeridlaVMistnosti(const QString& Key) const;
-    // Deletes the room and clears the room of the meters in it, in one transaction; false, with
-    // nothing changed, when either fails.
+    // Deletes the room and clears the room of the meters in it, in one transaction with what
+    // PriZmene writes; false, with nothing changed, when any fails.
     bool DeleteRecord(const QString& Key);
+    // Stores a new (Nova) or edited room and what PriZmene writes, in one transaction; false,
+    // with nothing stored, when either fails (a new room leaves the collection again).
+    bool UlozMistnost(const TypedPtr& Mistnost, bool Nova);
+    // What a stored change of the rooms also writes inside its transaction (the unit's areas);
+    // false fails the change.
+    void setPriZmene(std::function<bool(cMistnosti&)> value) { m_PriZmene = std::move(value); }
 
 private:
     using cEntityCollection<cMistnostiItem>::FindItem;
 
+    bool PriZmene();
+
+    std::function<bool(cMistnosti&)> m_PriZmene;
     float m_Celkova_plocha = 0;
     float m_Podlahova_plocha = 0;
     float m_Zapocitatelna_tuv = 0;

@@ -623,6 +623,57 @@ TEST_F(RevizeWindows, BadInputIsRefusedWithItsMessageAndNothingTypedIsLost)
     EXPECT_EQ(card->txtPoznamka()->toPlainText(), QStringLiteral("u vchodu"));
 }
 
+// The device card checks its own dates as the record dialog checks a record's: a next inspection
+// before the last one and a reminder after the next one are refused and nothing is stored; a
+// reminder not wanted checks nothing.
+TEST_F(RevizeWindows, TheDeviceCardRefusesItsDatesAsTheRecordDialogDoes)
+{
+    frmRevize* list = openList();
+    ASSERT_TRUE(list);
+    const int id = scalar(QStringLiteral("SELECT ID FROM Revize ORDER BY ID")).toInt();
+    const QString pristi = QStringLiteral("SELECT Format(DatumPristi, 'yyyy-mm-dd') FROM Revize WHERE ID = %1").arg(id);
+    const QString pred = scalar(pristi).toString();
+    list->EditRecord(id);
+    frmRevizeDlg* card = activeDeviceCard();
+    ASSERT_TRUE(card);
+    const struct {
+        QDate posledni;
+        QDate pristi;
+        bool alert;
+        QDate upozorneni;
+        const char* zprava;   // null: stored
+    } pripady[] = {
+        {QDate(2026, 2, 13), QDate(2026, 1, 1), false, QDate(), "Datum příští revize nesmí být dříve než datum provedení revize!"},
+        {QDate(2026, 1, 1), QDate(2026, 3, 1), true, QDate(2026, 4, 1), "Datum upozornění nesmí být později než datum příští revize!"},
+        {QDate(2026, 1, 1), QDate(2027, 1, 1), false, QDate(2027, 4, 1), nullptr},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.pristi.toString(Qt::ISODate).toStdString());
+        card->txtDatumPosledni()->setValue(p.posledni);
+        card->txtDatumPristi()->setValue(p.pristi);
+        card->chkAlert()->setChecked(p.alert);
+        card->txtDatumAlert()->setValue(p.upozorneni);
+        kvrtest::prompt().clear();
+        EXPECT_EQ(card->SaveData(), p.zprava == nullptr);
+        EXPECT_EQ(shown(), p.zprava ? QStringList{QString::fromUtf8(p.zprava)} : QStringList());
+        EXPECT_EQ(scalar(pristi).toString(), p.zprava ? pred : QStringLiteral("2027-01-01"));
+    }
+    // The record dialog refuses the same pair with the same words.
+    card->SelectTab(2);
+    QStringList recordMessages;
+    systemdbtest::WhenModal<frmRevizePolozka>([&](frmRevizePolozka* dialog) {
+        dialog->txtDatumRevize()->setValue(QDate(2026, 2, 13));
+        dialog->txtDatumPristi()->setValue(QDate(2026, 1, 1));
+        kvrtest::prompt().clear();
+        dialog->cmdOK_Click();
+        recordMessages = shown();
+        kvrtest::prompt().answer(prompt::Answer::No);
+        dialog->close();
+    });
+    card->cmdAdd()->click();
+    EXPECT_EQ(recordMessages, QStringList{QString::fromUtf8(pripady[0].zprava)});
+}
+
 // A type's interval is a number of months after an inspection: neither 0 nor negative.
 TEST(RevizeTypyDialog, AZeroOrNegativeIntervalIsRefused)
 {

@@ -84,6 +84,17 @@ protected:
 
     int count(const QString& sql) const { return scalar(sql).toInt(); }
 
+    // The selected passport deleted with the right password and Ano to the question.
+    void deleteConfirmed()
+    {
+        kvrtest::prompt().clear();
+        kvrtest::prompt().answer(prompt::Answer::Yes);
+        WhenModal<frmPasportsTreeHeslo>([](frmPasportsTreeHeslo* d) {
+            d->txtHeslo()->setText(QStringLiteral("tajne"));
+            d->cmdOK()->click();
+        });
+        treeWindow().MainFormMenuAction(LMI_PASPORTSTREE_DELETE);
+    }
     void select(const QString& caption)
     {
         QTreeWidgetItem* item = node(QStringLiteral("ID%1").arg(id[caption]));
@@ -314,7 +325,7 @@ TEST_F(PasportWizard, DeleteGatesComeInOrder)
     logIn(8, -1, QStringLiteral("tajne"));
     kvrtest::prompt().clear();
     treeWindow().MainFormMenuAction(LMI_PASPORTSTREE_DELETE);
-    EXPECT_EQ(shown(), QStringList{"Nelze odstranit pasport, který obsahuje přiřazené položky !"});
+    EXPECT_EQ(shown(), QStringList{"Pasport nelze odstranit, eviduje:\r\npodřízené pasporty: 2"});
     select(QStringLiteral("Byt 1"));
     kvrtest::prompt().clear();
     WhenModal<frmPasportsTreeHeslo>([](frmPasportsTreeHeslo* d) {
@@ -334,19 +345,34 @@ TEST_F(PasportWizard, DeleteGatesComeInOrder)
     treeWindow().MainFormMenuAction(LMI_PASPORTSTREE_DELETE); // the question takes its default No
     EXPECT_TRUE(node(QStringLiteral("ID%1").arg(id["Byt 1"])));
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM Najemce WHERE Pasport=%1").arg(id["Byt 1"])), 1);
-    kvrtest::prompt().clear();
-    kvrtest::prompt().answer(prompt::Answer::Yes);
-    WhenModal<frmPasportsTreeHeslo>([](frmPasportsTreeHeslo* d) {
-        d->txtHeslo()->setText(QStringLiteral("tajne"));
-        d->cmdOK()->click();
-    });
-    treeWindow().MainFormMenuAction(LMI_PASPORTSTREE_DELETE);
+    deleteConfirmed();
     EXPECT_FALSE(node(QStringLiteral("ID%1").arg(id["Byt 1"])));
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM Pasporty WHERE ID=%1").arg(id["Byt 1"])), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM Najemce WHERE Pasport=%1").arg(id["Byt 1"])), 0);
     EXPECT_EQ(shown().last(),
               QStringLiteral("Pasport byl odstraněn z evidence. Pro správný chod programu uzavřete všechna "
                              "okna, případně restartujte tento program!"));
+}
+
+// An empty floor not yet unfolded shows a placeholder that holds nothing: it goes as any empty
+// passport, after the password and the question.
+TEST_F(PasportWizard, AnEmptyFloorNotYetUnfoldedIsDeleted)
+{
+    ASSERT_TRUE(execute(QStringLiteral("INSERT INTO Pasporty (Caption, Level, ParentID, PasportType, Poradi) "
+                                       "VALUES ('3. patro', 4, %1, 4, 9)")
+                            .arg(id["Dům Lipová 1"])));
+    const int patro = count(QStringLiteral("SELECT Max(ID) FROM Pasporty"));
+    id[QStringLiteral("3. patro")] = patro;
+    ASSERT_TRUE(openTree());
+    tree()->expandItem(node(QStringLiteral("ID%1").arg(id["Dům Lipová 1"])));
+    select(QStringLiteral("3. patro"));
+    ASSERT_GT(node(QStringLiteral("ID%1").arg(patro))->childCount(), 0) << "the placeholder of a floor not unfolded";
+    logIn(8, -1, QStringLiteral("tajne"));
+    deleteConfirmed();
+    EXPECT_EQ(shown().value(0), QStringLiteral("Odstranit zvolený pasport z evidence ?\r\n\r\nOdstranění je nevratné. Budou "
+                                               "odstraněny všechny související záznamy!"));
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM Pasporty WHERE ID=%1").arg(patro)), 0);
+    EXPECT_FALSE(node(QStringLiteral("ID%1").arg(patro)));
 }
 
 TEST_F(PasportWizard, FloorCardSavesAndRenamesTheNode)

@@ -638,7 +638,9 @@ TEST_F(PersonRegisterWindow, DeleteRefusedForATenantAndDoneForAnUnreferencedPers
     const int persons = rows(list);
     stand(list, tenant());
     window->RunMenuCommand(QStringLiteral("mnuTableDelete"));
-    EXPECT_EQ(Shown(), QStringList{"Záznam nelze odstranit. Existuje záznam v tabulce uživatelů bytových a nebytových prostor!"});
+    ASSERT_EQ(Shown().size(), 1);
+    EXPECT_TRUE(Shown().front().startsWith("Osobu nelze odstranit, je uvedena v evidenci:\r\nnájmy bytů a nebytových prostor: "))
+        << Shown().front().toStdString();
     EXPECT_EQ(LastTitle(), QStringLiteral("Blokace"));
 
     const int free = unreferenced();
@@ -667,6 +669,25 @@ TEST_F(PersonRegisterWindow, DeleteRefusedForATenantAndDoneForAnUnreferencedPers
     EXPECT_EQ(list->rsADO()->AbsolutePosition(), 1);
     EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM Najemnici WHERE ID = ?"), {free}).toInt(), 0);
     EXPECT_EQ(prompt::helpTopic(), 0);
+}
+
+// A person named by nothing but a reminder stays: the refusal names the reminder with its count
+// and nothing is asked.
+TEST_F(PersonRegisterWindow, APersonNamedOnlyByAReminderIsKeptAndTheRefusalCountsIt)
+{
+    const int free = unreferenced();
+    ASSERT_GT(free, 0);
+    ASSERT_TRUE(execute(QStringLiteral("INSERT INTO Upominky (Pasport, Najemce) VALUES (1, ?)"), {free}));
+    frmNajemnici* list = open();
+    ASSERT_TRUE(list);
+    const int persons = rows(list);
+    stand(list, free);
+    kvrtest::prompt().clear();
+    list->HotkeyF8();
+    EXPECT_EQ(Shown(), QStringList{"Osobu nelze odstranit, je uvedena v evidenci:\r\nupomínky: 1"});
+    EXPECT_EQ(LastTitle(), QStringLiteral("Blokace"));
+    EXPECT_EQ(rows(list), persons);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM Najemnici WHERE ID = ?"), {free}).toInt(), 1);
 }
 
 // On a data file that can only be read the register is shown, never stored: a new person and

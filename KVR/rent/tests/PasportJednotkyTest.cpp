@@ -225,6 +225,30 @@ protected:
         return qobject_cast<frmPasportJednotky*>(
             window->MultiForms().Item(QStringLiteral("%1%2").arg(byt ? "PASBYT" : "PASPROSTOR").arg(pasport)));
     }
+    // A new room "m" of the area (total and floor) and use, neither held nor stored.
+    static std::shared_ptr<cMistnostiItem> newRoom(const cMistnosti& mistnosti, float plocha, int pouziti)
+    {
+        auto item = mistnosti.CreateItem();
+        item->setPopis(QStringLiteral("m"));
+        item->setCelkova_plocha(plocha);
+        item->setPodlahova_plocha(plocha);
+        item->setPouziti(pouziti);
+        return item;
+    }
+    // Byt 1's card opened from the unfolded tree, with its tenants' window over the card's one
+    // tenancy; null when either is missing.
+    frmPasportJednotky* openTenantsOfByt1(int domu = 0)
+    {
+        registerHistorie(cmd::frmNajemce);
+        openTree();
+        node(QStringLiteral("ID%1").arg(id["Dům Lipová 1"]))->setExpanded(true);
+        node(QStringLiteral("ID%1").arg(id["1. patro"]))->setExpanded(true);
+        auto* card = openCard("Byt 1", domu);
+        if (!card)
+            return nullptr;
+        activate(card, "NAJEMCE");
+        return ScriptedHistorie::najemce && ScriptedHistorie::najemce->Count() == 1 ? card : nullptr;
+    }
     template <class T>
     T* part(QWidget* card, const char* name)
     {
@@ -755,6 +779,28 @@ TEST_F(PasportJednotky, TheCardNamesTodaysTenantAndItsTitleKeepsTheHouse)
     card->parentWidget()->close();
 }
 
+// A one-day record of another person inside the open tenancy (the older one kept open): once
+// the day is over the passport stores, the card's row shows and the tree names the open tenant.
+TEST_F(PasportJednotky, AOneDayRecordInsideTheTenancyLeavesThePassportToTheOpenTenant)
+{
+    auto* card = openTenantsOfByt1();
+    ASSERT_TRUE(card);
+    const auto najemci = ScriptedHistorie::najemce;
+    const QDate vcera = QDate::currentDate().addDays(-1);
+    auto eva = najemci->CreateItem();
+    eva->setNajemnik(id["Eva"]);
+    eva->setNazev("Nováková Eva");
+    eva->setPlatiOd(vcera);
+    eva->setPlatiDo(vcera);
+    ASSERT_TRUE(najemci->SaveData(QString(), eva));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Najemce FROM Pasporty WHERE ID=%1").arg(id["Byt 1"])).toInt(), id["Jan"]);
+    EXPECT_TRUE(row(card, "NAJEMCE")->text(1).startsWith("Novák Jan")) << row(card, "NAJEMCE")->text(1).toStdString();
+    EXPECT_EQ(text(card, "txtNajemce"), "Novák Jan");
+    EXPECT_EQ(node(QStringLiteral("ID%1").arg(id["Byt 1"]))->text(0), "Byt 1 (Novák Jan)");
+    card->parentWidget()->close();
+    ASSERT_TRUE(najemci->DeleteRecord(eva->Key()));
+}
+
 TEST_F(PasportJednotky, MetersWindowByPurposeWithTheFlatsRooms)
 {
     registerHistorie(cmd::frmMeridla);
@@ -811,16 +857,47 @@ TEST_F(PasportJednotky, AreasFromTheRooms)
     activate(prostor, "MISTNOSTI");
     ASSERT_TRUE(ScriptedHistorie::mistnosti);
     const auto mistnosti = ScriptedHistorie::mistnosti;
-    for (const auto& [plocha, pouziti] : {std::pair{15.0f, 3}, std::pair{4.0f, 2}}) {
-        auto item = mistnosti->CreateItem();
-        item->setPopis(QStringLiteral("m"));
-        item->setCelkova_plocha(plocha);
-        item->setPouziti(pouziti);
-        ASSERT_TRUE(mistnosti->SaveData(QString(), item));
-    }
+    for (const auto& [plocha, pouziti] : {std::pair{15.0f, 3}, std::pair{4.0f, 2}})
+        ASSERT_TRUE(mistnosti->SaveData(QString(), newRoom(*mistnosti, plocha, pouziti)));
     EXPECT_EQ(text(prostor, "txtPlocha0"), "19,00");
     EXPECT_EQ(text(prostor, "txtPocetMistnosti"), "1");
     EXPECT_TRUE(prostor->Changed());
+}
+
+// A room stored from the card's rooms window stores the unit's areas with it: the card closed
+// with Ne leaves the space's areas those of its stored rooms, as is a deleted room's.
+TEST_F(PasportJednotky, ARoomStoredStoresTheUnitsAreasWithIt)
+{
+    registerHistorie(cmd::frmMistnosti);
+    auto* prostor = openCard("Prostor 2");
+    ASSERT_TRUE(prostor);
+    activate(prostor, "MISTNOSTI");
+    ASSERT_TRUE(ScriptedHistorie::mistnosti);
+    const auto mistnosti = ScriptedHistorie::mistnosti;
+    for (const auto& [plocha, pouziti] : {std::pair{15.0f, 3}, std::pair{4.5f, 2}})
+        ASSERT_TRUE(mistnosti->UlozMistnost(newRoom(*mistnosti, plocha, pouziti), true));
+    const auto plochy = [&] {
+        QStringList hodnoty;
+        for (const char* sloupec : {"Celkova_plocha", "Podlahova_plocha", "PocetMistnosti"})
+            hodnoty << QString::number(
+                scalar(QStringLiteral("SELECT %1 FROM PasportyProstory WHERE ID=%2").arg(QLatin1String(sloupec)).arg(prostorRow)).toDouble());
+        return hodnoty.join(u'/');
+    };
+    EXPECT_EQ(plochy(), "19.5/19.5/1");
+    kvrtest::prompt().answer(prompt::Answer::No);
+    prostor->parentWidget()->close();
+    EXPECT_EQ(shown(), QStringList{"Uložit změněné hodnoty v pasportu ?"});
+    EXPECT_EQ(plochy(), "19.5/19.5/1");
+    // Deleted on a card opened again: the areas of the room left.
+    prostor = openCard("Prostor 2");
+    ASSERT_TRUE(prostor);
+    activate(prostor, "MISTNOSTI");
+    const auto znovu = ScriptedHistorie::mistnosti;
+    ASSERT_TRUE(znovu && znovu->Count() == 2);
+    ASSERT_TRUE(znovu->DeleteRecord(znovu->Item(1)->Key()));
+    EXPECT_EQ(plochy(), "4.5/4.5/0");
+    kvrtest::prompt().answer(prompt::Answer::No);
+    prostor->parentWidget()->close();
 }
 
 TEST_F(PasportJednotky, DevicesOfTheUnitFromAScriptedCollection)

@@ -931,6 +931,63 @@ TEST_F(UnitRecords, ATenancyOverlappingAnotherIsRefusedOrNamed)
     QApplication::processEvents();
 }
 
+// An edited tenancy meets the others as a new one would, itself left out: moved onto the day an
+// open one starts it is refused; re-opened over an ended one it names it and is stored only on Ano.
+TEST_F(UnitRecords, AnEditedTenancyIsCheckedAsANewOne)
+{
+    const auto family = Family(id["Eva"], skupina1);
+    const FamilyCase member =
+        *std::find_if(family.begin(), family.end(), [](const FamilyCase& m) { return m.window == cmd::frmNajemce; });
+    const auto edit = [&](cUnitRecordWindow* w, int row, const QString& od, const QString& doKdy, prompt::Answer answer) {
+        kvrtest::prompt().clear();
+        kvrtest::prompt().answer(answer);
+        WhenModal<cUnitRecordDialog>([&](cUnitRecordDialog* d) {
+            d->txtDatum(0)->setText(od);
+            d->txtDatum(1)->setText(doKdy);
+            ClickOK(d);
+            if (d->isVisible()) {
+                kvrtest::prompt().answer(prompt::Answer::No);   // what was typed is not kept
+                d->reject();
+            }
+        });
+        Click(w->List(), row);
+        w->cmdEdit()->click();
+    };
+    const auto otevrene = [&] {
+        return scalar(QStringLiteral("SELECT Count(*) FROM Najemce WHERE PlatiDo Is Null AND Pasport=%1").arg(id["Byt 1"])).toInt();
+    };
+    ASSERT_TRUE(execute(QStringLiteral("DELETE FROM Najemce")));
+    seed(member, QDate(2021, 3, 1));
+    seed(member, QDate(2026, 3, 15));
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Najemce SET PlatiDo = #2026/03/15# WHERE PlatiOd = #2026/03/15#")));
+    cUnitRecordWindow* w = open(member);
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->List()->topLevelItemCount(), 2);
+    edit(w, 1, QStringLiteral("1.3.2021"), QString(), prompt::Answer::Ok);
+    EXPECT_EQ(kvrtest::prompt().texts().value(0),
+              "Od stejného dne již platí neukončený záznam Nováková Eva (1.3.2021). Dva neukončené záznamy nemohou začínat "
+              "týž den !");
+    EXPECT_EQ(otevrene(), 1);
+    // Its own day is no clash: the open record edited keeps its start.
+    edit(w, 0, QStringLiteral("1.3.2021"), QString(), prompt::Answer::Ok);
+    EXPECT_TRUE(kvrtest::prompt().texts().isEmpty()) << kvrtest::prompt().texts().join(u'|').toStdString();
+    w->close();
+    QApplication::processEvents();
+
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Najemce SET PlatiDo = #2026/02/28# WHERE PlatiOd = #2021/03/01#")));
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Najemce SET PlatiOd = #2026/03/01#, PlatiDo = #2026/12/31# WHERE PlatiOd = #2026/03/15#")));
+    w = open(member);
+    ASSERT_TRUE(w);
+    for (const prompt::Answer answer : {prompt::Answer::No, prompt::Answer::Yes}) {
+        edit(w, 0, QStringLiteral("1.3.2021"), QString(), answer);
+        EXPECT_EQ(kvrtest::prompt().texts().value(0),
+                  "Upravený záznam se časově překrývá s ukončeným záznamem: Nováková Eva (1.3.2026 - 31.12.2026).\r\nUložit přesto ?");
+        EXPECT_EQ(otevrene(), answer == prompt::Answer::Yes ? 1 : 0);
+    }
+    w->close();
+    QApplication::processEvents();
+}
+
 // A new tenancy is proposed from the day after the latest one ended; none while it is open.
 TEST_F(UnitRecords, ANewTenancyIsProposedFromTheDayAfterTheLatestEnded)
 {

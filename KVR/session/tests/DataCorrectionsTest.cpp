@@ -140,7 +140,8 @@ TEST_F(DataCorrections, CurrentTenantsAssignedOnce)
     const QDate today = QDate::currentDate();
     for (int id = 1; id <= 5; ++id)
         insert(QStringLiteral("Pasporty"), {id, QVariant(), QStringLiteral("Byt %1").arg(id), id == 5 ? QVariant(77) : QVariant()});
-    // 1: open tenancy; 2: latest ended yesterday although an older one is open; 3: ends today;
+    // 1: open tenancy; 2: latest ended yesterday inside an older open one, whose tenant has the
+    // unit again; 3: ends today;
     // 4: starts in the future, open; 5: none (held an old tenant).
     insert(QStringLiteral("Najemce"), {1, 1, 11, today.addYears(-1), QVariant()});
     insert(QStringLiteral("Najemce"), {2, 2, 21, today.addYears(-2), QVariant()});
@@ -149,8 +150,8 @@ TEST_F(DataCorrections, CurrentTenantsAssignedOnce)
     insert(QStringLiteral("Najemce"), {5, 4, 41, today.addDays(10), QVariant()});
     cAgendaDataCorrections tools(db, &user);
     kvrtest::RecordingFeedback feedback;
-    EXPECT_EQ(run([&] { return tools.PriraditNajemceKPasportu(); }), 4);
-    EXPECT_EQ(column(QStringLiteral("Pasporty"), QStringLiteral("Najemce")), QStringLiteral("11,,31,41,"));
+    EXPECT_EQ(run([&] { return tools.PriraditNajemceKPasportu(); }), 5);
+    EXPECT_EQ(column(QStringLiteral("Pasporty"), QStringLiteral("Najemce")), QStringLiteral("11,21,31,41,"));
     // The progress bar counts the passports, one step each.
     EXPECT_EQ(feedback.log.first(), QStringLiteral("start 5"));
     EXPECT_EQ(feedback.log.count(QStringLiteral("step")), 5);

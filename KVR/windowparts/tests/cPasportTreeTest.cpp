@@ -331,6 +331,25 @@ TEST_F(PasportTreeTest, RenamingAUnitStoresTheCaptionWithoutTenantAndKeepsApostr
     EXPECT_EQ(StoredCaption(ids.byt1), QVariant(QStringLiteral("Byt 1")));
 }
 
+// A unit renamed in the tree is renamed on its card too: its own row holds the new name, so the
+// card's next save does not bring the old one back. A building keeps its own name.
+TEST_F(PasportTreeTest, RenamingAUnitRenamesItsOwnRowWithTheCaption)
+{
+    const int radek = InsertDetail(*connection, QStringLiteral("PasportyByty"), ids.byt2, {{"Nazev", QStringLiteral("Byt 2")}});
+    OpenToFloor11();
+    Rename(Node(ids.byt2), QStringLiteral("Byt 2A"));
+    EXPECT_EQ(StoredCaption(ids.byt2), QVariant(QStringLiteral("Byt 2A")));
+    EXPECT_EQ(Scalar(*connection, QStringLiteral("SELECT Nazev FROM PasportyByty WHERE ID=%1;").arg(radek)),
+              QVariant(QStringLiteral("Byt 2A")));
+    const int prostor = InsertDetail(*connection, QStringLiteral("PasportyProstory"), ids.byt1, {{"Nazev", QStringLiteral("Byt 1")}});
+    Execute(*connection, QStringLiteral("UPDATE Pasporty SET PasportType = %1 WHERE ID = %2;").arg(kvrTypPasportuProstor).arg(ids.byt1));
+    Rename(Node(ids.byt1), QStringLiteral("Dílna"));
+    EXPECT_EQ(Scalar(*connection, QStringLiteral("SELECT Nazev FROM PasportyProstory WHERE ID=%1;").arg(prostor)),
+              QVariant(QStringLiteral("Dílna")));
+    EXPECT_EQ(Scalar(*connection, QStringLiteral("SELECT Nazev FROM PasportyByty WHERE ID=%1;").arg(radek)),
+              QVariant(QStringLiteral("Byt 2A")));
+}
+
 TEST_F(PasportTreeTest, RenamingTheNodeBeingEditedNotTheSelectedOne)
 {
     ASSERT_TRUE(controller.LoadBasicData());

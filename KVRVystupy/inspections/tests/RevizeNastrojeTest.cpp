@@ -430,3 +430,26 @@ TEST(RevizeFiltr, TheWordsOfAPrintNameWhatTheClerkChose)
     EXPECT_EQ(cRevizeFiltr::Popis(QStringLiteral("Umisteni=Sklep*;AdresaID=8;Operator=OR;"), typ, firma).toStdString(),
               "Umístění: Sklep* nebo Firma: Revize Plus s.r.o.");
 }
+
+// The dates a device or a record may hold: the next inspection on the last one's day or later,
+// the reminder on the next one's day or sooner; a date not given checks nothing.
+TEST(RevizeTerminy, ANextInspectionBeforeTheLastAndAReminderAfterTheNextAreRefused)
+{
+    const QString drive = QStringLiteral("Datum příští revize nesmí být dříve než datum provedení revize!");
+    const QString upozorneni = QStringLiteral("Datum upozornění nesmí být později než datum příští revize!");
+    const struct {
+        QDate posledni;
+        QDate pristi;
+        QDate alert;
+        QString chyba;
+    } pripady[] = {
+        {QDate(2026, 2, 13), QDate(2026, 1, 1), QDate(), drive},
+        {QDate(2026, 2, 13), QDate(2026, 2, 13), QDate(), QString()},
+        {QDate(2026, 1, 1), QDate(2026, 3, 1), QDate(2026, 3, 2), upozorneni},
+        {QDate(2026, 1, 1), QDate(2026, 3, 1), QDate(2026, 3, 1), QString()},
+        {QDate(), QDate(2026, 3, 1), QDate(2026, 1, 1), QString()},
+        {QDate(2026, 2, 13), QDate(), QDate(2026, 1, 1), QString()},
+    };
+    for (const auto& p : pripady)
+        EXPECT_EQ(cRevizeTerminy::Chyba(p.posledni, p.pristi, p.alert), p.chyba) << p.pristi.toString(Qt::ISODate).toStdString();
+}

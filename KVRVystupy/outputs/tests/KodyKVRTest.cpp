@@ -48,7 +48,8 @@ void KodyTestStrom(jet::Database& db)
         "INSERT INTO Najemnici VALUES (102, 'Eva', 'Malá', 'Ing.', Null, 1)",
         "INSERT INTO Najemnici VALUES (103, Null, Null, Null, 'Stavby s.r.o.', 2)",
         "INSERT INTO Najemnici VALUES (104, Null, Null, Null, Null, 2)",
-        // Byt 1: open since last year. Byt 2: the latest ended yesterday, an older one is open.
+        // Byt 1: open since last year. Byt 2: the latest ended yesterday inside an older open one,
+        // whose tenant has the unit again.
         QStringLiteral("INSERT INTO Najemce (Pasport, Najemnik, PlatiOd) VALUES (4, 101, %1)").arg(KodyDatum(-400)),
         QStringLiteral("INSERT INTO Najemce (Pasport, Najemnik, PlatiOd) VALUES (5, 102, %1)").arg(KodyDatum(-900)),
         QStringLiteral("INSERT INTO Najemce (Pasport, Najemnik, PlatiOd, PlatiDo) VALUES (5, 101, %1, %2)")
@@ -68,7 +69,7 @@ const QList<cKodyKVR::Kod> kKodyStromu = {
     {2, QStringLiteral("Lipová 12"), QVariant(), QStringLiteral("Lipová 12"), QStringLiteral("0000200001")},
     {3, QStringLiteral("1. podlaží"), QVariant(), QStringLiteral("1. podlaží"), QStringLiteral("000020000100001")},
     {4, QStringLiteral("Byt 1"), 101, QStringLiteral("Novák Jan"), QStringLiteral("00002000010000100001")},
-    {5, QStringLiteral("Byt 2"), QVariant(), QStringLiteral("Byt 2"), QStringLiteral("00002000010000100002")},
+    {5, QStringLiteral("Byt 2"), 102, QStringLiteral("Malá Eva Ing."), QStringLiteral("00002000010000100002")},
     {6, QStringLiteral("Byt 3"), 103, QStringLiteral("Stavby s.r.o."), QStringLiteral("00002000010000100003")},
     {8, QStringLiteral("Byt 4"), 104, QStringLiteral("Byt 4"), QStringLiteral("00002000010000100004")},
 };

@@ -330,6 +330,26 @@ TEST_F(VyuctovaniServiceTest, TenantsOfTheMonthsTheTenancyValidOnTheMonthsLastDa
     EXPECT_EQ(Tenants(23), Repeat(0, 12));
 }
 
+// A one-day record of another person inside an open tenancy (kept when the question whether the
+// older records end was answered No): the open tenant has every month, the months after the one
+// day included, and no month is left to nobody or to a leaver.
+TEST_F(VyuctovaniServiceTest, AOneDayRecordInsideAnOpenTenancyLeavesTheOtherMonthsToItsTenant)
+{
+    Najmy(24, {"503, #2025-01-01#, NULL", "501, #2026-03-15#, #2026-03-15#"});
+    ASSERT_TRUE(Create(0));
+    EXPECT_EQ(Tenants(24), Repeat(503, 12));
+    for (int month = 1; month <= 12; ++month)
+        EXPECT_FALSE(Month(24, month)->KonecPredchozihoNajmu().isValid()) << month;
+    // The one day as the last of a month: that month is the one-day tenant's, the next the open one's.
+    Najmy(24, {"503, #2025-01-01#, NULL", "501, #2026-03-31#, #2026-03-31#"});
+    const auto built = NoveVyuctovani(connection, 10, 1, 0, "202601", "202612");
+    ASSERT_TRUE(built->Service().CreateStructures());
+    QList<int> tenants;
+    for (const auto& month : built->Polozky()->FindPasport(24)->Obdobi().Items())
+        tenants << cVyuctovaniPolozkyObdobi::Typed(month)->Najemce();
+    EXPECT_EQ(tenants, Repeat(503, 2) + Repeat(501, 1) + Repeat(503, 9));
+}
+
 // Flat 22's tenant leaves on 15 June, the next comes on the 16th; each month's advance is
 // prescribed to the tenant of its last day, as the monthly run does.
 TEST_F(VyuctovaniServiceTest, EveryMonthsAdvanceStaysWithTheTenantItWasPrescribedTo)

@@ -9,5 +9,6 @@ class cTimeBoundedCollection : public cEntityCollection<ItemT, cTimeBoundedColle
 
 public:
     typename Collection::TypedPtr GetValid(const QDate& Datum) { return Collection::Typed(cTimeBoundedCollectionBase::GetValid(Datum)); }
+    typename Collection::TypedPtr NazvanyKeDni(const QDate& Datum) { return Collection::Typed(cTimeBoundedCollectionBase::NazvanyKeDni(Datum)); }
     typename Collection::TypedPtr ActiveItem() const { return Collection::Typed(cTimeBoundedCollectionBase::ActiveItem()); }
 };

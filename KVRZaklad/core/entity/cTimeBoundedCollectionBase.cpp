@@ -2,6 +2,7 @@
 
 #include "KVRZaklad/core/entity/EntityNewItem.h"
 #include "KVRZaklad/core/entity/EntityTransaction.h"
+#include "KVRZaklad/core/entity/PlatnostZaznamu.h"
 #include "KVRZaklad/core/modMain.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
@@ -28,21 +29,24 @@ cTimeBoundedItem& cTimeBoundedCollectionBase::Bounded(const ItemPtr& item)
 cEntityCollectionBase::ItemPtr cTimeBoundedCollectionBase::GetValid(const QDate& Datum)
 {
     return modMain::Trap(Where(QStringLiteral("GetValid")), ItemPtr(), [&] {
-        // Of the records that cover the day, the latest to start: a short record inside a longer
-        // one ends without ending the longer one. Items come in ascending start.
-        ItemPtr candidate;
-        for (const ItemPtr& item : Items()) {
-            const QVariant start = Bounded(item).PlatiOd();
-            if (!cTimeBoundedItem::IsDate(start))
-                continue;
-            if (DateOf(start) > Datum)
-                break;
-            const QVariant end = Bounded(item).PlatiDo();
-            if (!cTimeBoundedItem::IsDate(end) || DateOf(end) >= Datum)
-                candidate = item;
-        }
-        return candidate;
+        const ItemPtr* platny = PlatnostZaznamu::PlatnyKeDni(Items(), Datum, &cTimeBoundedCollectionBase::DnyOf);
+        return platny ? *platny : ItemPtr();
     });
+}
+
+cEntityCollectionBase::ItemPtr cTimeBoundedCollectionBase::NazvanyKeDni(const QDate& Datum)
+{
+    return modMain::Trap(Where(QStringLiteral("NazvanyKeDni")), ItemPtr(), [&] {
+        const ItemPtr* nazvany = PlatnostZaznamu::NazvanyKeDni(Items(), Datum, &cTimeBoundedCollectionBase::DnyOf);
+        return nazvany ? *nazvany : ItemPtr();
+    });
+}
+
+PlatnostZaznamu::Dny cTimeBoundedCollectionBase::DnyOf(const ItemPtr& item)
+{
+    const cTimeBoundedItem& bounded = Bounded(item);
+    const auto den = [](const QVariant& value) { return cTimeBoundedItem::IsDate(value) ? DateOf(value) : QDate(); };
+    return {den(bounded.PlatiOd()), den(bounded.PlatiDo())};
 }
 
 cEntityCollectionBase::ItemPtr cTimeBoundedCollectionBase::ActiveItem() const

@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <functional>
+#include <utility>
 
 class cTimeBoundedCollectionBase : public cEntityCollectionBase {
 public:
@@ -13,6 +14,9 @@ public:
 
     // Of the items whose validity covers Datum, the last (in order) to start; null when none covers it.
     ItemPtr GetValid(const QDate& Datum);
+    // The item a unit's passport names on Datum: the latest when it begins only after Datum,
+    // else the one valid on Datum; null when neither is.
+    ItemPtr NazvanyKeDni(const QDate& Datum);
     // The latest item: the last one held; null when none.
     ItemPtr ActiveItem() const;
     // Asks once whether the older open items end; on Yes each ends the day before
@@ -48,4 +52,5 @@ private:
     static QVariantList EndsOf(const QList<ItemPtr>& Items);
     static void PutEndsBack(const QList<ItemPtr>& Items, const QVariantList& Ends);
     static cTimeBoundedItem& Bounded(const ItemPtr& item);
+    static std::pair<QDate, QDate> DnyOf(const ItemPtr& item);
 };

@@ -138,9 +138,10 @@ TEST(Utils, BirthNumberCheck)
         {"0000000000", true}, {"0000000001", false}, {"8001011238", true}, {"800101/1238", true},
         {"8001011239", false}, {"5351211239", true}, {"123456789", true}, {"12/3456/789", true},
         {"12345678", false}, {"", false}, {"80010112389", true},   // beyond the tenth: ignored
-        // Before 1985, nine digits leaving remainder 10 got check digit 0.
+        // Up to 1985, nine digits leaving remainder 10 got check digit 0; 1986 and later not.
         {"7801230020", true}, {"780123/0020", true}, {"5401010000", true}, {"7801230021", false},
-        {"8551010040", false}, {"0001010010", false},
+        {"8551010040", true}, {"8501010090", true}, {"0001010010", false}, {"8601010100", false},
+        {"9001010030", false}, {"9051010090", false},
     };
     const cUtils utils;
     for (const auto& c : cases)

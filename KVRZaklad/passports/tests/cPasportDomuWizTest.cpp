@@ -124,6 +124,14 @@ TEST(cPasportDomuWizPlan, LabelsNumbersAndTags)
               QStringLiteral("Nová 3"));
     EXPECT_EQ(cPasportDomuWiz::SestavOznaceni(QStringLiteral("Nová"), QString(), QString()), QStringLiteral("Nová "));
     EXPECT_EQ(cPasportDomuWiz::SestavOznaceni(QString(), QStringLiteral("7"), QString()), QStringLiteral(" 7"));
+    // A label longer than a caption cuts the street and keeps the numbers whole.
+    const QString ulice = QStringLiteral("Náměstí Jana Ámose Komenského a Jiřího z Poděbrad Jmén");
+    const QString dlouhy = cPasportDomuWiz::SestavOznaceni(ulice, QStringLiteral("1234"), QStringLiteral("56"));
+    EXPECT_EQ(dlouhy.size(), 50);
+    EXPECT_TRUE(dlouhy.endsWith(QStringLiteral(" 1234 / 56"))) << dlouhy.toStdString();
+    EXPECT_EQ(dlouhy, ulice.left(40) + QStringLiteral(" 1234 / 56"));
+    EXPECT_EQ(cPasportDomuWiz::SestavOznaceni(ulice.left(39), QStringLiteral("1234"), QStringLiteral("56")),
+              ulice.left(39) + QStringLiteral(" 1234 / 56"));
     EXPECT_EQ(cPasportDomuWiz::CisloDomu(QStringLiteral("12")), QStringLiteral("012"));
     EXPECT_EQ(cPasportDomuWiz::CisloDomu(QStringLiteral("1234")), QStringLiteral("234"));
     EXPECT_EQ(cPasportDomuWiz::CisloDomu(QString()), QStringLiteral("000"));

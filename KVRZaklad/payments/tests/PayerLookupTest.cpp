@@ -701,3 +701,17 @@ TEST_F(SymbolTest, OneTenantOfTwoUnitsOnOneSymbolIsThePayer)
         }
     }
 }
+
+// A one-day record of another person inside the open tenancy: the payment of that day is the
+// one-day tenant's, one of any other day the open tenant's.
+TEST_F(TenantChangeTest, AOneDayRecordInsideTheTenancyTakesOnlyItsDaysPayment)
+{
+    Najem(ids.byt1, ids.dvorak, QDate(2025, 1, 1));
+    Najem(ids.byt1, ids.novak, QDate(2026, 3, 15), QDate(2026, 3, 15));
+    for (const auto& [datum, najemnik] : {std::pair{QDate(2026, 3, 14), ids.dvorak}, std::pair{QDate(2026, 3, 15), ids.novak},
+                                          std::pair{QDate(2026, 3, 16), ids.dvorak}, std::pair{QDate(2026, 12, 31), ids.dvorak}}) {
+        SCOPED_TRACE(datum.toString(Qt::ISODate).toStdString());
+        EXPECT_EQ(platby.NajemceKeDni({ids.byt1}, datum), std::make_pair(ids.byt1, najemnik));
+        EXPECT_EQ(platby.VyhledejPlatce(predpisy, QStringLiteral("001006"), datum).NajemnikID, najemnik);
+    }
+}

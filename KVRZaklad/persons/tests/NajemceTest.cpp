@@ -5,6 +5,7 @@
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRZaklad/persons/cNajemce.h"
 #include "platform/testsupport/TestHome.h"
+#include "platform/core/vb/VbDate.h"
 #include "platform/core/vb/VbVariant.h"
 
 #include <gtest/gtest.h>
@@ -250,4 +251,35 @@ TEST_F(NajemceTest, TheCardNamesTheTenantOfTheDayInsideAnotherTenancy)
         EXPECT_EQ(jmenovany ? std::optional<int>(jmenovany->Najemnik()) : std::nullopt, p.cekany)
             << p.den.toString(Qt::ISODate).toStdString();
     }
+}
+
+// What the passport stores and its value row shows after a one-day record of another person
+// inside an open tenancy: the open tenant after the day, the one-day tenant on it, a tenant
+// recorded ahead before his day, and the last tenant once every tenancy has ended.
+TEST_F(NajemceTest, ThePassportNamesTheTenantOfTodayOrOneRecordedAhead)
+{
+    InsertDated(QStringLiteral("Najemce"), ids.byt1, QDate(2025, 1, 1), QDate(), {{QStringLiteral("Najemnik"), ids.novak}});
+    InsertDated(QStringLiteral("Najemce"), ids.byt1, QDate(2026, 3, 15), QDate(2026, 3, 15), {{QStringLiteral("Najemnik"), ids.dvorak}});
+    auto najemce = Loaded<cNajemce>(ids.byt1);
+    const struct {
+        QDate dnes;
+        int cekany;
+    } pripady[] = {{QDate(2026, 3, 15), ids.dvorak}, {QDate(2026, 3, 16), ids.novak}, {QDate(2026, 12, 31), ids.novak}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.dnes.toString(Qt::ISODate).toStdString());
+        vb::setFixedNow(QDateTime(p.dnes, QTime(9, 0)));
+        const auto nazvany = najemce->NazvanyKeDni(p.dnes);
+        ASSERT_TRUE(nazvany);
+        EXPECT_EQ(nazvany->Najemnik(), p.cekany);
+        EXPECT_EQ(najemce->ActiveNajemceForPasport(), cTimeBoundedCollectionBase::CaptionWithValidity(*nazvany));
+    }
+    vb::setFixedNow(QDateTime());
+    // A tenant recorded ahead is named before his day; nobody when every tenancy has ended.
+    Execute(*connection, QStringLiteral("DELETE FROM Najemce"));
+    InsertDated(QStringLiteral("Najemce"), ids.byt1, QDate(2025, 1, 1), QDate(2026, 12, 31), {{QStringLiteral("Najemnik"), ids.novak}});
+    InsertDated(QStringLiteral("Najemce"), ids.byt1, QDate(2027, 1, 1), QDate(2027, 6, 30), {{QStringLiteral("Najemnik"), ids.dvorak}});
+    auto dalsi = Loaded<cNajemce>(ids.byt1);
+    ASSERT_TRUE(dalsi->NazvanyKeDni(QDate(2026, 12, 30)));
+    EXPECT_EQ(dalsi->NazvanyKeDni(QDate(2026, 12, 30))->Najemnik(), ids.dvorak);
+    EXPECT_EQ(dalsi->NazvanyKeDni(QDate(2027, 7, 1)), nullptr);
 }

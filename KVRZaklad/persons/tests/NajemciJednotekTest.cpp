@@ -93,6 +93,31 @@ TEST_F(NajemciJednotekTest, AUnitIsNamedByItsPassportsTenantUnlessThatTenancyBeg
     EXPECT_EQ(najemci.JmenovanyKeDni(ids.obchod, QDate(2026, 12, 30), QVariant()), QVariant());
 }
 
+// A one-day record of another person inside an open tenancy, and the passport naming that
+// person (the latest record): after the day the open tenancy's tenant names the unit again, on
+// the day the one-day tenant does, for a day and for a period.
+TEST_F(NajemciJednotekTest, AOneDayRecordInsideAnOpenTenancyNamesTheUnitOnItsDayOnly)
+{
+    InsertDated(QStringLiteral("Najemce"), ids.byt2, QDate(2025, 1, 1), QDate(), {{QStringLiteral("Najemnik"), ids.novak}});
+    InsertDated(QStringLiteral("Najemce"), ids.byt2, QDate(2026, 3, 15), QDate(2026, 3, 15),
+                {{QStringLiteral("Najemnik"), ids.dvorak}});
+    cNajemciJednotek najemci;
+    ASSERT_TRUE(najemci.Nacti(connection));
+    const QVariant ulozeny(ids.dvorak);
+    const struct {
+        QDate den;
+        int cekany;
+    } dny[] = {{QDate(2026, 3, 14), ids.novak}, {QDate(2026, 3, 15), ids.dvorak}, {QDate(2026, 3, 16), ids.novak},
+               {QDate(2026, 12, 31), ids.novak}};
+    for (const auto& d : dny) {
+        SCOPED_TRACE(d.den.toString(Qt::ISODate).toStdString());
+        EXPECT_EQ(najemci.JmenovanyKeDni(ids.byt2, d.den, ulozeny), QVariant(d.cekany));
+        EXPECT_EQ(najemci.JmenovanyKeDni(ids.byt2, d.den, QVariant(ids.novak)), QVariant(d.cekany));
+    }
+    EXPECT_EQ(najemci.JmenovanyVObdobi(ids.byt2, QStringLiteral("202601"), QStringLiteral("202612"), ulozeny), QVariant(ids.novak));
+    EXPECT_EQ(najemci.JmenovanyVeDnech(ids.byt2, QDate(2026, 3, 1), QDate(2026, 3, 15), ulozeny), QVariant(ids.dvorak));
+}
+
 TEST_F(NajemciJednotekTest, AFloorsUnitsAreReadAlone)
 {
     cNajemciJednotek najemci;

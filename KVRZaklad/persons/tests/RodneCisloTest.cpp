@@ -26,6 +26,11 @@ TEST(RodneCislo, AValidNumberPassesAndEachFaultIsNamed)
         {"00000000", QString(), QDate()},                 // not known
         {"7852151231", kJedenact, QDate(1978, 2, 15)},
         {"8201010061", kJedenact, QDate(1982, 1, 1)},
+        // That exception ends with 1985: a number of 1990 leaving 10 with check digit 0 is refused.
+        {"8501010090", QString(), QDate(1985, 1, 1)},
+        {"8601010100", kJedenact, QDate(1986, 1, 1)},
+        {"9001010030", kJedenact, QDate(1990, 1, 1)},
+        {"905101/0090", kJedenact, QDate(1990, 1, 1)},
         {"7802301230", kDatum, QDate()},                  // 30 February
         {"7813011230", kDatum, QDate()},                  // month 13
         {"541231123", kDatum, QDate()},                   // nine digits after 1953

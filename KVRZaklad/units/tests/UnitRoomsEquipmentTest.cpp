@@ -257,6 +257,44 @@ TEST_F(FlatRecordsTest, RoomsTakeTheirUnitFromTheCollection)
     EXPECT_EQ(druhe.Item(1)->Celkova_plocha(), 0.0f);
 }
 
+// What follows from a change of the rooms is written in its transaction: a failure there stores
+// neither the new room, the edit nor the deletion, and the collection keeps what it held.
+TEST_F(FlatRecordsTest, ARoomChangeIsStoredWithWhatFollowsFromItOrNotAtAll)
+{
+    auto mistnosti = Open<cMistnosti>(ids.byt2);
+    const auto pocet = [&] {
+        return Scalar(*connection, QStringLiteral("SELECT Count(*) FROM Mistnosti WHERE Pasport=%1").arg(ids.byt2)).toInt();
+    };
+    QList<double> plochy;
+    bool uspech = true;
+    mistnosti->setPriZmene([&](cMistnosti& m) {
+        m.VypoctiPlochyBytu();
+        plochy << double(m.Celkova_plocha());
+        return uspech;
+    });
+    auto pokoj = mistnosti->CreateItem();
+    pokoj->setPopis(QStringLiteral("pokoj"));
+    pokoj->setCelkova_plocha(20.0f);
+    pokoj->setPouziti(1);
+    ASSERT_TRUE(mistnosti->UlozMistnost(pokoj, true));
+    EXPECT_EQ(pocet(), 1);
+    uspech = false;
+    auto kuchyn = mistnosti->CreateItem();
+    kuchyn->setPopis(QStringLiteral("kuchyň"));
+    kuchyn->setCelkova_plocha(10.0f);
+    EXPECT_FALSE(mistnosti->UlozMistnost(kuchyn, true));
+    EXPECT_EQ(pocet(), 1);
+    EXPECT_EQ(mistnosti->Count(), 1);
+    pokoj->setCelkova_plocha(25.0f);
+    EXPECT_FALSE(mistnosti->UlozMistnost(pokoj, false));
+    EXPECT_EQ(Scalar(*connection, QStringLiteral("SELECT Celkova_plocha FROM Mistnosti WHERE Pasport=%1").arg(ids.byt2)).toDouble(), 20.0);
+    EXPECT_FALSE(mistnosti->DeleteRecord(pokoj->Key()));
+    EXPECT_EQ(pocet(), 1);
+    EXPECT_EQ(mistnosti->Count(), 1);
+    // Each change was told its rooms: the new one among them, the edited one, the one left.
+    EXPECT_EQ(plochy, (QList<double>{20.0, 30.0, 25.0, 0.0}));
+}
+
 TEST(EquipmentRentTest, RentOfOnePieceFollowsTheWriteOff)
 {
     struct Case {
