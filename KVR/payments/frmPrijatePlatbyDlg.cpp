@@ -1124,6 +1124,7 @@ QStringList frmPrijatePlatbyDlg::ZapisPlatbu()
         link->setPredpis(predpis->ID());
         link->setPlatba(p.ID());
         link->setUhrada(predpis->Platba());
+        link->setKUhradePriVyberu(predpis->KUhrade());
         links->Add(link, link->Key());
         added << link->Key();
     }

@@ -107,6 +107,7 @@ bool cPrijatePlatby::PripojPlatbu(const QString& Key, const QStringList& Predpis
         link->setPredpis(predpis->ID());
         link->setPlatba(payment->ID());
         link->setUhrada(predpis->Platba());
+        link->setKUhradePriVyberu(predpis->KUhrade());
         links->Add(link, link->Key());
         if (single || payment->Obdobi().isEmpty())
             payment->setObdobi(predpis->Obdobi());
@@ -116,6 +117,7 @@ bool cPrijatePlatby::PripojPlatbu(const QString& Key, const QStringList& Predpis
     const bool joined = modMain::Trap(Where(QStringLiteral("PripojPlatbu")), false, [&] {
         // The row, the links and the amounts due stand or fall together.
         EntityTransaction transaction(Connection());
+        links->OverPredpisy(payment->ID());
         if (!UlozRadek(Key, nullptr) || !links->QuickInsert() || !links->AktualizujPredpisy())
             return false;
         EntityNotifier::Oznam(Connection(), enmZmena::PrirazeniPlateb, payment->ID());
@@ -185,6 +187,7 @@ bool cPrijatePlatby::UlozPlatbu(const TypedPtr& Platba, bool NahraditVazby)
                                                       {Platba->ID()}, jet::Dialect::Ado),
                                      database.lastError());
             }
+            links->OverPredpisy(Platba->ID());
             if (!links->QuickInsert() || !links->AktualizujPredpisy() || !stare.AktualizujPredpisy())
                 return false;
         }
