@@ -210,6 +210,9 @@ void cPrijatePlatbyExportPohoda::Exportuj()
 {
     pohoda::OverTabulky(BulkDatabase::Of(m_ConnectionPohoda), Tabulky());
     Beh beh(*this, BulkDatabase::Of(m_ConnectionKVR));
+    // Both files' write locks before anything is read: a run at another station waits for this
+    // one and then finds its payments exported.
+    pohoda::Beh run(beh.Data, BulkDatabase::Of(m_ConnectionPohoda));
     NactiPlatbyExport(beh.Data, m_Obdobi, m_OnlyNew, beh.Platby);
     const int total = int(beh.Platby.size());
     int done = 0;
@@ -219,7 +222,6 @@ void cPrijatePlatbyExportPohoda::Exportuj()
     NactiPredpisyExport(beh.Data, m_Obdobi, beh.Predpisy, beh.PredpisPodleID);
     beh.Vazby.Nacti(beh.Data, m_Obdobi);
     beh.NactiPohodu(BulkDatabase::Of(m_ConnectionPohoda));
-    pohoda::Beh run(beh.Data, *beh.Pohoda);
     run.Proved([&] {
         for (const PlatbaExportRow& platba : std::as_const(beh.Platby)) {
             beh.ExportujPlatbu(platba);
