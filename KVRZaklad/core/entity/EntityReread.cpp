@@ -31,14 +31,21 @@ vb::Currency Amount(const std::shared_ptr<cConnection>& Connection, const QStrin
     return value.isNull() ? vb::Currency() : vb::CCur(value);
 }
 
+QHash<int, QVariant> ByKey(const std::shared_ptr<cConnection>& Connection, const QString& Sql, const QVariantList& Values)
+{
+    jet::Database& database = BulkDatabase::Of(Connection);
+    std::unique_ptr<jet::Statement> rows = database.query(Sql, jet::Dialect::Ado, Values);
+    EntityCheck::Require(rows != nullptr, database.lastError());
+    QHash<int, QVariant> values;
+    while (rows->next())
+        values.insert(rows->value(0).toInt(), rows->value(1));
+    EntityCheck::RequireRead(*rows);
+    return values;
+}
+
 void Refuse(const QString& Text)
 {
     throw vb::VbError(jet::err::WriteConflict, Text);
-}
-
-bool IsRefusal(int Number)
-{
-    return Number == jet::err::WriteConflict;
 }
 
 } // namespace EntityReread

@@ -4,6 +4,7 @@
 // changed it since the window read it: the work is not stored and the clerk reads why.
 #include "platform/core/currency/Currency.h"
 
+#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -20,10 +21,10 @@ QVariant Value(const std::shared_ptr<cConnection>& Connection, const QString& Sq
 int Number(const std::shared_ptr<cConnection>& Connection, const QString& Sql, const QVariantList& Values = {});
 // The same as an amount, nothing for null or no row.
 vb::Currency Amount(const std::shared_ptr<cConnection>& Connection, const QString& Sql, const QVariantList& Values = {});
+// The second column of every row by the first, a whole number (a row's ID).
+QHash<int, QVariant> ByKey(const std::shared_ptr<cConnection>& Connection, const QString& Sql, const QVariantList& Values = {});
 // Raises the refusal of a write over another station's work (3197) with Text, the clerk's
 // words; the caller's trap reports it and its transaction rolls back.
 [[noreturn]] void Refuse(const QString& Text);
-// Whether an error number is such a refusal (said once, in its own words).
-bool IsRefusal(int Number);
 
 } // namespace EntityReread
