@@ -24,6 +24,7 @@
 #include "KVRZaklad/core/cFiltrJmena.h"
 #include "KVRZaklad/passports/cPasporty.h"
 #include "KVRZaklad/persons/cNajemnik.h"
+#include "KVRZaklad/persons/cOdstraneniOsoby.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "KVRdata/access/cDoubleDatabase.h"
@@ -428,33 +429,6 @@ void frmNajemnici::OpenCurrentCard()
 
 // ---- deleting
 
-QString frmNajemnici::Blokace(int ID) const
-{
-    static const struct {
-        const char* Sql;
-        const char* Zprava;
-    } kReferences[] = {
-        {"SELECT Count(Najemce.Najemnik) AS Pocet From Najemce WHERE (((Najemce.Najemnik)=?));",
-         "Záznam nelze odstranit. Existuje záznam v tabulce uživatelů bytových a nebytových prostor!"},
-        {"SELECT Count(Predpisy.Najemnik) AS Pocet From Predpisy WHERE (((Predpisy.Najemnik)=?));",
-         "Záznam nelze odstranit. Existuje záznam v tabulce předpisů!"},
-        {"SELECT Count(PrijatePlatby.NajemnikID) AS Pocet From PrijatePlatby WHERE (((PrijatePlatby.NajemnikID)=?));",
-         "Záznam nelze odstranit. Existuje záznam v tabulce přijatých plateb!"},
-    };
-    const auto db = m_Agenda.DAODataDB();
-    for (const auto& reference : kReferences) {
-        const auto rs = db ? db->OpenRecordset(QString::fromLatin1(reference.Sql), cDAODBServices::dbOpenSnapshot, {ID}) : nullptr;
-        // A count that cannot be read keeps the person as a reference does.
-        const QVariant pocet = rs && !rs->isEOF() ? rs->value(QStringLiteral("Pocet")) : QVariant();
-        if (rs)
-            rs->Close();
-        const auto number = vb::isNullOrEmpty(pocet) ? std::nullopt : vb::TryCDbl(pocet);
-        if (!number || *number != 0)
-            return QString::fromUtf8(reference.Zprava);
-    }
-    return {};
-}
-
 void frmNajemnici::DeleteCurrent()
 {
     const QString key = CurrentCardKey();
@@ -467,10 +441,11 @@ void frmNajemnici::DeleteCurrent()
         return;
     }
     const int id = vb::CLng(CurrentValue(QStringLiteral("ID")));
+    const cOdstraneniOsoby odstraneni(m_Agenda.DataDBConnection());
     QString blokace;
     {
         const cBusyCursor busy;
-        blokace = Blokace(id);
+        blokace = odstraneni.Blokace(id);
     }
     if (!blokace.isEmpty()) {
         prompt::msgBox(blokace, prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Blokace"));
@@ -485,10 +460,13 @@ void frmNajemnici::DeleteCurrent()
     if (answer != prompt::Answer::Yes)
         return;
     const cBusyCursor busy;
-    const auto db = m_Agenda.DAODataDB();
-    if (!db || !db->Execute(QStringLiteral("DELETE * FROM Najemnici WHERE ID=?"), {id}))
-        // The engine has told the user why; the person stays in the list.
+    QString duvod;
+    if (!odstraneni.Odstran(id, &duvod)) {
+        // A failure has told the user why; the person stays in the list.
+        if (!duvod.isEmpty())
+            prompt::msgBox(duvod, prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Blokace"));
         modUtils::WriteLog(QStringLiteral("KVR.frmNajemnici.DeleteCurrent: osobu %1 nelze odstranit").arg(id), false, 48);
+    }
     rsADO()->Requery();
     UpdateStatus();
 }

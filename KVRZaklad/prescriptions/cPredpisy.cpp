@@ -6,6 +6,7 @@
 #include "KVRZaklad/core/bulk/BulkStatement.h"
 #include "KVRZaklad/core/entity/EntityBulkInsert.h"
 #include "KVRZaklad/core/entity/EntityCheck.h"
+#include "KVRZaklad/core/entity/EntityReread.h"
 #include "KVRZaklad/core/entity/EntityRows.h"
 #include "KVRZaklad/core/entity/EntityNotifier.h"
 #include "KVRZaklad/core/entity/EntityTransaction.h"
@@ -260,6 +261,10 @@ bool cPredpisy::DeletePredpisy(const QList<int>& ids, int Obdobi)
             return false;
     }
     EntityTransaction transaction(Connection());
+    // Counted again under the write lock: what another station linked since the question is
+    // not removed without a word.
+    if (const PredpisyText::Vazby ted = VazbyPredpisu(in); !(ted == vazby))
+        EntityReread::Refuse(PredpisyText::ZmenenyVazby(vazby, ted));
     Run(QStringLiteral("DELETE FROM PredpisyPolozky WHERE Predpis IN (%1);").arg(in));
     Run(QStringLiteral("DELETE FROM PredpisyPlatby WHERE Predpis IN (%1);").arg(in));
     Run(QStringLiteral("UPDATE PrijatePlatby SET PredpisID = NULL WHERE PredpisID IN (%1);").arg(in));
