@@ -98,6 +98,8 @@ protected:
 
 private:
     void ReadRow(cADODBRecordset& rs);
+    // The columns a save writes, with the values the record holds.
+    EntityRadekKarty::Hodnoty Hodnoty() const;
 
     QString m_ClassName;
     QString m_Table;
@@ -114,6 +116,8 @@ private:
     float m_Zapocitatelna_tuv = 0;
     float m_Zapocitatelna_teplo = 0;
     QString m_VariabilniSymbol;
+    // The row as the record read or last wrote it.
+    EntityRadekKarty m_Precteno;
 
     // Expires with the record, so that collections kept by others stop telling it.
     std::shared_ptr<int> m_Alive;
