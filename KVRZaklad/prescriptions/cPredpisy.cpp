@@ -318,12 +318,13 @@ std::shared_ptr<cPredpisy> cPredpisy::Clone() const
     return copy;
 }
 
-int cPredpisy::CountRecord(const QString& Obdobi)
+int cPredpisy::CountRecord(const QString& Obdobi, int TypPredpisu)
 {
     return modMain::Trap(Where(QStringLiteral("CountRecord")), 0, [&] {
+        const QString typ = TypPredpisu == 0 ? QString() : QStringLiteral(" AND ((Predpisy.TypPredpisu)=%1)").arg(TypPredpisu);
         const QVariant count = Scalar(QStringLiteral("SELECT Count(Predpisy.ID) AS Pocet From Predpisy WHERE "
-                                                     "(((Predpisy.Obdobi)=%1));")
-                                          .arg(PredpisyText::Literal(Obdobi)));
+                                                     "(((Predpisy.Obdobi)=%1)%2);")
+                                          .arg(PredpisyText::Literal(Obdobi), typ));
         return vb::CLng(vb::Nz(count, 0));
     });
 }
