@@ -9,6 +9,7 @@
 #include "KVRZaklad/core/entity/EntityRows.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRZaklad/core/entity/EntityNotifier.h"
+#include "KVRZaklad/core/entity/EntityReread.h"
 #include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/payments/cPredpisyPlatby.h"
@@ -163,8 +164,12 @@ bool cPrijatePlatby::UlozPlatbu(const TypedPtr& Platba, bool NahraditVazby)
     const bool novy = Platba->NewRecord();
     const auto links = Platba->PredpisyPlatby();
     links->setConnection(Connection());
+    const QString doklad = Platba->Doklad();
     const bool saved = modMain::Trap(Where(QStringLiteral("UlozPlatbu")), false, [&] {
         EntityTransaction transaction(Connection());
+        if (novy && !doklad.isEmpty() && doklad == Platba->NavrzenyDoklad()
+            && EntityReread::Number(Connection(), QStringLiteral("SELECT Count(*) FROM PrijatePlatby WHERE Doklad = ?;"), {doklad}) > 0)
+            Platba->setDoklad(DalsiDoklad());
         if (!(novy ? UlozRadek(QString(), Platba) : UlozRadek(Platba->Key(), nullptr)))
             return false;
         if (novy || NahraditVazby) {
@@ -197,6 +202,7 @@ bool cPrijatePlatby::UlozPlatbu(const TypedPtr& Platba, bool NahraditVazby)
     });
     if (!saved && novy) {
         const bool held = Item(Platba->Key()) != nullptr;
+        Platba->setDoklad(doklad);
         Platba->setNewRecord(true);
         if (held)
             Remove(Platba->Key());

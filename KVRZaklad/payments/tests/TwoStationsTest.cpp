@@ -227,3 +227,35 @@ TEST_F(PaymentsTwoStations, AJoinRefusedByAHeldFileKeepsThePayment)
     ASSERT_TRUE(platby.PripojPlatbu(payment->Key(), {key}));
     EXPECT_EQ(KUhrade(predpis), Kc(-200));
 }
+
+// Two payment cards opened at once propose the same document number; the other station stores
+// first. The second card's payment is numbered again under the write lock; a number the clerk
+// typed over the proposal is stored as typed.
+TEST_F(PaymentsTwoStations, TwoCardsProposingOneDocumentNumberStoreTwoNumbers)
+{
+    InsertPlatba(ids.novak, M, 100);
+    passporttest::Execute(*connection, QStringLiteral("UPDATE PrijatePlatby SET Doklad = 'P0041'"));
+    const QString navrh = platby.DalsiDoklad();
+    ASSERT_EQ(navrh, QStringLiteral("P0042"));
+    kvrtest::OtherStation other(connection->FileName());
+    ASSERT_EQ(other.Hold({QStringLiteral("INSERT INTO PrijatePlatby (Castka, Datum, Doklad) VALUES (200, '2026-03-11', 'P0042')")}),
+              QString());
+    ASSERT_EQ(other.Commit(), QString());
+    const auto card = [&](const QString& doklad) {
+        auto payment = platby.CreateItem();
+        payment->setNajemnikID(ids.novak);
+        payment->setCastka(Kc(300));
+        payment->setNavrzenyDoklad(navrh);
+        payment->setDoklad(doklad);
+        EXPECT_TRUE(platby.UlozPlatbu(payment, false)) << kvrtest::prompt().texts().join(u'|').toStdString();
+        return payment;
+    };
+
+    const auto navrzena = card(navrh);
+    const auto napsana = card(QStringLiteral("P0041"));
+
+    EXPECT_EQ(navrzena->Doklad(), QStringLiteral("P0043"));
+    EXPECT_EQ(Count(QStringLiteral("PrijatePlatby"), QStringLiteral("Doklad = 'P0043'")), 1);
+    EXPECT_EQ(Count(QStringLiteral("PrijatePlatby"), QStringLiteral("Doklad = 'P0042'")), 1);
+    EXPECT_EQ(napsana->Doklad(), QStringLiteral("P0041"));
+}
