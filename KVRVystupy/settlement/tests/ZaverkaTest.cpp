@@ -695,6 +695,31 @@ protected:
     }
 };
 
+// Two stations close the same settlements: the other one's closing is stored while this
+// one's window holds its own. This one is refused in one box that names what happened, and
+// nothing of it is stored.
+TEST_F(ZaverkaTwoStations, ClosingSettlementsTheOtherStationClosedMeanwhileIsRefusedInOneBox)
+{
+    const auto voda = Voda();
+    zaverky.setConnection(connection);
+    const auto zaverka = Nova({voda});
+    kvrtest::OtherStation other(connection->FileName());
+    ASSERT_EQ(other.Hold({QStringLiteral("INSERT INTO VyuctovaniZaverka (Pasport, ObdobiOd, ObdobiDo) VALUES (10, '202601', '202612')"),
+                          QStringLiteral("UPDATE Vyuctovani SET Zaverka = last_insert_rowid(), Lock = 1 WHERE ID = %1").arg(voda->ID())}),
+              QString());
+    ASSERT_EQ(other.Commit(), QString());
+    const int zaverek = Scalar(QStringLiteral("SELECT Count(*) FROM VyuctovaniZaverka;")).toInt();
+    kvrtest::prompt().clear();
+
+    EXPECT_FALSE(zaverky.VytvorZaverku(zaverka));
+
+    ASSERT_EQ(kvrtest::prompt().texts().size(), 1) << kvrtest::prompt().texts().join(u'|').toStdString();
+    EXPECT_TRUE(kvrtest::prompt().texts().front().contains(QStringLiteral("mezitím uzavřel nebo změnil jiný uživatel. Závěrka nebyla vytvořena")))
+        << kvrtest::prompt().texts().front().toStdString();
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT Count(*) FROM VyuctovaniZaverka;")).toInt(), zaverek);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT Count(*) FROM VyuctovaniZaverkaPolozky;")).toInt(), 0);
+}
+
 TEST_F(ZaverkaTwoStations, ResultPrescriptionsMadeMeanwhileAtTheOtherStationRefuseTheRun)
 {
     RefusedAfter(false, "Předpisy s výsledky této závěrky mezitím vytvořil nebo odstranil jiný uživatel");
