@@ -48,6 +48,25 @@ protected:
         payment->Predpisy()->OznacPlatbu(*key, payment->Castka());
         return payment;
     }
+    // A payment of 1 000 above the 800 due on a prescription, left by the matching and marked
+    // for it whole by the clerk.
+    struct Vyssi {
+        int predpis;
+        int platba;
+        std::shared_ptr<cPrijatePlatbyItem> payment;
+        QString key;
+    };
+    Vyssi VyssiPlatba()
+    {
+        Vyssi vyssi{InsertPredpis(ids.novak, M, 800, 800), InsertPlatba(ids.novak, QString(), 1000), nullptr, QString()};
+        vyssi.payment = Marked(vyssi.platba, &vyssi.key);
+        return vyssi;
+    }
+    // What the other station's save of the prescription's note writes.
+    static QStringList Poznamka(int predpis)
+    {
+        return {QStringLiteral("UPDATE Predpisy SET Poznamka = 'x' WHERE ID = %1").arg(predpis)};
+    }
     bool Shown(const QString& text) const
     {
         for (const QString& shown : kvrtest::prompt().texts())
@@ -87,7 +106,7 @@ TEST_F(PaymentsTwoStations, AMatchingRunRefusedByAHeldFileStoresNothing)
     const int predpis = InsertPredpis(ids.novak, M, 1000, 1000);
     const int platba = InsertPlatba(ids.novak, M, 300);
     kvrtest::OtherStation other(connection->FileName());
-    ASSERT_EQ(other.Hold({QStringLiteral("UPDATE Predpisy SET Poznamka = 'x' WHERE ID = %1").arg(predpis)}), QString());
+    ASSERT_EQ(other.Hold(Poznamka(predpis)), QString());
 
     EXPECT_FALSE(platby.NactiNeprirazenePlatby());
 
@@ -191,13 +210,10 @@ INSTANTIATE_TEST_SUITE_P(
 // A clerk's own choice of more than is due stands when nobody paid meanwhile.
 TEST_F(PaymentsTwoStations, ALinkAboveTheDueAsChosenIsStoredWhenNothingChangedMeanwhile)
 {
-    const int predpis = InsertPredpis(ids.novak, M, 800, 800);
-    const int vyssi = InsertPlatba(ids.novak, QString(), 1000);
-    QString key;
-    const auto payment = Marked(vyssi, &key);
+    const auto [predpis, vyssi, payment, key] = VyssiPlatba();
     ASSERT_TRUE(payment);
     kvrtest::OtherStation other(connection->FileName());
-    ASSERT_EQ(other.Hold({QStringLiteral("UPDATE Predpisy SET Poznamka = 'x' WHERE ID = %1").arg(predpis)}), QString());
+    ASSERT_EQ(other.Hold(Poznamka(predpis)), QString());
     ASSERT_EQ(other.Commit(), QString());
 
     ASSERT_TRUE(platby.PripojPlatbu(payment->Key(), {key}));
@@ -208,13 +224,10 @@ TEST_F(PaymentsTwoStations, ALinkAboveTheDueAsChosenIsStoredWhenNothingChangedMe
 TEST_F(PaymentsTwoStations, AJoinRefusedByAHeldFileKeepsThePayment)
 {
     jet::Database::setLockWait(100);
-    const int predpis = InsertPredpis(ids.novak, M, 800, 800);
-    const int vyssi = InsertPlatba(ids.novak, QString(), 1000);
-    QString key;
-    const auto payment = Marked(vyssi, &key);
+    const auto [predpis, vyssi, payment, key] = VyssiPlatba();
     ASSERT_TRUE(payment);
     kvrtest::OtherStation other(connection->FileName());
-    ASSERT_EQ(other.Hold({QStringLiteral("UPDATE Predpisy SET Poznamka = 'x' WHERE ID = %1").arg(predpis)}), QString());
+    ASSERT_EQ(other.Hold(Poznamka(predpis)), QString());
 
     EXPECT_FALSE(platby.PripojPlatbu(payment->Key(), {key}));
 
