@@ -370,15 +370,11 @@ void frmMain::ShowStatusText(const QString& text)
     info->setText(text);
     info->repaint();
     // Before the window is shown (the start opens the data file), the splash says it: a start
-    // that waits for another station's write shows why.
+    // that waits for another station's write shows why. A splash that stepped aside for a
+    // dialog stays aside.
     if (!isVisible()) {
-        const auto windows = QApplication::topLevelWidgets();
-        for (QWidget* window : windows)
-            if (auto* splash = qobject_cast<frmSplash*>(window)) {
-                if (!text.isEmpty() && !splash->isVisible())
-                    splash->Show();
-                splash->setMessage(text);
-            }
+        if (auto* splash = qobject_cast<frmSplash*>(StepAside::Shown(QStringLiteral("frmSplash"))))
+            splash->setMessage(text);
     }
 }
 
