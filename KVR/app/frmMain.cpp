@@ -1,4 +1,5 @@
 #include "KVR/app/frmMain.h"
+#include "KVR/app/frmSplash.h"
 
 #include "KVR/helpers/RestoredGeometry.h"
 
@@ -368,6 +369,13 @@ void frmMain::ShowStatusText(const QString& text)
     QLabel* info = m_Panels.value(QStringLiteral("info"));
     info->setText(text);
     info->repaint();
+    // Before the window is shown (the start opens the data file), the splash says it: a start
+    // that waits for another station's write shows why. A splash that stepped aside for a
+    // dialog stays aside.
+    if (!isVisible()) {
+        if (auto* splash = qobject_cast<frmSplash*>(StepAside::Shown(QStringLiteral("frmSplash"))))
+            splash->setMessage(text);
+    }
 }
 
 void frmMain::ProgressStart(int steps)

@@ -618,8 +618,10 @@ void frmPrijatePlatbyDlg::txtDatum_AfterUpdate()
 // comes from the prescription the clerk chooses, not from the oldest one.
 void frmPrijatePlatbyDlg::NavrhniPlatbu()
 {
-    if (m_Item && m_Item->NewRecord() && m_txtDoklad->Text().trimmed().isEmpty())
-        m_txtDoklad->setText(m_PrijatePlatby->DalsiDoklad());
+    if (m_Item && m_Item->NewRecord() && m_txtDoklad->Text().trimmed().isEmpty()) {
+        m_Item->setNavrzenyDoklad(m_PrijatePlatby->DalsiDoklad());
+        m_txtDoklad->setText(m_Item->NavrzenyDoklad());
+    }
 }
 
 void frmPrijatePlatbyDlg::UkazPredchozi(const QString& Text)
@@ -1128,6 +1130,7 @@ QStringList frmPrijatePlatbyDlg::ZapisPlatbu()
         link->setPredpis(predpis->ID());
         link->setPlatba(p.ID());
         link->setUhrada(predpis->Platba());
+        link->setKUhradePriVyberu(predpis->KUhrade());
         links->Add(link, link->Key());
         added << link->Key();
     }
@@ -1147,6 +1150,8 @@ bool frmPrijatePlatbyDlg::SaveData()
             m_Item->PredpisyPlatby()->Remove(key);
         return false;
     }
+    // Numbered again when another station took the proposed number meanwhile.
+    m_txtDoklad->setText(m_Item->Doklad());
     m_Stav.Zapamatuj(this);
     return true;
 }

@@ -131,7 +131,8 @@ int frmPrijatePlatbyImport::ImportujSoubor()
         && prompt::msgBox(dotaz, prompt::Buttons::YesNo, prompt::Icon::Question, QStringLiteral("SIPO 2000"), 2) != prompt::Answer::Yes)
         return -1;
     const QString doklad = cPrijatePlatbySipo::Doklad(path);
-    if (!doklad.isEmpty() && m_PrijatePlatby->PocetDokladuSIPO(doklad) >= 1
+    const int pocetDokladu = doklad.isEmpty() ? 0 : m_PrijatePlatby->PocetDokladuSIPO(doklad);
+    if (pocetDokladu >= 1
         && prompt::msgBox(QStringLiteral("V archivu přijatých plateb se vyskytují záznamy ze souboru, který chcete importovat !"
                                          "\r\n\r\nPokračováním může dojít ke vzniku duplicitních záznamů o přijatých platbách !"
                                          "\r\n\r\nPokračovat ?"),
@@ -146,6 +147,7 @@ int frmPrijatePlatbyImport::ImportujSoubor()
     if (m_Najemnici)
         platci = cPrijatePlatbySipo::NactiPlatce(*m_Najemnici);
     cPrijatePlatbySipo import;
+    import.setPocetDokladu(pocetDokladu);
     std::optional<cLongWork> progress;
     QElapsedTimer sinceShown;
     const int count = import.Importuj(*m_PrijatePlatby, platci, path, [&](int precteno, int ulozeno, int celkem) {

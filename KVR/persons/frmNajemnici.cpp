@@ -24,7 +24,7 @@
 #include "KVRZaklad/core/cFiltrJmena.h"
 #include "KVRZaklad/passports/cPasporty.h"
 #include "KVRZaklad/persons/cNajemnik.h"
-#include "KVRZaklad/persons/cNajemnikOdstraneni.h"
+#include "KVRZaklad/persons/cOdstraneniOsoby.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "KVRdata/access/cDoubleDatabase.h"
@@ -429,12 +429,6 @@ void frmNajemnici::OpenCurrentCard()
 
 // ---- deleting
 
-QString frmNajemnici::Blokace(int ID) const
-{
-    const auto db = m_Agenda.DAODataDB();
-    return db ? cNajemnikOdstraneni::Blokace(*db, ID) : QStringLiteral("Osobu nelze odstranit, soubor dat není otevřen.");
-}
-
 void frmNajemnici::DeleteCurrent()
 {
     const QString key = CurrentCardKey();
@@ -447,10 +441,11 @@ void frmNajemnici::DeleteCurrent()
         return;
     }
     const int id = vb::CLng(CurrentValue(QStringLiteral("ID")));
+    const cOdstraneniOsoby odstraneni(m_Agenda.DataDBConnection());
     QString blokace;
     {
         const cBusyCursor busy;
-        blokace = Blokace(id);
+        blokace = odstraneni.Blokace(id);
     }
     if (!blokace.isEmpty()) {
         prompt::msgBox(blokace, prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Blokace"));
@@ -465,10 +460,13 @@ void frmNajemnici::DeleteCurrent()
     if (answer != prompt::Answer::Yes)
         return;
     const cBusyCursor busy;
-    const auto db = m_Agenda.DAODataDB();
-    if (!db || !db->Execute(QStringLiteral("DELETE * FROM Najemnici WHERE ID=?"), {id}))
-        // The engine has told the user why; the person stays in the list.
+    QString duvod;
+    if (!odstraneni.Odstran(id, &duvod)) {
+        // A failure has told the user why; the person stays in the list.
+        if (!duvod.isEmpty())
+            prompt::msgBox(duvod, prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Blokace"));
         modUtils::WriteLog(QStringLiteral("KVR.frmNajemnici.DeleteCurrent: osobu %1 nelze odstranit").arg(id), false, 48);
+    }
     rsADO()->Requery();
     UpdateStatus();
 }

@@ -81,8 +81,6 @@ private:
     QString CurrentCardKey() const;
     // Restores and focuses a registered card; false when none is under the key.
     bool FocusCard(const QString& Key) const;
-    // The references that keep a person; the message of the first found, empty for none.
-    QString Blokace(int ID) const;
     void ShowCard(frmNajemniciDlg* Card, const QString& Key);
 
     std::unique_ptr<cNajemnik> m_AddressTemplate;

@@ -243,11 +243,7 @@ bool frmNajemnePredpisNew::cmdCreate_Click()
         return false;
     // The run moves the window on to the next month: the counts are of the month asked for.
     const QString obdobi = Obdobi();
-    const auto pocet = [this, &obdobi] {
-        cPredpisy predpisy;
-        predpisy.setConnection(m_Agenda.DataDBConnection());
-        return predpisy.CountRecord(obdobi);
-    };
+    const auto pocet = [this, &obdobi] { return cNovePredpisy::PocetBehu(m_Agenda.DataDBConnection(), obdobi); };
     const int before = pocet();
     if (before > 0) {
         const auto answer = prompt::msgBox(QStringLiteral("Archiv předpisů již obsahuje předpisy pro zvolené období !\r\n\r\n"

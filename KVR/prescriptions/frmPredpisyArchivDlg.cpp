@@ -328,7 +328,7 @@ bool frmPredpisyArchivDlg::Ulozit()
     changed.setPotvrzeno(m_chkPotvrzeno->isChecked());
     changed.setVS(m_txtVS->Text());
     changed.setPoznamka(m_txtPoznamka->toPlainText());
-    if (!cPredpisKarta(m_Item->Polozky()->Connection()).UlozUpravy(changed))
+    if (!cPredpisKarta(m_Item->Polozky()->Connection()).UlozUpravy(*m_Item, changed))
         return false;
     m_Item->setPotvrzeno(changed.Potvrzeno());
     m_Item->setVS(changed.VS());

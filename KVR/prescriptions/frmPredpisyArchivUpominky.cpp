@@ -615,6 +615,11 @@ void frmPredpisyArchivUpominky::UlozUpominky()
               kUpominkyTitulek);
         return;
     }
+    if (!m_Upominky->Vynechane().isEmpty())
+        Varuj(QStringLiteral("Upomínky jsou uloženy. Tyto předpisy se mezitím změnily na jiné pracovní stanici, upomínky je "
+                             "neuvádějí:\n\n")
+                  + m_Upominky->Vynechane().join(u'\n'),
+              kUpominkyTitulek);
     if (m_Dokoncit[0]->isChecked())
         ZobrazSestavu(m_Agenda, key);
     accept();

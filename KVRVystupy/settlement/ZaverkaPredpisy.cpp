@@ -5,6 +5,7 @@
 #include "KVRVystupy/settlement/cVyuctovaniZaverkaPolozky.h"
 #include "KVRZaklad/core/cUtils.h"
 #include "KVRZaklad/core/entity/EntityNotifier.h"
+#include "KVRZaklad/core/entity/EntityReread.h"
 #include "KVRZaklad/core/entity/EntityRows.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
 #include "KVRZaklad/prescriptions/cPredpisyItem.h"
@@ -108,6 +109,24 @@ private:
     QHash<int, Nejnovejsi> m_Jednotky;
     QHash<std::pair<int, int>, Nejnovejsi> m_Najemci;
 };
+
+// Under the write lock: the closing and its rows as the window read them, no results made by
+// another station meanwhile.
+void ZaverkaPredpisyOver(const std::shared_ptr<cConnection>& Connection, int Zaverka,
+                         const QHash<int, int>& PredpisRadku)
+{
+    if (EntityReread::Number(Connection, QStringLiteral("SELECT Count(*) FROM VyuctovaniZaverka WHERE ID = ?;"), {Zaverka}) == 0)
+        EntityReread::Refuse(QStringLiteral("Závěrku mezitím odstranil jiný uživatel."));
+    const QHash<int, QVariant> ulozene = EntityReread::ByKey(
+        Connection, QStringLiteral("SELECT ID, Predpis FROM VyuctovaniZaverkaPolozky WHERE Zaverka = ?;"), {Zaverka});
+    for (auto it = PredpisRadku.cbegin(); it != PredpisRadku.cend(); ++it) {
+        if (!ulozene.contains(it.key()))
+            EntityReread::Refuse(QStringLiteral("Závěrku mezitím změnil nebo odstranil jiný uživatel; načtěte ji znovu."));
+        if (ulozene.value(it.key()).toInt() != it.value())
+            EntityReread::Refuse(QStringLiteral("Předpisy s výsledky této závěrky mezitím vytvořil nebo odstranil jiný uživatel; "
+                                                "načtěte závěrku znovu."));
+    }
+}
 
 } // namespace
 
@@ -220,13 +239,17 @@ bool Vytvor(cVyuctovaniZaverkaItem& Zaverka, const Zadani& Vstup, const std::fun
         symboly.emplace(polozky.Connection(), pasporty);
     }
     QHash<QString, int> puvodni;
-    for (const auto& radek : radky)
+    QHash<int, int> predpisRadku;
+    for (const auto& radek : radky) {
         puvodni.insert(radek->Key(), radek->Predpis());
+        predpisRadku.insert(radek->ID(), radek->Predpis());
+    }
     cPredpisy predpisy;
     predpisy.setConnection(polozky.Connection());
     try {
         SettlementTransaction transaction(polozky.Connection());
         transaction.Begin();
+        ZaverkaPredpisyOver(polozky.Connection(), Zaverka.ID(), predpisRadku);
         int hotovo = 0;
         for (const auto& radek : radky) {
             const auto predpis = radek->VytvorPredpis();

@@ -9,6 +9,7 @@
 #include "KVRVystupy/settlement/cVyuctovaniPolozky.h"
 #include "KVRVystupy/settlement/cVyuctovaniZaverkaPolozky.h"
 #include "KVRZaklad/core/entity/EntityCheck.h"
+#include "KVRZaklad/core/entity/EntityReread.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"
 #include "platform/core/jet/SqlLiteral.h"
@@ -226,6 +227,22 @@ bool cVyuctovaniZaverka::VytvorZaverku(const std::shared_ptr<cVyuctovaniZaverkaI
         SettlementTransaction transaction(connection);
         try {
             transaction.Begin();
+            // Read again under the write lock: another station's closing of the same settlements
+            // meanwhile refuses this one, said once.
+            for (const auto& vyuctovani : zaverka.Vyuctovani().Items()) {
+                const QVariantList id{vyuctovani->ID()};
+                const QString nazev = vyuctovani->Oznaceni().isEmpty() ? QString::number(vyuctovani->ID()) : vyuctovani->Oznaceni();
+                if (EntityReread::Number(connection, QStringLiteral("SELECT Count(*) FROM Vyuctovani WHERE ID = ?;"), id) == 0)
+                    EntityReread::Refuse(QStringLiteral("Vyúčtování „%1“ mezitím odstranil jiný uživatel. Závěrka nebyla vytvořena.")
+                                             .arg(nazev));
+                if (EntityReread::Number(connection, QStringLiteral("SELECT Zaverka FROM Vyuctovani WHERE ID = ?;"), id)
+                        != vyuctovani->Zaverka()
+                    || EntityReread::Value(connection, QStringLiteral("SELECT Lock FROM Vyuctovani WHERE ID = ?;"), id).toBool()
+                        != vyuctovani->LockMe())
+                    EntityReread::Refuse(QStringLiteral("Vyúčtování „%1“ mezitím uzavřel nebo změnil jiný uživatel. Závěrka nebyla "
+                                                        "vytvořena; načtěte vyúčtování znovu.")
+                                             .arg(nazev));
+            }
             Zavri(ZaverkaItem);
             transaction.Commit();
             return true;

@@ -152,6 +152,7 @@ private:
     bool m_Faktury = false;
     int m_ZelorDepth = 0;
     int m_DataDepth = 0;
+    bool m_Zamek = false;   // the transaction that holds the data file since the read
 };
 
 void cPredpisyExport::Run::Select()
@@ -160,6 +161,12 @@ void cPredpisyExport::Run::Select()
     m_Data = ado ? ado->database() : nullptr;
     if (!m_Data)
         PredpisyExportRaise(m_Export.m_ConnectionKVR ? m_Export.m_ConnectionKVR->CallError() : jet::Error{});
+    // The data file's write lock before the read, held to the run's end: a run at another
+    // station waits for this one and then finds its prescriptions exported.
+    if (!m_Data->beginTrans())
+        PredpisyExportRaise(m_Data->lastError());
+    ++m_DataDepth;
+    m_Zamek = true;
     m_Predpisy = PredpisyKExportu::Nacti(*m_Data, m_Export.m_Obdobi, m_Export.m_OnlyNew);
     m_Export.m_Vynechane =
         PredpisyKExportu::Vynechane(*m_Data, PredpisyKExportu::Neobsazene(m_Predpisy), m_Export.m_Obdobi);
@@ -286,6 +293,12 @@ void cPredpisyExport::Run::Finish()
         PredpisyExportRaise(m_Data->lastError());
     --m_DataDepth;
     ++m_Export.m_Commits;
+    if (m_Zamek) {
+        m_Zamek = false;
+        if (!m_Data->commitTrans())
+            PredpisyExportRaise(m_Data->lastError());
+        --m_DataDepth;
+    }
 }
 
 // A prescription's savepoints kept in the run's transactions.

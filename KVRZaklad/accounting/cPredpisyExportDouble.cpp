@@ -143,7 +143,19 @@ void cPredpisyExportDouble::ExportujPredpisy()
     std::unique_ptr<Beh> beh;
     modMain::Trap(QStringLiteral("cPredpisyExportDouble.ExportujPredpisy"), [&] {
         beh = std::make_unique<Beh>(BulkDatabase::Of(m_ConnectionKVR));
-        Exportuj(*beh);
+        // The data file's write lock before the read, held to the run's end: a run at another
+        // station waits for this one and then finds its prescriptions exported. The batches
+        // that stand in DOUBLE stay marked when a later one fails.
+        EntityTransaction zamek(m_ConnectionKVR);
+        try {
+            Exportuj(*beh);
+        } catch (...) {
+            beh->Transakce.reset();
+            zamek.Commit();
+            throw;
+        }
+        beh->Transakce.reset();
+        EntityCheck::Require(zamek.Commit(), m_ConnectionKVR->CallError());
     });
     if (beh) {
         for (DoubleTabulka* table : {&beh->ICO, &beh->UCT2, &beh->FAKTUR, &beh->POH1})

@@ -288,6 +288,12 @@ void cPredpisyExportPohoda::Exportuj()
     jet::Database& data = BulkDatabase::Of(m_ConnectionKVR);
     // A run reads a twelfth of the prescriptions, spread over the whole file.
     const BulkStatement::MappedPages dataMap(data);
+    jet::Database& pohodaDb = BulkDatabase::Of(m_ConnectionPohoda);
+    const BulkStatement::MappedPages pohodaMap(pohodaDb);
+    // Both files' write locks before anything is read: a run at another station waits for this
+    // one and then finds its prescriptions exported. The contract goes in the run's unit of
+    // work: one commit a run, and it stays even when nothing is exported or a record fails.
+    pohoda::Beh run(data, pohodaDb);
     Beh beh;
     beh.Data = &data;
     beh.Pamet = m_Pamet ? m_Pamet : std::make_shared<pohoda::Pamet>();
@@ -302,9 +308,7 @@ void cPredpisyExportPohoda::Exportuj()
         ProcessStep(0, int(total));
     beh.Polozky = PredpisyKExportu::NactiPolozky(data, m_Obdobi);
     beh.Pamet->Platci.NactiKlice(data);
-    jet::Database& pohodaDb = BulkDatabase::Of(m_ConnectionPohoda);
     beh.Pohoda = &pohodaDb;
-    const BulkStatement::MappedPages pohodaMap(pohodaDb);
     if (m_Obdobi.size() != 6 || !std::all_of(m_Obdobi.begin(), m_Obdobi.end(), [](QChar c) { return c.isDigit(); }))
         throw vb::VbError(vb::err::InvalidProcedureCall, QStringLiteral("Období \"%1\" není ve tvaru RRRRMM.").arg(m_Obdobi));
     beh.Pripona = m_Obdobi.mid(4, 2) + m_Obdobi.mid(2, 2);
@@ -315,9 +319,6 @@ void cPredpisyExportPohoda::Exportuj()
     // after its commit.
     const BulkStatement::HeldPages dataPages(data);
     const BulkStatement::HeldPages pohodaPages(pohodaDb);
-    // The contract goes in the run's unit of work: one commit a run, and it stays even when
-    // nothing is exported or a record fails.
-    pohoda::Beh run(data, pohodaDb);
     run.Proved([&] {
         m_Zakazka = NajdiZakazku(pohodaDb, m_Obdobi);
         if (!beh.Predpisy.isEmpty())

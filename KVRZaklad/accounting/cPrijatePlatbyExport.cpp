@@ -156,6 +156,7 @@ private:
     bool m_IndexyFirem = false;
     // Run transactions in both files, and the savepoint of the payment in hand.
     bool m_BehZelor = false, m_BehKVR = false, m_PlatbaZelor = false, m_PlatbaKVR = false;
+    bool m_Zamek = false;   // the data file held since the read, before the run's work began
 
     // Working values of the payment in hand.
     QString m_VS, m_UcetPohledavky;
@@ -216,7 +217,8 @@ void cPrijatePlatbyExport::Run::Otevri()
 
 void cPrijatePlatbyExport::Run::ZacniBeh()
 {
-    m_BehKVR = m_Owner.m_ConnectionKVR && m_Owner.m_ConnectionKVR->BeginTrans();
+    m_BehKVR = m_Zamek || (m_Owner.m_ConnectionKVR && m_Owner.m_ConnectionKVR->BeginTrans());
+    m_Zamek = false;
     m_BehZelor = m_DAODB->Database() && m_DAODB->BeginTrans();
     // The payer and prescription searches run against these.
     jet::Recordset& osoby = PlatbyExportNeed(m_Osoby);
@@ -232,6 +234,9 @@ void cPrijatePlatbyExport::Run::ZacniBeh()
 
 void cPrijatePlatbyExport::Run::Proved()
 {
+    // The data file's write lock before the read, held to the run's end: a run at another
+    // station waits for this one and then finds its payments exported.
+    m_Zamek = m_Owner.m_ConnectionKVR && m_Owner.m_ConnectionKVR->BeginTrans();
     Otevri();
     jet::Recordset& platby = PlatbyExportNeed(m_Platby);
     const int celkem = platby.RecordCount();
@@ -662,7 +667,9 @@ void cPrijatePlatbyExport::Run::Dokonci()
         if (m_Propojeno)
             EntityNotifier::Oznam(m_Owner.m_ConnectionKVR, enmZmena::PrirazeniPlateb, 0);
     }
-    m_BehZelor = m_BehKVR = false;
+    if (m_Zamek)
+        m_Owner.m_ConnectionKVR->RollbackTrans();
+    m_BehZelor = m_BehKVR = m_Zamek = false;
 }
 
 void cPrijatePlatbyExport::Run::Zavri()

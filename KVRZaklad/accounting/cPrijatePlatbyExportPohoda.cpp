@@ -249,6 +249,9 @@ void cPrijatePlatbyExportPohoda::Exportuj()
 {
     pohoda::OverTabulky(BulkDatabase::Of(m_ConnectionPohoda), Tabulky());
     Beh beh(*this, BulkDatabase::Of(m_ConnectionKVR));
+    // Both files' write locks before anything is read: a run at another station waits for this
+    // one and then finds its payments exported.
+    pohoda::Beh run(beh.Data, BulkDatabase::Of(m_ConnectionPohoda));
     NactiPlatbyExport(beh.Data, m_Obdobi, m_OnlyNew, beh.Platby);
     if (m_OnlyNew)
         m_Oznacene = NactiOznaceneExport(beh.Data, m_Obdobi);
@@ -260,7 +263,6 @@ void cPrijatePlatbyExportPohoda::Exportuj()
     NactiPredpisyExport(beh.Data, m_Obdobi, beh.Predpisy, beh.PredpisPodleID);
     beh.Vazby.Nacti(beh.Data, m_Obdobi);
     beh.NactiPohodu(BulkDatabase::Of(m_ConnectionPohoda));
-    pohoda::Beh run(beh.Data, *beh.Pohoda);
     run.Proved([&] {
         for (const PlatbaExportRow& platba : std::as_const(beh.Platby)) {
             beh.ExportujPlatbu(platba);

@@ -223,6 +223,13 @@ bool cNovePredpisy::Vytvor(const cPasporty& Pasporty, const std::function<bool(c
     return !m_Odmitnuto;
 }
 
+int cNovePredpisy::PocetBehu(const std::shared_ptr<cConnection>& Connection, const QString& Obdobi)
+{
+    cPredpisy archiv;
+    archiv.setConnection(Connection);
+    return archiv.CountRecord(Obdobi, kTypPredpisuBehu);
+}
+
 bool cNovePredpisy::Proved(const cPasporty& Pasporty, const std::function<bool(const cPasport&)>& Vybran,
                            const Udaje& Data, const std::function<void(int Hotovo)>& Krok, QString* Chyba)
 {
@@ -239,7 +246,7 @@ bool cNovePredpisy::Proved(const cPasporty& Pasporty, const std::function<bool(c
         return odmitnuto();
     cPredpisy archiv;
     archiv.setConnection(m_Connection);
-    if (archiv.CountRecord(Data.Obdobi) > Data.Existujici)
+    if (PocetBehu(m_Connection, Data.Obdobi) > Data.Existujici)
         return NovePredpisyChyba(Chyba, QStringLiteral("Archiv předpisů již obsahuje předpisy pro zvolené období !\r\n\r\n"
                                                        "Mezitím je vytvořila jiná pracovní stanice."));
     if (!archiv.UlozPredpisy(predpisy))

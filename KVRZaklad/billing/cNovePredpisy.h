@@ -41,6 +41,8 @@ public:
     // month's end runs on into the next month; 0 or less gives the period's last day.
     static QDate Splatnost(int Rok, int Mesic, int Den);
     static QString Obdobi(int Rok, int Mesic);
+    // The month's run prescriptions of the period (a closing's results in it are not counted).
+    static int PocetBehu(const std::shared_ptr<cConnection>& Connection, const QString& Obdobi);
 
     void setConnection(std::shared_ptr<cConnection> value) { m_Connection = std::move(value); }
     // NavrhObdobi after the runs stored in the data file.

@@ -3,6 +3,8 @@
 // its rows do, as the refusals list them.
 #include <QStringList>
 
+#include <functional>
+#include <optional>
 #include <span>
 
 class cDAODBServices;
@@ -17,4 +19,8 @@ public:
     // "Popis: count" of each table whose rows name the record ID, "Popis (počet nelze zjistit)"
     // of each whose count cannot be read; empty when none does.
     static QStringList Vycet(cDAODBServices& DAODB, std::span<const Zavazek> Zavazky, int ID);
+    // The same with each count read by Pocet (null when it cannot be read): inside a deleting
+    // transaction, say.
+    static QStringList Vycet(const std::function<std::optional<double>(const QString& Sql, int ID)>& Pocet,
+                             std::span<const Zavazek> Zavazky, int ID);
 };

@@ -55,11 +55,30 @@ bool Load(const std::shared_ptr<cConnection>& connection, const QString& table, 
     return WithRow(connection, table, id, read);
 }
 
-bool Save(const std::shared_ptr<cConnection>& connection, const QString& table, int id, const QVariantList& columns,
-          const QVariantList& values)
+bool Read(const std::shared_ptr<cConnection>& connection, const QString& table, int id,
+          const std::function<void(cADODBRecordset&)>& read)
 {
-    return WithRow(connection, table, id,
-                   [&](cADODBRecordset& rs) { EntityRows::Require(rs.Update(columns, values), rs); });
+    return WithRow(connection, table, id, read);
+}
+
+bool Save(const std::shared_ptr<cConnection>& connection, const QString& table, int id, const EntityRadekKarty& Precteno,
+          const EntityRadekKarty::Hodnoty& Values)
+{
+    const bool found = WithRow(connection, table, id, [&](cADODBRecordset& rs) {
+        const auto changed =
+            Precteno.Zmeny(Values, true, [&](const QString& column) { return rs.Fields()->Item(column).Value(); });
+        QVariantList columns;
+        QVariantList values;
+        for (const auto& [name, value] : changed) {
+            columns << name;
+            values << value;
+        }
+        if (!columns.isEmpty())
+            EntityRows::Require(rs.Update(columns, values), rs);
+    });
+    if (!found)
+        Precteno.Zmeny(Values, false, {});
+    return found;
 }
 
 int NodeID(const std::shared_ptr<cPasport>& node)

@@ -2,6 +2,7 @@
 // What the flat and space records share: reading and updating their one detail row, and the
 // unit collections they make on first use and whose changes they tell as their own events.
 #include "KVRZaklad/core/entity/EntityEvent.h"
+#include "KVRZaklad/core/entity/EntityRadekKarty.h"
 #include "KVRZaklad/core/entity/cEntityCollectionBase.h"
 
 #include <QString>
@@ -20,9 +21,14 @@ namespace PasportRecord {
 // failure; the recordset is closed on every path. A preload of the table in force serves the row.
 bool Load(const std::shared_ptr<cConnection>& connection, const QString& table, int id,
           const std::function<void(cADODBRecordset&)>& read);
-// Updates the row's columns with one Update; False when there is no row.
-bool Save(const std::shared_ptr<cConnection>& connection, const QString& table, int id, const QVariantList& columns,
-          const QVariantList& values);
+// Reads the row straight from the file (never from a preload); False when there is none.
+bool Read(const std::shared_ptr<cConnection>& connection, const QString& table, int id,
+          const std::function<void(cADODBRecordset&)>& read);
+// Updates the columns of Values that the card changed against Precteno with one Update, inside
+// the caller's transaction; False when there is no row and nothing was read. Raises the
+// refusal when the row no longer holds what Precteno holds, or is gone.
+bool Save(const std::shared_ptr<cConnection>& connection, const QString& table, int id, const EntityRadekKarty& Precteno,
+          const EntityRadekKarty::Hodnoty& Values);
 // The row ID the node names in PasportSource; raises without a node or for a Null source.
 int SourceID(const std::shared_ptr<cPasport>& node);
 // The node's ID; raises without a node.

@@ -1,5 +1,8 @@
 #include "KVRZaklad/passports/PasportUnitRecord.h"
+#include "KVRZaklad/core/entity/EntityCheck.h"
 #include "KVRZaklad/core/entity/EntityRows.h"
+#include "KVRZaklad/core/entity/EntityTransaction.h"
+#include "KVRdata/access/cConnection.h"
 
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cReadScope.h"
@@ -35,7 +38,13 @@ bool PasportUnitRecord::LoadData(int RecordID)
 {
     return modMain::Trap(Where(QStringLiteral("LoadData")), false, [&] {
         m_ID = RecordID != 0 ? RecordID : PasportRecord::SourceID(m_Pasport);
-        return PasportRecord::Load(m_Connection, m_Table, m_ID, [this](cADODBRecordset& rs) { ReadRow(rs); });
+        const bool found = PasportRecord::Load(m_Connection, m_Table, m_ID, [this](cADODBRecordset& rs) {
+            ReadRow(rs);
+            m_Precteno.Zapamatuj(Hodnoty(), [&rs](const QString& column) { return rs.Fields()->Item(column).Value(); });
+        });
+        if (!found)
+            m_Precteno.Zapomen();
+        return found;
     });
 }
 
@@ -57,34 +66,52 @@ void PasportUnitRecord::ReadRow(cADODBRecordset& rs)
     ReadOwnColumns(rs);
 }
 
-bool PasportUnitRecord::SaveData()
+EntityRadekKarty::Hodnoty PasportUnitRecord::Hodnoty() const
 {
     using EntityRows::TextValue;
+    QVariantList columns{QStringLiteral("Nazev"),
+                         QStringLiteral("LevelID"),
+                         QStringLiteral("Cislo"),
+                         QStringLiteral("Celkova_plocha"),
+                         QStringLiteral("Podlahova_plocha"),
+                         QStringLiteral("Zapocitatelna_tuv"),
+                         QStringLiteral("Zapocitatelna_teplo"),
+                         QStringLiteral("PocetMistnosti"),
+                         QStringLiteral("CisloPasportu"),
+                         QStringLiteral("VariabilniSymbol"),
+                         QStringLiteral("Poznamka")};
+    QVariantList values{TextValue(m_Nazev),
+                        m_LevelID,
+                        m_Cislo,
+                        m_Celkova_plocha,
+                        m_Podlahova_plocha,
+                        m_Zapocitatelna_tuv,
+                        m_Zapocitatelna_teplo,
+                        m_PocetMistnosti,
+                        TextValue(m_CisloPasportu),
+                        TextValue(m_VariabilniSymbol),
+                        TextValue(m_Poznamka)};
+    AppendOwnColumns(columns, values);
+    EntityRadekKarty::Hodnoty hodnoty;
+    for (qsizetype i = 0; i < columns.size() && i < values.size(); ++i)
+        hodnoty.append({columns.at(i).toString(), values.at(i)});
+    return hodnoty;
+}
+
+bool PasportUnitRecord::SaveData()
+{
     return modMain::Trap(Where(QStringLiteral("SaveData")), false, [&] {
-        QVariantList columns{QStringLiteral("Nazev"),
-                             QStringLiteral("LevelID"),
-                             QStringLiteral("Cislo"),
-                             QStringLiteral("Celkova_plocha"),
-                             QStringLiteral("Podlahova_plocha"),
-                             QStringLiteral("Zapocitatelna_tuv"),
-                             QStringLiteral("Zapocitatelna_teplo"),
-                             QStringLiteral("PocetMistnosti"),
-                             QStringLiteral("CisloPasportu"),
-                             QStringLiteral("VariabilniSymbol"),
-                             QStringLiteral("Poznamka")};
-        QVariantList values{TextValue(m_Nazev),
-                            m_LevelID,
-                            m_Cislo,
-                            m_Celkova_plocha,
-                            m_Podlahova_plocha,
-                            m_Zapocitatelna_tuv,
-                            m_Zapocitatelna_teplo,
-                            m_PocetMistnosti,
-                            TextValue(m_CisloPasportu),
-                            TextValue(m_VariabilniSymbol),
-                            TextValue(m_Poznamka)};
-        AppendOwnColumns(columns, values);
-        return PasportRecord::Save(m_Connection, m_Table, m_ID, columns, values);
+        // The row is read again and written under the write lock.
+        EntityTransaction transaction(m_Connection);
+        const EntityRadekKarty::Hodnoty hodnoty = Hodnoty();
+        if (!PasportRecord::Save(m_Connection, m_Table, m_ID, m_Precteno, hodnoty))
+            return false;
+        PasportRecord::Read(m_Connection, m_Table, m_ID, [&](cADODBRecordset& rs) {
+            m_Precteno.Zapamatuj(hodnoty, [&rs](const QString& column) { return rs.Fields()->Item(column).Value(); },
+                                 m_Connection.get());
+        });
+        EntityCheck::Require(transaction.Commit(), m_Connection->CallError());
+        return true;
     });
 }
 

@@ -104,6 +104,8 @@ private:
     // them; nothing when the rooms give none. Raises a failed write.
     static std::optional<modPasportJednotky::PlochyJednotky> ZapisPlochy(const std::shared_ptr<cConnection>& Connection,
                                                                          const QString& Table, int ID, cMistnosti& Mistnosti);
+    // The columns a save writes, with the values the record holds.
+    EntityRadekKarty::Hodnoty Hodnoty() const;
 
     QString m_ClassName;
     QString m_Table;
@@ -120,6 +122,8 @@ private:
     float m_Zapocitatelna_tuv = 0;
     float m_Zapocitatelna_teplo = 0;
     QString m_VariabilniSymbol;
+    // The row as the record read or last wrote it.
+    EntityRadekKarty m_Precteno;
 
     // Expires with the record, so that collections kept by others stop telling it.
     std::shared_ptr<int> m_Alive;

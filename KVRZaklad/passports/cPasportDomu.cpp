@@ -85,8 +85,10 @@ bool cPasportDomu::LoadData(int RecordID)
     m_ID = RecordID;
     return modMain::Trap(QStringLiteral("cPasportDomu.LoadData"), false, [&] {
         const Closing rs{Open(m_DAODB.get(), m_ID, cDAODBServices::dbOpenSnapshot)};
-        if (rs.rs->isEOF())
+        if (rs.rs->isEOF()) {
+            m_Precteno.Zapomen();
             return false;
+        }
         const auto col = [&](const char* name) { return rs.rs->value(QString::fromLatin1(name)); };
         m_Nazev = Text(col("Nazev"));
         m_Group = vb::CBool(vb::Nz(col("Group"), false));
@@ -103,38 +105,53 @@ bool cPasportDomu::LoadData(int RecordID)
         m_Poznamka = col("Poznamka");
         m_CisloDomu = Text(col("CisloDomu"));
         m_PSC = Text(col("PSC"));
+        m_Precteno.Zapamatuj(Hodnoty(), [&](const QString& column) { return rs.rs->value(column); });
         return true;
     });
+}
+
+EntityRadekKarty::Hodnoty cPasportDomu::Hodnoty() const
+{
+    return {
+        {QStringLiteral("Nazev"), NullWhenBlank(m_Nazev)},
+        {QStringLiteral("Group"), m_Group},
+        {QStringLiteral("Kraj"), NullWhenBlank(m_Kraj)},
+        {QStringLiteral("Okres"), NullWhenBlank(m_Okres)},
+        {QStringLiteral("Obec"), NullWhenBlank(m_Obec)},
+        {QStringLiteral("TypDomu"), NullWhenBlank(m_TypDomu)},
+        {QStringLiteral("Vlastnictvi"), NullWhenBlank(m_Vlastnictvi)},
+        {QStringLiteral("Ulice"), NullWhenBlank(m_Ulice)},
+        {QStringLiteral("CisloPopisne"), NullWhenBlank(m_CisloPopisne)},
+        {QStringLiteral("CisloOrientacni"), NullWhenBlank(m_CisloOrientacni)},
+        {QStringLiteral("PocetBudov"), m_PocetBudov},
+        {QStringLiteral("Kategorie"), m_Kategorie},
+        {QStringLiteral("Poznamka"), NullWhenBlank(m_Poznamka)},
+        {QStringLiteral("CisloDomu"), NullWhenBlank(m_CisloDomu)},
+        {QStringLiteral("PSC"), NullWhenBlank(m_PSC)},
+    };
 }
 
 bool cPasportDomu::SaveData()
 {
     return modMain::Trap(QStringLiteral("cPasportDomu.SaveData"), false, [&] {
+        const EntityRadekKarty::Hodnoty hodnoty = Hodnoty();
+        // Read again where it is written: the caller's transaction holds the write lock.
         const Closing rs{Open(m_DAODB.get(), m_ID, cDAODBServices::dbOpenDynaset)};
-        if (rs.rs->isEOF())
+        if (rs.rs->isEOF()) {
+            m_Precteno.Zmeny(hodnoty, false, {});
             return false;
+        }
         jet::Recordset& row = *rs.rs;
-        Require(row.Edit(), row);
-        const QList<std::pair<const char*, QVariant>> columns{
-            {"Nazev", NullWhenBlank(m_Nazev)},
-            {"Group", m_Group},
-            {"Kraj", NullWhenBlank(m_Kraj)},
-            {"Okres", NullWhenBlank(m_Okres)},
-            {"Obec", NullWhenBlank(m_Obec)},
-            {"TypDomu", NullWhenBlank(m_TypDomu)},
-            {"Vlastnictvi", NullWhenBlank(m_Vlastnictvi)},
-            {"Ulice", NullWhenBlank(m_Ulice)},
-            {"CisloPopisne", NullWhenBlank(m_CisloPopisne)},
-            {"CisloOrientacni", NullWhenBlank(m_CisloOrientacni)},
-            {"PocetBudov", m_PocetBudov},
-            {"Kategorie", m_Kategorie},
-            {"Poznamka", NullWhenBlank(m_Poznamka)},
-            {"CisloDomu", NullWhenBlank(m_CisloDomu)},
-            {"PSC", NullWhenBlank(m_PSC)},
-        };
-        for (const auto& [name, value] : columns)
-            Require(row.setValue(QString::fromLatin1(name), value), row);
-        Require(row.Update(), row);
+        const auto changed = m_Precteno.Zmeny(hodnoty, true, [&](const QString& column) { return row.value(column); });
+        if (!changed.isEmpty()) {
+            Require(row.Edit(), row);
+            for (const auto& [name, value] : changed)
+                Require(row.setValue(name, value), row);
+            Require(row.Update(), row);
+        }
+        const Closing zapsany{Open(m_DAODB.get(), m_ID, cDAODBServices::dbOpenSnapshot)};
+        if (!zapsany.rs->isEOF())
+            m_Precteno.Zapamatuj(hodnoty, [&](const QString& column) { return zapsany.rs->value(column); });
         return true;
     });
 }

@@ -3,6 +3,8 @@
 // written back; never inserted here (the building generator writes the row). Also the choice
 // of the building's region, district and municipality, stored in the row and in the
 // passport's address values.
+#include "KVRZaklad/core/entity/EntityRadekKarty.h"
+
 #include <QString>
 #include <QVariant>
 #include <memory>
@@ -72,6 +74,9 @@ public:
     bool LoadDataFromPasport(int PasportID);
 
 private:
+    // The columns a save writes, with the values held.
+    EntityRadekKarty::Hodnoty Hodnoty() const;
+    EntityRadekKarty m_Precteno;   // the row as read or last written
     QString Vyber(int Kind, QVariant& Field, const QString& ValueName, const QString& Procedure);
 
     int m_ID = 0;

@@ -5,12 +5,14 @@
 #include "KVRdata/access/cConnection.h"
 #include "KVRZaklad/core/cPredpisyPlatbyZapis.h"
 #include "KVRZaklad/core/entity/EntityCheck.h"
+#include "KVRZaklad/core/entity/EntityReread.h"
 #include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/core/bulk/BulkDatabase.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/vberror/VbError.h"
 
+#include <QHash>
 #include <QSet>
 
 bool cPredpisyPlatby::LoadData(int Predpis, int Platba)
@@ -68,6 +70,39 @@ bool cPredpisyPlatby::AktualizujPredpisy()
         EntityCheck::Require(transaction.Commit(), Connection()->CallError());
         return true;
     });
+}
+
+void cPredpisyPlatby::OverPredpisy(int Platba) const
+{
+    QHash<int, vb::Currency> bere;
+    QHash<int, vb::Currency> priVyberu;
+    for (const auto& held : *this) {
+        const auto link = Typed(held);
+        bere[link->Predpis()] += link->Uhrada();
+        if (link->KUhradePriVyberu())
+            priVyberu.insert(link->Predpis(), *link->KUhradePriVyberu());
+    }
+    const QString znovu = QStringLiteral(" Platba nebyla uložena; načtěte předpisy znovu a platbu přiřaďte.");
+    for (auto it = bere.cbegin(); it != bere.cend(); ++it) {
+        if (EntityReread::Number(Connection(), QStringLiteral("SELECT Count(*) FROM Predpisy WHERE ID = ?;"), {it.key()}) == 0)
+            EntityReread::Refuse(QStringLiteral("Předpis, kterému platba patří, mezitím odstranil jiný uživatel.") + znovu);
+        if (!priVyberu.contains(it.key()))
+            continue;
+        // What the other payments leave due: this payment's own stored links are being replaced.
+        const vb::Currency zbyva =
+            EntityReread::Amount(Connection(), QStringLiteral("SELECT Celkem FROM Predpisy WHERE ID = ?;"), {it.key()})
+            - EntityReread::Amount(Connection(),
+                                   QStringLiteral("SELECT Sum(Uhrada) FROM PredpisyPlatby WHERE Predpis = ? AND Platba <> ?;"),
+                                   {it.key(), Platba});
+        if (zbyva < priVyberu.value(it.key()) && zbyva < it.value()) {
+            const QString o =
+                EntityReread::Value(Connection(), QStringLiteral("SELECT Obdobi FROM Predpisy WHERE ID = ?;"), {it.key()}).toString();
+            EntityReread::Refuse(
+                QStringLiteral("Předpis za %1/%2 mezitím uhradil jiný uživatel: k úhradě zbývá %3 Kč, platba mu měla uhradit %4 Kč.")
+                    .arg(o.mid(4), o.left(4), zbyva.toLocalString(2, true), it.value().toLocalString(2, true))
+                + znovu);
+        }
+    }
 }
 
 void cPredpisyPlatby::setPlatba(int value)

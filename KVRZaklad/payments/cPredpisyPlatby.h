@@ -17,6 +17,10 @@ public:
     // KUhrade of every prescription named by a held link: its Celkem less the sum of its links,
     // all in one transaction.
     bool AktualizujPredpisy();
+    // Inside the transaction that stores the held links of the payment: raises the refusal
+    // when a prescription they name was deleted meanwhile, or was paid at another station since
+    // its window read what is due, so that less is due now than the links take.
+    void OverPredpisy(int Platba) const;
     // Gives every held link the payment.
     void setPlatba(int value);
 

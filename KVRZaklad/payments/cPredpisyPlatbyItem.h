@@ -7,6 +7,7 @@
 
 #include <QStringList>
 #include <QVariantList>
+#include <optional>
 
 class cPredpisyPlatbyItem : public cEntityItem {
 public:
@@ -37,4 +38,12 @@ public:
     // The same for a link not held as an item (a run writing many at once).
     static QVariantList InsertValues(const QString& RowGUID, int Predpis, int Platba, vb::Currency Uhrada,
                                      const QString& Poznamka = QString());
+
+    // What the window showed due on the prescription when the clerk chose it (not stored):
+    // the save compares it with what is due then.
+    const std::optional<vb::Currency>& KUhradePriVyberu() const { return m_KUhradePriVyberu; }
+    void setKUhradePriVyberu(vb::Currency value) { m_KUhradePriVyberu = value; }
+
+private:
+    std::optional<vb::Currency> m_KUhradePriVyberu;
 };

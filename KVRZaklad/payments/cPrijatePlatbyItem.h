@@ -89,6 +89,10 @@ public:
     const std::shared_ptr<cPredpisyPlatby>& PredpisyPlatby() const;
     // Candidate prescriptions of this payment: empty and without a connection until filled.
     const std::shared_ptr<cPredpisy>& Predpisy() const;
+    // The document number the card proposed (DalsiDoklad); a new payment that still carries it
+    // is numbered again under the write lock when another station took that number meanwhile.
+    QString NavrzenyDoklad() const { return m_NavrzenyDoklad; }
+    void setNavrzenyDoklad(const QString& value) { m_NavrzenyDoklad = value; }
     // Set by a save of only the new payments around the stored ones.
     bool SkipsSave() const { return m_SkipsSave; }
     void setSkipsSave(bool value) { m_SkipsSave = value; }
@@ -104,4 +108,5 @@ private:
     // The connection the payment was read through, for links made later.
     std::shared_ptr<cConnection> m_Connection;
     bool m_SkipsSave = false;
+    QString m_NavrzenyDoklad;
 };

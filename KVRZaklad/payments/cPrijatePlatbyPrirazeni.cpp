@@ -9,6 +9,7 @@
 #include "KVRZaklad/core/entity/EntityRows.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRZaklad/core/entity/EntityNotifier.h"
+#include "KVRZaklad/core/entity/EntityReread.h"
 #include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/payments/cPredpisyPlatby.h"
@@ -107,6 +108,7 @@ bool cPrijatePlatby::PripojPlatbu(const QString& Key, const QStringList& Predpis
         link->setPredpis(predpis->ID());
         link->setPlatba(payment->ID());
         link->setUhrada(predpis->Platba());
+        link->setKUhradePriVyberu(predpis->KUhrade());
         links->Add(link, link->Key());
         if (single || payment->Obdobi().isEmpty())
             payment->setObdobi(predpis->Obdobi());
@@ -116,6 +118,7 @@ bool cPrijatePlatby::PripojPlatbu(const QString& Key, const QStringList& Predpis
     const bool joined = modMain::Trap(Where(QStringLiteral("PripojPlatbu")), false, [&] {
         // The row, the links and the amounts due stand or fall together.
         EntityTransaction transaction(Connection());
+        links->OverPredpisy(payment->ID());
         if (!UlozRadek(Key, nullptr) || !links->QuickInsert() || !links->AktualizujPredpisy())
             return false;
         EntityNotifier::Oznam(Connection(), enmZmena::PrirazeniPlateb, payment->ID());
@@ -162,8 +165,12 @@ bool cPrijatePlatby::UlozPlatbu(const TypedPtr& Platba, bool NahraditVazby)
     const bool novy = Platba->NewRecord();
     const auto links = Platba->PredpisyPlatby();
     links->setConnection(Connection());
+    const QString doklad = Platba->Doklad();
     const bool saved = modMain::Trap(Where(QStringLiteral("UlozPlatbu")), false, [&] {
         EntityTransaction transaction(Connection());
+        if (novy && !doklad.isEmpty() && doklad == Platba->NavrzenyDoklad()
+            && EntityReread::Number(Connection(), QStringLiteral("SELECT Count(*) FROM PrijatePlatby WHERE Doklad = ?;"), {doklad}) > 0)
+            Platba->setDoklad(DalsiDoklad());
         if (!(novy ? UlozRadek(QString(), Platba) : UlozRadek(Platba->Key(), nullptr)))
             return false;
         if (novy || NahraditVazby) {
@@ -186,6 +193,7 @@ bool cPrijatePlatby::UlozPlatbu(const TypedPtr& Platba, bool NahraditVazby)
                                                       {Platba->ID()}, jet::Dialect::Ado),
                                      database.lastError());
             }
+            links->OverPredpisy(Platba->ID());
             if (!links->QuickInsert() || !links->AktualizujPredpisy() || !stare.AktualizujPredpisy())
                 return false;
         }
@@ -195,6 +203,7 @@ bool cPrijatePlatby::UlozPlatbu(const TypedPtr& Platba, bool NahraditVazby)
     });
     if (!saved && novy) {
         const bool held = Item(Platba->Key()) != nullptr;
+        Platba->setDoklad(doklad);
         Platba->setNewRecord(true);
         if (held)
             Remove(Platba->Key());

@@ -365,6 +365,7 @@ int cPrijatePlatbySipo::Importuj(cPrijatePlatby& Platby, const Platci& Najemnici
     m_Zprava.clear();
     m_Odmitnut = false;
     const QString name = QDir::toNativeSeparators(Path);
+    const int pocetDokladu = m_PocetDokladu.value_or(Doklad(Path).isEmpty() ? 0 : Platby.PocetDokladuSIPO(Doklad(Path)));
     if (QFileInfo(Path).isDir()) {
         Odmitni(QStringLiteral("%1 je složka, ne soubor. Zvolte v ní soubor zaplacených plateb SIPO (ZA…). Žádná platba "
                                "nebyla uložena.")
@@ -504,6 +505,12 @@ int cPrijatePlatbySipo::Importuj(cPrijatePlatby& Platby, const Platci& Najemnici
     {
         EntityTransaction transaction(Platby.Connection());
         bool stored = Platby.Connection() != nullptr;
+        if (stored && Platby.PocetDokladuSIPO(doklad) != pocetDokladu) {
+            Odmitni(QStringLiteral("Soubor mezitím načetla jiná pracovní stanice: v archivu přijatých plateb jsou už platby "
+                                   "dokladu %1 ze souboru %2. Soubor nebyl načten, žádná platba nebyla uložena.")
+                        .arg(doklad, name));
+            stored = false;
+        }
         for (int i = 0; stored && i < celkem; ++i) {
             stored = nove[i]->Insert(*Platby.Connection());
             if (stored && Progress)

@@ -81,6 +81,10 @@ public:
     // who rents a unit on the payment's date; where none or more than one does, the payment is
     // stored without a payer and Zprava names its line and the persons.
     int Importuj(cPrijatePlatby& Platby, const Platci& Najemnici, const QString& Path, const Prubeh& Progress = {});
+    // The payments of the file's document that the archive held when the clerk chose to import
+    // it (and was asked about a repeat); unset, Importuj counts them when it starts. The store
+    // counts them again under the file's write lock and refuses a file stored meanwhile.
+    void setPocetDokladu(int value) { m_PocetDokladu = value; }
     QString Chyba() const { return m_Chyba; }
     bool Odmitnut() const { return m_Odmitnut; }
     QString Zprava() const { return m_Zprava; }
@@ -97,4 +101,5 @@ private:
     QString m_Chyba;
     QString m_Zprava;
     bool m_Odmitnut = false;
+    std::optional<int> m_PocetDokladu;
 };

@@ -51,6 +51,7 @@ struct cUpominky::Radek {
     int Najemnik = 0;
     vb::Currency Celkem;
     vb::Currency KUhrade;
+    vb::Currency KUhradePriCteni;   // before credits are set against it
     int Upominka = 0;
     int TypPredpisu = 0;
     QDate Splatnost;
@@ -203,6 +204,7 @@ void cUpominky::ZpracujSkupinu(QList<Radek>& Skupina, const QHash<int, QList<Uhr
         auto line = current->Polozky()->CreateItem();
         if (!line->NastavPredpis(dluh->ID, dluh->Celkem, dluh->KUhrade, dluh->Upominka))
             throw vb::VbError(vb::err::Overflow);
+        line->setKUhradePriCteni(dluh->KUhradePriCteni);
         line->setPenale(dluh->TypPredpisu == kUpominkyTypPenale
                             ? vb::Currency()
                             : VypoctiPenale(m_Penale, m_PenalePromile, m_PenaleMinimum, m_PenaleCastka, dluh->KUhrade, dluh->Splatnost,
@@ -238,6 +240,7 @@ void cUpominky::VytvorUpominky()
             radek.Najemnik = EntityRows::Long(rs, QStringLiteral("Najemnik"));
             radek.Celkem = vb::CCur(vb::Nz(rs.Fields()->Item(QStringLiteral("Celkem")).Value(), 0));
             radek.KUhrade = vb::CCur(vb::Nz(rs.Fields()->Item(QStringLiteral("KUhrade")).Value(), 0));
+            radek.KUhradePriCteni = radek.KUhrade;
             radek.Upominka = EntityRows::Long(rs, QStringLiteral("Upominka"));
             radek.TypPredpisu = EntityRows::Long(rs, QStringLiteral("TypPredpisu"));
             radek.Splatnost = DatumSplatnosti(rs.Fields()->Item(QStringLiteral("Splatno")).Value(),
@@ -280,6 +283,17 @@ bool cUpominky::UlozUpominku(const TypedPtr& upominka)
     bool stored = false;
     {
         EntityTransaction transaction(Connection());
+        // The ordinals and what is due as the file holds them under the write lock: another
+        // run or payment since this run read them counts.
+        if (!upominka->Polozky()->Connection())
+            upominka->Polozky()->setConnection(Connection());
+        if (!upominka->Polozky()->PodleSouboru(upominka->Nazev(), m_Vynechane))
+            return false;
+        upominka->PrepoctiSoucty();
+        if (upominka->Polozky()->Count() == 0) {
+            upominka->setItemCheck(false);
+            return transaction.Commit();
+        }
         stored = cEntityCollectionBase::SaveData(upominka->Key()) && upominka->Polozky()->QuickInsert(false)
                  && upominka->Polozky()->AktualizujPredpisy() && transaction.Commit();
     }
@@ -292,6 +306,7 @@ bool cUpominky::UlozUpominku(const TypedPtr& upominka)
 bool cUpominky::SaveData(const QString& ReportKey, const QString& Nadpis, const QString& UpominkaText)
 {
     InitProgressBar.Raise(float(Count()));
+    m_Vynechane.clear();
     bool result = false;
     QList<TypedPtr> stored;
     // One moment names the whole run; the letter carries the penalty's terms.

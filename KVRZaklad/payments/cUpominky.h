@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QHash>
 #include <QList>
+#include <QStringList>
 #include <QVariantList>
 
 class cUpominky : public cEntityCollection<cUpominkyItem> {
@@ -52,6 +53,8 @@ public:
     // The payers of the built reminders who have payments without a unit, which the reminders
     // do not count.
     const QList<cNeprirazenePlatby::Platce>& NeprirazenePlatby() const { return m_Neprirazene; }
+    // What the last SaveData left out because another station paid or deleted it meanwhile.
+    const QStringList& Vynechane() const { return m_Vynechane; }
     // Stores the ticked reminders as one run in one transaction: every reminder with its lines
     // and the ordinals of its prescriptions, or nothing (the reminders stay new). False when
     // none is ticked or one fails. The run's reminders share its time, and the letter's text
@@ -90,4 +93,5 @@ private:
     vb::Currency m_PenaleMinimum = cPoplatekZProdleni::VychoziMinimumCastka();
     vb::Currency m_PenaleCastka;
     QList<cNeprirazenePlatby::Platce> m_Neprirazene;
+    QStringList m_Vynechane;
 };

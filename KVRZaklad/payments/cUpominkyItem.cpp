@@ -44,6 +44,18 @@ void cUpominkyItem::IDAssigned(int previousID)
     m_Polozky->setUpominka(ID());
 }
 
+void cUpominkyItem::PrepoctiSoucty()
+{
+    setPoradi(0);
+    setPolozek(0);
+    setCelkem(vb::Currency());
+    setKUhrade(vb::Currency());
+    setUhrazeno(vb::Currency());
+    setPenale(vb::Currency());
+    for (const auto& line : m_Polozky->Items())
+        LineAdded(*line);
+}
+
 void cUpominkyItem::LineAdded(const cEntityItem& added)
 {
     const auto& line = static_cast<const cUpominkyPredpisyItem&>(added);

@@ -73,6 +73,8 @@ public:
     void setItemCheck(bool value) { m_ItemCheck = value; }
 
     const std::shared_ptr<cUpominkyPredpisy>& Polozky() const { return m_Polozky; }
+    // The totals, the count and the ordinal counted again from the lines held.
+    void PrepoctiSoucty();
 
 protected:
     void IDAssigned(int previousID) override;

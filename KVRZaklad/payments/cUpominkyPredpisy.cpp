@@ -1,11 +1,16 @@
 #include "KVRZaklad/payments/cUpominkyPredpisy.h"
 
 #include "KVRZaklad/core/entity/EntityCheck.h"
+#include "KVRZaklad/core/entity/EntityReread.h"
 #include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/core/bulk/BulkDatabase.h"
 #include "KVRdata/access/cConnection.h"
 #include "platform/core/jet/Database.h"
+#include "platform/core/vberror/VbError.h"
+
+#include <QStringList>
+#include <limits>
 
 bool cUpominkyPredpisy::LoadReminder(int Upominka)
 {
@@ -44,6 +49,40 @@ bool cUpominkyPredpisy::QuickInsert(bool Reload)
         LoadReminder(m_Upominka);
     }
     return stored;
+}
+
+bool cUpominkyPredpisy::PodleSouboru(const QString& Komu, QStringList& Vynechane)
+{
+    return modMain::Trap(Where(QStringLiteral("PodleSouboru")), false, [&] {
+        QStringList pryc;
+        for (const auto& held : *this) {
+            const auto line = Typed(held);
+            const QVariantList id{line->Predpis()};
+            if (EntityReread::Number(Connection(), QStringLiteral("SELECT Count(*) FROM Predpisy WHERE ID = ?;"), id) == 0) {
+                Vynechane << QStringLiteral("%1: předpis mezitím odstranil jiný uživatel.").arg(Komu);
+                pryc << line->Key();
+                continue;
+            }
+            const vb::Currency due =
+                EntityReread::Amount(Connection(), QStringLiteral("SELECT KUhrade FROM Predpisy WHERE ID = ?;"), id);
+            if (line->KUhradePriCteni() && due != *line->KUhradePriCteni()) {
+                const QString obdobi =
+                    EntityReread::Value(Connection(), QStringLiteral("SELECT Obdobi FROM Predpisy WHERE ID = ?;"), id).toString();
+                Vynechane << QStringLiteral("%1: předpis za %2/%3 mezitím uhradil jiný uživatel, k úhradě zbývá %4 Kč.")
+                                 .arg(Komu, obdobi.mid(4), obdobi.left(4), due.toLocalString(2, true));
+                pryc << line->Key();
+                continue;
+            }
+            const int upominka =
+                EntityReread::Number(Connection(), QStringLiteral("SELECT Upominka FROM Predpisy WHERE ID = ?;"), id);
+            if (upominka >= std::numeric_limits<qint16>::max())
+                throw vb::VbError(vb::err::Overflow);
+            line->setPoradi(upominka + 1);
+        }
+        for (const QString& key : pryc)
+            Remove(key);
+        return true;
+    });
 }
 
 bool cUpominkyPredpisy::AktualizujPredpisy()

@@ -15,6 +15,11 @@ public:
     bool QuickInsert(bool Reload);
     // Predpisy.Upominka of every line's prescription = the line's ordinal.
     bool AktualizujPredpisy();
+    // Inside the transaction that stores the lines: each line takes the ordinal after its
+    // prescription's latest reminder as the file holds it now; a line whose prescription was
+    // deleted, or paid since the run read it, is left out and named in Vynechane (after Komu,
+    // the payer). False (reported) when the file could not be read.
+    bool PodleSouboru(const QString& Komu, QStringList& Vynechane);
 
 protected:
     void LoadRows(cADODBRecordset& rs) override;

@@ -6,6 +6,7 @@
 
 #include <QVariantList>
 #include <memory>
+#include <optional>
 
 class cPredpisyItem;
 
@@ -52,6 +53,12 @@ public:
     static QString InsertSQL();
     QVariantList InsertValues() const;
 
+    // What the prescription had due when the run read it, before credits were set against it
+    // (not stored): the store compares it with what is due then.
+    const std::optional<vb::Currency>& KUhradePriCteni() const { return m_KUhradePriCteni; }
+    void setKUhradePriCteni(vb::Currency value) { m_KUhradePriCteni = value; }
+
 private:
     std::shared_ptr<cPredpisyItem> m_PredpisItem;
+    std::optional<vb::Currency> m_KUhradePriCteni;
 };

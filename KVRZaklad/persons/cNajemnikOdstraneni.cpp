@@ -22,7 +22,17 @@ const cZavazky::Zavazek kZavazky[] = {
 
 QString cNajemnikOdstraneni::Blokace(cDAODBServices& DAODB, int NajemnikID)
 {
-    const QStringList nese = cZavazky::Vycet(DAODB, kZavazky, NajemnikID);
+    return Text(cZavazky::Vycet(DAODB, kZavazky, NajemnikID));
+}
+
+QString cNajemnikOdstraneni::Blokace(const std::function<std::optional<double>(const QString& Sql, int ID)>& Pocet,
+                                     int NajemnikID)
+{
+    return Text(cZavazky::Vycet(Pocet, kZavazky, NajemnikID));
+}
+
+QString cNajemnikOdstraneni::Text(const QStringList& nese)
+{
     if (nese.isEmpty())
         return {};
     return QStringLiteral("Osobu nelze odstranit, je uvedena v evidenci:\r\n") + nese.join(QStringLiteral("\r\n"));

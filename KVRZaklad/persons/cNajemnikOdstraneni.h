@@ -4,6 +4,9 @@
 // unit's passport).
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 class cDAODBServices;
 
 class cNajemnikOdstraneni {
@@ -11,4 +14,9 @@ public:
     // Why the person may not be deleted, in Czech with the counts of what names him; "" when he
     // may. A count that cannot be read keeps him.
     static QString Blokace(cDAODBServices& DAODB, int NajemnikID);
+    // The same with each count read by Pocet (null when it cannot be read).
+    static QString Blokace(const std::function<std::optional<double>(const QString& Sql, int ID)>& Pocet, int NajemnikID);
+
+private:
+    static QString Text(const QStringList& Nese);
 };

@@ -62,6 +62,20 @@ QString SmazatSVazbami(int predpisu, const Vazby& vazby)
         .arg(Vycet(carried), Vycet(what), kept);
 }
 
+QString ZmenenyVazby(const Vazby& Pred, const Vazby& Ted)
+{
+    QStringList nove;
+    if (Ted.Plateb != Pred.Plateb || Ted.Uhrazeno != Pred.Uhrazeno)
+        nove << QStringLiteral("přiřazení plateb: nyní %1 v částce %2 Kč").arg(Ted.Plateb).arg(Ted.Uhrazeno.toLocalString(2, true));
+    if (Ted.Upominek != Pred.Upominek)
+        nove << QStringLiteral("upomínky: nyní %1").arg(Ted.Upominek);
+    if (Ted.Zaverek != Pred.Zaverek)
+        nove << QStringLiteral("uzávěrky vyúčtování: nyní %1").arg(Ted.Zaverek);
+    return QStringLiteral("Předpisy mezitím změnil jiný uživatel (%1). Předpisy nebyly odstraněny; načtěte je znovu a "
+                          "odstranění zopakujte.")
+        .arg(nove.join(QStringLiteral("; ")));
+}
+
 QString OdstraneniTitulek()
 {
     return QStringLiteral("Odstranění předpisů");

@@ -20,9 +20,13 @@ struct Vazby {
     int Upominek = 0;   // reminders listing them
     int Zaverek = 0;    // closings that made them
     bool Zadne() const { return Plateb == 0 && Upominek == 0 && Zaverek == 0; }
+    bool operator==(const Vazby&) const = default;
 };
 // The question before deleting prescriptions that something names.
 QString SmazatSVazbami(int predpisu, const Vazby& vazby);
 QString OdstraneniTitulek();
+// The refusal of a deletion when another station linked the prescriptions meanwhile: what the
+// clerk was told (Pred) and what names them now.
+QString ZmenenyVazby(const Vazby& Pred, const Vazby& Ted);
 
 } // namespace PredpisyText

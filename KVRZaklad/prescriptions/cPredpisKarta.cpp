@@ -2,16 +2,19 @@
 
 #include "KVRZaklad/core/entity/EntityCheck.h"
 #include "KVRZaklad/core/entity/EntityNotifier.h"
+#include "KVRZaklad/core/entity/EntityReread.h"
 #include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/core/bulk/BulkDatabase.h"
 #include "KVRdata/access/cConnection.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/Statement.h"
+#include "platform/core/jet/WriteConflict.h"
 #include "KVRZaklad/prescriptions/cPredpisyItem.h"
 #include "platform/core/vb/VbConvert.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace {
@@ -33,16 +36,41 @@ vb::Currency PredpisyKartaUhrazeno(jet::Database& database, int Predpis)
 
 } // namespace
 
-bool cPredpisKarta::UlozUpravy(const cPredpisyItem& Predpis) const
+bool cPredpisKarta::UlozUpravy(const cPredpisyItem& Precteny, const cPredpisyItem& Upraveny) const
 {
     return modMain::Trap(QStringLiteral("cPredpisKarta.UlozUpravy"), false, [&] {
         jet::Database& database = BulkDatabase::Of(m_Connection);
-        const QVariant vs = Predpis.VS().isEmpty() ? QVariant() : QVariant(Predpis.VS());
-        const QVariant poznamka = Predpis.Poznamka().isEmpty() ? QVariant() : QVariant(Predpis.Poznamka());
-        EntityCheck::Require(
-            database.execute(QStringLiteral("UPDATE Predpisy SET VS = ?, Poznamka = ?, Potvrzeno = ? WHERE ID = ?;"),
-                             {vs, poznamka, Predpis.Potvrzeno(), Predpis.ID()}, jet::Dialect::Ado),
-            database.lastError());
+        EntityTransaction transaction(m_Connection);
+        const QVariantList id{Precteny.ID()};
+        if (EntityReread::Number(m_Connection, QStringLiteral("SELECT Count(*) FROM Predpisy WHERE ID = ?;"), id) == 0)
+            EntityReread::Refuse(QStringLiteral("Předpis mezitím odstranil jiný uživatel. Změny nebyly uloženy."));
+        const auto text = [](const QVariant& value) { return value.isNull() ? QString() : value.toString(); };
+        const auto ulozeny = [&](const char* column) {
+            return EntityReread::Value(m_Connection, QStringLiteral("SELECT %1 FROM Predpisy WHERE ID = ?;").arg(QLatin1String(column)),
+                                       id);
+        };
+        if (text(ulozeny("VS")) != Precteny.VS() || text(ulozeny("Poznamka")) != Precteny.Poznamka()
+            || ulozeny("Potvrzeno").toBool() != Precteny.Potvrzeno())
+            EntityReread::Refuse(jet::writeConflict().description);
+        QStringList sloupce;
+        QVariantList hodnoty;
+        const auto zmena = [&](const char* column, bool changed, const QVariant& value) {
+            if (changed) {
+                sloupce << QStringLiteral("%1 = ?").arg(QLatin1String(column));
+                hodnoty << value;
+            }
+        };
+        const auto nebo = [](const QString& value) { return value.isEmpty() ? QVariant() : QVariant(value); };
+        zmena("VS", Upraveny.VS() != Precteny.VS(), nebo(Upraveny.VS()));
+        zmena("Poznamka", Upraveny.Poznamka() != Precteny.Poznamka(), nebo(Upraveny.Poznamka()));
+        zmena("Potvrzeno", Upraveny.Potvrzeno() != Precteny.Potvrzeno(), Upraveny.Potvrzeno());
+        if (!sloupce.isEmpty()) {
+            hodnoty << Precteny.ID();
+            EntityCheck::Require(database.execute(QStringLiteral("UPDATE Predpisy SET %1 WHERE ID = ?;").arg(sloupce.join(u", ")),
+                                                  hodnoty, jet::Dialect::Ado),
+                                 database.lastError());
+        }
+        EntityCheck::Require(transaction.Commit(), m_Connection->CallError());
         return true;
     });
 }

@@ -13,9 +13,12 @@ class cPredpisKarta {
 public:
     explicit cPredpisKarta(std::shared_ptr<cConnection> Connection) : m_Connection(std::move(Connection)) { }
 
-    // The variable symbol, note and confirmation of the stored row; the rest of the row,
-    // KUhrade included, stays as the file holds it. False (logged and said) on a failure.
-    bool UlozUpravy(const cPredpisyItem& Predpis) const;
+    // Of the variable symbol, note and confirmation, those Upraveny changes against Precteny
+    // (the prescription as the card read it) are written; the rest of the row, KUhrade
+    // included, stays as the file holds it. Refused with the conflict message when, under the
+    // write lock, the row no longer holds those three as read or is gone. False (logged and
+    // said) on a failure.
+    bool UlozUpravy(const cPredpisyItem& Precteny, const cPredpisyItem& Upraveny) const;
     // Removes the lowest link of the prescription and the payment, clears the payment's
     // PredpisID when it names the prescription and stores the amount due recomputed from the
     // links that remain, in one transaction. The new amount due; nothing when no link was

@@ -6,6 +6,7 @@
 #include "KVRZaklad/core/bulk/BulkStatement.h"
 #include "KVRZaklad/core/entity/EntityBulkInsert.h"
 #include "KVRZaklad/core/entity/EntityCheck.h"
+#include "KVRZaklad/core/entity/EntityReread.h"
 #include "KVRZaklad/core/entity/EntityRows.h"
 #include "KVRZaklad/core/entity/EntityNotifier.h"
 #include "KVRZaklad/core/entity/EntityTransaction.h"
@@ -260,6 +261,10 @@ bool cPredpisy::DeletePredpisy(const QList<int>& ids, int Obdobi)
             return false;
     }
     EntityTransaction transaction(Connection());
+    // Counted again under the write lock: what another station linked since the question is
+    // not removed without a word.
+    if (const PredpisyText::Vazby ted = VazbyPredpisu(in); !(ted == vazby))
+        EntityReread::Refuse(PredpisyText::ZmenenyVazby(vazby, ted));
     Run(QStringLiteral("DELETE FROM PredpisyPolozky WHERE Predpis IN (%1);").arg(in));
     Run(QStringLiteral("DELETE FROM PredpisyPlatby WHERE Predpis IN (%1);").arg(in));
     Run(QStringLiteral("UPDATE PrijatePlatby SET PredpisID = NULL WHERE PredpisID IN (%1);").arg(in));
@@ -319,12 +324,13 @@ std::shared_ptr<cPredpisy> cPredpisy::Clone() const
     return copy;
 }
 
-int cPredpisy::CountRecord(const QString& Obdobi)
+int cPredpisy::CountRecord(const QString& Obdobi, int TypPredpisu)
 {
     return modMain::Trap(Where(QStringLiteral("CountRecord")), 0, [&] {
+        const QString typ = TypPredpisu == 0 ? QString() : QStringLiteral(" AND ((Predpisy.TypPredpisu)=%1)").arg(TypPredpisu);
         const QVariant count = Scalar(QStringLiteral("SELECT Count(Predpisy.ID) AS Pocet From Predpisy WHERE "
-                                                     "(((Predpisy.Obdobi)=%1));")
-                                          .arg(PredpisyText::Literal(Obdobi)));
+                                                     "(((Predpisy.Obdobi)=%1)%2);")
+                                          .arg(PredpisyText::Literal(Obdobi), typ));
         return vb::CLng(vb::Nz(count, 0));
     });
 }

@@ -47,7 +47,8 @@ public:
     bool OdstranPredpis(int ID);
     std::shared_ptr<cPredpisyItem> CreateItem() const;
     std::shared_ptr<cPredpisy> Clone() const;
-    int CountRecord(const QString& Obdobi);
+    // The prescriptions of the period; of one type only when TypPredpisu is given.
+    int CountRecord(const QString& Obdobi, int TypPredpisu = 0);
     // The latest period (YYYYMM) that holds prescriptions of the type; "" when none does.
     QString NejnovejsiObdobi(int TypPredpisu);
     void SpustitUdalost(int Udalost);

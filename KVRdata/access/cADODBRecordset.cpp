@@ -91,8 +91,10 @@ std::shared_ptr<AdoConnection> cADODBRecordset::NewConnection(const QString& sys
                             m_Password ? *m_Password : registry::workgroupPassword());
     if (ok)
         return connection;
-    const jet::Error& error = connection->lastError();
+    const jet::Error error = connection->lastError();
     kvrdata::LogError(QStringLiteral("cADODBRecordset.NewConnection"), error.number, error.description, m_ConnectionErrorShown);
+    // The caller hands on why the file did not open (held by another station, damaged, ...).
+    failWith(error);
     return nullptr;
 }
 

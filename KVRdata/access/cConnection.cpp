@@ -49,7 +49,10 @@ std::shared_ptr<AdoConnection> cConnection::Connection()
     builder.setConnectionErrorShown(m_OpenErrorShown);
     auto connection = builder.NewConnection(m_SystemMDW);
     if (!connection) {
-        requireConnection();
+        if (builder.CallError().number != 0)
+            failWith(builder.CallError());
+        else
+            requireConnection();
         return nullptr;
     }
     if (connection->State() != 1 && !connection->Open(QString(), QString(), QString())) {

@@ -2,9 +2,12 @@
 
 #include "platform/core/jet/sql/JetFunctions.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <chrono>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace kvrtest {
 
@@ -84,6 +87,22 @@ void OtherStation::Join()
 {
     if (m_Ender.joinable())
         m_Ender.join();
+}
+
+} // namespace kvrtest
+
+namespace kvrtest {
+
+QString SecondStationPath(const QString& file)
+{
+    const QFileInfo info(file);
+    const QString folder = info.absoluteDir().filePath(QStringLiteral("stanice2"));
+    QDir().mkpath(folder);
+    const QString path = QDir(folder).filePath(info.fileName());
+    if (!QFileInfo::exists(path)
+        && ::link(QFile::encodeName(info.absoluteFilePath()).constData(), QFile::encodeName(path).constData()) != 0)
+        return QString();
+    return path;
 }
 
 } // namespace kvrtest

@@ -39,4 +39,9 @@ private:
     std::thread m_Ender;
 };
 
+// The same data file as a second workstation of this process opens it: another name of it (a
+// hard link in a folder of its own), so that the engine gives that station a handle, locks and
+// transactions of its own, as it does to another machine on the file's share.
+QString SecondStationPath(const QString& file);
+
 } // namespace kvrtest

@@ -13,6 +13,7 @@ void ScriptedPrompt::clear()
     answers_.clear();
     inputs_.clear();
     files_.clear();
+    meanwhile_.clear();
     shown_.clear();
     fileDialogs_.clear();
     unexpected_ = 0;
@@ -24,6 +25,11 @@ prompt::Answer ScriptedPrompt::msgBox(const QString& text, prompt::Buttons butto
 {
     const int topic = prompt::helpTopic();
     shown_.push_back({text, title, buttons, icon, topic});
+    if (!meanwhile_.empty()) {
+        const auto meanwhile = std::move(meanwhile_.front());
+        meanwhile_.pop_front();
+        meanwhile();
+    }
     if (topic > 0 && helpPresses_ > 0) {
         --helpPresses_;
         prompt::showHelpTopic(topic);

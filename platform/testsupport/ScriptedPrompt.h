@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <deque>
+#include <functional>
 
 class ScriptedPrompt : public prompt::IPrompt {
 public:
@@ -24,6 +25,9 @@ public:
     // nullopt scripts a cancel.
     void input(const std::optional<QString>& text) { inputs_.push_back({text.has_value(), text.value_or(QString())}); }
     void file(QString path) { files_.push_back(std::move(path)); }
+    // The next box runs Meanwhile while it is shown (another station's work as the clerk
+    // reads the question), then takes its answer.
+    void whileShown(std::function<void()> Meanwhile) { meanwhile_.push_back(std::move(Meanwhile)); }
 
     const std::vector<Shown>& shown() const { return shown_; }
     // Every file dialog asked for, as asked.
@@ -45,6 +49,7 @@ private:
     std::deque<prompt::Answer> answers_;
     std::deque<std::pair<bool, QString>> inputs_;   // (confirmed, text)
     std::deque<QString> files_;
+    std::deque<std::function<void()>> meanwhile_;
     std::vector<Shown> shown_;
     std::vector<prompt::FileDialog> fileDialogs_;
     int unexpected_ = 0;

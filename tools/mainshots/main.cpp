@@ -4,6 +4,7 @@
 #include "KVR/app/frmAbout.h"
 #include "KVR/app/frmMain.h"
 #include "KVR/app/frmSplash.h"
+#include "KVR/helpers/cLockWaitNotice.h"
 #include "KVR/app/frmWelcomeStartup.h"
 
 #include "tools/shots/WidgetShot.h"
@@ -45,6 +46,9 @@ int main(int argc, char** argv)
         splash.Show();
         splash.setMessage(QStringLiteral("probíhá údržba souboru sestav ..."));
         screen(QStringLiteral("splash"));
+        // A start that waits for the data file another station holds.
+        splash.setMessage(cLockWaitNotice::Text());
+        screen(QStringLiteral("splash_wait"));
     }
     frmMain main;
     if (!main.Load())

@@ -19,6 +19,8 @@
 #include "KVRdata/schema/SystemDatabase.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/registry/Store.h"
+#include "KVR/helpers/cLockWaitNotice.h"
+#include "platform/testsupport/OtherStationProcess.h"
 #include "platform/testsupport/TestFiles.h"
 #include "platform/testsupport/TestHome.h"
 
@@ -371,3 +373,46 @@ TEST(Startup, FirstStartDialogsAnswerAsTheirButtonsSay)
         EXPECT_FALSE(notice.isVisible());
     }
 }
+
+namespace {
+
+// The splash's messages in order.
+class RecordingSplash : public frmSplash {
+public:
+    void setMessage(const QString& text) override
+    {
+        messages << text;
+        frmSplash::setMessage(text);
+    }
+    QStringList messages;
+};
+
+// The start opens the data file while another station writes with the file to itself: until
+// the main window shows, the splash says that the file is waited for.
+TEST(Startup, AStartWaitingForTheDataFileSaysSoOnTheSplash)
+{
+    const QString path = kvrtest::path(QStringLiteral("Drzeny.mdb"));
+    {
+        jet::Error error;
+        const auto created = jet::Database::create(path, &error);
+        ASSERT_TRUE(created) << error.description.toStdString();
+        ASSERT_TRUE(created->executeNative(QStringLiteral("CREATE TABLE T (ID INTEGER PRIMARY KEY)")));
+    }
+    const int wait = jet::Database::lockWait();
+    kvrtest::OtherStationProcess other;
+    ASSERT_EQ(other.Hold(path, {QStringLiteral("INSERT INTO T VALUES (1)")}, true), QString());
+    RecordingSplash splash;
+    splash.Show();
+    Program program;
+    ASSERT_FALSE(program.window.isVisible());
+    jet::Database::setLockWait(1000);
+    const bool opened = jet::Database::open(path) != nullptr;
+    jet::Database::setLockWait(wait);
+    ASSERT_EQ(other.Release(), QString());
+
+    EXPECT_FALSE(opened);
+    EXPECT_TRUE(splash.isVisible());
+    EXPECT_TRUE(splash.messages.contains(cLockWaitNotice::Text())) << splash.messages.join(u'|').toStdString();
+}
+
+} // namespace

@@ -324,6 +324,27 @@ TEST(Agenda, OpeningDuringAnotherStationsExclusiveWriteSaysToTryAgain)
     EXPECT_TRUE(agenda.setDAODataDB(Dao(path)));
 }
 
+// A connection that could not open the held file keeps the reason, not a general error.
+TEST(Agenda, AConnectionThatCouldNotOpenAHeldFileKeepsTheBusyReason)
+{
+    const QString path = NewDataFile(QStringLiteral("Drzeny.mdb"));
+    const int wait = jet::Database::lockWait();
+    kvrtest::OtherStationProcess other;
+    ASSERT_EQ(other.Hold(path, {QStringLiteral("UPDATE ParametryKVR SET ValueLong = ValueLong")}, true), QString());
+    jet::Database::setLockWait(300);
+    cConnection connection;
+    connection.setFileName(path);
+    const bool opened = connection.Connection() != nullptr;
+    jet::Database::setLockWait(wait);
+    ASSERT_EQ(other.Release(), QString());
+
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(connection.CallError().number, 3260);
+    EXPECT_TRUE(connection.CallError().description.startsWith(QStringLiteral("Soubor dat právě zapisuje jiná pracovní stanice")))
+        << connection.CallError().description.toStdString();
+    kvrtest::prompt().clear();
+}
+
 // A data file that does not open says why in Czech first, the engine's number (never 0) after it.
 TEST(Agenda, ADataFileThatDoesNotOpenSaysWhyInCzech)
 {

@@ -16,6 +16,7 @@
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vberror/VbError.h"
+#include "platform/testsupport/OtherStation.h"
 #include "platform/testsupport/TestHome.h"
 
 #include <tuple>
@@ -653,6 +654,80 @@ TEST_F(ZaverkaTest, WithTheResultPrescriptionsEachAccountShowsItsRowsBalanceOnce
                                                       .arg(row->Najemce())));
         EXPECT_EQ(ucet, row->Vysledek() * -1) << row->Pasport() << " " << row->Najemce();
     }
+}
+
+// A station runs the closing's result prescriptions on the closing as its window read it;
+// meanwhile the other station made them, or removed the closing. The run reads the closing
+// again under the write lock and refuses: nothing is prescribed twice, no prescription belongs
+// to no closing.
+class ZaverkaTwoStations : public ZaverkaTest {
+protected:
+    void RefusedAfter(bool odstranena, const char* duvod)
+    {
+        const auto voda = Voda();
+        zaverky.setConnection(connection);
+        const auto zaverka = Nova({voda});
+        ASSERT_TRUE(zaverky.VytvorZaverku(zaverka));
+        ASSERT_GT(ZaverkaPredpisy::SNajemcem(*zaverka).size(), 0);
+        const QString id = QString::number(zaverka->ID());
+        kvrtest::OtherStation other(connection->FileName());
+        ASSERT_EQ(other.Hold(odstranena
+                                 ? QStringList{QStringLiteral("DELETE FROM VyuctovaniZaverkaPolozky WHERE Zaverka = ") + id,
+                                               QStringLiteral("DELETE FROM VyuctovaniZaverka WHERE ID = ") + id}
+                                 : QStringList{QStringLiteral("INSERT INTO Predpisy (TypPredpisu, Pasport, Najemnik, Obdobi, Celkem, "
+                                                              "KUhrade) VALUES (3, 22, 501, '202703', 10, 10)"),
+                                               QStringLiteral("UPDATE VyuctovaniZaverkaPolozky SET Predpis = last_insert_rowid() "
+                                                              "WHERE Zaverka = ") + id}),
+                  QString());
+        ASSERT_EQ(other.Commit(), QString());
+        const ZaverkaPredpisy::Zadani zadani{QDate(2027, 3, 1), QDate(2027, 3, 31), QStringLiteral("202703"), QStringLiteral("1"),
+                                             QString(), QStringLiteral("Vyúčtování"), QString()};
+        QString chyba;
+
+        EXPECT_FALSE(ZaverkaPredpisy::Vytvor(*zaverka, zadani, {}, &chyba));
+
+        EXPECT_TRUE(chyba.contains(QString::fromUtf8(duvod))) << chyba.toStdString();
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT Count(*) FROM Predpisy WHERE TypPredpisu = 3;")).toInt(), odstranena ? 0 : 1);
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT Count(*) FROM Predpisy AS p WHERE p.TypPredpisu = 3 AND NOT EXISTS (SELECT 1 FROM "
+                                        "VyuctovaniZaverkaPolozky AS z WHERE z.Predpis = p.ID);"))
+                      .toInt(),
+                  0);
+    }
+};
+
+// Two stations close the same settlements: the other one's closing is stored while this
+// one's window holds its own. This one is refused in one box that names what happened, and
+// nothing of it is stored.
+TEST_F(ZaverkaTwoStations, ClosingSettlementsTheOtherStationClosedMeanwhileIsRefusedInOneBox)
+{
+    const auto voda = Voda();
+    zaverky.setConnection(connection);
+    const auto zaverka = Nova({voda});
+    kvrtest::OtherStation other(connection->FileName());
+    ASSERT_EQ(other.Hold({QStringLiteral("INSERT INTO VyuctovaniZaverka (Pasport, ObdobiOd, ObdobiDo) VALUES (10, '202601', '202612')"),
+                          QStringLiteral("UPDATE Vyuctovani SET Zaverka = last_insert_rowid(), Lock = 1 WHERE ID = %1").arg(voda->ID())}),
+              QString());
+    ASSERT_EQ(other.Commit(), QString());
+    const int zaverek = Scalar(QStringLiteral("SELECT Count(*) FROM VyuctovaniZaverka;")).toInt();
+    kvrtest::prompt().clear();
+
+    EXPECT_FALSE(zaverky.VytvorZaverku(zaverka));
+
+    ASSERT_EQ(kvrtest::prompt().texts().size(), 1) << kvrtest::prompt().texts().join(u'|').toStdString();
+    EXPECT_TRUE(kvrtest::prompt().texts().front().contains(QStringLiteral("mezitím uzavřel nebo změnil jiný uživatel. Závěrka nebyla vytvořena")))
+        << kvrtest::prompt().texts().front().toStdString();
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT Count(*) FROM VyuctovaniZaverka;")).toInt(), zaverek);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT Count(*) FROM VyuctovaniZaverkaPolozky;")).toInt(), 0);
+}
+
+TEST_F(ZaverkaTwoStations, ResultPrescriptionsMadeMeanwhileAtTheOtherStationRefuseTheRun)
+{
+    RefusedAfter(false, "Předpisy s výsledky této závěrky mezitím vytvořil nebo odstranil jiný uživatel");
+}
+
+TEST_F(ZaverkaTwoStations, AClosingRemovedMeanwhileAtTheOtherStationRefusesTheRun)
+{
+    RefusedAfter(true, "Závěrku mezitím odstranil jiný uživatel.");
 }
 
 // Flat 21 stands empty all year: its row is the owner's share, named so in the list, and asks

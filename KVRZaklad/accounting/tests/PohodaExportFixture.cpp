@@ -7,6 +7,7 @@
 #include "platform/core/currency/Currency.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/Statement.h"
+#include "platform/testsupport/OtherStation.h"
 #include "platform/testsupport/TestHome.h"
 #include "tools/kvrfixtures/lib/FixtureDatabase.h"
 
@@ -133,6 +134,18 @@ void PohodaExport::SetUp()
     m_Pohoda->setDataFile(m_PohodaFile);
     m_Pohoda->AddMember(S("frmPredpisyExportPohoda"));
     ASSERT_TRUE(m_Pohoda->Connection());
+}
+
+std::unique_ptr<PohodaExport::Stanice> PohodaExport::DruhaStanice(const QString& member) const
+{
+    auto stanice = std::make_unique<Stanice>();
+    stanice->Data = std::make_shared<cConnection>();
+    stanice->Data->setFileName(kvrtest::SecondStationPath(m_DataFile));
+    EXPECT_TRUE(stanice->Data->Connection());
+    stanice->Pohoda.setDataFile(kvrtest::SecondStationPath(m_PohodaFile));
+    stanice->Pohoda.AddMember(member);
+    EXPECT_TRUE(stanice->Pohoda.Connection());
+    return stanice;
 }
 
 void PohodaExport::TearDown()

@@ -33,6 +33,13 @@ protected:
     jet::Database& DataDb() const;
     jet::Database& PohodaDb() const;
 
+    // A second workstation on both files, with connections of its own.
+    struct Stanice {
+        std::shared_ptr<cConnection> Data;
+        cPohodaData Pohoda;
+    };
+    std::unique_ptr<Stanice> DruhaStanice(const QString& member) const;
+
     QString m_DataFile;
     QString m_PohodaFile;
     std::shared_ptr<cConnection> m_Data;

@@ -18,6 +18,8 @@
 
 #include <QDate>
 #include <QFile>
+#include <functional>
+#include <utility>
 #include <sqlite3.h>
 
 using pohodatest::Guid;
@@ -36,10 +38,16 @@ protected:
     // Series "Nájemné" (NA), pre-posting "Předpis nájemného", March 2004.
     void Export(bool onlyNew = true, const QVariant& stredisko = QVariant())
     {
+        Export(m_Data, m_Pohoda->Connection(), onlyNew, stredisko);
+    }
+    // The same at a station on these connections.
+    void Export(const std::shared_ptr<cConnection>& data, const std::shared_ptr<cConnection>& pohoda, bool onlyNew = true,
+                const QVariant& stredisko = QVariant())
+    {
         cPredpisyExportPohoda engine;
         engine.setPamet(m_Pamet);
-        engine.setConnectionKVR(m_Data);
-        engine.setConnectionPohoda(m_Pohoda->Connection());
+        engine.setConnectionKVR(data);
+        engine.setConnectionPohoda(pohoda);
         engine.setObdobi(QStringLiteral("200403"));
         engine.setOnlyNew(onlyNew);
         engine.setDokladovaRada(1);
@@ -53,10 +61,15 @@ protected:
             engine.setDavka(m_Davka);
         if (m_Kus > 0)
             engine.setKus(m_Kus);
-        engine.ProcessStep = [this](int done, int total) { m_Steps << QStringLiteral("%1/%2").arg(done).arg(total); };
+        engine.ProcessStep = [this](int done, int total) {
+            m_Steps << QStringLiteral("%1/%2").arg(done).arg(total);
+            if (m_PoVyberu && done == 0)
+                std::exchange(m_PoVyberu, nullptr)();
+        };
         engine.ExportujPredpisy();
     }
     QStringList m_Steps;
+    std::function<void()> m_PoVyberu;   // once, when the run has chosen its prescriptions
     int m_Davka = 0;
     int m_Kus = 0;
     std::shared_ptr<pohoda::Pamet> m_Pamet;   // none: each run reads its own
@@ -553,4 +566,31 @@ TEST_F(PohodaInvoiceExport, APohodaFileWithoutItsTablesOrWithAShortCallInAnIndex
         EXPECT_EQ(PohodaDb().transactionDepth(), 0);
         EXPECT_EQ(DataDb().transactionDepth(), 0);
     }
+}
+
+// Two stations export the period "only new" at once: the second one chooses its prescriptions
+// while the first has chosen its own and not yet written them. The first holds both files from
+// its choice to its commit, so the second waits for it, and, held longer than its wait, writes
+// nothing; every prescription is invoiced once.
+TEST_F(PohodaInvoiceExport, TwoStationsExportingThePeriodAtOnceInvoiceEveryPrescriptionOnce)
+{
+    const int wait = jet::Database::lockWait();
+    const auto druhaStanice = DruhaStanice(QStringLiteral("frmPredpisyExportPohoda"));
+    bool druha = false;
+    m_PoVyberu = [&] {
+        druha = true;
+        jet::Database::setLockWait(100);
+        Export(druhaStanice->Data, druhaStanice->Pohoda.Connection());
+        jet::Database::setLockWait(wait);
+    };
+
+    Export();
+
+    EXPECT_TRUE(druha);
+    EXPECT_EQ(Pohoda("SELECT Count(*) FROM FA;"), (QList<QStringList>{{"3"}}));
+    EXPECT_EQ(Pohoda("SELECT Count(*) FROM (SELECT DISTINCT VarSym FROM FA);"), (QList<QStringList>{{"3"}}));
+    EXPECT_EQ(Data("SELECT Count(*) FROM Predpisy WHERE Export = True;"), (QList<QStringList>{{"3"}}));
+    const QString shown = kvrtest::prompt().texts().join(u'|');
+    EXPECT_TRUE(shown.contains(QStringLiteral("Soubor dat právě zapisuje jiná pracovní stanice"))) << shown.toStdString();
+    druhaStanice->Data->CloseConnection();
 }

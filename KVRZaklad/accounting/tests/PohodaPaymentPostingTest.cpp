@@ -10,6 +10,8 @@
 #include "platform/testsupport/TestHome.h"
 
 #include <QDateTime>
+#include <functional>
+#include <utility>
 
 using pohodatest::Guid;
 
@@ -66,14 +68,18 @@ protected:
     void Post(const QVariant& datum = QVariant(), bool onlyNew = true, int rada = 4)
     {
         cPrijatePlatbyExportPohoda engine;
-        engine.setConnectionKVR(m_Data);
-        engine.setConnectionPohoda(m_Pohoda->Connection());
+        engine.setConnectionKVR(m_Stanice ? m_Stanice->Data : m_Data);
+        engine.setConnectionPohoda(m_Stanice ? m_Stanice->Pohoda.Connection() : m_Pohoda->Connection());
         engine.setObdobi(QStringLiteral("200403"));
         engine.setOnlyNew(onlyNew);
         engine.setDokladovaRada(rada);
         engine.setPredkontace(4);
         engine.setDatum(datum);
-        engine.ProcessStep = [this](int done, int total) { m_Steps << QStringLiteral("%1/%2").arg(done).arg(total); };
+        engine.ProcessStep = [this](int done, int total) {
+            m_Steps << QStringLiteral("%1/%2").arg(done).arg(total);
+            if (m_PoVyberu && done == 0)
+                std::exchange(m_PoVyberu, nullptr)();
+        };
         engine.ProcessError = [this](const QString& text) { m_Errors << text; };
         engine.ProcessWindowRefres = [this] { ++m_Refreshes; };
         engine.VyberPredpis = [this](const cPrijatePlatbyExportPohoda::Vyber& vyber) -> std::optional<int> {
@@ -90,6 +96,8 @@ protected:
     QStringList m_Offered;
     int m_Refreshes = 0;
     std::optional<int> m_Choice = 1;
+    Stanice* m_Stanice = nullptr;       // the station posting, this one when none
+    std::function<void()> m_PoVyberu;   // once, when the run has chosen its payments
 };
 
 } // namespace
@@ -405,4 +413,33 @@ TEST_F(PohodaPaymentPosting, AValueOfAnotherKindInPohodasFileStopsThePostingNami
         EXPECT_EQ(PohodaDb().transactionDepth(), 0);
         EXPECT_EQ(DataDb().transactionDepth(), 0);
     }
+}
+
+// Two stations post the month's payments "only new" at once: the second chooses its payments
+// while the first has chosen its own and not yet written them. The first holds both files from
+// its choice to its commit; the second, held longer than its wait, writes nothing, and every
+// payment is posted once.
+TEST_F(PohodaPaymentPosting, TwoStationsPostingTheMonthAtOncePostEveryPaymentOnce)
+{
+    const int wait = jet::Database::lockWait();
+    const auto druha = DruhaStanice(QStringLiteral("frmPrijatePlatbyExportPohoda"));
+    m_PoVyberu = [&] {
+        m_Stanice = druha.get();
+        jet::Database::setLockWait(100);
+        Post();
+        jet::Database::setLockWait(wait);
+        m_Stanice = nullptr;
+    };
+
+    Post();
+
+    EXPECT_FALSE(m_PoVyberu);
+    // The first station posts its choice as it chose it, nothing taken from under its hands.
+    EXPECT_EQ(m_Errors, QStringList({QStringLiteral("ID=4;ErrNo=1;Desc=") + kBezPredpisu + QStringLiteral(";")}));
+    EXPECT_EQ(Pohoda("SELECT Count(*) FROM pINT;"), (QList<QStringList>{{"3"}}));
+    EXPECT_EQ(Pohoda("SELECT Count(*) FROM Uhrady;"), Pohoda("SELECT Count(*) FROM (SELECT DISTINCT RelIDU FROM Uhrady);"));
+    EXPECT_EQ(Data("SELECT Count(*) FROM PrijatePlatby WHERE ExportZelor = True;"), (QList<QStringList>{{"3"}}));
+    const QString shown = kvrtest::prompt().texts().join(u'|');
+    EXPECT_TRUE(shown.contains(QStringLiteral("Soubor dat právě zapisuje jiná pracovní stanice"))) << shown.toStdString();
+    druha->Data->CloseConnection();
 }

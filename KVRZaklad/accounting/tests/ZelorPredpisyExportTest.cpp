@@ -15,6 +15,8 @@
 #include "tools/kvrfixtures/lib/FixtureDatabase.h"
 
 #include <QDateTime>
+#include <functional>
+#include <utility>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -126,8 +128,9 @@ struct ZelorExportRun {
     qint32 commits = 0;
 };
 
+// PoVyberu runs once, when the run has chosen its prescriptions.
 ZelorExportRun Export(const QString& data, const QString& zelor, qint32 rada = 2, bool onlyNew = true, qint32 davka = 500,
-                      qint32 kus = 500)
+                      qint32 kus = 500, std::function<void()> PoVyberu = {})
 {
     auto connection = std::make_shared<cConnection>();
     connection->setFileName(data);
@@ -146,7 +149,11 @@ ZelorExportRun Export(const QString& data, const QString& zelor, qint32 rada = 2
     engine.setUserID(1);
     engine.setDavka(davka);
     engine.setKus(kus);
-    engine.ProcessStep = [&](qint32 done, qint32 total) { run.steps << qMakePair(done, total); };
+    engine.ProcessStep = [&](qint32 done, qint32 total) {
+        run.steps << qMakePair(done, total);
+        if (PoVyberu && done == 0)
+            std::exchange(PoVyberu, nullptr)();
+    };
     engine.ExportujPredpisy();
     engine.setConnectionKVR(nullptr);
     connection->CloseConnection();
@@ -551,4 +558,29 @@ TEST(ZelorPredpisyExport, AZelorFileHeldByAnotherStationIsWaitedForOrLeftWhole)
             kvrtest::prompt().clear();
         }
     }
+}
+
+// Two stations export the period "only new" at once: the second chooses its prescriptions while
+// the first has chosen its own and not yet written them. The first holds the data file from its
+// choice to its commit; the second, held longer than its wait, posts nothing, and every
+// prescription is a receivable once.
+TEST(ZelorPredpisyExport, TwoStationsExportingThePeriodAtOncePostEveryPrescriptionOnce)
+{
+    const int wait = jet::Database::lockWait();
+    ZelorExportFresh();
+    const QString data = ZelorExportDataFile();
+    const QString zelor = ZelorExportZelorFile();
+    bool druha = false;
+    Export(data, zelor, 2, true, 500, 2, [&] {
+        druha = true;
+        jet::Database::setLockWait(100);
+        Export(kvrtest::SecondStationPath(data), kvrtest::SecondStationPath(zelor));
+        jet::Database::setLockWait(wait);
+    });
+
+    EXPECT_TRUE(druha);
+    EXPECT_EQ(Select(zelor, u"SELECT Count(*) FROM Pohledavky WHERE ID > 3"_s), (Rows{{u"4"_s}}));
+    EXPECT_EQ(Select(data, u"SELECT Count(*) FROM Predpisy WHERE Export = True"_s), (Rows{{u"4"_s}}));
+    EXPECT_TRUE(kvrtest::prompt().texts().join(u'|').contains(u"Soubor dat právě zapisuje jiná pracovní stanice"_s))
+        << kvrtest::prompt().texts().join(u'|').toStdString();
 }

@@ -4,6 +4,7 @@
 #include "KVRZaklad/persons/tests/PersonsFixture.h"
 
 #include "KVRZaklad/billing/tests/MonthRunFixture.h"
+#include "platform/testsupport/OtherStation.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -91,4 +92,23 @@ TEST_F(EmptyUnitMonth, ARefusedRepeatRunSaysOnlyWhyNothingWasMade)
     // The next run that stores says what it made again.
     Run(QStringLiteral("202703"));
     EXPECT_TRUE(beh.Zprava().startsWith(QStringLiteral("Tvorba předpisů nájemného byla úspěšně ukončena. Vytvořen 1 předpis.")));
+}
+
+// The clerk started the month's run on an empty month; meanwhile the other station prescribed
+// a closing's results in that month. Those are no run of the month: this run stores its own.
+TEST_F(EmptyUnitMonth, AClosingsResultsPrescribedMeanwhileInTheMonthDoNotRefuseTheRun)
+{
+    kvrtest::OtherStation other(connection->FileName());
+    ASSERT_EQ(other.Hold({QStringLiteral("INSERT INTO Predpisy (TypPredpisu, Pasport, Najemnik, Obdobi, Celkem, KUhrade) VALUES "
+                                         "(3, %1, %2, '202704', 120, 120)")
+                              .arg(ids.byt1)
+                              .arg(ids.dvorak)}),
+              QString());
+    ASSERT_EQ(other.Commit(), QString());
+
+    QString chyba;
+    EXPECT_TRUE(Vytvor(QStringLiteral("202704"), 0, chyba)) << chyba.toStdString();
+
+    EXPECT_EQ(Rows(QStringLiteral("Predpisy"), QStringLiteral("Obdobi = '202704' AND TypPredpisu = 1")), 1);
+    EXPECT_EQ(cNovePredpisy::PocetBehu(connection, QStringLiteral("202704")), 1);
 }

@@ -8,6 +8,8 @@
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/currency/Currency.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/testsupport/OtherStation.h"
+#include "platform/testsupport/TestHome.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -191,6 +193,26 @@ TEST_F(PasportDomuTest, SavesBlanksAsNullAndZeroAsZero)
     EXPECT_TRUE(vb::isNull(Scalar(*connection, QStringLiteral("SELECT Okres") + where)));
     EXPECT_EQ(Scalar(*connection, QStringLiteral("SELECT Kraj") + where).toInt(), 0);
     EXPECT_EQ(Scalar(*connection, QStringLiteral("SELECT PocetBudov") + where).toInt(), 0);
+}
+
+// Two building cards: station 1 changes the street, station 2, which read the row before,
+// saves the post code. The second save is refused and the street stays.
+TEST_F(PasportDomuTest, ACardSavedOverTheOtherStationsChangeIsRefused)
+{
+    ASSERT_TRUE(dum.LoadData(rowId));
+    kvrtest::OtherStation other(connection->FileName());
+    ASSERT_EQ(other.Hold({QStringLiteral("UPDATE PasportyDum SET Ulice = 'Javorová' WHERE ID = %1").arg(rowId)}), QString());
+    ASSERT_EQ(other.Commit(), QString());
+    dum.setPSC(QStringLiteral("602 01"));
+    kvrtest::prompt().clear();
+
+    EXPECT_FALSE(dum.SaveData());
+
+    EXPECT_TRUE(kvrtest::prompt().texts().join(u'|').contains(QStringLiteral("Záznam mezitím změnil nebo odstranil jiný uživatel")))
+        << kvrtest::prompt().texts().join(u'|').toStdString();
+    const QString where = QStringLiteral(" FROM PasportyDum WHERE ID=%1").arg(rowId);
+    EXPECT_EQ(Scalar(*connection, QStringLiteral("SELECT Ulice") + where).toString(), QStringLiteral("Javorová"));
+    EXPECT_EQ(Scalar(*connection, QStringLiteral("SELECT PSC") + where).toString(), QStringLiteral("602 00"));
 }
 
 TEST_F(PasportDomuTest, RegionChoiceWritesRowFieldAndPassportValueOnlyWhenChanged)

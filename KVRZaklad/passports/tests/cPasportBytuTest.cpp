@@ -1,5 +1,6 @@
 #include "KVRZaklad/passports/tests/PassportFixture.h"
 
+#include "platform/testsupport/OtherStation.h"
 #include "platform/testsupport/TestHome.h"
 #include "KVRZaklad/units/cKategorie.h"
 #include "KVRZaklad/units/cMistnosti.h"
@@ -144,6 +145,44 @@ TEST_F(FlatRecordTest, AMissingRowIsNoError)
     cPasportBytu unbound;
     EXPECT_FALSE(unbound.LoadData(detail));
     EXPECT_EQ(kvrtest::prompt().shown().size(), 1u);
+}
+
+// Two cards on one flat: station 1 changes the floor area, station 2, which read the row
+// before, saves a note. The second save is refused with the conflict message and the floor
+// area stays; a save after the row was deleted is refused too. What nobody else changed is
+// saved, the columns the card did not touch left as the file holds them.
+TEST_F(FlatRecordTest, ACardSavedOverTheOtherStationsChangeOrAfterItsDeletionIsRefused)
+{
+    Execute(*connection, QStringLiteral("UPDATE PasportyByty SET Celkova_plocha = 77 WHERE ID = %1;").arg(detail));
+    const auto record = Record();
+    ASSERT_TRUE(record->LoadData(detail));
+    kvrtest::OtherStation other(connection->FileName());
+    ASSERT_EQ(other.Hold({QStringLiteral("UPDATE PasportyByty SET Celkova_plocha = 71.5 WHERE ID = %1").arg(detail)}), QString());
+    ASSERT_EQ(other.Commit(), QString());
+    record->setPoznamka(QStringLiteral("nová poznámka"));
+    kvrtest::prompt().clear();
+
+    EXPECT_FALSE(record->SaveData());
+
+    EXPECT_TRUE(kvrtest::prompt().texts().join(u'|').contains(QStringLiteral("Záznam mezitím změnil nebo odstranil jiný uživatel")))
+        << kvrtest::prompt().texts().join(u'|').toStdString();
+    EXPECT_EQ(Scalar(*connection, QStringLiteral("SELECT Celkova_plocha FROM PasportyByty WHERE ID = %1;").arg(detail)).toDouble(), 71.5);
+    EXPECT_TRUE(Scalar(*connection, QStringLiteral("SELECT Poznamka FROM PasportyByty WHERE ID = %1;").arg(detail)).isNull());
+
+    // Read again, the note is saved and the other station's area kept.
+    ASSERT_TRUE(record->LoadData(detail));
+    record->setPoznamka(QStringLiteral("nová poznámka"));
+    ASSERT_TRUE(record->SaveData());
+    EXPECT_EQ(Scalar(*connection, QStringLiteral("SELECT Celkova_plocha FROM PasportyByty WHERE ID = %1;").arg(detail)).toDouble(), 71.5);
+    EXPECT_EQ(Scalar(*connection, QStringLiteral("SELECT Poznamka FROM PasportyByty WHERE ID = %1;").arg(detail)).toString(),
+              QStringLiteral("nová poznámka"));
+
+    ASSERT_EQ(other.Hold({QStringLiteral("DELETE FROM PasportyByty WHERE ID = %1").arg(detail)}), QString());
+    ASSERT_EQ(other.Commit(), QString());
+    record->setPoznamka(QStringLiteral("ještě jedna"));
+    kvrtest::prompt().clear();
+    EXPECT_FALSE(record->SaveData());
+    EXPECT_TRUE(kvrtest::prompt().texts().join(u'|').contains(QStringLiteral("Záznam mezitím změnil nebo odstranil jiný uživatel")));
 }
 
 TEST_F(FlatRecordTest, SizesAreTheDistinctSizesOfTheFile)

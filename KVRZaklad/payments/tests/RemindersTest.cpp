@@ -13,6 +13,7 @@
 #include "platform/core/guid/modGUID.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/vb/VbDate.h"
+#include "platform/testsupport/OtherStation.h"
 #include "platform/testsupport/TestHome.h"
 
 #include <QDate>
@@ -702,6 +703,67 @@ TEST_F(RemindersTest, TwoRunsOfADayAreListedByNumberTimeAndRate)
     ASSERT_TRUE(upominky.SeznamUpominek(runs));
     EXPECT_EQ(cUpominkyBehy::Popisy(runs), (QStringList{QStringLiteral("č. 2 · 28.12.2026 10:15 · 2,5 ‰"),
                                                         QStringLiteral("č. 1 · 28.12.2026 9:05 · 0,5 ‰")}));
+}
+
+} // namespace
+
+namespace {
+
+// Two stations run reminders at once: the other station's run stores its reminder while this
+// one's wizard is open, a prescription is paid and another deleted meanwhile. Stored under the
+// write lock, this run counts the ordinals the file holds then, leaves out what was paid or
+// deleted and names it; no line demands what is no longer due, no line names a missing row.
+TEST_F(RemindersTest, ARunStoredAfterTheOtherStationsRunAndPaymentsCountsWhatIsThereWhenItStores)
+{
+    const int dvakrat = Due(1000, 1000, 40, 1);
+    const int zaplaceny = Due(4342.80, 4342.80, 30);
+    const int smazany = Due(500, 500, 20);
+    upominky.VytvorUpominky();
+    ASSERT_EQ(upominky.Count(), 1);
+    ASSERT_EQ(upominky.Item(1)->Polozek(), 3);
+    upominky.Item(1)->setItemCheck(true);
+    kvrtest::OtherStation other(connection->FileName());
+    // The other run reminded the first prescription ("2."), a payment settled the second, the
+    // third was deleted.
+    ASSERT_EQ(other.Hold({QStringLiteral("UPDATE Predpisy SET Upominka = 2 WHERE ID = %1").arg(dvakrat),
+                          QStringLiteral("UPDATE Predpisy SET KUhrade = 0 WHERE ID = %1").arg(zaplaceny),
+                          QStringLiteral("DELETE FROM Predpisy WHERE ID = %1").arg(smazany)}),
+              QString());
+    ASSERT_EQ(other.Commit(), QString());
+
+    ASSERT_TRUE(upominky.SaveData(QStringLiteral("0123456789ABCDEF0123456789ABCDEF"), QString(), QString()));
+
+    EXPECT_EQ(Count(QStringLiteral("UpominkyPredpisy")), 1);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT Poradi FROM UpominkyPredpisy WHERE Predpis = %1;").arg(dvakrat)).toInt(), 3);
+    EXPECT_EQ(Upominka(dvakrat), 3);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT Poradi FROM Upominky;")).toInt(), 3);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT Polozek FROM Upominky;")).toInt(), 1);
+    EXPECT_EQ(vb::CCur(Scalar(QStringLiteral("SELECT KUhrade FROM Upominky;"))), Kc(1000));
+    EXPECT_EQ(Count(QStringLiteral("UpominkyPredpisy"), QStringLiteral("Predpis NOT IN (SELECT ID FROM Predpisy)")), 0);
+    ASSERT_EQ(upominky.Vynechane().size(), 2);
+    EXPECT_TRUE(upominky.Vynechane().join(u'|').contains(QStringLiteral("předpis za 11/2026 mezitím uhradil jiný uživatel, k úhradě "
+                                                                       "zbývá 0,00 Kč")))
+        << upominky.Vynechane().join(u'|').toStdString();
+    EXPECT_TRUE(upominky.Vynechane().join(u'|').contains(QStringLiteral("předpis mezitím odstranil jiný uživatel")));
+}
+
+// A reminder all of whose prescriptions were paid meanwhile is not stored at all.
+TEST_F(RemindersTest, AReminderWhosePrescriptionsWereAllPaidMeanwhileIsNotStored)
+{
+    const int predpis = Due(1000, 1000, 40);
+    upominky.VytvorUpominky();
+    ASSERT_EQ(upominky.Count(), 1);
+    upominky.Item(1)->setItemCheck(true);
+    kvrtest::OtherStation other(connection->FileName());
+    ASSERT_EQ(other.Hold({QStringLiteral("UPDATE Predpisy SET KUhrade = 0 WHERE ID = %1").arg(predpis)}), QString());
+    ASSERT_EQ(other.Commit(), QString());
+
+    ASSERT_TRUE(upominky.SaveData(QStringLiteral("0123456789ABCDEF0123456789ABCDEF"), QString(), QString()));
+
+    EXPECT_EQ(Count(QStringLiteral("Upominky")), 0);
+    EXPECT_EQ(Count(QStringLiteral("UpominkyPredpisy")), 0);
+    EXPECT_EQ(Upominka(predpis), 0);
+    EXPECT_EQ(upominky.Vynechane().size(), 1);
 }
 
 } // namespace

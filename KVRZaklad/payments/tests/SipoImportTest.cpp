@@ -6,6 +6,7 @@
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/codepage/CodePage.h"
 #include "platform/core/jet/Database.h"
+#include "platform/testsupport/OtherStation.h"
 #include "platform/testsupport/ScriptedPrompt.h"
 #include "platform/testsupport/TestFiles.h"
 #include "platform/testsupport/TestHome.h"
@@ -649,4 +650,46 @@ TEST_F(SipoImportTest, AFifoOrADeviceIsNoSipoFile)
             << import.Chyba().toStdString();
     });
     EXPECT_EQ(Count(QStringLiteral("PrijatePlatby")), 0);
+}
+
+// Two stations import one file at once: the other one's store lands while this one reads the
+// file. This one counts the document's payments again under the write lock, refuses in the
+// clerk's words and stores nothing; the file's payments are in the archive once.
+TEST_F(SipoImportTest, AFileStoredByAnotherStationWhileThisOneReadItIsRefusedAndStoredOnce)
+{
+    const QString path = WriteLines(QStringLiteral("ZA12345678.001"), {GoodLine(), GoodLine(QStringLiteral("200.00"))});
+    import.setPocetDokladu(platby.PocetDokladuSIPO(cPrijatePlatbySipo::Doklad(path)));
+    kvrtest::OtherStation other(connection->FileName());
+    bool stored = false;
+    const int count = import.Importuj(platby, platci, path, [&](int, int ulozeno, int celkem) {
+        if (stored || celkem == 0 || ulozeno != 0)
+            return;
+        // The other station's import of the same file commits now.
+        stored = true;
+        ASSERT_EQ(other.Hold({QStringLiteral("INSERT INTO PrijatePlatby (Castka, Datum, Doklad, ImportSIPO) VALUES (100, "
+                                             "'2026-03-15', 'SIPO001', 1)"),
+                              QStringLiteral("INSERT INTO PrijatePlatby (Castka, Datum, Doklad, ImportSIPO) VALUES (200, "
+                                             "'2026-03-15', 'SIPO001', 1)")}),
+                  QString());
+        ASSERT_EQ(other.Commit(), QString());
+    });
+
+    EXPECT_TRUE(stored);
+    EXPECT_EQ(count, -1);
+    EXPECT_TRUE(import.Odmitnut());
+    EXPECT_TRUE(import.Chyba().startsWith(QStringLiteral("Soubor mezitím načetla jiná pracovní stanice"))) << import.Chyba().toStdString();
+    EXPECT_EQ(Count(QStringLiteral("PrijatePlatby"), QStringLiteral("Doklad='SIPO001'")), 2);
+    EXPECT_EQ(platby.Count(), 0);
+}
+
+// Without the clerk's count the import takes the archive as it is when it starts.
+TEST_F(SipoImportTest, AnImportCountsTheDocumentWhenItStartsWhenNotToldAndStoresAgainOnlyAsAsked)
+{
+    const QString path = WriteLines(QStringLiteral("ZA12345678.001"), {GoodLine()});
+    ASSERT_EQ(import.Importuj(platby, platci, path), 1) << import.Chyba().toStdString();
+    // The clerk saw the file stored once and chose to store it again.
+    cPrijatePlatbySipo again;
+    again.setPocetDokladu(1);
+    EXPECT_EQ(again.Importuj(platby, platci, path), 1) << again.Chyba().toStdString();
+    EXPECT_EQ(Count(QStringLiteral("PrijatePlatby"), QStringLiteral("Doklad='SIPO001'")), 2);
 }

@@ -1,6 +1,7 @@
 // Matching and joining at two workstations on one data file: a run waits for the other
 // station's write, reads what it stored and links nothing twice; a write held longer than the
 // wait is refused in the clerk's words and nothing is stored.
+#include "KVRZaklad/payments/cPredpisyPlatby.h"
 #include "KVRZaklad/payments/cPrijatePlatby.h"
 #include "KVRZaklad/payments/tests/PaymentsFixture.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
@@ -47,6 +48,25 @@ protected:
         payment->Predpisy()->OznacPlatbu(*key, payment->Castka());
         return payment;
     }
+    // A payment of 1 000 above the 800 due on a prescription, left by the matching and marked
+    // for it whole by the clerk.
+    struct Vyssi {
+        int predpis;
+        int platba;
+        std::shared_ptr<cPrijatePlatbyItem> payment;
+        QString key;
+    };
+    Vyssi VyssiPlatba()
+    {
+        Vyssi vyssi{InsertPredpis(ids.novak, M, 800, 800), InsertPlatba(ids.novak, QString(), 1000), nullptr, QString()};
+        vyssi.payment = Marked(vyssi.platba, &vyssi.key);
+        return vyssi;
+    }
+    // What the other station's save of the prescription's note writes.
+    static QStringList Poznamka(int predpis)
+    {
+        return {QStringLiteral("UPDATE Predpisy SET Poznamka = 'x' WHERE ID = %1").arg(predpis)};
+    }
     bool Shown(const QString& text) const
     {
         for (const QString& shown : kvrtest::prompt().texts())
@@ -86,7 +106,7 @@ TEST_F(PaymentsTwoStations, AMatchingRunRefusedByAHeldFileStoresNothing)
     const int predpis = InsertPredpis(ids.novak, M, 1000, 1000);
     const int platba = InsertPlatba(ids.novak, M, 300);
     kvrtest::OtherStation other(connection->FileName());
-    ASSERT_EQ(other.Hold({QStringLiteral("UPDATE Predpisy SET Poznamka = 'x' WHERE ID = %1").arg(predpis)}), QString());
+    ASSERT_EQ(other.Hold(Poznamka(predpis)), QString());
 
     EXPECT_FALSE(platby.NactiNeprirazenePlatby());
 
@@ -100,9 +120,9 @@ TEST_F(PaymentsTwoStations, AMatchingRunRefusedByAHeldFileStoresNothing)
     EXPECT_EQ(KUhrade(predpis), Kc(700));
 }
 
-// Two clerks join payments to one prescription: the second join waits for the first and the
-// amount due counts both.
-TEST_F(PaymentsTwoStations, ASecondJoinToThePrescriptionWaitsAndCountsBothPayments)
+// Two clerks join payments to one prescription: the second join waits for the first, reads
+// what is due then and, finding less due than it was chosen for, takes nothing.
+TEST_F(PaymentsTwoStations, ASecondJoinToThePrescriptionWaitsAndIsRefusedWhenThePrescriptionWasPaidMeanwhile)
 {
     const int predpis = InsertPredpis(ids.novak, M, 800, 800);
     const int vyssi = InsertPlatba(ids.novak, QString(), 1000);   // above the amount due: left for the clerk
@@ -114,22 +134,100 @@ TEST_F(PaymentsTwoStations, ASecondJoinToThePrescriptionWaitsAndCountsBothPaymen
     ASSERT_EQ(other.Hold(Join(predpis, bezPlatce, 300, 500)), QString());
     other.CommitAfter(300);
 
+    EXPECT_FALSE(platby.PripojPlatbu(payment->Key(), {key}));
+
+    EXPECT_TRUE(Shown(QStringLiteral("mezitím uhradil jiný uživatel"))) << kvrtest::prompt().texts().join(u'|').toStdString();
+    EXPECT_EQ(Count(QStringLiteral("PredpisyPlatby"), QStringLiteral("Predpis=%1").arg(predpis)), 1);
+    EXPECT_EQ(KUhrade(predpis), Kc(500));
+    EXPECT_EQ(payment->PredpisID(), 0);
+}
+
+// A station chose a prescription at its due; meanwhile the other station paid it, or deleted
+// it. The join of the matching and the card's save of a new payment both refuse in the
+// clerk's words and store nothing; the prescription is paid once.
+struct LinkCase {
+    const char* name;
+    bool card;
+    bool deleted;
+    const char* shown;
+};
+
+class PaymentsTwoStationsLink : public PaymentsTwoStations, public ::testing::WithParamInterface<LinkCase> {
+};
+
+TEST_P(PaymentsTwoStationsLink, ALinkToAPrescriptionPaidOrDeletedMeanwhileIsRefused)
+{
+    const LinkCase& c = GetParam();
+    const int predpis = InsertPredpis(ids.novak, M, 6184, 6184);
+    const int jina = InsertPlatba(0, M, 6184);
+    std::shared_ptr<cPrijatePlatbyItem> payment;
+    QString key;
+    if (c.card) {
+        // The card read the prescription at 6 184,00 due and links the new payment to it.
+        payment = platby.CreateItem();
+        payment->setNajemnikID(ids.novak);
+        payment->setCastka(Kc(6184));
+        auto link = payment->PredpisyPlatby()->CreateItem();
+        link->setPredpis(predpis);
+        link->setUhrada(Kc(6184));
+        link->setKUhradePriVyberu(Kc(6184));
+        payment->PredpisyPlatby()->Add(link, link->Key());
+    } else {
+        // Above the amount due: the matching leaves it for the clerk, who joins it.
+        payment = Marked(InsertPlatba(ids.novak, QString(), 7000), &key);
+        ASSERT_TRUE(payment);
+    }
+    kvrtest::OtherStation other(connection->FileName());
+    if (c.deleted)
+        ASSERT_EQ(other.Hold({QStringLiteral("DELETE FROM Predpisy WHERE ID = %1").arg(predpis)}), QString());
+    else
+        ASSERT_EQ(other.Hold(Join(predpis, jina, 6184, 0)), QString());
+    ASSERT_EQ(other.Commit(), QString());
+    const int platbyPred = Count(QStringLiteral("PrijatePlatby"));
+
+    EXPECT_FALSE(c.card ? platby.UlozPlatbu(payment, false) : platby.PripojPlatbu(payment->Key(), {key}));
+
+    const QString shown = kvrtest::prompt().texts().join(u'|');
+    EXPECT_TRUE(shown.contains(QString::fromUtf8(c.shown))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Platba nebyla uložena"))) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("spoušť"))) << shown.toStdString();
+    EXPECT_EQ(Count(QStringLiteral("PrijatePlatby")), platbyPred);
+    EXPECT_EQ(Count(QStringLiteral("PredpisyPlatby")), c.deleted ? 0 : 1);
+    EXPECT_EQ(Count(QStringLiteral("PredpisyPlatby"), QStringLiteral("Predpis NOT IN (SELECT ID FROM Predpisy)")), 0);
+    if (!c.deleted) {
+        EXPECT_EQ(KUhrade(predpis), Kc(0));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, PaymentsTwoStationsLink,
+    ::testing::Values(LinkCase{"matching_paid", false, false, "Předpis za 03/2026 mezitím uhradil jiný uživatel: k úhradě zbývá 0,00 Kč"},
+                      LinkCase{"card_paid", true, false, "Předpis za 03/2026 mezitím uhradil jiný uživatel"},
+                      LinkCase{"matching_deleted", false, true, "mezitím odstranil jiný uživatel"},
+                      LinkCase{"card_deleted", true, true, "mezitím odstranil jiný uživatel"}),
+    [](const ::testing::TestParamInfo<LinkCase>& info) { return std::string(info.param.name); });
+
+// A clerk's own choice of more than is due stands when nobody paid meanwhile.
+TEST_F(PaymentsTwoStations, ALinkAboveTheDueAsChosenIsStoredWhenNothingChangedMeanwhile)
+{
+    const auto [predpis, vyssi, payment, key] = VyssiPlatba();
+    ASSERT_TRUE(payment);
+    kvrtest::OtherStation other(connection->FileName());
+    ASSERT_EQ(other.Hold(Poznamka(predpis)), QString());
+    ASSERT_EQ(other.Commit(), QString());
+
     ASSERT_TRUE(platby.PripojPlatbu(payment->Key(), {key}));
 
-    EXPECT_EQ(Count(QStringLiteral("PredpisyPlatby"), QStringLiteral("Predpis=%1").arg(predpis)), 2);
-    EXPECT_EQ(KUhrade(predpis), Kc(800 - 300 - 1000));
+    EXPECT_EQ(KUhrade(predpis), Kc(-200));
 }
 
 TEST_F(PaymentsTwoStations, AJoinRefusedByAHeldFileKeepsThePayment)
 {
     jet::Database::setLockWait(100);
-    const int predpis = InsertPredpis(ids.novak, M, 800, 800);
-    const int vyssi = InsertPlatba(ids.novak, QString(), 1000);
-    QString key;
-    const auto payment = Marked(vyssi, &key);
+    const auto [predpis, vyssi, payment, key] = VyssiPlatba();
     ASSERT_TRUE(payment);
     kvrtest::OtherStation other(connection->FileName());
-    ASSERT_EQ(other.Hold({QStringLiteral("UPDATE Predpisy SET Poznamka = 'x' WHERE ID = %1").arg(predpis)}), QString());
+    ASSERT_EQ(other.Hold(Poznamka(predpis)), QString());
 
     EXPECT_FALSE(platby.PripojPlatbu(payment->Key(), {key}));
 
@@ -141,4 +239,36 @@ TEST_F(PaymentsTwoStations, AJoinRefusedByAHeldFileKeepsThePayment)
     EXPECT_EQ(KUhrade(predpis), Kc(800));
     ASSERT_TRUE(platby.PripojPlatbu(payment->Key(), {key}));
     EXPECT_EQ(KUhrade(predpis), Kc(-200));
+}
+
+// Two payment cards opened at once propose the same document number; the other station stores
+// first. The second card's payment is numbered again under the write lock; a number the clerk
+// typed over the proposal is stored as typed.
+TEST_F(PaymentsTwoStations, TwoCardsProposingOneDocumentNumberStoreTwoNumbers)
+{
+    InsertPlatba(ids.novak, M, 100);
+    passporttest::Execute(*connection, QStringLiteral("UPDATE PrijatePlatby SET Doklad = 'P0041'"));
+    const QString navrh = platby.DalsiDoklad();
+    ASSERT_EQ(navrh, QStringLiteral("P0042"));
+    kvrtest::OtherStation other(connection->FileName());
+    ASSERT_EQ(other.Hold({QStringLiteral("INSERT INTO PrijatePlatby (Castka, Datum, Doklad) VALUES (200, '2026-03-11', 'P0042')")}),
+              QString());
+    ASSERT_EQ(other.Commit(), QString());
+    const auto card = [&](const QString& doklad) {
+        auto payment = platby.CreateItem();
+        payment->setNajemnikID(ids.novak);
+        payment->setCastka(Kc(300));
+        payment->setNavrzenyDoklad(navrh);
+        payment->setDoklad(doklad);
+        EXPECT_TRUE(platby.UlozPlatbu(payment, false)) << kvrtest::prompt().texts().join(u'|').toStdString();
+        return payment;
+    };
+
+    const auto navrzena = card(navrh);
+    const auto napsana = card(QStringLiteral("P0041"));
+
+    EXPECT_EQ(navrzena->Doklad(), QStringLiteral("P0043"));
+    EXPECT_EQ(Count(QStringLiteral("PrijatePlatby"), QStringLiteral("Doklad = 'P0043'")), 1);
+    EXPECT_EQ(Count(QStringLiteral("PrijatePlatby"), QStringLiteral("Doklad = 'P0042'")), 1);
+    EXPECT_EQ(napsana->Doklad(), QStringLiteral("P0041"));
 }

@@ -9,12 +9,16 @@
 #include "platform/core/jet/SqlLiteral.h"
 #include "platform/core/stringitems/modStringItems.h"
 #include "platform/core/vb/VbConvert.h"
+#include "KVRdata/access/cConnection.h"
+#include "platform/testsupport/OtherStation.h"
 #include "platform/testsupport/TestHome.h"
 #include "tools/kvrfixtures/lib/AccountingFixtures.h"
 
 #include <QDate>
 #include <QFileInfo>
 #include <deque>
+#include <functional>
+#include <utility>
 
 using paymentstest::Kc;
 using paymentstest::M;
@@ -145,8 +149,8 @@ protected:
     void Export(bool onlyNew = true)
     {
         cPrijatePlatbyExport engine;
-        engine.setConnectionKVR(connection);
-        engine.setZelorSource(zelorPath);
+        engine.setConnectionKVR(stanice ? stanice : connection);
+        engine.setZelorSource(stanice ? kvrtest::SecondStationPath(zelorPath) : zelorPath);
         engine.setObdobi(M);
         engine.setOnlyNew(onlyNew);
         engine.setDokladovaRada(kRadaPlatby);
@@ -156,6 +160,8 @@ protected:
         engine.setDotazy(&dotazy);
         QObject::connect(&engine, &cPrijatePlatbyExport::ProcessStep, [this](int done, int total) {
             steps << QStringLiteral("%1/%2").arg(done).arg(total);
+            if (poVyberu && done == 0)
+                std::exchange(poVyberu, nullptr)();
         });
         QObject::connect(&engine, &cPrijatePlatbyExport::ProcessError, [this](const QString& items) { errors << items; });
         engine.ExportujPlatby();
@@ -169,6 +175,8 @@ protected:
     }
     int ErrNo(int index) const { return GetStringItem(errors.value(index), QStringLiteral("ErrNo")).toInt(); }
 
+    std::shared_ptr<cConnection> stanice;   // the exporting station's connection, this one when none
+    std::function<void()> poVyberu;         // once, when the run has chosen its payments
     int pripad = 0;
     QString zelorPath;
     std::shared_ptr<jet::Database> zelor;
@@ -220,6 +228,38 @@ TEST_F(ZelorPlatbyExportTest, PaymentOfTheOnlyPrescriptionIsLinkedAndPosted)
     Export();
     EXPECT_EQ(steps, QStringList{QStringLiteral("0/0")});
     EXPECT_EQ(ZelorCount(QStringLiteral("ID")), 1);
+}
+
+// Two stations post the month's payments "only new" at once: the second chooses its payments
+// while the first has chosen its own and not yet written them. The first holds the data file
+// from its choice to its commit; the second, held longer than its wait, posts nothing, and every
+// payment is one document in Zelor.
+TEST_F(ZelorPlatbyExportTest, TwoStationsPostingTheMonthAtOncePostEveryPaymentOnce)
+{
+    InsertPredpis(ids.novak, M, 1000, 1000, QStringLiteral("0000010326"));
+    const int firma = InsertFirma(ids.novak, QStringLiteral("Novák Jan"));
+    InsertPohledavkaRadek(firma, QStringLiteral("0000010326"), 1);
+    const int platba = InsertSipoPlatba(ids.novak, 1000, QDate(2026, 3, 12));
+    const int wait = jet::Database::lockWait();
+    auto druha = std::make_shared<cConnection>();
+    druha->setFileName(kvrtest::SecondStationPath(connection->FileName()));
+    ASSERT_TRUE(druha->Connection());
+    poVyberu = [&] {
+        stanice = druha;
+        jet::Database::setLockWait(100);
+        Export();
+        jet::Database::setLockWait(wait);
+        stanice.reset();
+    };
+
+    Export();
+
+    EXPECT_FALSE(poVyberu);
+    EXPECT_EQ(ZelorCount(QStringLiteral("ID")), 1);
+    EXPECT_EQ(Platba(platba, QStringLiteral("ExportZelor")), QStringLiteral("True"));
+    const QString shown = kvrtest::prompt().texts().join(u'|');
+    EXPECT_TRUE(shown.contains(QStringLiteral("Soubor dat právě zapisuje jiná pracovní stanice"))) << shown.toStdString();
+    druha->CloseConnection();
 }
 
 TEST_F(ZelorPlatbyExportTest, PayerWithoutPrescriptionIsReportedAndNotPosted)

@@ -2,6 +2,8 @@
 #include "KVRZaklad/prescriptions/cPredpisKarta.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
 #include "platform/core/vb/VbConvert.h"
+#include "platform/testsupport/OtherStation.h"
+#include "platform/testsupport/TestHome.h"
 
 #include <QDate>
 #include <gtest/gtest.h>
@@ -68,15 +70,69 @@ TEST_F(PredpisKartaTest, TheCardsEditsLeaveTheAmountDueAsTheFileHasIt)
 {
     auto predpis = Stored(1000);
     Execute(*connection, QStringLiteral("UPDATE Predpisy SET KUhrade = 123 WHERE ID = %1").arg(predpis->ID()));
-    predpis->setVS(QStringLiteral("2002"));
-    predpis->setPoznamka(QStringLiteral("splátky"));
-    predpis->setPotvrzeno(true);
-    predpis->setKUhrade(vb::Currency(999));
-    ASSERT_TRUE(cPredpisKarta(connection).UlozUpravy(*predpis));
+    cPredpisyItem upraveny;
+    upraveny.NewID(predpis->ID());
+    upraveny.setVS(QStringLiteral("2002"));
+    upraveny.setPoznamka(QStringLiteral("splátky"));
+    upraveny.setPotvrzeno(true);
+    upraveny.setKUhrade(vb::Currency(999));
+    ASSERT_TRUE(cPredpisKarta(connection).UlozUpravy(*predpis, upraveny));
     EXPECT_EQ(Scalar(*connection, QStringLiteral("SELECT VS FROM Predpisy WHERE ID = %1").arg(predpis->ID())).toString(),
               QStringLiteral("2002"));
     EXPECT_EQ(Due(predpis->ID()), vb::Currency(123));
     EXPECT_EQ(*cPredpisKarta(connection).KUhradeDleVazeb(predpis->ID(), vb::Currency(1200)), vb::Currency(1200));
+}
+
+// Two cards on one prescription: station 1 ticks the confirmation and changes the symbol,
+// station 2, which read the row before, saves a note. The second save is refused with the
+// conflict message and the first station's changes stay; a save on a prescription deleted
+// meanwhile stores nothing and says so.
+TEST_F(PredpisKartaTest, ACardSavedOverTheOtherStationsChangeOrAfterItsDeletionIsRefused)
+{
+    auto predpis = Stored(1000);
+    const QString id = QString::number(predpis->ID());
+    kvrtest::OtherStation other(connection->FileName());
+    ASSERT_EQ(other.Hold({QStringLiteral("UPDATE Predpisy SET Potvrzeno = 1, VS = '0002008' WHERE ID = ") + id}), QString());
+    ASSERT_EQ(other.Commit(), QString());
+    cPredpisyItem upraveny;
+    upraveny.NewID(predpis->ID());
+    upraveny.setVS(predpis->VS());
+    upraveny.setPoznamka(QStringLiteral("splátkový kalendář"));
+    upraveny.setPotvrzeno(predpis->Potvrzeno());
+    kvrtest::prompt().clear();
+
+    EXPECT_FALSE(cPredpisKarta(connection).UlozUpravy(*predpis, upraveny));
+
+    EXPECT_TRUE(kvrtest::prompt().texts().join(u'|').contains(QStringLiteral("Záznam mezitím změnil nebo odstranil jiný uživatel")))
+        << kvrtest::prompt().texts().join(u'|').toStdString();
+    EXPECT_EQ(Scalar(*connection, QStringLiteral("SELECT VS FROM Predpisy WHERE ID = ") + id).toString(), QStringLiteral("0002008"));
+    EXPECT_TRUE(vb::CBool(Scalar(*connection, QStringLiteral("SELECT Potvrzeno FROM Predpisy WHERE ID = ") + id)));
+    EXPECT_TRUE(Scalar(*connection, QStringLiteral("SELECT Poznamka FROM Predpisy WHERE ID = ") + id).isNull());
+
+    ASSERT_EQ(other.Hold({QStringLiteral("DELETE FROM Predpisy WHERE ID = ") + id}), QString());
+    ASSERT_EQ(other.Commit(), QString());
+    kvrtest::prompt().clear();
+    EXPECT_FALSE(cPredpisKarta(connection).UlozUpravy(*predpis, upraveny));
+    EXPECT_TRUE(kvrtest::prompt().texts().join(u'|').contains(QStringLiteral("Předpis mezitím odstranil jiný uživatel. Změny nebyly "
+                                                                           "uloženy.")))
+        << kvrtest::prompt().texts().join(u'|').toStdString();
+}
+
+// Only what the card changed is written: a note saved after the other station's payment
+// confirmation, read by the card after it, keeps the confirmation.
+TEST_F(PredpisKartaTest, ACardWritesOnlyWhatItChanged)
+{
+    auto predpis = Stored(1000);
+    cPredpisyItem upraveny;
+    upraveny.NewID(predpis->ID());
+    upraveny.setVS(predpis->VS());
+    upraveny.setPoznamka(QStringLiteral("poznámka"));
+    upraveny.setPotvrzeno(false);
+    ASSERT_TRUE(cPredpisKarta(connection).UlozUpravy(*predpis, upraveny));
+    EXPECT_EQ(Scalar(*connection, QStringLiteral("SELECT Poznamka FROM Predpisy WHERE ID = %1").arg(predpis->ID())).toString(),
+              QStringLiteral("poznámka"));
+    EXPECT_EQ(Scalar(*connection, QStringLiteral("SELECT VS FROM Predpisy WHERE ID = %1").arg(predpis->ID())).toString(),
+              QStringLiteral("1001"));
 }
 
 } // namespace

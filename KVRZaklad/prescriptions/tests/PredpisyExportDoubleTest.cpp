@@ -6,6 +6,9 @@
 #include "platform/core/dbf/DbfTable.h"
 #include "platform/core/vb/VbFormat.h"
 #include "platform/core/vberror/VbError.h"
+#include "KVRdata/access/cConnection.h"
+#include "platform/core/jet/Database.h"
+#include "platform/testsupport/OtherStation.h"
 #include "platform/testsupport/TestFiles.h"
 #include "platform/testsupport/TestHome.h"
 #include "tools/kvrfixtures/lib/DoubleFixture.h"
@@ -13,6 +16,8 @@
 #include <QDir>
 #include <QFile>
 #include <QtEndian>
+#include <functional>
+#include <utility>
 #include <gtest/gtest.h>
 
 using namespace passporttest;
@@ -88,7 +93,7 @@ protected:
     {
         auto generated = std::make_shared<QStringList>(klice);
         cPredpisyExportDouble engine;
-        engine.setConnectionKVR(connection);
+        engine.setConnectionKVR(stanice_ ? stanice_ : connection);
         engine.setDoubleData(&double_);
         engine.setObdobi(QStringLiteral("202601"));
         engine.setOnlyNew(onlyNew);
@@ -103,7 +108,11 @@ protected:
             engine.setDavka(davka);
         engine.setPredZapisem(predZapisem);
         QObject::connect(&engine, &cPredpisyExportDouble::ProcessStep,
-                         [this](int done, int total) { steps_.append({done, total}); });
+                         [this](int done, int total) {
+                             steps_.append({done, total});
+                             if (poVyberu_ && done == 0)
+                                 std::exchange(poVyberu_, nullptr)();
+                         });
         engine.ExportujPredpisy();
     }
 
@@ -167,6 +176,8 @@ protected:
     int druzstvo_ = 0;
     int bezCisla_ = 0;
     QList<std::pair<int, int>> steps_;
+    std::shared_ptr<cConnection> stanice_;   // the exporting station's connection, this one when none
+    std::function<void()> poVyberu_;         // once, when the run has chosen its prescriptions
 };
 
 TEST_P(PredpisyExportDoubleTest, APeriodGoesIntoTheTablesOfDouble)
@@ -236,6 +247,39 @@ TEST_P(PredpisyExportDoubleTest, APeriodGoesIntoTheTablesOfDouble)
     EXPECT_EQ(klic(cermak_), QStringLiteral("4567890"));
     EXPECT_EQ(klic(druzstvo_), QStringLiteral("45678901"));
     EXPECT_EQ(klic(bezCisla_), QStringLiteral("KVR4711X00"));
+}
+
+// Two stations export the period "only new" at once: the second chooses its prescriptions while
+// the first has chosen its own and not yet written them. The first holds the data file from its
+// choice to its commit; the second, held longer than its wait, writes nothing into DOUBLE, and
+// every prescription is an invoice once.
+TEST_P(PredpisyExportDoubleTest, TwoStationsExportingThePeriodAtOnceInvoiceEveryPrescriptionOnce)
+{
+    const int p1 = Predpis(cermak_, 3500, QString());
+    Polozka(p1, 1, QStringLiteral("Nájemné"), 3500, QStringLiteral("602000"));
+    const int p2 = Predpis(druzstvo_, 1200, QStringLiteral("8001"));
+    Polozka(p2, 1, QStringLiteral("Nájem nebytových prostor"), 1200, QStringLiteral("602100"));
+    const int pred = Rows("POH1");
+    const int wait = jet::Database::lockWait();
+    auto druha = std::make_shared<cConnection>();
+    druha->setFileName(kvrtest::SecondStationPath(connection->FileName()));
+    ASSERT_TRUE(druha->Connection());
+    poVyberu_ = [&] {
+        stanice_ = druha;
+        jet::Database::setLockWait(100);
+        Export();
+        jet::Database::setLockWait(wait);
+        stanice_.reset();
+    };
+
+    Export();
+
+    EXPECT_FALSE(poVyberu_);
+    EXPECT_EQ(Rows("POH1"), pred + 2);
+    EXPECT_EQ(Value(QStringLiteral("SELECT Count(*) FROM Predpisy WHERE Export = True AND Obdobi = '202601';")).toInt(), 2);
+    const QString shown = kvrtest::prompt().texts().join(u'|');
+    EXPECT_TRUE(shown.contains(QStringLiteral("Soubor dat právě zapisuje jiná pracovní stanice"))) << shown.toStdString();
+    druha->CloseConnection();
 }
 
 TEST_P(PredpisyExportDoubleTest, ASecondRunWithoutOnlyNewFindsTheFirmsAndNumbersOn)

@@ -5,6 +5,7 @@
 #include "KVRdata/access/AdoConnection.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/Statement.h"
+#include "platform/testsupport/OtherStation.h"
 #include "platform/testsupport/TestHome.h"
 #include "platform/core/vb/VbVariant.h"
 
@@ -469,6 +470,38 @@ TEST_F(PredpisyTest, DeletingAskesWhenPaymentsAreLinkedAndTakesTheLines)
     EXPECT_EQ(Count(QStringLiteral("SELECT Count(*) FROM PredpisyPolozky")), 0);
     EXPECT_EQ(Count(QStringLiteral("SELECT Count(*) FROM PredpisyPlatby")), 0);
     EXPECT_EQ(predpisy.Count(), 0);
+}
+
+// While the clerk reads the question, the other station links a payment to the prescription.
+// Counted again under the write lock, the deletion is refused naming what appeared, and the
+// link stays with its prescription.
+TEST_F(PredpisyTest, DeletingAPrescriptionThatTheOtherStationLinkedMeanwhileIsRefusedNamingTheLink)
+{
+    auto predpis = NewPredpis(ids.byt1, QStringLiteral("202612"), {100, 200});
+    ASSERT_TRUE(predpisy.UlozPredpis(predpis));
+    Link(predpis->ID(), Payment(), 50);
+    const int platba = Payment();
+    kvrtest::OtherStation other(connection->FileName());
+    kvrtest::prompt().clear();
+    kvrtest::prompt().whileShown([&] {
+        ASSERT_EQ(other.Hold({QStringLiteral("INSERT INTO PredpisyPlatby (RowGUID, Predpis, Platba, Uhrada) VALUES ('%1', %2, %3, 250)")
+                                  .arg(QStringLiteral("%1").arg(platba, 32, 10, QLatin1Char('0')))
+                                  .arg(predpis->ID())
+                                  .arg(platba)}),
+                  QString());
+        ASSERT_EQ(other.Commit(), QString());
+    });
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+
+    EXPECT_FALSE(predpisy.DeleteRecord(predpis->Key()));
+
+    const QString shown = kvrtest::prompt().texts().join(u'|');
+    EXPECT_TRUE(shown.contains(QStringLiteral("Předpisy mezitím změnil jiný uživatel (přiřazení plateb: nyní 2 v částce 300,00 Kč)")))
+        << shown.toStdString();
+    EXPECT_EQ(Count(QStringLiteral("SELECT Count(*) FROM Predpisy WHERE ID = %1").arg(predpis->ID())), 1);
+    EXPECT_EQ(Count(QStringLiteral("SELECT Count(*) FROM PredpisyPlatby WHERE Predpis = %1").arg(predpis->ID())), 2);
+    EXPECT_EQ(Count(QStringLiteral("SELECT Count(*) FROM PredpisyPolozky WHERE Predpis = %1").arg(predpis->ID())), 2);
+    EXPECT_TRUE(predpisy.Item(predpis->Key()));
 }
 
 // A reminder and a closing that name a prescription: the question names them, No keeps all,

@@ -288,10 +288,13 @@ static Error openHandle(const QString& fileName, bool create, sqlite3** out, boo
     const int access = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     const int flags = access | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
     sqlite3* db = nullptr;
+    // A file another station holds is waited for with the notice, as every later wait is: a
+    // start that waits says so.
+    LockWait opening;
     int rc = sqlite3_open_v2(QFile::encodeName(fileName).constData(), &db, flags, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_extended_result_codes(db, 1);
-        sqlite3_busy_timeout(db, lockWaitMs);
+        sqlite3_busy_handler(db, waitForLock, &opening);
         // The pages kept for rolling back to a savepoint stay in memory: nested transactions
         // (a unit's within a batch's) wrote them page by page to a temporary file.
         sqlite3_exec(db, "PRAGMA temp_store=MEMORY", nullptr, nullptr, nullptr);
@@ -308,6 +311,9 @@ static Error openHandle(const QString& fileName, bool create, sqlite3** out, boo
         rc = readApplicationId(db, &id);
     if (rc == SQLITE_OK && id == applicationId)
         rc = sqlite3_exec(db, ownDeleting, nullptr, nullptr, nullptr);
+    // The opening's wait ends with it; the handle's owner sets its own.
+    if (db)
+        sqlite3_busy_timeout(db, lockWaitMs);
     if (rc != SQLITE_OK) {
         Error error = sqliteError(db, rc);
         if (error.number == err::SyntaxErrorInStatement || error.number == err::InvalidOperation)
