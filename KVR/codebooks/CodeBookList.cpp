@@ -14,7 +14,7 @@
 #include "KVR/windowparts/cReadOnlyCard.h"
 #include "KVRZaklad/core/addressbook/cAdresar.h"
 #include "KVRZaklad/core/bulk/BulkDatabase.h"
-#include "KVRZaklad/units/cCiselnikPouziti.h"
+#include "KVRZaklad/core/cCiselnikPouziti.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"
 #include "platform/core/jet/SqlLiteral.h"

@@ -5,7 +5,7 @@
 #include "KVR/shell/CommandNames.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/core/bulk/BulkDatabase.h"
-#include "KVRZaklad/units/cCiselnikPouziti.h"
+#include "KVRZaklad/core/cCiselnikPouziti.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"

@@ -211,6 +211,11 @@ void frmDruhySluzeb::cmdRemove_Click()
     if (m_lvwSluzby->topLevelItemCount() == 0 || !row || !row->isSelected() || !m_oDruhySluzeb ||
         cReadOnlyCard::Refuses(&m_Agenda))
         return;
+    // A kind in use is refused before the question; the removal itself refuses it too.
+    if (const QString blokace = m_oDruhySluzeb->Blokace(row->data(0, Qt::UserRole).toString()); !blokace.isEmpty()) {
+        prompt::msgBox(blokace, prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Druhy služeb"));
+        return;
+    }
     if (prompt::msgBox(QStringLiteral("Odstranit aktuální záznam ?"), prompt::Buttons::YesNo, prompt::Icon::Question,
                        QStringLiteral("Druhy služeb"), 2)
         != prompt::Answer::Yes)

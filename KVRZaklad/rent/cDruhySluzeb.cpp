@@ -1,5 +1,8 @@
 #include "KVRZaklad/rent/cDruhySluzeb.h"
 
+#include "KVRZaklad/core/bulk/BulkDatabase.h"
+#include "KVRZaklad/core/cCiselnikPouziti.h"
+
 #include <QComboBox>
 #include <array>
 
@@ -54,4 +57,14 @@ void cDruhySluzeb::FillComboVyuctovani(QComboBox& Control)
     for (const int metoda : kMetody)
         Control.addItem(MetodaCaption(metoda), metoda);
     Control.setCurrentIndex(0);
+}
+
+QString cDruhySluzeb::NazevSql(const QString& Sloupec)
+{
+    return QStringLiteral("IIf(DruhySluzeb.ID Is Null, 'druh č. ' & %1 & ' (není v číselníku)', DruhySluzeb.Nazev)").arg(Sloupec);
+}
+
+QString cDruhySluzeb::BlokaceItem(const cEntityItem& Item) const
+{
+    return cCiselnikPouziti::Blokace(BulkDatabase::Of(Connection()), QStringLiteral("DruhySluzeb"), Item.ID());
 }

@@ -17,4 +17,12 @@ public:
     static QString MetodaCaption(int Metoda);
     // Adds the nine methods with their values as item data and selects the first entry.
     static void FillComboVyuctovani(QComboBox& Control);
+    // The Jet expression of a kind's name over a LEFT JOIN of DruhySluzeb: the name, or for a
+    // row naming a kind the book no longer has (old data) its number, "druh č. 5 (není v číselníku)".
+    static QString NazevSql(const QString& Sloupec);
+
+protected:
+    // A kind that rent, templates, prescriptions, costs, settlements or counts of persons name
+    // stays: their rows would name nothing.
+    QString BlokaceItem(const cEntityItem& Item) const override;
 };
