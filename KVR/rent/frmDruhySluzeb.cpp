@@ -162,6 +162,7 @@ void frmDruhySluzeb::EnableButtons(bool Enabled)
 std::shared_ptr<cDruhySluzebItem> frmDruhySluzeb::Edit(std::shared_ptr<cDruhySluzebItem> Item)
 {
     frmDruhySluzebDlg dialog(this);
+    dialog.setDruhy(m_oDruhySluzeb);
     if (Item) {
         dialog.setDruhSluzby(std::move(Item));
         dialog.OpenForReading(&m_Agenda);

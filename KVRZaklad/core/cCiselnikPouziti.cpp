@@ -38,6 +38,12 @@ const Pouziti kPouziti[] = {
     {"SIPOKody", "PredpisyPolozky", "KodSIPO", "položky předpisů"},
 };
 
+// The rows an entry owns: they go with it.
+const Pouziti kVlastni[] = {
+    {"Adresar", "AdresarLide", "Firma", "kontaktní osoby"},
+    {"Adresar", "AdresarPobocky", "Firma", "pobočky"},
+};
+
 // Null when the count cannot be read.
 std::optional<int> Pocet(jet::Database& DB, const QString& Sql, const QVariantList& Hodnoty)
 {
@@ -72,6 +78,16 @@ QString cCiselnikPouziti::Blokace(jet::Database& DB, const QString& Tabulka, con
     if (pouziti.isEmpty())
         return {};
     return QStringLiteral("Záznam nelze odstranit, je použit:\r\n") + pouziti.join(QStringLiteral("\r\n"));
+}
+
+bool cCiselnikPouziti::OdstranVlastni(jet::Database& DB, const QString& Tabulka, int ID)
+{
+    for (const auto& p : kVlastni)
+        if (Tabulka.compare(QLatin1String(p.Ciselnik), Qt::CaseInsensitive) == 0
+            && !DB.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?;").arg(QLatin1String(p.Tabulka), QLatin1String(p.Sloupec)), {ID},
+                           jet::Dialect::Ado))
+            return false;
+    return true;
 }
 
 bool cCiselnikPouziti::JinyStejnehoNazvu(jet::Database& DB, const QString& Tabulka, const QString& Sloupec,

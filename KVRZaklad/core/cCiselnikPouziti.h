@@ -20,6 +20,9 @@ public:
     static QStringList Pouziti(jet::Database& DB, const QString& Tabulka, const QVariant& Hodnota);
     // "Záznam nelze odstranit, je použit:" with the uses; "" when the entry is unused.
     static QString Blokace(jet::Database& DB, const QString& Tabulka, const QVariant& Hodnota);
+    // Deletes the rows that belong to the entry and go with it (an address's contact persons and
+    // branches); false when a statement failed.
+    static bool OdstranVlastni(jet::Database& DB, const QString& Tabulka, int ID);
     // Whether another row (not ID) of the table has the name in its column, as the file compares
     // texts (letter case aside).
     static bool JinyStejnehoNazvu(jet::Database& DB, const QString& Tabulka, const QString& Sloupec, const QString& Nazev,

@@ -76,6 +76,24 @@ const QString kDruhSlozky[] = {QStringLiteral("NajemneSlozky"), QStringLiteral("
 
 } // namespace
 
+cDruhySluzeb::TypedPtr cDruhySluzeb::JinyKodu(const QString& Kod, int ID) const
+{
+    for (const auto& held : Items())
+        if (const auto druh = std::static_pointer_cast<cDruhySluzebItem>(held);
+            druh->ID() != ID && druh->Kod().trimmed().compare(Kod.trimmed(), Qt::CaseInsensitive) == 0)
+            return druh;
+    return nullptr;
+}
+
+cDruhySluzeb::TypedPtr cDruhySluzeb::JinyNazvu(const QString& Nazev, int ID) const
+{
+    for (const auto& held : Items())
+        if (const auto druh = std::static_pointer_cast<cDruhySluzebItem>(held);
+            druh->ID() != ID && druh->Nazev().trimmed().compare(Nazev.trimmed(), Qt::CaseInsensitive) == 0)
+            return druh;
+    return nullptr;
+}
+
 bool cDruhySluzeb::Zalohovy(const cDruhySluzebItem& Druh) const
 {
     std::optional<bool> slozky;

@@ -30,6 +30,10 @@ public:
     // Saves the kind under Key and, with Slozky, gives its rent components and template rows the
     // kind's use, in one transaction; prescriptions already made stay as they were.
     bool UlozSPouzitim(const QString& Key, bool Slozky);
+    // Another held kind (not ID) with the code, blanks around it and letter case aside; null when none.
+    TypedPtr JinyKodu(const QString& Kod, int ID) const;
+    // Another held kind (not ID) of the name, blanks around it and letter case aside; null when none.
+    TypedPtr JinyNazvu(const QString& Nazev, int ID) const;
     // The stored settlements of the kind computed by another method than Metoda.
     int VyuctovaniJineMetody(int ID, int Metoda) const;
 

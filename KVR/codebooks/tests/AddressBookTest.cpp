@@ -627,12 +627,17 @@ TEST_F(AddressBooks, AnAddressInUseIsRefusedNamingItsUse)
     ASSERT_TRUE(agenda->DataDBConnection()->Execute(QStringLiteral("INSERT INTO Adresar (Nazev) VALUES ('Nikým nepoužitá')")));
     list->RequeryData();
     const int unused = scalar(QStringLiteral("SELECT ID FROM Adresar WHERE Nazev = 'Nikým nepoužitá'")).toInt();
+    // Its contact person and branch go with it.
+    ASSERT_TRUE(agenda->DataDBConnection()->Execute(QStringLiteral("INSERT INTO AdresarLide (Firma, Prijmeni) VALUES (%1, 'Malá')").arg(unused)));
+    ASSERT_TRUE(agenda->DataDBConnection()->Execute(QStringLiteral("INSERT INTO AdresarPobocky (Firma, Mesto) VALUES (%1, 'Brno')").arg(unused)));
     ASSERT_TRUE(list->rsADO()->FindKey(QStringLiteral("ID"), unused));
     kvrtest::prompt().clear();
     kvrtest::prompt().answer(prompt::Answer::Yes);
     list->DeleteCurrentRecord();
     EXPECT_EQ(kvrtest::prompt().texts(), QStringList{QStringLiteral("Odstranit aktuální adresu z evidence ?")});
     EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM Adresar WHERE ID = ?"), {unused}).toInt(), 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM AdresarLide WHERE Firma = ?"), {unused}).toInt(), 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM AdresarPobocky WHERE Firma = ?"), {unused}).toInt(), 0);
     EXPECT_EQ(samplegen::Sirotci(db), QStringList());
 }
 

@@ -58,6 +58,7 @@ const Odkaz kOdkazy[] = {
     {"VyuctovaniZaverkaPolozky", "Zaverka", "VyuctovaniZaverka"},
     // the address book
     {"Dodavatele", "Adresa", "Adresar"}, {"Revize", "Adresa", "Adresar"}, {"Naklady", "Dodavatel", "Adresar"},
+    {"AdresarLide", "Firma", "Adresar"}, {"AdresarPobocky", "Firma", "Adresar"},
     // the kinds of services and the bank accounts
     {"NajemneSlozky", "DruhSluzby", "DruhySluzeb"}, {"NajemneDefinice", "DruhSluzby", "DruhySluzeb"},
     {"PredpisyPolozky", "DruhSluzby", "DruhySluzeb"}, {"NakladyPolozky", "DruhSluzby", "DruhySluzeb"},
