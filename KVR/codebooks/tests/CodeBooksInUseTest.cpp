@@ -8,7 +8,7 @@
 #include "KVR/session/cAgendaData.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cKVRApplication.h"
-#include "KVR/testsupport/PersonRegisterFixture.h"
+#include "KVR/testsupport/CodeBooksInUseFixture.h"
 #include "KVR/testsupport/SystemDbFixture.h"
 #include "KVRZaklad/core/bulk/BulkDatabase.h"
 #include "KVRZaklad/core/cBankovniUcty.h"
@@ -25,40 +25,13 @@ namespace persontest {
 
 namespace {
 
-class CodeBooksInUse : public PersonRegister {
+class CodeBooksInUse : public CodeBooksInUseFixture {
 protected:
     void SetUp() override
     {
-        PersonRegister::SetUp();
-        system = systemdbtest::NewSystemDb();
-        QString error;
-        ASSERT_TRUE(samplegen::NaplnSystemovouDatabazi(system->DatabaseName(), &error)) << error.toStdString();
-        ASSERT_TRUE(window->KVRAppl().setDAOSystemDB(system));
+        CodeBooksInUseFixture::SetUp();
         modCiselniky::RegisterWindows();
-        kvrtest::prompt().clear();
     }
-
-    jet::Database& Data() const { return BulkDatabase::Of(agenda->DataDBConnection()); }
-    int Count(const QString& sql, const QVariant& value) const { return scalar(sql, {value}).toInt(); }
-
-    // The refusal for these uses, as "popis: počet" lines in the order the book counts them.
-    static QString Refusal(const QStringList& uses)
-    {
-        return QStringLiteral("Záznam nelze odstranit, je použit:\r\n") + uses.join(QStringLiteral("\r\n"));
-    }
-
-    // Selects the list's row whose column 1 reads the code.
-    static QTreeWidgetItem* Select(QTreeWidget* list, const QString& code)
-    {
-        for (int i = 0; i < list->topLevelItemCount(); ++i)
-            if (QTreeWidgetItem* row = list->topLevelItem(i); row->text(1) == code) {
-                list->setCurrentItem(row);
-                row->setSelected(true);
-                return row;
-            }
-        return nullptr;
-    }
-
     QStringList SystemCodes() const
     {
         QStringList out;
@@ -66,13 +39,10 @@ protected:
             out << static_cast<const cSipoKodyItem&>(*item).Kod();
         return out;
     }
-
-    std::shared_ptr<cDAODBServices> system;
 };
 
 } // namespace
 
-// Kind 05 names rent items, templates, prescriptions, costs and settlements of the sample: the
 // The SIPO codes live in the system database, their uses in the agenda: a code its rent and
 // prescriptions name stays; without an agenda open nothing can be told, and nothing goes.
 TEST_F(CodeBooksInUse, ASipoCodeInUseStaysNamingItsUses)
@@ -157,8 +127,5 @@ TEST_F(CodeBooksInUse, ABankAccountInUseStaysNamingItsUses)
     EXPECT_EQ(Count(QStringLiteral("SELECT Count(*) FROM BankovniUcty WHERE ID = ?"), unused), 0);
     EXPECT_EQ(samplegen::Sirotci(Data()), QStringList());
 }
-
-// Heating switched from an advance to a direct payment: its rent components are asked about. Left
-// as they are, they keep charging advances, and the kind stays settled and among the advances;
 
 } // namespace persontest

@@ -9,7 +9,7 @@
 #include "KVR/session/cAgendaData.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cKVRApplication.h"
-#include "KVR/testsupport/PersonRegisterFixture.h"
+#include "KVR/testsupport/CodeBooksInUseFixture.h"
 #include "KVR/testsupport/SystemDbFixture.h"
 #include "KVRZaklad/core/bulk/BulkDatabase.h"
 #include "KVRZaklad/rent/cDruhySluzeb.h"
@@ -25,45 +25,18 @@ namespace persontest {
 
 namespace {
 
-class KindsInUse : public PersonRegister {
+class KindsInUse : public CodeBooksInUseFixture {
 protected:
     void SetUp() override
     {
-        PersonRegister::SetUp();
-        system = systemdbtest::NewSystemDb();
-        QString error;
-        ASSERT_TRUE(samplegen::NaplnSystemovouDatabazi(system->DatabaseName(), &error)) << error.toStdString();
-        ASSERT_TRUE(window->KVRAppl().setDAOSystemDB(system));
+        CodeBooksInUseFixture::SetUp();
         modRent::RegisterWindows();
-        kvrtest::prompt().clear();
     }
-
-    jet::Database& Data() const { return BulkDatabase::Of(agenda->DataDBConnection()); }
-    int Count(const QString& sql, const QVariant& value) const { return scalar(sql, {value}).toInt(); }
-
-    // The refusal for these uses, as "popis: počet" lines in the order the book counts them.
-    static QString Refusal(const QStringList& uses)
-    {
-        return QStringLiteral("Záznam nelze odstranit, je použit:\r\n") + uses.join(QStringLiteral("\r\n"));
-    }
-
-    // Selects the list's row whose column 1 reads the code.
-    static QTreeWidgetItem* Select(QTreeWidget* list, const QString& code)
-    {
-        for (int i = 0; i < list->topLevelItemCount(); ++i)
-            if (QTreeWidgetItem* row = list->topLevelItem(i); row->text(1) == code) {
-                list->setCurrentItem(row);
-                row->setSelected(true);
-                return row;
-            }
-        return nullptr;
-    }
-
-    std::shared_ptr<cDAODBServices> system;
 };
 
 } // namespace
 
+// Kind 05 names rent items, templates, prescriptions, costs and settlements of the sample: the
 // list refuses it before asking, the library's removal refuses it too, and it stays whole.
 TEST_F(KindsInUse, AKindOfServiceInUseStaysNamingItsUses)
 {
@@ -112,6 +85,8 @@ TEST_F(KindsInUse, AKindOfServiceInUseStaysNamingItsUses)
     EXPECT_EQ(samplegen::Sirotci(Data()), QStringList());
 }
 
+// Heating switched from an advance to a direct payment: its rent components are asked about. Left
+// as they are, they keep charging advances, and the kind stays settled and among the advances;
 // taken along, they are direct payments and it is neither. Prescriptions made stay as they were.
 TEST_F(KindsInUse, AChangeOfAKindsUseSaysWhatItReaches)
 {
