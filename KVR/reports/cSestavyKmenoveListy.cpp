@@ -3,10 +3,10 @@
 #include "KVR/helpers/modResourceUtil.h"
 #include "KVR/reports/SestavyCteni.h"
 #include "KVR/reports/SestavyTabulky.h"
+#include "KVRZaklad/core/entity/cEntityPreloads.h"
 #include "KVRZaklad/rent/cNajemne.h"
 #include "KVRZaklad/rent/cNajemnePolozkaItem.h"
 #include "KVRZaklad/rent/cNajemneSlozky.h"
-#include "KVRZaklad/rent/cPredpisyPreload.h"
 #include "KVRZaklad/units/cVybaveniBytu.h"
 #include "KVRdata/access/cConnection.h"
 #include "KVRdata/access/cDAODBServices.h"
@@ -249,9 +249,10 @@ cSestavyKmenoveListy::Sestava cSestavyKmenoveListy::Sestav(const QList<int>& Pas
     // for all flats at once.
     const QStringList vsechny{QStringLiteral("Spolubydlici"), QStringLiteral("NajemneSlevy")};
     // The rent records with their components and the equipment read for all flats at once.
-    std::optional<cPredpisyPreload> preload;
+    std::optional<cEntityPreloads> preload;
     if (m_Connection)
-        preload.emplace(m_Connection);
+        preload.emplace(m_Connection, std::initializer_list<const EntityShape*>{&cNajemneItem::Shape(), &cNajemnePolozkaItem::Shape(),
+                                                                                &cVybaveniBytuItem::Shape()});
     QHash<QString, KmenRadky> radkyTabulek;
     for (const QString& t : vsechny)
         radkyTabulek.insert(t, KmenPlatne(m_DataDB, vybrane, t + QStringLiteral(".ID, ") + t + QStringLiteral(".Pasport"), t, t, Den));
