@@ -14,7 +14,8 @@
 #include "KVR/windowparts/cReadOnlyCard.h"
 #include "KVRZaklad/core/addressbook/cAdresar.h"
 #include "KVRZaklad/core/bulk/BulkDatabase.h"
-#include "KVRZaklad/units/cCiselnikPouziti.h"
+#include "KVRZaklad/core/cCiselnikPouziti.h"
+#include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"
 #include "platform/core/jet/SqlLiteral.h"
@@ -24,6 +25,7 @@
 #include "platform/widgets/cursor/cBusyCursor.h"
 #include "platform/widgets/twips/Twips.h"
 
+#include <optional>
 #include <QMdiSubWindow>
 #include <QTableView>
 #include <QToolBar>
@@ -252,8 +254,14 @@ void CodeBookList::DeleteCurrentRecord()
         return;
     const cBusyCursor busy;
     const QString sql = QStringLiteral("DELETE * FROM %1 WHERE ID=%2").arg(m_Member.DataMember).arg(rowID);
-    if (!m_Connection || !m_Connection->Execute(sql)) {
+    // The entry goes with its own rows (an address's contact persons and branches), or nothing goes.
+    std::optional<EntityTransaction> transaction;
+    if (m_Connection)
+        transaction.emplace(m_Connection);
+    if (!m_Connection || !cCiselnikPouziti::OdstranVlastni(BulkDatabase::Of(m_Connection), m_Member.DataMember, rowID)
+        || !m_Connection->Execute(sql) || !transaction->Commit()) {
         const jet::Error error = m_Connection ? m_Connection->CallError() : jet::Error{91, QStringLiteral("Databáze není otevřena.")};
+        transaction.reset();
         ReportError(QStringLiteral("DeleteCurrentRecord"), error.description, error.number);
     }
     rsADO()->Requery();

@@ -5,7 +5,7 @@
 #include "KVR/shell/CommandNames.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/core/bulk/BulkDatabase.h"
-#include "KVRZaklad/units/cCiselnikPouziti.h"
+#include "KVRZaklad/core/cCiselnikPouziti.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
@@ -34,15 +34,15 @@ struct AdresaField {
     const char* Label;
 };
 
-// The boxes of each part of the form, in tab order.
-const AdresaField kAdresyHead[] = {{"txtNazev", "Nazev", 50, "Název:"}, {"txtOsoba", "KontaktniOsoba", 50, "Kontaktní osoba:"}};
+// The boxes of each part of the form, in tab order, each taking what its column holds.
+const AdresaField kAdresyHead[] = {{"txtNazev", "Nazev", 40, "Název:"}, {"txtOsoba", "KontaktniOsoba", 40, "Kontaktní osoba:"}};
 const AdresaField kAdresyAdresa[] = {{"txtAdresa0", "Ulice", 50, "Ulice:"}, {"txtAdresa1", "Mesto", 50, "Město:"},
-                               {"txtAdresa2", "PSC", 6, "PSČ:"}, {"txtAdresa3", "Stat", 50, "Stát:"}};
-const AdresaField kAdresySpojeni[] = {{"txtSpojeni0", "Telefon1", 50, "Telefony:"}, {"txtSpojeni1", "Telefon2", 50, ""},
-                                {"txtSpojeni2", "Fax", 50, "Fax:"}, {"txtSpojeni3", "E-MAIL", 50, "e-mail:"},
-                                {"txtSpojeni4", "WWW", 50, "WWW:"}};
+                               {"txtAdresa2", "PSC", 6, "PSČ:"}, {"txtAdresa3", "Stat", 40, "Stát:"}};
+const AdresaField kAdresySpojeni[] = {{"txtSpojeni0", "Telefon1", 30, "Telefony:"}, {"txtSpojeni1", "Telefon2", 30, ""},
+                                {"txtSpojeni2", "Fax", 30, "Fax:"}, {"txtSpojeni3", "E-MAIL", 30, "e-mail:"},
+                                {"txtSpojeni4", "WWW", 30, "WWW:"}};
 const AdresaField kAdresyPlatby[] = {{"txtPlatby0", "ICO", 8, "IČO:"}, {"txtPlatby1", "DIC", 14, "DIČ:"},
-                               {"txtPlatby2", "Banka", 50, "Banka:"}, {"txtPlatby3", "Ucet", 50, "Účet:"}};
+                               {"txtPlatby2", "Banka", 50, "Banka:"}, {"txtPlatby3", "Ucet", 30, "Účet:"}};
 
 template <std::size_t N>
 QWidget* AdresyFields(QWidget* form, QGridLayout* grid, const AdresaField (&fields)[N])

@@ -27,11 +27,11 @@ struct UradField {
     const char* Missing;   // the message when it is empty; null when it may be
 };
 
-const UradField kUradNazev{"txtNazev", "Nazev", 100, "Název:", "Musí být zadán název !"};
+const UradField kUradNazev{"txtNazev", "Nazev", 50, "Název:", "Musí být zadán název !"};
 const UradField kUradAdresa[] = {{"txtAdresa0", "Ulice", 50, "Ulice:", "Musí být zadána ulice !"},
                              {"txtAdresa1", "Mesto", 50, "Město:", "Musí být zadáno město !"},
                              {"txtAdresa2", "PSC", 6, "PSČ:", "Musí být zadán PSČ !"}};
-const UradField kUradSpojeni[] = {{"txtSpojeni0", "Telefon", 50, "Telefon:", nullptr},
+const UradField kUradSpojeni[] = {{"txtSpojeni0", "Telefon", 30, "Telefon:", nullptr},
                               {"txtSpojeni2", "Fax", 50, "Fax:", nullptr}};
 
 QLineEdit* AddUradBox(QWidget* form, QGridLayout* grid, const UradField& f)

@@ -211,6 +211,10 @@ void frmSIPOKody::cmdRemove_Click()
     QTreeWidgetItem* row = m_lvwKody->currentItem();
     if (m_lvwKody->topLevelItemCount() == 0 || !row || !row->isSelected() || !m_oSIPOKody)
         return;
+    if (const QString blokace = m_oSIPOKody->Blokace(row->data(0, Qt::UserRole).toString()); !blokace.isEmpty()) {
+        prompt::msgBox(blokace, prompt::Buttons::Ok, prompt::Icon::Exclamation, windowTitle());
+        return;
+    }
     if (prompt::msgBox(QStringLiteral("Odstranit aktuální záznam ?"), prompt::Buttons::YesNo, prompt::Icon::Question,
                        windowTitle(), 2)
         != prompt::Answer::Yes)

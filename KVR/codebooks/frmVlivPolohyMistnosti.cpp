@@ -13,7 +13,7 @@
 #include "KVR/shell/cLocalMenus.h"
 #include "KVRZaklad/core/bulk/BulkDatabase.h"
 #include "KVRZaklad/passports/LOCAL_MENU_ITEMS.h"
-#include "KVRZaklad/units/cCiselnikPouziti.h"
+#include "KVRZaklad/core/cCiselnikPouziti.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbFormat.h"
 #include "platform/widgets/cursor/cBusyCursor.h"

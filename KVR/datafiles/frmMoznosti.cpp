@@ -1121,6 +1121,10 @@ void frmMoznosti::cmdUctyDelete_Click()
     if (key.isEmpty() || !m_oBankovniUcty)
         return;
     datafiles::Trap(kSource + QStringLiteral("cmdUctyDelete_Click"), false, [&] {
+        if (const QString blokace = m_oBankovniUcty->Blokace(key); !blokace.isEmpty()) {
+            prompt::msgBox(blokace, prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Bankovní účty"));
+            return true;
+        }
         if (prompt::msgBox(QStringLiteral("Odstranit zvolený záznam z evidence ?"), prompt::Buttons::YesNo,
                            prompt::Icon::Question, QStringLiteral("Bankovní účty"), 2) == prompt::Answer::Yes)
             m_oBankovniUcty->DeleteRecord(key);

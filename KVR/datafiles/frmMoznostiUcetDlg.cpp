@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -103,6 +104,21 @@ void frmMoznostiUcetDlg::cmdUcetCheck_Click()
 
 void frmMoznostiUcetDlg::cmdOK_Click()
 {
+    // Tenants pay to this account: one failing its own check, or without a bank, is not stored.
+    QString message;
+    ucTextBox* chybne = nullptr;
+    if (!modUtils::CheckBankAccount(m_txtUcet->Text(), message)) {
+        chybne = m_txtUcet;
+    } else if (static const QRegularExpression kod(QStringLiteral("^[0-9]{4}$"));
+               !kod.match(m_txtSmerovyKod->Text().trimmed()).hasMatch()) {
+        message = QStringLiteral("Směrový kód banky musí mít čtyři číslice !");
+        chybne = m_txtSmerovyKod;
+    }
+    if (chybne) {
+        prompt::msgBox(message, prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Kontrola čísla účtu"));
+        chybne->setFocus();
+        return;
+    }
     if (m_UcetItem) {
         m_UcetItem->setUcet(m_txtUcet->Text());
         m_UcetItem->setSmerovyKod(m_txtSmerovyKod->Text());

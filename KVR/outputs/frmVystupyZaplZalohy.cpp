@@ -50,7 +50,7 @@ frmVystupyZaplZalohy::frmVystupyZaplZalohy(IMainWindow& Main, cAgenda& Agenda, Q
       m_Datum{new ucDateBox(this), new ucDateBox(this)}, m_Create(new QPushButton(QStringLiteral("Vytvořit přehled"), this)),
       m_Grid(new cPrehledGrid(kZaplZalohyFormat + QStringLiteral("|>Celkem"), kZaplZalohySirky, this))
 {
-    setWindowTitle(QStringLiteral("Přehled zaplacených záloh"));
+    setWindowTitle(QStringLiteral("Přehled předepsaných záloh"));
     QTreeWidget* tree = tvwDomy();
     tree->setFixedWidth(twips::toPixels(3255));
     m_Grid->setObjectName(QStringLiteral("fgPrehled"));
@@ -61,7 +61,7 @@ frmVystupyZaplZalohy::frmVystupyZaplZalohy(IMainWindow& Main, cAgenda& Agenda, Q
     auto* resultLayout = new QVBoxLayout(result);
     resultLayout->addWidget(m_Grid);
     m_Pages->addTab(result, QStringLiteral("Výsledek"));
-    m_Pages->setTabToolTip(1, QStringLiteral("Zobrazení výsledků zaplacených záloh"));
+    m_Pages->setTabToolTip(1, QStringLiteral("Zobrazení předepsaných záloh"));
     // The result cannot be reached before the first build.
     m_Pages->setTabEnabled(1, false);
     auto* layout = new QHBoxLayout(this);
@@ -175,7 +175,7 @@ void frmVystupyZaplZalohy::Sleduj()
         m_Pages->setCurrentIndex(1);
     });
     z.CreateDataDone.Connect([this] { CreateDataDone(); });
-    z.ChangeCaption.Connect([this](const QString& Text) { setWindowTitle(QStringLiteral("Přehled zaplacených záloh - ") + Text); });
+    z.ChangeCaption.Connect([this](const QString& Text) { setWindowTitle(QStringLiteral("Přehled předepsaných záloh - ") + Text); });
     // Every change of the bar repaints the main window at once: the bar shows once a build has
     // run a tenth of a second (a building's build is over before) and then moves by whole
     // percents, at most ten times a second.

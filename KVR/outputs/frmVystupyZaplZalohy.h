@@ -1,5 +1,5 @@
 #pragma once
-// "Přehled zaplacených záloh": a node of the passport tree, the ticked kinds of services paid as
+// "Přehled předepsaných záloh": a node of the passport tree, the ticked kinds of services paid as
 // advances and an optional period give a row per tenancy of the units below the node, a column
 // per kind, the row totals and a totals row. The list's popup ticks or clears every kind.
 #include "KVR/outputs/cPrehledOkno.h"

@@ -162,6 +162,7 @@ void frmDruhySluzeb::EnableButtons(bool Enabled)
 std::shared_ptr<cDruhySluzebItem> frmDruhySluzeb::Edit(std::shared_ptr<cDruhySluzebItem> Item)
 {
     frmDruhySluzebDlg dialog(this);
+    dialog.setDruhy(m_oDruhySluzeb);
     if (Item) {
         dialog.setDruhSluzby(std::move(Item));
         dialog.OpenForReading(&m_Agenda);
@@ -197,12 +198,40 @@ void frmDruhySluzeb::cmdEdit_Click()
     modUtils::Log().Frame(QStringLiteral("frmDruhySluzeb.cmdEdit_Click"), [&] {
         const QString key = row->data(0, Qt::UserRole).toString();
         const auto item = m_oDruhySluzeb->Item(key);
+        const int pouziti = item ? item->Pouziti() : 0;
+        const int metoda = item ? item->Vyuctovani() : 0;
         if (!item || !Edit(item))
             return;
-        const cBusyCursor hourglass;
-        m_oDruhySluzeb->SaveData(key);
+        const bool slozky = item->Pouziti() != pouziti && ZmenitSlozky(*item);
+        {
+            const cBusyCursor hourglass;
+            m_oDruhySluzeb->UlozSPouzitim(key, slozky);
+        }
         ShowRow(row, *item);
+        if (item->Vyuctovani() != metoda)
+            if (const int vyuctovani = m_oDruhySluzeb->VyuctovaniJineMetody(item->ID(), item->Vyuctovani()))
+                prompt::msgBox(QStringLiteral("Metodu „%1“ použijí nová vyúčtování druhu „%2“; uložená vyúčtování (%3) si "
+                                              "ponechávají metodu, kterou byla spočtena.")
+                                   .arg(cDruhySluzeb::MetodaCaption(item->Vyuctovani()), item->KodNazev())
+                                   .arg(vyuctovani),
+                               prompt::Buttons::Ok, prompt::Icon::Information, QStringLiteral("Druhy služeb"));
     });
+}
+
+bool frmDruhySluzeb::ZmenitSlozky(const cDruhySluzebItem& Druh) const
+{
+    // The rent components copy their use into every prescription: the kind alone reaches none.
+    const int slozky = m_oDruhySluzeb->SlozkyJinehoPouziti(Druh.ID(), Druh.Pouziti());
+    if (slozky == 0)
+        return false;
+    return prompt::msgBox(QStringLiteral("Složky nájemného a položky šablon druhu „%1“ (%2) mají jiné použití. Změnit jejich "
+                                         "použití na „%3“ také ?\r\n\r\nNe: ponechají si své použití a předpisy, "
+                                         "vyúčtování i přehled záloh se budou dál řídit jím.")
+                              .arg(Druh.KodNazev())
+                              .arg(slozky)
+                              .arg(Druh.PouzitiKod()),
+                          prompt::Buttons::YesNo, prompt::Icon::Question, QStringLiteral("Druhy služeb"), 1)
+        == prompt::Answer::Yes;
 }
 
 void frmDruhySluzeb::cmdRemove_Click()
@@ -211,6 +240,11 @@ void frmDruhySluzeb::cmdRemove_Click()
     if (m_lvwSluzby->topLevelItemCount() == 0 || !row || !row->isSelected() || !m_oDruhySluzeb ||
         cReadOnlyCard::Refuses(&m_Agenda))
         return;
+    // A kind in use is refused before the question; the removal itself refuses it too.
+    if (const QString blokace = m_oDruhySluzeb->Blokace(row->data(0, Qt::UserRole).toString()); !blokace.isEmpty()) {
+        prompt::msgBox(blokace, prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Druhy služeb"));
+        return;
+    }
     if (prompt::msgBox(QStringLiteral("Odstranit aktuální záznam ?"), prompt::Buttons::YesNo, prompt::Icon::Question,
                        QStringLiteral("Druhy služeb"), 2)
         != prompt::Answer::Yes)

@@ -50,6 +50,8 @@ private:
     void EnableButtons(bool Enabled);
     // Shows the dialog over the kind (none: a new one); the kind when confirmed, else null.
     std::shared_ptr<cDruhySluzebItem> Edit(std::shared_ptr<cDruhySluzebItem> Item);
+    // Asks, when rent components of the kind have another use, whether they take its new one.
+    bool ZmenitSlozky(const cDruhySluzebItem& Druh) const;
     void ActivationChanged();
     void SetToolbarPrintPreview(bool Enabled);
 

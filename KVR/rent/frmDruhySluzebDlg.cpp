@@ -178,15 +178,30 @@ void frmDruhySluzebDlg::cmdOK_Click()
         prompt::msgBox(QString::fromUtf8(text), prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Služby"));
         field->setFocus();
     };
-    // Only the empty text is empty: blanks pass.
-    if (m_txtKod->Text().isEmpty())
+    // The code is stored without blanks around it: "05 " is the code "05".
+    const QString kod = m_txtKod->Text().trimmed();
+    if (kod.isEmpty())
         return refuse("Musí být zadán kód druhu služby !", m_txtKod);
-    if (m_txtNazev->Text().isEmpty())
+    if (m_txtNazev->Text().trimmed().isEmpty())
         return refuse("Musí být zadán název druhu služby !", m_txtNazev);
+    const int id = m_DruhSluzby ? m_DruhSluzby->ID() : 0;
+    if (const auto jiny = m_Druhy ? m_Druhy->JinyKodu(kod, id) : nullptr) {
+        prompt::msgBox(QStringLiteral("Kód „%1“ má již druh „%2“. Zadejte jiný kód.").arg(kod, jiny->KodNazev()), prompt::Buttons::Ok,
+                       prompt::Icon::Exclamation, QStringLiteral("Služby"));
+        m_txtKod->setFocus();
+        return;
+    }
+    if (const auto jiny = m_Druhy ? m_Druhy->JinyNazvu(m_txtNazev->Text(), id) : nullptr)
+        if (prompt::msgBox(QStringLiteral("Druh „%1“ je již v číselníku. Uložit přesto další druh téhož názvu ?").arg(jiny->KodNazev()),
+                           prompt::Buttons::YesNo, prompt::Icon::Question, QStringLiteral("Služby"), 2)
+            != prompt::Answer::Yes) {
+            m_txtNazev->setFocus();
+            return;
+        }
     if (!m_DruhSluzby)
         m_DruhSluzby = std::make_shared<cDruhySluzebItem>();
     cDruhySluzebItem& item = *m_DruhSluzby;
-    item.setKod(m_txtKod->Text());
+    item.setKod(kod);
     item.setNazev(m_txtNazev->Text());
     item.setNazevShort(m_txtNazevShort->Text());
     item.setUse(m_chkUse->isChecked());

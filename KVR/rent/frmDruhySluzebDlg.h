@@ -11,6 +11,7 @@ class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class cDruhySluzeb;
 class cDruhySluzebItem;
 class ucTextBox;
 
@@ -23,6 +24,8 @@ public:
     std::shared_ptr<cDruhySluzebItem> DruhSluzby() const { return m_DruhSluzby; }
     // Shows the kind in the fields; none only lets go of the held one.
     void setDruhSluzby(std::shared_ptr<cDruhySluzebItem> value);
+    // The kinds OK checks the code and the name against; none checks nothing.
+    void setDruhy(std::shared_ptr<cDruhySluzeb> value) { m_Druhy = std::move(value); }
 
     ucTextBox* txtKod() const { return m_txtKod; }
     QCheckBox* chkUse() const { return m_chkUse; }
@@ -42,6 +45,7 @@ private:
     void cboVyuctovani_Click();
 
     std::shared_ptr<cDruhySluzebItem> m_DruhSluzby;
+    std::shared_ptr<cDruhySluzeb> m_Druhy;
     ucTextBox* m_txtKod;
     QCheckBox* m_chkUse;
     ucTextBox* m_txtNazev;

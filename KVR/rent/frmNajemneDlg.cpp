@@ -3,6 +3,7 @@
 #include "KVR/helpers/DoCmd.h"
 #include "KVR/helpers/modAPI.h"
 #include "KVR/helpers/modUtils.h"
+#include "KVR/rent/SipoKodyCombo.h"
 #include "KVR/rent/cDataPicker.h"
 #include "KVR/rent/cDoubleOsnova.h"
 #include "KVR/rent/cNajemnePolozkyList.h"
@@ -125,14 +126,7 @@ frmNajemneDlg::frmNajemneDlg(cAgenda& Agenda, std::shared_ptr<cSipoKody> SIPOKod
             m_dcboZelor->hide();
             m_cboUcet->show();
         }
-        if (m_SIPOKody) {
-            for (const auto& held : *m_SIPOKody) {
-                const auto kod = cSipoKody::Typed(held);
-                if (kod->Use())
-                    m_cboSIPO->addItem(kod->KodNazev(), kod->ID());
-            }
-        }
-        m_cboSIPO->setCurrentIndex(-1);
+        SipoKodyCombo::Nacti(*m_cboSIPO, m_SIPOKody.get());
         // The templates stay loaded while the dialog is open.
         m_Sablony = m_Agenda.Data().NajemneDefinice();
         if (m_Sablony)
@@ -370,14 +364,7 @@ void frmNajemneDlg::Fill(cEntityItem& Item)
     auto& zaznam = static_cast<cNajemneItem&>(Item);
     m_chkZakladni->setChecked(zaznam.Zakladni());
     UkazZakladni();
-    const QString sipo = zaznam.ZakladniSIPO();
-    m_cboSIPO->setCurrentIndex(-1);
-    for (int i = 0; !sipo.isEmpty() && i < m_cboSIPO->count(); ++i) {
-        if (m_cboSIPO->itemText(i).startsWith(sipo, Qt::CaseInsensitive)) {
-            m_cboSIPO->setCurrentIndex(i);
-            break;
-        }
-    }
+    SipoKodyCombo::Ukaz(*m_cboSIPO, m_SIPOKody.get(), zaznam.ZakladniSIPO());
     const QString ucet = zaznam.ZakladniUcet();
     if (m_DoubleJoin) {
         if (ucet.isEmpty())
@@ -433,10 +420,7 @@ bool frmNajemneDlg::Checks()
 
 QString frmNajemneDlg::ZvolenyKodSIPO() const
 {
-    if (!m_SIPOKody || m_cboSIPO->currentIndex() < 0)
-        return QString();
-    const auto kod = m_SIPOKody->FindItem(m_cboSIPO->currentData().toInt());
-    return kod ? kod->Kod() : QString();
+    return SipoKodyCombo::Kod(*m_cboSIPO);
 }
 
 QDate frmNajemneDlg::DatumOd() const

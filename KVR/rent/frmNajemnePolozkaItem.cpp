@@ -6,6 +6,7 @@
 #include "KVR/rent/RentTabOrder.h"
 #include "KVR/rent/cDataPicker.h"
 #include "KVR/rent/cDoubleOsnova.h"
+#include "KVR/rent/SipoKodyCombo.h"
 #include "KVR/rent/cUctovePickery.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cAgendaData.h"
@@ -240,12 +241,7 @@ void frmNajemnePolozkaItem::HideAccountRows()
 
 void frmNajemnePolozkaItem::NactiSIPO()
 {
-    for (const auto& held : *m_oSIPOKody) {
-        const auto& kod = static_cast<const cSipoKodyItem&>(*held);
-        if (kod.Use())
-            m_cboSIPO->addItem(kod.KodNazev(), kod.ID());
-    }
-    m_cboSIPO->setCurrentIndex(-1);
+    SipoKodyCombo::Nacti(*m_cboSIPO, m_oSIPOKody.get());
 }
 
 void frmNajemnePolozkaItem::NactiDruhy()
@@ -257,6 +253,22 @@ void frmNajemnePolozkaItem::NactiDruhy()
             m_cboUrceni->addItem(druh.Kod() + u' ' + druh.Nazev(), druh.ID());
     }
     m_cboUrceni->setCurrentIndex(-1);
+}
+
+void frmNajemnePolozkaItem::UkazDruh(int DruhSluzby)
+{
+    // The item's own kind stays offered out of use or gone from the book, so OK keeps it.
+    int at = m_cboUrceni->findData(DruhSluzby);
+    if (at < 0 && DruhSluzby != 0) {
+        const auto druh = m_oDruhySluzeb ? m_oDruhySluzeb->FindItem(DruhSluzby) : nullptr;
+        const QSignalBlocker quiet(m_cboUrceni);
+        m_cboUrceni->addItem(druh && druh->ID() == DruhSluzby
+                                 ? druh->KodNazev() + QStringLiteral(" (mimo užívání)")
+                                 : QStringLiteral("druh č. %1 (není v číselníku)").arg(DruhSluzby),
+                             DruhSluzby);
+        at = m_cboUrceni->count() - 1;
+    }
+    m_cboUrceni->setCurrentIndex(at);
 }
 
 void frmNajemnePolozkaItem::NactiNazvy(std::shared_ptr<cNajemneNazvy> Names)
@@ -300,15 +312,8 @@ void frmNajemnePolozkaItem::setNajemnePolozka(std::shared_ptr<cNajemnePolozkaIte
             m_cboZelor->setBoundText(item.UcetZelor());
             m_cboOsvobozeni->setBoundText(QString::number(item.Osvobozeni()));
         }
-        int sipo = -1;
-        if (!item.KodSIPO().isEmpty()) {
-            for (int i = 0; i < m_cboSIPO->count() && sipo < 0; ++i) {
-                if (m_cboSIPO->itemText(i).startsWith(item.KodSIPO(), Qt::CaseInsensitive))
-                    sipo = i;
-            }
-        }
-        m_cboSIPO->setCurrentIndex(sipo);
-        m_cboUrceni->setCurrentIndex(m_cboUrceni->findData(item.DruhSluzby()));
+        SipoKodyCombo::Ukaz(*m_cboSIPO, m_oSIPOKody.get(), item.KodSIPO());
+        UkazDruh(item.DruhSluzby());
         UrceniChanged();
         m_chkVybaveniBytu->setChecked(item.VybaveniBytu());
         m_cboPouziti->setCurrentIndex(item.Pouziti() >= 0 && item.Pouziti() <= 2 ? item.Pouziti() : -1);
@@ -501,12 +506,7 @@ void frmNajemnePolozkaItem::cmdOK_Click()
         item.setUcetZelor(m_cboZelor->BoundText());
         item.setOsvobozeni(osvobozeni);
     }
-    QString sipo;
-    if (m_oSIPOKody && m_cboSIPO->currentIndex() >= 0) {
-        if (const auto kod = m_oSIPOKody->FindItem(m_cboSIPO->currentData().toInt()))
-            sipo = kod->Kod();
-    }
-    item.setKodSIPO(sipo);
+    item.setKodSIPO(SipoKodyCombo::Kod(*m_cboSIPO));
     item.setMena(QStringLiteral("CZK"));
     item.setDruhSluzby(m_cboUrceni->currentIndex() >= 0 ? m_cboUrceni->currentData().toInt() : 0);
     item.setVybaveniBytu(m_chkVybaveniBytu->isChecked());

@@ -86,6 +86,7 @@ private:
     void NactiNazvy(std::shared_ptr<cNajemneNazvy> Names);
     void NactiSIPO();
     void NactiDruhy();
+    void UkazDruh(int DruhSluzby);
     void VybaveniBytuChange();
     void UrceniChanged();
     void Hide(int Style);

@@ -4,6 +4,9 @@
 #include "KVR/reports/SestavyCteni.h"
 #include "KVR/reports/SestavyTabulky.h"
 #include "KVRZaklad/core/entity/cEntityPreloads.h"
+#include "KVRZaklad/rent/cNajemne.h"
+#include "KVRZaklad/rent/cNajemnePolozkaItem.h"
+#include "KVRZaklad/rent/cNajemneSlozky.h"
 #include "KVRZaklad/units/cVybaveniBytu.h"
 #include "KVRdata/access/cConnection.h"
 #include "KVRdata/access/cDAODBServices.h"
@@ -115,15 +118,66 @@ QList<cVybaveniBytu::Uctovano> KmenVybaveni(const std::shared_ptr<cConnection>& 
     return vybaveni.Rozpis(den.toString(QStringLiteral("yyyyMM")), true);
 }
 
-// The month's stored prescription beside the sheet's total from the rent records: named where
-// they differ (a change of the rent not yet prescribed).
-void KmenPredpisMesice(QVariantMap& k, const vb::Currency& predepsano, const QDate& den)
+// The flat's rent records, the one valid on the day found as the month's run finds it (the latest
+// to start of those covering the day).
+struct KmenNajem {
+    cNajemne::TypedPtr Zaznam;      // valid on the day; null when none
+    cNajemne::TypedPtr ZaznamMesice; // valid on the month's last day, which the month's run takes
+    QList<KmenRadek> Slozky;        // the components of Zaznam, in their order
+};
+
+KmenNajem KmenNajemne(const std::shared_ptr<cConnection>& connection, int pasport, const QDate& den)
 {
+    KmenNajem out;
+    if (!connection)
+        return out;
+    cNajemne najemne;
+    najemne.setConnection(connection);
+    najemne.setPasport(pasport);
+    najemne.setEnableEvents(false);
+    najemne.LoadData(0);
+    out.Zaznam = najemne.GetValid(den);
+    out.ZaznamMesice = najemne.GetValid(cNajemneItem::ObdobiDatum(den.toString(QStringLiteral("yyyyMM"))));
+    if (!out.Zaznam)
+        return out;
+    const auto slozky = out.Zaznam->Slozky();
+    slozky->setConnection(connection);
+    if (slozky->Count() == 0)
+        slozky->LoadData(0);
+    for (const auto& held : *slozky) {
+        const auto slozka = cNajemneSlozky::Typed(held);
+        if (slozka->Deleted())
+            continue;
+        // The columns as stored: an empty use or amount stays empty, as the sums below read it.
+        KmenRadek radek{{QStringLiteral("PlatiOd"), vb::CDate(out.Zaznam->PlatiOd())},
+                        {QStringLiteral("NajemneJednotkove"), out.Zaznam->Value(QStringLiteral("Jednotkove"))},
+                        {QStringLiteral("ID"), slozka->ID()}};
+        for (const char* sloupec : {"Castka", "Pouziti", "VybaveniBytu", "Jednotkove"})
+            radek.insert(QString::fromLatin1(sloupec), slozka->Value(QString::fromLatin1(sloupec)));
+        out.Slozky.append(radek);
+    }
+    return out;
+}
+
+// The month's stored prescription beside the sheet's total from the rent record valid on the day:
+// where they differ the sheet says so, and why only where it knows: the month's run takes a
+// record that begins later in the month, or the record of the day is newer than the prescription.
+void KmenPredpisMesice(QVariantMap& k, const KmenRadek& predpis, const KmenNajem& najem, const QDate& den)
+{
+    const vb::Currency predepsano = KmenCastka(predpis.value(QStringLiteral("Celkem")));
     if (vb::CCur(k.value(QStringLiteral("Platba_celkem"))) == predepsano)
         return;
+    QString proc = QStringLiteral("liší se od nájemného platného ke dni %1").arg(den.toString(QStringLiteral("d.M.yyyy")));
+    if (najem.ZaznamMesice && najem.ZaznamMesice != najem.Zaznam)
+        proc = QStringLiteral("podle nájemného platného od %1")
+                   .arg(vb::CDate(najem.ZaznamMesice->PlatiOd()).toString(QStringLiteral("d.M.yyyy")));
+    else if (const QVariant vytvoren = predpis.value(QStringLiteral("DatumTvorby"));
+             najem.Zaznam && !vytvoren.isNull() && vb::CDate(najem.Zaznam->PlatiOd()).date() > vb::CDate(vytvoren).date())
+        proc = QStringLiteral("změna nájemného dosud nebyla předepsána");
     k.insert(QStringLiteral("PredpisMesice"),
-             QStringLiteral("předpis za %1 je %2 Kč (změna nájemného dosud nebyla předepsána)")
-                 .arg(den.toString(QStringLiteral("MM/yyyy")), vb::Format(QVariant::fromValue(predepsano), QStringLiteral("Standard"))));
+             QStringLiteral("předpis za %1 je %2 Kč (%3)")
+                 .arg(den.toString(QStringLiteral("MM/yyyy")), vb::Format(QVariant::fromValue(predepsano), QStringLiteral("Standard")),
+                      proc));
 }
 
 } // namespace
@@ -180,19 +234,13 @@ cSestavyKmenoveListy::Sestava cSestavyKmenoveListy::Sestav(const QList<int>& Pas
     };
     const KmenRadky kategorie = platne("Kategorie"), zakladni = platne("NajemZakladni"), klozety = platne("Klozet"),
                     koupelny = platne("Koupelna"), vytapeni = platne("Vytapeni");
-    const auto slozky = KmenPlatne(
-        m_DataDB, vybrane,
-        QStringLiteral("Najemne.Pasport, Najemne.PlatiOd, Najemne.Jednotkove AS NajemneJednotkove, NajemneSlozky.ID,"
-                       " NajemneSlozky.Castka, NajemneSlozky.Pouziti, NajemneSlozky.VybaveniBytu, NajemneSlozky.Jednotkove"),
-        QStringLiteral("Najemne INNER JOIN NajemneSlozky ON Najemne.ID = NajemneSlozky.Najemne"), QStringLiteral("Najemne"),
-        Den, QStringLiteral("NajemneSlozky.Poradi"));
     const KmenRadky obyvatele = platne("PocetObyvatel");
     // The rent prescription stored for the day's month: where it is not what the rent records
     // valid on the day give (a change not yet prescribed), the sheet says so beside its total.
     const auto predpisy = KmenPoDavkach(vybrane, [&](const QString& ids) {
         return SestavyCteni::Podle(
             SestavyCteni::Cti(m_DataDB,
-                              QStringLiteral("SELECT Pasport, Celkem, PocetObyvatel, Jednotkove FROM Predpisy WHERE Pasport IN (%1)"
+                              QStringLiteral("SELECT Pasport, Celkem, PocetObyvatel, Jednotkove, DatumTvorby FROM Predpisy WHERE Pasport IN (%1)"
                                              " AND Obdobi = ? AND TypPredpisu = 1 ORDER BY Pasport, ID DESC;").arg(ids),
                               {Den.toString(QStringLiteral("yyyyMM"))}),
             kKmenPasport);
@@ -200,9 +248,11 @@ cSestavyKmenoveListy::Sestava cSestavyKmenoveListy::Sestav(const QList<int>& Pas
     // Co-residents and discounts: every row of a built flat valid on the day; the equipment read
     // for all flats at once.
     const QStringList vsechny{QStringLiteral("Spolubydlici"), QStringLiteral("NajemneSlevy")};
+    // The rent records with their components and the equipment read for all flats at once.
     std::optional<cEntityPreloads> preload;
     if (m_Connection)
-        preload.emplace(m_Connection, std::initializer_list<const EntityShape*>{&cVybaveniBytuItem::Shape()});
+        preload.emplace(m_Connection, std::initializer_list<const EntityShape*>{&cNajemneItem::Shape(), &cNajemnePolozkaItem::Shape(),
+                                                                                &cVybaveniBytuItem::Shape()});
     QHash<QString, KmenRadky> radkyTabulek;
     for (const QString& t : vsechny)
         radkyTabulek.insert(t, KmenPlatne(m_DataDB, vybrane, t + QStringLiteral(".ID, ") + t + QStringLiteral(".Pasport"), t, t, Den));
@@ -255,13 +305,16 @@ cSestavyKmenoveListy::Sestava cSestavyKmenoveListy::Sestav(const QList<int>& Pas
                 out.Znacky[QStringLiteral("VybaveniBytu")].append(polozka->ID());
             }
             k.insert(QStringLiteral("NajemVybaveni"), QVariant::fromValue(zaVybaveni));
-            const QList<KmenRadek> polozky = slozky.value(pasport);
+            const KmenNajem zaznam = KmenNajemne(m_Connection, pasport, Den);
+            const QList<KmenRadek>& polozky = zaznam.Slozky;
             // The equipment's rent is the tenant's only where his rent has a component for it.
             const bool vybaveniVNajmu = std::any_of(polozky.begin(), polozky.end(), [](const KmenRadek& s) {
                 return s.value(QStringLiteral("VybaveniBytu")).toBool();
             });
+            // The base rent is the sheet's only where the day's rent record charges it, as the
+            // month's run adds it.
             vb::Currency najem;
-            if (const KmenRadek* z = KmenPrvni(zakladni, pasport)) {
+            if (const KmenRadek* z = KmenPrvni(zakladni, pasport); z && (!zaznam.Zaznam || zaznam.Zaznam->Zakladni())) {
                 najem = KmenCastka(z->value(QStringLiteral("Najem")));
                 k.insert(QStringLiteral("MesicniNajemne"), z->value(QStringLiteral("Najem")));
                 k.insert(QStringLiteral("Najem_zakladni"), QVariant::fromValue(najem + (vybaveniVNajmu ? zaVybaveni : vb::Currency())));
@@ -303,7 +356,7 @@ cSestavyKmenoveListy::Sestava cSestavyKmenoveListy::Sestav(const QList<int>& Pas
             if (predpis && polozky.isEmpty())
                 k.insert(QStringLiteral("Platba_celkem"), predpis->value(QStringLiteral("Celkem")));
             else if (predpis)
-                KmenPredpisMesice(k, KmenCastka(predpis->value(QStringLiteral("Celkem"))), Den);
+                KmenPredpisMesice(k, *predpis, zaznam, Den);
             for (const QString& t : vsechny)
                 for (const KmenRadek& r : radkyTabulek.value(t).value(pasport))
                     out.Znacky[t].append(r.value(id).toInt());

@@ -19,6 +19,7 @@
 #include "KVRVystupy/settlement/cVyuctovaniPomery.h"
 #include "KVRVystupy/settlement/cVyuctovaniService.h"
 #include "KVRZaklad/passports/cPasportItems.h"
+#include "KVRZaklad/rent/cDruhySluzeb.h"
 #include "KVRZaklad/rent/enmDruhSluzbyVyuctovani.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/prompt/Prompt.h"
@@ -35,11 +36,13 @@
 
 namespace {
 
-const QString kVyuctovaniSeznam = QStringLiteral(
-    "SELECT Vyuctovani.*, Pasporty.Caption AS PasportName, DruhySluzeb.Nazev AS DruhSluzbyName"
-    " FROM (Vyuctovani INNER JOIN Pasporty ON Vyuctovani.Pasport = Pasporty.ID) INNER JOIN DruhySluzeb ON "
-    "Vyuctovani.DruhSluzby = DruhySluzeb.ID"
-    " ORDER BY Vyuctovani.ObdobiOd, Pasporty.Caption;");
+// A settlement of a kind the book no longer has stays listed, by the kind's number.
+const QString kVyuctovaniSeznam =
+    QStringLiteral("SELECT Vyuctovani.*, Pasporty.Caption AS PasportName, %1 AS DruhSluzbyName"
+                   " FROM (Vyuctovani INNER JOIN Pasporty ON Vyuctovani.Pasport = Pasporty.ID) LEFT JOIN DruhySluzeb ON "
+                   "Vyuctovani.DruhSluzby = DruhySluzeb.ID"
+                   " ORDER BY Vyuctovani.ObdobiOd, Pasporty.Caption;")
+        .arg(cDruhySluzeb::NazevSql(QStringLiteral("Vyuctovani.DruhSluzby")));
 constexpr int kVyuctovaniNapoveda = 2410;
 
 } // namespace

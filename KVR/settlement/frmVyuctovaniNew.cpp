@@ -192,7 +192,8 @@ void frmVyuctovaniNew::Form_Load()
     if (const auto druhy = m_Agenda.Data().DruhySluzeb()) {
         for (const auto& held : *druhy) {
             const auto druh = std::static_pointer_cast<cDruhySluzebItem>(held);
-            if (druh->Pouziti() == kvrDruhSluzby_Zaloha && druh->Use()) {
+            // Offered as its rent components charge it, whatever the kind itself now says.
+            if (druh->Use() && druhy->Zalohovy(*druh)) {
                 auto* entry = new QListWidgetItem(druh->Nazev(), m_Sluzby);
                 entry->setData(Qt::UserRole, druh->ID());
             }

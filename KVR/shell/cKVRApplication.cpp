@@ -125,6 +125,11 @@ std::shared_ptr<cSipoKody> cKVRApplication::SIPOKody()
             return nullptr;
         auto codes = std::make_shared<cSipoKody>();
         codes->setConnection(connection);
+        // A code's uses lie in the agenda open when it is removed.
+        codes->setDataConnection([this]() -> std::shared_ptr<cConnection> {
+            auto* agenda = dynamic_cast<cAgenda*>(m_Agenda.get());
+            return agenda ? agenda->DataDBConnection() : nullptr;
+        });
         codes->setEnableEvents(false);
         codes->LoadData();
         codes->setEnableEvents(true);

@@ -41,7 +41,7 @@ const QList<cLocalMenus::Popup>& cLocalMenus::Popups()
         {"mnuLocalPasportTreeLocal", "frmPasportsTreeLocal", tree, {act("Poznámka", LMI_PASPORTSTREE_LOCALNOTE)}},
         {"mnuLocalSIPOKody", "SIPO Kódy", cmd::frmSIPOKody,
          {act("Upravit ...", LMI_SIPOKODY_EDIT), act("Odstranit", LMI_SIPOKODY_DELETE), sep(), act("Nový ...", LMI_SIPOKODY_NEW)}},
-        {"mnuLocalZaplZalohy", "Zaplacené zálohy", "", {call("Vyber vše", "SelectAll"), sep(), call("Zruš výběr", "UnSelectAll")}},
+        {"mnuLocalZaplZalohy", "Předepsané zálohy", "", {call("Vyber vše", "SelectAll"), sep(), call("Zruš výběr", "UnSelectAll")}},
         {"mnuLocalHlasovaniMove", "Hlasování - posun", "", {call("Výchozí rozměry", "ResetSize")}},
         {"mnuLocalVlivPolohy", "frmVlivPolohy", cmd::frmVlivPolohyMistnosti,
          {act("Aktualizovat seznam", LMI_VLIVPOLOHYMISTNOSTI_UPDATE)}},

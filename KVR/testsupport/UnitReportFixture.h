@@ -9,6 +9,8 @@
 #include "KVR/testsupport/SystemDbFixture.h"
 #include "platform/testsupport/TestHome.h"
 
+#include <QUuid>
+
 namespace persontest {
 
 class UnitReportFixture : public PersonRegister {
@@ -30,9 +32,19 @@ protected:
                                  cmd::frmSestavyKmenoveListy})
             cCommandRegistry::instance().Unregister(name);
     }
-    // Empty texts go as Null: the data file takes no zero-length text.
-    int insert(const QString& table, const QString& columns, QVariantList values)
+    // Empty texts go as Null: the data file takes no zero-length text. A rent record and its
+    // components get their row's GUID, as every record the program stores has, and a rent
+    // record charges its base rent unless told.
+    int insert(const QString& table, QString columns, QVariantList values)
     {
+        if (table == QLatin1String("Najemne") || table == QLatin1String("NajemneSlozky")) {
+            columns += QStringLiteral(", RowGUID");
+            values << QUuid::createUuid().toString(QUuid::Id128).toUpper();
+        }
+        if (table == QLatin1String("Najemne") && !columns.contains(QLatin1String("Zakladni"))) {
+            columns += QStringLiteral(", Zakladni");
+            values << true;
+        }
         QStringList marks;
         for (QVariant& value : values) {
             if (value.typeId() == QMetaType::QString && value.toString().isEmpty())

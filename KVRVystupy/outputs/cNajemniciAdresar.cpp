@@ -88,6 +88,8 @@ QString cNajemniciAdresar::KodovaStranka(bool Latin2)
 bool cNajemniciAdresar::Uloz(const QString& Path, const QByteArray& Bytes, QString* Chyba)
 {
     QSaveFile file(Path);
+    // Where no file can be made beside it, the old file is written over in place.
+    file.setDirectWriteFallback(true);
     if (file.open(QIODevice::WriteOnly) && file.write(Bytes) == Bytes.size() && file.commit())
         return true;
     if (Chyba)

@@ -41,6 +41,17 @@ bool SlozenkyKUhrade(const cSlozenkyCiSoft::Sloupec& pole)
     return SlozenkyCastka(pole(QStringLiteral("KUhrade"))) > vb::Currency();
 }
 
+bool SlozenkyBezUctu(const cSlozenkyCiSoft::Sloupec& pole)
+{
+    return SlozenkySetting(pole(QStringLiteral("BankaUcet"))).trimmed().isEmpty();
+}
+
+// Something to pay by a payer the order can be addressed to.
+bool SlozenkyPlatce(const cSlozenkyCiSoft::Sloupec& pole)
+{
+    return SlozenkyKUhrade(pole) && !SlozenkyBezPlatce(pole) && !SlozenkyBezJmena(pole);
+}
+
 // "VS 1234567890 za 12/2026 (Novák Jan)": the prescription as the clerk finds it in the archive.
 QString SlozenkyOznaceni(const cSlozenkyCiSoft::Sloupec& pole)
 {
@@ -119,7 +130,7 @@ bool cSlozenkyCiSoft::Zahrnout(const Sloupec& Pole)
 {
     // A month the unit stood empty has no payer, a payer without a name no address line: nobody
     // gets a postal order for it.
-    return SlozenkyKUhrade(Pole) && !SlozenkyBezPlatce(Pole) && !SlozenkyBezJmena(Pole);
+    return SlozenkyPlatce(Pole) && !SlozenkyBezUctu(Pole);
 }
 
 bool cSlozenkyCiSoft::Neobsazeny(const Sloupec& Pole)
@@ -132,6 +143,11 @@ bool cSlozenkyCiSoft::BezJmena(const Sloupec& Pole)
     return SlozenkyKUhrade(Pole) && !SlozenkyBezPlatce(Pole) && SlozenkyBezJmena(Pole);
 }
 
+bool cSlozenkyCiSoft::BezUctu(const Sloupec& Pole)
+{
+    return SlozenkyPlatce(Pole) && SlozenkyBezUctu(Pole);
+}
+
 QString cSlozenkyCiSoft::Poznamka(const Vynechane& Vynechane, const Nastaveni& Nastaveni)
 {
     QStringList texty;
@@ -139,6 +155,9 @@ QString cSlozenkyCiSoft::Poznamka(const Vynechane& Vynechane, const Nastaveni& N
         texty << QStringLiteral("Tyto předpisy nebyly exportovány, protože jejich plátce chybí v evidenci nájemníků nebo nemá "
                                 "jméno: ")
                 + SlozenkySeznam(Vynechane.BezJmena);
+    if (!Vynechane.BezUctu.isEmpty())
+        texty << QStringLiteral("Tyto předpisy nebyly exportovány, protože neuvádějí bankovní účet, na který se má platit: ")
+                + SlozenkySeznam(Vynechane.BezUctu);
     if (!Vynechane.Znaky.isEmpty())
         texty << QStringLiteral("Ve složenkách těchto předpisů jsou znaky, které kódová stránka %1 nemá, a jsou zapsány jako „?“: ")
                      .arg(cNajemniciAdresar::KodovaStranka(Nastaveni.Latin2))
@@ -206,6 +225,8 @@ bool cSlozenkyCiSoft::Zapis(const QString& Path, const jet::Recordset& Rows, con
             Vynechane->Neobsazene << SlozenkyNeobsazeny(pole);
         } else if (Vynechane && BezJmena(pole)) {
             Vynechane->BezJmena << SlozenkyOznaceni(pole);
+        } else if (Vynechane && BezUctu(pole)) {
+            Vynechane->BezUctu << SlozenkyOznaceni(pole);
         }
     }
     return cNajemniciAdresar::Uloz(Path, bytes, Chyba);

@@ -46,13 +46,17 @@ public:
     static QString TransakcniKod(const QVariant& Setting);
     // Plain decimal with a point, ".00" added when there is no point; its last 11 characters.
     static QString Castka(const vb::Currency& Value);
-    // Only rows with something left to pay and a payer with a name to pay it go into the file.
+    // Only rows with something left to pay, a payer with a name to pay it and an account to pay
+    // to go into the file.
     static bool Zahrnout(const Sloupec& Pole);
     // Something left to pay of a month the unit stood empty: nobody to send the order to.
     static bool Neobsazeny(const Sloupec& Pole);
     // Something left to pay by a payer missing from the register or without a name: an order
     // without a payer would be sent to nobody.
     static bool BezJmena(const Sloupec& Pole);
+    // Something left to pay by a named payer, but no account to pay it to (the prescription names
+    // none): an order without the payee's account cannot be paid.
+    static bool BezUctu(const Sloupec& Pole);
     // A line's text without its end.
     static QString Radek(const Sloupec& Pole, const Nastaveni& Nastaveni);
     // What a run tells the clerk after it: the rows left out as Neobsazeny, with what is left to
@@ -61,9 +65,10 @@ public:
     struct Vynechane {
         QList<cNeobsazeneMesice::Predpis> Neobsazene;
         QStringList BezJmena;
+        QStringList BezUctu;
         QStringList Znaky;
     };
-    // The clerk's note of BezJmena and Znaky; empty without any.
+    // The clerk's note of BezJmena, BezUctu and Znaky; empty without any.
     static QString Poznamka(const Vynechane& Vynechane, const Nastaveni& Nastaveni);
     // The rows of the view in its order (filter and sort). The file is written beside the old
     // one and takes its place only when complete; false with the reason when it could not be.

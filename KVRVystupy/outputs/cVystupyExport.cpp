@@ -24,7 +24,9 @@ const QString kExportTab = QStringLiteral("\t");
 const QString kExportLineEnd = QStringLiteral("\r\n");
 
 // A value in its plain text form; a TAB or a line break inside a text would break the columns,
-// so it is written as a blank.
+// so it is written as a blank. A text beginning with a quote would shift a spreadsheet's
+// columns and one beginning with "=" would be taken for a formula: such a text goes in quotes,
+// its own quotes doubled.
 QString ExportValue(const QVariant& value)
 {
     if (vb::isNullOrEmpty(value))
@@ -34,6 +36,8 @@ QString ExportValue(const QVariant& value)
         if (c == u'\t' || c == u'\r' || c == u'\n')
             c = u' ';
     }
+    if (value.typeId() == QMetaType::QString && (text.startsWith(u'"') || text.startsWith(u'=')))
+        return u'"' + text.replace(u'"', QStringLiteral("\"\"")) + u'"';
     return text;
 }
 
@@ -45,13 +49,19 @@ QString RequiredNumber(const QVariant& value)
     return QString::number(vb::CLng(value));
 }
 
+// A number whose empty value the kind reads as 0 (its use, its method).
+QString NumberOrZero(const QVariant& value)
+{
+    return QString::number(vb::CLng(vb::Nz(value, 0)));
+}
+
 void DruhySluzebLine(const jet::Statement& rows, QString& out)
 {
     out += RequiredNumber(rows.value(QStringLiteral("ID"))) + kExportTab + ExportValue(rows.value(QStringLiteral("IDKey")))
         + kExportTab + (vb::CBool(vb::Nz(rows.value(QStringLiteral("Use")), false)) ? u'T' : u'F') + kExportTab
         + ExportValue(rows.value(QStringLiteral("Kod"))) + kExportTab + ExportValue(rows.value(QStringLiteral("Nazev")))
-        + kExportTab + RequiredNumber(rows.value(QStringLiteral("Pouziti"))) + kExportTab
-        + RequiredNumber(rows.value(QStringLiteral("Vyuctovani"))) + kExportTab
+        + kExportTab + NumberOrZero(rows.value(QStringLiteral("Pouziti"))) + kExportTab
+        + NumberOrZero(rows.value(QStringLiteral("Vyuctovani"))) + kExportTab
         + ExportValue(rows.value(QStringLiteral("Poznamka")));
 }
 
@@ -173,6 +183,8 @@ bool cVystupyExport::Export(const QString& procedure, const Dotaz& dotaz)
     return modVystupy::Trap(QStringLiteral("cVystupyExport.") + procedure, false, [&] {
         m_Nezapsane.clear();
         QSaveFile file(m_FileName);
+        // Where no file can be made beside it, the old file is written over in place.
+        file.setDirectWriteFallback(true);
         if (!file.open(QIODevice::WriteOnly))
             throw vb::VbError(vb::err::PathFileAccessError, cZapisSouboru::Chyba(m_FileName, file));
         const codepage::CodePage ansi = codepage::CodePage::windows1250();

@@ -34,10 +34,10 @@ quint64 ZaplZalohyKlic(int Pasport, int Najemnik)
     return (quint64(quint32(Pasport)) << 32) | quint32(Najemnik);
 }
 
-// A kind belongs in the list while it is in use and paid as an advance.
-bool ZaplZalohyPatri(const cDruhySluzebItem& Druh)
+// A kind belongs in the list while it is in use and its rent components charge it as an advance.
+bool ZaplZalohyPatri(const cDruhySluzeb& Druhy, const cDruhySluzebItem& Druh)
 {
-    return Druh.Use() && Druh.Pouziti() == kZaplZalohyPouzitiZaloha;
+    return Druh.Use() && Druhy.Zalohovy(Druh);
 }
 
 QListWidgetItem* ZaplZalohyPolozka(QListWidget* List, int ID)
@@ -91,7 +91,7 @@ void cVystupyZaplZalohy::PridejDruh(int ID)
     if (!m_Zalohy || !m_DruhySluzeb)
         return;
     const auto druh = m_DruhySluzeb->FindItem(ID);
-    if (!druh || druh->ID() != ID || !ZaplZalohyPatri(*druh)) {
+    if (!druh || druh->ID() != ID || !ZaplZalohyPatri(*m_DruhySluzeb, *druh)) {
         OdeberDruh(ID);
         return;
     }

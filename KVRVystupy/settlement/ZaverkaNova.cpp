@@ -1,6 +1,7 @@
 #include "KVRVystupy/settlement/ZaverkaNova.h"
 
 #include "KVRZaklad/core/entity/EntityRows.h"
+#include "KVRZaklad/rent/cDruhySluzeb.h"
 #include "KVRdata/access/cADODBRecordset.h"
 
 #include <QSet>
@@ -72,25 +73,27 @@ QList<Polozka> Domy(const std::shared_ptr<cConnection>& Connection)
 QList<Polozka> Prime(const std::shared_ptr<cConnection>& Connection, int Pasport)
 {
     return ZaverkaNovaRadky(Connection,
-                            QStringLiteral("SELECT Vyuctovani.ID, DruhySluzeb.Nazev, Vyuctovani.ObdobiOd, Vyuctovani.ObdobiDo FROM (Vyuctovani LEFT JOIN "
+                            QStringLiteral("SELECT Vyuctovani.ID, %2 AS Nazev, Vyuctovani.ObdobiOd, Vyuctovani.ObdobiDo FROM (Vyuctovani LEFT JOIN "
                                            "VyuctovaniZaverkaVyuctovani ON Vyuctovani.ID = VyuctovaniZaverkaVyuctovani.Vyuctovani) "
-                                           "INNER JOIN DruhySluzeb ON Vyuctovani.DruhSluzby = DruhySluzeb.ID WHERE "
+                                           "LEFT JOIN DruhySluzeb ON Vyuctovani.DruhSluzby = DruhySluzeb.ID WHERE "
                                            "(((Vyuctovani.Pasport) = %1) And ((VyuctovaniZaverkaVyuctovani.Zaverka) Is Null)) "
                                            "ORDER BY DruhySluzeb.Nazev, Vyuctovani.ObdobiOd, Vyuctovani.ID;")
-                                .arg(Pasport));
+                                .arg(Pasport)
+                                .arg(cDruhySluzeb::NazevSql(QStringLiteral("Vyuctovani.DruhSluzby"))));
 }
 
 QList<Polozka> Spolecne(const std::shared_ptr<cConnection>& Connection, int Pasport)
 {
     return ZaverkaNovaRadky(
         Connection,
-        QStringLiteral("SELECT Vyuctovani.ID, DruhySluzeb.Nazev, Vyuctovani.ObdobiOd, Vyuctovani.ObdobiDo FROM (sqlVyuctovaniDomy INNER JOIN Vyuctovani ON "
-                       "sqlVyuctovaniDomy.ID = Vyuctovani.ID) INNER JOIN DruhySluzeb ON Vyuctovani.DruhSluzby = DruhySluzeb.ID "
+        QStringLiteral("SELECT Vyuctovani.ID, %2 AS Nazev, Vyuctovani.ObdobiOd, Vyuctovani.ObdobiDo FROM (sqlVyuctovaniDomy INNER JOIN Vyuctovani ON "
+                       "sqlVyuctovaniDomy.ID = Vyuctovani.ID) LEFT JOIN DruhySluzeb ON Vyuctovani.DruhSluzby = DruhySluzeb.ID "
                        "WHERE sqlVyuctovaniDomy.PasportID = %1 AND Vyuctovani.Pasport <> %1 AND Vyuctovani.ID NOT IN "
                        "(SELECT VyuctovaniZaverkaVyuctovani.Vyuctovani FROM VyuctovaniZaverka INNER JOIN "
                        "VyuctovaniZaverkaVyuctovani ON VyuctovaniZaverka.ID = VyuctovaniZaverkaVyuctovani.Zaverka "
                        "WHERE VyuctovaniZaverka.Pasport = %1) ORDER BY DruhySluzeb.Nazev, Vyuctovani.ObdobiOd, Vyuctovani.ID;")
-            .arg(Pasport));
+            .arg(Pasport)
+            .arg(cDruhySluzeb::NazevSql(QStringLiteral("Vyuctovani.DruhSluzby"))));
 }
 
 } // namespace ZaverkaNova

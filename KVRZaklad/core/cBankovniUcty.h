@@ -4,4 +4,8 @@
 #include "KVRZaklad/core/cBankovniUctyItem.h"
 #include "KVRZaklad/core/entity/cEntityCollection.h"
 
-class cBankovniUcty : public cEntityCollection<cBankovniUctyItem> {};
+class cBankovniUcty : public cEntityCollection<cBankovniUctyItem> {
+protected:
+    // An account buildings or prescriptions name stays: letters and postal orders pay to it.
+    QString BlokaceItem(const cEntityItem& Item) const override;
+};

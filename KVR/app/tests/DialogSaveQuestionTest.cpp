@@ -203,6 +203,7 @@ protected:
              [](DialogSaveQuestion&) {
                  auto ucet = std::make_shared<cBankovniUctyItem>();
                  ucet->setUcet(QStringLiteral("19-1234567899"));
+                 ucet->setSmerovyKod(QStringLiteral("0100"));
                  ucet->setNazevUctu(QStringLiteral("Provozní účet"));
                  auto d = std::make_unique<frmMoznostiUcetDlg>();
                  d->setUcetItem(ucet.get());

@@ -22,6 +22,7 @@
 #include "KVR/windowparts/cFindDialog.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/core/bulk/BulkDatabase.h"
+#include "platform/core/jet/Database.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/recordset/Recordset.h"
@@ -112,6 +113,16 @@ protected:
         ASSERT_TRUE(box) << name;
         box->clear();
         systemdbtest::TypeText(box, text);
+    }
+    // The file refuses an address name longer than 30 characters, as a save the file refuses.
+    void RefuseLongNames()
+    {
+        jet::Database& data = BulkDatabase::Of(agenda->DataDBConnection());
+        for (const char* when : {"INSERT", "UPDATE"})
+            ASSERT_TRUE(data.executeNative(QStringLiteral("CREATE TRIGGER Odmitni%1 BEFORE %1 ON Adresar WHEN length(NEW.Nazev) > 30 "
+                                                          "BEGIN SELECT RAISE(ABORT, 'Nazev'); END;")
+                                               .arg(QLatin1String(when))))
+                << data.lastError().description.toStdString();
     }
     QString LastTitle() const
     {
@@ -344,8 +355,8 @@ TEST_F(AddressBooks, FailedSaveKeepsTheCardAndWhatWasTyped)
     list->OpenNewCard();
     auto* card = ActiveCard<frmAdresyDlg>();
     ASSERT_TRUE(card);
-    // The box takes 50 characters, the agenda's column 40.
-    const QString longName = QStringLiteral("Sdružení vlastníků bytových jednotek Lipová 12");
+    RefuseLongNames();
+    const QString longName = QStringLiteral("Sdružení vlastníků Lipová 12 a 14");
     Type(card, "txtNazev", longName);
     EXPECT_FALSE(card->cmdOK_Click());
     EXPECT_EQ(LastTitle(), QStringLiteral("Chyba"));
@@ -446,8 +457,8 @@ TEST_F(AddressBooks, AnoWhoseStoreFailsKeepsTheCardWithTheTyping)
     const int before = scalar(QStringLiteral("SELECT Count(*) FROM Adresar")).toInt();
     CodeBookCard* card = list->OpenNewCard();
     ASSERT_TRUE(card);
-    // The box takes 50 characters, the agenda's column 40.
-    const QString longName = QStringLiteral("Sdružení vlastníků bytových jednotek Lipová 12");
+    RefuseLongNames();
+    const QString longName = QStringLiteral("Sdružení vlastníků Lipová 12 a 14");
     Type(card, "txtNazev", longName);
     kvrtest::prompt().clear();
     kvrtest::prompt().answer(prompt::Answer::Yes);
@@ -627,13 +638,45 @@ TEST_F(AddressBooks, AnAddressInUseIsRefusedNamingItsUse)
     ASSERT_TRUE(agenda->DataDBConnection()->Execute(QStringLiteral("INSERT INTO Adresar (Nazev) VALUES ('Nikým nepoužitá')")));
     list->RequeryData();
     const int unused = scalar(QStringLiteral("SELECT ID FROM Adresar WHERE Nazev = 'Nikým nepoužitá'")).toInt();
+    // Its contact person and branch go with it.
+    ASSERT_TRUE(agenda->DataDBConnection()->Execute(QStringLiteral("INSERT INTO AdresarLide (Firma, Prijmeni) VALUES (%1, 'Malá')").arg(unused)));
+    ASSERT_TRUE(agenda->DataDBConnection()->Execute(QStringLiteral("INSERT INTO AdresarPobocky (Firma, Mesto) VALUES (%1, 'Brno')").arg(unused)));
     ASSERT_TRUE(list->rsADO()->FindKey(QStringLiteral("ID"), unused));
     kvrtest::prompt().clear();
     kvrtest::prompt().answer(prompt::Answer::Yes);
     list->DeleteCurrentRecord();
     EXPECT_EQ(kvrtest::prompt().texts(), QStringList{QStringLiteral("Odstranit aktuální adresu z evidence ?")});
     EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM Adresar WHERE ID = ?"), {unused}).toInt(), 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM AdresarLide WHERE Firma = ?"), {unused}).toInt(), 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM AdresarPobocky WHERE Firma = ?"), {unused}).toInt(), 0);
     EXPECT_EQ(samplegen::Sirotci(db), QStringList());
+}
+
+// Every box of the address card takes what its column holds and no more: typed to the full, the
+// card is stored without a word and each text whole.
+TEST_F(AddressBooks, EachBoxOfTheCardTakesWhatItsColumnHolds)
+{
+    CodeBookList* list = Open("mnuEvidenceAdresar");
+    ASSERT_TRUE(list);
+    list->HotKeyF5();
+    auto* card = ActiveCard<frmAdresyDlg>();
+    ASSERT_TRUE(card);
+    const struct {
+        const char* box;
+        const char* column;
+        int size;
+    } boxes[] = {{"txtNazev", "Nazev", 40},          {"txtOsoba", "KontaktniOsoba", 40}, {"txtAdresa3", "Stat", 40},
+                 {"txtSpojeni0", "Telefon1", 30},    {"txtSpojeni1", "Telefon2", 30},    {"txtSpojeni2", "Fax", 30},
+                 {"txtSpojeni3", "[E-MAIL]", 30},    {"txtSpojeni4", "WWW", 30},         {"txtPlatby3", "Ucet", 30}};
+    for (const auto& b : boxes)
+        Type(card, b.box, QString(60, u'7'));
+    kvrtest::prompt().clear();
+    card->cmdOK()->click();
+    EXPECT_TRUE(kvrtest::prompt().texts().isEmpty()) << kvrtest::prompt().texts().join(u'|').toStdString();
+    for (const auto& b : boxes)
+        EXPECT_EQ(scalar(QStringLiteral("SELECT TOP 1 %1 FROM Adresar ORDER BY ID DESC").arg(QLatin1String(b.column))).toString(),
+                  QString(b.size, u'7'))
+            << b.column;
 }
 
 // A second address of a name already in the book is asked about: No keeps the card, Ano stores it.
@@ -734,7 +777,8 @@ TEST_F(AddressBooks, AddressDetailEditsOneAddressOfItsOpener)
     EXPECT_EQ(detail->windowTitle(), QStringLiteral("Adresa: "));
     EXPECT_FALSE(detail->cmdOK_Click());
     EXPECT_EQ(kvrtest::prompt().texts().last(), QStringLiteral("Musí být zadán název firmy (adresy) !"));
-    Type(detail.get(), "txtNazev", QStringLiteral("Výtahy a eskalátory Kříž spol. s r.o. Nové Dvory"));
+    RefuseLongNames();
+    Type(detail.get(), "txtNazev", QStringLiteral("Výtahy a eskalátory Kříž Nové Dvory"));
     EXPECT_FALSE(detail->cmdOK_Click());
     EXPECT_EQ(LastTitle(), QStringLiteral("Chyba"));
     EXPECT_TRUE(detail->isVisible());

@@ -23,6 +23,7 @@
 #include "KVR/testsupport/SystemDbFixture.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/units/cRegiony.h"
+#include "KVRdata/access/cConnection.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/testsupport/TestHome.h"
 #include "platform/widgets/fit/CutTextCheck.h"

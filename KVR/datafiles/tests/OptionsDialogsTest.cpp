@@ -154,7 +154,8 @@ void fill(cBankovniUctyItem& item)
     item.setSidloBanky(QStringLiteral("Praha"));
 }
 
-TEST(MoznostiUcetDlg, OkWritesTheFieldsEvenWithAFailingNumber)
+// An account failing its own check is not written; a passing one is, with the other fields.
+TEST(MoznostiUcetDlg, OkWritesTheFieldsOnlyWithAPassingNumber)
 {
     cBankovniUctyItem item;
     fill(item);
@@ -162,11 +163,16 @@ TEST(MoznostiUcetDlg, OkWritesTheFieldsEvenWithAFailingNumber)
     dialog.setUcetItem(&item);
     EXPECT_EQ(field(dialog, "txtNazevBanky")->Text(), QStringLiteral("Komerční banka"));
     shot(dialog, QStringLiteral("frmMoznostiUcetDlg"));
+    const QString before = item.Ucet();
     field(dialog, "txtUcet")->setText(QStringLiteral("19-1234567890"));
     field(dialog, "txtSidloBanky")->setText(QStringLiteral("Brno"));
     press(dialog, "cmdOK");
+    EXPECT_NE(dialog.CloseStyle(), frmMoznostiUcetDlg::Confirmed);
+    EXPECT_EQ(item.Ucet(), before);
+    field(dialog, "txtUcet")->setText(QStringLiteral("19-1234567899"));
+    press(dialog, "cmdOK");
     EXPECT_EQ(dialog.CloseStyle(), frmMoznostiUcetDlg::Confirmed);
-    EXPECT_EQ(item.Ucet(), QStringLiteral("19-1234567890"));
+    EXPECT_EQ(item.Ucet(), QStringLiteral("19-1234567899"));
     EXPECT_EQ(item.SidloBanky(), QStringLiteral("Brno"));
     EXPECT_EQ(item.NazevUctu(), QStringLiteral("Provozní účet"));
 }

@@ -345,6 +345,9 @@ protected:
         ASSERT_TRUE(connection->Execute(QStringLiteral(
             "CREATE TABLE BankovniUcty (ID COUNTER, RowGUID TEXT(32), Ucet TEXT(20), SmerovyKod TEXT(4), "
             "NazevUctu TEXT(50), NazevBanky TEXT(50), SidloBanky TEXT(50))")));
+        // The rows that name an account.
+        ASSERT_TRUE(connection->Execute(QStringLiteral("CREATE TABLE Pasporty (ID COUNTER, BankovniUcet LONG)")));
+        ASSERT_TRUE(connection->Execute(QStringLiteral("CREATE TABLE Predpisy (ID COUNTER, BankovniUcet LONG)")));
         accounts.setConnection(connection);
     }
 
@@ -398,6 +401,66 @@ TEST_F(OptionsBankAccounts, AddEditDeleteThroughTheAccountDialog)
     press(*second, "cmdUctyDelete");
     EXPECT_EQ(list(*second)->topLevelItemCount(), 0);
     EXPECT_EQ(accounts.Count(), 0);
+}
+
+// An account prescriptions name is refused before the question, its uses counted; it stays listed.
+TEST_F(OptionsBankAccounts, AnAccountInUseIsRefusedBeforeTheQuestion)
+{
+    auto item = accounts.CreateItem();
+    item->setUcet(QStringLiteral("19-1234567899"));
+    item->setSmerovyKod(QStringLiteral("0100"));
+    ASSERT_TRUE(accounts.SaveData(QString(), item));
+    ASSERT_TRUE(connection->Execute(QStringLiteral("INSERT INTO Predpisy (BankovniUcet) VALUES (%1)").arg(item->ID())));
+    auto dialog = open(&accounts);
+    showPage(*dialog);
+    list(*dialog)->setCurrentItem(list(*dialog)->topLevelItem(0));
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    press(*dialog, "cmdUctyDelete");
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{QStringLiteral("Záznam nelze odstranit, je použit:\r\npředpisy: 1")});
+    EXPECT_EQ(list(*dialog)->topLevelItemCount(), 1);
+    EXPECT_EQ(accounts.Count(), 1);
+}
+
+// An account failing its own check, a bank code that is not four digits or no account at all is
+// refused by OK, named, the dialog left open; nothing is stored.
+TEST_F(OptionsBankAccounts, TheDialogRefusesAnAccountThatCannotBePaidTo)
+{
+    struct Case {
+        const char* ucet;
+        const char* kod;
+        const char* zprava;
+        const char* pole;
+    };
+    for (const Case& c : {Case{"", "0100", "Číslo účtu musí být zadáno !", "txtUcet"},
+                          Case{"19-1234567890", "0100", "Kontrolní součet čísla účtu je chybný !", "txtUcet"},
+                          Case{"19-1234567899", "20x", "Směrový kód banky musí mít čtyři číslice !", "txtSmerovyKod"},
+                          Case{"19-1234567899", "", "Směrový kód banky musí mít čtyři číslice !", "txtSmerovyKod"}}) {
+        SCOPED_TRACE(std::string(c.ucet) + " / " + c.kod);
+        auto dialog = open(&accounts);
+        showPage(*dialog);
+        kvrtest::prompt().clear();
+        bool zustal = false;
+        QString focus;
+        systemdbtest::WhenModal<frmMoznostiUcetDlg>([&](frmMoznostiUcetDlg* account) {
+            account->findChild<ucTextBox*>(QStringLiteral("txtUcet"))->setText(QString::fromUtf8(c.ucet));
+            account->findChild<ucTextBox*>(QStringLiteral("txtSmerovyKod"))->setText(QString::fromUtf8(c.kod));
+            account->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+            zustal = account->isVisible();
+            const QWidget* f = QApplication::focusWidget();
+            for (; f && f->parentWidget() != nullptr && !qobject_cast<const ucTextBox*>(f); f = f->parentWidget()) {
+            }
+            focus = f ? f->objectName() : QString();
+            kvrtest::prompt().answer(prompt::Answer::No);   // Storno lets the typing go
+            account->findChild<QPushButton*>(QStringLiteral("cmdStorno"))->click();
+        });
+        press(*dialog, "cmdUctyAdd");
+        EXPECT_TRUE(zustal);
+        ASSERT_FALSE(kvrtest::prompt().texts().isEmpty());
+        EXPECT_EQ(kvrtest::prompt().texts().front(), QString::fromUtf8(c.zprava));
+        EXPECT_EQ(focus, QLatin1String(c.pole));
+        EXPECT_EQ(accounts.Count(), 0);
+    }
 }
 
 TEST_F(OptionsBankAccounts, CancelledAddChangesNothing)

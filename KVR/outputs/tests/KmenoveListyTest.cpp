@@ -305,8 +305,9 @@ TEST_F(KmenoveListy, ThePartsAndTheTotalComeFromTheRentRecordsAndADifferentPresc
     tenancy(pasport, najemnik, od);
     insert(QStringLiteral("NajemZakladni"), QStringLiteral("Pasport, Najem, NajemVybaveni, PlatiOd"), {pasport, 5000, 0, od});
     component(insert(QStringLiteral("Najemne"), QStringLiteral("Pasport, PlatiOd"), {pasport, od}), 1, 450, 2, false);
-    insert(QStringLiteral("Predpisy"), QStringLiteral("Pasport, Najemnik, Obdobi, TypPredpisu, Celkem"),
-           {pasport, najemnik, den.toString(QStringLiteral("yyyyMM")), 1, 5300});
+    // Made before the record began: the record is newer than the prescription.
+    insert(QStringLiteral("Predpisy"), QStringLiteral("Pasport, Najemnik, Obdobi, TypPredpisu, Celkem, DatumTvorby"),
+           {pasport, najemnik, den.toString(QStringLiteral("yyyyMM")), 1, 5300, QDateTime(od.addDays(-5).startOfDay())});
     cSestavyKmenoveListy listy(*db, agenda->Sestavy().SestavyDB(), agenda->DataDBConnection());
     ASSERT_NO_THROW(listy.Zapis(listy.Sestav({pasport}, den, QStringLiteral("Správa"), {})));
     const QVariantList kmen = kmenRow(pasport, {"Platba_prima", "Platba_zaloha", "Platba_celkem", "PredpisMesice"});
@@ -325,6 +326,75 @@ TEST_F(KmenoveListy, ThePartsAndTheTotalComeFromTheRentRecordsAndADifferentPresc
     EXPECT_TRUE(all.contains(QStringLiteral("Platba přímá / zálohová:|5 000,00 / 450,00|Platba celkem:|5 450,00|Předpis měsíce:|")
                              + poznamka))
         << all.toStdString();
+}
+
+// Two rent records valid on one day: the latest to start gives the sheet, each of its components
+// once; a record that charges no base rent shows none and its total has none, as the month's
+// prescription; the note on a different prescription says why only where that is so.
+TEST_F(KmenoveListy, TheRecordValidOnTheDayAloneGivesTheRentAndTheNoteIsTrue)
+{
+    const QDate den(QDate::currentDate().year() - 1, 6, 10);
+    const QDate leden(den.year(), 1, 1), duben(den.year(), 4, 1), konec(den.year(), 6, 20);
+    const QString obdobi = den.toString(QStringLiteral("yyyyMM"));
+    const auto byt = [&](const QString& cislo, bool zakladni) {
+        const int pasport = unit(true, cislo, QString());
+        tenancy(pasport, person(1, QStringLiteral("Malá"), QStringLiteral("5401"), QString(), QString()), leden);
+        insert(QStringLiteral("NajemZakladni"), QStringLiteral("Pasport, Najem, NajemVybaveni, PlatiOd"), {pasport, 6000, 0, leden});
+        // An open record from January and one from April inside it, both valid on the day.
+        component(insert(QStringLiteral("Najemne"), QStringLiteral("Pasport, PlatiOd, Zakladni"), {pasport, leden, true}), 1, 700, 2,
+                  false);
+        const int duben_ = insert(QStringLiteral("Najemne"), QStringLiteral("Pasport, PlatiOd, PlatiDo, Zakladni"),
+                                  {pasport, duben, QDate(den.year(), 12, 31), zakladni});
+        component(duben_, 1, 800, 2, false);
+        component(duben_, 2, 300, 1, false);
+        return pasport;
+    };
+    const int dva = byt(QStringLiteral("R1"), true);
+    const int bezZakladniho = byt(QStringLiteral("R2"), false);
+    // A change from the 20th: the month's run takes it, the sheet of the 10th does not.
+    const int zmena = byt(QStringLiteral("R3"), true);
+    component(insert(QStringLiteral("Najemne"), QStringLiteral("Pasport, PlatiOd, Zakladni"), {zmena, konec, true}), 1, 2000, 2, false);
+    const auto predpis = [&](int pasport, double celkem, const QDate& vytvoren) {
+        insert(QStringLiteral("Predpisy"), QStringLiteral("Pasport, Najemnik, Obdobi, TypPredpisu, Celkem, DatumTvorby"),
+               {pasport, 0, obdobi, 1, celkem, QDateTime(vytvoren.startOfDay())});
+    };
+    predpis(dva, 7100, QDate(den.year(), 5, 25));
+    predpis(bezZakladniho, 1100, QDate(den.year(), 5, 25));
+    predpis(zmena, 8000, QDate(den.year(), 5, 25));
+    const int rucne = byt(QStringLiteral("R4"), true);
+    predpis(rucne, 7000, QDate(den.year(), 5, 25));   // changed by hand
+
+    cSestavyKmenoveListy listy(*db, agenda->Sestavy().SestavyDB(), agenda->DataDBConnection());
+    ASSERT_NO_THROW(listy.Zapis(listy.Sestav({dva, bezZakladniho, zmena, rucne}, den, QStringLiteral("Správa"), {})));
+    const QString mesic = den.toString(QStringLiteral("MM/yyyy"));
+    struct Case {
+        const char* name;
+        int pasport;
+        QVariant zakladni;
+        double prima, zaloha, celkem;
+        QString poznamka;
+    };
+    for (const Case& c :
+         {Case{"two records of one day: the April one alone", dva, 6000.0, 6300, 800, 7100, QString()},
+          Case{"a record without base rent", bezZakladniho, QVariant(), 300, 800, 1100, QString()},
+          Case{"a change later in the month", zmena, 6000.0, 6300, 800, 7100,
+               QStringLiteral("předpis za %1 je 8 000,00 Kč (podle nájemného platného od %2)").arg(mesic, konec.toString("d.M.yyyy"))},
+          Case{"a prescription changed by hand", rucne, 6000.0, 6300, 800, 7100,
+               QStringLiteral("předpis za %1 je 7 000,00 Kč (liší se od nájemného platného ke dni %2)").arg(mesic, den.toString("d.M.yyyy"))}}) {
+        SCOPED_TRACE(c.name);
+        const QVariantList kmen =
+            kmenRow(c.pasport, {"MesicniNajemne", "Platba_prima", "Platba_zaloha", "Platba_celkem", "PredpisMesice", "PlatneMesic"});
+        ASSERT_EQ(kmen.size(), 6);
+        if (c.zakladni.isNull())
+            EXPECT_TRUE(kmen[0].isNull()) << kmen[0].toString().toStdString();
+        else
+            EXPECT_EQ(vb::CCur(kmen[0]), vb::Currency::fromDouble(c.zakladni.toDouble()));
+        EXPECT_EQ(vb::CCur(kmen[1]), vb::Currency::fromDouble(c.prima));
+        EXPECT_EQ(vb::CCur(kmen[2]), vb::Currency::fromDouble(c.zaloha));
+        EXPECT_EQ(vb::CCur(kmen[3]), vb::Currency::fromDouble(c.celkem));
+        EXPECT_EQ(kmen[4].toString().replace(QChar(0xA0), u' '), c.poznamka);
+        EXPECT_EQ(kmen[5].toInt(), 4);
+    }
 }
 
 TEST_F(KmenoveListy, TheWindowTicksABuildingBuildsTheSheetsAndPreviewsReport12)

@@ -68,7 +68,7 @@ TEST_F(VystupyZaplZalohyWindow, BuildsABuildingsTenanciesWithAColumnPerTickedKin
 {
     auto* w = open();
     ASSERT_TRUE(w);
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("Přehled zaplacených záloh"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Přehled předepsaných záloh"));
     EXPECT_EQ(open(), w);   // one instance
     EXPECT_FALSE(w->tsPage()->isTabEnabled(1));
     const QStringList kinds = ticked(w->lstZalohy());
@@ -87,7 +87,7 @@ TEST_F(VystupyZaplZalohyWindow, BuildsABuildingsTenanciesWithAColumnPerTickedKin
     EXPECT_EQ(w->Zalohy().ObdobiOd().day(), 1);
     EXPECT_TRUE(w->tsPage()->isTabEnabled(1));
     EXPECT_EQ(w->tsPage()->currentIndex(), 1);
-    EXPECT_TRUE(w->windowTitle().startsWith(QStringLiteral("Přehled zaplacených záloh - "))) << w->windowTitle().toStdString();
+    EXPECT_TRUE(w->windowTitle().startsWith(QStringLiteral("Přehled předepsaných záloh - "))) << w->windowTitle().toStdString();
     EXPECT_TRUE(w->windowTitle().endsWith(dum->text(0))) << w->windowTitle().toStdString();
 
     const cVystupyZaplZalohy& z = w->Zalohy();

@@ -524,7 +524,12 @@ TEST_F(PasportDomu, TwoOpenCardsFollowOneAccountChange)
     added->setUcet("555");
     added->setSmerovyKod("0300");
     ASSERT_TRUE(ucty->SaveData(QString(), added));
-    auto removed = ucty->FindItem(ucet2);
+    // The account the first house names stays; one nobody names goes.
+    EXPECT_FALSE(ucty->DeleteRecord(ucty->FindItem(ucet2)->Key()));
+    auto removed = ucty->CreateItem();
+    removed->setUcet("666");
+    removed->setSmerovyKod("0600");
+    ASSERT_TRUE(ucty->SaveData(QString(), removed));
     ASSERT_TRUE(ucty->DeleteRecord(removed->Key()));
     auto changed = ucty->FindItem(ucet1);
     changed->setUcet("19-124");
@@ -534,7 +539,7 @@ TEST_F(PasportDomu, TwoOpenCardsFollowOneAccountChange)
         QStringList entries;
         for (int i = 0; i < combo->count(); ++i)
             entries << combo->itemText(i);
-        EXPECT_EQ(entries, (QStringList{"19-124 / 0100", "555 / 0300"}));
+        EXPECT_EQ(entries, (QStringList{"19-124 / 0100", "2000-777 / 0800", "555 / 0300"}));
     }
 }
 

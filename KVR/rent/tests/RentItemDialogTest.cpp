@@ -244,6 +244,41 @@ TEST_F(RentItemDialog, SipoAndKindTextsAreSoughtInTheWholeLists)
                                                       "Musí být zadán platný kód druhu služby !"}));
 }
 
+// An item of a kind or SIPO code out of use, or gone from the books, shows its own and OK on it
+// untouched keeps both: the settlement and the bulk change of the kind still find it.
+TEST_F(RentItemDialog, AnItemKeepsItsKindAndSipoCodeOutOfUse)
+{
+    struct Case {
+        int druh;
+        const char* sipo;
+        const char* druhText;
+        const char* sipoText;
+    };
+    for (const Case& c : {Case{3, "102", "03 Stará voda (mimo užívání)", "102 Služby (mimo užívání)"},
+                          Case{77, "119", "druh č. 77 (není v číselníku)", "119 (není v číselníku)"},
+                          Case{2, "103", "02 Voda", "103 Služby vody"}}) {
+        SCOPED_TRACE(c.druhText);
+        auto d = dialog();
+        const auto i = item();
+        i->setDruhSluzby(c.druh);
+        i->setKodSIPO(QString::fromLatin1(c.sipo));
+        i->setPouziti(2);
+        d->setNajemnePolozka(i);
+        EXPECT_EQ(d->cboUrceni()->currentText(), QString::fromUtf8(c.druhText));
+        EXPECT_EQ(d->cboSIPO()->currentText(), QString::fromUtf8(c.sipoText));
+        EXPECT_TRUE(d->cboUrceni_Validate());
+        EXPECT_TRUE(d->cboSIPO_Validate());
+        d->cmdOK()->click();
+        EXPECT_EQ(d->CloseStyle(), 1);
+        EXPECT_EQ(i->DruhSluzby(), c.druh);
+        EXPECT_EQ(i->KodSIPO(), QString::fromLatin1(c.sipo));
+        EXPECT_EQ(i->Pouziti(), 2);
+        // Only the item's own is added: the next item is offered the codes and kinds in use.
+        auto next = dialog();
+        EXPECT_EQ(entries(next->cboUrceni()), (QStringList{"0 Nula", "01 Nájemné", "02 Voda"}));
+    }
+}
+
 TEST_F(RentItemDialog, NamesAmountsAndTheChecksOfOK)
 {
     // Without stored names the plain box takes the name, and OK hands it to the names list.

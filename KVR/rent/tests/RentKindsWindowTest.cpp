@@ -300,12 +300,47 @@ TEST_F(RentKindsWindow, TheDialogFollowsTheMethodAndKeepsTheItemOnStorno)
     EXPECT_EQ(item->Vyuctovani(), 300);
     EXPECT_EQ(item->Typ_meridla(), 0);
     EXPECT_EQ(item->Typ_plochy(), 2);
-    // Blanks are a code and a name.
+    // Blanks are no code: the code is kept without blanks around it.
     frmDruhySluzebDlg blank;
     blank.txtKod()->setText(" ");
-    blank.txtNazev()->setText(" ");
+    blank.txtNazev()->setText("Z");
+    kvrtest::prompt().clear();
     blank.cmdOK()->click();
-    EXPECT_EQ(blank.CloseStyle(), 1);
+    EXPECT_EQ(blank.CloseStyle(), 2);
+    EXPECT_EQ(shown(), QStringList{"Musí být zadán kód druhu služby !"});
+}
+
+// A code another kind has, blanks around it or letter case aside, is refused in Czech before the
+// file's index would refuse it; a second kind of a name is asked about.
+TEST_F(RentKindsWindow, ADuplicateCodeIsRefusedAndASecondNameAsked)
+{
+    frmDruhySluzebDlg d;
+    d.setDruhy(agenda->Data().DruhySluzeb());
+    d.txtKod()->setText("02 ");
+    d.txtNazev()->setText("Voda navíc");
+    kvrtest::prompt().clear();
+    d.cmdOK()->click();
+    EXPECT_EQ(d.CloseStyle(), 2);
+    EXPECT_EQ(shown(), QStringList{"Kód „02“ má již druh „02 Teplá voda“. Zadejte jiný kód."});
+    d.txtKod()->setText(" 03");
+    d.txtNazev()->setText("teplá voda ");
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::No);
+    d.cmdOK()->click();
+    EXPECT_EQ(d.CloseStyle(), 2);
+    EXPECT_EQ(shown(), QStringList{"Druh „02 Teplá voda“ je již v číselníku. Uložit přesto další druh téhož názvu ?"});
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    d.cmdOK()->click();
+    EXPECT_EQ(d.CloseStyle(), 1);
+    EXPECT_EQ(d.DruhSluzby()->Kod(), "03");
+    // The kind edited keeps its own code and name without a word.
+    frmDruhySluzebDlg own;
+    own.setDruhy(agenda->Data().DruhySluzeb());
+    own.setDruhSluzby(agenda->Data().DruhySluzeb()->FindItem(0, "G2"));
+    kvrtest::prompt().clear();
+    own.cmdOK()->click();
+    EXPECT_EQ(own.CloseStyle(), 1);
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
 }
 
 TEST_F(RentKindsWindow, RemovingAsksWithNoAsDefault)

@@ -164,6 +164,38 @@ TEST_F(RentPrescriptionsWindow, RecordsAreStoredWithTheirComponentsAndEditsLeftB
     w->close();
 }
 
+// The record's SIPO code of the base rent stays offered when it is out of use, and OK on the
+// record untouched keeps it: the later prescriptions carry it on.
+TEST_F(RentPrescriptionsWindow, ARecordKeepsItsBaseRentsSipoCodeOutOfUse)
+{
+    const auto system = systemdbtest::NewSystemDb();
+    for (const QVariantList& row : {QVariantList{"G1", "111", "Nájemné", false}, QVariantList{"G3", "113", "Vytápění", true}})
+        ASSERT_TRUE(system->Execute(QStringLiteral("INSERT INTO SIPOKody (RowGUID, Kod, Nazev, [Use]) VALUES (?, ?, ?, ?)"), row));
+    ASSERT_TRUE(window->KVRAppl().setDAOSystemDB(system));
+    ASSERT_TRUE(db->Execute(QStringLiteral("INSERT INTO Najemne (Pasport, PlatiOd, Zakladni, ZakladniSIPO, RowGUID, Jednotkove, Marked, "
+                                       "Sablona, Osvobozeni) VALUES (?, #1/1/2025#, TRUE, '111', '%1', FALSE, FALSE, 0, 0)")
+                                .arg(NewGuidString()),
+                            {id["Byt 1"]}));
+    cUnitRecordWindow* w = open();
+    ASSERT_TRUE(w);
+    QTreeWidget* list = w->List();
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(0)).center());
+    QString shown;
+    QStringList entries;
+    WhenModal<frmNajemneDlg>([&](frmNajemneDlg* d) {
+        shown = d->cboSIPO()->currentText();
+        for (int i = 0; i < d->cboSIPO()->count(); ++i)
+            entries << d->cboSIPO()->itemText(i);
+        d->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    });
+    w->cmdEdit()->click();
+    EXPECT_EQ(shown, QStringLiteral("111 Nájemné (mimo užívání)"));
+    EXPECT_EQ(entries, (QStringList{"113 Vytápění", "111 Nájemné (mimo užívání)"}));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT ZakladniSIPO FROM Najemne")).toString(), QStringLiteral("111"));
+    w->close();
+}
+
 TEST_F(RentPrescriptionsWindow, AnEditRefusedOverAnotherStationsChangeKeepsWhatWasTyped)
 {
     ASSERT_TRUE(execute(QStringLiteral("INSERT INTO Najemne (RowGUID, Pasport, PlatiOd) VALUES ('%1', %2, #1/1/2024#)")

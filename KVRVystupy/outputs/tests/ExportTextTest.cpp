@@ -116,20 +116,54 @@ TEST_F(ExportTextTest, ProgressFollowsTheRowsAndThePointerComesBack)
 TEST_F(ExportTextTest, AFailedExportKeepsTheOldFile)
 {
     Fill();
-    // A kind of service without its settlement method stops the export at that row.
-    ASSERT_TRUE(dao->Execute(QStringLiteral("UPDATE DruhySluzeb SET Vyuctovani = Null WHERE ID = 7;")));
-    const QString file = kvrtest::path(QStringLiteral("DruhySluzeb.txt"));
+    // The prescriptions' lines cannot be read: the export stops.
+    ASSERT_TRUE(dao->Execute(QStringLiteral("DROP TABLE PredpisyPolozky;")));
+    const QString file = kvrtest::path(QStringLiteral("PredepsaneNajemne.txt"));
     kvrtest::writeFile(file, QByteArray("stará data\r\n"));
-    exporter.Action(kvrVystupExport_DruhySluzeb);
+    exporter.Action(kvrVystupExport_PredpisyAll);
     exporter.setFileName(file);
     EXPECT_FALSE(exporter.ExportujData());
     EXPECT_EQ(kvrtest::readFile(file), QByteArray("stará data\r\n"));
-    EXPECT_TRUE(Logged().last().contains(QStringLiteral("KVRVystupy.cVystupyExport.Export_DruhySluzeb")))
+    EXPECT_TRUE(Logged().last().contains(QStringLiteral("KVRVystupy.cVystupyExport.Export_PredpisyAll")))
         << Logged().last().toStdString();
     EXPECT_FALSE(Shown().isEmpty());
     // No temporary file is left beside it.
-    EXPECT_EQ(QDir(kvrtest::path(QString())).entryList({QStringLiteral("DruhySluzeb*")}, QDir::Files | QDir::Hidden),
-              QStringList{QStringLiteral("DruhySluzeb.txt")});
+    EXPECT_EQ(QDir(kvrtest::path(QString())).entryList({QStringLiteral("PredepsaneNajemne*")}, QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("PredepsaneNajemne.txt")});
+}
+
+// A kind without its use or method exports them as the kind reads them, 0; a text beginning with
+// a quote or "=" is quoted, so that a spreadsheet keeps its columns and takes no formula.
+TEST_F(ExportTextTest, AnEmptyUseIsZeroAndATextAFormulaWouldTakeIsQuoted)
+{
+    Fill();
+    ASSERT_TRUE(dao->Execute(QStringLiteral("UPDATE DruhySluzeb SET Pouziti = Null, Vyuctovani = Null, Nazev = '=SUM(A1)', "
+                                            "Poznamka = '\"TV\" teplá' WHERE ID = 7;")));
+    EXPECT_EQ(Run(kvrVystupExport_DruhySluzeb),
+              Ansi(QStringLiteral("ID\tIDKey\tUse\tKod\tNazev\tPouziti\tVyuctovani\tPoznamka\r\n"
+                                  "3\t\tF\tN\tNájem\t1\t0\třádek druhý\r\n"
+                                  "7\tK7\tT\tTV\t\"=SUM(A1)\"\t0\t0\t\"\"\"TV\"\" teplá\"\r\n")));
+}
+
+// In a folder where no new file can be made, the file the export may overwrite is written in place.
+TEST_F(ExportTextTest, AFolderThatTakesNoNewFileGetsTheFileWrittenInPlace)
+{
+    Fill();
+    const QString folder = kvrtest::path(QStringLiteral("jen_soubor"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString file = folder + QStringLiteral("/DruhySluzeb.txt");
+    kvrtest::writeFile(file, QByteArray("stará data\r\n"));
+    ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const bool blocked = !QFile(folder + QStringLiteral("/zkouska")).open(QIODevice::WriteOnly);
+    if (!blocked) {
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        GTEST_SKIP() << "this user may create files in any folder";
+    }
+    exporter.Action(kvrVystupExport_DruhySluzeb);
+    exporter.setFileName(file);
+    EXPECT_TRUE(exporter.ExportujData()) << Shown().join(u'|').toStdString();
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_TRUE(kvrtest::readFile(file).startsWith("ID\tIDKey\t"));
 }
 
 TEST_F(ExportTextTest, WithoutAnActionNothingIsWritten)

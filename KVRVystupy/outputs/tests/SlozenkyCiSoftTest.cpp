@@ -212,6 +212,27 @@ TEST(SlozenkyCiSoft, APayerWithoutANameIsLeftOutAndNamedAndALetterTheCodePageLac
     EXPECT_TRUE(cSlozenkyCiSoft::Poznamka({}, nastaveni).isEmpty());
 }
 
+// A prescription that names no account to pay to gets no order: one without the payee's account
+// cannot be paid. The run names it; the orders with an account are written.
+TEST(SlozenkyCiSoft, AnOrderWithoutTheAccountToPayToIsLeftOutAndNamed)
+{
+    const auto rows = SlozenkyRows({SlozenkyPredpis(QStringLiteral("Novák"), "10", QStringLiteral("19-2000145399")),
+                                    SlozenkyPredpis(QStringLiteral("Svoboda"), "20", QVariant()),
+                                    SlozenkyPredpis(QStringLiteral("Dvořák"), "30", QStringLiteral(" "))});
+    const QString path = kvrtest::path(QStringLiteral("Slozenky.txt"));
+    QString chyba;
+    cSlozenkyCiSoft::Vynechane vynechane;
+    const cSlozenkyCiSoft::Nastaveni nastaveni = SlozenkyNastaveni(true);
+    ASSERT_TRUE(cSlozenkyCiSoft::Zapis(path, *rows, nastaveni, &chyba, &vynechane)) << chyba.toStdString();
+    const QList<QByteArray> lines = kvrtest::readFile(path).split('\n');
+    ASSERT_EQ(lines.size(), 2);   // one order and the end of it
+    EXPECT_TRUE(lines[0].startsWith("Nov\xA0k|"));
+    EXPECT_EQ(vynechane.BezUctu, (QStringList{"VS 1234567890 (Svoboda)", "VS 1234567890 (Dvořák)"}));
+    EXPECT_EQ(cSlozenkyCiSoft::Poznamka(vynechane, nastaveni),
+              QStringLiteral("Tyto předpisy nebyly exportovány, protože neuvádějí bankovní účet, na který se má platit: "
+                             "VS 1234567890 (Svoboda); VS 1234567890 (Dvořák)."));
+}
+
 } // namespace
 
 namespace {

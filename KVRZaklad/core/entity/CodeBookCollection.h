@@ -14,6 +14,7 @@ public:
 
     using Base::Clear;
     using Base::Count;
+    using Base::Blokace;
     using Base::DeleteRecord;
     using Base::Item;
     using Base::Items;

@@ -7,6 +7,7 @@
 #include "KVRZaklad/core/entity/cEntityPreload.h"
 #include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "KVRZaklad/core/modMain.h"
+#include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vberror/VbError.h"
 #include "platform/core/vb/VbVariant.h"
@@ -347,15 +348,31 @@ bool cEntityCollectionBase::DeleteRecord(const QString& Key)
         if (at < 0)
             return false;
         const ItemPtr item = Items().at(at);
+        // The uses are counted under the write lock, so none comes between the count and the delete.
+        EntityTransaction transaction(m_Connection);
+        if (const QString blokace = BlokaceItem(*item); !blokace.isEmpty()) {
+            prompt::msgBox(blokace, prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Blokace"));
+            return false;
+        }
         const QString sql = QStringLiteral("DELETE * FROM %1 WHERE (((%1.ID)=%2));")
                                 .arg(m_Shape.Table, modMain::Utils().SQLNumber(item->ID()));
         QVariant affected;
         Execute(sql, m_Shape.DeleteNeedsRow ? &affected : nullptr);
         if (m_Shape.DeleteNeedsRow && vb::CLng(affected) < 1)
             return false;
+        if (!transaction.Commit())
+            return false;
         Remove(Key);
         Fire(ItemDeleted, item);
         return true;
+    });
+}
+
+QString cEntityCollectionBase::Blokace(const QString& Key) const
+{
+    return modMain::Trap(Where(QStringLiteral("Blokace")), QStringLiteral("Záznam nelze odstranit !"), [&] {
+        const int at = IndexOf(Key);
+        return at < 0 ? QString() : BlokaceItem(*Items().at(at));
     });
 }
 

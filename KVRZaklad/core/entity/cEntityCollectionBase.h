@@ -50,7 +50,10 @@ public:
     // answers the shape's LoadedAnswer. DataLoad follows either way, unless it failed.
     bool LoadData(int ParentID = 0);
     bool SaveData(const QString& Key = QString(), const ItemPtr& NovaPolozka = nullptr, bool UpdateBatch = false);
+    // Refused, with its uses shown, while other rows name the item (BlokaceItem).
     bool DeleteRecord(const QString& Key);
+    // Why the item under Key may not be deleted, its uses counted; "" when it may (or is not held).
+    QString Blokace(const QString& Key) const;
     // The first held item with that ID (0: the first one not stored); null when none.
     ItemPtr FindItem(int ID) const;
     // A new item with the collection's parent ID; neither added nor saved.
@@ -70,6 +73,12 @@ protected:
     // An item has just been added: collections that hand their connection (or more) to an
     // item's own children do it here.
     virtual void Adopt(cEntityItem& Item) { (void)Item; }
+    // The uses that keep the item from being deleted; by default none.
+    virtual QString BlokaceItem(const cEntityItem& Item) const
+    {
+        (void)Item;
+        return {};
+    }
     QString Where(const QString& procedure) const;
     int IndexOf(const QString& Key) const;
     // For an entity whose parent may be changed later: stores every value, but stamps the

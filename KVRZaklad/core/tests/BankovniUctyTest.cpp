@@ -19,6 +19,9 @@ protected:
         ASSERT_TRUE(connection->Execute(QStringLiteral(
             "CREATE TABLE BankovniUcty (ID COUNTER, RowGUID TEXT(32), Ucet TEXT(20), SmerovyKod TEXT(4), "
             "NazevUctu TEXT(50), NazevBanky TEXT(50), SidloBanky TEXT(50))")));
+        // The rows that name an account: buildings and prescriptions.
+        ASSERT_TRUE(connection->Execute(QStringLiteral("CREATE TABLE Pasporty (ID COUNTER, BankovniUcet LONG)")));
+        ASSERT_TRUE(connection->Execute(QStringLiteral("CREATE TABLE Predpisy (ID COUNTER, BankovniUcet LONG)")));
     }
 
     void Insert(const QString& ucet, bool withGuid = true)
@@ -237,6 +240,45 @@ TEST_F(BankovniUctyTest, AddOfAHeldKeyFails)
     EXPECT_EQ(*events, QStringList{QStringLiteral("NewRecord:5")});
     ASSERT_EQ(kvrtest::prompt().shown().size(), 1u);
     EXPECT_TRUE(LogMessages().last().startsWith(QStringLiteral("KVRZaklad.cBankovniUcty.Add: ")));
+}
+
+// An account a building or prescriptions name is not deleted: the refusal counts its uses, and
+// nothing is left naming an account that is gone. One nobody names goes.
+TEST_F(BankovniUctyTest, AnAccountInUseIsRefusedNamingItsUse)
+{
+    Insert(QStringLiteral("1"));
+    Insert(QStringLiteral("2"));
+    auto ucty = Loaded();
+    const auto used = ucty->Item(1);
+    for (const QString& sql : {QStringLiteral("INSERT INTO Pasporty (BankovniUcet) VALUES (%1)"),
+                               QStringLiteral("INSERT INTO Predpisy (BankovniUcet) VALUES (%1)"),
+                               QStringLiteral("INSERT INTO Predpisy (BankovniUcet) VALUES (%1)")})
+        ASSERT_TRUE(connection->Execute(sql.arg(used->ID())));
+    const QString blokace = QStringLiteral("Záznam nelze odstranit, je použit:\r\ndomy: 1\r\npředpisy: 2");
+    EXPECT_EQ(ucty->Blokace(used->Key()), blokace);
+    kvrtest::prompt().clear();
+    EXPECT_FALSE(ucty->DeleteRecord(used->Key()));
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{blokace});
+    EXPECT_EQ(Column(QStringLiteral("Ucet")), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    EXPECT_EQ(ucty->Count(), 2);
+    const auto orphans = [&] {
+        int n = 0;
+        for (const char* table : {"Pasporty", "Predpisy"}) {
+            cADODBRecordset rs;
+            rs.setMainConnection(connection);
+            rs.OpenRecordset(QStringLiteral("SELECT Count(*) FROM %1 WHERE Nz(BankovniUcet, 0) <> 0 AND BankovniUcet NOT IN "
+                                            "(SELECT ID FROM BankovniUcty)").arg(QLatin1String(table)));
+            n += rs.Fields()->Item(0).Value().toInt();
+            rs.CloseMe();
+        }
+        return n;
+    };
+    EXPECT_EQ(orphans(), 0);
+    const auto unused = ucty->Item(2);
+    EXPECT_EQ(ucty->Blokace(unused->Key()), QString());
+    EXPECT_TRUE(ucty->DeleteRecord(unused->Key()));
+    EXPECT_EQ(Column(QStringLiteral("Ucet")), QStringList{QStringLiteral("1")});
+    EXPECT_EQ(orphans(), 0);
 }
 
 TEST_F(BankovniUctyTest, DeleteAndClearRaiseTheirEvents)

@@ -102,6 +102,47 @@ TEST_F(CodeBooksTest, KindsOfServices)
     EXPECT_TRUE(fresh.Item(twin->Key()) != nullptr);
 }
 
+// A kind that any row names stays, in the library's own removal: the refusal counts each use in
+// Czech, a count of persons per service among them; once nothing names it, it goes.
+TEST_F(CodeBooksTest, AKindInUseIsNotRemovedWhoeverRemovesIt)
+{
+    cDruhySluzeb druhy;
+    druhy.setConnection(connection);
+    ASSERT_TRUE(druhy.LoadData());
+    auto druh = std::make_shared<cDruhySluzebItem>();
+    druh->setKod(QStringLiteral("zz9"));
+    druh->setNazev(QStringLiteral("Úklid"));
+    ASSERT_TRUE(druhy.SaveData(QString(), druh, false));
+    // The count of persons per service belongs to a count of residents of a unit.
+    Execute(*connection, QStringLiteral("INSERT INTO PocetObyvatel (Pasport, PocetObyvatel, PlatiOd, RowGUID) VALUES "
+                                        "(%1, 2, #1/1/2025#, 'POCET000000000000000000000000001');")
+                             .arg(Scalar(*connection, QStringLiteral("SELECT Max(ID) FROM Pasporty")).toInt()));
+    const int pocet = Scalar(*connection, QStringLiteral("SELECT Max(ID) FROM PocetObyvatel")).toInt();
+    const struct {
+        const char* table;
+        QString columns;
+        QString values;
+        const char* text;
+    } uses[] = {{"PocetObyvatelSluzby", QStringLiteral("PocetObyvatel, DruhSluzby, Osoby, RowGUID"),
+                 QStringLiteral("%1, %2, 2, 'SLUZBY00000000000000000000000001'").arg(pocet).arg(druh->ID()), "počty osob podle služeb"},
+                {"NajemneSlozky", QStringLiteral("DruhSluzby, RowGUID"),
+                 QStringLiteral("%1, 'SLOZKY00000000000000000000000001'").arg(druh->ID()), "složky nájemného"}};
+    for (const auto& use : uses) {
+        SCOPED_TRACE(use.table);
+        Execute(*connection, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3);").arg(QLatin1String(use.table), use.columns, use.values));
+        const QString refusal =
+            QStringLiteral("Záznam nelze odstranit, je použit:\r\n%1: 1").arg(QString::fromUtf8(use.text));
+        EXPECT_EQ(druhy.Blokace(druh->Key()), refusal);
+        kvrtest::prompt().clear();
+        EXPECT_FALSE(druhy.DeleteRecord(druh->Key()));
+        EXPECT_EQ(kvrtest::prompt().texts(), QStringList{refusal});
+        EXPECT_EQ(Rows(QStringLiteral("DruhySluzeb"), QStringLiteral("ID = %1").arg(druh->ID())), 1);
+        Execute(*connection, QStringLiteral("DELETE FROM %1 WHERE DruhSluzby = %2;").arg(QLatin1String(use.table)).arg(druh->ID()));
+    }
+    EXPECT_TRUE(druhy.DeleteRecord(druh->Key()));
+    EXPECT_EQ(Rows(QStringLiteral("DruhySluzeb"), QStringLiteral("ID = %1").arg(druh->ID())), 0);
+}
+
 TEST(DruhySluzebCaptions, MethodsAndTheirList)
 {
     EXPECT_EQ(cDruhySluzeb::MetodaCaption(8), QStringLiteral("podle plochy"));

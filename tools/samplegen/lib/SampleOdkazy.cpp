@@ -58,6 +58,18 @@ const Odkaz kOdkazy[] = {
     {"VyuctovaniZaverkaPolozky", "Zaverka", "VyuctovaniZaverka"},
     // the address book
     {"Dodavatele", "Adresa", "Adresar"}, {"Revize", "Adresa", "Adresar"}, {"Naklady", "Dodavatel", "Adresar"},
+    {"AdresarLide", "Firma", "Adresar"}, {"AdresarPobocky", "Firma", "Adresar"},
+    // the kinds of services and the bank accounts
+    {"NajemneSlozky", "DruhSluzby", "DruhySluzeb"}, {"NajemneDefinice", "DruhSluzby", "DruhySluzeb"},
+    {"PredpisyPolozky", "DruhSluzby", "DruhySluzeb"}, {"NakladyPolozky", "DruhSluzby", "DruhySluzeb"},
+    {"Vyuctovani", "DruhSluzby", "DruhySluzeb"}, {"PocetObyvatelSluzby", "DruhSluzby", "DruhySluzeb"},
+    {"Pasporty", "BankovniUcet", "BankovniUcty"}, {"Predpisy", "BankovniUcet", "BankovniUcty"},
+};
+
+// The columns that name a SIPO code by its code.
+const Odkaz kOdkazySIPO[] = {
+    {"NajemneSlozky", "KodSIPO", ""}, {"NajemneDefinice", "KodSIPO", ""}, {"Najemne", "ZakladniSIPO", ""},
+    {"PredpisyPolozky", "KodSIPO", ""},
 };
 
 } // namespace
@@ -75,6 +87,28 @@ QStringList Sirotci(jet::Database& db)
             out << name + QStringLiteral(": ?");
         else if (const int n = rows->value(0).toInt(); n != 0)
             out << QStringLiteral("%1: %2").arg(name).arg(n);
+    }
+    return out;
+}
+
+QStringList SirotciSIPO(jet::Database& db, const QStringList& Kody)
+{
+    QStringList out;
+    for (const Odkaz& odkaz : kOdkazySIPO) {
+        const QString name = QStringLiteral("%1.%2").arg(QLatin1String(odkaz.Tabulka), QLatin1String(odkaz.Sloupec));
+        const auto rows = db.query(QStringLiteral("SELECT %2 FROM %1 WHERE %2 IS NOT NULL AND %2 <> '' GROUP BY %2")
+                                       .arg(QLatin1String(odkaz.Tabulka), QLatin1String(odkaz.Sloupec)),
+                                   jet::Dialect::Ado);
+        if (!rows) {
+            out << name + QStringLiteral(": ?");
+            continue;
+        }
+        QStringList chybi;
+        while (rows->next())
+            if (const QString kod = rows->value(0).toString(); !Kody.contains(kod, Qt::CaseInsensitive))
+                chybi << kod;
+        if (!chybi.isEmpty())
+            out << QStringLiteral("%1: %2").arg(name, chybi.join(u','));
     }
     return out;
 }

@@ -1,4 +1,4 @@
-#include "KVRZaklad/units/cCiselnikPouziti.h"
+#include "KVRZaklad/core/cCiselnikPouziti.h"
 
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/Statement.h"
@@ -22,6 +22,26 @@ const Pouziti kPouziti[] = {
     {"Regiony", "PasportyDum", "Okres", "domy (okres)"},
     {"Regiony", "PasportyDum", "Obec", "domy (obec)"},
     {"VlivPolohyMistnosti", "Mistnosti", "VlivPolohy", "místnosti"},
+    {"DruhySluzeb", "NajemneSlozky", "DruhSluzby", "složky nájemného"},
+    {"DruhySluzeb", "NajemneDefinice", "DruhSluzby", "položky šablon nájemného"},
+    {"DruhySluzeb", "PredpisyPolozky", "DruhSluzby", "položky předpisů"},
+    {"DruhySluzeb", "NakladyPolozky", "DruhSluzby", "položky faktur nákladů"},
+    {"DruhySluzeb", "Vyuctovani", "DruhSluzby", "vyúčtování"},
+    {"DruhySluzeb", "PocetObyvatelSluzby", "DruhSluzby", "počty osob podle služeb"},
+    {"BankovniUcty", "Pasporty", "BankovniUcet", "domy"},
+    {"BankovniUcty", "Predpisy", "BankovniUcet", "předpisy"},
+    // The SIPO codes are named by their code, in the data file's tables (a payment keeps the
+    // code the Post's file gave it, which need not be one of the book).
+    {"SIPOKody", "NajemneSlozky", "KodSIPO", "složky nájemného"},
+    {"SIPOKody", "NajemneDefinice", "KodSIPO", "položky šablon nájemného"},
+    {"SIPOKody", "Najemne", "ZakladniSIPO", "nájemné (základní nájemné)"},
+    {"SIPOKody", "PredpisyPolozky", "KodSIPO", "položky předpisů"},
+};
+
+// The rows an entry owns: they go with it.
+const Pouziti kVlastni[] = {
+    {"Adresar", "AdresarLide", "Firma", "kontaktní osoby"},
+    {"Adresar", "AdresarPobocky", "Firma", "pobočky"},
 };
 
 // Null when the count cannot be read.
@@ -35,7 +55,7 @@ std::optional<int> Pocet(jet::Database& DB, const QString& Sql, const QVariantLi
 
 } // namespace
 
-QStringList cCiselnikPouziti::Pouziti(jet::Database& DB, const QString& Tabulka, int ID)
+QStringList cCiselnikPouziti::Pouziti(jet::Database& DB, const QString& Tabulka, const QVariant& Hodnota)
 {
     QStringList pouziti;
     for (const auto& p : kPouziti) {
@@ -43,7 +63,7 @@ QStringList cCiselnikPouziti::Pouziti(jet::Database& DB, const QString& Tabulka,
             continue;
         const QString sql = QStringLiteral("SELECT Count(*) FROM %1 WHERE %2 = ?;")
                                 .arg(QLatin1String(p.Tabulka), QLatin1String(p.Sloupec));
-        const std::optional<int> pocet = Pocet(DB, sql, {ID});
+        const std::optional<int> pocet = Pocet(DB, sql, {Hodnota});
         if (!pocet)
             pouziti << QString::fromUtf8(p.Popis) + QStringLiteral(" (počet nelze zjistit)");
         else if (*pocet > 0)
@@ -52,12 +72,22 @@ QStringList cCiselnikPouziti::Pouziti(jet::Database& DB, const QString& Tabulka,
     return pouziti;
 }
 
-QString cCiselnikPouziti::Blokace(jet::Database& DB, const QString& Tabulka, int ID)
+QString cCiselnikPouziti::Blokace(jet::Database& DB, const QString& Tabulka, const QVariant& Hodnota)
 {
-    const QStringList pouziti = Pouziti(DB, Tabulka, ID);
+    const QStringList pouziti = Pouziti(DB, Tabulka, Hodnota);
     if (pouziti.isEmpty())
         return {};
     return QStringLiteral("Záznam nelze odstranit, je použit:\r\n") + pouziti.join(QStringLiteral("\r\n"));
+}
+
+bool cCiselnikPouziti::OdstranVlastni(jet::Database& DB, const QString& Tabulka, int ID)
+{
+    for (const auto& p : kVlastni)
+        if (Tabulka.compare(QLatin1String(p.Ciselnik), Qt::CaseInsensitive) == 0
+            && !DB.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?;").arg(QLatin1String(p.Tabulka), QLatin1String(p.Sloupec)), {ID},
+                           jet::Dialect::Ado))
+            return false;
+    return true;
 }
 
 bool cCiselnikPouziti::JinyStejnehoNazvu(jet::Database& DB, const QString& Tabulka, const QString& Sloupec,
