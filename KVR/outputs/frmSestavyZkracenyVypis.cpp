@@ -147,16 +147,22 @@ bool frmSestavyZkracenyVypis::Vytvor(bool Zeptat)
     cSestavyZkracenyVypis::Vyber vyber;
     cSestavyZkracenyVypis::Neprirazeni neprirazeni;
     QList<cNeobsazeneMesice::Predpis> neobsazene;
+    cSestavyZkracenyVypis::BezUctu bezUctu;
     m_Vynechane.clear();
     const bool chosen = modUtils::Log().Frame(QStringLiteral("frmSestavyZkracenyVypis.VytvoritSestavu"), [&] {
         const cBusyCursor busy;
         vyber = vypis.VyberJednotky(Jednotky(), obdobi, &neobsazene);
+        // A letter asking to pay with no account to pay to is not written.
+        bezUctu = vypis.BezUctuKPlatbe(vyber);
+        vyber = cSestavyZkracenyVypis::Bez(vyber, bezUctu.Predpisy);
         if (Zeptat)
             neprirazeni = vypis.NeprirazenePlatby(vyber, obdobi, m_Agenda.DataDBConnection());
     });
     if (!chosen)
         return false;
     m_Vynechane = cNeobsazeneMesice::Text(neobsazene, cNeobsazeneMesice::MimoVypis());
+    if (const QString text = cSestavyZkracenyVypis::BezUctuText(bezUctu.Jednotky); !text.isEmpty())
+        m_Vynechane += (m_Vynechane.isEmpty() ? QString() : QStringLiteral("\n\n")) + text;
     if (!neprirazeni.Platci.isEmpty()) {
         const prompt::Answer answer = prompt::msgBox(cSestavyZkracenyVypis::Otazka(neprirazeni.Platci),
                                                      prompt::Buttons::YesNoCancel, prompt::Icon::Question, windowTitle());

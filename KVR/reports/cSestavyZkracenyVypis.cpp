@@ -184,6 +184,37 @@ cSestavyZkracenyVypis::Vyber cSestavyZkracenyVypis::Bez(const Vyber& Jednotky, c
     return out;
 }
 
+cSestavyZkracenyVypis::BezUctu cSestavyZkracenyVypis::BezUctuKPlatbe(const Vyber& Jednotky) const
+{
+    BezUctu out;
+    // The letter's own account: the unit's as the report reads it (UctyJednotek).
+    QSet<int> bez;
+    for (const auto& row : SestavyCteni::Cti(m_SestavyDB, QStringLiteral("SELECT j.Pasport FROM UctyJednotek AS j LEFT JOIN "
+                                                                         "BankovniUcty AS b ON b.ID = j.BankovniUcet "
+                                                                         "WHERE b.ID Is Null;")))
+        bez.insert(row.value(QStringLiteral("Pasport")).toInt());
+    QStringList ids;
+    for (const Volba& volba : Jednotky)
+        if (volba.Predpis != 0 && bez.contains(volba.Pasport)) {
+            out.Predpisy.insert(volba.Predpis);
+            ids << QString::number(volba.Pasport);
+        }
+    if (ids.isEmpty())
+        return out;
+    for (const auto& row : SestavyCteni::Cti(m_DataDB, QStringLiteral("SELECT Caption FROM Pasporty WHERE ID IN (%1) ORDER BY Caption;")
+                                                           .arg(ids.join(u','))))
+        out.Jednotky << row.value(QStringLiteral("Caption")).toString();
+    return out;
+}
+
+QString cSestavyZkracenyVypis::BezUctuText(const QStringList& Jednotky)
+{
+    return Jednotky.isEmpty() ? QString()
+                              : QStringLiteral("Výpis nelze poslat jednotkám, u kterých není žádný bankovní účet, na který se má "
+                                               "platit, a proto nejsou ve výpisu (doplňte účet v možnostech programu):\n\n")
+            + Jednotky.join(QStringLiteral(", "));
+}
+
 QList<cSestavyMesicniPredpisUhrad> cSestavyZkracenyVypis::Radky(const Vyber& Jednotky, const QString& Obdobi,
                                                                 const QString& Pronajimatel, const std::function<void()>& Krok) const
 {

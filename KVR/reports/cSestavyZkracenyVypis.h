@@ -57,6 +57,16 @@ public:
     static QString Otazka(const QList<cNeprirazenePlatby::Platce>& Platci);
     // The rows without those prescriptions.
     static Vyber Bez(const Vyber& Jednotky, const QSet<int>& Predpisy);
+    // The chosen prescriptions whose letter could name no account to pay to (the code book holds
+    // none, or the one the unit's prescriptions name is gone), and their units' captions: such a
+    // letter is not written.
+    struct BezUctu {
+        QSet<int> Predpisy;
+        QStringList Jednotky;
+    };
+    BezUctu BezUctuKPlatbe(const Vyber& Jednotky) const;
+    // What the clerk is told of them.
+    static QString BezUctuText(const QStringList& Jednotky);
     // A row per chosen unit and prescription; `Krok` after each.
     QList<cSestavyMesicniPredpisUhrad> Radky(const Vyber& Jednotky, const QString& Obdobi, const QString& Pronajimatel,
                                              const std::function<void()>& Krok = {}) const;

@@ -603,3 +603,30 @@ TEST_F(ZkracenyVypis, TheTenantSearchStepsThroughTheTenanciesAndSaysWhenNoneOrNo
 }
 
 } // namespace persontest
+
+namespace persontest {
+
+// A letter asking to pay names the account to pay to: with no account in the code book no such
+// letter is written, and the units left out are named before the preview.
+TEST_F(ZkracenyVypis, ALetterWithNoAccountToPayToIsNotWrittenAndItsUnitsAreNamed)
+{
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Pasporty SET BankovniUcet = Null;")));
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET BankovniUcet = Null;")));
+    ASSERT_TRUE(execute(QStringLiteral("DELETE FROM BankovniUcty;")));
+    Okno([&](frmSestavyZkracenyVypis* d) {
+        QTreeWidgetItem* dum = Dum(d, QStringLiteral("Květinová"));
+        ASSERT_TRUE(dum);
+        dum->setCheckState(0, Qt::Checked);
+        d->cmdReport()->click();
+    });
+    ASSERT_FALSE(kvrtest::prompt().texts().isEmpty());
+    EXPECT_TRUE(kvrtest::prompt().texts().first().startsWith(QStringLiteral("Výpis nelze poslat jednotkám, u kterých není žádný "
+                                                                            "bankovní účet")))
+        << kvrtest::prompt().texts().join(u'|').toStdString();
+    const auto rs = agenda->Sestavy().SestavyDB().OpenRecordset(
+        QStringLiteral("SELECT Count(*) FROM MesicniPredpisUhrad WHERE PredpisID <> 0;"), 4);
+    ASSERT_TRUE(rs);
+    EXPECT_EQ(rs->value(0).toInt(), 0);
+}
+
+} // namespace persontest
