@@ -6,6 +6,7 @@
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRVystupy/inspections/cRevizePolozkyItem.h"
+#include "KVRZaklad/core/PoradiDat.h"
 #include "KVRVystupy/inspections/cRevizeTerminy.h"
 #include "platform/core/home/ProgramFolder.h"
 #include "platform/core/prompt/Prompt.h"
@@ -139,7 +140,7 @@ void frmRevizePolozka::cmdOK_Click()
         m_DatumPristi->setFocus();
         return;
     }
-    if (pristi.toDate() < revize.toDate()) {
+    if (!PoradiDat::VPoradi(revize.toDate(), pristi.toDate())) {
         RevizePolozkaWarn(QStringLiteral("Datum příští revize nesmí být dříve než datum provedení revize!"),
                           QStringLiteral("Revize"));
         m_DatumPristi->setFocus();

@@ -1393,6 +1393,62 @@ TEST_F(PaymentCardWindow, TheMatchingWindowAsksBeforeAPutPaymentIsLost)
     EXPECT_TRUE(shown().isEmpty());
 }
 
+// The reload, another payment, the menu item and the automatic run ask before they drop the
+// put: Storno keeps it with its payment chosen, Ne drops it, Ano joins it first.
+TEST_F(PaymentCardWindow, TheMatchingWindowAsksBeforeEveryActionThatDropsThePut)
+{
+    enum Akce { Reload, Click, Menu, Automatic };
+    const struct {
+        Akce Action;
+        const char* Doklad;
+        prompt::Answer Answer;
+    } cases[] = {{Reload, "BV900002", prompt::Answer::Cancel}, {Click, "BV900002", prompt::Answer::Cancel},
+                 {Menu, "BV900002", prompt::Answer::Cancel},   {Automatic, "BV900002", prompt::Answer::Cancel},
+                 {Reload, "BV900002", prompt::Answer::No},     {Click, "BV900002", prompt::Answer::No},
+                 {Click, "BV900002", prompt::Answer::Yes},     {Reload, "BV900003", prompt::Answer::Yes}};
+    frmPrirazeniPlatebPredpisy* w = openMatching();
+    ASSERT_TRUE(w);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Action << c.Doklad << int(c.Answer));
+        const QString doklad = QString::fromLatin1(c.Doklad);
+        const int platba = scalar(QStringLiteral("SELECT ID FROM PrijatePlatby WHERE Doklad = ?"), {doklad}).toInt();
+        ASSERT_TRUE(pickOnlyCandidate(w, doklad));
+        const QString put = w->ShownKey();
+        ASSERT_TRUE(w->HasUnsavedChanges());
+        kvrtest::prompt().clear();
+        kvrtest::prompt().answer(c.Answer);
+        kvrtest::prompt().answer(prompt::Answer::Yes);   // the higher payment joined all the same
+        kvrtest::prompt().input(QString());              // the automatic run's tolerance not given
+        QTreeWidgetItem* jina = rowOf(w, QStringLiteral("BV900004"));
+        ASSERT_TRUE(jina);
+        switch (c.Action) {
+        case Reload: w->ToolButton(QStringLiteral("IMPORT"))->trigger(); break;
+        case Click:
+            w->lvwPlatby()->setCurrentItem(jina);
+            emit w->lvwPlatby()->itemClicked(jina, 0);
+            break;
+        case Menu: EXPECT_EQ(openMatching(), w); break;
+        case Automatic: w->ToolButton(QStringLiteral("AUTOJION"))->trigger(); break;
+        }
+        EXPECT_EQ(shown().value(0), QStringLiteral("Uložit změny?"));
+        EXPECT_EQ(links(platba), c.Answer == prompt::Answer::Yes ? 1 : 0);
+        if (c.Answer == prompt::Answer::Cancel) {
+            EXPECT_EQ(shown().size(), 1) << "nothing else runs";
+            EXPECT_TRUE(w->HasUnsavedChanges()) << "the put is kept";
+            EXPECT_EQ(w->ShownKey(), put);
+            ASSERT_TRUE(w->lvwPlatby()->currentItem());
+            EXPECT_EQ(w->lvwPlatby()->currentItem()->data(0, Qt::UserRole).toString(), put);
+            w->DiscardChanges();
+        } else {
+            EXPECT_FALSE(w->HasUnsavedChanges());
+            EXPECT_EQ(bool(rowOf(w, doklad)), c.Answer == prompt::Answer::No);
+            if (c.Action == Click) {
+                EXPECT_EQ(w->ShownKey(), rowOf(w, QStringLiteral("BV900004"))->data(0, Qt::UserRole).toString());
+            }
+        }
+    }
+}
+
 TEST_F(PaymentCardWindow, PartialPaymentsWindowIsEmptyAndUsesTheSharedPersons)
 {
     cNajemnici* osoby = agenda->Najemnici();

@@ -20,6 +20,7 @@
 #include "KVR/testsupport/ReportFixture.h"
 #include "KVR/testsupport/SystemDbFixture.h"
 #include "KVR/testsupport/TestTexts.h"
+#include "KVRControls/controls/ucDateBox.h"
 #include "KVRVystupy/settlement/ZaverkaNova.h"
 #include "KVRVystupy/settlement/cVyuctovani.h"
 #include "KVRVystupy/settlement/cVyuctovaniItem.h"
@@ -382,6 +383,36 @@ TEST_F(ClosingWindows, AClosingIsBuiltItsPrescriptionsNumberedRemovedAndTheClosi
     EXPECT_EQ(lines.value(0), QStringLiteral("Objekt\tNájemce\tVýsledek\tPředpisy za období\tZálohy\tNáklady\tPlatby za období"
                                              "\tSaldo po vyúčtování"));
     EXPECT_EQ(lines.size(), rows + 2);
+}
+
+// A due date before the issue date is refused in the dialog, the date box to mend; the same
+// day is taken.
+TEST_F(ClosingWindows, AResultDueBeforeItsIssueIsRefusedAndTheSameDayTaken)
+{
+    auto okno = newClosing();
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    okno->cmdZaverka()->click();
+    ASSERT_EQ(okno->cmdZaverka()->text(), QStringLiteral("Zrušit závěrku"));
+    bool predpisy = false;
+    WhenModal<frmVyuctovaniZaverkaPredpisy>([&](frmVyuctovaniZaverkaPredpisy* dialog) {
+        predpisy = true;
+        dialog->txtDatumVystaveni()->setValue(QDate(2026, 12, 31));
+        dialog->txtDatumSplatnosti()->setValue(QDate(2026, 12, 1));
+        dialog->txtDoklad()->setText(QStringLiteral("77/26"));
+        kvrtest::prompt().clear();
+        dialog->cmdCreate_Click();
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(shown(), QStringList{QStringLiteral("Datum splatnosti nesmí být dříve než datum vystavení !")});
+        QWidget* focus = dialog->focusWidget();
+        EXPECT_TRUE(focus == dialog->txtDatumSplatnosti() || dialog->txtDatumSplatnosti()->isAncestorOf(focus));
+        EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM Predpisy WHERE Doklad='77/26'")).toInt(), 0);
+        dialog->txtDatumSplatnosti()->setValue(QDate(2026, 12, 31));
+        dialog->cmdCreate_Click();
+    });
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    okno->cmdPredpisy()->click();
+    ASSERT_TRUE(predpisy);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM Predpisy WHERE Doklad='77/26' AND Splatno = #2026-12-31#")).toInt(), 1);
 }
 
 // The results' dialog with its V.S. left empty, as a clerk leaves it: each result takes the
