@@ -1472,3 +1472,40 @@ TEST_F(PaymentCardWindow, PartialPaymentsWindowIsEmptyAndUsesTheSharedPersons)
 }
 
 } // namespace
+
+// A card opened beside a maximised list opens maximised, framed by the workspace and named in
+// the main window's title, the list beneath kept maximised behind it.
+TEST_F(PaymentCardWindow, ACardOpenedBesideAMaximisedListOpensMaximisedAndWhole)
+{
+    window->show();
+    frmPrijatePlatby* list = openList();
+    ASSERT_TRUE(list);
+    auto* beneath = qobject_cast<QMdiSubWindow*>(list->parentWidget());
+    ASSERT_TRUE(beneath);
+    beneath->showMaximized();
+    QApplication::processEvents();
+    list->HotKeyF5();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    frmPrijatePlatbyDlg* c = card(QStringLiteral("IncomCashNew"));
+    ASSERT_TRUE(c);
+    auto* sub = qobject_cast<QMdiSubWindow*>(c->parentWidget());
+    ASSERT_TRUE(sub);
+    EXPECT_EQ(window->MdiArea()->activeSubWindow(), sub);
+    EXPECT_TRUE(sub->isMaximized());
+    EXPECT_EQ(sub->geometry(), window->MdiArea()->viewport()->rect());
+    EXPECT_TRUE(window->windowTitle().contains(c->windowTitle())) << window->windowTitle().toStdString();
+    // Restored, it stands at its own size; closed, the list comes back maximised and whole.
+    sub->showNormal();
+    QApplication::processEvents();
+    EXPECT_FALSE(sub->isMaximized());
+    EXPECT_LT(sub->width(), window->MdiArea()->viewport()->width());
+    sub->showMaximized();
+    QApplication::processEvents();
+    kvrtest::prompt().answer(prompt::Answer::No);
+    sub->close();
+    QApplication::processEvents();
+    EXPECT_EQ(window->MdiArea()->activeSubWindow(), beneath);
+    EXPECT_TRUE(beneath->isMaximized());
+    EXPECT_EQ(beneath->geometry(), window->MdiArea()->viewport()->rect());
+}
