@@ -889,6 +889,7 @@ TEST(WindowFitTest, AListThatSharesItsWidthTellsTheWidthOfItsColumnsInSight)
         list.show();
         QTest::qWait(20);
         fit::ColumnFit::Share(list, 0, 2);
+        EXPECT_EQ(fit::ColumnFit::SharedWidthAsSized(list), fit::ColumnFit::SharedWidth(list)) << "as Share sized it";
         for (const int room : {-1, fit::ColumnFit::LeastGivingWay}) {
             SCOPED_TRACE(room);
             list.resize(fit::ColumnFit::SharedWidth(list, room), 200);
