@@ -936,7 +936,7 @@ TEST_F(PaymentCardWindow, EachFailedCheckSaysWhyAndKeepsTheInput)
          },
          "Musí být zadáno číslo dokladu !", 0},
         {[&] { c->txtDoklad()->setText(QStringLiteral("T3")); c->txtCastka()->setText(QStringLiteral("abc")); },
-         "Musí být uvedena výše přijaté platby !", 0},
+         "Musí být zadána platná částka v Kč, například 1 000,50 !", 0},
         {[&] { c->txtCastka()->setText(QStringLiteral("700")); c->cboNajemnik()->setEditText(QStringLiteral("Nikdo takový")); },
          "Musí být zvolen platný nájemník !", 0},
         {[&] { c->cboNajemnik()->setEditText(QString()); },
@@ -985,9 +985,14 @@ TEST_F(PaymentCardWindow, ALetterTypedIntoTheAmountStaysAndTheAmountIsRefused)
     const int before = lastPayment();
     kvrtest::prompt().clear();
     c->cmdOK()->click();
-    EXPECT_EQ(shown(), QStringList{QStringLiteral("Musí být uvedena výše přijaté platby !")});
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("Musí být zadána platná částka v Kč, například 1 000,50 !")});
     EXPECT_EQ(lastPayment(), before);
     EXPECT_EQ(c->txtCastka()->Text(), QStringLiteral("14a158"));
+    // No amount at all is asked for as before.
+    c->txtCastka()->setText(QString());
+    kvrtest::prompt().clear();
+    c->cmdOK()->click();
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("Musí být uvedena výše přijaté platby !")});
 }
 
 // The clerk types a payment of seven figures and turns to the prescriptions: the card grows for
