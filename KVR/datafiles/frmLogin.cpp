@@ -41,7 +41,7 @@ frmLogin::frmLogin(std::shared_ptr<cDAODBServices> systemDb, QWidget* parent)
     form->addRow(QStringLiteral("&Jméno:"), txtUserName);
     form->addRow(QStringLiteral("&Heslo:"), txtPassword);
     // Why OK is grey for a while after a failed attempt.
-    lblCekani = new QLabel(QStringLiteral("Po chybném přihlášení lze „OK“ znovu stisknout až za chvíli."), this);
+    lblCekani = new QLabel(QStringLiteral("Po chybném přihlášení je „OK“ chvíli nedostupné."), this);
     lblCekani->setObjectName(QStringLiteral("lblCekani"));
     lblCekani->setWordWrap(true);
     lblCekani->setVisible(false);

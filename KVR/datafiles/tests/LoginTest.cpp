@@ -148,7 +148,7 @@ TEST_F(Login, FailuresTellNoNameKeepNoUserAndWaitLongerEachTime)
     const QLabel* why = dialog.findChild<QLabel*>(QStringLiteral("lblCekani"));
     ASSERT_TRUE(why);
     EXPECT_TRUE(why->isVisible());
-    EXPECT_EQ(why->text(), QStringLiteral("Po chybném přihlášení lze „OK“ znovu stisknout až za chvíli."));
+    EXPECT_EQ(why->text(), QStringLiteral("Po chybném přihlášení je „OK“ chvíli nedostupné."));
     type(dialog, QStringLiteral("novak"), QStringLiteral("Heslo1"));
     EXPECT_EQ(dialog.Attempts(), attempts - 1);
     EXPECT_FALSE(dialog.LogedUser());
