@@ -160,56 +160,7 @@ elseif(NOT commit)
 endif()
 kvr_write_if_changed(${OUTPUT_DIR}/KvrPackageVersion.cmake "${package_file}")
 
-# The news file: sections newest first, each headed by the day its changes landed (YYYY-MM-DD
-# alone on a line) and holding items that start with "* ", continued on lines indented by
-# spaces; lines starting with "#" and blank lines are skipped. Each section becomes a list of
-# items in news_<n> (n from 0, the newest), each with its lines joined by a space, its day in
-# news_day_<n>; their number in news_count, the numbers in news_sections.
-# Semicolons and brackets, which CMake's lists take for their own, travel as @S@, @L@ and @R@.
-# A file is refused for a line it cannot read or days out of order; with FORMER (a version of the
-# file in the history, which no one can mend now) such a line is skipped and the days taken as
-# they stand.
-function(kvr_restore_list_characters name)
-  string(REPLACE "@S@" ";" text "${${name}}")
-  string(REPLACE "@L@" "[" text "${text}")
-  string(REPLACE "@R@" "]" text "${text}")
-  set(${name} "${text}" PARENT_SCOPE)
-endfunction()
-macro(kvr_read_news path)
-  set(news_former "${ARGN}")
-  set(news_count 0)
-  set(news_sections "")
-  if(EXISTS "${path}")
-    file(READ "${path}" news_text)
-    string(REPLACE ";" "@S@" news_text "${news_text}")
-    string(REPLACE "[" "@L@" news_text "${news_text}")
-    string(REPLACE "]" "@R@" news_text "${news_text}")
-    string(REPLACE "\n" ";" news_lines "${news_text}")
-    set(news_section -1)
-    foreach(news_line IN LISTS news_lines)
-      if(news_line MATCHES "^#" OR news_line MATCHES "^[ \t]*$")
-        continue()
-      elseif(news_line MATCHES "^([0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9])[ \t]*$")
-        if(news_section GREATER_EQUAL 0 AND NOT news_day_${news_section} STRGREATER CMAKE_MATCH_1
-           AND NOT news_former STREQUAL "FORMER")
-          message(FATAL_ERROR "${path}: the day ${CMAKE_MATCH_1} is not older than the one above it")
-        endif()
-        math(EXPR news_section "${news_section} + 1")
-        list(APPEND news_sections ${news_section})
-        set(news_day_${news_section} ${CMAKE_MATCH_1})
-        set(news_${news_section} "")
-      elseif(news_section GREATER_EQUAL 0 AND news_line MATCHES "^\\* +(.*)$")
-        list(APPEND news_${news_section} "${CMAKE_MATCH_1}")
-      elseif(news_section GREATER_EQUAL 0 AND news_line MATCHES "^[ \t]+(.*)$" AND news_${news_section})
-        list(POP_BACK news_${news_section} news_item)
-        list(APPEND news_${news_section} "${news_item} ${CMAKE_MATCH_1}")
-      elseif(NOT news_former STREQUAL "FORMER")
-        message(FATAL_ERROR "${path}: a line neither a day, an item nor its continuation: ${news_line}")
-      endif()
-    endforeach()
-    math(EXPR news_count "${news_section} + 1")
-  endif()
-endmacro()
+include(${CMAKE_CURRENT_LIST_DIR}/KvrNews.cmake)
 
 # The entries of the changelog, newest first: each item of the news is given to the build that
 # brought it, the oldest commit of the main line (first parents) whose news file already held the
@@ -221,14 +172,6 @@ endmacro()
 # date. Only a tree with its whole history knows the builds before it; without it this build's
 # entry holds the newest day's news. Each entry: entry_version_<n>, entry_stamp_<n>,
 # entry_date_<n>, entry_items_<n>; their number in entry_count.
-string(ASCII 194 160 no_break_space)
-# The name an item's text is known by from one version of the file to the next.
-function(kvr_news_key output text)
-  string(REGEX REPLACE "([ \t\r]|${no_break_space})+" " " text "${text}")
-  string(STRIP "${text}" text)
-  string(MD5 key "${text}")
-  set(${output} ${key} PARENT_SCOPE)
-endfunction()
 # Each version of the news file the main line committed, oldest first: each item's text is known
 # from the first (news_brought_<key>, its commit). What the versions read before told is kept in
 # the output folder, so that a build reads only the versions committed since; a history that is
@@ -365,6 +308,8 @@ foreach(entry RANGE ${last_entry})
     # group's match would start from ("1 234 567").
     string(REGEX REPLACE "([0-9]) ([0-9][0-9][0-9])" "\\1 \\2" change "${change}")
     string(REGEX REPLACE "([0-9]) ([0-9][0-9][0-9])" "\\1 \\2" change "${change}")
+    # A backslash before a space would escape the list's separator: it travels as @B@.
+    string(REPLACE "\\" "@B@" change "${change}")
     string(REGEX REPLACE "[ \t]+" ";" words "${change}")
     set(line "  *")
     foreach(word IN LISTS words)

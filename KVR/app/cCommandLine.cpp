@@ -144,22 +144,30 @@ cCommandLine::Reply cCommandLine::Answer(const QStringList& arguments, const QPr
     return {};
 }
 
-QString cCommandLine::UnreachableDisplay(const QStringList& arguments, const QProcessEnvironment& environment)
+QString cCommandLine::UnreachableDisplay(const QStringList& arguments, const QProcessEnvironment& environment, Failed failed)
 {
     QStringList named;
-    if (const QString display = QtOption(arguments, QStringLiteral("display")); !display.isEmpty())
-        named << QStringLiteral("-display %1").arg(display);
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET"}) {
-        const QString name = QString::fromLatin1(variable);
-        if (const QString value = environment.value(name); !value.isEmpty())
-            named << QStringLiteral("%1=%2").arg(name, value);
+    const auto variables = [&](std::initializer_list<const char*> names) {
+        for (const char* variable : names) {
+            const QString name = QString::fromLatin1(variable);
+            if (const QString value = environment.value(name); !value.isEmpty())
+                named << QStringLiteral("%1=%2").arg(name, value);
+        }
+    };
+    if (failed.X11) {
+        if (const QString display = QtOption(arguments, QStringLiteral("display")); !display.isEmpty())
+            named << QStringLiteral("-display %1").arg(display);
+        variables({"DISPLAY"});
     }
-    // Without a Wayland variable Qt tried the desktop's own socket.
-    if (environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty() && environment.value(QStringLiteral("WAYLAND_SOCKET")).isEmpty())
-        if (const QString socket = DefaultWaylandSocket(environment); !socket.isEmpty())
-            named << QStringLiteral("soket %1").arg(socket);
-    if (WaylandSession(environment))
-        named << QStringLiteral("XDG_SESSION_TYPE=wayland");
+    if (failed.Wayland) {
+        variables({"WAYLAND_DISPLAY", "WAYLAND_SOCKET"});
+        // Without a Wayland variable Qt tried the desktop's own socket.
+        if (environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty() && environment.value(QStringLiteral("WAYLAND_SOCKET")).isEmpty())
+            if (const QString socket = DefaultWaylandSocket(environment); !socket.isEmpty())
+                named << QStringLiteral("soket %1").arg(socket);
+        if (WaylandSession(environment))
+            named << QStringLiteral("XDG_SESSION_TYPE=wayland");
+    }
     QString platform = QtOption(arguments, QStringLiteral("platform"));
     if (platform.isEmpty())
         platform = environment.value(QStringLiteral("QT_QPA_PLATFORM"));

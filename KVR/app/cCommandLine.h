@@ -17,9 +17,20 @@ public:
     // The reply to the arguments (without the program's name) in the environment given.
     static Reply Answer(const QStringList& arguments, const QProcessEnvironment& environment);
     static QString HelpText();
+    // The sessions Qt tried and did not reach.
+    struct Failed {
+        bool X11 = true;
+        bool Wayland = true;
+    };
     // What to say when the graphical session the arguments and the environment name cannot be
-    // reached (no server there, or no right to it).
-    static QString UnreachableDisplay(const QStringList& arguments, const QProcessEnvironment& environment);
+    // reached (no server there, or no right to it): what names the sessions that failed, not a
+    // display Qt did not try or a Wayland socket that answered.
+    static QString UnreachableDisplay(const QStringList& arguments, const QProcessEnvironment& environment, Failed failed);
+    // Of every session named.
+    static QString UnreachableDisplay(const QStringList& arguments, const QProcessEnvironment& environment)
+    {
+        return UnreachableDisplay(arguments, environment, Failed{true, true});
+    }
     // What to say when Qt has no plug-in for the platforms named (`missing`); `available` lists
     // the platforms it has, as Qt names them.
     static QString MissingPlatform(const QStringList& missing, const QString& available);

@@ -12,7 +12,7 @@
 namespace {
 
 struct cDisplayGuardState {
-    QString unreachable;   // what to say when Qt gives up
+    QStringList arguments;   // the program's, for what to say when Qt gives up
     struct Held {
         QtMsgType type;
         QByteArray category;
@@ -37,7 +37,7 @@ cDisplayGuard::cDisplayGuard(int argc, char** argv)
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    GuardState().unreachable = cCommandLine::UnreachableDisplay(arguments, QProcessEnvironment::systemEnvironment());
+    GuardState().arguments = arguments;
     GuardState().held.clear();
     CaptureError();
     m_Previous = qInstallMessageHandler(&cDisplayGuard::Handler);
@@ -125,6 +125,19 @@ QString cDisplayGuard::FatalText(const QStringList& held, const QString& fatal, 
     return text;
 }
 
+cCommandLine::Failed cDisplayGuard::FailedSessions(const QStringList& held)
+{
+    cCommandLine::Failed failed{false, false};
+    for (const QString& message : held) {
+        failed.X11 = failed.X11 || message.startsWith(QLatin1String("could not connect to display"));
+        failed.Wayland = failed.Wayland || message.startsWith(QLatin1String("Failed to create wl_display"));
+    }
+    // Nothing said of either: each named is told.
+    if (!failed.X11 && !failed.Wayland)
+        return {};
+    return failed;
+}
+
 bool cDisplayGuard::OfPlatformLeft(const QByteArray& category, const QString& message)
 {
     // The plug-in loader's words, the Wayland plug-in's on a socket nobody answers on, and the X
@@ -145,7 +158,9 @@ void cDisplayGuard::Handler(QtMsgType type, const QMessageLogContext& context, c
         held << message.message;
     // The Czech sentence alone: what the libraries wrote meanwhile is dropped.
     RestoreError(false);
-    std::fputs(FatalText(held, message, GuardState().unreachable).toLocal8Bit().constData(), stderr);
+    const QString unreachable =
+        cCommandLine::UnreachableDisplay(GuardState().arguments, QProcessEnvironment::systemEnvironment(), FailedSessions(held));
+    std::fputs(FatalText(held, message, unreachable).toLocal8Bit().constData(), stderr);
     std::fflush(stderr);
     std::_Exit(1);
 }

@@ -8,6 +8,8 @@
 // line on a display that refuses the connection) is held back, and passed on once the session is
 // reached, but for Qt's words on a platform it tried and left for another (a stale Wayland
 // socket, X taken instead).
+#include "KVR/app/cCommandLine.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -24,6 +26,8 @@ public:
     // `unreachable` unless Qt could not find a platform's plug-in, which is named then (with
     // `unreachable` after it where an X display named was not reached either).
     static QString FatalText(const QStringList& held, const QString& fatal, const QString& unreachable);
+    // The sessions Qt's messages `held` say it did not reach; both when they say of neither.
+    static cCommandLine::Failed FailedSessions(const QStringList& held);
     // A message of Qt's about a platform it tried on the way to the one it reached: not passed on.
     static bool OfPlatformLeft(const QByteArray& category, const QString& message);
 

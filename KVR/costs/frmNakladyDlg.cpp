@@ -11,6 +11,7 @@
 #include "KVR/windowparts/ucObdobi.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRControls/controls/ucTextBox.h"
+#include "KVRZaklad/core/PoradiDat.h"
 #include "KVRZaklad/costs/cNaklady.h"
 #include "KVRZaklad/costs/cNakladyPolozky.h"
 #include "KVRZaklad/costs/ZuctovaciObdobi.h"
@@ -453,7 +454,7 @@ bool frmNakladyDlg::CheckFields()
             return false;
         }
     }
-    if (m_Datum[1]->Value().toDate() < m_Datum[0]->Value().toDate()) {
+    if (!PoradiDat::VPoradi(m_Datum[0]->Value().toDate(), m_Datum[1]->Value().toDate())) {
         NakladyDlgWarn(QStringLiteral("Datum splatnosti nesmí být dříve než datum vystavení !"), kNakladyDlgIntegrita, m_Datum[1]);
         return false;
     }

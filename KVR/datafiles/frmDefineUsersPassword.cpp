@@ -73,8 +73,11 @@ bool frmDefineUsersPassword::ChangeOwn(cUser& user, QWidget* parent)
     dialog.exec();
     if (dialog.CloseStyle() != 1)
         return false;
-    if (user.UpdatePassword(dialog.NewPassword()))
+    if (user.UpdatePassword(dialog.NewPassword())) {
+        prompt::msgBox(QStringLiteral("Heslo bylo změněno."), prompt::Buttons::Ok, prompt::Icon::Information,
+                       QStringLiteral("Změna hesla"));
         return true;
+    }
     prompt::msgBox(QStringLiteral("Změna hesla nebyla úspěšná !"), prompt::Buttons::Ok, prompt::Icon::Exclamation,
                    QStringLiteral("Změna hesla"));
     return false;

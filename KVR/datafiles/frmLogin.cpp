@@ -13,6 +13,7 @@
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
@@ -39,8 +40,14 @@ frmLogin::frmLogin(std::shared_ptr<cDAODBServices> systemDb, QWidget* parent)
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("&Jméno:"), txtUserName);
     form->addRow(QStringLiteral("&Heslo:"), txtPassword);
+    // Why OK is grey for a while after a failed attempt.
+    lblCekani = new QLabel(QStringLiteral("Po chybném přihlášení je „OK“ chvíli nedostupné."), this);
+    lblCekani->setObjectName(QStringLiteral("lblCekani"));
+    lblCekani->setWordWrap(true);
+    lblCekani->setVisible(false);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
+    layout->addWidget(lblCekani);
     const DialogButtons buttons = AddDialogButtons(this, QStringLiteral("OK"), "cmdOK", "cmdCancel");
     cmdOK = buttons.ok;
     cmdCancel = buttons.cancel;
@@ -86,7 +93,11 @@ void frmLogin::failedAttempt()
     if (wait.count() <= 0)
         return;
     cmdOK->setEnabled(false);
-    QTimer::singleShot(wait, cmdOK, [this] { cmdOK->setEnabled(true); });
+    lblCekani->setVisible(true);
+    QTimer::singleShot(wait, cmdOK, [this] {
+        cmdOK->setEnabled(true);
+        lblCekani->setVisible(false);
+    });
 }
 
 bool frmLogin::replacePlainPassword(cUser& user)

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <memory>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class cDAODBServices;
@@ -38,6 +39,7 @@ private:
     QLineEdit* txtPassword;
     QPushButton* cmdOK;
     QPushButton* cmdCancel;
+    QLabel* lblCekani;
     static constexpr int kAttempts = 10;
     int m_Attempts = kAttempts;
 };

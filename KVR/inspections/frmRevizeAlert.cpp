@@ -119,7 +119,7 @@ void frmRevizeAlert::showEvent(QShowEvent* event)
     if (!sub)
         return;
     cStartPlacement::Keep(*sub, *m_Main.MdiArea(), [this](const QRect& area) { return Misto(area); });
-    QTimer::singleShot(0, this, [this] { SirkaSloupcu(); });
+    SirkaSloupcuLater();
 }
 
 QRect frmRevizeAlert::Misto(const QRect& Area) const
@@ -130,17 +130,30 @@ QRect frmRevizeAlert::Misto(const QRect& Area) const
     return QRect(QPoint(qMax(0, (Area.width() - size.width()) / 2), qMax(0, (Area.height() - size.height()) / 3)), size);
 }
 
+void frmRevizeAlert::SirkaSloupcuLater()
+{
+    // The showing and the filling both ask: the columns of thousands of rows are measured once.
+    if (m_SirkaCeka)
+        return;
+    m_SirkaCeka = true;
+    QTimer::singleShot(0, this, [this] {
+        m_SirkaCeka = false;
+        SirkaSloupcu();
+    });
+}
+
 void frmRevizeAlert::SirkaSloupcu()
 {
     auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
     QTreeWidget* shown = m_Lists[m_Skupina - 1];
     if (!sub || !m_Placed || !shown->isVisible())
         return;
+    // Laid out: the house and unit take the room the columns measured on filling leave.
     for (QTreeWidget* list : m_Lists)
-        fit::ColumnFit::Share(*list, kDumJednotka, kDodavatel);
+        fit::ColumnFit::ShareRoom(*list);
     int lists = 0;
     for (QTreeWidget* list : m_Lists)
-        lists = qMax(lists, fit::ColumnFit::SharedWidth(*list));
+        lists = qMax(lists, fit::ColumnFit::SharedWidthAsSized(*list));
     m_Sirka = lists + sub->width() - shown->width();
     const QRect area = m_Main.MdiArea()->viewport()->rect();
     if (m_Sirka <= area.width()) {
@@ -148,15 +161,15 @@ void frmRevizeAlert::SirkaSloupcu()
             sub->setGeometry(Misto(area));
             QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             for (QTreeWidget* list : m_Lists)
-                fit::ColumnFit::Share(*list, kDumJednotka, kDodavatel);
+                fit::ColumnFit::ShareRoom(*list);
         }
         return;
     }
-    // No room: nothing gives way, the lists scroll.
+    // No room: nothing gives way, the lists scroll; the others are at their need already.
     for (QTreeWidget* list : m_Lists) {
         list->setProperty(fit::ColumnFit::GivesWay, QVariant());
         list->setProperty(fit::ColumnFit::InSightTo, QVariant());
-        fit::ColumnFit::Fit(*list);
+        fit::ColumnFit::Widen(*list, kDumJednotka);
     }
 }
 
@@ -230,7 +243,7 @@ void frmRevizeAlert::Fill()
         fit::ColumnFit::Share(*m_Lists[i], kDumJednotka, kDodavatel);
     }
     m_Filling = false;
-    QTimer::singleShot(0, this, [this] { SirkaSloupcu(); });
+    SirkaSloupcuLater();
     if (m_Revize->Count() == 0) {
         setWindowIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
         return;

@@ -59,6 +59,7 @@ private:
     // and the house and unit show whole; where not, every column shows whole and the lists
     // scroll sideways.
     void SirkaSloupcu();
+    void SirkaSloupcuLater();
     QTreeWidgetItem* NewRow(const cRevizeItem& Device) const;
     void Ticked(QTreeWidgetItem* Row);
 
@@ -72,6 +73,7 @@ private:
     bool m_Filling = false;
     bool m_Clicked[3] = {false, false, false};
     bool m_Placed = false;
+    bool m_SirkaCeka = false;   // the measuring is waiting for the window's layout
     int m_Sirka = 0;   // the window's width the lists ask for, in pixels
     QTabWidget* m_Tabs;
     QTreeWidget* m_Lists[3];

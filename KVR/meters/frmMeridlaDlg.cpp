@@ -8,6 +8,7 @@
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/costs/cMeridlaHodnoty.h"
 #include "KVRZaklad/costs/cMeridlaItem.h"
+#include "KVRZaklad/core/PoradiDat.h"
 #include "KVRZaklad/units/cMistnosti.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/stringitems/modStringItems.h"
@@ -346,6 +347,13 @@ void frmMeridlaDlg::accept()
                != prompt::Answer::Yes) {
         m_Page->setCurrentIndex(0);
         m_Datum[0]->setFocus();
+        return;
+    }
+    // A meter removed before it was mounted counts on no day and drops out of the readings.
+    if (!PoradiDat::VPoradi(m_Datum[0]->Value().toDate(), m_Datum[1]->Value().toDate())) {
+        m_Page->setCurrentIndex(0);
+        cEvidenceDialog::Refuse(m_Datum[1], QStringLiteral("Datum odstranění nesmí být dříve než datum montáže !"),
+                                QStringLiteral("Měřidla"));
         return;
     }
     for (ucTextBox* box : {m_RokOvereni, m_DobaPlatnosti, m_PocStav, m_KonStav}) {

@@ -422,11 +422,16 @@ bool frmMeridlaProtokolyDlg::KeyPress(QKeyEvent* Event)
     }
     if (Event->key() == Qt::Key_Backspace) {
         if (editovatelna && !text(row, column).trimmed().isEmpty()) {
-            setText(row, column, text(row, column).chopped(1));
+            // A refused text goes whole, as a selected one would.
+            setText(row, column, m_Nahradit ? QString() : text(row, column).chopped(1));
+            m_Nahradit = false;
             m_Upraveno = true;
         }
         return true;
     }
+    // Ctrl+A marks the cell's text: what is typed next replaces it.
+    if (mods == Qt::ControlModifier && Event->key() == Qt::Key_A && editovatelna)
+        m_Nahradit = true;
     const QString typed = Event->text();
     if (typed.size() != 1 || typed.at(0).unicode() < 32 || (mods & (Qt::ControlModifier | Qt::AltModifier)))
         return false;
@@ -434,7 +439,8 @@ bool frmMeridlaProtokolyDlg::KeyPress(QKeyEvent* Event)
         return true;
     // A letter in a reading stays in sight: the cell refuses it when left.
     const QChar ch = typed.at(0);
-    setText(row, column, m_Upraveno ? text(row, column) + ch : QString(ch));
+    setText(row, column, m_Upraveno && !m_Nahradit ? text(row, column) + ch : QString(ch));
+    m_Nahradit = false;
     m_Upraveno = true;
     return true;
 }
@@ -477,11 +483,14 @@ std::shared_ptr<cMeridlaProtokolyItem> frmMeridlaProtokolyDlg::ProtokolRadku(int
 
 bool frmMeridlaProtokolyDlg::Aplikuj(int Row, int Column)
 {
+    m_Nahradit = false;
     if (!m_Upraveno || Row < 0 || Row >= m_Grid->rowCount())
         return true;
     if ((Column == colPredchozi || Column == colOdecet) && !MeridlaProtokolyTexty::CisloPlatne(text(Row, Column))) {
         prompt::msgBox(QStringLiteral("Musí být zadána platná číselná hodnota !"), prompt::Buttons::Ok, prompt::Icon::Exclamation,
                        QStringLiteral("Číslo"));
+        // The refused text stands selected: typing replaces it.
+        m_Nahradit = true;
         return false;
     }
     if (RowData(Row) < 0 && !VytvorMeridlo(Row)) {

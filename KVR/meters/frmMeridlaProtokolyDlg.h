@@ -97,6 +97,8 @@ private:
     std::shared_ptr<cMeridlaProtokoly> m_Protokoly;
     int m_CloseStyle = 2;
     bool m_Upraveno = false;
+    // The cell's text is taken as selected (refused, or Ctrl+A): typing replaces it.
+    bool m_Nahradit = false;
     bool m_Zmeneno = false;    // a value, the date or persons applied to the batch, not stored
     bool m_Zavira = false;     // the window closes as asked: no second question
     cAgenda* m_Agenda = nullptr;  // set only for reading: the meters' cards are asked of it

@@ -24,8 +24,13 @@ void cUnitRecordDialog::accept()
         return;
     if (!m_Item)
         m_Item = NewItem();
-    if (m_Item && !m_Store.Commit(m_Item.get(), [this] { Write(*m_Item); }))
+    if (m_Item && !m_Store.Commit(m_Item.get(), [this] { Write(*m_Item); })) {
+        // Refused for its time (another record of the day, an overlap not taken): the start is
+        // what the clerk mends.
+        if (txtDatum(0))
+            txtDatum(0)->setFocus();
         return;
+    }
     cOkStornoDialog::accept();
 }
 

@@ -54,7 +54,8 @@ frmPasportExplorer::frmPasportExplorer(IMainWindow& Main, cAgenda& Agenda, QWidg
       m_Tree(new QTreeWidget(m_Splitter)), m_List(new QListWidget(m_Splitter)), m_Status(new QStatusBar(this))
 {
     setObjectName(cmd::frmPasportExplorer);
-    setWindowTitle(QStringLiteral("Pasporty"));
+    // Named apart from the tree window in the "Okno" menu.
+    setWindowTitle(QStringLiteral("Pasporty – průzkumník"));
     setWindowIcon(HouseIcon::Icon());
     m_Toolbar->setObjectName(QStringLiteral("tlbPasport"));
     m_Toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);

@@ -1052,8 +1052,11 @@ bool frmPrijatePlatbyDlg::Validate()
         return Refuse(QStringLiteral("Musí být zadáno datum přijetí platby !"), kKartaIntegrita, 1, m_txtDatum);
     if (m_txtDoklad->Text().isEmpty())
         return Refuse(QStringLiteral("Musí být zadáno číslo dokladu !"), kKartaIntegrita, 1, m_txtDoklad);
-    if (!vb::Currency::fromText(m_txtCastka->Text()))
+    if (m_txtCastka->Text().trimmed().isEmpty())
         return Refuse(QStringLiteral("Musí být uvedena výše přijaté platby !"), kKartaIntegrita, 1, m_txtCastka);
+    // Letters in the amount: the words the invoice uses, with an example.
+    if (!vb::Currency::fromText(m_txtCastka->Text()))
+        return Refuse(QStringLiteral("Musí být zadána platná částka v Kč, například 1 000,50 !"), kKartaIntegrita, 1, m_txtCastka);
     if (Castka().isZero()
         && prompt::msgBox(QStringLiteral("Výše přijaté platby je 0,00 Kč. Uložit platbu přesto?"), prompt::Buttons::YesNo,
                           prompt::Icon::Question, kKartaIntegrita, 2)

@@ -207,6 +207,8 @@ QTreeWidgetItem* frmPrirazeniPlatebPredpisy::PlatbaRow(const QString& Key) const
 
 void frmPrirazeniPlatebPredpisy::NactiPrirazeni()
 {
+    if (!PustitPrirazeni())
+        return;
     const cBusyCursor busy;
     m_PlatbaClicked = false;
     m_PredpisClicked = false;
@@ -302,6 +304,12 @@ void frmPrirazeniPlatebPredpisy::ZobrazKandidaty(QTreeWidgetItem* Row)
     const QString key = PrirazeniKlic(Row);
     if (key.isEmpty() || key == m_Shown)
         return;
+    if (!PustitPrirazeni()) {
+        // Storno: the payment whose put is kept stays the chosen one.
+        if (QTreeWidgetItem* shown = PlatbaRow(m_Shown))
+            lvwPlatby()->setCurrentItem(shown);
+        return;
+    }
     const cBusyCursor busy;
     ZrusZobrazeni();
     const auto platba = m_Platby->Item(key);
@@ -446,7 +454,7 @@ bool frmPrirazeniPlatebPredpisy::PripojPlatbuPredpis(bool Ask)
 
 int frmPrirazeniPlatebPredpisy::PripojVyssiPlatby()
 {
-    if (m_Platby->Count() == 0 || cReadOnlyCard::Refuses(m_Main))
+    if (m_Platby->Count() == 0 || cReadOnlyCard::Refuses(m_Main) || !PustitPrirazeni())
         return -1;
     const std::optional<QString> answer = prompt::service().inputBox(
         QStringLiteral("Zadejte částku tolerance pro automatické přiřazení vyšších plateb"), kVyssiTitle, QStringLiteral("100"));
@@ -486,10 +494,22 @@ void frmPrirazeniPlatebPredpisy::DiscardChanges()
         m_Predpisy->OdstranitPlatby();
 }
 
+bool frmPrirazeniPlatebPredpisy::PustitPrirazeni()
+{
+    if (!HasUnsavedChanges())
+        return true;
+    // Ano joins as "Uložit" does; a join refused keeps what was put.
+    if (!cStavKarty::ZeptejSe(this, [this] { return PripojPlatbuPredpis(true); }))
+        return false;
+    // Ne: the put goes, also from the payment's candidates kept for its next showing.
+    if (HasUnsavedChanges())
+        DiscardChanges();
+    return true;
+}
+
 void frmPrirazeniPlatebPredpisy::closeEvent(QCloseEvent* event)
 {
-    // Ano joins as "Uložit" does; a join refused keeps the window with what was put.
-    if (HasUnsavedChanges() && !cStavKarty::ZeptejSe(this, [this] { return PripojPlatbuPredpis(true); })) {
+    if (!PustitPrirazeni()) {
         event->ignore();
         return;
     }

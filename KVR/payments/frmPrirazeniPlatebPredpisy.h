@@ -3,7 +3,8 @@
 // automatic matching first and lists what it left, each with its reason. A click on a payment
 // searches its candidates (by its period, its variable symbol, its payer, its unit); the clerk
 // puts the whole payment on one of them, or spreads it over several ("Vícenásobná platba"),
-// and saves the join; closed with a join put and not saved, it asks "Uložit změny?".
+// and saves the join; a put not saved is asked about ("Uložit změny?") before a reload, another
+// payment, the automatic run or the close drops it.
 // "Automatické přiřazení vyšších plateb" joins the payments above their
 // one candidate's amount due by less than a typed tolerance.
 #include "KVR/payments/cPrirazeniOkno.h"
@@ -54,6 +55,9 @@ public:
     // A payment put on a candidate by hand and not joined yet.
     bool HasUnsavedChanges() const override;
     void DiscardChanges() override;
+    // Before an action that drops the put (a reload, another payment, the automatic run, the
+    // close): "Uložit změny?"; false on Storno or a join refused, the put kept.
+    bool PustitPrirazeni();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -13,6 +13,7 @@
 
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRControls/controls/ucTextBox.h"
+#include "KVRZaklad/core/PoradiDat.h"
 #include "KVRZaklad/passports/LOCAL_MENU_ITEMS.h"
 #include "KVRZaklad/persons/cClenskeCislo.h"
 #include "KVRZaklad/persons/cNajemnici.h"
@@ -814,9 +815,7 @@ bool frmNajemniciDlg::CheckShodaRC()
 
 bool frmNajemniciDlg::CheckClenstvi()
 {
-    const QDate od = m_Datum[0]->Value().toDate();
-    const QDate doKdy = m_Datum[1]->Value().toDate();
-    if (!od.isValid() || !doKdy.isValid() || doKdy >= od)
+    if (PoradiDat::VPoradi(m_Datum[0]->Value().toDate(), m_Datum[1]->Value().toDate()))
         return true;
     Warning(QStringLiteral("Datum konce platnosti nesmí být dříve než datum počátku"), kTitle);
     for (int i = 0; i < m_Tabs->count(); ++i)

@@ -212,7 +212,8 @@ bool frmPredpisyArchivSipo::Vytvorit()
     }
     if (!obdobi)
         return false;
-    QString text = (kmen ? QStringLiteral("Kmenový soubor pro období ") : QStringLiteral("Kmenový změnový soubor pro období ")) + *obdobi
+    QString text = (kmen ? QStringLiteral("Kmenový soubor pro období ") : QStringLiteral("Kmenový změnový soubor pro období "))
+                   + reports::ReportFormat::periodText(*obdobi)
                    + QStringLiteral(" byl úspěšně vytvořen a byl uložen do souboru:\r\n") + vstup.Soubor;
     if (!upozorneni.isEmpty())
         text += QStringLiteral("\r\n\r\nPřed odesláním souboru poště zkontrolujte:\r\n") + cSipoSoubory::Vycet(upozorneni);

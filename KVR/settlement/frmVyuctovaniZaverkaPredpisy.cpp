@@ -7,6 +7,7 @@
 #include "KVRVystupy/settlement/ZaverkaPredpisy.h"
 #include "KVRVystupy/settlement/cVyuctovaniZaverkaItem.h"
 #include "KVRVystupy/settlement/cVyuctovaniZaverkaPolozky.h"
+#include "KVRZaklad/core/PoradiDat.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/widgets/cursor/cBusyCursor.h"
 
@@ -132,7 +133,8 @@ void frmVyuctovaniZaverkaPredpisy::cmdCreate_Click()
     if (!duvod.isEmpty()) {
         prompt::msgBox(duvod, prompt::Buttons::Ok, prompt::Icon::Exclamation, kPredpisyTitulek);
         QWidget* pole = !vstup.Vystaveno.isValid()  ? static_cast<QWidget*>(m_Vystaveni)
-                        : !vstup.Splatno.isValid()  ? static_cast<QWidget*>(m_Splatnosti)
+                        : !vstup.Splatno.isValid() || !PoradiDat::VPoradi(vstup.Vystaveno, vstup.Splatno)
+                            ? static_cast<QWidget*>(m_Splatnosti)
                         : vstup.Obdobi.isEmpty()    ? static_cast<QWidget*>(m_Obdobi)
                         : duvod.contains(QStringLiteral("Variabilní")) ? static_cast<QWidget*>(m_VS)
                                                                        : static_cast<QWidget*>(m_Doklad);

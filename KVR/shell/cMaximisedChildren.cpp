@@ -25,7 +25,8 @@ bool cMaximisedChildren::eventFilter(QObject* watched, QEvent* event)
                 sub->installEventFilter(this);
         return false;
     }
-    if (event->type() != QEvent::Move && event->type() != QEvent::Resize)
+    // A card is placed and sized before it shows, while hidden: its first showing is caught too.
+    if (event->type() != QEvent::Move && event->type() != QEvent::Resize && event->type() != QEvent::Show)
         return false;
     auto* sub = qobject_cast<QMdiSubWindow*>(watched);
     if (!sub || m_Placing || !Misplaced(*sub))

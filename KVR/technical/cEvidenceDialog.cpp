@@ -3,6 +3,7 @@
 #include "KVR/session/cFieldKeys.h"
 #include "KVRControls/controls/LeaveCheck.h"
 #include "KVRControls/controls/MaskEdBox.h"
+#include "KVRZaklad/core/PoradiDat.h"
 #include "KVRZaklad/units/modTechnickeUdaje.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbVariant.h"
@@ -58,9 +59,7 @@ bool cEvidenceDialog::CheckPlatiDo(const QString& Title)
     // that ends before it starts is valid on no day and leaves its months to nobody.
     if (!m_Datum[1])
         return true;
-    const QVariant od = PlatiOd();
-    const QVariant konec = PlatiDo();
-    if (!od.isValid() || !konec.isValid() || konec.toDate() >= od.toDate())
+    if (PoradiDat::VPoradi(PlatiOd().toDate(), PlatiDo().toDate()))
         return true;
     return Refuse(m_Datum[1], QStringLiteral("Datum konce platnosti nesmí být dříve než datum počátku"), Title);
 }

@@ -1,5 +1,7 @@
 #include "KVRVystupy/inspections/cRevizeTerminy.h"
 
+#include "KVRZaklad/core/PoradiDat.h"
+
 #include "platform/core/vb/VbDate.h"
 #include "platform/core/vb/VbVariant.h"
 
@@ -53,9 +55,9 @@ bool cRevizeTerminy::Prevezmi(Stav& Boxes, const QVariant& DatumRevize, const QV
 
 QString cRevizeTerminy::Chyba(const QDate& Posledni, const QDate& Pristi, const QDate& Upozorneni)
 {
-    if (Posledni.isValid() && Pristi.isValid() && Pristi < Posledni)
+    if (!PoradiDat::VPoradi(Posledni, Pristi))
         return QStringLiteral("Datum příští revize nesmí být dříve než datum provedení revize!");
-    if (Upozorneni.isValid() && Pristi.isValid() && Upozorneni > Pristi)
+    if (!PoradiDat::VPoradi(Upozorneni, Pristi))
         return QStringLiteral("Datum upozornění nesmí být později než datum příští revize!");
     return {};
 }

@@ -3,6 +3,7 @@
 #include "KVRVystupy/settlement/SettlementTransaction.h"
 #include "KVRVystupy/settlement/cVyuctovaniZaverkaItem.h"
 #include "KVRVystupy/settlement/cVyuctovaniZaverkaPolozky.h"
+#include "KVRZaklad/core/PoradiDat.h"
 #include "KVRZaklad/core/cUtils.h"
 #include "KVRZaklad/core/entity/EntityNotifier.h"
 #include "KVRZaklad/core/entity/EntityReread.h"
@@ -187,8 +188,10 @@ QString Kontrola(const Zadani& Vstup, int Pocet)
         return QStringLiteral("Musí být uvedeno datum vystavení předpisu výsledku vyúčtování !");
     if (!Vstup.Splatno.isValid())
         return QStringLiteral("Musí být uvedeno datum splatnosti předpisu výsledku vyúčtování !");
+    if (!PoradiDat::VPoradi(Vstup.Vystaveno, Vstup.Splatno))
+        return QStringLiteral("Datum splatnosti nesmí být dříve než datum vystavení !");
     if (Vstup.Obdobi.isEmpty())
-        return QStringLiteral("Musí být uvedeno zúčtovací období, ve kterém má bt výsledek vyúčtování vytvořen !");
+        return QStringLiteral("Musí být uvedeno zúčtovací období, ve kterém má být výsledek vyúčtování vytvořen !");
     if (Vstup.Doklad.isEmpty())
         return QStringLiteral("Musí být uvedeno počáteční číslo dokladu !");
     const auto cisla = Cisla(Vstup.Doklad, Vstup.VS, Pocet);

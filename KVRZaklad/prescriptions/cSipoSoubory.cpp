@@ -12,6 +12,7 @@
 #include "platform/core/guid/modGUID.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/Statement.h"
+#include "platform/core/reports/ReportFormat.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vberror/VbError.h"
 #include "platform/core/vb/VbVariant.h"
@@ -79,7 +80,7 @@ QString SipoPeriod(jet::Database& database, const QString& wanted)
         const QVariant count = SipoScalar(database, QStringLiteral("SELECT Count(*) FROM Predpisy WHERE TypPredpisu = 1 AND Obdobi = ?;"),
                                           {wanted});
         if (vb::CLng(vb::Nz(count, 0)) == 0)
-            SipoRefuse(QStringLiteral("Archiv neobsahuje žádné měsíční předpisy za období %1.").arg(wanted));
+            SipoRefuse(QStringLiteral("Archiv neobsahuje žádné měsíční předpisy za období %1.").arg(reports::ReportFormat::periodText(wanted)));
         return wanted;
     }
     const QString obdobi =
@@ -91,7 +92,8 @@ QString SipoPeriod(jet::Database& database, const QString& wanted)
 
 QString SipoMoney(const std::optional<vb::Currency>& amount)
 {
-    return amount.value_or(vb::Currency()).toLocalString(2, true) + QStringLiteral(" Kč");
+    // The currency stays on the line of its amount.
+    return amount.value_or(vb::Currency()).toLocalString(2, true) + QStringLiteral("\u00A0Kč");
 }
 
 QString SipoKey(const cSipoSoubory::Radek& radek)

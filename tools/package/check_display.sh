@@ -3,7 +3,8 @@
 # display without a server, a Wayland socket that is not there, both) says so in Czech and ends
 # with 1, without Qt's English abort or a core dump, and makes no program folder; a platform Qt
 # has no plug-in for (a wrong QT_QPA_PLATFORM, a Wayland desktop without Qt's Wayland plug-in)
-# is named as such; a platform named whose session's variable is not set is named with it; an X
+# is named as such, and the sentence names only the session that failed; a platform named whose
+# session's variable is not set is named with it; an X
 # display refusing the connection is said in Czech alone.
 # Usage: check_display.sh KVR_PROGRAM
 set -uo pipefail
@@ -30,6 +31,12 @@ for session in "${sessions[@]}"; do
   [ "$rc" -eq 1 ] || fail "$session: ends with $rc: $answer"
   grep -q "^kvr: Grafické prostředí, které je nastaveno (.*), nelze zastihnout" <<<"$answer" || fail "$session: says $answer"
   for part in $session; do
+    # Without the plug-in the Wayland session was not tried: the plug-in is named, not the
+    # variable (only the session that failed is).
+    if [ "$wayland_plugin" = 0 ] && [[ $part == WAYLAND_DISPLAY=* ]]; then
+      ! grep -q "nastaveno (.*$part" <<<"$answer" || fail "$session: names $part, which Qt could not try: $answer"
+      continue
+    fi
     grep -qF "$part" <<<"$answer" || fail "$session: does not name $part: $answer"
   done
   ! grep -qi "could not\|platform plugin\|abort" <<<"$answer" || fail "$session: Qt's own text: $answer"

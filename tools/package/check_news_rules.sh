@@ -14,6 +14,7 @@ fail() { echo "news rules: $*" >&2; exit 1; }
 tree="$work/tree"
 mkdir -p "$tree/resources/package"
 git -C "$tree" init -q
+git -C "$tree" symbolic-ref HEAD refs/heads/main
 news="$tree/resources/package/changes.txt"
 # write DAY-SECTIONS...: the news file, its days' sections as given.
 write() { printf '# Co je nového\n\n%s\n' "$@" >"$news"; }
@@ -82,6 +83,29 @@ commit "Vypuštěná položka"
 refused "a dropped item" "Vypuštěná položka changes an item an earlier build shipped"
 git -C "$tree" reset -q --hard "$shipped"
 
+# The check reads an item as the build does: a continuation after one space or a tab, or after a
+# blank or a "#" line, is the item's; reworded there, the item is refused, named as the build reads it.
+for between in "" "# poznámka" $'\t' " "; do
+  case "$between" in
+    "" | "#"*) lead="  "; gap="$between"$'\n' ;;
+    *) lead="$between"; gap="" ;;
+  esac
+  git -C "$tree" reset -q --hard "$shipped"
+  write "2026-12-03
+* Sestava dlužníků řadí nájemníky podle příjmení (oprava).
+2026-12-02
+* Platba ukáže
+${gap}${lead}nájemníka.
+2026-12-01
+* Sestava dlužníků řadí nájemníky podle jména."
+  commit "Jinak zalomená položka"
+  passes "an item continued after \"$between\""
+  sed -i 's/^\(\s*\)nájemníka\.$/\1nájemníka i jednotku./' "$news"
+  commit "Přeformulované pokračování"
+  refused "a continuation reworded after \"$between\"" "Přeformulované pokračování changes an item an earlier build shipped (write a correction as a new item): Platba ukáže nájemníka."
+done
+git -C "$tree" reset -q --hard "$shipped"
+
 # A merge that brings a branch's rewording is refused as well.
 git -C "$tree" checkout -q -b branch
 sed -i 's/podle jména\./podle jména a data./' "$news"
@@ -92,6 +116,23 @@ commit "Hlavní"
 git -C "$tree" -c user.name=Test -c user.email=test@example.invalid merge -q --no-ff -m "Sloučení" branch
 refused "a merge rewording an item" "Sloučení changes an item an earlier build shipped"
 git -C "$tree" reset -q --hard "$shipped"
+
+# On a branch its own item may be mended, committed or not; an item the main line shipped may not.
+git -C "$tree" checkout -q -b mending
+sed -i 's/^2026-12-03$/2026-12-03\n* Větev: karta ukáže dluh./' "$news"
+grep -q "karta ukáže dluh" "$news" || fail "the branch's item not written"
+commit "Větev s položkou" branchfile
+sed -i 's/karta ukáže dluh\./karta ukáže dluh i přeplatek./' "$news"
+commit "Větev opravuje svou položku" branchfile
+passes "a branch mending its own item"
+sed -i 's/dluh i přeplatek\./dluh, přeplatek i zálohy./' "$news"
+passes "a branch's tree mending its own item"
+git -C "$tree" checkout -q -- resources/package/changes.txt
+sed -i 's/podle jména\./podle jména i data./' "$news"
+commit "Větev mění vydanou položku" branchfile
+refused "a branch rewording a shipped item" "Větev mění vydanou položku changes an item an earlier build shipped"
+git -C "$tree" checkout -q main
+git -C "$tree" branch -q -D mending
 
 # Not committed yet: the tree's file rewording an item of its last commit is refused too.
 sed -i 's/podle jména\./podle jména i data./' "$news"

@@ -52,7 +52,7 @@ commit "První změna" 2026-12-01
 news "2026-12-02
 * Předpis nájemného ukáže i zálohy; s [hranatými] závorkami a středníkem
   na dalším řádku, jehož slova se zalomí až za sedmdesáti osmi znaky, jak je
-  čtenář pozná: „žluťoučký kůň“ & spol.
+  čtenář pozná: „žluťoučký kůň“ & spol. (dělení −9223372036854775808 \ −1).
 * Druhá položka.
 2026-11-30
 * Sestava dlužníků řadí nájemníky podle jména."
@@ -68,6 +68,7 @@ read_version "$tree"
 [ "$(releases | tr '\n' ' ')" = "0.1.2 2026-12-02 0.1.1 2026-12-01 " ] || fail "AppStream releases: $(releases | tr '\n' ' ')"
 dpkg-parsechangelog -l "$work/out/changelog" -S Changes | grep -q "Předpis nájemného ukáže i zálohy; s \[hranatými\]" \
   || fail "changelog lacks the build's news"
+grep -qF -- "−9223372036854775808 \ −1)" "$work/out/changelog" || fail "a backslash before a space not printed as it stands"
 dpkg-parsechangelog -l "$work/out/changelog" -S Changes | grep -q "Druhá položka" || fail "changelog lacks the news' second item"
 dpkg-parsechangelog -l "$work/out/changelog" -S Changes | grep -q "Sestava dlužníků" && fail "the older day's news in this build's entry"
 dpkg-parsechangelog -l "$work/out/changelog" -o 1 -c 1 -S Changes | grep -q "Sestava dlužníků" || fail "the older day's entry"
@@ -111,7 +112,7 @@ news "2026-12-02
 * Větev: platba nového nájemníka.
 * Předpis nájemného ukáže i zálohy; s [hranatými] závorkami a středníkem
   na dalším řádku, jehož slova se zalomí až za sedmdesáti osmi znaky, jak je
-  čtenář pozná: „žluťoučký kůň“ & spol.
+  čtenář pozná: „žluťoučký kůň“ & spol. (dělení −9223372036854775808 \ −1).
 * Druhá položka.
 2026-11-30
 * Sestava dlužníků řadí nájemníky podle jména."

@@ -168,6 +168,28 @@ TEST(CommandLine, AWaylandSessionTypeWithTheDesktopsSocketStartsAndWhatWasFoundI
         << cCommandLine::UnreachableDisplay({}, Environment({{"WAYLAND_SOCKET", "3"}})).toStdString();
 }
 
+// The sentence names the session that failed only: not a working X display Qt was told not to
+// use, nor a Wayland session whose socket answered when only the plug-in was missing.
+TEST(CommandLine, AnUnreachableSessionNamesOnlyWhatFailed)
+{
+    const QProcessEnvironment both =
+        Environment({{"DISPLAY", ":0"}, {"WAYLAND_DISPLAY", "wayland-1"}, {"XDG_SESSION_TYPE", "wayland"}, {"QT_QPA_PLATFORM", "wayland"}});
+    const struct {
+        const char* what;
+        cCommandLine::Failed failed;
+        const char* named;
+    } cases[] = {
+        {"Wayland failed", {false, true}, "WAYLAND_DISPLAY=wayland-1, XDG_SESSION_TYPE=wayland, platforma wayland"},
+        {"X failed", {true, false}, "DISPLAY=:0, platforma wayland"},
+        {"nothing told: all named", {true, true}, "DISPLAY=:0, WAYLAND_DISPLAY=wayland-1, XDG_SESSION_TYPE=wayland, platforma wayland"},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(cCommandLine::UnreachableDisplay({}, both, c.failed)
+                        .startsWith(QStringLiteral("kvr: Grafické prostředí, které je nastaveno (%1), nelze zastihnout")
+                                        .arg(QString::fromUtf8(c.named))))
+            << c.what << ": " << cCommandLine::UnreachableDisplay({}, both, c.failed).toStdString();
+}
+
 TEST(CommandLine, TheVersionNamesTheBuildsDate)
 {
     const QString line = cCommandLine::Answer({QStringLiteral("--version")}, X11).text;

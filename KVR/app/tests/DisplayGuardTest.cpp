@@ -47,6 +47,29 @@ TEST(DisplayGuard, AMissingPlatformPlugInIsNamedAndAnUnreachableSessionSaidSo)
               QStringLiteral("kvr: Knihovna Qt nemá zásuvný modul pro platformu „bogus“, a proto program nelze spustit.\n"));
 }
 
+// What Qt said tells which session it did not reach; nothing said of either names both.
+TEST(DisplayGuard, TheSessionsNotReachedAreTakenFromWhatQtSaid)
+{
+    const struct {
+        const char* what;
+        QStringList held;
+        bool x11;
+        bool wayland;
+    } cases[] = {
+        {"the Wayland socket did not answer", {QStringLiteral("Failed to create wl_display (No such file or directory)")}, false, true},
+        {"no Wayland plug-in, X not reached",
+         {QStringLiteral("Could not find the Qt platform plugin \"wayland\" in \"\""), QStringLiteral("could not connect to display :77")},
+         true, false},
+        {"both", {QStringLiteral("Failed to create wl_display (x)"), QStringLiteral("could not connect to display :77")}, true, true},
+        {"nothing said", {}, true, true},
+    };
+    for (const auto& c : cases) {
+        const cCommandLine::Failed failed = cDisplayGuard::FailedSessions(c.held);
+        EXPECT_EQ(failed.X11, c.x11) << c.what;
+        EXPECT_EQ(failed.Wayland, c.wayland) << c.what;
+    }
+}
+
 // A start that reached its session after Qt left a platform (a stale Wayland socket, X taken
 // instead) does not pass Qt's words on that platform on; its other messages go on.
 TEST(DisplayGuard, WhatQtSaidOfAPlatformItLeftIsNotPassedOn)

@@ -1060,7 +1060,7 @@ TEST_F(MainWindowOnDataFile, EveryUserChangesHisOwnPasswordGivingThePresentOne)
     EXPECT_FALSE(clerk->PasswordMatches(QStringLiteral("nove1")));
     kvrtest::prompt().clear();
     change(QStringLiteral("x"));
-    EXPECT_TRUE(kvrtest::prompt().texts().isEmpty()) << kvrtest::prompt().texts().join(u'|').toStdString();
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{"Heslo bylo změněno."}) << "the change is told";
     EXPECT_TRUE(clerk->PasswordMatches(QStringLiteral("nove1")));
     EXPECT_TRUE(modSecurity::PasswordVerify(QStringLiteral("nove1"), clerk->Password()));
 }

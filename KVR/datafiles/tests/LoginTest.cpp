@@ -145,6 +145,11 @@ TEST_F(Login, FailuresTellNoNameKeepNoUserAndWaitLongerEachTime)
     type(dialog, QStringLiteral("novak"), QStringLiteral("spatne"));
     EXPECT_EQ(dialog.Attempts(), attempts - 1);
     EXPECT_FALSE(dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"))->isEnabled());
+    // The dialog says why OK is grey.
+    const QLabel* why = dialog.findChild<QLabel*>(QStringLiteral("lblCekani"));
+    ASSERT_TRUE(why);
+    EXPECT_TRUE(why->isVisible());
+    EXPECT_EQ(why->text(), QStringLiteral("Po chybném přihlášení je „OK“ chvíli nedostupné."));
     type(dialog, QStringLiteral("novak"), QStringLiteral("Heslo1"));
     EXPECT_EQ(dialog.Attempts(), attempts - 1);
     EXPECT_FALSE(dialog.LogedUser());

@@ -361,13 +361,28 @@ TEST_F(MeridlaProtokoly, TheEditorTakesReadingsWarnsAndMakesAMissingMeter)
             EXPECT_EQ(grid->currentRow(), 0);
             EXPECT_EQ(grid->currentColumn(), c);
             EXPECT_EQ(grid->item(0, Col::colRozdil)->text(), QStringLiteral("2,5"));
-            // Saving with it still there is refused too; Delete empties the cell.
+            // Saving with it still there is refused too; the refused text is replaced by what is
+            // typed next, also after Ctrl+A.
             kvrtest::prompt().clear();
             dlg->cmdSave()->click();
             EXPECT_EQ(kvrtest::prompt().texts(), QStringList{"Musí být zadána platná číselná hodnota !"});
             EXPECT_TRUE(dlg->isVisible());
-            QTest::keyClick(grid, Qt::Key_Delete);
+            kvrtest::prompt().clear();
+            if (c == Col::colPredchozi)
+                QTest::keyClick(grid, Qt::Key_A, Qt::ControlModifier);
             typeCell(dlg, 0, c, c == Col::colOdecet ? QStringLiteral("12,5") : QStringLiteral("10"));
+            EXPECT_TRUE(kvrtest::prompt().texts().isEmpty());
+            EXPECT_EQ(grid->item(0, c)->text(), c == Col::colOdecet ? QStringLiteral("12,5") : QStringLiteral("10,0"));
+        }
+        // Backspace takes the whole refused text; Delete empties the cell.
+        for (const int key : {int(Qt::Key_Backspace), int(Qt::Key_Delete)}) {
+            kvrtest::prompt().clear();
+            typeCell(dlg, 0, Col::colOdecet, QStringLiteral("1b"));
+            ASSERT_EQ(kvrtest::prompt().texts(), QStringList{"Musí být zadána platná číselná hodnota !"});
+            QTest::keyClick(grid, Qt::Key(key));
+            EXPECT_EQ(grid->item(0, Col::colOdecet)->text(), QString()) << key;
+            typeCell(dlg, 0, Col::colOdecet, QStringLiteral("12,5"));
+            EXPECT_EQ(grid->item(0, Col::colOdecet)->text(), QStringLiteral("12,5"));
         }
         // The same value again warns.
         kvrtest::prompt().clear();

@@ -559,6 +559,35 @@ TEST_F(MeridlaWindows, AMeterThatCannotBeStoredKeepsItsCardWithWhatWasTyped)
     EXPECT_EQ(scalar(QStringLiteral("SELECT Popis FROM Meridla")).toString(), QStringLiteral("Vodoměr B"));
 }
 
+// A meter removed before it was mounted is refused with the removal's box to mend; removed on
+// the day it was mounted it is taken.
+TEST_F(MeridlaWindows, AMeterRemovedBeforeItWasMountedIsRefused)
+{
+    frmMeridla* w = openMeters("Dům Lipová 1", 1, QStringLiteral("Měřidla"));
+    ASSERT_TRUE(w);
+    bool stayed = false;
+    bool onRemoval = false;
+    WhenModal<frmMeridlaDlg>([&](frmMeridlaDlg* card) {
+        card->txtPopis()->setText(QStringLiteral("Vodoměr D"));
+        card->txtDatum(0)->setText(QStringLiteral("1.1.2025"));
+        card->txtDatum(1)->setText(QStringLiteral("1.1.2024"));
+        kvrtest::prompt().clear();
+        clickOK(card);
+        stayed = card->isVisible();
+        onRemoval = card->focusWidget() == card->txtDatum(1) || card->txtDatum(1)->isAncestorOf(card->focusWidget());
+        EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM Meridla")).toInt(), 0);
+        card->txtDatum(1)->setText(QStringLiteral("1.1.2025"));
+        clickOK(card);
+    });
+    w->Seznam().cmdAdd()->click();
+    EXPECT_TRUE(stayed);
+    ASSERT_FALSE(kvrtest::prompt().shown().empty());
+    EXPECT_EQ(kvrtest::prompt().shown()[0].text, QStringLiteral("Datum odstranění nesmí být dříve než datum montáže !"));
+    EXPECT_EQ(kvrtest::prompt().shown()[0].title, QStringLiteral("Měřidla"));
+    EXPECT_TRUE(onRemoval);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM Meridla WHERE Demontaz = #2025-01-01#")).toInt(), 1);
+}
+
 TEST_F(MeridlaWindows, AReadingTypedAsTextIsRefusedNotStoredAsZero)
 {
     auto meter = std::make_shared<cMeridlaItem>();

@@ -238,6 +238,9 @@ TEST_F(PasportExplorer, TheTreeOpenedBesideTheMaximisedExplorerOpensMaximised)
     EXPECT_TRUE(sub->isMaximized());
     EXPECT_EQ(sub->geometry(), window->MdiArea()->viewport()->rect());
     EXPECT_TRUE(window->windowTitle().contains(sub->widget()->windowTitle())) << window->windowTitle().toStdString();
+    // The "Okno" menu tells the two apart.
+    EXPECT_EQ(explorer->windowTitle(), QStringLiteral("Pasporty – průzkumník"));
+    EXPECT_NE(explorer->windowTitle(), sub->widget()->windowTitle());
     sub->showNormal();
     QApplication::processEvents();
     EXPECT_FALSE(sub->isMaximized());

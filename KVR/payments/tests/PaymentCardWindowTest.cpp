@@ -972,7 +972,7 @@ TEST_F(PaymentCardWindow, EachFailedCheckSaysWhyAndKeepsTheInput)
          },
          "Musí být zadáno číslo dokladu !", 0},
         {[&] { c->txtDoklad()->setText(QStringLiteral("T3")); c->txtCastka()->setText(QStringLiteral("abc")); },
-         "Musí být uvedena výše přijaté platby !", 0},
+         "Musí být zadána platná částka v Kč, například 1 000,50 !", 0},
         {[&] { c->txtCastka()->setText(QStringLiteral("700")); c->cboNajemnik()->setEditText(QStringLiteral("Nikdo takový")); },
          "Musí být zvolen platný nájemník !", 0},
         {[&] { c->cboNajemnik()->setEditText(QString()); },
@@ -1021,9 +1021,14 @@ TEST_F(PaymentCardWindow, ALetterTypedIntoTheAmountStaysAndTheAmountIsRefused)
     const int before = lastPayment();
     kvrtest::prompt().clear();
     c->cmdOK()->click();
-    EXPECT_EQ(shown(), QStringList{QStringLiteral("Musí být uvedena výše přijaté platby !")});
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("Musí být zadána platná částka v Kč, například 1 000,50 !")});
     EXPECT_EQ(lastPayment(), before);
     EXPECT_EQ(c->txtCastka()->Text(), QStringLiteral("14a158"));
+    // No amount at all is asked for as before.
+    c->txtCastka()->setText(QString());
+    kvrtest::prompt().clear();
+    c->cmdOK()->click();
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("Musí být uvedena výše přijaté platby !")});
 }
 
 // The clerk types a payment of seven figures and turns to the prescriptions: the card grows for
@@ -1420,6 +1425,62 @@ TEST_F(PaymentCardWindow, TheMatchingWindowAsksBeforeAPutPaymentIsLost)
     EXPECT_TRUE(shown().isEmpty());
 }
 
+// The reload, another payment, the menu item and the automatic run ask before they drop the
+// put: Storno keeps it with its payment chosen, Ne drops it, Ano joins it first.
+TEST_F(PaymentCardWindow, TheMatchingWindowAsksBeforeEveryActionThatDropsThePut)
+{
+    enum Akce { Reload, Click, Menu, Automatic };
+    const struct {
+        Akce Action;
+        const char* Doklad;
+        prompt::Answer Answer;
+    } cases[] = {{Reload, "BV900002", prompt::Answer::Cancel}, {Click, "BV900002", prompt::Answer::Cancel},
+                 {Menu, "BV900002", prompt::Answer::Cancel},   {Automatic, "BV900002", prompt::Answer::Cancel},
+                 {Reload, "BV900002", prompt::Answer::No},     {Click, "BV900002", prompt::Answer::No},
+                 {Click, "BV900002", prompt::Answer::Yes},     {Reload, "BV900003", prompt::Answer::Yes}};
+    frmPrirazeniPlatebPredpisy* w = openMatching();
+    ASSERT_TRUE(w);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Action << c.Doklad << int(c.Answer));
+        const QString doklad = QString::fromLatin1(c.Doklad);
+        const int platba = scalar(QStringLiteral("SELECT ID FROM PrijatePlatby WHERE Doklad = ?"), {doklad}).toInt();
+        ASSERT_TRUE(pickOnlyCandidate(w, doklad));
+        const QString put = w->ShownKey();
+        ASSERT_TRUE(w->HasUnsavedChanges());
+        kvrtest::prompt().clear();
+        kvrtest::prompt().answer(c.Answer);
+        kvrtest::prompt().answer(prompt::Answer::Yes);   // the higher payment joined all the same
+        kvrtest::prompt().input(QString());              // the automatic run's tolerance not given
+        QTreeWidgetItem* jina = rowOf(w, QStringLiteral("BV900004"));
+        ASSERT_TRUE(jina);
+        switch (c.Action) {
+        case Reload: w->ToolButton(QStringLiteral("IMPORT"))->trigger(); break;
+        case Click:
+            w->lvwPlatby()->setCurrentItem(jina);
+            emit w->lvwPlatby()->itemClicked(jina, 0);
+            break;
+        case Menu: EXPECT_EQ(openMatching(), w); break;
+        case Automatic: w->ToolButton(QStringLiteral("AUTOJION"))->trigger(); break;
+        }
+        EXPECT_EQ(shown().value(0), QStringLiteral("Uložit změny?"));
+        EXPECT_EQ(links(platba), c.Answer == prompt::Answer::Yes ? 1 : 0);
+        if (c.Answer == prompt::Answer::Cancel) {
+            EXPECT_EQ(shown().size(), 1) << "nothing else runs";
+            EXPECT_TRUE(w->HasUnsavedChanges()) << "the put is kept";
+            EXPECT_EQ(w->ShownKey(), put);
+            ASSERT_TRUE(w->lvwPlatby()->currentItem());
+            EXPECT_EQ(w->lvwPlatby()->currentItem()->data(0, Qt::UserRole).toString(), put);
+            w->DiscardChanges();
+        } else {
+            EXPECT_FALSE(w->HasUnsavedChanges());
+            EXPECT_EQ(bool(rowOf(w, doklad)), c.Answer == prompt::Answer::No);
+            if (c.Action == Click) {
+                EXPECT_EQ(w->ShownKey(), rowOf(w, QStringLiteral("BV900004"))->data(0, Qt::UserRole).toString());
+            }
+        }
+    }
+}
+
 TEST_F(PaymentCardWindow, PartialPaymentsWindowIsEmptyAndUsesTheSharedPersons)
 {
     cNajemnici* osoby = agenda->Najemnici();
@@ -1443,3 +1504,40 @@ TEST_F(PaymentCardWindow, PartialPaymentsWindowIsEmptyAndUsesTheSharedPersons)
 }
 
 } // namespace
+
+// A card opened beside a maximised list opens maximised, framed by the workspace and named in
+// the main window's title, the list beneath kept maximised behind it.
+TEST_F(PaymentCardWindow, ACardOpenedBesideAMaximisedListOpensMaximisedAndWhole)
+{
+    window->show();
+    frmPrijatePlatby* list = openList();
+    ASSERT_TRUE(list);
+    auto* beneath = qobject_cast<QMdiSubWindow*>(list->parentWidget());
+    ASSERT_TRUE(beneath);
+    beneath->showMaximized();
+    QApplication::processEvents();
+    list->HotKeyF5();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    frmPrijatePlatbyDlg* c = card(QStringLiteral("IncomCashNew"));
+    ASSERT_TRUE(c);
+    auto* sub = qobject_cast<QMdiSubWindow*>(c->parentWidget());
+    ASSERT_TRUE(sub);
+    EXPECT_EQ(window->MdiArea()->activeSubWindow(), sub);
+    EXPECT_TRUE(sub->isMaximized());
+    EXPECT_EQ(sub->geometry(), window->MdiArea()->viewport()->rect());
+    EXPECT_TRUE(window->windowTitle().contains(c->windowTitle())) << window->windowTitle().toStdString();
+    // Restored, it stands at its own size; closed, the list comes back maximised and whole.
+    sub->showNormal();
+    QApplication::processEvents();
+    EXPECT_FALSE(sub->isMaximized());
+    EXPECT_LT(sub->width(), window->MdiArea()->viewport()->width());
+    sub->showMaximized();
+    QApplication::processEvents();
+    kvrtest::prompt().answer(prompt::Answer::No);
+    sub->close();
+    QApplication::processEvents();
+    EXPECT_EQ(window->MdiArea()->activeSubWindow(), beneath);
+    EXPECT_TRUE(beneath->isMaximized());
+    EXPECT_EQ(beneath->geometry(), window->MdiArea()->viewport()->rect());
+}

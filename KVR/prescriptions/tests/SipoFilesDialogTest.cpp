@@ -183,12 +183,13 @@ TEST_F(SipoFilesDialog, MasterThenChangeFileWrittenAndReadBack)
     const QString obdobi = scalar(QStringLiteral("SELECT Max(Obdobi) FROM Predpisy WHERE TypPredpisu = 1")).toString();
     ASSERT_EQ(obdobi.size(), 6);
     const QString mesic = obdobi.mid(4) + obdobi.left(4);
+    const QString shown = obdobi.mid(4) + u'/' + obdobi.left(4);   // as the period box shows it
     withDialog("FULL", [&](frmPredpisyArchivSipo* dialog) {
         dialog->cmdCreate()->click();
         EXPECT_FALSE(dialog->isVisible());
     });
     ASSERT_EQ(kvrtest::prompt().texts().size(), 1);
-    EXPECT_TRUE(kvrtest::prompt().texts().front().startsWith(QStringLiteral("Kmenový soubor pro období ") + obdobi
+    EXPECT_TRUE(kvrtest::prompt().texts().front().startsWith(QStringLiteral("Kmenový soubor pro období ") + shown
                                                               + QStringLiteral(" byl úspěšně vytvořen a byl uložen do souboru:\r\n")
                                                               + path("ZM123456.TXT")));
     const QStringList kmen = lines("ZM123456.TXT");
@@ -304,7 +305,8 @@ TEST_F(SipoFilesDialog, TheChangeFileIsOfTheChosenPeriodAndAsksBeforeEndingPayme
     });
     ASSERT_EQ(kvrtest::prompt().texts().size(), 2);
     EXPECT_FALSE(kvrtest::prompt().texts().front().contains(QStringLiteral("nejsou předepsány")));
-    EXPECT_TRUE(kvrtest::prompt().texts().back().startsWith(QStringLiteral("Kmenový změnový soubor pro období ") + obdobi));
+    EXPECT_TRUE(kvrtest::prompt().texts().back().startsWith(QStringLiteral("Kmenový změnový soubor pro období ") + obdobi.mid(4) + u'/' + obdobi.left(4)))
+        << kvrtest::prompt().texts().back().toStdString();
     const QStringList zmeny = lines("ZM123456.TXT");
     for (const QString& line : zmeny)
         EXPECT_EQ(line.mid(34, 9), line.mid(43, 9)) << line.toStdString();

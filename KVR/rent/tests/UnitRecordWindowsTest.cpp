@@ -894,9 +894,12 @@ TEST_F(UnitRecords, ATenancyOverlappingAnotherIsRefusedOrNamed)
     const auto family = Family(id["Eva"], skupina1);
     const FamilyCase member =
         *std::find_if(family.begin(), family.end(), [](const FamilyCase& m) { return m.window == cmd::frmNajemce; });
+    bool onStart = false;
     const auto addFrom = [&](cUnitRecordWindow* w, const QString& from) {
         WhenModal<cUnitRecordDialog>([&](cUnitRecordDialog* d) {
             member.fill(d, from);
+            QWidget* focus = d->focusWidget();
+            onStart = focus && (focus == d->txtDatum(0) || d->txtDatum(0)->isAncestorOf(focus));
             if (d->isVisible()) {
                 kvrtest::prompt().answer(prompt::Answer::No);   // what was typed is not kept
                 d->reject();
@@ -911,6 +914,7 @@ TEST_F(UnitRecords, ATenancyOverlappingAnotherIsRefusedOrNamed)
     EXPECT_EQ(kvrtest::prompt().texts().value(0),
               "Od stejného dne již platí neukončený záznam Nováková Eva (1.3.2021). Dva neukončené záznamy nemohou začínat "
               "týž den !");
+    EXPECT_TRUE(onStart) << "the start to mend";
     EXPECT_EQ(count("Najemce"), 1);
     w->close();
     QApplication::processEvents();
@@ -926,6 +930,9 @@ TEST_F(UnitRecords, ATenancyOverlappingAnotherIsRefusedOrNamed)
         addFrom(w, QStringLiteral("1.3.2026"));
         EXPECT_EQ(kvrtest::prompt().texts().value(0), otazka);
         EXPECT_EQ(count("Najemce"), answer == prompt::Answer::Yes ? 2 : 1);
+        if (answer == prompt::Answer::No) {
+            EXPECT_TRUE(onStart) << "after Ne the start to mend, not OK";
+        }
     }
     w->close();
     QApplication::processEvents();

@@ -20,6 +20,7 @@
 #include "KVR/testsupport/ReportFixture.h"
 #include "KVR/testsupport/SystemDbFixture.h"
 #include "KVR/testsupport/TestTexts.h"
+#include "KVRControls/controls/ucDateBox.h"
 #include "KVRVystupy/settlement/ZaverkaNova.h"
 #include "KVRVystupy/settlement/cVyuctovani.h"
 #include "KVRVystupy/settlement/cVyuctovaniItem.h"
@@ -35,6 +36,7 @@
 #include "platform/widgets/twips/Twips.h"
 
 #include <QSet>
+#include <functional>
 #include <QFile>
 
 #include <QAction>
@@ -98,6 +100,24 @@ protected:
         auto okno = std::make_unique<frmVyuctovaniZaverka>(*agenda, parent ? parent : window.get());
         okno->VytvorZaverku(dum, ids, {}, QStringLiteral("Jana Nováková"));
         return okno;
+    }
+    // A new closing built, its results' dialog run by `fill` as "Vytvoř předpisy" opens it; null
+    // when the closing was not built or the dialog did not open.
+    std::unique_ptr<frmVyuctovaniZaverka> prescribed(const std::function<void(frmVyuctovaniZaverkaPredpisy*)>& fill)
+    {
+        auto okno = newClosing();
+        kvrtest::prompt().answer(prompt::Answer::Yes);
+        okno->cmdZaverka()->click();
+        if (okno->cmdZaverka()->text() != QStringLiteral("Zrušit závěrku"))
+            return nullptr;
+        bool opened = false;
+        WhenModal<frmVyuctovaniZaverkaPredpisy>([&](frmVyuctovaniZaverkaPredpisy* dialog) {
+            opened = true;
+            fill(dialog);
+        });
+        kvrtest::prompt().answer(prompt::Answer::Yes);
+        okno->cmdPredpisy()->click();
+        return opened ? std::move(okno) : nullptr;
     }
     static QString tag(const QPushButton* button) { return button->property("Tag").toString(); }
     // A stored closing of 2030 with one row, Králová's: costs 12 103,70 against advances of
@@ -384,17 +404,33 @@ TEST_F(ClosingWindows, AClosingIsBuiltItsPrescriptionsNumberedRemovedAndTheClosi
     EXPECT_EQ(lines.size(), rows + 2);
 }
 
+// A due date before the issue date is refused in the dialog, the date box to mend; the same
+// day is taken.
+TEST_F(ClosingWindows, AResultDueBeforeItsIssueIsRefusedAndTheSameDayTaken)
+{
+    const auto okno = prescribed([&](frmVyuctovaniZaverkaPredpisy* dialog) {
+        dialog->txtDatumVystaveni()->setValue(QDate(2026, 12, 31));
+        dialog->txtDatumSplatnosti()->setValue(QDate(2026, 12, 1));
+        dialog->txtDoklad()->setText(QStringLiteral("77/26"));
+        kvrtest::prompt().clear();
+        dialog->cmdCreate_Click();
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(shown(), QStringList{QStringLiteral("Datum splatnosti nesmí být dříve než datum vystavení !")});
+        QWidget* focus = dialog->focusWidget();
+        EXPECT_TRUE(focus == dialog->txtDatumSplatnosti() || dialog->txtDatumSplatnosti()->isAncestorOf(focus));
+        EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM Predpisy WHERE Doklad='77/26'")).toInt(), 0);
+        dialog->txtDatumSplatnosti()->setValue(QDate(2026, 12, 31));
+        dialog->cmdCreate_Click();
+    });
+    ASSERT_TRUE(okno);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM Predpisy WHERE Doklad='77/26' AND Splatno = #2026-12-31#")).toInt(), 1);
+}
+
 // The results' dialog with its V.S. left empty, as a clerk leaves it: each result takes the
 // symbol of its unit's rent, so that the tenant's payments under it meet the result.
 TEST_F(ClosingWindows, ResultsWithoutAVSTakeTheSymbolOfTheUnitsRent)
 {
-    auto okno = newClosing();
-    kvrtest::prompt().answer(prompt::Answer::Yes);
-    okno->cmdZaverka()->click();
-    ASSERT_EQ(okno->cmdZaverka()->text(), QStringLiteral("Zrušit závěrku"));
-    bool predpisy = false;
-    WhenModal<frmVyuctovaniZaverkaPredpisy>([&](frmVyuctovaniZaverkaPredpisy* dialog) {
-        predpisy = true;
+    const auto okno = prescribed([](frmVyuctovaniZaverkaPredpisy* dialog) {
         QStringList popisky;
         for (const QLabel* label : dialog->findChildren<QLabel*>())
             popisky << label->text();
@@ -405,9 +441,7 @@ TEST_F(ClosingWindows, ResultsWithoutAVSTakeTheSymbolOfTheUnitsRent)
         dialog->txtDoklad()->setText(QStringLiteral("1"));
         dialog->cmdCreate_Click();
     });
-    kvrtest::prompt().answer(prompt::Answer::Yes);
-    okno->cmdPredpisy()->click();
-    ASSERT_TRUE(predpisy);
+    ASSERT_TRUE(okno);
     const QString zaverka = QString::number(okno->ZaverkaItem()->ID());
     const QString mine = QStringLiteral(" FROM Predpisy P WHERE ID IN (SELECT Predpis FROM VyuctovaniZaverkaPolozky "
                                         "WHERE Zaverka=%1) ORDER BY Doklad")

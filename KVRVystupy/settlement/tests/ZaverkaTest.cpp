@@ -904,7 +904,22 @@ TEST(ZaverkaPredpisyCisla, ANumberOrSymbolLongerThanItsColumnIsRefusedBeforeTheR
     EXPECT_TRUE(ZaverkaPredpisy::Kontrola(vstup, 1).contains(QStringLiteral("Variabilní symbol")));
     vstup.Obdobi.clear();
     EXPECT_EQ(ZaverkaPredpisy::Kontrola(vstup, 1),
-              QStringLiteral("Musí být uvedeno zúčtovací období, ve kterém má bt výsledek vyúčtování vytvořen !"));
+              QStringLiteral("Musí být uvedeno zúčtovací období, ve kterém má být výsledek vyúčtování vytvořen !"));
+}
+
+TEST(ZaverkaPredpisyCisla, AResultDueBeforeItsIssueIsRefusedTheSameDayTaken)
+{
+    const struct {
+        QDate Splatno;
+        bool Prijato;
+    } cases[] = {{QDate(2026, 12, 1), false}, {QDate(2026, 12, 30), false}, {QDate(2026, 12, 31), true}, {QDate(2027, 1, 31), true}};
+    for (const auto& c : cases) {
+        const ZaverkaPredpisy::Zadani vstup{QDate(2026, 12, 31), c.Splatno, QStringLiteral("202612"), QStringLiteral("1"),
+                                            QString(), QString(), QString()};
+        EXPECT_EQ(ZaverkaPredpisy::Kontrola(vstup, 1),
+                  c.Prijato ? QString() : QStringLiteral("Datum splatnosti nesmí být dříve než datum vystavení !"))
+            << c.Splatno.toString(Qt::ISODate).toStdString();
+    }
 }
 
 TEST_F(ZaverkaTest, TheProposedNumberFollowsTheGreatestNumberOfTheFirstDigitRun)

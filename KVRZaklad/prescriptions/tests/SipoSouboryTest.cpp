@@ -224,7 +224,7 @@ TEST_F(SipoSouboryTest, TheChangeFileIsOfTheChosenPeriodAndNamesWhatWouldEnd)
     EXPECT_EQ(soubory.ObdobiPredpisu(), (QStringList{QStringLiteral("202404"), QStringLiteral("202403")}));
 
     EXPECT_EQ(soubory.Konci(vstup),
-              std::optional<QStringList>(QStringList{QStringLiteral("Plátce Dvořák Petr (spojovací číslo 9876540000), kód 111, 800,00 Kč")}));
+              std::optional<QStringList>(QStringList{QStringLiteral("Plátce Dvořák Petr (spojovací číslo 9876540000), kód 111, 800,00\u00A0Kč")}));
     cSipoSoubory::Vstup brezen = vstup;
     brezen.Obdobi = QStringLiteral("202403");
     EXPECT_EQ(soubory.Konci(brezen), std::optional<QStringList>(QStringList()));
@@ -353,8 +353,8 @@ TEST_F(SipoSouboryTest, NegativeAndZeroAmountsAndASharedNumberAreNamed)
     Predpis(druha, "202403", {{QStringLiteral("111"), 500}});
     const QStringList notes = cSipoSoubory(connection).Upozorneni(vstup);
     ASSERT_EQ(notes.size(), 3) << notes.join(u'|').toStdString();
-    EXPECT_TRUE(notes[0].contains(QStringLiteral("kód 113: částka -225,00 Kč – pošta zápornou částku nevybírá.")));
-    EXPECT_TRUE(notes[1].contains(QStringLiteral("kód 114: částka 0,00 Kč – pošta ji čte jako ukončení inkasa.")));
+    EXPECT_TRUE(notes[0].contains(QStringLiteral("kód 113: částka -225,00\u00A0Kč – pošta zápornou částku nevybírá.")));
+    EXPECT_TRUE(notes[1].contains(QStringLiteral("kód 114: částka 0,00\u00A0Kč – pošta ji čte jako ukončení inkasa.")));
     EXPECT_TRUE(notes[2].startsWith(QStringLiteral("Spojovací číslo 1234567890 nesou osoby ")));
     EXPECT_TRUE(notes[2].contains(QStringLiteral("Nováková Eva"))) << notes[2].toStdString();
     // Payers without such a case are not named.

@@ -125,18 +125,47 @@ int ColumnFit::AllColumnsWidth(const QAbstractItemView& view)
     return header ? viewFor(view, header->length()) : 0;
 }
 
-int ColumnFit::SharedWidth(const QAbstractItemView& view, int room)
+namespace {
+
+// What the column that gives way needed when Share last measured it.
+constexpr const char* kGivesWayNeed = "kvrGivesWayNeed";
+
+int givingNeed(const QAbstractItemView& view, int givesWay)
+{
+    const QVariant need = view.property(kGivesWayNeed);
+    return need.isValid() ? need.toInt() : ColumnFit::Need(view, givesWay);
+}
+
+// The shared view's width with each shown column through the one in sight `width(column,
+// givesWay)` wide; 0 for a view not shared.
+int sharedWidth(const QAbstractItemView& view, const std::function<int(const QHeaderView&, int, int)>& width)
 {
     const QHeaderView* header = TextRoom::Columns(view);
-    const QVariant last = view.property(InSightTo);
+    const QVariant last = view.property(ColumnFit::InSightTo);
     if (!header || !view.model() || !last.isValid())
         return 0;
-    const int givesWay = view.property(GivesWay).toInt();
+    const int givesWay = view.property(ColumnFit::GivesWay).toInt();
     int cells = 0;
     for (int column = 0; column <= std::min(last.toInt(), header->count() - 1); ++column)
         if (!header->isSectionHidden(column))
-            cells += column == givesWay && room >= 0 ? room : Need(view, column);
+            cells += width(*header, column, givesWay);
     return viewFor(view, cells);
+}
+
+} // namespace
+
+int ColumnFit::SharedWidth(const QAbstractItemView& view, int room)
+{
+    return sharedWidth(view, [&view, room](const QHeaderView&, int column, int givesWay) {
+        return column == givesWay && room >= 0 ? room : Need(view, column);
+    });
+}
+
+int ColumnFit::SharedWidthAsSized(const QAbstractItemView& view)
+{
+    return sharedWidth(view, [&view](const QHeaderView& header, int column, int givesWay) {
+        return column == givesWay ? givingNeed(view, column) : header.sectionSize(column);
+    });
 }
 
 int ColumnFit::PaneWidth(const QAbstractItemView& view, int designed, int most)
@@ -162,20 +191,32 @@ namespace {
 
 // The columns through the one kept in sight at their need, the one that gives way in the room
 // they leave.
-void share(QAbstractItemView& view, int givesWay, int last)
+QHeaderView* sharedHeader(const QAbstractItemView& view, int givesWay)
 {
     QHeaderView* header = TextRoom::Columns(view);
-    if (!header || !view.model() || givesWay < 0 || givesWay >= header->count())
-        return;
+    return header && view.model() && givesWay >= 0 && givesWay < header->count() ? header : nullptr;
+}
+
+// The column that gives way in the room the shown columns through `last` leave as they are.
+void giveRoom(QAbstractItemView& view, QHeaderView& header, int givesWay, int last)
+{
     int others = 0;
-    for (int column = 0; column < header->count(); ++column) {
-        if (column == givesWay || header->isSectionHidden(column))
-            continue;
-        header->resizeSection(column, ColumnFit::Need(view, column));
-        if (column <= last)
-            others += header->sectionSize(column);
-    }
-    header->resizeSection(givesWay, std::min(ColumnFit::Need(view, givesWay), std::max(ColumnFit::LeastGivingWay, view.viewport()->width() - others)));
+    for (int column = 0; column <= std::min(last, header.count() - 1); ++column)
+        if (column != givesWay && !header.isSectionHidden(column))
+            others += header.sectionSize(column);
+    header.resizeSection(givesWay, std::min(givingNeed(view, givesWay), std::max(ColumnFit::LeastGivingWay, view.viewport()->width() - others)));
+}
+
+void share(QAbstractItemView& view, int givesWay, int last)
+{
+    QHeaderView* header = sharedHeader(view, givesWay);
+    if (!header)
+        return;
+    for (int column = 0; column < header->count(); ++column)
+        if (column != givesWay && !header->isSectionHidden(column))
+            header->resizeSection(column, ColumnFit::Need(view, column));
+    view.setProperty(kGivesWayNeed, ColumnFit::Need(view, givesWay));
+    giveRoom(view, *header, givesWay, last);
 }
 
 } // namespace
@@ -185,6 +226,14 @@ void ColumnFit::Share(QAbstractItemView& view, int givesWay, int last)
     view.setProperty(GivesWay, givesWay);
     view.setProperty(InSightTo, last);
     share(view, givesWay, last);
+}
+
+void ColumnFit::ShareRoom(QAbstractItemView& view)
+{
+    const QVariant last = view.property(InSightTo);
+    QHeaderView* header = last.isValid() ? sharedHeader(view, view.property(GivesWay).toInt()) : nullptr;
+    if (header)
+        giveRoom(view, *header, view.property(GivesWay).toInt(), last.toInt());
 }
 
 void ColumnFit::Fit(QAbstractItemView& view)

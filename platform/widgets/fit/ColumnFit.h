@@ -36,6 +36,9 @@ public:
     // stay in sight whole. Every later fit of the view (rows come, values change, the view is
     // resized) shares its width so again.
     static void Share(QAbstractItemView& view, int givesWay, int last);
+    // A view sized by Share and resized since: the column that gives way takes the room the
+    // others, kept as they are, leave now, up to the need Share measured (the rows not read again).
+    static void ShareRoom(QAbstractItemView& view);
     // Widens the one column when it needs it.
     static void Widen(QAbstractItemView& view, int column);
     // The width the view takes to show its shown columns whole: theirs, its frame and, while its
@@ -45,6 +48,9 @@ public:
     // their need, the one that gives way `room` pixels wide (at its need when negative): with its
     // frame and, while its rows need one, the vertical scroll bar. 0 for a view not shared.
     static int SharedWidth(const QAbstractItemView& view, int room = -1);
+    // SharedWidth of a view Share has sized: the columns as wide as it made them, the one that
+    // gives way at the need it measured (a long list's rows are not read again).
+    static int SharedWidthAsSized(const QAbstractItemView& view);
     // The last column shown, the one a header stretches; -1 when none is.
     static int LastColumn(const QHeaderView& header);
     // The width the column needs for its caption and the measured rows' values.

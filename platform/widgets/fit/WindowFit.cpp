@@ -72,6 +72,21 @@ void growToLayout(QWidget& widget)
     repaintHeadersLater(*window);
 }
 
+// A child window as wide as its title with the title bar's icon and buttons, where the workspace
+// has the room: a long title ("Počet obyvatel - byt č. 12 (…) (Květinová 1032/3, Horní Lhota)")
+// is not cut. A content of a fixed width keeps its child window as it is.
+void widenToTitle(QMdiSubWindow& sub)
+{
+    QWidget* content = sub.widget();
+    if (sub.isMaximized() || sub.isMinimized() || !sub.mdiArea() || (content && content->minimumWidth() == content->maximumWidth()))
+        return;
+    const int button = sub.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &sub);
+    const int need = sub.fontMetrics().horizontalAdvance(sub.windowTitle()) + 5 * button;
+    const int room = sub.mdiArea()->viewport()->width();
+    if (need > sub.width())
+        sub.resize(std::min(need, room), sub.height());
+}
+
 // A child window follows its content sized by itself (a card of a fixed size, one that grew to
 // its layout): neither cut at the child window's edge nor leaving an empty strip beside it. Also
 // when the child window is sized from the content's wish (its size hint), not its fixed size.
@@ -369,9 +384,11 @@ bool WindowFit::eventFilter(QObject* watched, QEvent* event)
         QTimer::singleShot(0, widget, [pointer = QPointer<QWidget>(widget)] {
             if (!pointer || !pointer->isVisible())
                 return;
-            const auto* sub = qobject_cast<QMdiSubWindow*>(pointer.data());
+            auto* sub = qobject_cast<QMdiSubWindow*>(pointer.data());
             if (QWidget* content = sub ? sub->widget() : pointer.data())
                 growToLayout(*content);
+            if (sub)
+                widenToTitle(*sub);
             Place(*pointer);
         });
     }

@@ -5,7 +5,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include "platform/widgets/prompt/CzechFileList.h"
+
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QGridLayout>
@@ -183,6 +187,11 @@ QString QtPrompt::fileName(const FileDialog& request, bool save)
                                                             : QStringLiteral("Otevřít")));
     // Qt's own dialog: it speaks the program's Czech whatever the desktop's language.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setProxyModel(new CzechFileList(&dialog));
+    // The size, the kind and the date whole beside the names.
+    if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView")))
+        for (int column = 1; column < details->header()->count(); ++column)
+            details->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

@@ -322,6 +322,42 @@ TEST(WindowFitTest, ChildWindowsArePlacedInsideTheDocumentAreaAndKeepAUsableSize
 // A card of a fixed size fills its child window whichever way the two part: the child window
 // sized from the card's wish (wider than its fixed size), the card grown, made smaller. The check
 // tells a child window that does not follow.
+// A child window with a long title widens to show it whole where the workspace has the room; one
+// whose content has a fixed width, and a title longer than the workspace, stay within it.
+TEST(WindowFitTest, AChildWindowShowsItsLongTitleWhole)
+{
+    fit::WindowFit::Install();
+    QMdiArea area;
+    area.resize(900, 600);
+    area.show();
+    const QString title = QStringLiteral("Počet obyvatel - byt č. 12 (Hájková Lenka) (Květinová 1032/3, Horní Lhota)");
+    const struct {
+        QString title;
+        bool fixed;
+    } cases[] = {{title, false}, {title, true}, {title + title + title, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixed);
+        auto* content = new QWidget;
+        (new QVBoxLayout(content))->addWidget(new QPlainTextEdit);
+        if (c.fixed)
+            content->setFixedWidth(300);
+        content->setWindowTitle(c.title);
+        QMdiSubWindow* sub = area.addSubWindow(content);
+        sub->resize(300, 250);
+        sub->show();
+        QTest::qWait(20);
+        const int need = sub->fontMetrics().horizontalAdvance(c.title);
+        if (c.fixed) {
+            EXPECT_LT(sub->width(), need);
+        } else {
+            EXPECT_GE(sub->width(), std::min(need, area.viewport()->width()));
+        }
+        EXPECT_LE(sub->width(), area.viewport()->width());
+        delete sub;
+    }
+    fit::WindowFit::Remove();
+}
+
 TEST(WindowFitTest, AChildWindowIsAsLargeAsItsCardOfAFixedSize)
 {
     for (const bool installed : {true, false}) {
@@ -889,6 +925,7 @@ TEST(WindowFitTest, AListThatSharesItsWidthTellsTheWidthOfItsColumnsInSight)
         list.show();
         QTest::qWait(20);
         fit::ColumnFit::Share(list, 0, 2);
+        EXPECT_EQ(fit::ColumnFit::SharedWidthAsSized(list), fit::ColumnFit::SharedWidth(list)) << "as Share sized it";
         for (const int room : {-1, fit::ColumnFit::LeastGivingWay}) {
             SCOPED_TRACE(room);
             list.resize(fit::ColumnFit::SharedWidth(list, room), 200);

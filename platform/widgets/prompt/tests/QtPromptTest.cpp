@@ -1,4 +1,5 @@
 #include "platform/widgets/prompt/QtPrompt.h"
+#include "platform/widgets/prompt/CzechFileList.h"
 
 #include "platform/core/home/ProgramFolder.h"
 #include "platform/testsupport/TestHome.h"
@@ -10,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -208,9 +211,12 @@ TEST(QtPrompt, FileDialogsReturnTheChosenPathOrNothing)
 
     QString title;
     QStringList filters;
+    QAbstractItemModel* list = nullptr;
     whenShown<QFileDialog>([&](QFileDialog* dialog) {
         title = dialog->windowTitle();
         filters = dialog->nameFilters();
+        list = dialog->proxyModel();
+        EXPECT_TRUE(dynamic_cast<prompt::CzechFileList*>(list)) << "the list speaks Czech";
         QTest::keyClick(dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")), Qt::Key_Return);
     });
     EXPECT_EQ(prompt.openFileName(request), folder + QStringLiteral("/pohoda.ini"));
@@ -249,6 +255,38 @@ TEST(QtPrompt, FileDialogsReturnTheChosenPathOrNothing)
 
 // A file dialog never starts in the folder the program was started from: a folder named from the
 // program folder lies there, and none, a Windows path or one not there give the program folder.
+// The file dialog's list names a folder, a file's kind, its size and date in Czech.
+TEST(QtPrompt, TheFileListSpeaksCzech)
+{
+    const struct {
+        qint64 bytes;
+        const char* size;
+    } sizes[] = {{0, "0 B"}, {1023, "1023 B"}, {2048, "2,0 kB"}, {1536 * 1024, "1,5 MB"}, {qint64(3) << 30, "3,0 GB"}};
+    for (const auto& s : sizes)
+        EXPECT_EQ(prompt::CzechFileList::Size(s.bytes), QString::fromLatin1(s.size)) << s.bytes;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("zalohy")));
+    QFile file(folder.filePath(QStringLiteral("pohoda.ini")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(2048, 'x'));
+    file.close();
+    QFileSystemModel files;
+    prompt::CzechFileList list;
+    list.setSourceModel(&files);
+    const QModelIndex root = files.setRootPath(folder.path());
+    for (int i = 0; i < 200 && files.rowCount(root) < 2; ++i)
+        QTest::qWait(10);
+    ASSERT_EQ(files.rowCount(root), 2);
+    const auto cell = [&](const QString& name, int column) {
+        return list.index(files.index(folder.filePath(name)).row(), column, list.mapFromSource(root)).data().toString();
+    };
+    EXPECT_EQ(cell(QStringLiteral("zalohy"), 2), QStringLiteral("Složka"));
+    EXPECT_EQ(cell(QStringLiteral("pohoda.ini"), 2), QStringLiteral("Soubor INI"));
+    EXPECT_EQ(cell(QStringLiteral("pohoda.ini"), 1), QStringLiteral("2,0 kB"));
+    EXPECT_EQ(cell(QStringLiteral("pohoda.ini"), 3), QFileInfo(file).lastModified().toString(QStringLiteral("d.M.yyyy H:mm")));
+}
+
 TEST(QtPrompt, AFileDialogStartsInItsFolderElseInTheProgramFolder)
 {
     const QString program = home::programFolder();
