@@ -397,7 +397,7 @@ TEST_F(SipoSouboryTest, AChangeFileMadeAgainForItsPeriodIsTheSameFileCorrected)
     const QString question = kvrtest::prompt().shown().front().text;
     EXPECT_EQ(kvrtest::prompt().shown().front().buttons, prompt::Buttons::YesNo);
     EXPECT_TRUE(question.contains(QStringLiteral("Změnový soubor za období 04/2024 už byl vytvořen."))) << question.toStdString();
-    EXPECT_TRUE(question.contains(QStringLiteral("Plátce Dvořák Petr (spojovací číslo 9876540000), kód 113, 100,00 Kč")));
+    EXPECT_TRUE(question.contains(QStringLiteral("Plátce Dvořák Petr (spojovací číslo 9876540000), kód 113, 100,00\u00A0Kč")));
     EXPECT_TRUE(question.contains(QStringLiteral("ZM123456.TXT a %1 už existují a budou nahrazeny.")
                                       .arg(QDir::toNativeSeparators(vstup.Pruvodka))))
         << question.toStdString();
@@ -439,7 +439,7 @@ TEST_F(SipoSouboryTest, AMasterFileOfAPartialMonthAsksAndAnEmptyOneIsRefused)
     EXPECT_EQ(kvrtest::prompt().shown().front().title, QStringLiteral("Kmenový soubor SIPO"));
     EXPECT_TRUE(question.contains(QStringLiteral("Za období 04/2024 nejsou předepsány tyto platby, které pošta podle posledního "
                                                  "hlášení vybírá (1):\r\nPlátce Dvořák Petr (spojovací číslo 9876540000), kód 111, "
-                                                 "800,00 Kč\r\nKmenový soubor je poště neuvede a pošta je přestane vybírat.")))
+                                                 "800,00\u00A0Kč\r\nKmenový soubor je poště neuvede a pošta je přestane vybírat.")))
         << question.toStdString();
     EXPECT_FALSE(QFile::exists(vstup.Soubor));
     EXPECT_EQ(WorkTable(), table);
@@ -570,7 +570,7 @@ TEST_F(SipoSouboryTest, CodesAndAmountsAreWhatThePostReads)
     ASSERT_TRUE(cSipoSoubory(connection).VytvoritCelyKmen(vstup).has_value());
     EXPECT_EQ(Read(vstup.Soubor), Cp1250("0704202411234567890123456      007     0.00         Nájemné Lipová    ")
                                       + Cp1250("0704202411234567890123456      111  1000.00         Nájemné Lipová    "));
-    EXPECT_TRUE(cSipoSoubory(connection).Upozorneni(vstup).join(u'|').contains(QStringLiteral("kód 007: částka 0,00 Kč")));
+    EXPECT_TRUE(cSipoSoubory(connection).Upozorneni(vstup).join(u'|').contains(QStringLiteral("kód 007: částka 0,00\u00A0Kč")));
 
     EXPECT_FALSE(cSipoSoubory(connection).Precislovat(QStringLiteral("123456"), QStringLiteral("123456")).has_value());
     EXPECT_TRUE(kvrtest::prompt().texts().back().contains(QStringLiteral("Staré a nové číslo organizace jsou stejné (123456)")))
@@ -609,8 +609,8 @@ TEST_F(SipoSouboryTest, TheEndQuestionNamesThePayersTheReportReported)
     Predpis(ids.dvorak, "202404", {{QStringLiteral("111"), 800}});
     EXPECT_EQ(cSipoSoubory(connection).Konci(vstup),
               std::optional<QStringList>(QStringList{
-                  QStringLiteral("Plátce %1, Nováková Eva (spojovací číslo 1234567890), kód 111, 1 500,00 Kč").arg(novak),
-                  QStringLiteral("Plátce Dvořák Petr (spojovací číslo 9876540000), kód 111, 800,00 Kč")}));
+                  QStringLiteral("Plátce %1, Nováková Eva (spojovací číslo 1234567890), kód 111, 1 500,00\u00A0Kč").arg(novak),
+                  QStringLiteral("Plátce Dvořák Petr (spojovací číslo 9876540000), kód 111, 800,00\u00A0Kč")}));
 }
 
 // The clerk answering while another station reports: the file rests on what was judged, so the
