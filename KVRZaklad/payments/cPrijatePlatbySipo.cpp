@@ -329,9 +329,16 @@ QList<cPrijatePlatbySipo::Radek> cPrijatePlatbySipo::BezOpakovani(const QList<Ra
 
 namespace {
 
+QString SipoObdobiTextem(const QString& Obdobi)
+{
+    return Obdobi.mid(4) + u'/' + Obdobi.left(4);
+}
+
 // Why the file's accompanying file, where it lies beside it, does not go with it: not in the
-// Post's form, or of another period than its payments. "" when it goes, or there is none.
-QString PruvodkaNesouhlasi(const QString& Path, const QList<cPrijatePlatbySipo::Radek>& Platby)
+// Post's form, no line of its period, or a line of a later one. The Post collects late payments
+// of earlier periods with a month's: those lines go with it, and are gathered in Drivejsi. ""
+// when it goes, or there is none.
+QString PruvodkaNesouhlasi(const QString& Path, const QList<cPrijatePlatbySipo::Radek>& Platby, cChybneRadky& Drivejsi)
 {
     const QString path = cPrijatePlatbySipo::Pruvodka(Path);
     if (path.isEmpty())
@@ -340,13 +347,28 @@ QString PruvodkaNesouhlasi(const QString& Path, const QList<cPrijatePlatbySipo::
     const SipoPruvodka pruvodka = SipoPruvodkaSouboru(path);
     if (!pruvodka.Chyba.isEmpty())
         return QStringLiteral("jeho průvodka %1 %2. Průvodka je poškozená, nebo k souboru nepatří").arg(shown, pruvodka.Chyba);
-    for (const cPrijatePlatbySipo::Radek& radek : Platby)
-        if (radek.Obdobi != pruvodka.Obdobi)
-            return QStringLiteral("jeho průvodka %1 uvádí období %2/%3, řádek %4 souboru je platbou za období %5/%6. Průvodka "
-                                  "patří k jinému souboru")
-                .arg(shown, pruvodka.Obdobi.mid(4), pruvodka.Obdobi.left(4))
+    const QString obdobi = SipoObdobiTextem(pruvodka.Obdobi);
+    bool sviho = false;
+    for (const cPrijatePlatbySipo::Radek& radek : Platby) {
+        // YYYYMM compares as the months do.
+        if (radek.Obdobi > pruvodka.Obdobi)
+            return QStringLiteral("jeho průvodka %1 uvádí období %2, řádek %3 souboru je platbou za pozdější období %4. "
+                                  "Průvodka patří k jinému souboru")
+                .arg(shown, obdobi)
                 .arg(radek.Cislo)
-                .arg(radek.Obdobi.mid(4), radek.Obdobi.left(4));
+                .arg(SipoObdobiTextem(radek.Obdobi));
+        sviho = sviho || radek.Obdobi == pruvodka.Obdobi;
+        if (radek.Obdobi < pruvodka.Obdobi)
+            Drivejsi.Pridej(radek.Cislo, QStringLiteral("období %1, spojové číslo %2, %3 Kč")
+                                             .arg(SipoObdobiTextem(radek.Obdobi), radek.SpojoveCislo,
+                                                  radek.Castka.toLocalString(2, true)));
+    }
+    if (!sviho)
+        return QStringLiteral("jeho průvodka %1 uvádí období %2, řádek %3 souboru je platbou za období %4 a žádný jeho "
+                              "řádek není platbou za období %2. Průvodka patří k jinému souboru")
+            .arg(shown, obdobi)
+            .arg(Platby.front().Cislo)
+            .arg(SipoObdobiTextem(Platby.front().Obdobi));
     return QString();
 }
 
@@ -431,7 +453,8 @@ int cPrijatePlatbySipo::Importuj(cPrijatePlatby& Platby, const Platci& Najemnici
         Odmitni(QStringLiteral("Soubor %1 neobsahuje žádnou platbu. Nic nebylo uloženo.").arg(name));
         return -1;
     }
-    if (const QString chyba = PruvodkaNesouhlasi(Path, obsah.Platby); !chyba.isEmpty()) {
+    cChybneRadky drivejsi;
+    if (const QString chyba = PruvodkaNesouhlasi(Path, obsah.Platby, drivejsi); !chyba.isEmpty()) {
         Odmitni(QStringLiteral("Soubor %1 nebyl načten: %2; žádná platba nebyla uložena.").arg(name, chyba));
         return -1;
     }
@@ -460,6 +483,11 @@ int cPrijatePlatbySipo::Importuj(cPrijatePlatby& Platby, const Platci& Najemnici
     if (!opakovane.isEmpty())
         m_Zprava = QStringLiteral("Tyto řádky souboru %1 opakují platbu předchozího řádku, platba je uložena jen jednou:\n\n%2")
                        .arg(name, opakovane.Text());
+    if (!drivejsi.isEmpty())
+        m_Zprava += (m_Zprava.isEmpty() ? QString() : QStringLiteral("\n\n"))
+            + QStringLiteral("Tyto řádky souboru %1 jsou opožděnou platbou za období před obdobím %2 jeho průvodky; "
+                                  "jsou uloženy, každá se svým obdobím:\n\n%3")
+                       .arg(name, SipoObdobiTextem(SipoPruvodkaSouboru(Pruvodka(Path)).Obdobi), drivejsi.Text());
     const int celkem = int(obsah.Platby.size());
     const QString doklad = Doklad(Path);
     QList<std::shared_ptr<cPrijatePlatbyItem>> nove;
