@@ -326,6 +326,13 @@ TEST(Agenda, ADataFileThatDoesNotOpenSaysWhyInCzech)
 {
     const QString path = NewDataFile(QStringLiteral("Byty.mdb"));
     const QByteArray sound = FileBytes(path);
+    const auto flipped = [&sound](int at, char bit) {
+        QByteArray bytes = sound;
+        bytes[at] = char(bytes[at] ^ bit);
+        return bytes;
+    };
+    const QString damaged = QStringLiteral("Soubor nelze otevřít: %1. Soubor dat je poškozen. Obnovte jej ze zálohy, nebo jej "
+                                           "opravte v Údržbě databáze.\n\n(KVR.cAgenda.DAODataDB(PropertySet), chyba 3049)");
     const struct {
         const char* what;
         QByteArray bytes;
@@ -334,9 +341,11 @@ TEST(Agenda, ADataFileThatDoesNotOpenSaysWhyInCzech)
         {"no database", QByteArray(8192, 'x'),
          QStringLiteral("Soubor nelze otevřít: %1. Soubor %1 není databází programu Kaveron.\n\n"
                         "(KVR.cAgenda.DAODataDB(PropertySet), chyba 3343)")},
-        {"cut after its header", sound.left(100),
-         QStringLiteral("Soubor nelze otevřít: %1. Soubor dat je poškozen. Obnovte jej ze zálohy, nebo jej opravte v Údržbě "
-                        "databáze.\n\n(KVR.cAgenda.DAODataDB(PropertySet), chyba 3049)")},
+        {"cut after its header", sound.left(100), damaged},
+        // Fields the engine's own check reads as damage, which the pages' check does not reach.
+        {"the free list's first page turned", flipped(32, 0x01), damaged},
+        {"the free list's first page turned high", flipped(32, char(0x80)), damaged},
+        {"incremental vacuum without auto-vacuum", flipped(64, 0x01), damaged},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -349,6 +358,7 @@ TEST(Agenda, ADataFileThatDoesNotOpenSaysWhyInCzech)
         EXPECT_FALSE(agenda.setDAODataDB(Dao(path)));
         ASSERT_FALSE(kvrtest::prompt().texts().isEmpty());
         EXPECT_EQ(kvrtest::prompt().texts().first(), c.told.arg(path));
+        EXPECT_EQ(FileBytes(path), c.bytes);
     }
 }
 
