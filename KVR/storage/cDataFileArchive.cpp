@@ -264,12 +264,9 @@ bool cDataFileArchive::IsDataFile(const QString& path)
         return false;
     jet::Error error;
     auto db = jet::Database::open(path, &error);
-    if (!db || !db->tableDefs().contains(QStringLiteral("ParametryKVR")))
-        return false;
-    // The marker's row, whatever it holds: its revision is judged as the file opens.
-    auto rows = db->query(QStringLiteral("SELECT ValueName FROM ParametryKVR WHERE ValueName = ?"), jet::Dialect::Dao,
-                          {QStringLiteral("Revize")});
-    return rows && rows->next();
+    // The settings table, as the opening asks: the revision, with its marker or without it, is
+    // judged from the tables as the opening judges it.
+    return db && db->tableDefs().contains(QStringLiteral("ParametryKVR"));
 }
 
 bool cDataFileArchive::IsSound(const QString& path)

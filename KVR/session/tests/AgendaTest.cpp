@@ -1093,6 +1093,20 @@ RestoreOutcome RestoreChanged(const QStringList& statements, const QPair<QByteAr
     return outcome;
 }
 
+// A backup without its revision marker is judged as the opening judges such a file: of the
+// revision its tables show, restored, and the marker written as it opens.
+TEST(DataFileArchive, ABackupWithoutItsRevisionMarkerIsRestoredAsTheOpeningTakesIt)
+{
+    const RestoreOutcome outcome = RestoreChanged({QStringLiteral("DELETE FROM ParametryKVR WHERE ValueName = 'Revize'")});
+    EXPECT_TRUE(outcome.restored) << outcome.told.join(u'\n').toStdString();
+    EXPECT_FALSE(outcome.workingKept);
+    EXPECT_TRUE(outcome.told.contains(QStringLiteral("Obnova databáze úspěšně ukončena !"))) << outcome.told.join(u'\n').toStdString();
+    cAgenda agenda;
+    ASSERT_TRUE(agenda.setDAODataDB(Dao(kvrtest::path(QStringLiteral("Byty.mdb")))));
+    EXPECT_EQ(agenda.Revize(), cAgendaVerze::CurrentRevision);
+    EXPECT_EQ(Revize(*agenda.DAODataDB()).toInt(), cAgendaVerze::CurrentRevision);
+}
+
 // Index rows out of step with their table (which the quick check does not see), a backup of a newer
 // program, a schema that is not the program's own.
 TEST(DataFileArchive, RestoreRefusesWhatTheProgramCannotOpenAndKeepsTheWorkingFile)
