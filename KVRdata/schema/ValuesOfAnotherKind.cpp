@@ -6,6 +6,8 @@
 #include "platform/core/jet/StoredRange.h"
 #include "platform/core/jet/sql/Translator.h"
 
+#include <algorithm>
+
 namespace kvrdata {
 
 namespace {
@@ -30,22 +32,34 @@ QString KindOf(jet::DataType type)
 
 namespace {
 
-// The table's columns of numbers, dates and yes/no values.
+bool HoldsTexts(jet::DataType type)
+{
+    return type == jet::DataType::Text || type == jet::DataType::Memo;
+}
+
+// The table's columns of numbers, dates and yes/no values, and of texts.
 QList<const jet::ColumnInfo*> CheckedColumns(const jet::TableInfo& table)
 {
     QList<const jet::ColumnInfo*> checked;
     for (const jet::ColumnInfo& column : table.columns)
-        if (!KindOf(column.type).isEmpty())
+        if (!KindOf(column.type).isEmpty() || HoldsTexts(column.type))
             checked << &column;
     return checked;
+}
+
+// The revision marker is left to the revision's own rules (FileRevision.h).
+QString MarkerLeftOut(const jet::TableInfo& table)
+{
+    return table.name.compare(QStringLiteral("ParametryKVR"), Qt::CaseInsensitive) == 0
+        ? QStringLiteral(" AND NOT (UserID = 0 AND ValueName = 'Revize')")
+        : QString();
 }
 
 std::unique_ptr<jet::Statement> Query(jet::Database& db, const jet::TableInfo& table, const QString& what, const QString& where,
                                       jet::Error* error)
 {
-    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE (%3)").arg(what, jet::sql::quoteIdentifier(table.name), where);
-    if (table.name.compare(QStringLiteral("ParametryKVR"), Qt::CaseInsensitive) == 0)
-        sql += QStringLiteral(" AND NOT (UserID = 0 AND ValueName = 'Revize')");
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE (%3)").arg(what, jet::sql::quoteIdentifier(table.name), where)
+        + MarkerLeftOut(table);
     auto row = db.queryNative(sql);
     if (!row || !row->next()) {
         if (error)
@@ -60,14 +74,17 @@ std::unique_ptr<jet::Statement> Query(jet::Database& db, const jet::TableInfo& t
 struct Fault {
     QString where;   // SQLite's condition
     QString what;    // with its verb
+    bool text = false;   // texts, of which those that spell a value of the column are no fault
 };
 
 QList<Fault> FaultsOf(const jet::ColumnInfo& column)
 {
     const QString quoted = jet::sql::quoteIdentifier(column.name);
+    if (HoldsTexts(column.type))
+        return {{QStringLiteral("typeof(%1) = 'blob'").arg(quoted), QStringLiteral("jsou místo textu binární data")}};
     const QString kind = KindOf(column.type);
     QList<Fault> faults = {
-        {QStringLiteral("typeof(%1) = 'text'").arg(quoted), QStringLiteral("je místo %1 text").arg(kind)},
+        {QStringLiteral("typeof(%1) = 'text'").arg(quoted), QStringLiteral("je místo %1 text").arg(kind), true},
         {QStringLiteral("typeof(%1) = 'blob'").arg(quoted), QStringLiteral("jsou místo %1 binární data").arg(kind)},
     };
     const std::optional<jet::StoredRange> range = jet::storedRange(column.type);
@@ -113,7 +130,140 @@ std::optional<QStringList> GeneratedColumns(jet::Database& db, const jet::TableI
     return found;
 }
 
+struct StoredText {
+    qint64 rowid;
+    int column;   // of the columns asked
+    QString text;
+};
+
+// The texts stored in the columns given of the table, one reading of the table for them all.
+std::optional<QList<StoredText>> TextsIn(jet::Database& db, const jet::TableInfo& table,
+                                         const QList<const jet::ColumnInfo*>& columns, jet::Error* error)
+{
+    QStringList what{QStringLiteral("rowid")};
+    QStringList where;
+    for (const jet::ColumnInfo* column : columns) {
+        const QString quoted = jet::sql::quoteIdentifier(column->name);
+        what << QStringLiteral("CASE WHEN typeof(%1) = 'text' THEN %1 END").arg(quoted);
+        where << QStringLiteral("typeof(%1) = 'text'").arg(quoted);
+    }
+    auto rows = db.queryNative(QStringLiteral("SELECT %1 FROM %2 WHERE (%3)")
+                                   .arg(what.join(QStringLiteral(", ")), jet::sql::quoteIdentifier(table.name),
+                                        where.join(QStringLiteral(" OR ")))
+                               + MarkerLeftOut(table));
+    if (!rows) {
+        if (error)
+            *error = db.lastError();
+        return std::nullopt;
+    }
+    QList<StoredText> texts;
+    while (rows->next())
+        for (int c = 0; c < columns.size(); ++c)
+            if (const QVariant value = rows->value(c + 1); !value.isNull())
+                texts.append({rows->value(0).toLongLong(), c, value.toString()});
+    if (rows->error().number != 0) {
+        if (error)
+            *error = rows->error();
+        return std::nullopt;
+    }
+    return texts;
+}
+
+// The table's columns of numbers, dates and yes/no values.
+QList<const jet::ColumnInfo*> ValueColumns(const jet::TableInfo& table)
+{
+    QList<const jet::ColumnInfo*> columns;
+    for (const jet::ColumnInfo& column : table.columns)
+        if (!KindOf(column.type).isEmpty())
+            columns << &column;
+    return columns;
+}
+
+// How many texts of the column spell no value it can hold.
+std::optional<qint64> TextsSpellingNoValue(jet::Database& db, const jet::TableInfo& table, const jet::ColumnInfo& column,
+                                           jet::Error* error)
+{
+    const auto texts = TextsIn(db, table, {&column}, error);
+    if (!texts)
+        return std::nullopt;
+    return std::count_if(texts->cbegin(), texts->cend(),
+                         [&column](const StoredText& t) { return !jet::spelledValue(column.type, t.text); });
+}
+
 } // namespace
+
+std::optional<QList<SpelledValue>> ValuesSpelledAsText(jet::Database& db, jet::Error* error)
+{
+    QList<SpelledValue> found;
+    jet::Schema& schema = db.schema();
+    for (const QString& name : schema.tableNames()) {
+        const jet::TableInfo* table = schema.table(name);
+        if (!table || table->isAttached())
+            continue;
+        const QList<const jet::ColumnInfo*> columns = ValueColumns(*table);
+        if (columns.isEmpty())
+            continue;
+        const auto texts = TextsIn(db, *table, columns, error);
+        if (!texts)
+            return std::nullopt;
+        for (const StoredText& t : *texts) {
+            const jet::ColumnInfo& column = *columns[t.column];
+            if (const std::optional<QVariant> value = jet::spelledValue(column.type, t.text))
+                found.append({table->name, column.name, t.rowid, t.text, *value});
+        }
+    }
+    return found;
+}
+
+bool RewriteSpelledValues(jet::Database& db, const QList<SpelledValue>& values, jet::Error* error)
+{
+    if (!db.beginTrans()) {
+        if (error)
+            *error = db.lastError();
+        return false;
+    }
+    for (const SpelledValue& value : values) {
+        // Only the text read is rewritten: a value changed since is left as it is now.
+        if (!db.executeNative(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ? AND %2 = ?")
+                                  .arg(jet::sql::quoteIdentifier(value.table), jet::sql::quoteIdentifier(value.column)),
+                              {value.value, value.rowid, value.text})) {
+            if (error)
+                *error = db.lastError();
+            db.rollbackTrans();
+            return false;
+        }
+    }
+    if (db.commitTrans())
+        return true;
+    if (error)
+        *error = db.lastError();
+    return false;
+}
+
+QStringList SpelledValuesText(const QList<SpelledValue>& values)
+{
+    // One line a column, with its first text and how many there are.
+    QStringList lines;
+    QList<std::pair<QString, QString>> columns;
+    QList<int> counts;
+    QStringList firsts;
+    for (const SpelledValue& value : values) {
+        const std::pair<QString, QString> key{value.table, value.column};
+        const qsizetype at = columns.indexOf(key);
+        if (at >= 0) {
+            ++counts[at];
+            continue;
+        }
+        columns << key;
+        counts << 1;
+        firsts << value.text;
+    }
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        lines << QStringLiteral("ve sloupci %1 tabulky %2 je hodnota zapsaná jako text, např. „%3“ (záznamů: %4)")
+                     .arg(columns[i].second, columns[i].first, firsts[i])
+                     .arg(counts[i]);
+    return lines;
+}
 
 std::optional<QStringList> ValuesOfAnotherKind(jet::Database& db, jet::Error* error)
 {
@@ -132,12 +282,12 @@ std::optional<QStringList> ValuesOfAnotherKind(jet::Database& db, jet::Error* er
             continue;
         QStringList wrong;
         QStringList sums;
-        QList<std::pair<const jet::ColumnInfo*, QString>> told;
+        QList<std::pair<const jet::ColumnInfo*, Fault>> told;
         for (const jet::ColumnInfo* column : checked) {
             for (const Fault& fault : FaultsOf(*column)) {
                 wrong << fault.where;
                 sums << QStringLiteral("total(%1)").arg(fault.where);
-                told.append({column, fault.what});
+                told.append({column, fault});
             }
         }
         // One reading of the table for all its columns; a sound table is read no more.
@@ -151,9 +301,18 @@ std::optional<QStringList> ValuesOfAnotherKind(jet::Database& db, jet::Error* er
         if (!row)
             return std::nullopt;
         for (int c = 0; c < told.size(); ++c) {
-            const qint64 count = qint64(row->value(c).toDouble());
+            qint64 count = qint64(row->value(c).toDouble());
+            // A text that spells a value of its column is that value, rewritten as the file opens.
+            if (count > 0 && told[c].second.text) {
+                const auto unspelled = TextsSpellingNoValue(db, *table, *told[c].first, error);
+                if (!unspelled)
+                    return std::nullopt;
+                count = *unspelled;
+            }
             if (count > 0)
-                found << QStringLiteral("ve sloupci %1 tabulky %2 %3 (záznamů: %4)").arg(told[c].first->name, table->name, told[c].second).arg(count);
+                found << QStringLiteral("ve sloupci %1 tabulky %2 %3 (záznamů: %4)")
+                             .arg(told[c].first->name, table->name, told[c].second.what)
+                             .arg(count);
         }
     }
     return found;

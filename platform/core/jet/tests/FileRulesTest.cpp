@@ -146,6 +146,8 @@ TEST_F(FileRules, AStoredValueOfAnotherKindIsReadAsDamageNamingTheRow)
         {"Pocet", "1e300", "hodnota pole Pocet je mimo rozsah"},
         {"Hotovo", "5", "hodnota pole Hotovo je mimo rozsah"},
         {"Obdobi", "'2026120101'", "text pole Obdobi je delší, než sloupec dovoluje"},
+        // Bytes in a column of texts, which would read as "�(".
+        {"Obdobi", "x'c328'", "pole Obdobi nemá hodnotu svého typu"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.column) + " = " + c.value);
