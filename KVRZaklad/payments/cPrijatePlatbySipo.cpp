@@ -165,6 +165,7 @@ std::optional<cPrijatePlatbySipo::Radek> cPrijatePlatbySipo::Rozdel(const QStrin
     if (!kc)
         return SipoNeni(Duvod, QStringLiteral("částka \"%1\" není částka v korunách").arg(castka.trimmed()));
     radek.Castka = *kc;
+    radek.CastkaZapsana = castka.trimmed();
     const QString datum = SipoPole(Line, 35, 10);
     radek.Datum = SipoDatum(datum);
     // An amount of more digits than its column holds fills it and pushes the date one column on.
@@ -374,6 +375,23 @@ QString PruvodkaNesouhlasi(const QString& Path, const QList<cPrijatePlatbySipo::
 
 } // namespace
 
+namespace {
+
+// What a line's payment stores otherwise than the line writes it, for the clerk to be told: an
+// amount of one decimal ("9999999.9" as 9 999 999,90 Kč), a text a payment without a payer drops.
+void PojmenujZapis(const cPrijatePlatbySipo::Radek& Radek, int Platce, cChybneRadky& Desetiny, cChybneRadky& BezTextu)
+{
+    const QString& zapsana = Radek.CastkaZapsana;
+    const qsizetype carka = std::max(zapsana.indexOf(u'.'), zapsana.indexOf(u','));
+    if (carka >= 0 && zapsana.size() - carka - 1 == 1)
+        Desetiny.Pridej(Radek.Cislo, QStringLiteral("„%1“ uloženo jako %2 Kč").arg(zapsana, Radek.Castka.toLocalString(2, true)));
+    if (Platce == 0 && !Radek.Text.trimmed().isEmpty())
+        BezTextu.Pridej(Radek.Cislo, QStringLiteral("spojové číslo %1, text „%2“")
+                                         .arg(Radek.SpojoveCislo, cChybneRadky::Zacatek(Radek.Text.trimmed())));
+}
+
+} // namespace
+
 void cPrijatePlatbySipo::Odmitni(const QString& Text)
 {
     m_Chyba = Text;
@@ -495,9 +513,12 @@ int cPrijatePlatbySipo::Importuj(cPrijatePlatby& Platby, const Platci& Najemnici
     const bool events = Platby.EnableEvents();
     Platby.setEnableEvents(false);
     QStringList sporne;
+    cChybneRadky desetiny;
+    cChybneRadky bezTextu;
     for (const Radek& radek : std::as_const(obsah.Platby)) {
         const QList<int> osoby = Najemnici.value(radek.SpojoveCislo);
         const int platce = Platce(Platby, radek, osoby, sporne);
+        PojmenujZapis(radek, platce, desetiny, bezTextu);
         auto item = Platby.CreateItem();
         if (platce != 0)
             item->setNajemnikID(platce);
@@ -525,6 +546,15 @@ int cPrijatePlatbySipo::Importuj(cPrijatePlatby& Platby, const Platci& Najemnici
             + QStringLiteral("Spojové číslo těchto plateb nese více osob a ke dni platby má jednotku v nájmu žádná nebo více "
                              "z nich; platby jsou uloženy bez plátce, doplňte ho na kartě platby:\n\n")
             + sporne.join(u'\n');
+    if (!desetiny.isEmpty())
+        m_Zprava += (m_Zprava.isEmpty() ? QString() : QStringLiteral("\n\n"))
+            + QStringLiteral("Částka těchto řádků je zapsána s jedním desetinným místem a je uložena jako desítky "
+                             "haléřů; ověřte ji podle dokladu pošty:\n\n")
+            + desetiny.Text();
+    if (!bezTextu.isEmpty())
+        m_Zprava += (m_Zprava.isEmpty() ? QString() : QStringLiteral("\n\n"))
+            + QStringLiteral("Text těchto řádků se k platbě neuložil, poznámka platby bez plátce uvádí jen spojové číslo:\n\n")
+            + bezTextu.Text();
     // The lines are payments now: their second copy goes before the long store.
     obsah = Obsah();
     // One transaction for the file, one prepared insert a row: a save through the collection

@@ -397,6 +397,27 @@ TEST_F(SipoImportTest, LatePaymentsOfEarlierPeriodsGoWithTheMonthsAccompanyingFi
     }
 }
 
+// What a line's payment stores otherwise than the line writes it is named after the import: an
+// amount of one decimal, read as tens of hellers, and the text of a payment without a payer.
+TEST_F(SipoImportTest, AnAmountOfOneDecimalAndATextNotKeptAreNamed)
+{
+    const QString path = WriteLines(QStringLiteral("ZA1.600"),
+                                    {GoodLine(QStringLiteral("9999999.9")), GoodLine(QStringLiteral("100.50")),
+                                     SipoLine(QStringLiteral("9999999999"), QStringLiteral("032026"), QStringLiteral("111"),
+                                              QStringLiteral("250,5"), QStringLiteral("15.03.2026"), QStringLiteral("Nájem za březen"))});
+    ASSERT_EQ(import.Importuj(platby, platci, path), 3) << import.Chyba().toStdString();
+    EXPECT_EQ(Field(QStringLiteral("Castka"), QStringLiteral("Doklad='SIPO600' AND NajemnikID=%1 AND Castka > 1000").arg(ids.novak)).toDouble(),
+              9999999.9);
+    EXPECT_EQ(import.Zprava(),
+              QStringLiteral("Částka těchto řádků je zapsána s jedním desetinným místem a je uložena jako desítky haléřů; ověřte "
+                             "ji podle dokladu pošty:\n\nřádek 1: „9999999.9“ uloženo jako 9 999 999,90 Kč\nřádek 3: „250,5“ "
+                             "uloženo jako 250,50 Kč\n\nText těchto řádků se k platbě neuložil, poznámka platby bez plátce uvádí "
+                             "jen spojové číslo:\n\nřádek 3: spojové číslo 9999999999, text „Nájem za březen“"));
+    // Two decimals, or none, and a payer found say nothing more.
+    ASSERT_EQ(import.Importuj(platby, platci, WriteLines(QStringLiteral("ZA1.601"), {GoodLine(), GoodLine(QStringLiteral("200"))})), 2);
+    EXPECT_TRUE(import.Zprava().isEmpty()) << import.Zprava().toStdString();
+}
+
 // Payments of 0,00 Kč are named before anything is stored, as the payment card asks of one: kept
 // on Yes, the file not read on No.
 TEST_F(SipoImportTest, PaymentsOfNoCrownsAreNamedAndKeptOnlyOnYes)
