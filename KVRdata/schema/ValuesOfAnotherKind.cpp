@@ -6,7 +6,16 @@
 #include "platform/core/jet/StoredRange.h"
 #include "platform/core/jet/sql/Translator.h"
 
+#include "platform/core/jet/sql/JetFunctions.h"
+
+#include <QFile>
+#include <QThread>
 #include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <sqlite3.h>
+#include <thread>
+#include <tuple>
 
 namespace kvrdata {
 
@@ -192,9 +201,42 @@ std::optional<qint64> TextsSpellingNoValue(jet::Database& db, const jet::TableIn
 
 } // namespace
 
-std::optional<QList<SpelledValue>> ValuesSpelledAsText(jet::Database& db, jet::Error* error)
+namespace {
+
+// One reading of the texts of a table's value columns over a range of its rows.
+struct TextTask {
+    const jet::TableInfo* table;
+    QList<const jet::ColumnInfo*> columns;
+    QByteArray sql;
+};
+
+constexpr int kMostTextReaders = 8;
+constexpr qint64 kRowsATask = 20000;
+
+QByteArray TextsSql(const jet::TableInfo& table, const QList<const jet::ColumnInfo*>& columns, qint64 from, qint64 to)
 {
-    QList<SpelledValue> found;
+    QStringList what{QStringLiteral("rowid")};
+    QStringList where;
+    for (const jet::ColumnInfo* column : columns) {
+        const QString quoted = jet::sql::quoteIdentifier(column->name);
+        what << QStringLiteral("CASE WHEN typeof(%1) = 'text' THEN %1 END").arg(quoted);
+        where << QStringLiteral("typeof(%1) = 'text'").arg(quoted);
+    }
+    return (QStringLiteral("SELECT %1 FROM %2 WHERE rowid BETWEEN %3 AND %4 AND (%5)")
+                .arg(what.join(QStringLiteral(", ")), jet::sql::quoteIdentifier(table.name))
+                .arg(from)
+                .arg(to)
+                .arg(where.join(QStringLiteral(" OR ")))
+            + MarkerLeftOut(table))
+        .toUtf8();
+}
+
+// The tasks of the file's tables, each table cut into ranges of its rows so that the readers
+// share the largest ones.
+std::optional<QList<TextTask>> TextTasks(jet::Database& db, qint64& rows, jet::Error* error)
+{
+    rows = 0;
+    QList<TextTask> tasks;
     jet::Schema& schema = db.schema();
     for (const QString& name : schema.tableNames()) {
         const jet::TableInfo* table = schema.table(name);
@@ -203,14 +245,116 @@ std::optional<QList<SpelledValue>> ValuesSpelledAsText(jet::Database& db, jet::E
         const QList<const jet::ColumnInfo*> columns = ValueColumns(*table);
         if (columns.isEmpty())
             continue;
-        const auto texts = TextsIn(db, *table, columns, error);
-        if (!texts)
+        // Each alone is one step of the table's tree; together they would read it whole.
+        auto bounds = db.queryNative(QStringLiteral("SELECT (SELECT min(rowid) FROM %1), (SELECT max(rowid) FROM %1)")
+                                         .arg(jet::sql::quoteIdentifier(table->name)));
+        if (!bounds || !bounds->next()) {
+            if (error)
+                *error = bounds ? bounds->error() : db.lastError();
             return std::nullopt;
-        for (const StoredText& t : *texts) {
-            const jet::ColumnInfo& column = *columns[t.column];
-            if (const std::optional<QVariant> value = jet::spelledValue(column.type, t.text))
-                found.append({table->name, column.name, t.rowid, t.text, *value});
         }
+        if (bounds->value(0).isNull())
+            continue;
+        const qint64 lowest = bounds->value(0).toLongLong();
+        const qint64 highest = bounds->value(1).toLongLong();
+        rows += highest - lowest + 1;
+        for (qint64 from = lowest; from <= highest; from += kRowsATask) {
+            tasks.append({table, columns, TextsSql(*table, columns, from, std::min(highest, from + kRowsATask - 1))});
+            if (from > highest - kRowsATask)
+                break;
+        }
+    }
+    return tasks;
+}
+
+// Runs the tasks on read-only connections of their own, a few at once; false when one of them
+// cannot open or read the file.
+bool ReadTexts(const QString& path, const QList<TextTask>& tasks, QList<std::pair<int, StoredText>>& texts, QString& failure)
+{
+    std::atomic<qsizetype> next{0};
+    std::mutex lock;
+    bool failed = false;
+    const auto work = [&] {
+        sqlite3* reader = nullptr;
+        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &reader, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK
+            || jet::sql::registerJetFunctions(reader) != SQLITE_OK) {
+            const std::lock_guard guard(lock);
+            failed = true;
+            failure = QString::fromUtf8(sqlite3_errmsg(reader));
+            sqlite3_close_v2(reader);
+            return;
+        }
+        sqlite3_busy_timeout(reader, 2000);
+        for (qsizetype t = next++; t < tasks.size(); t = next++) {
+            sqlite3_stmt* statement = nullptr;
+            int rc = sqlite3_prepare_v2(reader, tasks[t].sql.constData(), int(tasks[t].sql.size()), &statement, nullptr);
+            QList<std::pair<int, StoredText>> found;
+            while (rc == SQLITE_OK && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
+                for (int c = 0; c < tasks[t].columns.size(); ++c)
+                    if (sqlite3_column_type(statement, c + 1) != SQLITE_NULL)
+                        found.append({int(t), StoredText{sqlite3_column_int64(statement, 0), c,
+                                                         QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, c + 1)),
+                                                                           sqlite3_column_bytes(statement, c + 1))}});
+                rc = SQLITE_OK;
+            }
+            const std::lock_guard guard(lock);
+            if (rc != SQLITE_DONE) {
+                failed = true;
+                failure = QString::fromUtf8(sqlite3_errmsg(reader));
+            }
+            texts.append(found);
+            sqlite3_finalize(statement);
+        }
+        sqlite3_close_v2(reader);
+    };
+    std::vector<std::thread> readers;
+    const qsizetype count = std::min<qsizetype>(std::clamp(QThread::idealThreadCount(), 1, kMostTextReaders), tasks.size());
+    for (qsizetype i = 0; i < count; ++i)
+        readers.emplace_back(work);
+    for (std::thread& reader : readers)
+        reader.join();
+    return !failed;
+}
+
+} // namespace
+
+std::optional<QList<SpelledValue>> ValuesSpelledAsText(jet::Database& db, jet::Error* error)
+{
+    // The whole file's data is read: a large file's on connections of their own, in a fraction
+    // of the time. What this connection has not committed is not theirs to read.
+    qint64 rows = 0;
+    const auto tasks = TextTasks(db, rows, error);
+    if (!tasks)
+        return std::nullopt;
+    QList<std::pair<int, StoredText>> texts;
+    if (db.transactionDepth() == 0 && rows > kRowsATask) {
+        if (QString failure; !ReadTexts(db.fileName(), *tasks, texts, failure)) {
+            if (error)
+                *error = {jet::err::Corrupt, failure};
+            return std::nullopt;
+        }
+    } else {
+        for (int t = 0; t < tasks->size(); ++t) {
+            auto found = db.queryNative(QString::fromUtf8((*tasks)[t].sql));
+            if (!found) {
+                if (error)
+                    *error = db.lastError();
+                return std::nullopt;
+            }
+            while (found->next())
+                for (int c = 0; c < (*tasks)[t].columns.size(); ++c)
+                    if (const QVariant value = found->value(c + 1); !value.isNull())
+                        texts.append({t, StoredText{found->value(0).toLongLong(), c, value.toString()}});
+        }
+    }
+    std::sort(texts.begin(), texts.end(), [](const auto& a, const auto& b) {
+        return std::tie(a.first, a.second.rowid, a.second.column) < std::tie(b.first, b.second.rowid, b.second.column);
+    });
+    QList<SpelledValue> found;
+    for (const auto& [t, text] : texts) {
+        const jet::ColumnInfo& column = *(*tasks)[t].columns[text.column];
+        if (const std::optional<QVariant> value = jet::spelledValue(column.type, text.text))
+            found.append({(*tasks)[t].table->name, column.name, text.rowid, text.text, *value});
     }
     return found;
 }

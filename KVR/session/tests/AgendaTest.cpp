@@ -1921,6 +1921,19 @@ TEST(Agenda, NumbersAndDatesStoredAsTextsAreRewrittenAsTheirValuesAtTheOpening)
     kvrtest::prompt().clear();
     ASSERT_TRUE(agenda.setDAODataDB(Dao(path)));
     EXPECT_TRUE(kvrtest::prompt().texts().isEmpty()) << kvrtest::prompt().texts().join(u'|').toStdString();
+    agenda.setDAODataDB(nullptr);
+
+    // A large file is read in parts on connections of their own: a text far down is found alike.
+    RunNative(path, {QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1000 UNION ALL SELECT i + 1 FROM n WHERE i < 61000) "
+                                    "INSERT INTO PrijatePlatby (ID, Castka, Datum, RowGUID) SELECT i, 1, 46000, printf('%032X', i) FROM n"),
+                     QStringLiteral("UPDATE PrijatePlatby SET Castka = '2,25' WHERE ID = 55000")});
+    kvrtest::prompt().clear();
+    ASSERT_TRUE(agenda.setDAODataDB(Dao(path)));
+    ASSERT_EQ(kvrtest::prompt().texts().size(), 1);
+    EXPECT_TRUE(kvrtest::prompt().texts().first().contains(
+        QStringLiteral("ve sloupci Castka tabulky PrijatePlatby je hodnota zapsaná jako text, např. „2,25“ (záznamů: 1)")))
+        << kvrtest::prompt().texts().first().toStdString();
+    EXPECT_DOUBLE_EQ(Scalar(*agenda.DAODataDB(), QStringLiteral("SELECT Castka FROM PrijatePlatby WHERE ID = 55000")).toDouble(), 2.25);
 }
 
 // A backup holding them is restored, and they are rewritten as the restored file opens: the
