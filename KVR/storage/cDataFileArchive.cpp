@@ -315,16 +315,18 @@ QString cDataFileArchive::RestoreRefusal(const QString& path, const QString& nam
             .arg(name)
             .arg(revision->revision)
             .arg(kvrdata::DifferencesText(*differences, kDifferencesTold));
-    // The engine's check computes the expressions of the file's indexes and checks: only those
-    // of the program's own statements, found so above, are let come this far.
-    if (!PassesCheck(*db))
-        return damaged;
+    // Values its columns cannot hold are named before the engine's check, which would call a
+    // text too long for its column's check damage without naming it.
     const auto values = kvrdata::ValuesOfAnotherKind(*db, &error);
     if (!values)
         return unverified(error);
     if (!values->isEmpty())
         return QStringLiteral("Databáze %1 v záložním souboru je poškozena: %2. Obnova nebyla provedena.")
             .arg(name, kvrdata::DifferencesText(*values, kDifferencesTold));
+    // The engine's check computes the expressions of the file's indexes and checks: only those
+    // of the program's own statements, found so above, are let come this far.
+    if (!PassesCheck(*db))
+        return damaged;
     return QString();
 }
 

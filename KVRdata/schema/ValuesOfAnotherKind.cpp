@@ -89,8 +89,14 @@ struct Fault {
 QList<Fault> FaultsOf(const jet::ColumnInfo& column)
 {
     const QString quoted = jet::sql::quoteIdentifier(column.name);
-    if (HoldsTexts(column.type))
-        return {{QStringLiteral("typeof(%1) = 'blob'").arg(quoted), QStringLiteral("jsou místo textu binární data")}};
+    if (HoldsTexts(column.type)) {
+        QList<Fault> faults{{QStringLiteral("typeof(%1) = 'blob'").arg(quoted), QStringLiteral("jsou místo textu binární data")}};
+        // A text longer than its column: the rows would refuse it as the column's damage.
+        if (column.type == jet::DataType::Text && column.size > 0)
+            faults << Fault{QStringLiteral("(typeof(%1) = 'text' AND length(%1) > %2)").arg(quoted).arg(column.size),
+                            QStringLiteral("je text delší, než sloupec pojme (nejvýše %1 znaků)").arg(column.size)};
+        return faults;
+    }
     const QString kind = KindOf(column.type);
     QList<Fault> faults = {
         {QStringLiteral("typeof(%1) = 'text'").arg(quoted), QStringLiteral("je místo %1 text").arg(kind), true},

@@ -1993,6 +1993,11 @@ TEST(DataFileArchive, ARestoreJudgesTheRevisionAsTheOpeningDoes)
          QStringLiteral("Databáze Byty.mdb v záložním souboru je poškozena: ve sloupci Castka tabulky PrijatePlatby je místo "
                         "čísla text (záznamů: 1). Obnova nebyla provedena.")},
         // Bytes in a column of texts read as no text ("\xc3(" as "�(").
+        // Past the table's own checks, as another program writes.
+        {"a document number too long", {QStringLiteral("PRAGMA ignore_check_constraints = ON"),
+                                         QStringLiteral("INSERT INTO PrijatePlatby (Doklad, RowGUID) VALUES ('SIPO1234567', 'AB')")},
+         QStringLiteral("Databáze Byty.mdb v záložním souboru je poškozena: ve sloupci Doklad tabulky PrijatePlatby je text "
+                        "delší, než sloupec pojme (nejvýše 10 znaků) (záznamů: 1). Obnova nebyla provedena.")},
         {"bytes for a name", {QStringLiteral("INSERT INTO Najemnici (ID, Prijmeni) VALUES (900, x'c328')")},
          QStringLiteral("Databáze Byty.mdb v záložním souboru je poškozena: ve sloupci Prijmeni tabulky Najemnici jsou místo "
                         "textu binární data (záznamů: 1). Obnova nebyla provedena.")},
