@@ -426,11 +426,8 @@ int cPrijatePlatbySipo::Importuj(cPrijatePlatby& Platby, const Platci& Najemnici
             return -1;
         }
         if (file.size() > NejvetsiSoubor) {
-            Odmitni(QStringLiteral("Soubor %1 má %2 MB, soubor zaplacených plateb SIPO jich nemívá ani %3. Soubor nebyl "
-                                   "načten, žádná platba nebyla uložena.")
-                        .arg(name)
-                        .arg((file.size() + (1 << 20) - 1) >> 20)
-                        .arg(NejvetsiSoubor >> 20));
+            Odmitni(outside::OutsideFile::TooLarge(Path, file.size(), NejvetsiSoubor)
+                    + QStringLiteral(" Soubor nebyl načten, žádná platba nebyla uložena."));
             return -1;
         }
         if (file.isOpen())

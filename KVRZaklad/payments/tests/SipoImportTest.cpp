@@ -681,7 +681,7 @@ TEST_F(SipoImportTest, AFileFarBeyondAnyPostFileIsRefusedUnread)
     ASSERT_TRUE(QFile::resize(path, cPrijatePlatbySipo::NejvetsiSoubor + 1));
     EXPECT_EQ(import.Importuj(platby, platci, path), -1);
     EXPECT_TRUE(import.Odmitnut());
-    EXPECT_EQ(import.Chyba(), QStringLiteral("Soubor %1 má 65 MB, soubor zaplacených plateb SIPO jich nemívá ani 64. Soubor "
+    EXPECT_EQ(import.Chyba(), QStringLiteral("Soubor %1 má 65 MB, program čte soubory nejvýše do 64 MB. Soubor "
                                              "nebyl načten, žádná platba nebyla uložena.")
                                   .arg(QDir::toNativeSeparators(path)));
     EXPECT_EQ(Count(QStringLiteral("PrijatePlatby")), 0);
