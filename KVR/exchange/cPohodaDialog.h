@@ -8,12 +8,16 @@ class QLayout;
 
 class cPohodaDialog : public cExportDialog {
     Q_OBJECT
+public:
+    ~cPohodaDialog() override;
+    // The accounting file was refused as the dialog loaded (told already): it is not to be shown.
+    bool Odmitnut() const { return m_Odmitnut; }
+
 protected:
     cPohodaDialog(cAgenda& Agenda, const QString& Name, const QString& Title, QWidget* parent);
-    ~cPohodaDialog() override;
 
     // Registers with the connector, then runs the preparation with the connector's connection;
-    // an error is logged and shown under "<Name>.Form_Load" and skips the rest.
+    // an error is logged and shown under "<Name>.Form_Load", skips the rest and refuses the dialog.
     void Nacti(const std::function<void(const std::shared_ptr<cConnection>&)>& Body);
     // The frame of the period list and its "Pouze nové" box, which selects the query of the list.
     QGroupBox* RamecObdobi(const QString& Title, QString SqlOnlyNew, QString SqlAll);
@@ -26,6 +30,7 @@ protected:
 
 private:
     bool m_Registered = false;
+    bool m_Odmitnut = false;
     QString m_SqlOnlyNew;
     QString m_SqlAll;
 };

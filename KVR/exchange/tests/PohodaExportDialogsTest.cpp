@@ -35,6 +35,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -243,6 +245,45 @@ TEST_F(PohodaExportDialogs, APayerWithSeveralPrescriptionsIsAskedInThePickerAndT
     EXPECT_NE(scalar(QStringLiteral("SELECT Nz(PredpisID, 0) FROM PrijatePlatby WHERE ID = ?;"), {platba}).toInt(), 0);
 }
 
+// A folder or a FIFO in the accounting file's place is told by name as the dialog loads, the
+// dialog is refused, and leaving it says nothing more.
+TEST_F(PohodaExportDialogs, AFolderOrAFifoForTheAccountingFileIsToldAndRefusesTheDialog)
+{
+    const QString kept = m_PohodaFile + QStringLiteral(".cela");
+    ASSERT_TRUE(QFile::rename(m_PohodaFile, kept));
+    const struct {
+        const char* name;
+        std::function<bool()> make;
+        QString kind;
+    } cases[] = {
+        {"folder", [this] { return QDir().mkdir(m_PohodaFile); }, QStringLiteral("složka")},
+        {"FIFO", [this] { return mkfifo(QFile::encodeName(m_PohodaFile).constData(), 0600) == 0; }, QStringLiteral("roura (FIFO)")},
+    };
+    for (const auto& c : cases) {
+        for (const bool invoices : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (invoices ? " invoices" : " payments"));
+            ASSERT_TRUE(c.make());
+            kvrtest::prompt().clear();
+            {
+                std::unique_ptr<cPohodaDialog> dialog;
+                if (invoices)
+                    dialog = std::make_unique<frmPredpisyExportPohoda>(*agenda);
+                else
+                    dialog = std::make_unique<frmPrijatePlatbyExportPohoda>(*agenda);
+                EXPECT_TRUE(dialog->Odmitnut());
+            }
+            const QStringList texts = kvrtest::prompt().texts();
+            ASSERT_EQ(texts.size(), 1) << texts.join(u'\n').toStdString();
+            EXPECT_TRUE(texts.first().startsWith(QStringLiteral("Soubor účetnictví POHODA %1 není soubor, ale %2; nelze jej otevřít.")
+                                                     .arg(QDir::toNativeSeparators(m_PohodaFile), c.kind)))
+                << texts.first().toStdString();
+            agenda->PohodaData().CloseMe();
+            ASSERT_TRUE(QDir().rmdir(m_PohodaFile) || QFile::remove(m_PohodaFile));
+        }
+    }
+    ASSERT_TRUE(QFile::rename(kept, m_PohodaFile));
+}
+
 // A file that is none of Pohoda's (a table of the export missing) is told as the dialog opens,
 // in the clerk's words, before any list is read.
 TEST_F(PohodaExportDialogs, AFileWithoutATableOfTheExportIsToldAsTheDialogOpens)
@@ -262,11 +303,12 @@ TEST_F(PohodaExportDialogs, AFileWithoutATableOfTheExportIsToldAsTheDialogOpens)
         }
         kvrtest::prompt().clear();
         {
-            std::unique_ptr<QWidget> dialog;
+            std::unique_ptr<cPohodaDialog> dialog;
             if (c.invoices)
                 dialog = std::make_unique<frmPredpisyExportPohoda>(*agenda);
             else
                 dialog = std::make_unique<frmPrijatePlatbyExportPohoda>(*agenda);
+            EXPECT_TRUE(dialog->Odmitnut());
         }
         const QStringList texts = kvrtest::prompt().texts();
         ASSERT_EQ(texts.size(), 1) << texts.join(u'\n').toStdString();
