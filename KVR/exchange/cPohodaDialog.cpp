@@ -38,7 +38,7 @@ cPohodaDialog::~cPohodaDialog()
 void cPohodaDialog::Nacti(const std::function<void(const std::shared_ptr<cConnection>&)>& Body)
 {
     bool opened = false;
-    m_Odmitnut = !Krok("Form_Load", [this, &Body, &opened] {
+    const bool loaded = Krok("Form_Load", [this, &Body, &opened] {
         // A file the connector cannot open it tells itself, and then holds no member to leave.
         const int members = m_Agenda.PohodaData().MembersCount();
         m_Agenda.PohodaData().AddMember(m_Name);
@@ -47,7 +47,8 @@ void cPohodaDialog::Nacti(const std::function<void(const std::shared_ptr<cConnec
             return;
         Body(m_Agenda.PohodaData().Connection());
         opened = true;
-    }) || !opened;
+    });
+    setOdmitnut(!loaded || !opened);
 }
 
 QLayout* cPohodaDialog::SpodniRadek()

@@ -10,8 +10,6 @@ class cPohodaDialog : public cExportDialog {
     Q_OBJECT
 public:
     ~cPohodaDialog() override;
-    // The accounting file was refused as the dialog loaded (told already): it is not to be shown.
-    bool Odmitnut() const { return m_Odmitnut; }
 
 protected:
     cPohodaDialog(cAgenda& Agenda, const QString& Name, const QString& Title, QWidget* parent);
@@ -30,7 +28,6 @@ protected:
 
 private:
     bool m_Registered = false;
-    bool m_Odmitnut = false;
     QString m_SqlOnlyNew;
     QString m_SqlAll;
 };

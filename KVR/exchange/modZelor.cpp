@@ -12,7 +12,12 @@ namespace modZelor {
 void RegisterWindows()
 {
     RegisterWithAgenda(cmd::frmPredpisyExport, [](IMainWindow& Main, cAgenda& Agenda) -> QWidget* {
-        return new frmPredpisyExport(Agenda, Main.Window());
+        auto* dialog = new frmPredpisyExport(Agenda, Main.Window());
+        // A refused file was told as the dialog loaded: nothing opens.
+        if (!dialog->Odmitnut())
+            return dialog;
+        delete dialog;
+        return static_cast<QWidget*>(nullptr);
     });
     modPlatbyZelor::RegisterActions();
 }
