@@ -151,9 +151,9 @@ struct StoredText {
     QString text;
 };
 
-// The texts stored in the columns given of the table, one reading of the table for them all.
-std::optional<QList<StoredText>> TextsIn(jet::Database& db, const jet::TableInfo& table,
-                                         const QList<const jet::ColumnInfo*>& columns, jet::Error* error)
+// The statement reading the texts stored in the columns given of the table, one reading of the
+// table for them all (`range` a condition on its rows, "" for all): the row, then a column each.
+QString TextsSql(const jet::TableInfo& table, const QList<const jet::ColumnInfo*>& columns, const QString& range = QString())
 {
     QStringList what{QStringLiteral("rowid")};
     QStringList where;
@@ -162,10 +162,15 @@ std::optional<QList<StoredText>> TextsIn(jet::Database& db, const jet::TableInfo
         what << QStringLiteral("CASE WHEN typeof(%1) = 'text' THEN %1 END").arg(quoted);
         where << QStringLiteral("typeof(%1) = 'text'").arg(quoted);
     }
-    auto rows = db.queryNative(QStringLiteral("SELECT %1 FROM %2 WHERE (%3)")
-                                   .arg(what.join(QStringLiteral(", ")), jet::sql::quoteIdentifier(table.name),
-                                        where.join(QStringLiteral(" OR ")))
-                               + MarkerLeftOut(table));
+    return QStringLiteral("SELECT %1 FROM %2 WHERE %3(%4)")
+               .arg(what.join(QStringLiteral(", ")), jet::sql::quoteIdentifier(table.name), range, where.join(QStringLiteral(" OR ")))
+        + MarkerLeftOut(table);
+}
+
+// The texts a statement of TextsSql reads on the connection.
+std::optional<QList<StoredText>> TextsOf(jet::Database& db, const QString& sql, qsizetype columns, jet::Error* error)
+{
+    auto rows = db.queryNative(sql);
     if (!rows) {
         if (error)
             *error = db.lastError();
@@ -173,7 +178,7 @@ std::optional<QList<StoredText>> TextsIn(jet::Database& db, const jet::TableInfo
     }
     QList<StoredText> texts;
     while (rows->next())
-        for (int c = 0; c < columns.size(); ++c)
+        for (int c = 0; c < columns; ++c)
             if (const QVariant value = rows->value(c + 1); !value.isNull())
                 texts.append({rows->value(0).toLongLong(), c, value.toString()});
     if (rows->error().number != 0) {
@@ -182,6 +187,12 @@ std::optional<QList<StoredText>> TextsIn(jet::Database& db, const jet::TableInfo
         return std::nullopt;
     }
     return texts;
+}
+
+std::optional<QList<StoredText>> TextsIn(jet::Database& db, const jet::TableInfo& table,
+                                         const QList<const jet::ColumnInfo*>& columns, jet::Error* error)
+{
+    return TextsOf(db, TextsSql(table, columns), columns.size(), error);
 }
 
 // The table's columns of numbers, dates and yes/no values.
@@ -219,24 +230,6 @@ struct TextTask {
 constexpr int kMostTextReaders = 8;
 constexpr qint64 kRowsATask = 20000;
 
-QByteArray TextsSql(const jet::TableInfo& table, const QList<const jet::ColumnInfo*>& columns, qint64 from, qint64 to)
-{
-    QStringList what{QStringLiteral("rowid")};
-    QStringList where;
-    for (const jet::ColumnInfo* column : columns) {
-        const QString quoted = jet::sql::quoteIdentifier(column->name);
-        what << QStringLiteral("CASE WHEN typeof(%1) = 'text' THEN %1 END").arg(quoted);
-        where << QStringLiteral("typeof(%1) = 'text'").arg(quoted);
-    }
-    return (QStringLiteral("SELECT %1 FROM %2 WHERE rowid BETWEEN %3 AND %4 AND (%5)")
-                .arg(what.join(QStringLiteral(", ")), jet::sql::quoteIdentifier(table.name))
-                .arg(from)
-                .arg(to)
-                .arg(where.join(QStringLiteral(" OR ")))
-            + MarkerLeftOut(table))
-        .toUtf8();
-}
-
 // The tasks of the file's tables, each table cut into ranges of its rows so that the readers
 // share the largest ones.
 std::optional<QList<TextTask>> TextTasks(jet::Database& db, qint64& rows, jet::Error* error)
@@ -265,7 +258,8 @@ std::optional<QList<TextTask>> TextTasks(jet::Database& db, qint64& rows, jet::E
         const qint64 highest = bounds->value(1).toLongLong();
         rows += highest - lowest + 1;
         for (qint64 from = lowest; from <= highest; from += kRowsATask) {
-            tasks.append({table, columns, TextsSql(*table, columns, from, std::min(highest, from + kRowsATask - 1))});
+            const QString range = QStringLiteral("rowid BETWEEN %1 AND %2 AND ").arg(from).arg(std::min(highest, from + kRowsATask - 1));
+            tasks.append({table, columns, TextsSql(*table, columns, range).toUtf8()});
             if (from > highest - kRowsATask)
                 break;
         }
@@ -341,16 +335,11 @@ std::optional<QList<SpelledValue>> ValuesSpelledAsText(jet::Database& db, jet::E
         }
     } else {
         for (int t = 0; t < tasks->size(); ++t) {
-            auto found = db.queryNative(QString::fromUtf8((*tasks)[t].sql));
-            if (!found) {
-                if (error)
-                    *error = db.lastError();
+            const auto found = TextsOf(db, QString::fromUtf8((*tasks)[t].sql), (*tasks)[t].columns.size(), error);
+            if (!found)
                 return std::nullopt;
-            }
-            while (found->next())
-                for (int c = 0; c < (*tasks)[t].columns.size(); ++c)
-                    if (const QVariant value = found->value(c + 1); !value.isNull())
-                        texts.append({t, StoredText{found->value(0).toLongLong(), c, value.toString()}});
+            for (const StoredText& text : *found)
+                texts.append({t, text});
         }
     }
     std::sort(texts.begin(), texts.end(), [](const auto& a, const auto& b) {

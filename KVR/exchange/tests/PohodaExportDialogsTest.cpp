@@ -42,6 +42,21 @@ namespace {
 
 class PohodaExportDialogs : public persontest::PersonRegister {
 protected:
+    // What the invoices' or the payments' dialog says as it loads and goes, refused.
+    QStringList RefusedDialogSays(bool invoices)
+    {
+        kvrtest::prompt().clear();
+        {
+            std::unique_ptr<cPohodaDialog> dialog;
+            if (invoices)
+                dialog = std::make_unique<frmPredpisyExportPohoda>(*agenda);
+            else
+                dialog = std::make_unique<frmPrijatePlatbyExportPohoda>(*agenda);
+            EXPECT_TRUE(dialog->Odmitnut());
+        }
+        return kvrtest::prompt().texts();
+    }
+
     void SetUp() override
     {
         persontest::PersonRegister::SetUp();
@@ -263,16 +278,7 @@ TEST_F(PohodaExportDialogs, AFolderOrAFifoForTheAccountingFileIsToldAndRefusesTh
         for (const bool invoices : {true, false}) {
             SCOPED_TRACE(std::string(c.name) + (invoices ? " invoices" : " payments"));
             ASSERT_TRUE(c.make());
-            kvrtest::prompt().clear();
-            {
-                std::unique_ptr<cPohodaDialog> dialog;
-                if (invoices)
-                    dialog = std::make_unique<frmPredpisyExportPohoda>(*agenda);
-                else
-                    dialog = std::make_unique<frmPrijatePlatbyExportPohoda>(*agenda);
-                EXPECT_TRUE(dialog->Odmitnut());
-            }
-            const QStringList texts = kvrtest::prompt().texts();
+            const QStringList texts = RefusedDialogSays(invoices);
             ASSERT_EQ(texts.size(), 1) << texts.join(u'\n').toStdString();
             EXPECT_TRUE(texts.first().startsWith(QStringLiteral("Soubor účetnictví POHODA %1 není soubor, ale %2; nelze jej otevřít.")
                                                      .arg(QDir::toNativeSeparators(m_PohodaFile), c.kind)))
@@ -301,16 +307,7 @@ TEST_F(PohodaExportDialogs, AFileWithoutATableOfTheExportIsToldAsTheDialogOpens)
             const auto db = jet::Database::open(m_PohodaFile);
             ASSERT_TRUE(db && db->executeNative(QStringLiteral("DROP TABLE %1").arg(table)));
         }
-        kvrtest::prompt().clear();
-        {
-            std::unique_ptr<cPohodaDialog> dialog;
-            if (c.invoices)
-                dialog = std::make_unique<frmPredpisyExportPohoda>(*agenda);
-            else
-                dialog = std::make_unique<frmPrijatePlatbyExportPohoda>(*agenda);
-            EXPECT_TRUE(dialog->Odmitnut());
-        }
-        const QStringList texts = kvrtest::prompt().texts();
+        const QStringList texts = RefusedDialogSays(c.invoices);
         ASSERT_EQ(texts.size(), 1) << texts.join(u'\n').toStdString();
         EXPECT_TRUE(texts.first().startsWith(QStringLiteral("Soubor %1 není databází účetnictví POHODA: chybí v něm tabulka %2.")
                                                  .arg(QDir::toNativeSeparators(m_PohodaFile), table)))
