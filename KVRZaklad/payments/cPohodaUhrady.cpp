@@ -266,6 +266,24 @@ QString cPohodaUhrady::FileName() const
     }
 }
 
+bool cPohodaUhrady::Citelny()
+{
+    if (!m_Connection)
+        return false;
+    // The engine's words go to the log, the clerk reads the refusal naming the file.
+    const bool shown = m_Connection->OpenErrorShown();
+    m_Connection->setOpenErrorShown(false);
+    const auto restore = qScopeGuard([this, shown] { m_Connection->setOpenErrorShown(shown); });
+    return modMain::Trap(QStringLiteral("cPohodaUhrady.Citelny"), false, [&] {
+        try {
+            RequireReadable();
+        } catch (const vb::VbError& error) {
+            RefuseFile(error);
+        }
+        return true;
+    });
+}
+
 void cPohodaUhrady::RequireReadable()
 {
     jet::Database& database = BulkDatabase::Of(m_Connection);
