@@ -36,12 +36,15 @@ public:
     virtual void cmdClose_Click() { reject(); }
 
     QComboBox* cboObdobi() const { return m_cboObdobi; }
+    // The accounting file was refused as the dialog loaded (told already): it is not to be shown.
+    bool Odmitnut() const { return m_Odmitnut; }
     QCheckBox* chkOnlyNew() const { return m_chkOnlyNew; }
     QProgressBar* prbExport() const { return m_prbExport; }
     QPushButton* cmdExport() const { return m_cmdExport; }
     QPushButton* cmdClose() const { return m_cmdClose; }
 
 protected:
+    void setOdmitnut(bool value) { m_Odmitnut = value; }
     cExportDialog(cAgenda& Agenda, const QString& Name, const QString& Title, QWidget* parent);
     ~cExportDialog() override;
 
@@ -96,6 +99,7 @@ protected:
     QPushButton* m_cmdClose = nullptr;
     // The dialog's name, that of its error frames.
     const QString m_Name;
+    bool m_Odmitnut = false;
 
 private:
     bool PotvrzenoS(const QString& Question, const std::function<QStringList(jet::Database&, const QString&)>& Upozorneni);

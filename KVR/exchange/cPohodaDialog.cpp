@@ -37,11 +37,18 @@ cPohodaDialog::~cPohodaDialog()
 
 void cPohodaDialog::Nacti(const std::function<void(const std::shared_ptr<cConnection>&)>& Body)
 {
-    Krok("Form_Load", [this, &Body] {
+    bool opened = false;
+    const bool loaded = Krok("Form_Load", [this, &Body, &opened] {
+        // A file the connector cannot open it tells itself, and then holds no member to leave.
+        const int members = m_Agenda.PohodaData().MembersCount();
         m_Agenda.PohodaData().AddMember(m_Name);
-        m_Registered = true;
+        m_Registered = m_Agenda.PohodaData().MembersCount() > members;
+        if (!m_Registered)
+            return;
         Body(m_Agenda.PohodaData().Connection());
+        opened = true;
     });
+    setOdmitnut(!loaded || !opened);
 }
 
 QLayout* cPohodaDialog::SpodniRadek()

@@ -8,12 +8,14 @@ class QLayout;
 
 class cPohodaDialog : public cExportDialog {
     Q_OBJECT
-protected:
-    cPohodaDialog(cAgenda& Agenda, const QString& Name, const QString& Title, QWidget* parent);
+public:
     ~cPohodaDialog() override;
 
+protected:
+    cPohodaDialog(cAgenda& Agenda, const QString& Name, const QString& Title, QWidget* parent);
+
     // Registers with the connector, then runs the preparation with the connector's connection;
-    // an error is logged and shown under "<Name>.Form_Load" and skips the rest.
+    // an error is logged and shown under "<Name>.Form_Load", skips the rest and refuses the dialog.
     void Nacti(const std::function<void(const std::shared_ptr<cConnection>&)>& Body);
     // The frame of the period list and its "Pouze nové" box, which selects the query of the list.
     QGroupBox* RamecObdobi(const QString& Title, QString SqlOnlyNew, QString SqlAll);

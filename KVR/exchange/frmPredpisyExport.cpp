@@ -149,7 +149,10 @@ QWidget* frmPredpisyExport::BuildDatum()
 
 void frmPredpisyExport::Form_Load()
 {
-    Krok("Form_Load", [this] {
+    setOdmitnut(!Krok("Form_Load", [this] {
+        // A file that is none of Zelor's is told before its lists are read.
+        m_Agenda.ZelorData().Over({QStringLiteral("ParametryFirmy"), QStringLiteral("DokladoveRady"), QStringLiteral("Strediska"),
+                                   QStringLiteral("Zakazky")});
         NactiParametry();
         NactiSeznam(m_cboRada, QStringLiteral("DokladoveRady"),
                     QStringLiteral("SELECT * FROM DokladoveRady WHERE (((Rada)=1) AND ((TreeIndent)=2)) ORDER BY Kod;"), 4,
@@ -158,7 +161,7 @@ void frmPredpisyExport::Form_Load()
             NactiSeznam(m_cboStredisko, QStringLiteral("Strediska"), QStringLiteral("SELECT * FROM Strediska ORDER BY Kod;"), 5, QString());
         if (m_ZakazkyUse)
             NactiSeznam(m_cboZakazka, QStringLiteral("Zakazky"), QStringLiteral("SELECT * FROM Zakazky ORDER BY Kod;"), 5, QString());
-    });
+    }));
     m_cboStredisko->setEnabled(m_StrediskaUse);
     m_lblStredisko->setEnabled(m_StrediskaUse);
     m_cboZakazka->setEnabled(m_ZakazkyUse);

@@ -144,7 +144,9 @@ void frmPrijatePlatbyExport::NactiCiselnik(QComboBox* List, const QString& Membe
 void frmPrijatePlatbyExport::Form_Load()
 {
     m_CloseStyle = 2;
-    Krok("Form_Load", [this]() {
+    setOdmitnut(!Krok("Form_Load", [this]() {
+        // A file that is none of Zelor's is told before its lists are read.
+        m_Agenda.ZelorData().Over({QStringLiteral("DokladoveRady"), QStringLiteral("UcetniOsnova")});
         NactiCiselnik(m_Rada, QStringLiteral("DokladoveRady"),
                       QStringLiteral("SELECT * FROM DokladoveRady WHERE (((Rada)=5) AND ((TreeIndent)=2)) ORDER BY Kod;"), true);
         NactiCiselnik(m_Ucet, QStringLiteral("Osnova"),
@@ -154,7 +156,7 @@ void frmPrijatePlatbyExport::Form_Load()
         m_Datum->setValue(QDate::currentDate());
         m_chkOnlyNew->setChecked(true);
         m_Prihlaseni->LoadIfKnown();
-    });
+    }));
     m_prbExport->setVisible(false);
 }
 

@@ -27,14 +27,19 @@ void ExportZelor(IMainWindow& Main)
     frmPrijatePlatbyExport dialog(Main, *agenda, Main.Window());
     dialog.setConnection(agenda->DataDBConnection());
     busy.reset();
-    dialog.exec();
+    if (!dialog.Odmitnut())
+        dialog.exec();
 }
 
 void RegisterActions()
 {
     cCommandRegistry& registry = cCommandRegistry::instance();
     RegisterWithAgenda(cmd::frmPrijatePlatbyExport, [](IMainWindow& Main, cAgenda& Agenda) -> QWidget* {
-        return new frmPrijatePlatbyExport(Main, Agenda, Main.Window());
+        auto* dialog = new frmPrijatePlatbyExport(Main, Agenda, Main.Window());
+        if (!dialog->Odmitnut())
+            return dialog;
+        delete dialog;
+        return static_cast<QWidget*>(nullptr);
     });
     registry.Register(cmd::frmPrijatePlatbyExportSymbol,
                       [](IMainWindow& Main) -> QWidget* { return new frmPrijatePlatbyExportSymbol(Main.Window()); });

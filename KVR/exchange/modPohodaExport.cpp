@@ -12,7 +12,12 @@ namespace modPohodaExport {
 void RegisterWindows()
 {
     RegisterWithAgenda(cmd::frmPredpisyExportPohoda, [](IMainWindow& Main, cAgenda& Agenda) -> QWidget* {
-        return new frmPredpisyExportPohoda(Agenda, Main.Window());
+        auto* dialog = new frmPredpisyExportPohoda(Agenda, Main.Window());
+        // A refused file was told as the dialog loaded: nothing opens.
+        if (!dialog->Odmitnut())
+            return dialog;
+        delete dialog;
+        return static_cast<QWidget*>(nullptr);
     });
     // The payments window opens the transfer modally on the data file; the list hears its marks.
     cCommandRegistry::instance().RegisterAction(cmd::frmPrijatePlatbyExportPohoda, [](IMainWindow& Main) {
@@ -21,7 +26,8 @@ void RegisterWindows()
             return;
         frmPrijatePlatbyExportPohoda dialog(*agenda, Main.Window());
         dialog.setConnection(agenda->DataDBConnection());
-        dialog.exec();
+        if (!dialog.Odmitnut())
+            dialog.exec();
     });
 }
 

@@ -13,9 +13,14 @@ namespace modZelor {
 void RegisterWindows()
 {
     RegisterWithAgenda(cmd::frmPredpisyExport, [](IMainWindow& Main, cAgenda& Agenda) -> QWidget* {
-        auto* window = new frmPredpisyExport(Agenda, Main.Window());
-        window->Prihlaseni()->setUzivatel(Main.CurrentUser());
-        return window;
+        auto* dialog = new frmPredpisyExport(Agenda, Main.Window());
+        // A refused file was told as the dialog loaded: nothing opens.
+        if (!dialog->Odmitnut()) {
+            dialog->Prihlaseni()->setUzivatel(Main.CurrentUser());
+            return dialog;
+        }
+        delete dialog;
+        return static_cast<QWidget*>(nullptr);
     });
     modPlatbyZelor::RegisterActions();
 }

@@ -121,6 +121,8 @@ frmPrijatePlatbyImportPohoda::frmPrijatePlatbyImportPohoda(cAgenda& Agenda, QWid
     m_Uhrady->Predpisy().setConnection(m_Agenda.DataDBConnection());
     m_Uhrady->PrijatePlatby().setConnection(m_Agenda.DataDBConnection());
     ConnectUhrady();
+    // A file without the payments' tables, or damaged, is told as the window loads.
+    m_Odmitnut = !m_Registered || !m_Uhrady->Citelny();
 }
 
 frmPrijatePlatbyImportPohoda::~frmPrijatePlatbyImportPohoda()

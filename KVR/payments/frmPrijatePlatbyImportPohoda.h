@@ -24,6 +24,8 @@ public:
     explicit frmPrijatePlatbyImportPohoda(cAgenda& Agenda, QWidget* parent = nullptr);
     ~frmPrijatePlatbyImportPohoda() override;
 
+    // The accounting file was refused as the window loaded (told already): it is not to be shown.
+    bool Odmitnut() const { return m_Odmitnut; }
     // 1 after a successful write; 2 otherwise.
     int CloseStyle() const { return m_CloseStyle; }
     // RowGUID of the last payment received written here; "" until then.
@@ -63,6 +65,7 @@ private:
     std::unique_ptr<cPohodaUhrady> m_Uhrady;
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
     bool m_Registered = false;
+    bool m_Odmitnut = false;
     bool m_Reading = false;
     int m_CloseStyle = 2;
     int m_Added = 0;

@@ -53,7 +53,8 @@ void ImportSIPO2000(cAgenda& agenda, frmPrijatePlatby& list)
 void ImportPohoda(cAgenda& agenda, frmPrijatePlatby& list)
 {
     frmPrijatePlatbyImportPohoda window(agenda, &list);
-    window.exec();
+    if (!window.Odmitnut())
+        window.exec();
 }
 
 void Uhrady_Import(cAgenda&, frmPrijatePlatby& list)

@@ -171,6 +171,11 @@ bool cAgenda::setDAODataDB(std::shared_ptr<cDAODBServices> db)
         Close();
         return false;
     }
+    if (const auto engine = m_DAODataDB->Database();
+        engine && !cDataFileSchema::CheckValues(*engine, m_DAODataDB->DatabaseName(), !ReadOnlyReason().isEmpty())) {
+        Close();
+        return false;
+    }
     wireServices();
     WarnOfLocalLocks(m_DAODataDB->DatabaseName());
     // Said before the clerk types anything; the cards then open for reading alone. A damaged

@@ -3,6 +3,7 @@
 #include "KVR/storage/DataFilesLog.h"
 #include "KVRdata/schema/FileRevision.h"
 #include "KVRdata/schema/SchemaDifferences.h"
+#include "KVRdata/schema/ValuesOfAnotherKind.h"
 #include "KVRdata/upgrades/cAgendaVerze.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/EngineMessages.h"
@@ -302,5 +303,49 @@ bool cDataFileSchema::CheckCurrent(jet::Database& db, const QString& fileName, b
                        prompt::Buttons::Ok, prompt::Icon::Exclamation);
     else
         prompt::msgBox(texts.done, prompt::Buttons::Ok, prompt::Icon::Information);
+    return true;
+}
+
+bool cDataFileSchema::CheckValues(jet::Database& db, const QString& fileName, bool readOnly)
+{
+    const QString source = QStringLiteral("KVR.cDataFileSchema.CheckValues");
+    std::optional<cBusyCursor> busy(std::in_place);
+    jet::Error error;
+    const auto spelled = kvrdata::ValuesSpelledAsText(db, &error);
+    if (!spelled) {
+        datafiles::LogError(source, error.number,
+                            QStringLiteral("Hodnoty souboru dat %1 nelze ověřit (%2).").arg(Shown(fileName), error.description),
+                            true);
+        return false;
+    }
+    if (spelled->isEmpty())
+        return true;
+    const QString listed = kvrdata::DifferencesText(kvrdata::SpelledValuesText(*spelled), kDifferencesTold);
+    if (readOnly) {
+        busy.reset();
+        datafiles::LogError(source, jet::err::Corrupt,
+                            QStringLiteral("Soubor dat %1 je poškozen: %2. Výpočty a výběry by vzaly text místo hodnoty a "
+                                           "soubor lze jen číst, proto jej program nemůže přepsat. Soubor nebyl otevřen; "
+                                           "obnovte jej ze zálohy.")
+                                .arg(Shown(fileName), listed),
+                            true);
+        return false;
+    }
+    const bool rewritten = kvrdata::RewriteSpelledValues(db, *spelled, &error);
+    busy.reset();
+    if (!rewritten) {
+        datafiles::LogError(source, error.number,
+                            error.number == jet::err::Locked
+                                ? jet::messages::writeBusy()
+                                : QStringLiteral("V souboru dat %1 %2. Hodnoty nelze přepsat (%3); soubor nebyl otevřen a "
+                                                 "zůstal, jak byl. Obnovte jej ze zálohy.")
+                                      .arg(Shown(fileName), listed, error.description),
+                            true);
+        return false;
+    }
+    prompt::msgBox(QStringLiteral("V souboru dat %1 byla čísla a data zapsaná jako text: %2. Výpočty a výběry by s nimi "
+                                  "počítaly jako s textem, proto je program přepsal na hodnoty, které vyjadřují.")
+                       .arg(Shown(fileName), listed),
+                   prompt::Buttons::Ok, prompt::Icon::Information);
     return true;
 }

@@ -47,6 +47,12 @@ public:
     // not have them put right (the program would read other records through them).
     static bool CheckCurrent(jet::Database& db, const QString& fileName, bool readOnly);
 
+    // Numbers and dates the file holds as texts ('1 000,50' in an amount, '1.2.2026' in a date):
+    // the rows read them as the values they spell, SQL's sums and filters as texts. They are
+    // rewritten as those values in one transaction and named; a file that can only be read, or
+    // where the rewrite fails, is damaged and not opened.
+    static bool CheckValues(jet::Database& db, const QString& fileName, bool readOnly);
+
 private:
     static QString MarkerText(const std::optional<QVariant>& marker, const QString& fileName);
 };

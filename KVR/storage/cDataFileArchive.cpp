@@ -271,12 +271,9 @@ bool cDataFileArchive::IsDataFile(const QString& path)
         return false;
     jet::Error error;
     auto db = jet::Database::open(path, &error);
-    if (!db || !db->tableDefs().contains(QStringLiteral("ParametryKVR")))
-        return false;
-    // The marker's row, whatever it holds: its revision is judged as the file opens.
-    auto rows = db->query(QStringLiteral("SELECT ValueName FROM ParametryKVR WHERE ValueName = ?"), jet::Dialect::Dao,
-                          {QStringLiteral("Revize")});
-    return rows && rows->next();
+    // The settings table, as the opening asks: the revision, with its marker or without it, is
+    // judged from the tables as the opening judges it.
+    return db && db->tableDefs().contains(QStringLiteral("ParametryKVR"));
 }
 
 bool cDataFileArchive::IsSound(const QString& path)
@@ -325,16 +322,18 @@ QString cDataFileArchive::RestoreRefusal(const QString& path, const QString& nam
             .arg(name)
             .arg(revision->revision)
             .arg(kvrdata::DifferencesText(*differences, kDifferencesTold));
-    // The engine's check computes the expressions of the file's indexes and checks: only those
-    // of the program's own statements, found so above, are let come this far.
-    if (!PassesCheck(*db))
-        return damaged;
+    // Values its columns cannot hold are named before the engine's check, which would call a
+    // text too long for its column's check damage without naming it.
     const auto values = kvrdata::ValuesOfAnotherKind(*db, &error);
     if (!values)
         return unverified(error);
     if (!values->isEmpty())
         return QStringLiteral("Databáze %1 v záložním souboru je poškozena: %2. Obnova nebyla provedena.")
             .arg(name, kvrdata::DifferencesText(*values, kDifferencesTold));
+    // The engine's check computes the expressions of the file's indexes and checks: only those
+    // of the program's own statements, found so above, are let come this far.
+    if (!PassesCheck(*db))
+        return damaged;
     return QString();
 }
 

@@ -15,7 +15,7 @@ class cDataFileArchive {
 public:
     // "<base name>_yymmdd.zip" (base name: the file name before its first dot).
     static QString ArchiveName(const QString& dataFile, const QDate& date);
-    // True when the file opens as a data file of this system: its settings table holds a revision.
+    // True when the file opens as a data file of this system: it has its settings table.
     static bool IsDataFile(const QString& path);
     // True when the engine's integrity check finds the file whole.
     static bool IsSound(const QString& path);

@@ -3,6 +3,7 @@
 #include "KVRdata/access/AdoConnection.h"
 #include "KVRdata/access/cConnection.h"
 #include "platform/core/ini/IniFile.h"
+#include "platform/core/outside/OutsideFile.h"
 #include "platform/core/vberror/VbError.h"
 
 #include <QDir>
@@ -64,6 +65,8 @@ void cPohodaData::PrepareConnection(cConnection& connection)
         throw vb::VbError(number, QStringLiteral("Soubor účetnictví POHODA není zadán."));
     if (!QFileInfo::exists(DataFile()))
         throw vb::VbError(number, QStringLiteral("Soubor účetnictví POHODA %1 nebyl nalezen.").arg(file));
+    if (const QString kind = outside::OutsideFile::Kind(DataFile()); !kind.isEmpty())
+        throw vb::VbError(number, QStringLiteral("Soubor účetnictví POHODA %1 není soubor, ale %2; nelze jej otevřít.").arg(file, kind));
     throw vb::VbError(number, QStringLiteral("Soubor účetnictví POHODA %1 je poškozen nebo to není databáze POHODA; "
                                              "nelze jej otevřít.").arg(file));
 }

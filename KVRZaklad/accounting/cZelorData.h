@@ -9,6 +9,11 @@ public:
     cZelorData();
     ~cZelorData() override;
 
+    // Raises, in the clerk's words naming the file, what keeps the Zelor file from being read
+    // for Tabulky: no path, nothing there, a folder, FIFO or device in its place, no database,
+    // or one of the tables missing. Judged before anything is read through the connection.
+    void Over(const QStringList& Tabulky) const;
+
 protected:
     // The connection is only named here; the data access layer opens it on first use.
     void PrepareConnection(cConnection& connection) override;

@@ -17,6 +17,7 @@
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/Statement.h"
 #include "platform/core/outside/OutsideFile.h"
+#include "platform/core/prompt/Prompt.h"
 #include "platform/core/jet/recordset/RecordsetTypes.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vberror/VbError.h"
@@ -396,7 +397,19 @@ void CheckMena(const Row& row, const QStringList& fields, const Header& header, 
         Refuse(number, QStringLiteral("měna \"%1\" není CZK; platby se vedou v korunách.").arg(cChybneRadky::Zacatek(fields[mena])));
 }
 
-QList<Line> ReadRows(const QStringList& lines, const Header& header)
+// Opakovane gathers the lines that repeat a payment of an earlier line with the same values.
+// Lines the clerk is asked about before anything is stored (%1 the lines' word, %2 the file, %3
+// the lines): kept on Yes, the file not read on No.
+bool Ponechat(const cChybneRadky& Radky, const QString& Otazka, const QString& Soubor)
+{
+    return Radky.isEmpty()
+           || prompt::msgBox(Otazka.arg(Radky.Count() == 1 ? QStringLiteral("tomto řádku") : QStringLiteral("těchto řádcích"),
+                                        Soubor, Radky.Text()),
+                             prompt::Buttons::YesNo, prompt::Icon::Question, QStringLiteral("Import úhrad"), 2)
+               == prompt::Answer::Yes;
+}
+
+QList<Line> ReadRows(const QStringList& lines, const Header& header, cChybneRadky& Opakovane)
 {
     static const QRegularExpression guid(QStringLiteral("^[0-9A-Fa-f]{32}$"));
     QList<Line> rows;
@@ -438,7 +451,8 @@ QList<Line> ReadRows(const QStringList& lines, const Header& header)
                                    .arg(fields[header.RowGUID])
                                    .arg(first.Number)
                                    .arg(header.Columns[column].Name, first.Fields[column], fields[column]));
-            // The same payment again: stored once.
+            // The same payment again: stored once, if the clerk agrees.
+            Opakovane.Pridej(number, QStringLiteral("platba RowGUID %1 je už na řádku %2").arg(fields[header.RowGUID]).arg(first.Number));
             continue;
         }
         seen.insert(key, int(rows.size()));
@@ -601,14 +615,30 @@ PrijatePlatbyPrenos::Pocty PrijatePlatbyPrenos::Nacti(const QString& FileName) c
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
     const QStringList lines = text.split(lineEnd);
     const Header header = ReadHeader(lines.front(), TableColumns(database));
-    const QList<Line> rows = ReadRows(lines, header);
+    cChybneRadky opakovane;
+    const QList<Line> rows = ReadRows(lines, header, opakovane);
     CheckLinks(database, rows, header);
     cNulovePlatby nulove;
-    for (const Line& line : rows)
-        if (line.Values[header.Castka].value<vb::Currency>().isZero())
-            nulove.Pridej(line.Number, QStringLiteral("platba z %1, RowGUID %2").arg(line.Fields[header.Datum], line.Fields[header.RowGUID]));
-    if (!nulove.Ulozit(FileName, QStringLiteral("Import úhrad")))
-        RefuseFile(QStringLiteral("Soubor %1 nebyl načten, žádná platba nebyla uložena.").arg(QDir::toNativeSeparators(FileName)));
+    cChybneRadky zaporne;
+    for (const Line& line : rows) {
+        const vb::Currency castka = line.Values[header.Castka].value<vb::Currency>();
+        const QString popis = QStringLiteral("platba z %1, RowGUID %2").arg(line.Fields[header.Datum], line.Fields[header.RowGUID]);
+        if (castka.isZero())
+            nulove.Pridej(line.Number, popis);
+        else if (castka < vb::Currency())
+            zaporne.Pridej(line.Number, popis + QStringLiteral(", %1 Kč").arg(castka.toLocalString(2, true)));
+    }
+    const QString shown = QDir::toNativeSeparators(FileName);
+    const QString where = QStringLiteral("%1 souboru %2:\n\n%3\n\n");
+    const QString no = QStringLiteral(" (Ne: soubor se nenačte, žádná platba se neuloží.)");
+    if (!nulove.Ulozit(FileName, QStringLiteral("Import úhrad"))
+        || !Ponechat(zaporne, QStringLiteral("Výše přijaté platby je záporná na ") + where + QStringLiteral("Uložit platby přesto?") + no,
+                     shown)
+        || !Ponechat(opakovane,
+                     QStringLiteral("Tatáž platba se stejnými hodnotami je zapsána znovu na ") + where
+                         + QStringLiteral("Uložit každou takovou platbu jen jednou?") + no,
+                     shown))
+        RefuseFile(QStringLiteral("Soubor %1 nebyl načten, žádná platba nebyla uložena.").arg(shown));
 
     QStringList names;
     QStringList sets;
@@ -627,6 +657,7 @@ PrijatePlatbyPrenos::Pocty PrijatePlatbyPrenos::Nacti(const QString& FileName) c
     const QString update = QStringLiteral("UPDATE PrijatePlatby SET %1 WHERE RowGUID = ?;").arg(sets.join(QStringLiteral(", ")));
     Pocty pocty;
     pocty.Precteno = int(rows.size());
+    pocty.Opakovane = opakovane.Count();
     EntityTransaction transaction(m_Connection);
     for (const Line& line : rows) {
         const Row& row = line.Values;
@@ -660,9 +691,12 @@ QString PrijatePlatbyPrenos::Zprava(const QString& FileName, const Pocty& Vysled
 {
     return QStringLiteral("Soubor úhrad %1 byl načten.\n\nPlateb v souboru: %2\nNově uloženo: %3\nPřepsáno dříve uložených: %4\n"
                           "Ponecháno beze změny (už přiřazené k předpisům): %5")
-        .arg(QDir::toNativeSeparators(FileName))
-        .arg(Vysledek.Precteno)
-        .arg(Vysledek.Nove)
-        .arg(Vysledek.Prepsano)
-        .arg(Vysledek.Ponechano);
+               .arg(QDir::toNativeSeparators(FileName))
+               .arg(Vysledek.Precteno)
+               .arg(Vysledek.Nove)
+               .arg(Vysledek.Prepsano)
+               .arg(Vysledek.Ponechano)
+           + (Vysledek.Opakovane > 0
+                  ? QStringLiteral("\nŘádků opakujících platbu (uložena jednou): %1").arg(Vysledek.Opakovane)
+                  : QString());
 }

@@ -25,14 +25,16 @@ public:
     // are refused whole, so is a line whose date or amount is missing or none a payment can
     // have (see PlatbaMeze).
     // Payments that already have links in this data file are left as they are; a payment given
-    // twice in the file is stored once, and refused when its lines differ. Payments of 0,00 Kč are
-    // named to the clerk first, and the file is read only when the clerk keeps them. A refused file is told
+    // twice in the file is refused when its lines differ, and asked about when they agree (stored
+    // once on Yes). Payments of 0,00 Kč and negative ones are named to the clerk first, and the
+    // file is read only when the clerk keeps them. A refused file is told
     // as such; a failure of the data file as the engine's error.
     struct Pocty {
         int Precteno = 0;    // payments in the file
         int Nove = 0;        // stored as new
         int Prepsano = 0;    // stored over the payment of the same RowGUID
         int Ponechano = 0;   // left as they are: already matched here
+        int Opakovane = 0;   // lines repeating a payment of an earlier line, stored once
     };
     bool Import(const QString& FileName, Pocty* Vysledek = nullptr) const;
     // What a clerk reads after an import: how many payments were read and stored.

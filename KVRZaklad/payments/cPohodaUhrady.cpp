@@ -207,14 +207,24 @@ QHash<cPohodaUhrady::Faktura, QList<cPohodaUhrady::PredpisPtr>> cPohodaUhrady::P
     return byInvoice;
 }
 
+namespace {
+
+// Until the guard goes, the engine's words of a file that does not open go to the log alone.
+auto EngineWordsToTheLog(cConnection& connection)
+{
+    const bool shown = connection.OpenErrorShown();
+    connection.setOpenErrorShown(false);
+    return qScopeGuard([&connection, shown] { connection.setOpenErrorShown(shown); });
+}
+
+} // namespace
+
 bool cPohodaUhrady::LoadData()
 {
     if (!m_Connection)
         return false;
     // A file that does not open is refused in the clerk's words; the engine's go to the log.
-    const bool shown = m_Connection->OpenErrorShown();
-    m_Connection->setOpenErrorShown(false);
-    const auto restore = qScopeGuard([this, shown] { m_Connection->setOpenErrorShown(shown); });
+    const auto restore = EngineWordsToTheLog(*m_Connection);
     cADODBRecordset rs;
     const bool loaded = modMain::Trap(QStringLiteral("cPohodaUhrady.LoadData"), false, [&] {
         Clear();
@@ -275,6 +285,21 @@ QString cPohodaUhrady::FileName() const
     } catch (const vb::VbError&) {
         return m_Connection->FileName();
     }
+}
+
+bool cPohodaUhrady::Citelny()
+{
+    if (!m_Connection)
+        return false;
+    const auto restore = EngineWordsToTheLog(*m_Connection);
+    return modMain::Trap(QStringLiteral("cPohodaUhrady.Citelny"), false, [&] {
+        try {
+            RequireReadable();
+        } catch (const vb::VbError& error) {
+            RefuseFile(error);
+        }
+        return true;
+    });
 }
 
 void cPohodaUhrady::RequireReadable()

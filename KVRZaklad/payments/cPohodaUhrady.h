@@ -53,6 +53,9 @@ public:
     // Lists every Pohoda payment of an issued invoice not yet imported, with its candidates;
     // true when the whole query was read.
     bool LoadData();
+    // Whether the file opens whole with the tables the payments are read from; false once the
+    // clerk has been told, naming the file, why not.
+    bool Citelny();
     // Gives the payment under Key its candidate under PredpisKey; an unknown key raises.
     void PriradPredpis(const QString& Key, const QString& PredpisKey);
     // Writes the ticked payments with their links and the amounts due, all in one

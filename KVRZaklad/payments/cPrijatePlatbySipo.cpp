@@ -165,6 +165,7 @@ std::optional<cPrijatePlatbySipo::Radek> cPrijatePlatbySipo::Rozdel(const QStrin
     if (!kc)
         return SipoNeni(Duvod, QStringLiteral("částka \"%1\" není částka v korunách").arg(castka.trimmed()));
     radek.Castka = *kc;
+    radek.CastkaZapsana = castka.trimmed();
     const QString datum = SipoPole(Line, 35, 10);
     radek.Datum = SipoDatum(datum);
     // An amount of more digits than its column holds fills it and pushes the date one column on.
@@ -329,9 +330,16 @@ QList<cPrijatePlatbySipo::Radek> cPrijatePlatbySipo::BezOpakovani(const QList<Ra
 
 namespace {
 
+QString SipoObdobiTextem(const QString& Obdobi)
+{
+    return Obdobi.mid(4) + u'/' + Obdobi.left(4);
+}
+
 // Why the file's accompanying file, where it lies beside it, does not go with it: not in the
-// Post's form, or of another period than its payments. "" when it goes, or there is none.
-QString PruvodkaNesouhlasi(const QString& Path, const QList<cPrijatePlatbySipo::Radek>& Platby)
+// Post's form, no line of its period, or a line of a later one. The Post collects late payments
+// of earlier periods with a month's: those lines go with it, and are gathered in Drivejsi. ""
+// when it goes, or there is none.
+QString PruvodkaNesouhlasi(const QString& Path, const QList<cPrijatePlatbySipo::Radek>& Platby, cChybneRadky& Drivejsi)
 {
     const QString path = cPrijatePlatbySipo::Pruvodka(Path);
     if (path.isEmpty())
@@ -340,14 +348,46 @@ QString PruvodkaNesouhlasi(const QString& Path, const QList<cPrijatePlatbySipo::
     const SipoPruvodka pruvodka = SipoPruvodkaSouboru(path);
     if (!pruvodka.Chyba.isEmpty())
         return QStringLiteral("jeho průvodka %1 %2. Průvodka je poškozená, nebo k souboru nepatří").arg(shown, pruvodka.Chyba);
-    for (const cPrijatePlatbySipo::Radek& radek : Platby)
-        if (radek.Obdobi != pruvodka.Obdobi)
-            return QStringLiteral("jeho průvodka %1 uvádí období %2/%3, řádek %4 souboru je platbou za období %5/%6. Průvodka "
-                                  "patří k jinému souboru")
-                .arg(shown, pruvodka.Obdobi.mid(4), pruvodka.Obdobi.left(4))
+    const QString obdobi = SipoObdobiTextem(pruvodka.Obdobi);
+    bool sviho = false;
+    for (const cPrijatePlatbySipo::Radek& radek : Platby) {
+        // YYYYMM compares as the months do.
+        if (radek.Obdobi > pruvodka.Obdobi)
+            return QStringLiteral("jeho průvodka %1 uvádí období %2, řádek %3 souboru je platbou za pozdější období %4. "
+                                  "Průvodka patří k jinému souboru")
+                .arg(shown, obdobi)
                 .arg(radek.Cislo)
-                .arg(radek.Obdobi.mid(4), radek.Obdobi.left(4));
+                .arg(SipoObdobiTextem(radek.Obdobi));
+        sviho = sviho || radek.Obdobi == pruvodka.Obdobi;
+        if (radek.Obdobi < pruvodka.Obdobi)
+            Drivejsi.Pridej(radek.Cislo, QStringLiteral("období %1, spojové číslo %2, %3 Kč")
+                                             .arg(SipoObdobiTextem(radek.Obdobi), radek.SpojoveCislo,
+                                                  radek.Castka.toLocalString(2, true)));
+    }
+    if (!sviho)
+        return QStringLiteral("jeho průvodka %1 uvádí období %2, řádek %3 souboru je platbou za období %4 a žádný jeho "
+                              "řádek není platbou za období %2. Průvodka patří k jinému souboru")
+            .arg(shown, obdobi)
+            .arg(Platby.front().Cislo)
+            .arg(SipoObdobiTextem(Platby.front().Obdobi));
     return QString();
+}
+
+} // namespace
+
+namespace {
+
+// What a line's payment stores otherwise than the line writes it, for the clerk to be told: an
+// amount of one decimal ("9999999.9" as 9 999 999,90 Kč), a text a payment without a payer drops.
+void PojmenujZapis(const cPrijatePlatbySipo::Radek& Radek, int Platce, cChybneRadky& Desetiny, cChybneRadky& BezTextu)
+{
+    const QString& zapsana = Radek.CastkaZapsana;
+    const qsizetype carka = std::max(zapsana.indexOf(u'.'), zapsana.indexOf(u','));
+    if (carka >= 0 && zapsana.size() - carka - 1 == 1)
+        Desetiny.Pridej(Radek.Cislo, QStringLiteral("„%1“ uloženo jako %2 Kč").arg(zapsana, Radek.Castka.toLocalString(2, true)));
+    if (Platce == 0 && !Radek.Text.trimmed().isEmpty())
+        BezTextu.Pridej(Radek.Cislo, QStringLiteral("spojové číslo %1, text „%2“")
+                                         .arg(Radek.SpojoveCislo, cChybneRadky::Zacatek(Radek.Text.trimmed())));
 }
 
 } // namespace
@@ -387,11 +427,8 @@ int cPrijatePlatbySipo::Importuj(cPrijatePlatby& Platby, const Platci& Najemnici
             return -1;
         }
         if (file.size() > NejvetsiSoubor) {
-            Odmitni(QStringLiteral("Soubor %1 má %2 MB, soubor zaplacených plateb SIPO jich nemívá ani %3. Soubor nebyl "
-                                   "načten, žádná platba nebyla uložena.")
-                        .arg(name)
-                        .arg((file.size() + (1 << 20) - 1) >> 20)
-                        .arg(NejvetsiSoubor >> 20));
+            Odmitni(outside::OutsideFile::TooLarge(Path, file.size(), NejvetsiSoubor)
+                    + QStringLiteral(" Soubor nebyl načten, žádná platba nebyla uložena."));
             return -1;
         }
         if (file.isOpen())
@@ -432,7 +469,8 @@ int cPrijatePlatbySipo::Importuj(cPrijatePlatby& Platby, const Platci& Najemnici
         Odmitni(QStringLiteral("Soubor %1 neobsahuje žádnou platbu. Nic nebylo uloženo.").arg(name));
         return -1;
     }
-    if (const QString chyba = PruvodkaNesouhlasi(Path, obsah.Platby); !chyba.isEmpty()) {
+    cChybneRadky drivejsi;
+    if (const QString chyba = PruvodkaNesouhlasi(Path, obsah.Platby, drivejsi); !chyba.isEmpty()) {
         Odmitni(QStringLiteral("Soubor %1 nebyl načten: %2; žádná platba nebyla uložena.").arg(name, chyba));
         return -1;
     }
@@ -461,6 +499,11 @@ int cPrijatePlatbySipo::Importuj(cPrijatePlatby& Platby, const Platci& Najemnici
     if (!opakovane.isEmpty())
         m_Zprava = QStringLiteral("Tyto řádky souboru %1 opakují platbu předchozího řádku, platba je uložena jen jednou:\n\n%2")
                        .arg(name, opakovane.Text());
+    if (!drivejsi.isEmpty())
+        m_Zprava += (m_Zprava.isEmpty() ? QString() : QStringLiteral("\n\n"))
+            + QStringLiteral("Tyto řádky souboru %1 jsou opožděnou platbou za období před obdobím %2 jeho průvodky; "
+                                  "jsou uloženy, každá se svým obdobím:\n\n%3")
+                       .arg(name, SipoObdobiTextem(SipoPruvodkaSouboru(Pruvodka(Path)).Obdobi), drivejsi.Text());
     const int celkem = int(obsah.Platby.size());
     const QString doklad = Doklad(Path);
     QList<std::shared_ptr<cPrijatePlatbyItem>> nove;
@@ -468,9 +511,12 @@ int cPrijatePlatbySipo::Importuj(cPrijatePlatby& Platby, const Platci& Najemnici
     const bool events = Platby.EnableEvents();
     Platby.setEnableEvents(false);
     QStringList sporne;
+    cChybneRadky desetiny;
+    cChybneRadky bezTextu;
     for (const Radek& radek : std::as_const(obsah.Platby)) {
         const QList<int> osoby = Najemnici.value(radek.SpojoveCislo);
         const int platce = Platce(Platby, radek, osoby, sporne);
+        PojmenujZapis(radek, platce, desetiny, bezTextu);
         auto item = Platby.CreateItem();
         if (platce != 0)
             item->setNajemnikID(platce);
@@ -498,6 +544,15 @@ int cPrijatePlatbySipo::Importuj(cPrijatePlatby& Platby, const Platci& Najemnici
             + QStringLiteral("Spojové číslo těchto plateb nese více osob a ke dni platby má jednotku v nájmu žádná nebo více "
                              "z nich; platby jsou uloženy bez plátce, doplňte ho na kartě platby:\n\n")
             + sporne.join(u'\n');
+    if (!desetiny.isEmpty())
+        m_Zprava += (m_Zprava.isEmpty() ? QString() : QStringLiteral("\n\n"))
+            + QStringLiteral("Částka těchto řádků je zapsána s jedním desetinným místem a je uložena jako desítky "
+                             "haléřů; ověřte ji podle dokladu pošty:\n\n")
+            + desetiny.Text();
+    if (!bezTextu.isEmpty())
+        m_Zprava += (m_Zprava.isEmpty() ? QString() : QStringLiteral("\n\n"))
+            + QStringLiteral("Text těchto řádků se k platbě neuložil, poznámka platby bez plátce uvádí jen spojové číslo:\n\n")
+            + bezTextu.Text();
     // The lines are payments now: their second copy goes before the long store.
     obsah = Obsah();
     // One transaction for the file, one prepared insert a row: a save through the collection

@@ -30,6 +30,7 @@ public:
         QString Obdobi;         // YYYYMM from the file's MMYYYY
         QString KodSIPO;
         vb::Currency Castka;
+        QString CastkaZapsana;  // the amount as the line writes it, trimmed
         QDate Datum;
         QString Text;           // the rest of the line from column 45
         int Cislo = 0;          // the line's number in the file, from 1
@@ -79,7 +80,9 @@ public:
     // one's payment (connection number, period, code, amount and date) is stored once; Zprava
     // then names those lines for the clerk. A number several persons carry gives the one of them
     // who rents a unit on the payment's date; where none or more than one does, the payment is
-    // stored without a payer and Zprava names its line and the persons.
+    // stored without a payer and Zprava names its line and the persons. Zprava also names an
+    // amount written with one decimal (read as tens of hellers) and a line's text that a payment
+    // without a payer does not keep.
     int Importuj(cPrijatePlatby& Platby, const Platci& Najemnici, const QString& Path, const Prubeh& Progress = {});
     // The payments of the file's document that the archive held when the clerk chose to import
     // it (and was asked about a repeat); unset, Importuj counts them when it starts. The store

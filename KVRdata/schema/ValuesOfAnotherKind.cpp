@@ -6,6 +6,17 @@
 #include "platform/core/jet/StoredRange.h"
 #include "platform/core/jet/sql/Translator.h"
 
+#include "platform/core/jet/sql/JetFunctions.h"
+
+#include <QFile>
+#include <QThread>
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <sqlite3.h>
+#include <thread>
+#include <tuple>
+
 namespace kvrdata {
 
 namespace {
@@ -30,22 +41,34 @@ QString KindOf(jet::DataType type)
 
 namespace {
 
-// The table's columns of numbers, dates and yes/no values.
+bool HoldsTexts(jet::DataType type)
+{
+    return type == jet::DataType::Text || type == jet::DataType::Memo;
+}
+
+// The table's columns of numbers, dates and yes/no values, and of texts.
 QList<const jet::ColumnInfo*> CheckedColumns(const jet::TableInfo& table)
 {
     QList<const jet::ColumnInfo*> checked;
     for (const jet::ColumnInfo& column : table.columns)
-        if (!KindOf(column.type).isEmpty())
+        if (!KindOf(column.type).isEmpty() || HoldsTexts(column.type))
             checked << &column;
     return checked;
+}
+
+// The revision marker is left to the revision's own rules (FileRevision.h).
+QString MarkerLeftOut(const jet::TableInfo& table)
+{
+    return table.name.compare(QStringLiteral("ParametryKVR"), Qt::CaseInsensitive) == 0
+        ? QStringLiteral(" AND NOT (UserID = 0 AND ValueName = 'Revize')")
+        : QString();
 }
 
 std::unique_ptr<jet::Statement> Query(jet::Database& db, const jet::TableInfo& table, const QString& what, const QString& where,
                                       jet::Error* error)
 {
-    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE (%3)").arg(what, jet::sql::quoteIdentifier(table.name), where);
-    if (table.name.compare(QStringLiteral("ParametryKVR"), Qt::CaseInsensitive) == 0)
-        sql += QStringLiteral(" AND NOT (UserID = 0 AND ValueName = 'Revize')");
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE (%3)").arg(what, jet::sql::quoteIdentifier(table.name), where)
+        + MarkerLeftOut(table);
     auto row = db.queryNative(sql);
     if (!row || !row->next()) {
         if (error)
@@ -60,14 +83,23 @@ std::unique_ptr<jet::Statement> Query(jet::Database& db, const jet::TableInfo& t
 struct Fault {
     QString where;   // SQLite's condition
     QString what;    // with its verb
+    bool text = false;   // texts, of which those that spell a value of the column are no fault
 };
 
 QList<Fault> FaultsOf(const jet::ColumnInfo& column)
 {
     const QString quoted = jet::sql::quoteIdentifier(column.name);
+    if (HoldsTexts(column.type)) {
+        QList<Fault> faults{{QStringLiteral("typeof(%1) = 'blob'").arg(quoted), QStringLiteral("jsou místo textu binární data")}};
+        // A text longer than its column: the rows would refuse it as the column's damage.
+        if (column.type == jet::DataType::Text && column.size > 0)
+            faults << Fault{QStringLiteral("(typeof(%1) = 'text' AND length(%1) > %2)").arg(quoted).arg(column.size),
+                            QStringLiteral("je text delší, než sloupec pojme (nejvýše %1 znaků)").arg(column.size)};
+        return faults;
+    }
     const QString kind = KindOf(column.type);
     QList<Fault> faults = {
-        {QStringLiteral("typeof(%1) = 'text'").arg(quoted), QStringLiteral("je místo %1 text").arg(kind)},
+        {QStringLiteral("typeof(%1) = 'text'").arg(quoted), QStringLiteral("je místo %1 text").arg(kind), true},
         {QStringLiteral("typeof(%1) = 'blob'").arg(quoted), QStringLiteral("jsou místo %1 binární data").arg(kind)},
     };
     const std::optional<jet::StoredRange> range = jet::storedRange(column.type);
@@ -113,7 +145,264 @@ std::optional<QStringList> GeneratedColumns(jet::Database& db, const jet::TableI
     return found;
 }
 
+struct StoredText {
+    qint64 rowid;
+    int column;   // of the columns asked
+    QString text;
+};
+
+// The statement reading the texts stored in the columns given of the table, one reading of the
+// table for them all (`range` a condition on its rows, "" for all): the row, then a column each.
+QString TextsSql(const jet::TableInfo& table, const QList<const jet::ColumnInfo*>& columns, const QString& range = QString())
+{
+    QStringList what{QStringLiteral("rowid")};
+    QStringList where;
+    for (const jet::ColumnInfo* column : columns) {
+        const QString quoted = jet::sql::quoteIdentifier(column->name);
+        what << QStringLiteral("CASE WHEN typeof(%1) = 'text' THEN %1 END").arg(quoted);
+        where << QStringLiteral("typeof(%1) = 'text'").arg(quoted);
+    }
+    return QStringLiteral("SELECT %1 FROM %2 WHERE %3(%4)")
+               .arg(what.join(QStringLiteral(", ")), jet::sql::quoteIdentifier(table.name), range, where.join(QStringLiteral(" OR ")))
+        + MarkerLeftOut(table);
+}
+
+// The texts a statement of TextsSql reads on the connection.
+std::optional<QList<StoredText>> TextsOf(jet::Database& db, const QString& sql, qsizetype columns, jet::Error* error)
+{
+    auto rows = db.queryNative(sql);
+    if (!rows) {
+        if (error)
+            *error = db.lastError();
+        return std::nullopt;
+    }
+    QList<StoredText> texts;
+    while (rows->next())
+        for (int c = 0; c < columns; ++c)
+            if (const QVariant value = rows->value(c + 1); !value.isNull())
+                texts.append({rows->value(0).toLongLong(), c, value.toString()});
+    if (rows->error().number != 0) {
+        if (error)
+            *error = rows->error();
+        return std::nullopt;
+    }
+    return texts;
+}
+
+std::optional<QList<StoredText>> TextsIn(jet::Database& db, const jet::TableInfo& table,
+                                         const QList<const jet::ColumnInfo*>& columns, jet::Error* error)
+{
+    return TextsOf(db, TextsSql(table, columns), columns.size(), error);
+}
+
+// The table's columns of numbers, dates and yes/no values.
+QList<const jet::ColumnInfo*> ValueColumns(const jet::TableInfo& table)
+{
+    QList<const jet::ColumnInfo*> columns;
+    for (const jet::ColumnInfo& column : table.columns)
+        if (!KindOf(column.type).isEmpty())
+            columns << &column;
+    return columns;
+}
+
+// How many texts of the column spell no value it can hold.
+std::optional<qint64> TextsSpellingNoValue(jet::Database& db, const jet::TableInfo& table, const jet::ColumnInfo& column,
+                                           jet::Error* error)
+{
+    const auto texts = TextsIn(db, table, {&column}, error);
+    if (!texts)
+        return std::nullopt;
+    return std::count_if(texts->cbegin(), texts->cend(),
+                         [&column](const StoredText& t) { return !jet::spelledValue(column.type, t.text); });
+}
+
 } // namespace
+
+namespace {
+
+// One reading of the texts of a table's value columns over a range of its rows.
+struct TextTask {
+    const jet::TableInfo* table;
+    QList<const jet::ColumnInfo*> columns;
+    QByteArray sql;
+};
+
+constexpr int kMostTextReaders = 8;
+constexpr qint64 kRowsATask = 20000;
+
+// The tasks of the file's tables, each table cut into ranges of its rows so that the readers
+// share the largest ones.
+std::optional<QList<TextTask>> TextTasks(jet::Database& db, qint64& rows, jet::Error* error)
+{
+    rows = 0;
+    QList<TextTask> tasks;
+    jet::Schema& schema = db.schema();
+    for (const QString& name : schema.tableNames()) {
+        const jet::TableInfo* table = schema.table(name);
+        if (!table || table->isAttached())
+            continue;
+        const QList<const jet::ColumnInfo*> columns = ValueColumns(*table);
+        if (columns.isEmpty())
+            continue;
+        // Each alone is one step of the table's tree; together they would read it whole.
+        auto bounds = db.queryNative(QStringLiteral("SELECT (SELECT min(rowid) FROM %1), (SELECT max(rowid) FROM %1)")
+                                         .arg(jet::sql::quoteIdentifier(table->name)));
+        if (!bounds || !bounds->next()) {
+            if (error)
+                *error = bounds ? bounds->error() : db.lastError();
+            return std::nullopt;
+        }
+        if (bounds->value(0).isNull())
+            continue;
+        const qint64 lowest = bounds->value(0).toLongLong();
+        const qint64 highest = bounds->value(1).toLongLong();
+        rows += highest - lowest + 1;
+        for (qint64 from = lowest; from <= highest; from += kRowsATask) {
+            const QString range = QStringLiteral("rowid BETWEEN %1 AND %2 AND ").arg(from).arg(std::min(highest, from + kRowsATask - 1));
+            tasks.append({table, columns, TextsSql(*table, columns, range).toUtf8()});
+            if (from > highest - kRowsATask)
+                break;
+        }
+    }
+    return tasks;
+}
+
+// Runs the tasks on read-only connections of their own, a few at once; false when one of them
+// cannot open or read the file.
+bool ReadTexts(const QString& path, const QList<TextTask>& tasks, QList<std::pair<int, StoredText>>& texts, QString& failure)
+{
+    std::atomic<qsizetype> next{0};
+    std::mutex lock;
+    bool failed = false;
+    const auto work = [&] {
+        sqlite3* reader = nullptr;
+        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &reader, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK
+            || jet::sql::registerJetFunctions(reader) != SQLITE_OK) {
+            const std::lock_guard guard(lock);
+            failed = true;
+            failure = QString::fromUtf8(sqlite3_errmsg(reader));
+            sqlite3_close_v2(reader);
+            return;
+        }
+        sqlite3_busy_timeout(reader, 2000);
+        for (qsizetype t = next++; t < tasks.size(); t = next++) {
+            sqlite3_stmt* statement = nullptr;
+            int rc = sqlite3_prepare_v2(reader, tasks[t].sql.constData(), int(tasks[t].sql.size()), &statement, nullptr);
+            QList<std::pair<int, StoredText>> found;
+            while (rc == SQLITE_OK && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
+                for (int c = 0; c < tasks[t].columns.size(); ++c)
+                    if (sqlite3_column_type(statement, c + 1) != SQLITE_NULL)
+                        found.append({int(t), StoredText{sqlite3_column_int64(statement, 0), c,
+                                                         QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, c + 1)),
+                                                                           sqlite3_column_bytes(statement, c + 1))}});
+                rc = SQLITE_OK;
+            }
+            const std::lock_guard guard(lock);
+            if (rc != SQLITE_DONE) {
+                failed = true;
+                failure = QString::fromUtf8(sqlite3_errmsg(reader));
+            }
+            texts.append(found);
+            sqlite3_finalize(statement);
+        }
+        sqlite3_close_v2(reader);
+    };
+    std::vector<std::thread> readers;
+    const qsizetype count = std::min<qsizetype>(std::clamp(QThread::idealThreadCount(), 1, kMostTextReaders), tasks.size());
+    for (qsizetype i = 0; i < count; ++i)
+        readers.emplace_back(work);
+    for (std::thread& reader : readers)
+        reader.join();
+    return !failed;
+}
+
+} // namespace
+
+std::optional<QList<SpelledValue>> ValuesSpelledAsText(jet::Database& db, jet::Error* error)
+{
+    // The whole file's data is read: a large file's on connections of their own, in a fraction
+    // of the time. What this connection has not committed is not theirs to read.
+    qint64 rows = 0;
+    const auto tasks = TextTasks(db, rows, error);
+    if (!tasks)
+        return std::nullopt;
+    QList<std::pair<int, StoredText>> texts;
+    if (db.transactionDepth() == 0 && rows > kRowsATask) {
+        if (QString failure; !ReadTexts(db.fileName(), *tasks, texts, failure)) {
+            if (error)
+                *error = {jet::err::Corrupt, failure};
+            return std::nullopt;
+        }
+    } else {
+        for (int t = 0; t < tasks->size(); ++t) {
+            const auto found = TextsOf(db, QString::fromUtf8((*tasks)[t].sql), (*tasks)[t].columns.size(), error);
+            if (!found)
+                return std::nullopt;
+            for (const StoredText& text : *found)
+                texts.append({t, text});
+        }
+    }
+    std::sort(texts.begin(), texts.end(), [](const auto& a, const auto& b) {
+        return std::tie(a.first, a.second.rowid, a.second.column) < std::tie(b.first, b.second.rowid, b.second.column);
+    });
+    QList<SpelledValue> found;
+    for (const auto& [t, text] : texts) {
+        const jet::ColumnInfo& column = *(*tasks)[t].columns[text.column];
+        if (const std::optional<QVariant> value = jet::spelledValue(column.type, text.text))
+            found.append({(*tasks)[t].table->name, column.name, text.rowid, text.text, *value});
+    }
+    return found;
+}
+
+bool RewriteSpelledValues(jet::Database& db, const QList<SpelledValue>& values, jet::Error* error)
+{
+    if (!db.beginTrans()) {
+        if (error)
+            *error = db.lastError();
+        return false;
+    }
+    for (const SpelledValue& value : values) {
+        // Only the text read is rewritten: a value changed since is left as it is now.
+        if (!db.executeNative(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ? AND %2 = ?")
+                                  .arg(jet::sql::quoteIdentifier(value.table), jet::sql::quoteIdentifier(value.column)),
+                              {value.value, value.rowid, value.text})) {
+            if (error)
+                *error = db.lastError();
+            db.rollbackTrans();
+            return false;
+        }
+    }
+    if (db.commitTrans())
+        return true;
+    if (error)
+        *error = db.lastError();
+    return false;
+}
+
+QStringList SpelledValuesText(const QList<SpelledValue>& values)
+{
+    // One line a column, with its first text and how many there are.
+    QStringList lines;
+    QList<std::pair<QString, QString>> columns;
+    QList<int> counts;
+    QStringList firsts;
+    for (const SpelledValue& value : values) {
+        const std::pair<QString, QString> key{value.table, value.column};
+        const qsizetype at = columns.indexOf(key);
+        if (at >= 0) {
+            ++counts[at];
+            continue;
+        }
+        columns << key;
+        counts << 1;
+        firsts << value.text;
+    }
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        lines << QStringLiteral("ve sloupci %1 tabulky %2 je hodnota zapsaná jako text, např. „%3“ (záznamů: %4)")
+                     .arg(columns[i].second, columns[i].first, firsts[i])
+                     .arg(counts[i]);
+    return lines;
+}
 
 std::optional<QStringList> ValuesOfAnotherKind(jet::Database& db, jet::Error* error)
 {
@@ -132,12 +421,12 @@ std::optional<QStringList> ValuesOfAnotherKind(jet::Database& db, jet::Error* er
             continue;
         QStringList wrong;
         QStringList sums;
-        QList<std::pair<const jet::ColumnInfo*, QString>> told;
+        QList<std::pair<const jet::ColumnInfo*, Fault>> told;
         for (const jet::ColumnInfo* column : checked) {
             for (const Fault& fault : FaultsOf(*column)) {
                 wrong << fault.where;
                 sums << QStringLiteral("total(%1)").arg(fault.where);
-                told.append({column, fault.what});
+                told.append({column, fault});
             }
         }
         // One reading of the table for all its columns; a sound table is read no more.
@@ -151,9 +440,18 @@ std::optional<QStringList> ValuesOfAnotherKind(jet::Database& db, jet::Error* er
         if (!row)
             return std::nullopt;
         for (int c = 0; c < told.size(); ++c) {
-            const qint64 count = qint64(row->value(c).toDouble());
+            qint64 count = qint64(row->value(c).toDouble());
+            // A text that spells a value of its column is that value, rewritten as the file opens.
+            if (count > 0 && told[c].second.text) {
+                const auto unspelled = TextsSpellingNoValue(db, *table, *told[c].first, error);
+                if (!unspelled)
+                    return std::nullopt;
+                count = *unspelled;
+            }
             if (count > 0)
-                found << QStringLiteral("ve sloupci %1 tabulky %2 %3 (záznamů: %4)").arg(told[c].first->name, table->name, told[c].second).arg(count);
+                found << QStringLiteral("ve sloupci %1 tabulky %2 %3 (záznamů: %4)")
+                             .arg(told[c].first->name, table->name, told[c].second.what)
+                             .arg(count);
         }
     }
     return found;

@@ -6,7 +6,9 @@
 // of 4294967297 as 1), so a file holding one is damaged.
 #include "platform/core/jet/JetTypes.h"
 
+#include <QList>
 #include <QStringList>
+#include <QVariant>
 #include <optional>
 
 namespace jet {
@@ -15,8 +17,27 @@ class Database;
 
 namespace kvrdata {
 
+// A text stored in a column of numbers, dates or yes/no values that spells a value of the
+// column, as the rows read it ('1 000,50' in an amount): SQL would sum and compare the text.
+struct SpelledValue {
+    QString table;
+    QString column;
+    qint64 rowid = 0;
+    QString text;
+    QVariant value;   // in the column's stored form
+};
+// Every such text of the file's tables, one reading of a table for all its columns; nullopt with
+// the error when a table cannot be read.
+std::optional<QList<SpelledValue>> ValuesSpelledAsText(jet::Database& db, jet::Error* error = nullptr);
+// Stores each as the value it spells, in one transaction: all or none.
+bool RewriteSpelledValues(jet::Database& db, const QList<SpelledValue>& values, jet::Error* error = nullptr);
+// One line a column ("ve sloupci Celkem tabulky Predpisy je hodnota zapsaná jako text, např.
+// „1 000,50“ (záznamů: 1)").
+QStringList SpelledValuesText(const QList<SpelledValue>& values);
+
 // One line a column ("ve sloupci Castka tabulky PrijatePlatby je místo čísla text (záznamů: 1)");
-// empty when every value is of its column's kind. The revision marker is left to the revision's
+// empty when every value is of its column's kind. A text that spells a value of its column is no
+// fault here: the opening rewrites it (ValuesSpelledAsText); bytes in a column of texts are. The revision marker is left to the revision's
 // own rules (FileRevision.h). nullopt with the error when a table cannot be read.
 std::optional<QStringList> ValuesOfAnotherKind(jet::Database& db, jet::Error* error = nullptr);
 

@@ -35,11 +35,28 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <functional>
+#include <sys/stat.h>
 
 namespace {
 
 class PohodaExportDialogs : public persontest::PersonRegister {
 protected:
+    // What the invoices' or the payments' dialog says as it loads and goes, refused.
+    QStringList RefusedDialogSays(bool invoices)
+    {
+        kvrtest::prompt().clear();
+        {
+            std::unique_ptr<cPohodaDialog> dialog;
+            if (invoices)
+                dialog = std::make_unique<frmPredpisyExportPohoda>(*agenda);
+            else
+                dialog = std::make_unique<frmPrijatePlatbyExportPohoda>(*agenda);
+            EXPECT_TRUE(dialog->Odmitnut());
+        }
+        return kvrtest::prompt().texts();
+    }
+
     void SetUp() override
     {
         persontest::PersonRegister::SetUp();
@@ -243,6 +260,36 @@ TEST_F(PohodaExportDialogs, APayerWithSeveralPrescriptionsIsAskedInThePickerAndT
     EXPECT_NE(scalar(QStringLiteral("SELECT Nz(PredpisID, 0) FROM PrijatePlatby WHERE ID = ?;"), {platba}).toInt(), 0);
 }
 
+// A folder or a FIFO in the accounting file's place is told by name as the dialog loads, the
+// dialog is refused, and leaving it says nothing more.
+TEST_F(PohodaExportDialogs, AFolderOrAFifoForTheAccountingFileIsToldAndRefusesTheDialog)
+{
+    const QString kept = m_PohodaFile + QStringLiteral(".cela");
+    ASSERT_TRUE(QFile::rename(m_PohodaFile, kept));
+    const struct {
+        const char* name;
+        std::function<bool()> make;
+        QString kind;
+    } cases[] = {
+        {"folder", [this] { return QDir().mkdir(m_PohodaFile); }, QStringLiteral("složka")},
+        {"FIFO", [this] { return mkfifo(QFile::encodeName(m_PohodaFile).constData(), 0600) == 0; }, QStringLiteral("roura (FIFO)")},
+    };
+    for (const auto& c : cases) {
+        for (const bool invoices : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (invoices ? " invoices" : " payments"));
+            ASSERT_TRUE(c.make());
+            const QStringList texts = RefusedDialogSays(invoices);
+            ASSERT_EQ(texts.size(), 1) << texts.join(u'\n').toStdString();
+            EXPECT_TRUE(texts.first().startsWith(QStringLiteral("Soubor účetnictví POHODA %1 není soubor, ale %2; nelze jej otevřít.")
+                                                     .arg(QDir::toNativeSeparators(m_PohodaFile), c.kind)))
+                << texts.first().toStdString();
+            agenda->PohodaData().CloseMe();
+            ASSERT_TRUE(QDir().rmdir(m_PohodaFile) || QFile::remove(m_PohodaFile));
+        }
+    }
+    ASSERT_TRUE(QFile::rename(kept, m_PohodaFile));
+}
+
 // A file that is none of Pohoda's (a table of the export missing) is told as the dialog opens,
 // in the clerk's words, before any list is read.
 TEST_F(PohodaExportDialogs, AFileWithoutATableOfTheExportIsToldAsTheDialogOpens)
@@ -260,15 +307,7 @@ TEST_F(PohodaExportDialogs, AFileWithoutATableOfTheExportIsToldAsTheDialogOpens)
             const auto db = jet::Database::open(m_PohodaFile);
             ASSERT_TRUE(db && db->executeNative(QStringLiteral("DROP TABLE %1").arg(table)));
         }
-        kvrtest::prompt().clear();
-        {
-            std::unique_ptr<QWidget> dialog;
-            if (c.invoices)
-                dialog = std::make_unique<frmPredpisyExportPohoda>(*agenda);
-            else
-                dialog = std::make_unique<frmPrijatePlatbyExportPohoda>(*agenda);
-        }
-        const QStringList texts = kvrtest::prompt().texts();
+        const QStringList texts = RefusedDialogSays(c.invoices);
         ASSERT_EQ(texts.size(), 1) << texts.join(u'\n').toStdString();
         EXPECT_TRUE(texts.first().startsWith(QStringLiteral("Soubor %1 není databází účetnictví POHODA: chybí v něm tabulka %2.")
                                                  .arg(QDir::toNativeSeparators(m_PohodaFile), table)))

@@ -1,6 +1,7 @@
 #include "KVR/app/frmMain.h"
 #include "KVR/exchange/cZelorPrihlaseni.h"
 #include "KVR/exchange/frmPredpisyExport.h"
+#include "KVR/exchange/frmPrijatePlatbyExport.h"
 #include "KVR/exchange/modZelor.h"
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
 #include "KVR/prescriptions/modPredpisy.h"
@@ -27,6 +28,8 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -249,4 +252,61 @@ TEST_F(ZelorExportDialog, AsksForTheSystemDatabaseOnceInTheHomeFolder)
         EXPECT_EQ(kvrtest::prompt().fileDialogs().front().title, QStringLiteral("Systémová databáze ZELOR"));
     });
     EXPECT_EQ(scalar(QStringLiteral("SELECT ValueString FROM ParametryKVR WHERE ValueName = 'ZELOR_SYSTEM'")).toString(), system);
+}
+
+// A Zelor file the windows cannot read is told as they load, naming the file and what is wrong
+// with it in the clerk's words, and neither window is opened.
+TEST_F(ZelorExportDialog, AZelorFileTheWindowsCannotReadIsToldByNameAndNoWindowOpens)
+{
+    const QString kept = zelor + QStringLiteral(".cela");
+    ASSERT_TRUE(QFile::copy(zelor, kept));
+    const QString shown = QDir::toNativeSeparators(zelor);
+    const auto write = [this](const QByteArray& bytes) {
+        QFile file(zelor);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    };
+    const struct {
+        const char* name;
+        std::function<bool()> make;
+        QString told;
+    } cases[] = {
+        {"without its series",
+         [this] {
+             const auto db = jet::Database::open(zelor);
+             return db && db->executeNative(QStringLiteral("DROP TABLE DokladoveRady"));
+         },
+         QStringLiteral("Soubor %1 není databází účetnictví ZELOR: chybí v něm tabulka DokladoveRady.").arg(shown)},
+        {"missing", [this] { return QFile::remove(zelor); }, QStringLiteral("Soubor účetnictví ZELOR %1 nebyl nalezen.").arg(shown)},
+        {"folder", [this] { return QFile::remove(zelor) && QDir().mkdir(zelor); },
+         QStringLiteral("Soubor účetnictví ZELOR %1 není soubor, ale složka; nelze jej otevřít.").arg(shown)},
+        {"FIFO", [this] { return QFile::remove(zelor) && mkfifo(QFile::encodeName(zelor).constData(), 0600) == 0; },
+         QStringLiteral("Soubor účetnictví ZELOR %1 není soubor, ale roura (FIFO); nelze jej otevřít.").arg(shown)},
+        {"random bytes", [&write] { return write(QByteArray(8192, '\x5a')); },
+         QStringLiteral("Soubor účetnictví ZELOR %1 je poškozen nebo to není databáze ZELOR; nelze jej otevřít.").arg(shown)},
+    };
+    for (const auto& c : cases) {
+        for (const bool prescriptions : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (prescriptions ? " prescriptions" : " payments"));
+            ASSERT_TRUE(c.make());
+            kvrtest::prompt().clear();
+            if (prescriptions) {
+                const frmPredpisyExport dialog(*agenda);
+                EXPECT_TRUE(dialog.Odmitnut());
+            } else {
+                const frmPrijatePlatbyExport dialog(*window, *agenda);
+                EXPECT_TRUE(dialog.Odmitnut());
+            }
+            const QStringList texts = kvrtest::prompt().texts();
+            ASSERT_EQ(texts.size(), 1) << texts.join(u'\n').toStdString();
+            EXPECT_TRUE(texts.first().startsWith(c.told)) << texts.first().toStdString();
+            EXPECT_FALSE(texts.first().contains(QStringLiteral("Jet"))) << texts.first().toStdString();
+            ASSERT_TRUE(QDir().rmdir(zelor) || QFile::remove(zelor) || !QFileInfo::exists(zelor));
+            ASSERT_TRUE(QFile::copy(kept, zelor));
+        }
+    }
+    // The sound file opens the window.
+    kvrtest::prompt().clear();
+    frmPredpisyExport dialog(*agenda);
+    EXPECT_FALSE(dialog.Odmitnut());
+    EXPECT_TRUE(kvrtest::prompt().texts().isEmpty()) << kvrtest::prompt().texts().join(u'\n').toStdString();
 }

@@ -207,6 +207,28 @@ TEST_F(PohodaImportWindow, AReadingWithoutNewPaymentsLeavesWritingDisabled)
 }
 
 // A file that is no database at all: one refusal in Czech naming it, no engine words before it.
+// A file without the tables the payments are read from is told as the window loads, and the
+// window is not shown; a sound one is.
+TEST_F(PohodaImportWindow, AFileWithoutThePaymentsTablesIsToldAsTheWindowLoadsAndRefusesIt)
+{
+    {
+        const frmPrijatePlatbyImportPohoda w(*agenda);
+        EXPECT_FALSE(w.Odmitnut());
+        EXPECT_TRUE(kvrtest::shownTexts().isEmpty()) << kvrtest::shownTexts().join(QStringLiteral(" | ")).toStdString();
+    }
+    agenda->PohodaData().CloseMe();
+    Pohoda(QStringLiteral("DROP TABLE FA;"));
+    pohoda->CloseConnection();
+    const frmPrijatePlatbyImportPohoda w(*agenda);
+    EXPECT_TRUE(w.Odmitnut());
+    const QStringList shown = kvrtest::shownTexts();
+    ASSERT_EQ(shown.size(), 1) << shown.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(shown[0].contains(QStringLiteral("Soubor účetnictví POHODA %1 je poškozen nebo to není databáze POHODA (chybí "
+                                                 "v něm úhrady či faktury)")
+                                      .arg(QDir::toNativeSeparators(dir.filePath(QStringLiteral("Pohoda.mdb"))))))
+        << shown[0].toStdString();
+}
+
 TEST_F(PohodaImportWindow, AFileThatIsNoDatabaseIsRefusedOnceInCzech)
 {
     pohoda->CloseConnection();
@@ -215,6 +237,7 @@ TEST_F(PohodaImportWindow, AFileThatIsNoDatabaseIsRefusedOnceInCzech)
     file.write(QByteArray(8192, 'x'));
     file.close();
     frmPrijatePlatbyImportPohoda w(*agenda);
+    EXPECT_TRUE(w.Odmitnut());
     w.show();
     w.cmdImport()->click();
     EXPECT_EQ(w.lvwPlatby()->topLevelItemCount(), 0);

@@ -350,6 +350,13 @@ TEST(Agenda, ADataFileThatDoesNotOpenSaysWhyInCzech)
 {
     const QString path = NewDataFile(QStringLiteral("Byty.mdb"));
     const QByteArray sound = FileBytes(path);
+    const auto flipped = [&sound](int at, char bit) {
+        QByteArray bytes = sound;
+        bytes[at] = char(bytes[at] ^ bit);
+        return bytes;
+    };
+    const QString damaged = QStringLiteral("Soubor nelze otevřít: %1. Soubor dat je poškozen. Obnovte jej ze zálohy, nebo jej "
+                                           "opravte v Údržbě databáze.\n\n(KVR.cAgenda.DAODataDB(PropertySet), chyba 3049)");
     const struct {
         const char* what;
         QByteArray bytes;
@@ -358,9 +365,11 @@ TEST(Agenda, ADataFileThatDoesNotOpenSaysWhyInCzech)
         {"no database", QByteArray(8192, 'x'),
          QStringLiteral("Soubor nelze otevřít: %1. Soubor %1 není databází programu Kaveron.\n\n"
                         "(KVR.cAgenda.DAODataDB(PropertySet), chyba 3343)")},
-        {"cut after its header", sound.left(100),
-         QStringLiteral("Soubor nelze otevřít: %1. Soubor dat je poškozen. Obnovte jej ze zálohy, nebo jej opravte v Údržbě "
-                        "databáze.\n\n(KVR.cAgenda.DAODataDB(PropertySet), chyba 3049)")},
+        {"cut after its header", sound.left(100), damaged},
+        // Fields the engine's own check reads as damage, which the pages' check does not reach.
+        {"the free list's first page turned", flipped(32, 0x01), damaged},
+        {"the free list's first page turned high", flipped(32, char(0x80)), damaged},
+        {"incremental vacuum without auto-vacuum", flipped(64, 0x01), damaged},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -373,6 +382,7 @@ TEST(Agenda, ADataFileThatDoesNotOpenSaysWhyInCzech)
         EXPECT_FALSE(agenda.setDAODataDB(Dao(path)));
         ASSERT_FALSE(kvrtest::prompt().texts().isEmpty());
         EXPECT_EQ(kvrtest::prompt().texts().first(), c.told.arg(path));
+        EXPECT_EQ(FileBytes(path), c.bytes);
     }
 }
 
@@ -1105,6 +1115,20 @@ RestoreOutcome RestoreChanged(const QStringList& statements, const QPair<QByteAr
     EXPECT_EQ(agenda.NazevKVR(), outcome.workingKept ? QStringLiteral("Pracovní") : QStringLiteral("vzor"));
     EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".pred_obnovou")));
     return outcome;
+}
+
+// A backup without its revision marker is judged as the opening judges such a file: of the
+// revision its tables show, restored, and the marker written as it opens.
+TEST(DataFileArchive, ABackupWithoutItsRevisionMarkerIsRestoredAsTheOpeningTakesIt)
+{
+    const RestoreOutcome outcome = RestoreChanged({QStringLiteral("DELETE FROM ParametryKVR WHERE ValueName = 'Revize'")});
+    EXPECT_TRUE(outcome.restored) << outcome.told.join(u'\n').toStdString();
+    EXPECT_FALSE(outcome.workingKept);
+    EXPECT_TRUE(outcome.told.contains(QStringLiteral("Obnova databáze úspěšně ukončena !"))) << outcome.told.join(u'\n').toStdString();
+    cAgenda agenda;
+    ASSERT_TRUE(agenda.setDAODataDB(Dao(kvrtest::path(QStringLiteral("Byty.mdb")))));
+    EXPECT_EQ(agenda.Revize(), cAgendaVerze::CurrentRevision);
+    EXPECT_EQ(Revize(*agenda.DAODataDB()).toInt(), cAgendaVerze::CurrentRevision);
 }
 
 // Index rows out of step with their table (which the quick check does not see), a backup of a newer
@@ -1865,6 +1889,90 @@ TEST(Agenda, ARevisionMarkerNoSchemaConfirmsIsRefusedAndTheFileLeftAsItWas)
     }
 }
 
+namespace {
+
+// Numbers and dates another program stored as texts: the rows read them as values, SQL as texts.
+const QStringList kSpelled{
+    QStringLiteral("INSERT INTO Predpisy (ID, Pasport, Obdobi, Najemnik, Celkem) VALUES (900, 0, '202601', 0, '1 000,50')"),
+    QStringLiteral("INSERT INTO PrijatePlatby (ID, Castka, Datum, RowGUID) VALUES (900, '0,5', 46000, 'AB')"),
+    QStringLiteral("INSERT INTO PrijatePlatby (ID, Castka, Datum, RowGUID) VALUES (901, 2, '1.2.2026', 'AC')"),
+};
+
+// What SQL makes of them: the sum of the prescription, of the payments, the payments of 2027 on.
+QStringList SummedAndFiltered(cDAODBServices& db)
+{
+    return {QString::number(Scalar(db, QStringLiteral("SELECT Sum(Celkem) FROM Predpisy WHERE ID = 900")).toDouble()),
+            QString::number(Scalar(db, QStringLiteral("SELECT Sum(Castka) FROM PrijatePlatby WHERE ID >= 900")).toDouble()),
+            QString::number(
+                Scalar(db, QStringLiteral("SELECT Count(*) FROM PrijatePlatby WHERE ID >= 900 AND Datum >= #1/1/2027#")).toInt())};
+}
+
+const QString kSpelledTold = QStringLiteral(
+    "V souboru dat %1 byla čísla a data zapsaná jako text: ve sloupci Castka tabulky PrijatePlatby je hodnota zapsaná jako "
+    "text, např. „0,5“ (záznamů: 1); ve sloupci Datum tabulky PrijatePlatby je hodnota zapsaná jako text, např. „1.2.2026“ "
+    "(záznamů: 1); ve sloupci Celkem tabulky Predpisy je hodnota zapsaná jako text, např. „1 000,50“ (záznamů: 1). "
+    "Výpočty a výběry by s nimi počítaly jako s textem, proto je program přepsal na hodnoty, které vyjadřují.");
+
+} // namespace
+
+// The opening rewrites them as the values they spell, in one transaction, and names them; a file
+// that can only be read is refused as damaged, unchanged. Another text stays damage to the rows.
+TEST(Agenda, NumbersAndDatesStoredAsTextsAreRewrittenAsTheirValuesAtTheOpening)
+{
+    const QString path = NewDataFile(QStringLiteral("Texty.mdb"));
+    RunNative(path, kSpelled);
+    const QByteArray before = FileBytes(path);
+
+    jet::Database::setWriteCheck([path](const QString& file) { return file == path ? EOPNOTSUPP : 0; });
+    kvrtest::prompt().clear();
+    {
+        cAgenda agenda;
+        EXPECT_FALSE(agenda.setDAODataDB(Dao(path)));
+    }
+    jet::Database::setWriteCheck({});
+    EXPECT_TRUE(kvrtest::prompt().texts().join(u'|').contains(QStringLiteral("Soubor dat %1 je poškozen: ve sloupci Castka "
+                                                                              "tabulky PrijatePlatby").arg(path)))
+        << kvrtest::prompt().texts().join(u'|').toStdString();
+    EXPECT_EQ(FileBytes(path), before);
+
+    kvrtest::prompt().clear();
+    cAgenda agenda;
+    ASSERT_TRUE(agenda.setDAODataDB(Dao(path)));
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{kSpelledTold.arg(path)});
+    EXPECT_EQ(SummedAndFiltered(*agenda.DAODataDB()), (QStringList{"1000.5", "2.5", "0"}));
+    EXPECT_EQ(Scalar(*agenda.DAODataDB(), QStringLiteral("SELECT Count(*) FROM PrijatePlatby WHERE Datum = #2/1/2026#")).toInt(), 1);
+    agenda.setDAODataDB(nullptr);
+    kvrtest::prompt().clear();
+    ASSERT_TRUE(agenda.setDAODataDB(Dao(path)));
+    EXPECT_TRUE(kvrtest::prompt().texts().isEmpty()) << kvrtest::prompt().texts().join(u'|').toStdString();
+    agenda.setDAODataDB(nullptr);
+
+    // A large file is read in parts on connections of their own: a text far down is found alike.
+    RunNative(path, {QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1000 UNION ALL SELECT i + 1 FROM n WHERE i < 61000) "
+                                    "INSERT INTO PrijatePlatby (ID, Castka, Datum, RowGUID) SELECT i, 1, 46000, printf('%032X', i) FROM n"),
+                     QStringLiteral("UPDATE PrijatePlatby SET Castka = '2,25' WHERE ID = 55000")});
+    kvrtest::prompt().clear();
+    ASSERT_TRUE(agenda.setDAODataDB(Dao(path)));
+    ASSERT_EQ(kvrtest::prompt().texts().size(), 1);
+    EXPECT_TRUE(kvrtest::prompt().texts().first().contains(
+        QStringLiteral("ve sloupci Castka tabulky PrijatePlatby je hodnota zapsaná jako text, např. „2,25“ (záznamů: 1)")))
+        << kvrtest::prompt().texts().first().toStdString();
+    EXPECT_DOUBLE_EQ(Scalar(*agenda.DAODataDB(), QStringLiteral("SELECT Castka FROM PrijatePlatby WHERE ID = 55000")).toDouble(), 2.25);
+}
+
+// A backup holding them is restored, and they are rewritten as the restored file opens: the
+// restore and the opening take them by one rule.
+TEST(DataFileArchive, NumbersAndDatesStoredAsTextsAreRestoredAndRewrittenAsTheFileOpens)
+{
+    const RestoreOutcome outcome = RestoreChanged(kSpelled);
+    EXPECT_TRUE(outcome.restored) << outcome.told.join(u'\n').toStdString();
+    EXPECT_TRUE(outcome.told.contains(kSpelledTold.arg(kvrtest::path(QStringLiteral("Byty.mdb")))))
+        << outcome.told.join(u'\n').toStdString();
+    cAgenda agenda;
+    ASSERT_TRUE(agenda.setDAODataDB(Dao(kvrtest::path(QStringLiteral("Byty.mdb")))));
+    EXPECT_EQ(SummedAndFiltered(*agenda.DAODataDB()), (QStringList{"1000.5", "2.5", "0"}));
+}
+
 // A restore judges the backup's revision as the opening does: a marker the tables deny gives way
 // to the revision they show, and the file is restored to be opened as that one. What differs from
 // the program's schema is named once, and a value no column of its kind holds is damage.
@@ -1908,6 +2016,15 @@ TEST(DataFileArchive, ARestoreJudgesTheRevisionAsTheOpeningDoes)
         {"a text for an amount", {QStringLiteral("INSERT INTO PrijatePlatby (Castka, RowGUID) VALUES ('abc', 'AB')")},
          QStringLiteral("Databáze Byty.mdb v záložním souboru je poškozena: ve sloupci Castka tabulky PrijatePlatby je místo "
                         "čísla text (záznamů: 1). Obnova nebyla provedena.")},
+        // Bytes in a column of texts read as no text ("\xc3(" as "�(").
+        // Past the table's own checks, as another program writes.
+        {"a document number too long", {QStringLiteral("PRAGMA ignore_check_constraints = ON"),
+                                         QStringLiteral("INSERT INTO PrijatePlatby (Doklad, RowGUID) VALUES ('SIPO1234567', 'AB')")},
+         QStringLiteral("Databáze Byty.mdb v záložním souboru je poškozena: ve sloupci Doklad tabulky PrijatePlatby je text "
+                        "delší, než sloupec pojme (nejvýše 10 znaků) (záznamů: 1). Obnova nebyla provedena.")},
+        {"bytes for a name", {QStringLiteral("INSERT INTO Najemnici (ID, Prijmeni) VALUES (900, x'c328')")},
+         QStringLiteral("Databáze Byty.mdb v záložním souboru je poškozena: ve sloupci Prijmeni tabulky Najemnici jsou místo "
+                        "textu binární data (záznamů: 1). Obnova nebyla provedena.")},
         {"bytes for a date", {QStringLiteral("INSERT INTO PrijatePlatby (Datum, RowGUID) VALUES (X'0102', 'AB')"),
                               QStringLiteral("INSERT INTO PrijatePlatby (Datum, RowGUID) VALUES (X'0103', 'AC')")},
          QStringLiteral("Databáze Byty.mdb v záložním souboru je poškozena: ve sloupci Datum tabulky PrijatePlatby jsou místo "

@@ -548,6 +548,10 @@ TEST_F(PohodaInvoiceExport, APohodaFileWithoutItsTablesOrWithAShortCallInAnIndex
         {"an index", QStringLiteral("CREATE INDEX Kratky ON FA (jet_like(SText, 'a%'))"), Computed("FA")},
         {"a partial index", QStringLiteral("CREATE INDEX Kratky ON FA (ID) WHERE jet_string(3 + 0 * ID) IS NOT NULL"), Computed("FA")},
         {"an index of the address book", QStringLiteral("CREATE INDEX Kratky ON AD (jet_mid(Firma))"), Computed("AD")},
+        {"an index marking a date short", QStringLiteral("CREATE INDEX Kratky ON FA (jet_d())"), Computed("FA")},
+        {"an index marking money with two", QStringLiteral("CREATE INDEX Kratky ON FA (jet_c(ID, ID))"), Computed("FA")},
+        {"an index negating nothing", QStringLiteral("CREATE INDEX Kratky ON FA (jet_neg())"), Computed("FA")},
+        {"an index calling Now with one", QStringLiteral("CREATE INDEX Kratky ON FA (jet_now(1))"), Computed("FA")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

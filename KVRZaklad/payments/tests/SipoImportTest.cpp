@@ -339,6 +339,86 @@ TEST_F(SipoImportTest, AFileCutShortIsRefusedNamingTheLine)
     }
 }
 
+// The Post collects late payments of earlier periods with a month's: such lines go with the
+// month's accompanying file, each stored with its own period and named; a line of a later period,
+// or no line of the accompanying file's, refuses the whole file.
+TEST_F(SipoImportTest, LatePaymentsOfEarlierPeriodsGoWithTheMonthsAccompanyingFile)
+{
+    const auto line = [](const char* mmyyyy, const char* castka) {
+        return SipoLine(QStringLiteral("1234567890"), QString::fromLatin1(mmyyyy), QStringLiteral("111"),
+                        QString::fromLatin1(castka), QStringLiteral("15.03.2026"),
+                        QStringLiteral("Nájem"));
+    };
+    const QString pruvodka = QStringLiteral("274512032026       316032026\r\n");
+    const struct {
+        const char* what;
+        QStringList lines;
+        QString says;   // empty: all three stored, and these lines named
+        QString named;
+    } cases[] = {
+        {"a late payment of February", {line("032026", "100.00"), line("022026", "250.00"), line("032026", "300.00")}, {},
+         QStringLiteral("\n\nřádek 2: období 02/2026, spojové číslo 1234567890, 250,00 Kč")},
+        {"late payments of last year", {line("122025", "100.00"), line("032026", "200.00"), line("112025", "300.00")}, {},
+         QStringLiteral("\n\nřádek 1: období 12/2025, spojové číslo 1234567890, 100,00 Kč\n"
+                        "řádek 3: období 11/2025, spojové číslo 1234567890, 300,00 Kč")},
+        {"a payment of April", {line("032026", "100.00"), line("042026", "250.00"), line("022026", "300.00")},
+         QStringLiteral("průvodka %1 uvádí období 03/2026, řádek 2 souboru je platbou za pozdější období 04/2026. Průvodka "
+                        "patří k jinému souboru"), {}},
+        {"no line of March", {line("022026", "100.00"), line("022026", "250.00"), line("012026", "300.00")},
+         QStringLiteral("průvodka %1 uvádí období 03/2026, řádek 1 souboru je platbou za období 02/2026 a žádný jeho řádek "
+                        "není platbou za období 03/2026"), {}},
+    };
+    int n = 500;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString pz = dir.filePath(QStringLiteral("PZ274512.%1").arg(++n));
+        Write(QFileInfo(pz).fileName(), pruvodka.toLatin1());
+        const QString path = WriteLines(QStringLiteral("ZA274512.%1").arg(n), c.lines);
+        const int before = Count(QStringLiteral("PrijatePlatby"));
+        const int stored = import.Importuj(platby, platci, path);
+        if (!c.says.isEmpty()) {
+            EXPECT_EQ(stored, -1);
+            EXPECT_TRUE(import.Chyba().contains(c.says.arg(QDir::toNativeSeparators(pz)))) << import.Chyba().toStdString();
+            EXPECT_TRUE(import.Chyba().contains(QStringLiteral("žádná platba nebyla uložena"))) << import.Chyba().toStdString();
+            EXPECT_EQ(Count(QStringLiteral("PrijatePlatby")), before);
+            continue;
+        }
+        ASSERT_EQ(stored, 3) << import.Chyba().toStdString();
+        for (const QString& l : c.lines) {
+            const QString obdobi = l.mid(18, 4) + l.mid(16, 2);
+            EXPECT_EQ(Count(QStringLiteral("PrijatePlatby"), QStringLiteral("Doklad='%1' AND Obdobi='%2' AND Castka=%3")
+                                                                 .arg(cPrijatePlatbySipo::Doklad(path), obdobi, l.mid(25, 9).trimmed())),
+                      1)
+                << l.toStdString();
+        }
+        EXPECT_TRUE(import.Zprava().startsWith(QStringLiteral("Tyto řádky souboru %1 jsou opožděnou platbou za období před "
+                                                              "obdobím 03/2026 jeho průvodky; jsou uloženy, každá se svým obdobím:")
+                                                   .arg(QDir::toNativeSeparators(path)) + c.named))
+            << import.Zprava().toStdString();
+    }
+}
+
+// What a line's payment stores otherwise than the line writes it is named after the import: an
+// amount of one decimal, read as tens of hellers, and the text of a payment without a payer.
+TEST_F(SipoImportTest, AnAmountOfOneDecimalAndATextNotKeptAreNamed)
+{
+    const QString path = WriteLines(QStringLiteral("ZA1.600"),
+                                    {GoodLine(QStringLiteral("9999999.9")), GoodLine(QStringLiteral("100.50")),
+                                     SipoLine(QStringLiteral("9999999999"), QStringLiteral("032026"), QStringLiteral("111"),
+                                              QStringLiteral("250,5"), QStringLiteral("15.03.2026"), QStringLiteral("Nájem za březen"))});
+    ASSERT_EQ(import.Importuj(platby, platci, path), 3) << import.Chyba().toStdString();
+    EXPECT_EQ(Field(QStringLiteral("Castka"), QStringLiteral("Doklad='SIPO600' AND NajemnikID=%1 AND Castka > 1000").arg(ids.novak)).toDouble(),
+              9999999.9);
+    EXPECT_EQ(import.Zprava(),
+              QStringLiteral("Částka těchto řádků je zapsána s jedním desetinným místem a je uložena jako desítky haléřů; ověřte "
+                             "ji podle dokladu pošty:\n\nřádek 1: „9999999.9“ uloženo jako 9 999 999,90 Kč\nřádek 3: „250,5“ "
+                             "uloženo jako 250,50 Kč\n\nText těchto řádků se k platbě neuložil, poznámka platby bez plátce uvádí "
+                             "jen spojové číslo:\n\nřádek 3: spojové číslo 9999999999, text „Nájem za březen“"));
+    // Two decimals, or none, and a payer found say nothing more.
+    ASSERT_EQ(import.Importuj(platby, platci, WriteLines(QStringLiteral("ZA1.601"), {GoodLine(), GoodLine(QStringLiteral("200"))})), 2);
+    EXPECT_TRUE(import.Zprava().isEmpty()) << import.Zprava().toStdString();
+}
+
 // Payments of 0,00 Kč are named before anything is stored, as the payment card asks of one: kept
 // on Yes, the file not read on No.
 TEST_F(SipoImportTest, PaymentsOfNoCrownsAreNamedAndKeptOnlyOnYes)
@@ -602,7 +682,7 @@ TEST_F(SipoImportTest, AFileFarBeyondAnyPostFileIsRefusedUnread)
     ASSERT_TRUE(QFile::resize(path, cPrijatePlatbySipo::NejvetsiSoubor + 1));
     EXPECT_EQ(import.Importuj(platby, platci, path), -1);
     EXPECT_TRUE(import.Odmitnut());
-    EXPECT_EQ(import.Chyba(), QStringLiteral("Soubor %1 má 65 MB, soubor zaplacených plateb SIPO jich nemívá ani 64. Soubor "
+    EXPECT_EQ(import.Chyba(), QStringLiteral("Soubor %1 má 65 MB, program čte soubory nejvýše do 64 MB. Soubor "
                                              "nebyl načten, žádná platba nebyla uložena.")
                                   .arg(QDir::toNativeSeparators(path)));
     EXPECT_EQ(Count(QStringLiteral("PrijatePlatby")), 0);

@@ -244,9 +244,9 @@ TEST_F(TransferFileTest, APaymentWithoutAUsableDateOrAmountRefusesTheFile)
         {"date two years ahead", file(QStringLiteral("%1-01-01").arg(nextYear + 1), QStringLiteral("5")),
          QStringLiteral("Řádek 3 souboru úhrad: datum")},
         {"date before the office", file(QStringLiteral("1899-12-30"), QStringLiteral("5")), QStringLiteral("Řádek 3 souboru úhrad: datum")},
-        // What a payment can be: the largest amount a SIPO line carries, next year, a negative one.
+        // What a payment can be: the largest amount a SIPO line carries, next year (a negative one
+        // is asked about, ANegativePaymentAndARepeatedOneAreAskedAbout).
         {"the largest payment", file(QStringLiteral("%1-12-31").arg(nextYear), QStringLiteral("999999999.99")), QString()},
-        {"below zero", file(QStringLiteral("1990-01-01"), QStringLiteral("-12.50")), QString()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -409,7 +409,6 @@ TEST_F(TransferFileTest, PaymentsNoClerkCouldHaveMeantRefuseTheFile)
          QString()},
         {"whole hellers written with four decimals", line(second, QStringLiteral("12.5000"), QString(), QString()), QString()},
         {"no payer", line(second, QStringLiteral("5"), QStringLiteral("202611"), QStringLiteral("0")), QString()},
-        {"the same payment twice", good, QString()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -420,13 +419,60 @@ TEST_F(TransferFileTest, PaymentsNoClerkCouldHaveMeantRefuseTheFile)
         EXPECT_EQ(PrijatePlatbyPrenos(connection).Import(path), c.message.isEmpty());
         const QString shown = kvrtest::prompt().texts().join(QString());
         EXPECT_TRUE(c.message.isEmpty() ? shown.isEmpty() : shown.contains(c.message)) << shown.toStdString();
-        EXPECT_EQ(Count(QStringLiteral("PrijatePlatby")), c.message.isEmpty() ? (c.second == good ? 1 : 2) : 0);
+        EXPECT_EQ(Count(QStringLiteral("PrijatePlatby")), c.message.isEmpty() ? 2 : 0);
     }
 }
 
 } // namespace
 
 namespace {
+
+// A negative payment and a payment written again with the same values are named and asked about
+// before anything is stored: kept (the repeated one once) on Yes, the file not read on No.
+TEST_F(TransferFileTest, ANegativePaymentAndARepeatedOneAreAskedAbout)
+{
+    const QString header = QStringLiteral("RowGUID(202)\tDatum(7)\tCastka(6)\r\n");
+    const QString first = QStringLiteral("0123456789ABCDEF0123456789ABCDEF");
+    const QString second = QStringLiteral("B").repeated(32);
+    const QString path = dir.path() + QStringLiteral("/Uhrady_z.txt");
+    const struct {
+        const char* name;
+        QString lines;
+        QString asked;
+        int stored;   // on Yes
+        QString told; // after the import on Yes
+    } cases[] = {
+        {"a refund of 5 000", QStringLiteral("%1\t2026-11-30\t100\r\n%2\t2026-11-30\t-5000\r\n").arg(first, second),
+         QStringLiteral("Výše přijaté platby je záporná na tomto řádku souboru %1:\n\nřádek 3: platba z 2026-11-30, RowGUID %2, "
+                        "-5 000,00 Kč\n\nUložit platby přesto? (Ne: soubor se nenačte, žádná platba se neuloží.)")
+             .arg(QDir::toNativeSeparators(path), second),
+         2, QString()},
+        {"a payment written twice", QStringLiteral("%1\t2026-11-30\t100\r\n%1\t2026-11-30\t100\r\n").arg(first),
+         QStringLiteral("Tatáž platba se stejnými hodnotami je zapsána znovu na tomto řádku souboru %1:\n\nřádek 3: platba "
+                        "RowGUID %2 je už na řádku 2\n\nUložit každou takovou platbu jen jednou? (Ne: soubor se nenačte, žádná "
+                        "platba se neuloží.)")
+             .arg(QDir::toNativeSeparators(path), first),
+         1, QStringLiteral("\nŘádků opakujících platbu (uložena jednou): 1")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(path, header + c.lines);
+        for (const prompt::Answer answer : {prompt::Answer::No, prompt::Answer::Yes}) {
+            passporttest::Execute(*connection, QStringLiteral("DELETE FROM PrijatePlatby;"));
+            kvrtest::prompt().clear();
+            kvrtest::prompt().answer(answer);
+            PrijatePlatbyPrenos::Pocty pocty;
+            EXPECT_EQ(PrijatePlatbyPrenos(connection).Import(path, &pocty), answer == prompt::Answer::Yes);
+            ASSERT_FALSE(kvrtest::prompt().shown().empty());
+            EXPECT_EQ(kvrtest::prompt().shown().front().text, c.asked);
+            EXPECT_EQ(Count(QStringLiteral("PrijatePlatby")), answer == prompt::Answer::Yes ? c.stored : 0);
+            if (answer == prompt::Answer::Yes) {
+                EXPECT_TRUE(PrijatePlatbyPrenos::Zprava(path, pocty).endsWith(
+                    QStringLiteral("Ponecháno beze změny (už přiřazené k předpisům): 0") + c.told));
+            }
+        }
+    }
+}
 
 // The program keeps payments in crowns: a payment of another currency refuses the file, named by
 // its line; CZK and no currency are read.

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace jet {
 
 namespace {
@@ -14,6 +16,10 @@ constexpr int kReadVersion = 19;
 constexpr int kPayloadFractions = 21;
 constexpr int kChangeCounter = 24;
 constexpr int kPageCount = 28;
+constexpr int kFreelistTrunk = 32;
+constexpr int kFreelistCount = 36;
+constexpr int kLargestRoot = 52;
+constexpr int kIncrementalVacuum = 64;
 constexpr int kApplicationId = 68;
 constexpr int kSchemaFormat = 44;
 constexpr int kTextEncoding = 56;
@@ -31,8 +37,10 @@ bool inRange(quint32 value, quint32 low, quint32 high)
 FileHeader::FileHeader(const QString& fileName)
 {
     QFile file(fileName);
-    if (file.open(QIODevice::ReadOnly))
+    if (file.open(QIODevice::ReadOnly)) {
         bytes_ = file.read(size);
+        fileBytes_ = file.size();
+    }
 }
 
 quint32 FileHeader::number(int at, int length) const
@@ -66,7 +74,28 @@ bool FileHeader::sound() const
     for (int at = kReservedFrom; at < kReservedTo; ++at)
         reservedZero = reservedZero && bytes_[at] == 0;
     return pageSizeSound && version(kWriteVersion) && version(kReadVersion) && fractionsSound
-        && inRange(number(kSchemaFormat, 4), 1, 4) && inRange(number(kTextEncoding, 4), 1, 3) && reservedZero;
+        && inRange(number(kSchemaFormat, 4), 1, 4) && inRange(number(kTextEncoding, 4), 1, 3) && reservedZero
+        && freelistSound() && vacuumSound();
+}
+
+bool FileHeader::freelistSound() const
+{
+    // The first page of the free list is one of the file's, and there is one exactly when the
+    // list has pages: the engine would take a page beyond the file, or none, as free.
+    const quint32 page = number(kPageSize, 2);
+    if (page != 1 && page < 512)
+        return false;
+    const qint64 pages = fileBytes_ / (page == 1 ? 65536 : qint64(page));
+    const quint32 trunk = number(kFreelistTrunk, 4);
+    const quint32 count = number(kFreelistCount, 4);
+    return (trunk == 0) == (count == 0) && qint64(trunk) <= pages && qint64(count) < std::max<qint64>(pages, 1);
+}
+
+bool FileHeader::vacuumSound() const
+{
+    // Incremental vacuum is a kind of auto-vacuum: without its largest root page it is none.
+    const quint32 incremental = number(kIncrementalVacuum, 4);
+    return incremental <= 1 && (incremental == 0 || number(kLargestRoot, 4) != 0);
 }
 
 qint64 FileHeader::fileSize() const

@@ -22,7 +22,8 @@ public:
     bool ownMark() const;
     // Every field holds a value the engine writes into a database that has tables: the head, the
     // page size, the format versions, the payload fractions, the schema format, the text encoding
-    // and the reserved zeros.
+    // and the reserved zeros; the free list within the file, and incremental vacuum only with
+    // auto-vacuum.
     bool sound() const;
     // The size the header gives its file (page size times pages); -1 when it is no database's
     // header or its page count is not kept up to date.
@@ -31,8 +32,11 @@ public:
 private:
     quint32 number(int at, int length) const;
     bool head() const;
+    bool freelistSound() const;
+    bool vacuumSound() const;
 
     QByteArray bytes_;
+    qint64 fileBytes_ = 0;
 };
 
 } // namespace jet

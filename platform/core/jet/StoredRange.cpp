@@ -1,5 +1,10 @@
 #include "platform/core/jet/StoredRange.h"
 
+#include "platform/core/jet/JetValue.h"
+#include "platform/core/vb/VbConvert.h"
+
+#include <QDateTime>
+#include <cmath>
 #include <limits>
 
 namespace jet {
@@ -23,6 +28,31 @@ std::optional<StoredRange> storedRange(DataType type)
 bool withinRange(const StoredRange& range, double value)
 {
     return value >= range.lowest && (range.highestHeld ? value <= range.highest : value < range.highest);
+}
+
+std::optional<QVariant> spelledValue(DataType type, const QString& text)
+{
+    const std::optional<StoredRange> range = storedRange(type);
+    if (!range)
+        return std::nullopt;
+    Error error;
+    QVariant number;
+    if (type == DataType::Date) {
+        const std::optional<QDateTime> date = vb::TryCDate(text);
+        if (!date)
+            return std::nullopt;
+        number = toStorage(*date, DataType::Date, 0, &error);
+    } else
+        number = toStorage(text, DataType::Double, 0, &error);
+    if (error || number.isNull())
+        return std::nullopt;
+    const double value = number.toDouble();
+    if (!withinRange(*range, value) || (range->whole && value != std::floor(value)))
+        return std::nullopt;
+    const QVariant stored = toStorage(number, type, 0, &error);
+    if (error || stored.isNull())
+        return std::nullopt;
+    return stored;
 }
 
 } // namespace jet

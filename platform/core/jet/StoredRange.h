@@ -3,6 +3,8 @@
 // stored value when it is read: beyond them a value is damage, never read as another.
 #include "platform/core/jet/JetTypes.h"
 
+#include <QString>
+#include <QVariant>
 #include <optional>
 
 namespace jet {
@@ -19,5 +21,11 @@ std::optional<StoredRange> storedRange(DataType type);
 
 // Whether a stored number is within the type's range (a fraction aside).
 bool withinRange(const StoredRange& range, double value);
+
+// The value a text stored in a column of numbers, dates or yes/no values spells, as the rows
+// read it and in the column's stored form: '0,5' in an amount 0,50, '1 000,50' 1 000,50,
+// '1.2.2026' in a date that day, '12' in a Long 12. nullopt when it spells none the column can
+// hold ('hodne', '12,5' in a Long, a date past 9999), or the column holds texts.
+std::optional<QVariant> spelledValue(DataType type, const QString& text);
 
 } // namespace jet

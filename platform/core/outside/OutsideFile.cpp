@@ -96,16 +96,23 @@ bool OutsideFile::Open(QFile& file, QIODevice::OpenMode mode, QString* refusal)
     return true;
 }
 
+QString OutsideFile::TooLarge(const QString& path, qint64 size, qint64 largest)
+{
+    constexpr qint64 megabyte = 1 << 20;
+    const auto text = [largest](qint64 bytes) {
+        return largest < megabyte ? QStringLiteral("%1 bajtů").arg(bytes)
+                                  : QStringLiteral("%1 MB").arg((bytes + megabyte - 1) / megabyte);
+    };
+    return QStringLiteral("Soubor %1 má %2, program čte soubory nejvýše do %3.").arg(shown(path), text(size), text(largest));
+}
+
 std::optional<QByteArray> OutsideFile::ReadAll(const QString& path, QString* refusal, qint64 largest)
 {
     QFile file(path);
     if (!Open(file, QIODevice::ReadOnly, refusal))
         return std::nullopt;
     if (file.size() > largest) {
-        *refusal = QStringLiteral("Soubor %1 má %2 bajtů, program čte soubory nejvýše o %3 bajtech.")
-                       .arg(shown(path))
-                       .arg(file.size())
-                       .arg(largest);
+        *refusal = TooLarge(path, file.size(), largest);
         return std::nullopt;
     }
     // Bounded even when the file grows while it is read.

@@ -25,6 +25,9 @@ public:
     // refused as well, never waited for. False with `refusal` told otherwise. The file is read
     // through the handle judged, and so keeps no name: the caller keeps it.
     static bool Open(QFile& file, QIODevice::OpenMode mode, QString* refusal);
+    // "Soubor X má 65 MB, program čte soubory nejvýše do 64 MB.": how every reader refuses a
+    // file larger than it reads (sizes below a megabyte in bytes).
+    static QString TooLarge(const QString& path, qint64 size, qint64 largest = kLargest);
     // The whole of a regular file of at most `largest` bytes; nothing with `refusal` otherwise.
     static std::optional<QByteArray> ReadAll(const QString& path, QString* refusal, qint64 largest = kLargest);
 };

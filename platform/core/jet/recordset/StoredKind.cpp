@@ -45,18 +45,9 @@ double storedNumber(const FieldInfo& field, const StoredValue& stored)
         return double(stored.integer);
     if (stored.type == SQLITE_FLOAT)
         return stored.real;
-    if (stored.type == SQLITE_TEXT) {
-        const QVariant text = stored.raw();
-        if (field.type == DataType::Date) {
-            if (vb::TryCDate(text))
-                return 0;
-        } else {
-            Error error;
-            const QVariant number = toStorage(text, DataType::Double, 0, &error);
-            if (!error && !number.isNull())
-                return number.toDouble();
-        }
-    }
+    if (stored.type == SQLITE_TEXT)
+        if (const std::optional<QVariant> value = spelledValue(field.type, stored.raw().toString()))
+            return value->toDouble();
     throw vb::VbError(vb::err::TypeMismatch);
 }
 
@@ -70,6 +61,9 @@ void judgeStored(const FieldInfo& field, const StoredValue& stored)
         return judgeComputed(field, stored);
     const std::optional<StoredRange> range = storedRange(field.type);
     if (!range) {
+        // Bytes in a column of texts read as no text ("\xc3(" as "�(").
+        if (stored.type == SQLITE_BLOB && (field.type == DataType::Text || field.type == DataType::Memo))
+            throw vb::VbError(vb::err::TypeMismatch);
         // A UTF-8 text has at least as many bytes as characters: only a longer one is counted.
         if (stored.type == SQLITE_TEXT && field.size > 0 && stored.size > field.size && characters(stored) > field.size)
             throw vb::VbError(err::FieldTooSmall);

@@ -386,7 +386,6 @@ struct FunctionDef {
     int maxArgs;
     Impl impl;
     bool propagatesNull = true;
-    bool deterministic = true;
 };
 
 const FunctionDef kFunctions[] = {
@@ -441,9 +440,9 @@ const FunctionDef kFunctions[] = {
     {"jet_fix", 1, 1, [](const Args& a) -> QVariant { return numeric(a, [](double x) { return std::trunc(x); }, currencyTrunc, wholeSame); }},
     {"jet_sgn", 1, 1, [](const Args& a) -> QVariant { const double x = vb::CDbl(a[0]); return x > 0 ? 1 : x < 0 ? -1 : 0; }},
     {"jet_round", 1, 2, round},
-    {"jet_now", 0, 0, [](const Args&) -> QVariant { return vb::Now(); }, true, false},
-    {"jet_date", 0, 0, [](const Args&) -> QVariant { return QDateTime(vb::Date(), QTime(0, 0)); }, true, false},
-    {"jet_time", 0, 0, [](const Args&) -> QVariant { return timeOfDay(vb::Now().time()); }, true, false},
+    {"jet_now", 0, 0, [](const Args&) -> QVariant { return vb::Now(); }},
+    {"jet_date", 0, 0, [](const Args&) -> QVariant { return QDateTime(vb::Date(), QTime(0, 0)); }},
+    {"jet_time", 0, 0, [](const Args&) -> QVariant { return timeOfDay(vb::Now().time()); }},
     {"jet_isnull", 1, 1, [](const Args& a) -> QVariant { return vb::isNull(a[0]); }, false},
     {"jet_isnumeric", 1, 1, [](const Args& a) -> QVariant { return vb::IsNumeric(a[0]); }, false},
     {"jet_isdate", 1, 1, [](const Args& a) -> QVariant { return vb::IsDate(a[0]); }, false},
@@ -497,8 +496,20 @@ void resultError(sqlite3_context* ctx, const vb::VbError& e)
 
 // -x as SQLite reckons it, but a whole number's negation out of its range (of -2^63) is VB's
 // overflow rather than a double.
-void negation(sqlite3_context* ctx, int, sqlite3_value** argv)
+// A file's own SQL may call a function of one argument with another count: VB's error, as for
+// every other function.
+bool oneArgument(sqlite3_context* ctx, int argc)
 {
+    if (argc == 1)
+        return true;
+    resultError(ctx, vb::VbError(vb::err::WrongNumberOfArguments));
+    return false;
+}
+
+void negation(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (!oneArgument(ctx, argc))
+        return;
     switch (sqlite3_value_numeric_type(argv[0])) {
     case SQLITE_NULL:
         sqlite3_result_null(ctx);
@@ -551,8 +562,10 @@ void callScalar(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 }
 
 // jet_d(x) / jet_c(x): the value marked as a date or as money for the next Jet function.
-void markSubtype(sqlite3_context* ctx, int, sqlite3_value** argv)
+void markSubtype(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
+    if (!oneArgument(ctx, argc))
+        return;
     sqlite3_result_value(ctx, argv[0]);
     const int type = sqlite3_value_type(argv[0]);
     if (type == SQLITE_FLOAT || type == SQLITE_INTEGER)
@@ -686,19 +699,23 @@ int registerJetFunctions(sqlite3* db)
     // A double-quoted name that names no column must be an error, never a text.
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     constexpr int utf8 = SQLITE_UTF8;
+    // Every function is taken as deterministic, Now, Date and Time too: a statement computes them
+    // once, as Jet does, and an index calling them (another program's) leaves the schema readable,
+    // so that the file is judged and repaired like any other foreign index, not called damaged.
+    const int flags = utf8 | SQLITE_DETERMINISTIC;
     for (const FunctionDef& def : kFunctions) {
-        const int flags = utf8 | (def.deterministic ? SQLITE_DETERMINISTIC : 0);
         const int rc = sqlite3_create_function_v2(db, def.name, -1, flags, const_cast<FunctionDef*>(&def),
                                                   callScalar, nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK)
             return rc;
     }
-    const int flags = utf8 | SQLITE_DETERMINISTIC;
-    int rc = sqlite3_create_function_v2(db, "jet_d", 1, flags, reinterpret_cast<void*>(quintptr(kDateSubtype)), markSubtype, nullptr, nullptr, nullptr);
+    // Registered for any count, as the others are, so that a short call is VB's error 450 where
+    // it is computed, never a statement or schema SQLite will not read.
+    int rc = sqlite3_create_function_v2(db, "jet_d", -1, flags, reinterpret_cast<void*>(quintptr(kDateSubtype)), markSubtype, nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK)
-        rc = sqlite3_create_function_v2(db, "jet_c", 1, flags, reinterpret_cast<void*>(quintptr(kCurrencySubtype)), markSubtype, nullptr, nullptr, nullptr);
+        rc = sqlite3_create_function_v2(db, "jet_c", -1, flags, reinterpret_cast<void*>(quintptr(kCurrencySubtype)), markSubtype, nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK)
-        rc = sqlite3_create_function_v2(db, "jet_neg", 1, flags, nullptr, negation, nullptr, nullptr, nullptr);
+        rc = sqlite3_create_function_v2(db, "jet_neg", -1, flags, nullptr, negation, nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_create_function_v2(db, "jet_first", 1, utf8, nullptr, nullptr, pickStep<false>, pickFinal, nullptr);
     if (rc == SQLITE_OK)

@@ -36,6 +36,15 @@ TEST_F(FileRules, ARuleOfTheFileThatStopsAWriteNamesTheTableInCzech)
         {"CREATE TABLE Pokus (ID INTEGER PRIMARY KEY, Kod INTEGER); "
          "CREATE INDEX Cizi ON Pokus (jet_intdiv(-9223372036854775807 - Kod, -1))",
          "INSERT INTO Pokus (ID, Kod) VALUES (1, 1)", "skončil chybou „Přetečení“ (6)"},
+        // The marking functions and Now called with another count than their own.
+        {"CREATE TABLE Pokus (ID INTEGER PRIMARY KEY, Kod INTEGER); CREATE INDEX Kratky ON Pokus (jet_d())",
+         "INSERT INTO Pokus (ID, Kod) VALUES (1, 1)", "skončil chybou „Chybný počet argumentů“ (450)"},
+        {"CREATE TABLE Pokus (ID INTEGER PRIMARY KEY, Kod INTEGER); CREATE INDEX Kratky ON Pokus (jet_c(Kod, Kod))",
+         "INSERT INTO Pokus (ID, Kod) VALUES (1, 1)", "skončil chybou „Chybný počet argumentů“ (450)"},
+        {"CREATE TABLE Pokus (ID INTEGER PRIMARY KEY, Kod INTEGER, CHECK (jet_neg() < 0))",
+         "INSERT INTO Pokus (ID, Kod) VALUES (1, 1)", "skončil chybou „Chybný počet argumentů“ (450)"},
+        {"CREATE TABLE Pokus (ID INTEGER PRIMARY KEY, Kod INTEGER); CREATE INDEX Kratky ON Pokus (jet_now(1))",
+         "INSERT INTO Pokus (ID, Kod) VALUES (1, 1)", "skončil chybou „Chybný počet argumentů“ (450)"},
         {"CREATE TABLE Pokus (ID INTEGER PRIMARY KEY, Kod INTEGER DEFAULT (jet_intdiv(1, 0)))", "INSERT INTO Pokus (ID) VALUES (1)",
          "skončil chybou „Dělení nulou“ (11)"},
         {"CREATE TABLE Pokus (ID INTEGER PRIMARY KEY, Kod INTEGER, CHECK (length(zeroblob(Kod * 1000000000)) >= 0))",
@@ -137,6 +146,8 @@ TEST_F(FileRules, AStoredValueOfAnotherKindIsReadAsDamageNamingTheRow)
         {"Pocet", "1e300", "hodnota pole Pocet je mimo rozsah"},
         {"Hotovo", "5", "hodnota pole Hotovo je mimo rozsah"},
         {"Obdobi", "'2026120101'", "text pole Obdobi je delší, než sloupec dovoluje"},
+        // Bytes in a column of texts, which would read as "�(".
+        {"Obdobi", "x'c328'", "pole Obdobi nemá hodnotu svého typu"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.column) + " = " + c.value);

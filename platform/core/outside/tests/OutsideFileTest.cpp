@@ -56,7 +56,14 @@ TEST(OutsideFile, WhatIsNoRegularFileIsRefusedBeforeItIsRead)
     QString refusal;
     EXPECT_EQ(OutsideFile::ReadAll(e.file, &refusal), QByteArray("[Sekce]\r\nKlic=hodnota\r\n"));
     EXPECT_FALSE(OutsideFile::ReadAll(e.file, &refusal, 10));
-    EXPECT_EQ(refusal, QStringLiteral("Soubor %1 má 23 bajtů, program čte soubory nejvýše o 10 bajtech.").arg(e.file));
+    EXPECT_EQ(refusal, QStringLiteral("Soubor %1 má 23 bajtů, program čte soubory nejvýše do 10 bajtů.").arg(e.file));
+    // The program's limit is told in megabytes, as every reader of it tells it.
+    QFile big(e.dir.filePath(QStringLiteral("velky.txt")));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly) && big.resize(OutsideFile::kLargest + 1));
+    big.close();
+    EXPECT_FALSE(OutsideFile::ReadAll(big.fileName(), &refusal));
+    EXPECT_EQ(refusal, QStringLiteral("Soubor %1 má 65 MB, program čte soubory nejvýše do 64 MB.").arg(big.fileName()));
+    QFile::remove(big.fileName());
     EXPECT_FALSE(OutsideFile::ReadAll(e.dir.filePath(QStringLiteral("neni.txt")), &refusal));
     EXPECT_EQ(refusal, QStringLiteral("Soubor %1 nebyl nalezen.").arg(e.dir.filePath(QStringLiteral("neni.txt"))));
 }

@@ -203,7 +203,8 @@ TEST(JetFunctions, AnotherNumberOfArgumentsFailsTheStatement)
                              "jet_datepart('d')", "jet_dateserial(2026, 1)", "jet_timeserial(1)", "jet_strcomp(Popis)",
                              "jet_add(ID)", "jet_mod(ID)", "jet_intdiv(ID)", "jet_pow(ID)", "jet_year()", "jet_nz()",
                              "jet_year(ID, ID)", "jet_now(ID)", "jet_mid(Popis, 1, 1, 1)", "jet_like(Popis, 'a', 0, 0)",
-                             "jet_datediff('d', ID, ID, 1, 1, 1)", "jet_replace(Popis, 'a', 'b', 1, 1, 1, 1)"}) {
+                             "jet_datediff('d', ID, ID, 1, 1, 1)", "jet_replace(Popis, 'a', 'b', 1, 1, 1, 1)", "jet_d()",
+                             "jet_d(ID, ID)", "jet_c()", "jet_c(ID, ID)", "jet_neg()", "jet_neg(ID, ID)", "jet_now(1)"}) {
         sqlite3_stmt* st = nullptr;
         const QByteArray sql = QByteArray("SELECT ") + call + " FROM Kratke";
         ASSERT_EQ(sqlite3_prepare_v2(db.handle(), sql.constData(), -1, &st, nullptr), SQLITE_OK) << call;
