@@ -1,6 +1,6 @@
 #pragma once
-// The deletion of a person from the register: refused while a tenancy, a prescription or a
-// payment names the person, counted once for the clerk's question and again inside the
+// The deletion of a person from the register: refused while any row names the person (the
+// list of cNajemnikOdstraneni), counted once for the clerk's question and again inside the
 // deleting transaction, so that what another station stored meanwhile keeps its person.
 #include <QString>
 #include <memory>
