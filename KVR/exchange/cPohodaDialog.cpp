@@ -4,7 +4,9 @@
 #include "KVR/exchange/PohodaDialogy.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/windowparts/ToolButtonIcons.h"
+#include "KVRZaklad/accounting/PohodaZapis.h"
 #include "KVRZaklad/accounting/cPohodaData.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,7 +47,11 @@ void cPohodaDialog::Nacti(const std::function<void(const std::shared_ptr<cConnec
         m_Registered = m_Agenda.PohodaData().MembersCount() > members;
         if (!m_Registered)
             return;
-        Body(m_Agenda.PohodaData().Connection());
+        try {
+            Body(m_Agenda.PohodaData().Connection());
+        } catch (const vb::VbError& error) {
+            pohoda::Odmitni(m_Agenda.PohodaData().DataFile(), error);
+        }
         opened = true;
     });
     setOdmitnut(!loaded || !opened);

@@ -2,6 +2,7 @@
 
 #include "KVRZaklad/core/entity/EntityCheck.h"
 #include "platform/core/jet/Database.h"
+#include "platform/core/jet/EngineMessages.h"
 #include "platform/core/jet/Statement.h"
 #include "platform/core/jet/TableDefs.h"
 #include "platform/core/vberror/VbError.h"
@@ -38,8 +39,28 @@ const kvrlog::ComponentLog& Log()
     return log;
 }
 
+bool Neporuseny(jet::Database& pohoda)
+{
+    auto check = pohoda.queryNative(QStringLiteral("PRAGMA quick_check(1)"));
+    return check && check->next() && check->value(0).toString() == QLatin1String("ok");
+}
+
+void Odmitni(const QString& soubor, const vb::VbError& chyba)
+{
+    if (chyba.number() != jet::err::Corrupt && chyba.number() != jet::err::NumericOverflow)
+        throw chyba;
+    QString co = jet::messages::withoutOwnRemedy(chyba.description());
+    if (co.isEmpty())
+        co = QStringLiteral("kontrola souboru v něm našla porušenou stránku dat");
+    co[0] = co[0].toLower();
+    throw vb::VbError(chyba.number(), QStringLiteral("Soubor účetnictví POHODA %1 je poškozen: %2; nelze z něj číst.")
+                                          .arg(QDir::toNativeSeparators(soubor), co));
+}
+
 void OverTabulky(jet::Database& pohoda, const QStringList& tabulky)
 {
+    if (!Neporuseny(pohoda))
+        Odmitni(pohoda.fileName(), vb::VbError(jet::err::Corrupt, QString()));
     for (const QString& tabulka : tabulky)
         if (!pohoda.tableDefs().contains(tabulka))
             throw vb::VbError(jet::err::TableNotFound, QStringLiteral("Soubor %1 není databází účetnictví POHODA: chybí v něm tabulka %2.")

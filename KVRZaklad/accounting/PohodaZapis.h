@@ -13,6 +13,10 @@
 #include <optional>
 #include <utility>
 
+namespace vb {
+class VbError;
+}
+
 namespace jet {
 class Database;
 class Statement;
@@ -25,7 +29,13 @@ const kvrlog::ComponentLog& Log();
 
 // Raises, naming the file and the table, when the Pohoda file lacks a table a run reads or
 // writes: before anything is read, so that no engine's sentence reaches the clerk.
+// A file SQLite's own check finds damaged is told as the accounting file, first.
 void OverTabulky(jet::Database& pohoda, const QStringList& tabulky);
+// True when SQLite's own check finds the file's pages whole.
+bool Neporuseny(jet::Database& pohoda);
+// Damage met in the accounting file, told naming that file and what is wrong with it, not in the
+// words meant for the clerk's own data file; any other error as it came.
+[[noreturn]] void Odmitni(const QString& soubor, const vb::VbError& chyba);
 
 // Runs an action statement with its values bound; raises the engine's error on failure.
 void Proved(jet::Database& db, const QString& sql, const QVariantList& values);

@@ -1,5 +1,6 @@
 #include "KVRZaklad/payments/cPohodaUhrady.h"
 
+#include "KVRZaklad/accounting/PohodaZapis.h"
 #include "KVRZaklad/core/entity/EntityCheck.h"
 #include "KVRZaklad/core/entity/EntityRows.h"
 #include "KVRZaklad/core/entity/EntityNotifier.h"
@@ -309,10 +310,7 @@ void cPohodaUhrady::RequireReadable()
     // Checked once per opened connection: the window reads the same file again and again.
     const std::shared_ptr<AdoConnection> opened = m_Connection->Connection();
     if (m_CheckedConnection.lock() != opened) {
-        auto check = database.queryNative(QStringLiteral("PRAGMA quick_check(1)"));
-        const bool sound = check && check->next() && check->value(0).toString() == QLatin1String("ok");
-        check.reset();
-        if (!sound)
+        if (!pohoda::Neporuseny(database))
             throw vb::VbError(jet::err::Corrupt, QStringLiteral("quick_check"));
         m_CheckedConnection = opened;
     }

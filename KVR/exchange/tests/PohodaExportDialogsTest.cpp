@@ -317,3 +317,52 @@ TEST_F(PohodaExportDialogs, AFileWithoutATableOfTheExportIsToldAsTheDialogOpens)
         ASSERT_TRUE(QFile::rename(copy, m_PohodaFile));
     }
 }
+
+// Damage in the accounting file is told as the dialog opens, naming that file and what is wrong
+// with it, not in the words meant for the clerk's own data file, and the dialog is refused.
+TEST_F(PohodaExportDialogs, DamageInTheAccountingFileIsToldByItsNameAndRefusesTheDialog)
+{
+    const QString file = QDir::toNativeSeparators(m_PohodaFile);
+    const struct {
+        const char* name;
+        bool invoices;
+        std::function<bool()> damage;
+        QString told;
+    } cases[] = {
+        {"bytes for a series' name", true,
+         [this] {
+             const auto db = jet::Database::open(m_PohodaFile);
+             return db && db->executeNative(QStringLiteral("UPDATE sCRady SET SText = x'c328' WHERE RelCrAg = 24"));
+         },
+         QStringLiteral("Soubor účetnictví POHODA %1 je poškozen: záznam tabulky sCRady (ID ").arg(file)},
+        {"bytes for a posting's name", false,
+         [this] {
+             const auto db = jet::Database::open(m_PohodaFile);
+             return db && db->executeNative(QStringLiteral("UPDATE pPK SET SText = x'c328' WHERE RelPkAg = 4"));
+         },
+         QStringLiteral("Soubor účetnictví POHODA %1 je poškozen: záznam tabulky pPK (ID ").arg(file)},
+        {"a page overwritten", true,
+         [this] {
+             QFile f(m_PohodaFile);
+             if (!f.open(QIODevice::ReadWrite) || f.size() < 8192)
+                 return false;
+             f.seek(f.size() - 4096);
+             return f.write(QByteArray(4096, '\x5a')) == 4096;
+         },
+         QStringLiteral("Soubor účetnictví POHODA %1 je poškozen: ").arg(file)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString copy = m_PohodaFile + QStringLiteral(".cela");
+        ASSERT_TRUE(QFile::copy(m_PohodaFile, copy));
+        ASSERT_TRUE(c.damage());
+        const QStringList texts = RefusedDialogSays(c.invoices);
+        ASSERT_EQ(texts.size(), 1) << texts.join(u'\n').toStdString();
+        EXPECT_TRUE(texts.first().startsWith(c.told)) << texts.first().toStdString();
+        EXPECT_TRUE(texts.first().contains(QStringLiteral("; nelze z něj číst."))) << texts.first().toStdString();
+        EXPECT_FALSE(texts.first().contains(QStringLiteral("Soubor dat"))) << texts.first().toStdString();
+        agenda->PohodaData().CloseMe();
+        ASSERT_TRUE(QFile::remove(m_PohodaFile));
+        ASSERT_TRUE(QFile::rename(copy, m_PohodaFile));
+    }
+}

@@ -128,13 +128,30 @@ QString uncomputableRow(const QString& query, const QString& column, const QStri
         + QStringLiteral(": výpočet pole %1 skončil chybou „%2“ (%3).").arg(column, failure).arg(errorNumber);
 }
 
+namespace {
+
+QString unreadableRowRemedy()
+{
+    return QStringLiteral(". Soubor dat je poškozen, obnovte jej prosím ze zálohy.");
+}
+
+} // namespace
+
+QString withoutOwnRemedy(const QString& description)
+{
+    if (description == damaged())
+        return {};
+    const QString remedy = unreadableRowRemedy();
+    return description.endsWith(remedy) ? description.chopped(remedy.size()) : description;
+}
+
 QString unreadableRow(const QString& table, const QString& column, const QString& row, int errorNumber)
 {
     const QString record = table.isEmpty() ? QStringLiteral("záznam dotazu (%1) nelze načíst, ").arg(row)
                                            : QStringLiteral("záznam tabulky %1 (%2) nelze načíst, ").arg(table, row);
     QString sentence = unreadable(table, record, column, errorNumber);
     sentence[0] = sentence[0].toUpper();
-    return sentence + QStringLiteral(". Soubor dat je poškozen, obnovte jej prosím ze zálohy.");
+    return sentence + unreadableRowRemedy();
 }
 
 QString vbErrorText(int number)

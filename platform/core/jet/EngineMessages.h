@@ -39,6 +39,9 @@ QString unreadableValue(const QString& table, const QString& column, int errorNu
 // "řádek 3"): the whole sentence, with the file told as damaged. An empty table: a computed
 // column of a query.
 QString unreadableRow(const QString& table, const QString& column, const QString& row, int errorNumber);
+// What damaged() or unreadableRow() says is wrong, without the remedy meant for the clerk's own
+// data file (empty for damaged()): for damage met in another program's file.
+QString withoutOwnRemedy(const QString& description);
 // A computed column of a result whose calculation failed (a date past 9999, a number beyond its
 // type) in the row: no damage of the file. `query` is the saved query's name, or empty.
 QString uncomputableRow(const QString& query, const QString& column, const QString& row, int errorNumber);
