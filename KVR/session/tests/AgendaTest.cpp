@@ -24,6 +24,7 @@
 #include "platform/core/mdb/DataFileSource.h"
 #include "platform/core/vb/VbVariant.h"
 #include "platform/testsupport/OtherStationProcess.h"
+#include "platform/testsupport/OwnersRightsOnly.h"
 #include "platform/testsupport/TestFiles.h"
 #include "platform/testsupport/TestHome.h"
 #include "platform/core/home/ProgramFolder.h"
@@ -279,6 +280,36 @@ TEST(Agenda, AFileThatCanOnlyBeReadIsSaidSoWithItsReasonAndOpens)
     EXPECT_FALSE(database->execute(QStringLiteral("UPDATE ParametryKVR SET ValueLong = 1 WHERE ValueName = 'Revize'")));
     EXPECT_TRUE(database->lastError().description.contains(QString::fromUtf8("lze jen číst")))
         << database->lastError().description.toStdString();
+}
+
+// A file whose folder takes no new file cannot keep the journal of a save: it opens for reading,
+// told so in the clerk's words, the upgrade's steps never tried on it.
+TEST(Agenda, AFileInAFolderThatCannotBeWrittenOpensForReadingAndIsSaidSo)
+{
+    const QString folder = kvrtest::path(QStringLiteral("jen ke cteni"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/Byty.mdb");
+    ASSERT_TRUE(QFile::copy(NewDataFile(QStringLiteral("Slozka jen ke cteni.mdb")), path));
+    const QByteArray before = kvrtest::readFile(path);
+    ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const auto writable = qScopeGuard([&folder] {
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    });
+    // Root meets the folder's rights as its owner does while his overriding capability rests.
+    const kvrtest::OwnersRightsOnly owner;
+    if (QFile(folder + QStringLiteral("/zkouska")).open(QIODevice::WriteOnly))
+        GTEST_SKIP() << "this user may create files in any folder";
+    kvrtest::prompt().clear();
+    cAgenda agenda;
+    const bool opened = agenda.setDAODataDB(Dao(path));
+    const QStringList texts = kvrtest::prompt().texts();
+    ASSERT_TRUE(opened) << texts.join(u'|').toStdString();
+    EXPECT_EQ(agenda.ReadOnlyReason(), QString::fromUtf8("do jeho složky nelze zapisovat"));
+    EXPECT_EQ(texts, QStringList{QString::fromUtf8("Soubor dat %1 lze jen číst (do jeho složky nelze zapisovat). "
+                                                   "Změny v něm nelze ukládat.")
+                                     .arg(QDir::toNativeSeparators(path))});
+    agenda.setDAODataDB(nullptr);
+    EXPECT_EQ(kvrtest::readFile(path), before);
 }
 
 // A writer that ended in the middle of a save left its journal beside a file that can now only be

@@ -2,12 +2,10 @@
 #include "KVRVystupy/testsupport/RevizeFixture.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/codepage/CodePage.h"
+#include "platform/testsupport/OwnersRightsOnly.h"
 #include "platform/testsupport/TestFiles.h"
 #include "platform/testsupport/TestHome.h"
 
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 #include <QDir>
 #include <QFile>
 
@@ -149,36 +147,6 @@ TEST_F(ExportTextTest, AnEmptyUseIsZeroAndATextAFormulaWouldTakeIsQuoted)
 }
 
 // In a folder where no new file can be made, the file the export may overwrite is written in place.
-namespace {
-
-// While it lives, the process's capability to pass over the rights of files and folders is not
-// in effect (it stays permitted and comes back): root then meets the rights as their owner does.
-class OwnersRightsOnly {
-public:
-    OwnersRightsOnly()
-    {
-        if (::syscall(SYS_capget, &m_Header, m_Data) != 0)
-            return;
-        __user_cap_data_struct lowered[2] = {m_Data[0], m_Data[1]};
-        lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
-        m_Lowered = ::syscall(SYS_capset, &m_Header, lowered) == 0;
-    }
-    ~OwnersRightsOnly()
-    {
-        if (m_Lowered)
-            ::syscall(SYS_capset, &m_Header, m_Data);
-    }
-    OwnersRightsOnly(const OwnersRightsOnly&) = delete;
-    OwnersRightsOnly& operator=(const OwnersRightsOnly&) = delete;
-
-private:
-    __user_cap_header_struct m_Header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct m_Data[2]{};
-    bool m_Lowered = false;
-};
-
-} // namespace
-
 TEST_F(ExportTextTest, AFolderThatTakesNoNewFileGetsTheFileWrittenInPlace)
 {
     Fill();
@@ -188,7 +156,7 @@ TEST_F(ExportTextTest, AFolderThatTakesNoNewFileGetsTheFileWrittenInPlace)
     kvrtest::writeFile(file, QByteArray("stará data\r\n"));
     ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     // Root is bound by the folder's rights as any owner is while his overriding capability rests.
-    const OwnersRightsOnly owner;
+    const kvrtest::OwnersRightsOnly owner;
     const bool blocked = !QFile(folder + QStringLiteral("/zkouska")).open(QIODevice::WriteOnly);
     if (!blocked) {
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);

@@ -345,6 +345,14 @@ static int writeRefusal(const QString& fileName)
     return 0;
 }
 
+// A save keeps its journal beside the file: in a folder that takes no new file it would fail
+// half-way through the opening's own writes. Judged by the effective rights, as the writes are.
+static bool folderTakesFiles(const QString& fileName)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(fileName).absolutePath());
+    return ::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
 static std::shared_ptr<Database> registered(const QString& key)
 {
     QMutexLocker lock(&registryMutex);
@@ -365,13 +373,16 @@ std::shared_ptr<Database> Database::open(const QString& fileName, Error* error)
     p->fileName = fileName;
     const auto& check = writeCheck();
     int refusal = check ? check(fileName) : 0;
-    if (const Error e = openHandle(fileName, false, &p->db, &p->own, refusal != 0)) {
+    const bool folderRefused = refusal == 0 && !folderTakesFiles(fileName);
+    if (const Error e = openHandle(fileName, false, &p->db, &p->own, refusal != 0 || folderRefused)) {
         report(error, e);
         return nullptr;
     }
-    if (refusal == 0 && sqlite3_db_readonly(p->db, "main") == 1)
+    if (folderRefused)
+        p->readOnlyReason = messages::folderReadOnlyReason();
+    if (refusal == 0 && !folderRefused && sqlite3_db_readonly(p->db, "main") == 1)
         refusal = writeRefusal(fileName);
-    if (refusal == 0 && sqlite3_db_readonly(p->db, "main") == 1)
+    if (refusal == 0 && !folderRefused && sqlite3_db_readonly(p->db, "main") == 1)
         refusal = EACCES;   // refused to SQLite, if no longer to us
     if (refusal != 0)
         p->readOnlyReason = messages::readOnlyReason(refusal);

@@ -85,6 +85,11 @@ QString staleJournal(const QString& file)
         .arg(shown(file), shown(file + QStringLiteral("-journal")));
 }
 
+QString folderReadOnlyReason()
+{
+    return QStringLiteral("do jeho složky nelze zapisovat");
+}
+
 QString readOnlyReason(int errorNumber)
 {
     switch (errorNumber) {

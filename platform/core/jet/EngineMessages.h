@@ -29,6 +29,8 @@ QString damagedNoWrite();
 // A writer ended in the middle of a save and left its journal beside the file, which can only be
 // read here: the save cannot be rolled back, so the file cannot be opened either.
 QString staleJournal(const QString& file);
+// The reason readOnly() gives for a file whose folder takes no new file (its journal).
+QString folderReadOnlyReason();
 // The reason of a refused read-write open of a file, from the system's error number.
 QString readOnlyReason(int errorNumber);
 // A value of a row that its reader cannot take, by the number of the conversion's error (94 an

@@ -163,7 +163,7 @@ Error sqliteError(sqlite3* db, int rc)
         if (rc == SQLITE_READONLY && !Database::damageOf(file).isEmpty())
             return {err::ReadOnly, messages::readOnly(file, messages::damagedNoWrite())};
         return {err::DiskIO, messages::readOnly(file, rc == SQLITE_READONLY_DIRECTORY
-                                                          ? QStringLiteral("do jeho složky nelze zapisovat")
+                                                          ? messages::folderReadOnlyReason()
                                                           : QStringLiteral("do souboru nelze zapisovat"))};
     case SQLITE_MISMATCH: return {err::TypeMismatch, QStringLiteral("Data type mismatch in criteria expression.")};
     case SQLITE_ERROR: return statementError(message);
