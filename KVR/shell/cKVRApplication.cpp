@@ -16,6 +16,7 @@
 #include "platform/core/registry/Store.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -177,6 +178,13 @@ bool cKVRApplication::PripojDataKVR(const std::function<void()>& OfferDataFiles)
     // The last file may be one of the Windows version: it is converted before it opens.
     if (cPrevodDat::JeStaraVerze(path))
         path = cPrevodDat::Preved(path, m_DAOSystemDB.get());
+    // A last agenda moved or deleted since is named before the register is offered.
+    if (!path.isEmpty() && !QFileInfo::exists(path))
+        prompt::msgBox(QStringLiteral("Soubor dat \"%1\", se kterým program naposledy pracoval, nebyl nalezen (byl přesunut, "
+                                      "přejmenován nebo smazán).\nProgram pokračuje bez otevřené agendy; otevřete ji v okně "
+                                      "Připojení dat.")
+                           .arg(QDir::toNativeSeparators(path)),
+                       prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Připojení dat"));
     if (path.isEmpty()) {
         if (OfferDataFiles)
             OfferDataFiles();

@@ -128,14 +128,22 @@ TEST(ApplicationObject, OnlyASystemDatabaseIsTakenAsOne)
 
 TEST(ApplicationObject, WithoutAUsableLastDataFileTheDataFileWindowIsOffered)
 {
+    kvrtest::prompt().clear();
     int offered = 0;
     const auto offer = [&] { ++offered; };
     cKVRApplication app;
     EXPECT_TRUE(app.PripojDataKVR(offer));
+    EXPECT_TRUE(kvrtest::prompt().texts().isEmpty());
+    // A last agenda moved or deleted since is named, once, and the register offered.
     setLastData(kvrtest::path("smazany.mdb"));
     EXPECT_TRUE(app.PripojDataKVR(offer));
     EXPECT_EQ(offered, 2);
     EXPECT_EQ(app.Agenda(), nullptr);
+    EXPECT_EQ(kvrtest::prompt().texts(),
+              QStringList{QStringLiteral("Soubor dat \"%1\", se kterým program naposledy pracoval, nebyl nalezen (byl přesunut, "
+                                         "přejmenován nebo smazán).\nProgram pokračuje bez otevřené agendy; otevřete ji v okně "
+                                         "Připojení dat.")
+                              .arg(kvrtest::path("smazany.mdb"))});
 }
 
 // A pipe or a folder at the last data file's path is refused before anything opens it (reading a
