@@ -50,8 +50,8 @@ QStringList run(sqlite3* db, const QString& sql, std::atomic<bool>& busy)
         }
     if ((rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED)
         busy = true;
-    else if (rc != SQLITE_DONE)
-        problems << lastError(db);
+    else if (rc != SQLITE_DONE && !lastError(db).startsWith(QLatin1String("no such collation sequence")))
+        problems << lastError(db);   // an order the engine does not know is the statements' to name, no damage
     sqlite3_finalize(statement);
     return problems;
 }

@@ -405,6 +405,21 @@ void CompareColumns(const SchemaTable& own, const SchemaTable& file, QStringList
             differences << QStringLiteral("v tabulce %1 je navíc sloupec %2").arg(own.name, column.name);
 }
 
+// The collation a statement orders by that the program does not know ("ZLO" of "COLLATE ZLO"),
+// empty when it knows every one the statement names.
+QString UnknownCollation(const QString& sql)
+{
+    static const QRegularExpression collate(QStringLiteral("\\bCOLLATE\\s+\"?([A-Za-z0-9_]+)\"?"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    for (auto it = collate.globalMatch(sql); it.hasNext();) {
+        const QString name = it.next().captured(1).toUpper();   // names are told apart by their letters alone
+        if (!QStringList{QStringLiteral("BINARY"), QStringLiteral("NOCASE"), QStringLiteral("RTRIM"), QStringLiteral("JETCZ")}
+                 .contains(name, Qt::CaseInsensitive))
+            return name;
+    }
+    return {};
+}
+
 QString IndexName(const SchemaIndex& index)
 {
     // The engine names no column where an index orders a computed value.
@@ -458,13 +473,21 @@ QList<SchemaIndex> ForeignIndexes(const SchemaShape& own, const SchemaShape& fil
     return foreign;
 }
 
+// A foreign index, with the order it sorts by when the program does not know it.
+QString ForeignIndexName(const SchemaIndex& index)
+{
+    const QString unknown = UnknownCollation(index.sql);
+    return QStringLiteral("cizí ") + IndexName(index)
+           + (unknown.isEmpty() ? QString() : QStringLiteral(" s řazením %1, které program nezná").arg(unknown));
+}
+
 void CompareIndexes(const SchemaShape& own, const SchemaShape& file, QStringList& differences)
 {
     for (const SchemaIndex& index : own.indexes)
         if (index.unique && !file.indexes.contains(index.key()) && file.tables.contains(index.table.toLower()))
             differences << QStringLiteral("chybí ") + IndexName(index);
     for (const SchemaIndex& index : ForeignIndexes(own, file))
-        differences << QStringLiteral("cizí ") + IndexName(index);
+        differences << ForeignIndexName(index);
 }
 
 // How a clause of a kind is named: "cizí kontrola hodnot sloupce X.Y", "jiné řazení sloupce X.Y".
@@ -516,6 +539,10 @@ void CompareClauses(const QList<TableStatement::Clause>& own, const QList<TableS
         if (a == b)
             continue;
         const ClauseName& name = NameOfClause(kind);
+        if (const QString unknown = kind == QLatin1String("collate") ? UnknownCollation(b.join(u' ')) : QString(); !unknown.isEmpty()) {
+            differences << QStringLiteral("řazení %1 %2, které program nezná").arg(unknown, of);
+            continue;
+        }
         const QString how = a.isEmpty() ? QStringLiteral("cizí") : b.isEmpty() ? QStringLiteral("chybí") : name.other;
         differences << how + u' ' + name.noun + u' ' + of;
     }
@@ -636,7 +663,7 @@ QStringList ForeignDefinitions(const SchemaShape& own, const SchemaShape& file)
     for (const QStringList& table : StatementDifferences(own, file))
         differences << table;
     for (const SchemaIndex& index : ForeignIndexes(own, file))
-        differences << QStringLiteral("cizí ") + IndexName(index);
+        differences << ForeignIndexName(index);
     return differences;
 }
 

@@ -2443,7 +2443,7 @@ TEST(Agenda, AFileWhoseTableStatementsAreNotTheProgramsIsNotWorkedOnAsItIs)
          QStringLiteral("jiné řazení sloupce PrijatePlatby.RowGUID")},
         // The engine knows no such order: each comparison of the column would fail.
         {"unknown collation", edited(QStringLiteral("\"Mena\" TEXT(3) COLLATE JETCZ"), QStringLiteral("\"Mena\" TEXT(3) COLLATE ZLO")),
-         QStringLiteral("jiné řazení sloupce PrijatePlatby.Mena")},
+         QStringLiteral("řazení ZLO sloupce PrijatePlatby.Mena, které program nezná")},
         {"link", edited(QStringLiteral("\"NajemnikID\" LONG,"),
                         QStringLiteral("\"NajemnikID\" LONG REFERENCES Najemnici (ID) ON DELETE CASCADE,")),
          QStringLiteral("cizí vazba na jinou tabulku sloupce PrijatePlatby.NajemnikID")},
@@ -2457,6 +2457,10 @@ TEST(Agenda, AFileWhoseTableStatementsAreNotTheProgramsIsNotWorkedOnAsItIs)
          QStringLiteral("chybí kontrola délky textu sloupce PrijatePlatby.Doklad")},
         {"plain index", {QStringLiteral("CREATE INDEX Zlo ON PrijatePlatby (jet_space(Castka))")},
          QStringLiteral("cizí index tabulky PrijatePlatby na sloupci (výraz)")},
+        {"index of an unknown collation", {QStringLiteral("CREATE INDEX Zlo ON PrijatePlatby (Poznamka COLLATE NOCASE)"),
+                                           QStringLiteral("PRAGMA writable_schema = ON"),
+                                           QStringLiteral("UPDATE sqlite_master SET sql = replace(sql, 'NOCASE', 'ZLO') WHERE name = 'Zlo'")},
+         QStringLiteral("cizí index tabulky PrijatePlatby na sloupci Poznamka s řazením ZLO, které program nezná")},
     };
     ExpectAskedAndPutRight(QStringLiteral("tabulky"), cases,
                            QStringLiteral("Databáze souboru dat %1 obsahuje určení tabulek, indexy, spouště nebo vztahy, které "

@@ -181,7 +181,7 @@ TEST_F(SchemaDifferencesTest, WhatATablesStatementSetsOtherwiseIsNamedAndPutRigh
         {"collation", QStringLiteral("Ukoly"), QStringLiteral("\"RowGUID\" TEXT(32) COLLATE JETCZ"),
          QStringLiteral("\"RowGUID\" TEXT(32) COLLATE NOCASE"), QStringLiteral("jiné řazení sloupce Ukoly.RowGUID")},
         {"unknown collation", payments, QStringLiteral("\"Mena\" TEXT(3) COLLATE JETCZ"),
-         QStringLiteral("\"Mena\" TEXT(3) COLLATE ZLO"), QStringLiteral("jiné řazení sloupce PrijatePlatby.Mena")},
+         QStringLiteral("\"Mena\" TEXT(3) COLLATE ZLO"), QStringLiteral("řazení ZLO sloupce PrijatePlatby.Mena, které program nezná")},
         {"default", payments, QStringLiteral("\"Castka\" CURRENCY,"), QStringLiteral("\"Castka\" CURRENCY DEFAULT (jet_intdiv(1,0)),"),
          QStringLiteral("cizí výchozí hodnota sloupce PrijatePlatby.Castka")},
         {"link of a column", payments, QStringLiteral("\"NajemnikID\" LONG,"),
