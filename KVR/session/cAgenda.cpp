@@ -22,6 +22,7 @@
 #include "KVRdata/access/cConnection.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "KVRdata/access/cDoubleDatabase.h"
+#include "KVRdata/schema/ValuesOfAnotherKind.h"
 #include "KVRdata/upgrades/cAgendaVerze.h"
 #include "platform/core/home/ProgramFolder.h"
 #include "platform/core/jet/Database.h"
@@ -35,6 +36,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <future>
 
 namespace {
 
@@ -146,7 +148,18 @@ bool cAgenda::setDAODataDB(std::shared_ptr<cDAODBServices> db)
     }
     // Checked before anything is read: a damaged file reads as another program's, or as one that
     // can only be read.
-    if (const auto engine = db->Database(); engine && datafiles::cDataFileIntegrity::IsDamaged(*engine)) {
+    // The texts of the file's value columns are read on connections of their own while it is
+    // checked, telling nothing and taken only once it is found sound; nothing is written before
+    // both are done.
+    const auto file = db->Database();
+    std::future<bool> damage = std::async(std::launch::async, [file] {
+        return file && datafiles::cDataFileIntegrity::IsDamaged(*file);
+    });
+    kvrdata::SpelledValuesAhead ahead = file ? kvrdata::ReadSpelledValuesAhead(*file) : kvrdata::SpelledValuesAhead{};
+    const bool damaged = damage.get();
+    if (ahead.found.valid())
+        ahead.found.wait();
+    if (damaged) {
         datafiles::LogError(QStringLiteral("KVR.cAgenda.DAODataDB(PropertySet)"), jet::err::Corrupt,
                             QStringLiteral("Soubor nelze otevřít: %1. %2").arg(db->DatabaseName(), jet::messages::damaged()),
                             true);
@@ -172,7 +185,7 @@ bool cAgenda::setDAODataDB(std::shared_ptr<cDAODBServices> db)
         return false;
     }
     if (const auto engine = m_DAODataDB->Database();
-        engine && !cDataFileSchema::CheckValues(*engine, m_DAODataDB->DatabaseName(), !ReadOnlyReason().isEmpty())) {
+        engine && !cDataFileSchema::CheckValues(*engine, m_DAODataDB->DatabaseName(), !ReadOnlyReason().isEmpty(), &ahead)) {
         Close();
         return false;
     }

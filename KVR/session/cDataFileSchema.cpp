@@ -306,12 +306,12 @@ bool cDataFileSchema::CheckCurrent(jet::Database& db, const QString& fileName, b
     return true;
 }
 
-bool cDataFileSchema::CheckValues(jet::Database& db, const QString& fileName, bool readOnly)
+bool cDataFileSchema::CheckValues(jet::Database& db, const QString& fileName, bool readOnly, kvrdata::SpelledValuesAhead* ahead)
 {
     const QString source = QStringLiteral("KVR.cDataFileSchema.CheckValues");
     std::optional<cBusyCursor> busy(std::in_place);
     jet::Error error;
-    const auto spelled = kvrdata::ValuesSpelledAsText(db, &error);
+    const auto spelled = kvrdata::ValuesSpelledAsText(db, &error, ahead);
     if (!spelled) {
         datafiles::LogError(source, error.number,
                             QStringLiteral("Hodnoty souboru dat %1 nelze ověřit (%2).").arg(Shown(fileName), error.description),

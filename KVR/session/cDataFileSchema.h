@@ -12,6 +12,9 @@
 namespace jet {
 class Database;
 }
+namespace kvrdata {
+struct SpelledValuesAhead;
+}
 
 class cDataFileSchema {
 public:
@@ -50,8 +53,10 @@ public:
     // Numbers and dates the file holds as texts ('1 000,50' in an amount, '1.2.2026' in a date):
     // the rows read them as the values they spell, SQL's sums and filters as texts. They are
     // rewritten as those values in one transaction and named; a file that can only be read, or
-    // where the rewrite fails, is damaged and not opened.
-    static bool CheckValues(jet::Database& db, const QString& fileName, bool readOnly);
+    // where the rewrite fails, is damaged and not opened. `ahead` is what was read of them while
+    // the file was checked.
+    static bool CheckValues(jet::Database& db, const QString& fileName, bool readOnly,
+                            kvrdata::SpelledValuesAhead* ahead = nullptr);
 
 private:
     static QString MarkerText(const std::optional<QVariant>& marker, const QString& fileName);

@@ -9,9 +9,12 @@
 #include "platform/core/jet/sql/JetFunctions.h"
 
 #include <QFile>
+#include <QHash>
+#include <QSet>
 #include <QThread>
 #include <algorithm>
 #include <atomic>
+#include <future>
 #include <mutex>
 #include <sqlite3.h>
 #include <thread>
@@ -160,7 +163,9 @@ QString TextsSql(const jet::TableInfo& table, const QList<const jet::ColumnInfo*
     for (const jet::ColumnInfo* column : columns) {
         const QString quoted = jet::sql::quoteIdentifier(column->name);
         what << QStringLiteral("CASE WHEN typeof(%1) = 'text' THEN %1 END").arg(quoted);
-        where << QStringLiteral("typeof(%1) = 'text'").arg(quoted);
+        // Texts and bytes sort after every number, whatever the column's affinity: a comparison
+        // costs the scan half of what typeof() does, and bytes come out as no text above.
+        where << QStringLiteral("%1 >= '' COLLATE BINARY").arg(quoted);
     }
     return QStringLiteral("SELECT %1 FROM %2 WHERE %3(%4)")
                .arg(what.join(QStringLiteral(", ")), jet::sql::quoteIdentifier(table.name), range, where.join(QStringLiteral(" OR ")))
@@ -221,46 +226,77 @@ std::optional<qint64> TextsSpellingNoValue(jet::Database& db, const jet::TableIn
 namespace {
 
 // One reading of the texts of a table's value columns over a range of its rows.
+// The table's name and columns are copies: a reading begun ahead outlives the schema's reading.
 struct TextTask {
-    const jet::TableInfo* table;
-    QList<const jet::ColumnInfo*> columns;
+    QString table;
+    QList<jet::ColumnInfo> columns;
     QByteArray sql;
 };
 
 constexpr int kMostTextReaders = 8;
 constexpr qint64 kRowsATask = 20000;
 
+// The first and last row of a table by its rowid; `read` false with the error when the table
+// cannot be asked so.
+struct RowBounds {
+    bool read = false;
+    bool empty = true;
+    qint64 lowest = 0;
+    qint64 highest = 0;
+};
+
+RowBounds BoundsOf(jet::Database& db, const QString& table, jet::Error* error)
+{
+    // Each alone is one step of the table's tree; together they would read it whole.
+    auto bounds = db.queryNative(QStringLiteral("SELECT (SELECT min(rowid) FROM %1), (SELECT max(rowid) FROM %1)")
+                                     .arg(jet::sql::quoteIdentifier(table)));
+    if (!bounds || !bounds->next()) {
+        if (error)
+            *error = bounds ? bounds->error() : db.lastError();
+        return {};
+    }
+    if (bounds->value(0).isNull())
+        return {true};
+    return {true, false, bounds->value(0).toLongLong(), bounds->value(1).toLongLong()};
+}
+
 // The tasks of the file's tables, each table cut into ranges of its rows so that the readers
 // share the largest ones.
-std::optional<QList<TextTask>> TextTasks(jet::Database& db, qint64& rows, jet::Error* error)
+std::optional<QList<TextTask>> TextTasks(jet::Database& db, jet::Schema& schema, qint64& rows, jet::Error* error,
+                                         const QSet<QString>* only = nullptr)
 {
     rows = 0;
     QList<TextTask> tasks;
-    jet::Schema& schema = db.schema();
     for (const QString& name : schema.tableNames()) {
+        if (only && !only->contains(name.toLower()))
+            continue;
+        // Most tables of a new file hold no row: theirs are not looked up. One that cannot be
+        // asked so by its name is asked again below, as a table of the file.
+        const jet::Error before = db.lastError();
+        RowBounds bounds = BoundsOf(db, name, nullptr);
+        if (!bounds.read)
+            db.setError(before);
+        else if (bounds.empty)
+            continue;
         const jet::TableInfo* table = schema.table(name);
         if (!table || table->isAttached())
             continue;
         const QList<const jet::ColumnInfo*> columns = ValueColumns(*table);
         if (columns.isEmpty())
             continue;
-        // Each alone is one step of the table's tree; together they would read it whole.
-        auto bounds = db.queryNative(QStringLiteral("SELECT (SELECT min(rowid) FROM %1), (SELECT max(rowid) FROM %1)")
-                                         .arg(jet::sql::quoteIdentifier(table->name)));
-        if (!bounds || !bounds->next()) {
-            if (error)
-                *error = bounds ? bounds->error() : db.lastError();
+        if (!bounds.read && !(bounds = BoundsOf(db, table->name, error)).read)
             return std::nullopt;
-        }
-        if (bounds->value(0).isNull())
+        if (bounds.empty)
             continue;
-        const qint64 lowest = bounds->value(0).toLongLong();
-        const qint64 highest = bounds->value(1).toLongLong();
-        rows += highest - lowest + 1;
-        for (qint64 from = lowest; from <= highest; from += kRowsATask) {
-            const QString range = QStringLiteral("rowid BETWEEN %1 AND %2 AND ").arg(from).arg(std::min(highest, from + kRowsATask - 1));
-            tasks.append({table, columns, TextsSql(*table, columns, range).toUtf8()});
-            if (from > highest - kRowsATask)
+        rows += bounds.highest - bounds.lowest + 1;
+        for (qint64 from = bounds.lowest; from <= bounds.highest; from += kRowsATask) {
+            const QString range =
+                QStringLiteral("rowid BETWEEN %1 AND %2 AND ").arg(from).arg(std::min(bounds.highest, from + kRowsATask - 1));
+            QList<jet::ColumnInfo> copies;
+            for (const jet::ColumnInfo* column : columns)
+                copies << *column;
+            tasks.append({table->name, copies, TextsSql(*table, columns, range).toUtf8()});
+            if (from > bounds.highest - kRowsATask)
                 break;
         }
     }
@@ -269,7 +305,8 @@ std::optional<QList<TextTask>> TextTasks(jet::Database& db, qint64& rows, jet::E
 
 // Runs the tasks on read-only connections of their own, a few at once; false when one of them
 // cannot open or read the file.
-bool ReadTexts(const QString& path, const QList<TextTask>& tasks, QList<std::pair<int, StoredText>>& texts, QString& failure)
+bool ReadTexts(const QString& path, const QList<TextTask>& tasks, QList<std::pair<int, StoredText>>& texts, QString& failure,
+               qint64 rows)
 {
     std::atomic<qsizetype> next{0};
     std::mutex lock;
@@ -308,7 +345,9 @@ bool ReadTexts(const QString& path, const QList<TextTask>& tasks, QList<std::pai
         sqlite3_close_v2(reader);
     };
     std::vector<std::thread> readers;
-    const qsizetype count = std::min<qsizetype>(std::clamp(QThread::idealThreadCount(), 1, kMostTextReaders), tasks.size());
+    // A reader for each part of rows, a few at most: a small file is read by one.
+    const qsizetype count = std::min<qsizetype>({std::clamp(QThread::idealThreadCount(), 1, kMostTextReaders), tasks.size(),
+                                                 1 + rows / kRowsATask});
     for (qsizetype i = 0; i < count; ++i)
         readers.emplace_back(work);
     for (std::thread& reader : readers)
@@ -318,17 +357,102 @@ bool ReadTexts(const QString& path, const QList<TextTask>& tasks, QList<std::pai
 
 } // namespace
 
-std::optional<QList<SpelledValue>> ValuesSpelledAsText(jet::Database& db, jet::Error* error)
+namespace {
+
+// The texts read that spell a value of their column, in the order of the tasks, rows and columns.
+QList<SpelledValue> SpelledOf(const QList<TextTask>& tasks, QList<std::pair<int, StoredText>>& texts)
+{
+    std::sort(texts.begin(), texts.end(), [](const auto& a, const auto& b) {
+        return std::tie(a.first, a.second.rowid, a.second.column) < std::tie(b.first, b.second.rowid, b.second.column);
+    });
+    QList<SpelledValue> found;
+    for (const auto& [t, text] : texts) {
+        const jet::ColumnInfo& column = tasks[t].columns[text.column];
+        if (const std::optional<QVariant> value = jet::spelledValue(column.type, text.text))
+            found.append({tasks[t].table, column.name, text.rowid, text.text, *value});
+    }
+    return found;
+}
+
+} // namespace
+
+// The row changes made through the connection since a reading began ahead, by table.
+struct ChangeWatch {
+    std::weak_ptr<jet::Database> db;
+    sqlite3* handle = nullptr;
+    qint64 changes = 0;   // the connection's count when begun
+    qint64 told = 0;      // row changes the hook was told of
+    QSet<QString> tables;
+    QVariantList file;   // other stations' commits and the schema's versions
+};
+
+namespace {
+
+// Other stations' commits, the file's schema, the connection's own objects and the schema read.
+QVariantList FileVersions(jet::Database& db)
+{
+    const jet::Error before = db.lastError();
+    QVariantList versions{qulonglong(db.schemaVersion())};
+    auto rows = db.queryNative(QStringLiteral("SELECT (SELECT data_version FROM pragma_data_version), "
+                                              "(SELECT schema_version FROM pragma_schema_version), "
+                                              "(SELECT group_concat(type || ':' || name || ':' || ifnull(sql, ''), char(10)) "
+                                              "FROM temp.sqlite_master)"));
+    if (rows && rows->next())
+        versions << rows->value(0) << rows->value(1) << rows->value(2);
+    db.setError(before);
+    return versions;
+}
+
+std::shared_ptr<ChangeWatch> WatchChanges(jet::Database& db)
+{
+    sqlite3* handle = db.handle();
+    if (!handle)
+        return nullptr;
+    std::shared_ptr<ChangeWatch> watch(new ChangeWatch, [](ChangeWatch* w) {
+        // A handle closed meanwhile took its hook with it.
+        if (const auto db = w->db.lock(); db && db->handle() == w->handle)
+            sqlite3_update_hook(w->handle, nullptr, nullptr);
+        delete w;
+    });
+    watch->db = db.weak_from_this();
+    watch->handle = handle;
+    watch->file = FileVersions(db);
+    watch->changes = sqlite3_total_changes64(handle);
+    const auto hook = [](void* context, int, const char*, const char* table, sqlite3_int64) {
+        auto* w = static_cast<ChangeWatch*>(context);
+        ++w->told;
+        w->tables.insert(QString::fromUtf8(table).toLower());
+    };
+    if (sqlite3_update_hook(handle, hook, watch.get()) != nullptr)
+        return nullptr;   // another's hook: the reading is not taken
+    return watch;
+}
+
+// The tables written since the watch began, nullopt when what was read ahead cannot stand for
+// any: another station committed, the schema changed, or a change went untold.
+std::optional<QSet<QString>> ChangedTables(jet::Database& db, const ChangeWatch& watch)
+{
+    if (db.handle() != watch.handle || db.transactionDepth() != 0 || watch.file.size() != 4 || FileVersions(db) != watch.file
+        || sqlite3_total_changes64(watch.handle) - watch.changes != watch.told)
+        return std::nullopt;
+    for (const QString& table : watch.tables)
+        if (table.startsWith(QStringLiteral("msys")) || table.startsWith(QStringLiteral("sqlite_")))
+            return std::nullopt;   // what the tables' columns are
+    return watch.tables;
+}
+
+// The texts of the tables (all when `only` is null) that spell a value of their column.
+std::optional<QList<SpelledValue>> SpelledIn(jet::Database& db, jet::Error* error, const QSet<QString>* only)
 {
     // The whole file's data is read: a large file's on connections of their own, in a fraction
     // of the time. What this connection has not committed is not theirs to read.
     qint64 rows = 0;
-    const auto tasks = TextTasks(db, rows, error);
+    const auto tasks = TextTasks(db, db.schema(), rows, error, only);
     if (!tasks)
         return std::nullopt;
     QList<std::pair<int, StoredText>> texts;
     if (db.transactionDepth() == 0 && rows > kRowsATask) {
-        if (QString failure; !ReadTexts(db.fileName(), *tasks, texts, failure)) {
+        if (QString failure; !ReadTexts(db.fileName(), *tasks, texts, failure, rows)) {
             if (error)
                 *error = {jet::err::Corrupt, failure};
             return std::nullopt;
@@ -342,16 +466,73 @@ std::optional<QList<SpelledValue>> ValuesSpelledAsText(jet::Database& db, jet::E
                 texts.append({t, text});
         }
     }
-    std::sort(texts.begin(), texts.end(), [](const auto& a, const auto& b) {
-        return std::tie(a.first, a.second.rowid, a.second.column) < std::tie(b.first, b.second.rowid, b.second.column);
+    return SpelledOf(*tasks, texts);
+}
+
+// What was read ahead with the changed tables read again, in the order of the file's tables.
+QList<SpelledValue> Merged(jet::Database& db, const QList<SpelledValue>& ahead, const QSet<QString>& changed,
+                           const QList<SpelledValue>& again)
+{
+    QHash<QString, QList<SpelledValue>> byTable;
+    for (const QList<SpelledValue>* from : {&ahead, &again})
+        for (const SpelledValue& value : *from)
+            if (changed.contains(value.table.toLower()) == (from == &again))
+                byTable[value.table.toLower()].append(value);
+    QList<SpelledValue> merged;
+    for (const QString& name : db.schema().tableNames())
+        merged << byTable.take(name.toLower());
+    return merged;
+}
+
+} // namespace
+
+SpelledValuesAhead ReadSpelledValuesAhead(jet::Database& db)
+{
+    // What this connection has not committed is not theirs to read.
+    if (db.transactionDepth() != 0)
+        return {};
+    SpelledValuesAhead ahead;
+    // Begun before anything is read: a change made since, here or by another station, is seen.
+    ahead.watch = WatchChanges(db);
+    if (!ahead.watch)
+        return {};
+    // A schema of its own: the connection's is read after the opening has put the file right.
+    jet::Schema schema(db);
+    schema.loadLater();
+    const jet::Error before = db.lastError();
+    qint64 rows = 0;
+    auto tasks = TextTasks(db, schema, rows, nullptr);
+    db.setError(before);
+    if (!tasks)
+        return {};
+    ahead.found = std::async(std::launch::async, [tasks = std::move(*tasks), path = db.fileName(), rows]() mutable {
+        QList<std::pair<int, StoredText>> texts;
+        if (QString failure; !ReadTexts(path, tasks, texts, failure, rows))
+            return std::optional<QList<SpelledValue>>();
+        return std::optional<QList<SpelledValue>>(SpelledOf(tasks, texts));
     });
-    QList<SpelledValue> found;
-    for (const auto& [t, text] : texts) {
-        const jet::ColumnInfo& column = *(*tasks)[t].columns[text.column];
-        if (const std::optional<QVariant> value = jet::spelledValue(column.type, text.text))
-            found.append({(*tasks)[t].table->name, column.name, text.rowid, text.text, *value});
+    return ahead;
+}
+
+std::optional<QList<SpelledValue>> ValuesSpelledAsText(jet::Database& db, jet::Error* error, SpelledValuesAhead* ahead)
+{
+    // A reading begun ahead stands for the tables nothing wrote to since; one that failed is
+    // done again whole.
+    if (ahead && ahead->found.valid()) {
+        const std::optional<QList<SpelledValue>> read = ahead->found.get();
+        // The hook goes with the watch, before anything is written.
+        const std::optional<QSet<QString>> changed = read && ahead->watch ? ChangedTables(db, *ahead->watch) : std::nullopt;
+        ahead->watch.reset();
+        if (changed) {
+            if (changed->isEmpty())
+                return read;
+            const auto again = SpelledIn(db, error, &*changed);
+            if (!again)
+                return std::nullopt;
+            return Merged(db, *read, *changed, *again);
+        }
     }
-    return found;
+    return SpelledIn(db, error, nullptr);
 }
 
 bool RewriteSpelledValues(jet::Database& db, const QList<SpelledValue>& values, jet::Error* error)

@@ -9,6 +9,8 @@
 #include <QList>
 #include <QStringList>
 #include <QVariant>
+#include <future>
+#include <memory>
 #include <optional>
 
 namespace jet {
@@ -26,9 +28,18 @@ struct SpelledValue {
     QString text;
     QVariant value;   // in the column's stored form
 };
+struct ChangeWatch;
+// The texts of the file's tables read ahead on connections of their own, while the opening
+// checks the file; they stand for the tables nothing wrote to since.
+struct SpelledValuesAhead {
+    std::shared_ptr<ChangeWatch> watch;
+    std::future<std::optional<QList<SpelledValue>>> found;   // waited for as it goes
+};
+SpelledValuesAhead ReadSpelledValuesAhead(jet::Database& db);
 // Every such text of the file's tables, one reading of a table for all its columns; nullopt with
-// the error when a table cannot be read.
-std::optional<QList<SpelledValue>> ValuesSpelledAsText(jet::Database& db, jet::Error* error = nullptr);
+// the error when a table cannot be read. What was read ahead is taken while it stands.
+std::optional<QList<SpelledValue>> ValuesSpelledAsText(jet::Database& db, jet::Error* error = nullptr,
+                                                       SpelledValuesAhead* ahead = nullptr);
 // Stores each as the value it spells, in one transaction: all or none.
 bool RewriteSpelledValues(jet::Database& db, const QList<SpelledValue>& values, jet::Error* error = nullptr);
 // One line a column ("ve sloupci Celkem tabulky Predpisy je hodnota zapsaná jako text, např.
