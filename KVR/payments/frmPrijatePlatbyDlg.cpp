@@ -51,6 +51,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
@@ -628,29 +629,31 @@ void frmPrijatePlatbyDlg::UkazPredchozi(const QString& Text)
 {
     m_lblPredchozi->setText(Text);
     m_lblPredchozi->setVisible(!Text.isEmpty());
-    m_lblPredchozi->setMinimumHeight(0);
+    VejdouSePoznamky(true);
+}
+
+// The notes wrap to the card's width; the card takes the height their lines need on either page,
+// moved up where the area below it is short. What it took for notes that changed it gives back;
+// a size the clerk gave it is its own.
+void frmPrijatePlatbyDlg::VejdouSePoznamky(bool Zmenene)
+{
     auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (!sub)
+    if (!sub || sub->isMaximized() || sub->isMinimized())
         return;
-    // What the card grew by for the note before goes with it: no empty band is left.
-    if (m_PredchoziNavic > 0 && !sub->isMaximized())
-        sub->resize(sub->width(), sub->height() - m_PredchoziNavic);
-    m_PredchoziNavic = 0;
-    if (Text.isEmpty())
-        return;
-    // Its lines of its own: the card grows by them rather than squeeze the fields above.
-    layout()->activate();
-    const int lines = m_lblPredchozi->heightForWidth(m_lblPredchozi->width());
-    m_lblPredchozi->setMinimumHeight(lines);
-    // Or what its frame lacks: a frame laid out short already lets the note run under the next.
-    QWidget* ramec = m_lblPredchozi->parentWidget();
-    if (ramec->layout())
-        ramec->layout()->activate();
-    const int more = qMax(lines - m_lblPredchozi->height(), ramec->minimumSizeHint().height() - ramec->height());
-    if (more > 0) {
-        const int height = qMin(sub->height() + more, m_Main.MdiArea()->viewport()->height() - sub->y());
-        m_PredchoziNavic = qMax(0, height - sub->height());
-        sub->resize(sub->width(), height);
+    // The frames' heights for their width are read now, not after the posted layout requests.
+    for (QWidget* poznamka : {static_cast<QWidget*>(m_lblPredchozi), static_cast<QWidget*>(m_lblPreplatky)})
+        for (QWidget* w = poznamka; w && w != sub; w = w->parentWidget())
+            w->updateGeometry();
+    // By the card's width alone: within a resize the pages may not be laid out yet.
+    const int vlastni = sub->height() - (Zmenene ? m_PredchoziNavic : 0);
+    const int ramec = sub->height() - height();
+    const int potreba = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width()) + ramec : vlastni;
+    const QRect plocha = m_Main.MdiArea()->viewport()->rect();
+    const int vyska = qMax(vlastni, qMin(potreba, plocha.height()));
+    m_PredchoziNavic = vyska - vlastni;
+    if (vyska != sub->height()) {
+        const QScopedValueRollback<bool> vlastniZmena(m_VejdouSe, true);
+        sub->setGeometry(sub->x(), qMax(0, qMin(sub->y(), plocha.bottom() + 1 - vyska)), sub->width(), vyska);
     }
 }
 
@@ -668,6 +671,7 @@ void frmPrijatePlatbyDlg::UkazPreplatky(const QString& VS, int Pasport, int Naje
     const QString text = cPrijatePlatby::PreplatkyText(mimo);
     m_lblPreplatky->setText(text);
     m_lblPreplatky->setVisible(!text.isEmpty());
+    VejdouSePoznamky(true);
 }
 
 void frmPrijatePlatbyDlg::NactiPredpisy()
@@ -1245,6 +1249,20 @@ void frmPrijatePlatbyDlg::showEvent(QShowEvent* event)
     if (!sub)
         return;
     cChildPosition::PlaceCorner(sub, m_Main.MdiArea()->viewport()->rect(), kKartaTop, kKartaLeft, 1440, 1440);
+}
+
+// Restored from maximised or resized by the clerk, the card still holds its notes' lines.
+void frmPrijatePlatbyDlg::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // After the frame's own resize is done with, not within it.
+    if (!m_VejdouSe) {
+        m_VejdouSe = true;
+        QMetaObject::invokeMethod(this, [this] {
+            m_VejdouSe = false;
+            VejdouSePoznamky(false);
+        }, Qt::QueuedConnection);
+    }
 }
 
 void frmPrijatePlatbyDlg::closeEvent(QCloseEvent* event)

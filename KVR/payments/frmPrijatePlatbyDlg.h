@@ -122,11 +122,14 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* BuildPlatba();
+    // The card's height for the lines of its notes at its width; Zmenene after they changed.
+    void VejdouSePoznamky(bool Zmenene);
     QWidget* BuildNajemne();
     void BuildButtons();
     void ConnectPredpisy();
@@ -232,7 +235,8 @@ private:
     QCheckBox* m_chkMultiPay = nullptr;
     QLabel* m_lblRozdel = nullptr;
     QLabel* m_lblPredchozi = nullptr;
-    int m_PredchoziNavic = 0;   // the pixels the card grew by for the note
+    int m_PredchoziNavic = 0;   // the pixels the card grew by for its notes
+    bool m_VejdouSe = false;    // the card's height is looked at already, or is being set for them
     QLabel* m_lblPreplatky = nullptr;
     QPushButton* m_cmdOK = nullptr;
     QPushButton* m_cmdOKPrint = nullptr;

@@ -673,6 +673,118 @@ TEST_F(PaymentCardWindow, ANewTenantsMonthEqualToTheFormerTenantsWholeDebtStaysH
     EXPECT_EQ(due(prosinec), mesic);
 }
 
+// Byt č. 12 passes from Hájková (15.12.2026) to Dvořák (16.12.2026) while her closing's result
+// of December is owed; his payment of 30.12.2026 under the flat's symbol names her debt in four
+// lines. On the office's screen, with the card where the clerk left it lower down or at its
+// usual place, restored after it opened maximised or resized by the clerk, every line of the note
+// stands above the "Platba" group and the card stays whole in the area; so a made-up note twice
+// as long, and the credits the Nájemné page lists apart.
+TEST_F(PaymentCardWindow, EveryLineOfTheCardsNotesStandsClearOfTheGroupsBelow)
+{
+    const Change z = changeTenant("003012", "Hájková Lenka", QDate(2026, 12, 15), "Dvořák Miroslav", QDate(2026, 12, 16));
+    ASSERT_NE(z.byt, 0);
+    const int prosinec = scalar(QStringLiteral("SELECT ID FROM Predpisy WHERE Pasport = ? AND Obdobi = '202612' AND TypPredpisu = 1"),
+                                {z.byt}).toInt();
+    const int vysledek = prescribeAs(prosinec, QStringLiteral("202612"), z.former, false);
+    ASSERT_NE(vysledek, 0);
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET Celkem = 1234.5, KUhrade = 1234.5, TypPredpisu = 3 WHERE ID = ?"),
+                        {vysledek}));
+    const QString delsi = QStringList(4, QStringLiteral("Pod var. symbolem 003012 dluží i Hájková Lenka: 3 předpisy (10/2026, "
+                                                         "11/2026, 12/2026), celkem 18\u00a0231,00 Kč."))
+                              .join(u' ');
+    struct Case {
+        const char* name;
+        QSize screen;
+        int top;   // where the clerk left the card, in twips; 0: its usual place
+        bool longer;
+        bool maximised;   // opened beside the maximised list, then restored
+    };
+    const Case cases[] = {
+        {"the office's screen, the card lower down", {1024, 768}, 3000, false, false},
+        {"the office's screen, the card at the bottom", {1024, 768}, 9000, false, false},
+        {"the office's screen, the card at its place", {1024, 768}, 0, false, false},
+        {"a larger screen", {1280, 1024}, 0, false, false},
+        {"the office's screen, a longer note", {1024, 768}, 3000, true, false},
+        {"the office's screen, the card restored", {1024, 768}, 3000, false, true},
+    };
+    // Whole for its width, and clear of the widget below it, within the page.
+    const auto whole = [](const QLabel* note, const QWidget* below) {
+        const QWidget* page = below->parentWidget();
+        const QRect rect(note->mapTo(page, QPoint()), note->size());
+        return !note->isHidden() && note->height() >= note->heightForWidth(note->width()) && rect.bottom() < below->y()
+            && rect.bottom() < page->height();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window->resize(c.screen);
+        QApplication::processEvents();
+        registry::Store::instance().setDword(registry::formsKey(), QStringLiteral("PrijatePlatbyDlgTop"),
+                                             quint32(c.top > 0 ? c.top : 1440));
+        auto* beneath = qobject_cast<QMdiSubWindow*>(openList()->parentWidget());
+        ASSERT_TRUE(beneath);
+        // The list within the area, which shows no scroll bars then.
+        beneath->setGeometry(window->MdiArea()->viewport()->rect());
+        if (c.maximised)
+            beneath->showMaximized();
+        QApplication::processEvents();
+        frmPrijatePlatbyDlg* card = newCardOn(QDate(2026, 12, 30), QStringLiteral("003012"));
+        ASSERT_TRUE(card);
+        auto* sub = qobject_cast<QMdiSubWindow*>(card->parentWidget());
+        ASSERT_TRUE(sub);
+        ASSERT_EQ(sub->isMaximized(), c.maximised);
+        ASSERT_EQ(card->cboNajemnik()->currentText(), nazevOf(z.next));
+        ASSERT_TRUE(
+            card->lblPredchozi()->text().contains(QStringLiteral("dluží i %1: 1 předpis (12/2026)").arg(nazevOf(z.former))))
+            << card->lblPredchozi()->text().toStdString();
+        if (c.longer)
+            card->UkazPredchozi(delsi);
+        if (c.maximised) {
+            sub->showNormal();
+            beneath->showNormal();
+        }
+        QApplication::processEvents();
+        EXPECT_TRUE(whole(card->lblPredchozi(), card->findChild<QWidget*>(QStringLiteral("Frame3"))))
+            << card->lblPredchozi()->height() << " of " << card->lblPredchozi()->heightForWidth(card->lblPredchozi()->width());
+        EXPECT_TRUE(window->MdiArea()->viewport()->rect().contains(sub->geometry()))
+            << sub->y() << "+" << sub->height() << " in " << window->MdiArea()->viewport()->height();
+        // Closed unsaved: each case opens a card of its own.
+        const QPointer<frmPrijatePlatbyDlg> zavrena(card);
+        card->DiscardChanges();
+        card->cmdStorno()->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(zavrena.isNull());
+    }
+
+    // Made taller by the clerk, the card keeps its size; made shorter, the note's lines.
+    frmPrijatePlatbyDlg* resized = newCardOn(QDate(2026, 12, 30), QStringLiteral("003012"));
+    ASSERT_TRUE(resized);
+    QMdiSubWindow* frame = qobject_cast<QMdiSubWindow*>(resized->parentWidget());
+    frame->move(0, 0);
+    QApplication::processEvents();
+    const int vyska = frame->height();
+    frame->resize(frame->width(), vyska + 80);
+    QApplication::processEvents();
+    EXPECT_EQ(frame->height(), vyska + 80);
+    frame->resize(frame->width(), vyska - 60);
+    QApplication::processEvents();
+    EXPECT_TRUE(whole(resized->lblPredchozi(), resized->findChild<QWidget*>(QStringLiteral("Frame3"))));
+    resized->DiscardChanges();
+    resized->cmdStorno()->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // Her overpaid months, which no payment pays, listed apart on the Nájemné page.
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET KUhrade = -500 WHERE Pasport = ? AND Najemnik = ? AND TypPredpisu = 1 AND "
+                                       "Obdobi >= '202501'"),
+                        {z.byt, z.former}));
+    frmPrijatePlatbyDlg* card = newCardOn(QDate(2026, 12, 30), QStringLiteral("003012"));
+    ASSERT_TRUE(card);
+    card->tsPlatba()->setCurrentIndex(1);
+    click(card->lvwPredpisy(), 0);
+    QCoreApplication::sendPostedEvents();
+    ASSERT_TRUE(card->lblPreplatky()->text().startsWith(QStringLiteral("Přeplatky a dobropisy, které platba nehradí: ")));
+    EXPECT_TRUE(whole(card->lblPreplatky(), card->chkNoSelect())) << card->lblPreplatky()->text().toStdString();
+}
+
 // Byt č. 06 passes from Veselá (14.1.2027, 10-12/2026 unpaid) to Dvořák (15.1.2027), whose
 // January is paid: February paid ahead on 28.1.2027 is his, with the unit, and her debt is named.
 TEST_F(PaymentCardWindow, ATenantPayingAheadIsProposedWithTheUnitWhileTheFormerTenantOwes)
