@@ -129,7 +129,8 @@ const std::pair<const char*, const char*> kQueries[] = {
     // estimate, not what the tenant's months measured: the split gave the run a share of its
     // unit's water by persons or by months. Only a unit with a change of tenant (more rows than
     // one) is split, and only one that measured water has anything to estimate; a row by its own
-    // water holds what its months measured, to within what the letters' three places show.
+    // water holds what its months measured (a part of a month, his), to within what the letters'
+    // three places show.
     // Znacka follows the quantity on the letters, Poznamka tells the tenant what it means; the
     // closing's statement, whose column of bases is narrower, takes a sign and its own note.
     {"VyuctovaniOdhady",
@@ -142,7 +143,7 @@ const std::pair<const char*, const char*> kQueries[] = {
      "WHERE v.Metoda IN (2, 4, 16) AND Nz(p.Mnozstvi_vody, 0) <> 0 "
      "AND (SELECT Count(x.ID) FROM VyuctovaniOsoby AS x WHERE x.Polozka = o.Polozka) > 1 "
      "AND Abs(Nz(o.Mnozstvi_vody, 0) - Nz((SELECT Sum(m.Mnozstvi_vody) FROM VyuctovaniPolozkyObdobi AS m "
-     "WHERE m.Polozka = o.Polozka AND m.Obdobi >= o.ObdobiOd AND m.Obdobi <= o.ObdobiDo), 0)) >= 0.0005"},
+     "WHERE m.Polozka = o.Polozka AND m.Najemce = o.Najemce AND m.Obdobi >= o.ObdobiOd AND m.Obdobi <= o.ObdobiDo), 0)) >= 0.0005"},
     // The account a paper asking a tenant to pay names, by unit (Pasport): the account of the
     // unit's newest prescription that carries one (the newest period, of it the last made), else
     // the nearest of its floor, house and estate that has one (as the monthly run gives it), else

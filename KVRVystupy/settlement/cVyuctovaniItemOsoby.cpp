@@ -222,7 +222,9 @@ void cVyuctovaniItem::PropojMeridla()
         for (const auto& entry2 : item->Meridla().Items()) {
             const auto reading = cVyuctovaniMeridla::Typed(entry2);
             const QString obdobi = reading->Obdobi().toUpper();
-            if (obdobi.isEmpty() || (obdobi >= od && obdobi <= doKdy))
+            // A month's record goes to the first row that holds the month: a part of it (a
+            // tenant of fewer days) comes before the month's tenant's row.
+            if (obdobi.isEmpty() || (obdobi >= od && obdobi <= doKdy && reading->Osoba() == 0))
                 reading->setOsoba(row->ID());
         }
     }

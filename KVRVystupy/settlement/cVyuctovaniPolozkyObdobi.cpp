@@ -35,3 +35,43 @@ float cVyuctovaniPolozkyObdobi::Pocet_osob() const
         sum = float(double(sum) + double(Typed(item)->Pocet_osob()));
     return sum;
 }
+
+bool cVyuctovaniPolozkyObdobi::Cast(const cVyuctovaniPolozkyObdobiItem& Month) const
+{
+    for (const ItemPtr& item : Items()) {
+        if (item.get() == &Month)
+            return false;
+        if (Typed(item)->Obdobi() == Month.Obdobi())
+            return true;
+    }
+    return false;
+}
+
+QList<cVyuctovaniPolozkyObdobi::TypedPtr> cVyuctovaniPolozkyObdobi::Mesice() const
+{
+    QList<TypedPtr> months;
+    for (const ItemPtr& item : Items()) {
+        if (!Cast(*Typed(item)))
+            months << Typed(item);
+    }
+    return months;
+}
+
+int cVyuctovaniPolozkyObdobi::PocetMesicu() const
+{
+    return int(Mesice().size());
+}
+
+cVyuctovaniPolozkyObdobi::TypedPtr cVyuctovaniPolozkyObdobi::Cast(const QString& Obdobi, int Najemce)
+{
+    for (const ItemPtr& item : Items()) {
+        const TypedPtr row = Typed(item);
+        if (row->Obdobi() == Obdobi && row->Najemce() == Najemce && Cast(*row))
+            return row;
+    }
+    auto cast = std::make_shared<cVyuctovaniPolozkyObdobiItem>();
+    cast->setObdobi(Obdobi);
+    cast->setNajemce(Najemce);
+    Add(cast, cast->Key());
+    return cast;
+}
