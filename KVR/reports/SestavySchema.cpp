@@ -221,6 +221,16 @@ const std::pair<const char*, const char*> kQueries[] = {
     // A per-tenant row's (ID, of the settlement Vyuctovani) difference, advances less costs
     // (Rozdil); none on the owner's share (a spell the unit stood empty), whose advances nobody
     // paid, so that no total reads it as owed or owed back.
+    // Each per-tenant row's months (Mesicu): those from its first to its last, none for a part of
+    // a month (a row of the month stored after the month's own, with its tenant of fewer days),
+    // whose tenant is billed what the meters measured for him and no share of whole months.
+    {"VyuctovaniMesiceRadku",
+     "SELECT o.ID, (Val(Left(o.ObdobiDo, 4)) - Val(Left(o.ObdobiOd, 4))) * 12 + Val(Right(o.ObdobiDo, 2)) "
+     "- Val(Right(o.ObdobiOd, 2)) + 1 - IIf(c.ID Is Null, 0, 1) AS Mesicu "
+     "FROM VyuctovaniOsoby AS o LEFT JOIN (SELECT m.ID, m.Polozka, m.Obdobi, m.Najemce FROM VyuctovaniPolozkyObdobi AS m "
+     "INNER JOIN (SELECT d.Polozka, d.Obdobi, Min(d.ID) AS Prvni FROM VyuctovaniPolozkyObdobi AS d GROUP BY d.Polozka, d.Obdobi "
+     "HAVING Count(d.ID) > 1) AS f ON f.Polozka = m.Polozka AND f.Obdobi = m.Obdobi WHERE m.ID <> f.Prvni) AS c "
+     "ON c.Polozka = o.Polozka AND c.Obdobi = o.ObdobiOd AND c.Obdobi = o.ObdobiDo AND c.Najemce = o.Najemce"},
     {"VyuctovaniRozdily", "SELECT o.ID, o.Vyuctovani, IIf(Nz(o.Najemce, 0) = 0, Null, o.Predepsano - o.Naklady) AS Rozdil "
                           "FROM VyuctovaniOsoby AS o"},
     // Each per-tenant row's (ID, of the settlement Vyuctovani) quantity as his letter gives it

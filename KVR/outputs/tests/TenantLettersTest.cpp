@@ -1838,13 +1838,36 @@ TEST_F(TenantLetters, ATenantOfFewerDaysThanAMonthHasHisOwnRowLetterAndResult)
     const int kratky = person(1, QStringLiteral("Krátký"), QStringLiteral("880808"), QString(), QStringLiteral("8008081234"));
     insert(QStringLiteral("Najemce"), QStringLiteral("Pasport, Najemnik, PlatiOd, PlatiDo"),
            {byt, kratky, QDate(2025, 8, 11), QDate(2025, 8, 20)});
-    for (const auto& [den, hodnota] : {std::pair{"#8/10/2025#", "63"}, std::pair{"#8/20/2025#", "64"}})
+    for (const auto& [meridlo, den, hodnota] : {std::tuple{"1664136", "#8/10/2025#", "63"}, std::tuple{"1664136", "#8/20/2025#", "64"},
+                                                std::tuple{"2969500", "#8/10/2025#", "35"}, std::tuple{"2969500", "#8/20/2025#", "35.5"}})
         ASSERT_TRUE(execute(QStringLiteral("INSERT INTO MeridlaHodnoty (Meridlo, Hodnota, Odecet, OdecetObdobi, PrvniHodnota, RowGUID) "
-                                           "SELECT ID, %1, %2, '202508', FALSE, '%4' FROM Meridla WHERE VyrobniCislo = '1664136' "
+                                           "SELECT ID, %1, %2, '202508', FALSE, '%4' FROM Meridla WHERE VyrobniCislo = '%5' "
                                            "AND Pasport = %3")
                                 .arg(QLatin1String(hodnota), QLatin1String(den))
                                 .arg(byt)
-                                .arg(NewGuidString())));
+                                .arg(NewGuidString(), QLatin1String(meridlo))));
+    // Each letter's meter line between his own readings, printed of either settlement (the
+    // letters of one print at a time); of hot water, no share of the area by months for a tenant
+    // without a month.
+    const auto radky = [&](Sestava sestava, int id, const char* meridlo, std::initializer_list<std::array<const char*, 4>> ocekavane) {
+        const QList<TenantLetter> letters = print(sestava, QStringLiteral("Vyuctovani"), QString::number(id));
+        for (const auto& [prijmeni, od, doKdy, spotreba] : ocekavane) {
+            SCOPED_TRACE(prijmeni);
+            const auto letter = std::find_if(letters.begin(), letters.end(), [&](const TenantLetter& l) {
+                return l.texts().join(u' ').contains(QString::fromUtf8(prijmeni));
+            });
+            ASSERT_NE(letter, letters.end());
+            EXPECT_EQ(meterLine(*letter, QLatin1String(meridlo)),
+                      (QStringList{QLatin1String(od), QLatin1String(doKdy), QLatin1String(spotreba)}))
+                << letter->shown();
+            if (sestava == Sestava::VyuctovaniTUV && QString::fromUtf8(prijmeni) == QStringLiteral("Krátký")) {
+                EXPECT_TRUE(letter->texts().join(u' ').contains(QStringLiteral("m² × 0/12"))) << letter->shown();
+            }
+        }
+    };
+    const int teplaVoda = settleAgain(kvrDruhSluzbyVyuctovani_TeplaVoda, byt);
+    ASSERT_GT(teplaVoda, 0);
+    radky(Sestava::VyuctovaniTUV, teplaVoda, "2969500", {{"Krátký", "35,0", "35,5", "0,5"}, {"Svoboda", "35,5", "38,1", "2,6"}});
     const int vyuctovani = settleAgain(kvrDruhSluzbyVyuctovani_MeridlaPomer, byt);
     ASSERT_GT(vyuctovani, 0);
     const QString jeho = QStringLiteral("FROM VyuctovaniOsoby WHERE Vyuctovani = %1 AND Najemce = %2").arg(vyuctovani).arg(kratky);
@@ -1864,18 +1887,7 @@ TEST_F(TenantLetters, ATenantOfFewerDaysThanAMonthHasHisOwnRowLetterAndResult)
                            .arg(byt))
                     .toDouble(),
                 0.0005);
-
-    const QList<TenantLetter> letters = print(Sestava::VyuctovaniMeridla, QStringLiteral("Vyuctovani"), QString::number(vyuctovani));
-    for (const auto& [prijmeni, od, doKdy, spotreba] : {std::tuple{"Krátký", "63,0", "64,0", "1,0"}, std::tuple{"Svoboda", "64,0", "65,6", "1,6"}}) {
-        SCOPED_TRACE(prijmeni);
-        const auto letter = std::find_if(letters.begin(), letters.end(), [&](const TenantLetter& l) {
-            return l.texts().join(u' ').contains(QString::fromUtf8(prijmeni));
-        });
-        ASSERT_NE(letter, letters.end());
-        EXPECT_EQ(meterLine(*letter, QStringLiteral("1664136")),
-                  (QStringList{QLatin1String(od), QLatin1String(doKdy), QLatin1String(spotreba)}))
-            << letter->shown();
-    }
+    radky(Sestava::VyuctovaniMeridla, vyuctovani, "1664136", {{"Krátký", "63,0", "64,0", "1,0"}, {"Svoboda", "64,0", "65,6", "1,6"}});
 
     cVyuctovani stored;
     stored.setConnection(agenda->DataDBConnection());

@@ -1354,7 +1354,8 @@ TEST_F(VyuctovaniServiceTest, AMeterReadPerPeriodKeepsItsReadingWholeBesideEachT
 // 21st; every month's advance of 100 prescribed. The meter read 400,0 on 31.12.2025, 438,0 and
 // 440,0 on the hand-over days and 455,3 at the year's end. Krátký holds no month: his 2,0 m³
 // (358,10 at 179,05) are a part of August of his own, with no advance; Osmá is measured from
-// 440,0, and August's advance stays hers. The readings of the newcomers' first days alike. With
+// 440,0, and August's advance stays hers. The readings of the newcomers' first days alike, and
+// his days 3.-12.8., whose readings both close July by their day. With
 // one change (Krátký's tenancy Osmá's) or without the reading that closes his days, the month
 // goes whole to August's tenant as before.
 TEST_F(VyuctovaniServiceTest, ATenantOfFewerDaysThanAMonthIsBilledWhatTheMeterMeasuredInHisDays)
@@ -1372,6 +1373,10 @@ TEST_F(VyuctovaniServiceTest, ATenantOfFewerDaysThanAMonthIsBilledWhatTheMeterMe
              Pripad{"two changes", tri, {{"2026-08-10", 438}, {"2026-08-20", 440}},
                     {{601, 38.0}, {602, 2.0}, {603, 15.3}}, {{400, 438, 38}, {438, 440, 2}, {440, 455.3f, 15.3f}}},
              Pripad{"the newcomers' first days", tri, {{"2026-08-11", 438}, {"2026-08-21", 440}},
+                    {{601, 38.0}, {602, 2.0}, {603, 15.3}}, {{400, 438, 38}, {438, 440, 2}, {440, 455.3f, 15.3f}}},
+             Pripad{"his days in the first half",
+                    {"601, #2025-01-01#, #2026-08-02#", "602, #2026-08-03#, #2026-08-12#", "603, #2026-08-13#, NULL"},
+                    {{"2026-08-02", 438}, {"2026-08-12", 440}},
                     {{601, 38.0}, {602, 2.0}, {603, 15.3}}, {{400, 438, 38}, {438, 440, 2}, {440, 455.3f, 15.3f}}},
              Pripad{"no reading closes his days", tri, {{"2026-08-10", 438}},
                     {{601, 38.0}, {603, 17.3}}, {{400, 438, 38}, {438, 455.3f, 17.3f}}},
