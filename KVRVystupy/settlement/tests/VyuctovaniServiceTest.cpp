@@ -188,6 +188,43 @@ protected:
         Execute(QStringLiteral("DELETE FROM Meridla;"));
     }
 
+    // Flat 21's settlement of 2026 by the method, not built: the tenancies given, every month's
+    // advance of 100, and its meter read 400,0 on 31.12.2025, on the days given and 455,3 at the
+    // year's end.
+    std::shared_ptr<cVyuctovaniItem> Byt21(const std::vector<const char*>& najmy, const std::vector<std::pair<const char*, float>>& odecty,
+                                           int metoda, int urceni)
+    {
+        BezMeridel();
+        Execute(QStringLiteral("DELETE FROM PredpisyPolozky;"));
+        Execute(QStringLiteral("DELETE FROM Predpisy;"));
+        BezVyuctovani();
+        Execute(QStringLiteral("DELETE FROM Najemce WHERE Pasport = 21;"));
+        for (const char* najem : najmy)
+            Execute(QStringLiteral("INSERT INTO Najemce (Pasport, Najemnik, PlatiOd, PlatiDo) VALUES (21, %1);").arg(QLatin1String(najem)));
+        for (int m = 1; m <= 12; ++m)
+            Predpis(700 + m, 21, qPrintable(QStringLiteral("2026%1").arg(m, 2, 10, QLatin1Char('0'))), urceni, "100");
+        MeridloUrceni(7, 21, urceni);
+        OdecetDne(7, "2025-12-31", 400);
+        for (const auto& [den, hodnota] : odecty)
+            OdecetDne(7, den, hodnota);
+        OdecetDne(7, "2026-12-31", 455.3f);
+        return Nove(21, urceni, metoda, "202601", "202612");
+    }
+
+    // The tenant's one meter record of the stored settlement: its start and its consumption, the
+    // readings' own difference.
+    void ZaznamNajemce(int vyuctovani, int najemce, double od, double spotreba)
+    {
+        const QString zaznamy = QStringLiteral("FROM VyuctovaniMeridla AS m INNER JOIN VyuctovaniOsoby AS o ON m.Osoba = o.ID "
+                                               "WHERE o.Vyuctovani = %1 AND o.Najemce = %2")
+                                    .arg(vyuctovani)
+                                    .arg(najemce);
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT Count(m.ID) %1;").arg(zaznamy)).toInt(), 1);
+        EXPECT_NEAR(Scalar(QStringLiteral("SELECT Min(m.Pocatecni_stav) %1;").arg(zaznamy)).toDouble(), od, 0.0005);
+        EXPECT_NEAR(Scalar(QStringLiteral("SELECT Sum(m.Spotreba) %1;").arg(zaznamy)).toDouble(), spotreba, 0.0005);
+        EXPECT_NEAR(Scalar(QStringLiteral("SELECT Max(m.Konecny_stav) %1;").arg(zaznamy)).toDouble(), od + spotreba, 0.0005);
+    }
+
     // No stored settlement.
     void BezVyuctovani()
     {
@@ -1385,21 +1422,7 @@ TEST_F(VyuctovaniServiceTest, ATenantOfFewerDaysThanAMonthIsBilledWhatTheMeterMe
          }) {
         for (const auto& [metoda, urceni] : {std::pair{2, 1}, std::pair{16, 2}}) {
             SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(c.nazev)).arg(metoda).toStdString());
-            BezMeridel();
-            Execute(QStringLiteral("DELETE FROM PredpisyPolozky;"));
-            Execute(QStringLiteral("DELETE FROM Predpisy;"));
-            BezVyuctovani();
-            Najmy(21, std::initializer_list<const char*>{});
-            for (const char* najem : c.najmy)
-                Execute(QStringLiteral("INSERT INTO Najemce (Pasport, Najemnik, PlatiOd, PlatiDo) VALUES (21, %1);").arg(QLatin1String(najem)));
-            for (int m = 1; m <= 12; ++m)
-                Predpis(700 + m, 21, qPrintable(QStringLiteral("2026%1").arg(m, 2, 10, QLatin1Char('0'))), metoda == 16 ? 2 : 1, "100");
-            MeridloUrceni(7, 21, urceni);
-            OdecetDne(7, "2025-12-31", 400);
-            for (const auto& [den, hodnota] : c.odecty)
-                OdecetDne(7, den, hodnota);
-            OdecetDne(7, "2026-12-31", 455.3f);
-            auto built = Nove(21, metoda == 16 ? 2 : 1, metoda, "202601", "202612");
+            auto built = Byt21(c.najmy, c.odecty, metoda, urceni);
             ASSERT_TRUE(built->Service().CreateStructures());
             const auto byt = built->Polozky()->FindPasport(21);
             ASSERT_TRUE(byt);
@@ -1459,14 +1482,30 @@ TEST_F(VyuctovaniServiceTest, ATenantOfFewerDaysThanAMonthIsBilledWhatTheMeterMe
                 if (metoda == 2) {
                     EXPECT_EQ(vb::CCur(Scalar(QStringLiteral("SELECT o.Naklady %1;").arg(radek))), Kc(naklady));
                 }
-                const QString zaznamy = QStringLiteral("FROM VyuctovaniMeridla AS m INNER JOIN VyuctovaniOsoby AS o ON m.Osoba = o.ID "
-                                                       "WHERE o.Vyuctovani = %1 AND o.Najemce = %2")
-                                            .arg(built->ID())
-                                            .arg(najemce);
-                EXPECT_EQ(Scalar(QStringLiteral("SELECT Count(m.ID) %1;").arg(zaznamy)).toInt(), 1);
-                EXPECT_NEAR(Scalar(QStringLiteral("SELECT Min(m.Pocatecni_stav) %1;").arg(zaznamy)).toDouble(), od, 0.0005);
-                EXPECT_NEAR(Scalar(QStringLiteral("SELECT Max(m.Konecny_stav) %1;").arg(zaznamy)).toDouble(), doKdy, 0.0005);
+                ZaznamNajemce(built->ID(), najemce, od, doKdy - od);
             }
         }
+    }
+}
+
+// Flat 21 in 2026 as above, Osmá (603) only to 31 August and Nový (604) from September: her run
+// is August alone, the month of Krátký's part, and each of them keeps the meter record of his
+// own readings on his letter. The reading of 20.8. closes August by its day, so her days used
+// nothing by the readings and Nový's start from it.
+TEST_F(VyuctovaniServiceTest, ATenantWhoseMonthHoldsAPartKeepsHisOwnMeterRecord)
+{
+    auto built = Byt21({"601, #2025-01-01#, #2026-08-10#", "602, #2026-08-11#, #2026-08-20#", "603, #2026-08-21#, #2026-08-31#",
+                        "604, #2026-09-01#, NULL"},
+                       {{"2026-08-10", 438}, {"2026-08-20", 440}}, 2, 1);
+    ASSERT_TRUE(built->Service().CreateStructures());
+    Radky(Souhlasi(*built, false, Kc("179.05")).value(21), {{601, 38.0}, {602, 2.0}, {603, 0.0}, {604, 15.3}});
+    cVyuctovani vyuctovani;
+    vyuctovani.setConnection(connection);
+    ASSERT_TRUE(SettlementStore::UlozVyuctovani(vyuctovani, built));
+    ASSERT_TRUE(built->CreateOsobyItems(true, true));
+    for (const auto& [najemce, od, spotreba] : {std::tuple{601, 400.0, 38.0}, std::tuple{602, 438.0, 2.0}, std::tuple{603, 440.0, 0.0},
+                                                std::tuple{604, 440.0, 15.3}}) {
+        SCOPED_TRACE(najemce);
+        ZaznamNajemce(built->ID(), najemce, od, spotreba);
     }
 }
