@@ -1,5 +1,9 @@
 #include "KVRVystupy/settlement/cVyuctovaniPolozkyObdobi.h"
 
+#include <QSet>
+
+#include <algorithm>
+
 cVyuctovaniPolozkyObdobi::cVyuctovaniPolozkyObdobi()
     : cSettlementCollection({.Reload = enmQuickReload::WhenNew, .SaveNeedsOpenRecordset = false})
 {
@@ -38,21 +42,20 @@ float cVyuctovaniPolozkyObdobi::Pocet_osob() const
 
 bool cVyuctovaniPolozkyObdobi::Cast(const cVyuctovaniPolozkyObdobiItem& Month) const
 {
-    for (const ItemPtr& item : Items()) {
-        if (item.get() == &Month)
-            return false;
-        if (Typed(item)->Obdobi() == Month.Obdobi())
-            return true;
-    }
-    return false;
+    const QList<TypedPtr> months = Mesice();
+    return std::none_of(months.begin(), months.end(), [&Month](const TypedPtr& month) { return month.get() == &Month; });
 }
 
 QList<cVyuctovaniPolozkyObdobi::TypedPtr> cVyuctovaniPolozkyObdobi::Mesice() const
 {
     QList<TypedPtr> months;
+    QSet<QString> held;
     for (const ItemPtr& item : Items()) {
-        if (!Cast(*Typed(item)))
-            months << Typed(item);
+        const TypedPtr month = Typed(item);
+        if (!held.contains(month->Obdobi())) {
+            held.insert(month->Obdobi());
+            months << month;
+        }
     }
     return months;
 }
