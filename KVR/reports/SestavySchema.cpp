@@ -129,7 +129,8 @@ const std::pair<const char*, const char*> kQueries[] = {
     // estimate, not what the tenant's months measured: the split gave the run a share of its
     // unit's water by persons or by months. Only a unit with a change of tenant (more rows than
     // one) is split, and only one that measured water has anything to estimate; a row by its own
-    // water holds what its months measured, to within what the letters' three places show.
+    // water holds what its months measured (a part of a month, his), to within what the letters'
+    // three places show.
     // Znacka follows the quantity on the letters, Poznamka tells the tenant what it means; the
     // closing's statement, whose column of bases is narrower, takes a sign and its own note.
     {"VyuctovaniOdhady",
@@ -142,7 +143,7 @@ const std::pair<const char*, const char*> kQueries[] = {
      "WHERE v.Metoda IN (2, 4, 16) AND Nz(p.Mnozstvi_vody, 0) <> 0 "
      "AND (SELECT Count(x.ID) FROM VyuctovaniOsoby AS x WHERE x.Polozka = o.Polozka) > 1 "
      "AND Abs(Nz(o.Mnozstvi_vody, 0) - Nz((SELECT Sum(m.Mnozstvi_vody) FROM VyuctovaniPolozkyObdobi AS m "
-     "WHERE m.Polozka = o.Polozka AND m.Obdobi >= o.ObdobiOd AND m.Obdobi <= o.ObdobiDo), 0)) >= 0.0005"},
+     "WHERE m.Polozka = o.Polozka AND m.Najemce = o.Najemce AND m.Obdobi >= o.ObdobiOd AND m.Obdobi <= o.ObdobiDo), 0)) >= 0.0005"},
     // The account a paper asking a tenant to pay names, by unit (Pasport): the account of the
     // unit's newest prescription that carries one (the newest period, of it the last made), else
     // the nearest of its floor, house and estate that has one (as the monthly run gives it), else
@@ -220,6 +221,16 @@ const std::pair<const char*, const char*> kQueries[] = {
     // A per-tenant row's (ID, of the settlement Vyuctovani) difference, advances less costs
     // (Rozdil); none on the owner's share (a spell the unit stood empty), whose advances nobody
     // paid, so that no total reads it as owed or owed back.
+    // Each per-tenant row's months (Mesicu): those from its first to its last, none for a part of
+    // a month (a row of the month stored after the month's own, with its tenant of fewer days),
+    // whose tenant is billed what the meters measured for him and no share of whole months.
+    {"VyuctovaniMesiceRadku",
+     "SELECT o.ID, (Val(Left(o.ObdobiDo, 4)) - Val(Left(o.ObdobiOd, 4))) * 12 + Val(Right(o.ObdobiDo, 2)) "
+     "- Val(Right(o.ObdobiOd, 2)) + 1 - IIf(c.ID Is Null, 0, 1) AS Mesicu "
+     "FROM VyuctovaniOsoby AS o LEFT JOIN (SELECT m.ID, m.Polozka, m.Obdobi, m.Najemce FROM VyuctovaniPolozkyObdobi AS m "
+     "INNER JOIN (SELECT d.Polozka, d.Obdobi, Min(d.ID) AS Prvni FROM VyuctovaniPolozkyObdobi AS d GROUP BY d.Polozka, d.Obdobi "
+     "HAVING Count(d.ID) > 1) AS f ON f.Polozka = m.Polozka AND f.Obdobi = m.Obdobi WHERE m.ID <> f.Prvni) AS c "
+     "ON c.Polozka = o.Polozka AND c.Obdobi = o.ObdobiOd AND c.Obdobi = o.ObdobiDo AND c.Najemce = o.Najemce"},
     {"VyuctovaniRozdily", "SELECT o.ID, o.Vyuctovani, IIf(Nz(o.Najemce, 0) = 0, Null, o.Predepsano - o.Naklady) AS Rozdil "
                           "FROM VyuctovaniOsoby AS o"},
     // Each per-tenant row's (ID, of the settlement Vyuctovani) quantity as his letter gives it

@@ -130,6 +130,9 @@ void RozdelDlePomeru(const cVyuctovaniPolozkyItem& Polozka, const cVyuctovaniPom
     for (const auto& held : Polozka.Obdobi()) {
         ++index;
         const auto mesic = cVyuctovaniPolozkyObdobi::Typed(held);
+        // A part of a month bears only what the meters measured for its tenant.
+        if (Polozka.Obdobi().Cast(*mesic))
+            continue;
         const auto pomer = Pomery.ObdobiItem(mesic->Obdobi());
         if (!pomer)
             throw vb::VbError(vb::err::ObjectNotSet);

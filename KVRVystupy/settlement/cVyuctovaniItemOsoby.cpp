@@ -21,6 +21,7 @@
 #include "platform/core/vberror/VbError.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace {
 
@@ -210,6 +211,10 @@ void cVyuctovaniItem::PropojMeridla()
             cVyuctovaniMeridla::Typed(reading)->setOsoba(0);
     }
     m_Polozky->NactiChybejiciMeridla(m_Osoby->Connection());
+    // A month's record goes to the first row holding the month that has no record of that meter
+    // and month yet: a part of a month (a tenant of fewer days) comes before the month's tenant's
+    // row, and so does its record.
+    QSet<QString> prirazene;
     for (const auto& entry : m_Osoby->Items()) {
         const auto row = cVyuctovaniOsoby::Typed(entry);
         const auto item = m_Polozky->FindPasport(row->Pasport());
@@ -222,8 +227,15 @@ void cVyuctovaniItem::PropojMeridla()
         for (const auto& entry2 : item->Meridla().Items()) {
             const auto reading = cVyuctovaniMeridla::Typed(entry2);
             const QString obdobi = reading->Obdobi().toUpper();
-            if (obdobi.isEmpty() || (obdobi >= od && obdobi <= doKdy))
+            if (obdobi.isEmpty()) {
                 reading->setOsoba(row->ID());
+                continue;
+            }
+            const QString klic = QStringList{QString::number(row->ID()), reading->Vyrobni_cislo(), reading->Popis(), obdobi}.join(u'\x1f');
+            if (obdobi >= od && obdobi <= doKdy && reading->Osoba() == 0 && !prirazene.contains(klic)) {
+                reading->setOsoba(row->ID());
+                prirazene.insert(klic);
+            }
         }
     }
     const auto connection = m_Polozky->Connection() ? m_Polozky->Connection() : m_Osoby->Connection();

@@ -87,10 +87,9 @@ void cVyuctovaniPolozkyItem::setMerna_jednotka(const QString& value)
 
 void cVyuctovaniPolozkyItem::CheckZmenaNajemce()
 {
-    bool zmena = false;
-    const auto& months = m_Obdobi->Items();
+    const auto months = m_Obdobi->Mesice();
+    bool zmena = months.size() != m_Obdobi->Count();
     for (qsizetype i = 1; i < months.size() && !zmena; ++i)
-        zmena = cVyuctovaniPolozkyObdobi::Typed(months.at(i))->Najemce()
-            != cVyuctovaniPolozkyObdobi::Typed(months.at(i - 1))->Najemce();
+        zmena = months.at(i)->Najemce() != months.at(i - 1)->Najemce();
     setZmena_najemce(zmena);
 }

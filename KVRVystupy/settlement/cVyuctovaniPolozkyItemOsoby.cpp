@@ -70,29 +70,45 @@ float RozdelMnozstvi(float part, float value, float whole)
     return float(RozdelDec::Share(RozdelDec::of(part) * RozdelDec::of(value), RozdelDec::of(whole), 4).toDouble());
 }
 
+// The runs of the months with one tenant, a row each; a part of a month (a tenant of fewer days
+// within it) is a row of its own, of no month, before the row the month goes to.
 QList<RozdelRow> RozdelBehy(const cVyuctovaniPolozkyItem& Item, const RozdelPravidla& pravidla)
 {
-    const auto& months = Item.Obdobi().Items();
+    const cVyuctovaniPolozkyObdobi& obdobi = Item.Obdobi();
+    const auto months = obdobi.Mesice();
     if (months.isEmpty())
         throw vb::VbError(vb::err::SubscriptOutOfRange);
+    const auto zaloz = [&](const RozdelMonth& month) {
+        RozdelRow row = Item.VytvorOsobu(true);
+        row->setNajemce(month.Najemce());
+        row->setObdobiOd(month.Obdobi());
+        if (pravidla.Zalozeni)
+            pravidla.Zalozeni(*row);
+        return row;
+    };
+    const auto pridej = [&](cVyuctovaniOsobyItem& row, const RozdelMonth& month, int position) {
+        row.setObdobiDo(month.Obdobi());
+        row.setPredepsano(row.Predepsano() + month.Predepsano());
+        if (pravidla.Mesic)
+            pravidla.Mesic(row, month, position);
+    };
     QList<RozdelRow> rows;
     RozdelRow row;
     int position = 0;
-    for (const auto& entry : months) {
-        const auto month = cVyuctovaniPolozkyObdobi::Typed(entry);
+    for (const auto& month : months) {
+        for (const auto& entry : obdobi.Items()) {
+            const auto cast = cVyuctovaniPolozkyObdobi::Typed(entry);
+            if (cast->Obdobi() == month->Obdobi() && obdobi.Cast(*cast)) {
+                rows << zaloz(*cast);
+                pridej(*rows.last(), *cast, position);
+            }
+        }
         if (!row || month->Najemce() != row->Najemce()) {
-            row = Item.VytvorOsobu(true);
-            row->setNajemce(month->Najemce());
-            row->setObdobiOd(month->Obdobi());
-            if (pravidla.Zalozeni)
-                pravidla.Zalozeni(*row);
+            row = zaloz(*month);
             rows << row;
         }
-        row->setObdobiDo(month->Obdobi());
         row->setPocetMesicu(qint16(row->PocetMesicu() + 1));
-        row->setPredepsano(row->Predepsano() + month->Predepsano());
-        if (pravidla.Mesic)
-            pravidla.Mesic(*row, *month, position);
+        pridej(*row, *month, position);
         ++position;
     }
     return rows;
@@ -118,7 +134,7 @@ QList<RozdelRow> RozdelNakladyMesicu(const cVyuctovaniPolozkyItem& Item, RozdelP
     };
     QList<RozdelRow> rows = RozdelBehy(Item, pravidla);
     if (dleMesicu && Item.Obdobi().NakladyObdobi() != Item.Naklady()) {
-        const int count = Item.Obdobi().Count();
+        const int count = Item.Obdobi().PocetMesicu();
         for (const RozdelRow& row : rows)
             row->setNaklady(RozdelDleMesicu(Item.Naklady(), row->PocetMesicu(), count, 4));
     }
@@ -269,7 +285,7 @@ QList<RozdelRow> RozdelMeridla(const cVyuctovaniPolozkyItem& Item, RozdelDec cas
 {
     RozdelVoda voda{.Odecty = true};
     const QList<RozdelRow> rows = RozdelBehy(Item, voda.Pravidla());
-    const int count = Item.Obdobi().Count();
+    const int count = Item.Obdobi().PocetMesicu();
     const std::vector<RozdelBeh> behy = voda.Behy(rows, Item.Mnozstvi_vody(), Item.Prumerny_pocet_osob(), Pravidla);
     const bool puvodni = Pravidla == kvrPravidlaRozdeleni_Puvodni;
     const auto podily = RozdelCastku(castka, behy, voda.P, Item.Mnozstvi_vody(), count, PocetMist, puvodni);
@@ -306,13 +322,13 @@ vb::Currency RozdelSoucet(const QList<RozdelRow>& rows)
 QList<RozdelRow> RozdelPlocha(const cVyuctovaniPolozkyItem& Item, const cVyuctovaniPomery& Pomery, RozdelDec castka,
                               int PocetMist, enmPravidlaRozdeleni Pravidla)
 {
-    if (Pomery.Count() != Item.Obdobi().Count())
+    const auto months = Item.Obdobi().Mesice();
+    if (Pomery.Count() != months.size())
         throw vb::VbError(vb::err::SubscriptOutOfRange);
     std::vector<RozdelDec> weights;
     RozdelDec sum;
     for (int i = 0; i < Pomery.Count(); ++i) {
-        const bool left = Pravidla == kvrPravidlaRozdeleni_Puvodni
-            && cVyuctovaniPolozkyObdobi::Typed(Item.Obdobi().Items().at(i))->VynechatVypocet();
+        const bool left = Pravidla == kvrPravidlaRozdeleni_Puvodni && months.at(i)->VynechatVypocet();
         weights.push_back(left ? RozdelDec() : RozdelDec::of(cVyuctovaniPomery::Typed(Pomery.Items().at(i))->Koeficient()));
         sum = sum + weights.back();
     }
@@ -339,7 +355,7 @@ QList<RozdelRow> RozdelTeplaVoda(const cVyuctovaniPolozkyItem& Item, const std::
 {
     RozdelVoda voda;
     const QList<RozdelRow> rows = RozdelBehy(Item, voda.Pravidla());
-    const int count = Item.Obdobi().Count();
+    const int count = Item.Obdobi().PocetMesicu();
     const float vodaPolozky = Item.Mnozstvi_vody();
     const std::vector<RozdelBeh> behy = voda.Behy(rows, vodaPolozky, Item.Prumerny_pocet_osob(), Pravidla);
     const bool puvodni = Pravidla == kvrPravidlaRozdeleni_Puvodni;
@@ -394,12 +410,12 @@ std::shared_ptr<cVyuctovaniOsobyItem> cVyuctovaniPolozkyItem::VytvorOsobu(bool Z
     row->setZapocitatelna_plocha(Zapocitatelna_plocha());
     if (ZakladniUdaje)
         return row;
-    if (m_Obdobi->Count() == 0)
+    const auto months = m_Obdobi->Mesice();
+    if (months.isEmpty())
         throw vb::VbError(vb::err::SubscriptOutOfRange);
-    const auto first = cVyuctovaniPolozkyObdobi::Typed(m_Obdobi->Items().first());
-    row->setNajemce(first->Najemce());
-    row->setObdobiOd(first->Obdobi());
-    row->setObdobiDo(cVyuctovaniPolozkyObdobi::Typed(m_Obdobi->Items().last())->Obdobi());
+    row->setNajemce(months.first()->Najemce());
+    row->setObdobiOd(months.first()->Obdobi());
+    row->setObdobiDo(months.last()->Obdobi());
     row->setNaklady(Naklady());
     row->setPredepsano(Predepsano());
     row->setNaJednotku(NaJednotku());

@@ -16,6 +16,15 @@ public:
 
     // The first month of that period (exact text); null when none.
     TypedPtr ObdobiItem(const QString& Obdobi) const;
+    // A later row of a month the collection already holds is a part of that month: what a tenant
+    // of fewer days within it, who holds no month of his own, used of it. The month's row keeps
+    // its tenant, advance and persons; a part bears only what the meters measured for him.
+    bool Cast(const cVyuctovaniPolozkyObdobiItem& Month) const;
+    // The months without their parts, in order, and their count.
+    QList<TypedPtr> Mesice() const;
+    int PocetMesicu() const;
+    // The tenant's part of that month, added when he has none.
+    TypedPtr Cast(const QString& Obdobi, int Najemce);
     void ChangeItem(const ItemPtr& Item) { ItemChanged.Raise(Item); }
     vb::Currency NakladyObdobi() const;
     // Person-months: the sum rounded to a 32-bit float after each addition.

@@ -24,9 +24,10 @@ const EntityShape& cVyuctovaniPolozkyObdobiItem::Shape()
                     Strict(Col::Pocet_osob, EntityType::Single),
                     Strict(Col::Mnozstvi_vody, EntityType::Single),
                     Strict(Col::ProvedenOdecet, EntityType::Boolean)},
+        // A month's parts after its row, as they were added.
         .LoadSQL = [](int polozka) {
             return QStringLiteral("SELECT VyuctovaniPolozkyObdobi.* FROM VyuctovaniPolozkyObdobi WHERE ((Polozka)=%1) "
-                                  "ORDER BY Obdobi;").arg(polozka);
+                                  "ORDER BY Obdobi, ID;").arg(polozka);
         },
         .ParentStamp = EntityParentStamp::WhenItemHasNone,
         .LoadedAnswer = false,

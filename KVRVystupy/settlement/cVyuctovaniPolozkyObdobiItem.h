@@ -2,6 +2,7 @@
 // One month of a settlement item (a row of VyuctovaniPolozkyObdobi): its tenant, cost,
 // advances, measured basis, persons and water.
 #include "KVRVystupy/settlement/cSettlementItem.h"
+#include "KVRZaklad/costs/cMeridlaHodnoty.h"
 
 #include <QDate>
 
@@ -63,6 +64,16 @@ public:
     QDate ZacatekDalsihoNajmu() const { return m_ZacatekDalsihoNajmu; }
     void setZacatekDalsihoNajmu(const QDate& value) { m_ZacatekDalsihoNajmu = value; }
 
+    // A tenancy that began and ended within this month while another tenant held it: its tenant
+    // and the days of the readings that bound what the meters measured for it; known while the
+    // settlement is built, not stored.
+    struct NajemUvnitr {
+        int Najemce = 0;
+        cMeridlaHodnoty::Predani Dny;
+    };
+    const QList<NajemUvnitr>& NajmyUvnitr() const { return m_NajmyUvnitr; }
+    void setNajmyUvnitr(const QList<NajemUvnitr>& value) { m_NajmyUvnitr = value; }
+
     // An INSERT for a new month (which then counts as stored), else an UPDATE by ID.
     QString CreateInsertSQL() override;
 
@@ -71,4 +82,5 @@ private:
     QDate m_ObdobiDateHI;
     QDate m_KonecPredchozihoNajmu;
     QDate m_ZacatekDalsihoNajmu;
+    QList<NajemUvnitr> m_NajmyUvnitr;
 };

@@ -85,6 +85,31 @@ QDate ServiceZacatekDalsiho(const QList<ServiceTenancy>& tenancies, const QDate&
     return konec.addDays(1);
 }
 
+// The tenancies that began and ended within the month while another tenant held it, each with
+// the hand-over days around it: from the last day of the tenancy before it (within the month or
+// its eve) to its first, and from its last to the next tenancy's first.
+QList<cVyuctovaniPolozkyObdobiItem::NajemUvnitr> ServiceNajmyUvnitr(const QList<ServiceTenancy>& tenancies,
+                                                                   const cVyuctovaniPolozkyObdobiItem& Month)
+{
+    QList<cVyuctovaniPolozkyObdobiItem::NajemUvnitr> najmy;
+    const QDate predvecer = Month.ObdobiDateLO().addDays(-1);
+    for (const ServiceTenancy& tenancy : tenancies) {
+        const QDate od = tenancy.Od();
+        const QDate konec = tenancy.Do();
+        if (vb::isNullOrEmpty(tenancy.Najemnik) || !od.isValid() || !konec.isValid() || od < Month.ObdobiDateLO()
+            || konec >= Month.ObdobiDateHI() || konec < od || vb::CLng(tenancy.Najemnik) == Month.Najemce())
+            continue;
+        QDate predchozi = predvecer;
+        for (const ServiceTenancy& jiny : tenancies) {
+            if (jiny.Do().isValid() && jiny.Do() < od && jiny.Do() > predchozi)
+                predchozi = jiny.Do();
+        }
+        najmy.append({vb::CLng(tenancy.Najemnik),
+                      {predchozi, od, konec, ServiceZacatekDalsiho(tenancies, konec, Month.ObdobiDateHI())}});
+    }
+    return najmy;
+}
+
 struct ServiceResidents : ServiceSpan {
     QVariant PocetObyvatel;
     QVariant OsobyVytah;
@@ -311,8 +336,14 @@ bool cVyuctovaniService::PriraditNajemce()
                                  najemci[vb::CLng(vb::Nz(row.at(0), 0))].append(
                                      ServiceTenancy{{row.at(1), row.at(2)}, row.at(3)});
                              });
+        // Only what meters measure is billed to a tenant of fewer days than a month; every other
+        // method bills whole months to the month's tenant.
+        const int metoda = m_Vyuctovani->Metoda();
+        const bool meridla = metoda == kvrDruhSluzbyVyuctovani_MeridlaPomer || metoda == kvrDruhSluzbyVyuctovani_MeridlaPrimo
+            || metoda == kvrDruhSluzbyVyuctovani_TeplaVoda;
         for (const auto& item : Polozky()) {
             const auto rows = najemci.value(item->Pasport());
+            bool uvnitr = false;
             for (const auto& entry : item->Obdobi().Items()) {
                 const auto month = cVyuctovaniPolozkyObdobi::Typed(entry);
                 month->setNajemce(ServiceNajemce(rows, month->ObdobiDateLO(), month->ObdobiDateHI()));
@@ -320,8 +351,14 @@ bool cVyuctovaniService::PriraditNajemce()
                 if (month->KonecPredchozihoNajmu().isValid())
                     month->setZacatekDalsihoNajmu(
                         ServiceZacatekDalsiho(rows, month->KonecPredchozihoNajmu(), month->ObdobiDateHI()));
+                if (meridla)
+                    month->setNajmyUvnitr(ServiceNajmyUvnitr(rows, *month));
+                uvnitr = uvnitr || !month->NajmyUvnitr().isEmpty();
             }
             item->CheckZmenaNajemce();
+            // The meters are then read month by month, so that such a tenancy has its share.
+            if (uvnitr)
+                item->setZmena_najemce(true);
             ValueInc();
         }
         return true;

@@ -145,26 +145,62 @@ std::pair<float, float> VstupyMeze(const cMeridlaHodnoty::Mesice& Mesice, const 
     return {od->Pocatecni, az == Mesice.cend() ? std::prev(az)->Konecny : az->Konecny};
 }
 
+// What a meter measured for a tenancy inside a month another tenant held: his part of the month.
+struct VstupyCast {
+    QString Obdobi;
+    int Najemce;
+    cMeridlaHodnoty::Cast Odecty;
+};
+
+// The parts of the item's months the meter measured, taken out of the months the split counted
+// them for: the month's tenant then starts where the part ended (or, a part the month before
+// held, that month's tenant ends where it began).
+QList<VstupyCast> VstupyCasti(const cVyuctovaniPolozkyItem& Item, cMeridlaHodnoty& Hodnoty, cMeridlaHodnoty::Mesice& Mesice,
+                              const QString& ObdobiOd, const QString& ObdobiDo, const cMeridlaHodnoty::KonceNajmu& Konce,
+                              float Koeficient)
+{
+    QList<VstupyCast> casti;
+    for (const auto& month : Item.Obdobi().Mesice()) {
+        for (const auto& najem : month->NajmyUvnitr()) {
+            std::optional<cMeridlaHodnoty::Cast> cast = Hodnoty.SpotrebaCasti(ObdobiOd, ObdobiDo, Konce, najem.Dny);
+            if (!cast || !Mesice.contains(cast->Mesic))
+                continue;
+            cast->Spotreba = VstupyZapocteno(cast->Spotreba, Koeficient);
+            cMeridlaHodnoty::Mesic& mesic = Mesice[cast->Mesic];
+            mesic.Spotreba = float(std::max(0.0, vb::RoundHalfEven(double(mesic.Spotreba) - double(cast->Spotreba), 4)));
+            if (cast->Mesic == month->Obdobi())
+                mesic.Pocatecni = cast->Konecny;
+            else
+                mesic.Konecny = cast->Pocatecni;
+            casti.append({month->Obdobi(), najem.Najemce, *cast});
+        }
+    }
+    return casti;
+}
+
 // One record of the meter per run of months with one tenant that used or read something, named
 // by the run's last month: each tenant's letter lists his own span, between the readings that
 // bound it; of a meter read per period, what the readings reaching into it read, whole. A meter
 // that gave none is listed once for the whole period.
 void VstupyZaznamyBehu(cVyuctovaniPolozkyItem& Item, const cMeridlaItem& Meridlo, const cMeridlaHodnoty::Mesice& Mesice,
-                       const QString& ObdobiOd, const QString& ObdobiDo)
+                       const QString& ObdobiOd, const QString& ObdobiDo, const QList<VstupyCast>& Casti)
 {
-    const auto& months = Item.Obdobi().Items();
-    bool zapsano = false;
+    const auto months = Item.Obdobi().Mesice();
+    bool zapsano = !Casti.isEmpty();
+    // A part's record between the readings that bound it, named by its month.
+    for (const VstupyCast& cast : Casti)
+        VstupyPridejZaznam(Item, Meridlo, cast.Obdobi, cast.Odecty.Pocatecni, cast.Odecty.Konecny, cast.Odecty.Spotreba);
     for (qsizetype i = 0; i < months.size();) {
-        const auto first = cVyuctovaniPolozkyObdobi::Typed(months.at(i));
+        const auto& first = months.at(i);
         double spotreba = 0;
         bool odecet = false;
         qsizetype j = i;
-        for (; j < months.size() && cVyuctovaniPolozkyObdobi::Typed(months.at(j))->Najemce() == first->Najemce(); ++j) {
-            const cMeridlaHodnoty::Mesic mesic = Mesice.value(cVyuctovaniPolozkyObdobi::Typed(months.at(j))->Obdobi());
+        for (; j < months.size() && months.at(j)->Najemce() == first->Najemce(); ++j) {
+            const cMeridlaHodnoty::Mesic mesic = Mesice.value(months.at(j)->Obdobi());
             spotreba += double(mesic.Spotreba);
             odecet = odecet || mesic.Odecet;
         }
-        const auto last = cVyuctovaniPolozkyObdobi::Typed(months.at(j - 1));
+        const auto& last = months.at(j - 1);
         const float mnozstvi = float(vb::RoundHalfEven(spotreba, 4));
         if (mnozstvi != 0.0f || odecet) {
             const auto [pocatecni, konecny] = VstupyZaObdobi(Meridlo)
@@ -245,18 +281,25 @@ void cVyuctovaniService::NactiMeridlaPolozky(const PolozkaPtr& Polozka, const cM
         }
         // Month by month: each month's share to its tenant, one record per tenant's span.
         cMeridlaHodnoty::Mesice mesice = hodnoty->SpotrebaMesicu(od, do_, konce);
-        VstupyZapocti(mesice, VstupyKoeficient(*meridlo));
-        for (const auto& entry : Item.Obdobi().Items()) {
-            const auto month = cVyuctovaniPolozkyObdobi::Typed(entry);
+        const float koeficient = VstupyKoeficient(*meridlo);
+        VstupyZapocti(mesice, koeficient);
+        const QList<VstupyCast> casti = VstupyCasti(Item, *hodnoty, mesice, od, do_, konce, koeficient);
+        const auto pridej = [&Item](cVyuctovaniPolozkyObdobiItem& month, float spotreba, bool odecet) {
+            month.setProvedenOdecet(month.ProvedenOdecet() || odecet);
+            month.setMnozstvi_vody(month.Mnozstvi_vody() + spotreba);
+            month.setMereno(month.Mereno() + spotreba);
+            Item.setMnozstvi_vody(Item.Mnozstvi_vody() + spotreba);
+            Item.setMereno(QVariant(spotreba + vb::CSng(Item.Mereno())));
+        };
+        for (const auto& month : Item.Obdobi().Mesice()) {
             const cMeridlaHodnoty::Mesic mesic = mesice.value(month->Obdobi());
-            month->setProvedenOdecet(month->ProvedenOdecet() || mesic.Odecet);
-            month->setMnozstvi_vody(month->Mnozstvi_vody() + mesic.Spotreba);
-            month->setMereno(month->Mereno() + mesic.Spotreba);
-            Item.setMnozstvi_vody(Item.Mnozstvi_vody() + mesic.Spotreba);
-            Item.setMereno(QVariant(mesic.Spotreba + vb::CSng(Item.Mereno())));
+            pridej(*month, mesic.Spotreba, mesic.Odecet);
         }
-        VstupyZaznamyBehu(Item, *meridlo, mesice, od, do_);
+        for (const VstupyCast& cast : casti)
+            pridej(*Item.Obdobi().Cast(cast.Obdobi, cast.Najemce), cast.Odecty.Spotreba, true);
+        VstupyZaznamyBehu(Item, *meridlo, mesice, od, do_, casti);
     }
+    Item.CheckZmenaNajemce();
     ItemChange.Raise(Polozka);
 }
 

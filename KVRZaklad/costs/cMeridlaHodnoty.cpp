@@ -233,7 +233,68 @@ QString ObdobiOdectu(const cMeridlaHodnotyItem& item, const cMeridlaHodnoty::Kon
     return mesic < first ? first : mesic;
 }
 
+// The months what runs between two readings goes to: those after the earlier one's up to the
+// later one's, within the period; the later one's when both are of one month.
+QStringList KrokMesice(const QString& od, const QString& az, const QString& ObdobiOd)
+{
+    QStringList mezi = MesiceObdobi(std::max(MesicDalsi(od), ObdobiOd), az);
+    if (mezi.isEmpty())
+        mezi << az;
+    return mezi;
+}
+
+// What runs between two readings: a register reset gives none.
+double KrokSpotreba(double od, double az)
+{
+    return std::max(0.0, vb::RoundHalfEven(az - od, 3));
+}
+
+bool OdecetVeDnech(const cMeridlaHodnotyItem& item, const QDate& od, const QDate& az)
+{
+    if (item.PrvniHodnota() || vb::isNullOrEmpty(item.Odecet()) || !vb::IsDate(item.Odecet()))
+        return false;
+    const QDate den = vb::CDate(item.Odecet()).date();
+    return den >= od && den <= az;
+}
+
 } // namespace
+
+std::optional<cMeridlaHodnoty::Cast> cMeridlaHodnoty::SpotrebaCasti(const QString& ObdobiOd, const QString& ObdobiDo,
+                                                                     const KonceNajmu& Konce, const Predani& Casti)
+{
+    return modMain::Trap(QStringLiteral("cMeridlaHodnoty.SpotrebaCasti"), std::optional<Cast>(), [&]() -> std::optional<Cast> {
+        if (Count() == 0)
+            LoadData(0, 0);
+        if (m_MetodaOdectu != kvrMeridlaMetodaOdectu_Kumulovane)
+            return std::nullopt;
+        const QList<ItemPtr>& items = Items();
+        qsizetype otevreni = -1;
+        qsizetype uzavreni = -1;
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            const cMeridlaHodnotyItem& item = *Typed(items.at(i));
+            if (OdecetVeDnech(item, Casti.PrevzetiOd, Casti.PrevzetiDo))
+                otevreni = i;
+            else if (otevreni >= 0 && OdecetVeDnech(item, Casti.PredaniOd, Casti.PredaniDo))
+                uzavreni = i;
+        }
+        if (otevreni < 0 || uzavreni < 0)
+            return std::nullopt;
+        Cast cast{.Pocatecni = Typed(items.at(otevreni))->Hodnota(), .Konecny = Typed(items.at(uzavreni))->Hodnota()};
+        // Each step of it as the period's split counts it: it must fall whole within one month.
+        for (qsizetype j = otevreni + 1; j <= uzavreni; ++j) {
+            const cMeridlaHodnotyItem& a = *Typed(items.at(j - 1));
+            const cMeridlaHodnotyItem& b = *Typed(items.at(j));
+            const QString mesic = ObdobiOdectu(b, Konce, ObdobiOd);
+            const QStringList mezi = KrokMesice(ObdobiOdectu(a, Konce, ObdobiOd), mesic, ObdobiOd);
+            if (mezi.size() != 1 || mesic < ObdobiOd || mesic > ObdobiDo)
+                return std::nullopt;
+            const double krok = KrokSpotreba(double(a.Hodnota()), double(b.Hodnota()));
+            cast.Spotreba = float(vb::RoundHalfEven(double(cast.Spotreba) + krok, 4));
+            cast.Mesic = mesic;
+        }
+        return cast;
+    });
+}
 
 // The period starts at the meter's last reading of a month before it (the reading that closed
 // the period before), for every unit alike; a meter without one starts at its initial reading
@@ -285,12 +346,8 @@ cMeridlaHodnoty::Rozpis cMeridlaHodnoty::Kumulovane(const QString& ObdobiOd, con
         const Stav& b = stavy.at(j);
         if (j == *otevreni || b.Obdobi < ObdobiOd)
             continue;
-        const QString from = std::max(MesicDalsi(a->Obdobi), ObdobiOd);
-        QStringList mezi = MesiceObdobi(from, b.Obdobi);
-        if (mezi.isEmpty())
-            mezi << b.Obdobi;
-        const double rozdil = std::max(0.0, vb::RoundHalfEven(b.Hodnota - a->Hodnota, 3));
-        RozdelMesicum(podily, konce, mezi, rozdil, a->Hodnota, b.Hodnota);
+        const double rozdil = KrokSpotreba(a->Hodnota, b.Hodnota);
+        RozdelMesicum(podily, konce, KrokMesice(a->Obdobi, b.Obdobi, ObdobiOd), rozdil, a->Hodnota, b.Hodnota);
         rozpis.Celkem += rozdil;
         rozpis.Konecny = float(b.Hodnota);
         a = &b;

@@ -76,6 +76,27 @@ public:
                         const QString& ObdobiPolozky = QString(), const KonceNajmu& Konce = {});
     // Every month of ObdobiOd..ObdobiDo by the same rules; the months add up to the period.
     Mesice SpotrebaMesicu(const QString& ObdobiOd, const QString& ObdobiDo, const KonceNajmu& Konce = {});
+    // The hand-over days around a tenancy inside a month that another tenant holds: from his
+    // predecessor's last day to his own first, and from his last to the next tenancy's first.
+    struct Predani {
+        QDate PrevzetiOd;
+        QDate PrevzetiDo;
+        QDate PredaniOd;
+        QDate PredaniDo;
+    };
+    // What a register meter measured over such a tenancy: from its last reading of the days it
+    // took the unit over to its last of the days it handed it on, and the one month of the
+    // period the split counts all of it for (every step between the two readings in one month).
+    struct Cast {
+        float Pocatecni = 0;
+        float Konecny = 0;
+        float Spotreba = 0;
+        QString Mesic = {};
+    };
+    // None without both readings, for a meter read per period, or where the split shares it
+    // over more months than one: it then stays with the month's tenant.
+    std::optional<Cast> SpotrebaCasti(const QString& ObdobiOd, const QString& ObdobiDo, const KonceNajmu& Konce,
+                                      const Predani& Casti);
     // What the readings of a meter read per period that count in ObdobiOd..ObdobiDo and reach
     // into the months Prvni..Posledni read, whole: the figure a part of them is a share of.
     float OdectenoZaMesice(const QString& ObdobiOd, const QString& ObdobiDo, const QString& Prvni, const QString& Posledni);

@@ -9,6 +9,7 @@
 #include "KVR/testsupport/UnitReportFixture.h"
 #include "KVRVystupy/settlement/SettlementStore.h"
 #include "KVRVystupy/settlement/VyuctovaniUpravy.h"
+#include "KVRVystupy/settlement/ZaverkaPredpisy.h"
 #include "KVRVystupy/settlement/cVyuctovani.h"
 #include "KVRVystupy/settlement/cVyuctovaniItem.h"
 #include "KVRVystupy/settlement/cVyuctovaniPolozky.h"
@@ -1822,6 +1823,108 @@ TEST_F(TenantLetters, AShareWithMoreReadingsInTheTenantsMonthsNamesTheFirstAndTh
                   (QStringList{QLatin1String(od), QLatin1String(doKdy), QString::fromUtf8(spotreba)}))
             << letter->shown();
     }
+}
+
+// The sample's byt č. 01 in 2025: Růžičková to 10.8., Krátký 11.-20.8., Svoboda from 21.8., the
+// cold meter read 63,0 and 64,0 on the two hand-over days. Krátký holds no month of his own: his
+// 1,0 m³ are his, in a row of his own with no advance, on his own letter between his readings;
+// Svoboda's line starts at 64,0. The closing gives his row a result like any tenant's.
+TEST_F(TenantLetters, ATenantOfFewerDaysThanAMonthHasHisOwnRowLetterAndResult)
+{
+    const int byt = scalar(QStringLiteral("SELECT Pasport FROM Najemce WHERE PlatiDo = #6/30/2025#")).toInt();
+    ASSERT_GT(byt, 0);
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Najemce SET PlatiDo = #8/10/2025# WHERE Pasport = %1 AND PlatiOd < #1/1/2025#").arg(byt)));
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Najemce SET PlatiOd = #8/21/2025# WHERE Pasport = %1 AND PlatiOd > #1/1/2025#").arg(byt)));
+    const int kratky = person(1, QStringLiteral("Krátký"), QStringLiteral("880808"), QString(), QStringLiteral("8008081234"));
+    insert(QStringLiteral("Najemce"), QStringLiteral("Pasport, Najemnik, PlatiOd, PlatiDo"),
+           {byt, kratky, QDate(2025, 8, 11), QDate(2025, 8, 20)});
+    for (const auto& [meridlo, den, hodnota] : {std::tuple{"1664136", "#8/10/2025#", "63"}, std::tuple{"1664136", "#8/20/2025#", "64"},
+                                                std::tuple{"2969500", "#8/10/2025#", "35"}, std::tuple{"2969500", "#8/20/2025#", "35.5"}})
+        ASSERT_TRUE(execute(QStringLiteral("INSERT INTO MeridlaHodnoty (Meridlo, Hodnota, Odecet, OdecetObdobi, PrvniHodnota, RowGUID) "
+                                           "SELECT ID, %1, %2, '202508', FALSE, '%4' FROM Meridla WHERE VyrobniCislo = '%5' "
+                                           "AND Pasport = %3")
+                                .arg(QLatin1String(hodnota), QLatin1String(den))
+                                .arg(byt)
+                                .arg(NewGuidString(), QLatin1String(meridlo))));
+    // Each letter's meter line between his own readings, printed of either settlement (the
+    // letters of one print at a time); of hot water, no share of the area by months for a tenant
+    // without a month.
+    const auto radky = [&](Sestava sestava, int id, const char* meridlo, std::initializer_list<std::array<const char*, 4>> ocekavane) {
+        const QList<TenantLetter> letters = print(sestava, QStringLiteral("Vyuctovani"), QString::number(id));
+        for (const auto& [prijmeni, od, doKdy, spotreba] : ocekavane) {
+            SCOPED_TRACE(prijmeni);
+            const auto letter = std::find_if(letters.begin(), letters.end(), [&](const TenantLetter& l) {
+                return l.texts().join(u' ').contains(QString::fromUtf8(prijmeni));
+            });
+            ASSERT_NE(letter, letters.end());
+            EXPECT_EQ(meterLine(*letter, QLatin1String(meridlo)),
+                      (QStringList{QLatin1String(od), QLatin1String(doKdy), QLatin1String(spotreba)}))
+                << letter->shown();
+            if (sestava == Sestava::VyuctovaniTUV && QString::fromUtf8(prijmeni) == QStringLiteral("Krátký")) {
+                EXPECT_TRUE(letter->texts().join(u' ').contains(QStringLiteral("m² × 0/12"))) << letter->shown();
+            }
+        }
+    };
+    const int teplaVoda = settleAgain(kvrDruhSluzbyVyuctovani_TeplaVoda, byt);
+    ASSERT_GT(teplaVoda, 0);
+    radky(Sestava::VyuctovaniTUV, teplaVoda, "2969500", {{"Krátký", "35,0", "35,5", "0,5"}, {"Svoboda", "35,5", "38,1", "2,6"}});
+    const int vyuctovani = settleAgain(kvrDruhSluzbyVyuctovani_MeridlaPomer, byt);
+    ASSERT_GT(vyuctovani, 0);
+    const QString jeho = QStringLiteral("FROM VyuctovaniOsoby WHERE Vyuctovani = %1 AND Najemce = %2").arg(vyuctovani).arg(kratky);
+    ASSERT_EQ(scalar(QStringLiteral("SELECT Count(ID) %1").arg(jeho)).toInt(), 1);
+    EXPECT_NEAR(scalar(QStringLiteral("SELECT Mereno %1").arg(jeho)).toDouble(), 1.0, 0.0005);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Predepsano %1").arg(jeho)).toDouble(), 0.0);
+    const double naklady = scalar(QStringLiteral("SELECT Naklady %1").arg(jeho)).toDouble();
+    const double cena = scalar(QStringLiteral("SELECT Merne_naklady_voda FROM Vyuctovani WHERE ID = %1").arg(vyuctovani)).toDouble();
+    EXPECT_NEAR(naklady, cena, 0.05);
+    // The unit bills what its meters measured, once.
+    EXPECT_NEAR(scalar(QStringLiteral("SELECT Sum(Mereno) FROM VyuctovaniOsoby WHERE Vyuctovani = %1 AND Pasport = %2")
+                           .arg(vyuctovani)
+                           .arg(byt))
+                    .toDouble(),
+                scalar(QStringLiteral("SELECT Mnozstvi_vody FROM VyuctovaniPolozky WHERE Vyuctovani = %1 AND Pasport = %2")
+                           .arg(vyuctovani)
+                           .arg(byt))
+                    .toDouble(),
+                0.0005);
+    radky(Sestava::VyuctovaniMeridla, vyuctovani, "1664136", {{"Krátký", "63,0", "64,0", "1,0"}, {"Svoboda", "64,0", "65,6", "1,6"}});
+
+    cVyuctovani stored;
+    stored.setConnection(agenda->DataDBConnection());
+    ASSERT_TRUE(stored.LoadData(0, 0, QString(), QString(), vyuctovani));
+    cVyuctovaniZaverka zaverky;
+    zaverky.setConnection(agenda->DataDBConnection());
+    auto zaverka = std::make_shared<cVyuctovaniZaverkaItem>();
+    zaverka->Polozky().setConnection(agenda->DataDBConnection());
+    zaverka->setPasport(stored.Item(1)->Pasport());
+    zaverka->setObdobiOd(QStringLiteral("202501"));
+    zaverka->setObdobiDo(QStringLiteral("202512"));
+    zaverka->setDatumZpracovani(QDate(2026, 3, 10));
+    zaverka->Vyuctovani().Add(stored.Item(1), stored.Item(1)->Key());
+    ASSERT_TRUE(zaverky.VytvorZaverku(zaverka)) << kvrtest::prompt().texts().join(u'|').toStdString();
+    const QString radek = QStringLiteral("FROM VyuctovaniZaverkaPolozky WHERE Zaverka = %1 AND Pasport = %2 AND Najemce = %3")
+                              .arg(zaverka->ID())
+                              .arg(byt)
+                              .arg(kratky);
+    ASSERT_EQ(scalar(QStringLiteral("SELECT Count(ID) %1").arg(radek)).toInt(), 1);
+    EXPECT_NEAR(scalar(QStringLiteral("SELECT Naklady %1").arg(radek)).toDouble(), naklady, 0.005);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Zalohy %1").arg(radek)).toDouble(), 0.0);
+    QString chyba;
+    ASSERT_TRUE(ZaverkaPredpisy::Vytvor(*zaverka,
+                                        {QDate(2026, 3, 10), QDate(2026, 4, 30), QStringLiteral("202603"), QStringLiteral("9001"),
+                                         QString(), QStringLiteral("Vyúčtování"), QString()},
+                                        {}, &chyba))
+        << chyba.toStdString();
+    EXPECT_NEAR(scalar(QStringLiteral("SELECT q.KUhrade FROM VyuctovaniZaverkaPolozky AS zp INNER JOIN Predpisy AS q ON q.ID = zp.Predpis "
+                                      "WHERE zp.Zaverka = %1 AND zp.Najemce = %2")
+                           .arg(zaverka->ID())
+                           .arg(kratky))
+                    .toDouble(),
+                naklady, 0.005);
+    const QList<TenantLetter> zaverecne = closingLetters(zaverka->ID());
+    const TenantLetter* dopis = closingLetter(zaverecne, QStringLiteral("Jan Krátký"), naklady, 0.0);
+    ASSERT_TRUE(dopis) << (zaverecne.isEmpty() ? std::string() : zaverecne.first().shown());
+    EXPECT_TRUE(dopis->texts().join(u' ').contains(resultSymbolAndDue(zaverka->ID(), byt, kratky))) << dopis->shown();
 }
 
 // An allocator read per period on a radiator with the factor 1,25 keeps no states: the tenants'

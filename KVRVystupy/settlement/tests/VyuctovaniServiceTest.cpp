@@ -188,6 +188,51 @@ protected:
         Execute(QStringLiteral("DELETE FROM Meridla;"));
     }
 
+    // Flat 21's settlement of 2026 by the method, not built: the tenancies given, every month's
+    // advance of 100, and its meter read 400,0 on 31.12.2025, on the days given and 455,3 at the
+    // year's end.
+    std::shared_ptr<cVyuctovaniItem> Byt21(const std::vector<const char*>& najmy, const std::vector<std::pair<const char*, float>>& odecty,
+                                           int metoda, int urceni)
+    {
+        BezMeridel();
+        Execute(QStringLiteral("DELETE FROM PredpisyPolozky;"));
+        Execute(QStringLiteral("DELETE FROM Predpisy;"));
+        BezVyuctovani();
+        Execute(QStringLiteral("DELETE FROM Najemce WHERE Pasport = 21;"));
+        for (const char* najem : najmy)
+            Execute(QStringLiteral("INSERT INTO Najemce (Pasport, Najemnik, PlatiOd, PlatiDo) VALUES (21, %1);").arg(QLatin1String(najem)));
+        for (int m = 1; m <= 12; ++m)
+            Predpis(700 + m, 21, qPrintable(QStringLiteral("2026%1").arg(m, 2, 10, QLatin1Char('0'))), urceni, "100");
+        MeridloUrceni(7, 21, urceni);
+        OdecetDne(7, "2025-12-31", 400);
+        for (const auto& [den, hodnota] : odecty)
+            OdecetDne(7, den, hodnota);
+        OdecetDne(7, "2026-12-31", 455.3f);
+        return Nove(21, urceni, metoda, "202601", "202612");
+    }
+
+    // The tenant's one meter record of the stored settlement: its start and its consumption, the
+    // readings' own difference.
+    void ZaznamNajemce(int vyuctovani, int najemce, double od, double spotreba)
+    {
+        const QString zaznamy = QStringLiteral("FROM VyuctovaniMeridla AS m INNER JOIN VyuctovaniOsoby AS o ON m.Osoba = o.ID "
+                                               "WHERE o.Vyuctovani = %1 AND o.Najemce = %2")
+                                    .arg(vyuctovani)
+                                    .arg(najemce);
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT Count(m.ID) %1;").arg(zaznamy)).toInt(), 1);
+        EXPECT_NEAR(Scalar(QStringLiteral("SELECT Min(m.Pocatecni_stav) %1;").arg(zaznamy)).toDouble(), od, 0.0005);
+        EXPECT_NEAR(Scalar(QStringLiteral("SELECT Sum(m.Spotreba) %1;").arg(zaznamy)).toDouble(), spotreba, 0.0005);
+        EXPECT_NEAR(Scalar(QStringLiteral("SELECT Max(m.Konecny_stav) %1;").arg(zaznamy)).toDouble(), od + spotreba, 0.0005);
+    }
+
+    // No stored settlement.
+    void BezVyuctovani()
+    {
+        for (const char* table : {"VyuctovaniMeridla", "VyuctovaniOsoby", "VyuctovaniPolozkyObdobi", "VyuctovaniPolozky",
+                                  "VyuctovaniPomery", "Vyuctovani"})
+            Execute(QStringLiteral("DELETE FROM %1;").arg(QLatin1String(table)));
+    }
+
     // The unit's tenancies afresh, each "tenant, #from#, #to# or NULL".
     void Najmy(int pasport, std::initializer_list<const char*> najmy)
     {
@@ -995,12 +1040,7 @@ TEST_F(VyuctovaniServiceTest, AReadingOnATenancysLastDayClosesTheLeaversConsumpt
             EXPECT_NEAR(Scalar(QStringLiteral("SELECT Max(m.Konecny_stav) %1;").arg(radky)).toDouble(), doKdy, 0.0001) << najemce;
             EXPECT_NEAR(Scalar(QStringLiteral("SELECT Sum(m.Spotreba) %1;").arg(radky)).toDouble(), c.kazdy, 0.0001) << najemce;
         }
-        Execute(QStringLiteral("DELETE FROM VyuctovaniMeridla;"));
-        Execute(QStringLiteral("DELETE FROM VyuctovaniOsoby;"));
-        Execute(QStringLiteral("DELETE FROM VyuctovaniPolozkyObdobi;"));
-        Execute(QStringLiteral("DELETE FROM VyuctovaniPolozky;"));
-        Execute(QStringLiteral("DELETE FROM VyuctovaniPomery;"));
-        Execute(QStringLiteral("DELETE FROM Vyuctovani;"));
+        BezVyuctovani();
     }
 }
 
@@ -1344,5 +1384,128 @@ TEST_F(VyuctovaniServiceTest, AMeterReadPerPeriodKeepsItsReadingWholeBesideEachT
             EXPECT_EQ(zaznam->Konecny_stav(), c.odecteno[size_t(i)]);
             EXPECT_NEAR(zaznam->Spotreba(), c.spotreba[size_t(i)], 0.0005);   // the months counted times the factor, each to four places
         }
+    }
+}
+
+// Flat 21 in 2026: Pospíšilová (601) to 10 August, Krátký (602) 11.-20.8., Osmá (603) from the
+// 21st; every month's advance of 100 prescribed. The meter read 400,0 on 31.12.2025, 438,0 and
+// 440,0 on the hand-over days and 455,3 at the year's end. Krátký holds no month: his 2,0 m³
+// (358,10 at 179,05) are a part of August of his own, with no advance; Osmá is measured from
+// 440,0, and August's advance stays hers. The readings of the newcomers' first days alike, and
+// his days 3.-12.8., whose readings both close July by their day. With
+// one change (Krátký's tenancy Osmá's) or without the reading that closes his days, the month
+// goes whole to August's tenant as before.
+TEST_F(VyuctovaniServiceTest, ATenantOfFewerDaysThanAMonthIsBilledWhatTheMeterMeasuredInHisDays)
+{
+    struct Pripad {
+        const char* nazev;
+        std::vector<const char*> najmy;
+        std::vector<std::pair<const char*, float>> odecty;
+        std::vector<std::pair<int, double>> radky;
+        std::vector<std::array<float, 3>> zaznamy;
+    };
+    const std::vector<const char*> tri{"601, #2025-01-01#, #2026-08-10#", "602, #2026-08-11#, #2026-08-20#",
+                                       "603, #2026-08-21#, NULL"};
+    for (const Pripad& c : {
+             Pripad{"two changes", tri, {{"2026-08-10", 438}, {"2026-08-20", 440}},
+                    {{601, 38.0}, {602, 2.0}, {603, 15.3}}, {{400, 438, 38}, {438, 440, 2}, {440, 455.3f, 15.3f}}},
+             Pripad{"the newcomers' first days", tri, {{"2026-08-11", 438}, {"2026-08-21", 440}},
+                    {{601, 38.0}, {602, 2.0}, {603, 15.3}}, {{400, 438, 38}, {438, 440, 2}, {440, 455.3f, 15.3f}}},
+             Pripad{"his days in the first half",
+                    {"601, #2025-01-01#, #2026-08-02#", "602, #2026-08-03#, #2026-08-12#", "603, #2026-08-13#, NULL"},
+                    {{"2026-08-02", 438}, {"2026-08-12", 440}},
+                    {{601, 38.0}, {602, 2.0}, {603, 15.3}}, {{400, 438, 38}, {438, 440, 2}, {440, 455.3f, 15.3f}}},
+             Pripad{"no reading closes his days", tri, {{"2026-08-10", 438}},
+                    {{601, 38.0}, {603, 17.3}}, {{400, 438, 38}, {438, 455.3f, 17.3f}}},
+             Pripad{"one change", {"601, #2025-01-01#, #2026-08-10#", "603, #2026-08-11#, NULL"},
+                    {{"2026-08-10", 438}, {"2026-08-20", 440}}, {{601, 38.0}, {603, 17.3}}, {{400, 438, 38}, {438, 455.3f, 17.3f}}},
+         }) {
+        for (const auto& [metoda, urceni] : {std::pair{2, 1}, std::pair{16, 2}}) {
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(c.nazev)).arg(metoda).toStdString());
+            auto built = Byt21(c.najmy, c.odecty, metoda, urceni);
+            ASSERT_TRUE(built->Service().CreateStructures());
+            const auto byt = built->Polozky()->FindPasport(21);
+            ASSERT_TRUE(byt);
+            EXPECT_NEAR(byt->Mnozstvi_vody(), 55.3, 0.0005) << "each m³ measured once";
+            EXPECT_EQ(byt->Obdobi().PocetMesicu(), 12);
+            const auto radky = Souhlasi(*built, metoda == 16, Kc("179.05")).value(21);
+            Radky(radky, c.radky);
+            ASSERT_EQ(byt->Meridla().Count(), qsizetype(c.zaznamy.size()));
+            std::vector<std::array<float, 3>> zaznamy;
+            for (const auto& entry : byt->Meridla().Items()) {
+                const auto zaznam = cVyuctovaniMeridla::Typed(entry);
+                zaznamy.push_back({zaznam->Pocatecni_stav(), zaznam->Konecny_stav(), zaznam->Spotreba()});
+            }
+            std::sort(zaznamy.begin(), zaznamy.end());
+            for (size_t i = 0; i < zaznamy.size(); ++i)
+                for (size_t k = 0; k < 3; ++k)
+                    EXPECT_NEAR(zaznamy[i][k], c.zaznamy[i][k], 0.0005) << i << ' ' << k;
+            if (c.radky.size() != 3)
+                continue;
+            EXPECT_EQ(radky.at(1)->Naklady_voda(), Kc("358.1"));
+            EXPECT_EQ(radky.at(1)->Predepsano(), vb::Currency());
+            EXPECT_EQ(radky.at(1)->ObdobiOd(), QStringLiteral("202608"));
+            EXPECT_EQ(radky.at(1)->ObdobiDo(), QStringLiteral("202608"));
+            EXPECT_EQ(radky.at(0)->Predepsano(), Kc("700"));
+            EXPECT_EQ(radky.at(2)->Predepsano(), Kc("500")) << "August's advance with its payer";
+            EXPECT_EQ(radky.at(2)->ObdobiOd(), QStringLiteral("202608"));
+
+            // Stored, read back and split again: the part is his; each tenant's letter lists his
+            // own readings.
+            cVyuctovani vyuctovani;
+            vyuctovani.setConnection(connection);
+            ASSERT_TRUE(SettlementStore::UlozVyuctovani(vyuctovani, built));
+            ASSERT_TRUE(built->CreateOsobyItems(true, true));
+            cVyuctovaniPolozky reloaded;
+            reloaded.setConnection(connection);
+            ASSERT_TRUE(reloaded.LoadData(built->ID(), true));
+            const auto znovu = reloaded.FindPasport(21);
+            ASSERT_TRUE(znovu);
+            EXPECT_EQ(znovu->Obdobi().Count(), 13);
+            EXPECT_EQ(znovu->Obdobi().PocetMesicu(), 12);
+            const auto osoby = metoda == 16 ? znovu->RozdelOsobyTeplaVoda(1, kvrPravidlaRozdeleni_Odecty,
+                                                                          cVyuctovaniPolozkyItem::CenyTeplaVody(*built))
+                                            : znovu->RozdelOsoby_Meridla(1, kvrPravidlaRozdeleni_Odecty, Kc("179.05"));
+            QList<std::shared_ptr<cVyuctovaniOsobyItem>> rozdeleno;
+            for (const auto& row : osoby->Items())
+                rozdeleno << cVyuctovaniOsoby::Typed(row);
+            Radky(rozdeleno, c.radky);
+            for (const auto& [najemce, od, doKdy, naklady, predepsano] :
+                 {std::tuple{601, 400.0, 438.0, "6803.9", "700"}, std::tuple{602, 438.0, 440.0, "358.1", "0"},
+                  std::tuple{603, 440.0, 455.3, "2739.5", "500"}}) {
+                SCOPED_TRACE(najemce);
+                const QString radek = QStringLiteral("FROM VyuctovaniOsoby AS o WHERE o.Vyuctovani = %1 AND o.Najemce = %2")
+                                          .arg(built->ID())
+                                          .arg(najemce);
+                EXPECT_EQ(Scalar(QStringLiteral("SELECT Count(o.ID) %1;").arg(radek)).toInt(), 1);
+                EXPECT_EQ(vb::CCur(Scalar(QStringLiteral("SELECT o.Predepsano %1;").arg(radek))), Kc(predepsano));
+                if (metoda == 2) {
+                    EXPECT_EQ(vb::CCur(Scalar(QStringLiteral("SELECT o.Naklady %1;").arg(radek))), Kc(naklady));
+                }
+                ZaznamNajemce(built->ID(), najemce, od, doKdy - od);
+            }
+        }
+    }
+}
+
+// Flat 21 in 2026 as above, Osmá (603) only to 31 August and Nový (604) from September: her run
+// is August alone, the month of Krátký's part, and each of them keeps the meter record of his
+// own readings on his letter. The reading of 20.8. closes August by its day, so her days used
+// nothing by the readings and Nový's start from it.
+TEST_F(VyuctovaniServiceTest, ATenantWhoseMonthHoldsAPartKeepsHisOwnMeterRecord)
+{
+    auto built = Byt21({"601, #2025-01-01#, #2026-08-10#", "602, #2026-08-11#, #2026-08-20#", "603, #2026-08-21#, #2026-08-31#",
+                        "604, #2026-09-01#, NULL"},
+                       {{"2026-08-10", 438}, {"2026-08-20", 440}}, 2, 1);
+    ASSERT_TRUE(built->Service().CreateStructures());
+    Radky(Souhlasi(*built, false, Kc("179.05")).value(21), {{601, 38.0}, {602, 2.0}, {603, 0.0}, {604, 15.3}});
+    cVyuctovani vyuctovani;
+    vyuctovani.setConnection(connection);
+    ASSERT_TRUE(SettlementStore::UlozVyuctovani(vyuctovani, built));
+    ASSERT_TRUE(built->CreateOsobyItems(true, true));
+    for (const auto& [najemce, od, spotreba] : {std::tuple{601, 400.0, 38.0}, std::tuple{602, 438.0, 2.0}, std::tuple{603, 440.0, 0.0},
+                                                std::tuple{604, 440.0, 15.3}}) {
+        SCOPED_TRACE(najemce);
+        ZaznamNajemce(built->ID(), najemce, od, spotreba);
     }
 }
