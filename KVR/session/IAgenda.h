@@ -17,4 +17,7 @@ public:
     virtual QString NazevKVR() const = 0;
     // Why the data file can only be read; empty when it can be written.
     virtual QString ReadOnlyReason() const { return QString(); }
+    // Why the last setDAODataDB refused the file, as the clerk was told it (the file named);
+    // empty when it opened or nothing was told.
+    virtual QString Refusal() const { return QString(); }
 };

@@ -29,6 +29,7 @@
 #include "platform/core/jet/EngineMessages.h"
 #include "platform/core/jet/SharedFileLocks.h"
 #include "platform/core/jet/TableDefs.h"
+#include "platform/core/log/HeldMessages.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
@@ -100,9 +101,12 @@ QString OpenRefusal(const QString& file, const jet::Error& error)
     const QString refusal = QStringLiteral("Soubor nelze otevřít: ") + file;
     if (OpenedDamaged(file, error))
         return refusal + QStringLiteral(". ") + jet::messages::damaged();
-    // The engine's sentence that names the file says it whole.
+    // The engine's sentence that names the file says it whole; the one it says without the name
+    // (a file it may not read) is said with it.
     if (error.description.startsWith(QStringLiteral("Soubor dat %1 ").arg(QDir::toNativeSeparators(file))))
         return error.description;
+    if (error.description == jet::messages::cannotOpen(QString()))
+        return jet::messages::cannotOpen(file);
     return error.description.isEmpty() ? refusal : refusal + QStringLiteral(". ") + error.description;
 }
 
@@ -129,22 +133,31 @@ cAgenda::~cAgenda()
     Close();
 }
 
+bool cAgenda::Refuse(const QString& source, int number, const QString& text)
+{
+    m_Refusal = text;
+    datafiles::LogError(source, number, text, true);
+    return false;
+}
+
+bool cAgenda::Refuse(const cDataFileSchema::Refusal& refusal)
+{
+    return Refuse(refusal.source, refusal.number, refusal.text);
+}
+
 bool cAgenda::setDAODataDB(std::shared_ptr<cDAODBServices> db)
 {
     Close();
+    m_Refusal.clear();
     if (!db)
         return true;
+    const QString source = QStringLiteral("KVR.cAgenda.DAODataDB(PropertySet)");
     // Opening writes a file: the program's own files (the template of new agendas above all) stay as they are.
-    if (const QString own = cSouboryProgramu::Odmitnuti(db->DatabaseName()); !own.isEmpty()) {
-        datafiles::LogError(QStringLiteral("KVR.cAgenda.DAODataDB(PropertySet)"), 3343,
-                            own + QStringLiteral(" Jako agendu jej program neotevře."), true);
-        return false;
-    }
+    if (const QString own = cSouboryProgramu::Odmitnuti(db->DatabaseName()); !own.isEmpty())
+        return Refuse(source, 3343, own + QStringLiteral(" Jako agendu jej program neotevře."));
     if (!QFileInfo(db->DatabaseName()).isFile() || !db->OpenDatabase()) {
         const jet::Error& error = db->CallError();
-        datafiles::LogError(QStringLiteral("KVR.cAgenda.DAODataDB(PropertySet)"), OpenRefusalNumber(db->DatabaseName(), error),
-                            OpenRefusal(db->DatabaseName(), error), true);
-        return false;
+        return Refuse(source, OpenRefusalNumber(db->DatabaseName(), error), OpenRefusal(db->DatabaseName(), error));
     }
     // Checked before anything is read: a damaged file reads as another program's, or as one that
     // can only be read.
@@ -160,18 +173,14 @@ bool cAgenda::setDAODataDB(std::shared_ptr<cDAODBServices> db)
     if (ahead.found.valid())
         ahead.found.wait();
     if (damaged) {
-        datafiles::LogError(QStringLiteral("KVR.cAgenda.DAODataDB(PropertySet)"), jet::err::Corrupt,
-                            QStringLiteral("Soubor nelze otevřít: %1. %2").arg(db->DatabaseName(), jet::messages::damaged()),
-                            true);
         db->CloseDatabase();
-        return false;
+        return Refuse(source, jet::err::Corrupt,
+                      QStringLiteral("Soubor nelze otevřít: %1. %2").arg(db->DatabaseName(), jet::messages::damaged()));
     }
     jet::TableDefs* tables = db->TableDefs();
     if (!tables || !tables->contains(kParametryKVR)) {
-        datafiles::LogError(QStringLiteral("KVR.cAgenda.DAODataDB(PropertySet)"), 3343,
-                            QStringLiteral("Soubor není datovým souborem programu: ") + db->DatabaseName(), true);
         db->CloseDatabase();
-        return false;
+        return Refuse(source, 3343, QStringLiteral("Soubor není datovým souborem programu: ") + db->DatabaseName());
     }
     m_DAODataDB = std::move(db);
     if (!VersionChecker()) {
@@ -179,15 +188,14 @@ bool cAgenda::setDAODataDB(std::shared_ptr<cDAODBServices> db)
         return false;
     }
     cAgendaDataCorrections::DoplnChybejiciTabulky(*m_DAODataDB);
+    cDataFileSchema::Refusal refusal;
     if (const auto engine = m_DAODataDB->Database();
-        engine && !cDataFileSchema::CheckCurrent(*engine, m_DAODataDB->DatabaseName(), !ReadOnlyReason().isEmpty())) {
+        engine
+        && (!cDataFileSchema::CheckCurrent(*engine, m_DAODataDB->DatabaseName(), !ReadOnlyReason().isEmpty(), &refusal)
+            || !cDataFileSchema::CheckValues(*engine, m_DAODataDB->DatabaseName(), !ReadOnlyReason().isEmpty(), &refusal,
+                                             &ahead))) {
         Close();
-        return false;
-    }
-    if (const auto engine = m_DAODataDB->Database();
-        engine && !cDataFileSchema::CheckValues(*engine, m_DAODataDB->DatabaseName(), !ReadOnlyReason().isEmpty(), &ahead)) {
-        Close();
-        return false;
+        return Refuse(refusal);
     }
     wireServices();
     WarnOfLocalLocks(m_DAODataDB->DatabaseName());
@@ -427,39 +435,33 @@ bool cAgenda::storeRevision(int revision)
 bool cAgenda::VersionChecker()
 {
     const QString source = QStringLiteral("KVR.cAgenda.VersionChecker");
+    const QString shown = QDir::toNativeSeparators(m_DAODataDB->DatabaseName());
+    const QString unreadable = QStringLiteral("Revizi souboru dat %1 nelze přečíst; soubor nebyl otevřen.").arg(shown);
+    const QString unwritable = QStringLiteral("Revizi souboru dat %1 nelze zapsat; soubor nebyl otevřen.").arg(shown);
     const auto engine = m_DAODataDB->Database();
-    if (!engine) {
-        datafiles::LogError(source, 3049, QStringLiteral("Revizi datového souboru nelze přečíst."), true);
-        return false;
-    }
+    if (!engine)
+        return Refuse(source, 3049, unreadable);
     const std::optional<QVariant> marker = cDataFileSchema::StoredMarker(*engine);
     const std::optional<int> marked = cDataFileSchema::MarkerRevision(marker);
     // The steps of every opening would write into a file whose shape this program does not know.
-    if (marked > cAgendaVerze::CurrentRevision) {
-        datafiles::LogError(source, 3343,
-                            QStringLiteral("Datový soubor pochází z novější verze programu (revize %1, tento program "
-                                           "zná revize do %2). Otevřete jej novější verzí programu.")
-                                .arg(*marked)
-                                .arg(cAgendaVerze::CurrentRevision),
-                            true);
-        return false;
-    }
+    if (marked > cAgendaVerze::CurrentRevision)
+        return Refuse(source, 3343,
+                      QStringLiteral("Soubor dat %1 pochází z novější verze programu (revize %2, tento program zná revize "
+                                     "do %3). Otevřete jej novější verzí programu.")
+                          .arg(shown, QString::number(*marked), QString::number(cAgendaVerze::CurrentRevision)));
     // A marker the settings cannot hold (stored under another type) leaves the file unusable.
-    if (marked && !DataProperties()->ReadValue(kRevize)) {
-        datafiles::LogError(source, 3049, QStringLiteral("Revizi datového souboru nelze přečíst."), true);
-        return false;
-    }
+    if (marked && !DataProperties()->ReadValue(kRevize))
+        return Refuse(source, 3049, unreadable);
     QString refusal;
     const std::optional<cDataFileSchema::Revision> found =
         cDataFileSchema::Determine(*engine, m_DAODataDB->DatabaseName(), marker, ReadOnlyReason().isEmpty(), &refusal);
-    if (!found) {
-        datafiles::LogError(source, 3049, refusal, true);
-        return false;
-    }
+    if (!found)
+        return Refuse(source, 3049, refusal);
     int revision = found->revision;
     // Before anything is written: a trigger the program did not make would run at each write.
-    if (ReadOnlyReason().isEmpty() && !cDataFileSchema::CheckTriggers(*engine, m_DAODataDB->DatabaseName(), revision))
-        return false;
+    if (cDataFileSchema::Refusal foreign;
+        ReadOnlyReason().isEmpty() && !cDataFileSchema::CheckTriggers(*engine, m_DAODataDB->DatabaseName(), revision, &foreign))
+        return Refuse(foreign);
     if (!found->notice.isEmpty())
         prompt::msgBox(found->notice, prompt::Buttons::Ok, prompt::Icon::Exclamation);
     // An older file is upgraded in place, and every opening completes the settings' rows: a
@@ -468,30 +470,40 @@ bool cAgenda::VersionChecker()
         m_Revize = revision;
         if (revision >= cAgendaVerze::CurrentRevision)
             return true;
-        datafiles::LogError(source, jet::err::ReadOnly,
-                            jet::messages::readOnly(m_DAODataDB->DatabaseName(), ReadOnlyReason())
-                                + QStringLiteral(" Soubor je ze starší verze programu a bez zápisu jej nelze převést."),
-                            true);
-        return false;
+        return Refuse(source, jet::err::ReadOnly,
+                      jet::messages::readOnly(m_DAODataDB->DatabaseName(), ReadOnlyReason())
+                          + QStringLiteral(" Soubor je ze starší verze programu a bez zápisu jej nelze převést."));
     }
-    if (marked != revision && !storeRevision(revision)) {
-        datafiles::LogError(source, 3027, QStringLiteral("Revizi datového souboru nelze zapsat."), true);
-        return false;
-    }
+    if (marked != revision && !storeRevision(revision))
+        return Refuse(source, 3027, unwritable);
     cAgendaVerze upgrade;
     upgrade.setYearBegin(modStartup::YearBegin());
     upgrade.setDAODataDB(m_DAODataDB);
     upgrade.setMAX_YEAR(qint16(cAccountingLink::LastSourceYear()));
     upgrade.setRevize(revision);
-    upgrade.ProverVerziDatabaze();
+    // A step that fails says why within the refusal; the other messages of the steps are shown
+    // as they were.
+    QStringList failures;
+    {
+        kvrlog::HeldMessages held;
+        upgrade.ProverVerziDatabaze();
+        if (upgrade.Revize() < cAgendaVerze::CurrentRevision)
+            failures = held.Take();
+    }
     revision = upgrade.Revize();
     upgrade.setDAODataDB(nullptr);
     const std::optional<QVariant> after = m_DataProperties->ReadValue(kRevize);
     const int held = (!after || vb::isNull(*after)) ? -1 : after->toInt();
-    if (held != revision && !storeRevision(revision)) {
-        datafiles::LogError(source, 3027, QStringLiteral("Revizi datového souboru nelze zapsat."), true);
-        return false;
-    }
+    if (held != revision && !storeRevision(revision))
+        return Refuse(source, 3027, unwritable);
     m_Revize = revision;
-    return revision >= cAgendaVerze::CurrentRevision;
+    if (revision < cAgendaVerze::CurrentRevision) {
+        const QStringList told = QStringList{QStringLiteral("Soubor dat %1 nelze převést na revizi %2 programu: krok Revize_%3 "
+                                                            "se nezdařil. Soubor nebyl otevřen.")
+                                                 .arg(shown, QString::number(cAgendaVerze::CurrentRevision),
+                                                      QString::number(revision + 1))}
+            + failures;
+        return Refuse(source, 3049, told.join(QStringLiteral("\n\n")));
+    }
+    return true;
 }

@@ -3,6 +3,7 @@
 // brings the file to the current revision and wires the services over its connection;
 // handing it null closes the data set. A second data file always gets a new cAgenda.
 #include "KVR/session/IAgenda.h"
+#include "KVR/session/cDataFileSchema.h"
 #include "KVRZaklad/core/entity/EntityNotifier.h"
 
 #include <QString>
@@ -38,6 +39,7 @@ public:
     // missing indexes and relation triggers are made again on the clerk's word.
     bool setDAODataDB(std::shared_ptr<cDAODBServices> db) override;
     void Close() override;
+    QString Refusal() const override { return m_Refusal; }
     // Opens the same file again in this agenda after it was replaced (restore): the revision
     // check runs again on the new content.
     bool Reopen();
@@ -92,6 +94,9 @@ public:
     EntityNotifier& Zmeny() const { return *m_Zmeny; }
 
 private:
+    // Every refusal of the opening: logged and told once, naming the file; false.
+    bool Refuse(const QString& source, int number, const QString& text);
+    bool Refuse(const cDataFileSchema::Refusal& refusal);
     bool VersionChecker();
     bool storeRevision(int revision);
     // The services over the connection and the accounting paths of the settings.
@@ -113,6 +118,7 @@ private:
     std::unique_ptr<ReportService> m_Sestavy;
     std::unique_ptr<cVystupyExport> m_Export;
     int m_Revize = -1;
+    QString m_Refusal;
     std::unique_ptr<EntityNotifier> m_Zmeny = std::make_unique<EntityNotifier>();
     QMetaObject::Connection m_Relay;
 };

@@ -73,6 +73,12 @@ QString ForeignKinds(const kvrdata::ForeignTriggersFound& foreign)
     return foreign.relations.isEmpty() ? QStringLiteral("spouště") : QStringLiteral("spouště nebo vztahy");
 }
 
+bool Refused(cDataFileSchema::Refusal* refusal, const QString& source, int number, const QString& text)
+{
+    *refusal = {source, number, text};
+    return false;
+}
+
 QString RevisionsText(const QList<int>& revisions)
 {
     QStringList numbers;
@@ -156,48 +162,38 @@ std::optional<cDataFileSchema::Revision> cDataFileSchema::Determine(jet::Databas
     return std::nullopt;
 }
 
-bool cDataFileSchema::CheckTriggers(jet::Database& db, const QString& fileName, int revision)
+bool cDataFileSchema::CheckTriggers(jet::Database& db, const QString& fileName, int revision, Refusal* refusal)
 {
     const QString source = QStringLiteral("KVR.cDataFileSchema.CheckTriggers");
     std::optional<cBusyCursor> busy(std::in_place);
     jet::Error error;
     const std::optional<kvrdata::ForeignTriggersFound> foreign = kvrdata::ForeignTriggers(db, revision, &error);
     busy.reset();
-    if (!foreign) {
-        datafiles::LogError(source, error.number,
-                            QStringLiteral("Spouště souboru dat %1 nelze ověřit (%2).").arg(Shown(fileName), error.description),
-                            true);
-        return false;
-    }
+    if (!foreign)
+        return Refused(refusal, source, error.number,
+                       QStringLiteral("Spouště souboru dat %1 nelze ověřit (%2).").arg(Shown(fileName), error.description));
     if (foreign->isEmpty())
         return true;
     const QString listed = kvrdata::DifferencesText(foreign->shape + foreign->triggers + foreign->relations + foreign->tables,
                                                      kDifferencesTold);
     const QString question = ForeignQuestion(*foreign).arg(Shown(fileName), listed);
-    if (prompt::msgBox(question, prompt::Buttons::YesNo, prompt::Icon::Question) != prompt::Answer::Yes) {
-        datafiles::LogError(source, jet::err::Corrupt,
-                            QStringLiteral("Soubor dat %1 nebyl otevřen, protože obsahuje cizí %2; zůstal beze změny. "
-                                           "Obnovte jej ze zálohy.")
-                                .arg(Shown(fileName), ForeignKinds(*foreign)),
-                            true);
-        return false;
-    }
+    if (prompt::msgBox(question, prompt::Buttons::YesNo, prompt::Icon::Question) != prompt::Answer::Yes)
+        return Refused(refusal, source, jet::err::Corrupt,
+                       QStringLiteral("Soubor dat %1 nebyl otevřen, protože obsahuje cizí %2; zůstal beze změny. "
+                                      "Obnovte jej ze zálohy.")
+                           .arg(Shown(fileName), ForeignKinds(*foreign)));
     busy.emplace();
     const std::optional<int> dropped = kvrdata::DropForeignTriggers(db, revision, &error);
     busy.reset();
-    if (!dropped) {
-        datafiles::LogError(source, error.number,
-                            error.number == jet::err::Locked
-                                ? jet::messages::writeBusy()
-                                : QStringLiteral("%1: %2. Soubor dat %3 nebyl otevřen a zůstal, jak byl; obnovte jej ze "
-                                                 "zálohy.")
-                                      .arg(foreign->tables.isEmpty() && foreign->shape.isEmpty()
-                                               ? QStringLiteral("Cizí spouště nelze odstranit")
-                                               : QStringLiteral("Tabulky a indexy nelze uvést do podoby databáze programu"),
-                                           error.description, Shown(fileName)),
-                            true);
-        return false;
-    }
+    if (!dropped)
+        return Refused(refusal, source, error.number,
+                       error.number == jet::err::Locked
+                           ? jet::messages::openBusy(fileName)
+                           : QStringLiteral("%1: %2. Soubor dat %3 nebyl otevřen a zůstal, jak byl; obnovte jej ze zálohy.")
+                                 .arg(foreign->tables.isEmpty() && foreign->shape.isEmpty()
+                                          ? QStringLiteral("Cizí spouště nelze odstranit")
+                                          : QStringLiteral("Tabulky a indexy nelze uvést do podoby databáze programu"),
+                                      error.description, Shown(fileName)));
     return true;
 }
 
@@ -238,7 +234,7 @@ RepairTexts TextsOf(const kvrdata::SchemaRepairs& repairs)
 
 } // namespace
 
-bool cDataFileSchema::CheckCurrent(jet::Database& db, const QString& fileName, bool readOnly)
+bool cDataFileSchema::CheckCurrent(jet::Database& db, const QString& fileName, bool readOnly, Refusal* refusal)
 {
     const QString source = QStringLiteral("KVR.cDataFileSchema.CheckCurrent");
     std::optional<cBusyCursor> busy(std::in_place);
@@ -268,15 +264,12 @@ bool cDataFileSchema::CheckCurrent(jet::Database& db, const QString& fileName, b
     if (prompt::msgBox(Mismatch(fileName, *differences) + texts.question
                            + (queries ? QStringLiteral(" Jinak soubor nebude otevřen.") : QString()),
                        prompt::Buttons::YesNo, prompt::Icon::Question)
-        != prompt::Answer::Yes) {
-        if (queries)
-            datafiles::LogError(source, jet::err::Corrupt,
-                                QStringLiteral("Soubor dat %1 nebyl otevřen, protože se jeho uložené dotazy liší od dotazů "
-                                               "programu; zůstal beze změny. Obnovte jej ze zálohy.")
-                                    .arg(Shown(fileName)),
-                                true);
-        return !queries;
-    }
+        != prompt::Answer::Yes)
+        return !queries
+            || Refused(refusal, source, jet::err::Corrupt,
+                       QStringLiteral("Soubor dat %1 nebyl otevřen, protože se jeho uložené dotazy liší od dotazů "
+                                      "programu; zůstal beze změny. Obnovte jej ze zálohy.")
+                           .arg(Shown(fileName)));
     busy.emplace();
     const std::optional<int> made = kvrdata::RepairFromProgramSchema(db, cAgendaVerze::CurrentRevision, &error);
     const auto remaining = made ? kvrdata::SchemaDifferences(db, cAgendaVerze::CurrentRevision, kAddedAtOpening, &error)
@@ -306,43 +299,34 @@ bool cDataFileSchema::CheckCurrent(jet::Database& db, const QString& fileName, b
     return true;
 }
 
-bool cDataFileSchema::CheckValues(jet::Database& db, const QString& fileName, bool readOnly, kvrdata::SpelledValuesAhead* ahead)
+bool cDataFileSchema::CheckValues(jet::Database& db, const QString& fileName, bool readOnly, Refusal* refusal,
+                                  kvrdata::SpelledValuesAhead* ahead)
 {
     const QString source = QStringLiteral("KVR.cDataFileSchema.CheckValues");
     std::optional<cBusyCursor> busy(std::in_place);
     jet::Error error;
     const auto spelled = kvrdata::ValuesSpelledAsText(db, &error, ahead);
-    if (!spelled) {
-        datafiles::LogError(source, error.number,
-                            QStringLiteral("Hodnoty souboru dat %1 nelze ověřit (%2).").arg(Shown(fileName), error.description),
-                            true);
-        return false;
-    }
+    if (!spelled)
+        return Refused(refusal, source, error.number,
+                       QStringLiteral("Hodnoty souboru dat %1 nelze ověřit (%2).").arg(Shown(fileName), error.description));
     if (spelled->isEmpty())
         return true;
     const QString listed = kvrdata::DifferencesText(kvrdata::SpelledValuesText(*spelled), kDifferencesTold);
-    if (readOnly) {
-        busy.reset();
-        datafiles::LogError(source, jet::err::Corrupt,
-                            QStringLiteral("Soubor dat %1 je poškozen: %2. Výpočty a výběry by vzaly text místo hodnoty a "
-                                           "soubor lze jen číst, proto jej program nemůže přepsat. Soubor nebyl otevřen; "
-                                           "obnovte jej ze zálohy.")
-                                .arg(Shown(fileName), listed),
-                            true);
-        return false;
-    }
+    if (readOnly)
+        return Refused(refusal, source, jet::err::Corrupt,
+                       QStringLiteral("Soubor dat %1 je poškozen: %2. Výpočty a výběry by vzaly text místo hodnoty a "
+                                      "soubor lze jen číst, proto jej program nemůže přepsat. Soubor nebyl otevřen; "
+                                      "obnovte jej ze zálohy.")
+                           .arg(Shown(fileName), listed));
     const bool rewritten = kvrdata::RewriteSpelledValues(db, *spelled, &error);
     busy.reset();
-    if (!rewritten) {
-        datafiles::LogError(source, error.number,
-                            error.number == jet::err::Locked
-                                ? jet::messages::writeBusy()
-                                : QStringLiteral("V souboru dat %1 %2. Hodnoty nelze přepsat (%3); soubor nebyl otevřen a "
-                                                 "zůstal, jak byl. Obnovte jej ze zálohy.")
-                                      .arg(Shown(fileName), listed, error.description),
-                            true);
-        return false;
-    }
+    if (!rewritten)
+        return Refused(refusal, source, error.number,
+                       error.number == jet::err::Locked
+                           ? jet::messages::openBusy(fileName)
+                           : QStringLiteral("V souboru dat %1 %2. Hodnoty nelze přepsat (%3); soubor nebyl otevřen a "
+                                            "zůstal, jak byl. Obnovte jej ze zálohy.")
+                                 .arg(Shown(fileName), listed, error.description));
     prompt::msgBox(QStringLiteral("V souboru dat %1 byla čísla a data zapsaná jako text: %2. Výpočty a výběry by s nimi "
                                   "počítaly jako s textem, proto je program přepsal na hodnoty, které vyjadřují.")
                        .arg(Shown(fileName), listed),

@@ -24,6 +24,13 @@ public:
     // nullopt for Null, a text, a fraction or a negative number.
     static std::optional<int> MarkerRevision(const std::optional<QVariant>& marker);
 
+    // Why a file is not opened, for the agenda to tell: its source and number for the log.
+    struct Refusal {
+        QString source;
+        int number = 0;
+        QString text;
+    };
+
     struct Revision {
         int revision = -1;
         // Set when the tables decided against the marker: said to the clerk, and the marker is
@@ -40,22 +47,24 @@ public:
     // that are not the program's, whose triggers the upgrade would make, nor table statements or
     // indexes that are not the program's, which would refuse its rows or compute at its writes.
     // The clerk may have them dropped (those bearing the program's names made again, the tables
-    // rebuilt to the program's statements with their rows); else the file is not opened.
-    static bool CheckTriggers(jet::Database& db, const QString& fileName, int revision);
+    // rebuilt to the program's statements with their rows); else the file is not opened, with
+    // `refusal` saying why.
+    static bool CheckTriggers(jet::Database& db, const QString& fileName, int revision, Refusal* refusal);
 
     // A file at the current revision compared with the program's schema: what differs is said,
     // and when indexes or triggers are missing, or relations or saved queries differ, the clerk
     // may have them put right from the program's schema (not in a file that can only be read).
     // False when the file is not to be worked on: its saved queries differ and the clerk would
-    // not have them put right (the program would read other records through them).
-    static bool CheckCurrent(jet::Database& db, const QString& fileName, bool readOnly);
+    // not have them put right (the program would read other records through them), with
+    // `refusal` saying so.
+    static bool CheckCurrent(jet::Database& db, const QString& fileName, bool readOnly, Refusal* refusal);
 
     // Numbers and dates the file holds as texts ('1 000,50' in an amount, '1.2.2026' in a date):
     // the rows read them as the values they spell, SQL's sums and filters as texts. They are
     // rewritten as those values in one transaction and named; a file that can only be read, or
-    // where the rewrite fails, is damaged and not opened. `ahead` is what was read of them while
-    // the file was checked.
-    static bool CheckValues(jet::Database& db, const QString& fileName, bool readOnly,
+    // where the rewrite fails, is damaged and not opened, with `refusal` saying why. `ahead` is
+    // what was read of them while the file was checked.
+    static bool CheckValues(jet::Database& db, const QString& fileName, bool readOnly, Refusal* refusal,
                             kvrdata::SpelledValuesAhead* ahead = nullptr);
 
 private:

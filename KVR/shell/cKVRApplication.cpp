@@ -27,16 +27,17 @@ int firstYear()
     return qBound(1995, year, 2003);
 }
 
-// The start goes on without an agenda; `why`, when given, says what the path is.
-void NotOpened(const QString& path, const QString& why)
+// The start goes on without an agenda: `told` names the last data file and why it is not opened.
+void NotOpened(const QString& told)
 {
-    const QString reason = why.isEmpty() ? QString() : QStringLiteral(": ") + why;
-    modUtils::WriteLog(QStringLiteral("KVR.cKVRApplication.PripojDataKVR: datový soubor %1 nelze otevřít%2").arg(path, reason),
-                       false, 48);
-    prompt::msgBox(QStringLiteral("Datový soubor \"%1\" nelze otevřít%2 !\nProgram pokračuje bez otevřené agendy; "
-                                  "otevřete ji v okně Připojení dat.")
-                       .arg(path, reason),
+    modUtils::WriteLog(QStringLiteral("KVR.cKVRApplication.PripojDataKVR: ") + told, false, 48);
+    prompt::msgBox(told + QStringLiteral("\nProgram pokračuje bez otevřené agendy; otevřete ji v okně Připojení dat."),
                    prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Připojení dat"));
+}
+
+QString CannotOpen(const QString& path, const QString& why)
+{
+    return QStringLiteral("Datový soubor \"%1\" nelze otevřít%2 !").arg(path, why.isEmpty() ? QString() : QStringLiteral(": ") + why);
 }
 
 } // namespace
@@ -162,46 +163,50 @@ void cKVRApplication::stampLastUse(const QString& path, const QString& name)
 
 bool cKVRApplication::PripojDataKVR(const std::function<void()>& OfferDataFiles)
 {
+    // Whatever keeps the last data file from opening is told once, naming it; the register is
+    // then offered.
+    const auto offer = [&OfferDataFiles](bool result) {
+        if (OfferDataFiles)
+            OfferDataFiles();
+        return result;
+    };
     QString path = registry::Store::instance().getString(registry::configKey(), QStringLiteral("LastKVRData"));
     // A pipe, a device or a folder is refused before anything opens it: reading a pipe would
     // wait for a writer for good.
     if (const QFileInfo named(path); !path.isEmpty() && named.exists() && !named.isFile()) {
-        NotOpened(path, QStringLiteral("není to soubor"));
-        return false;
+        NotOpened(CannotOpen(path, QStringLiteral("není to soubor")));
+        return offer(false);
     }
     // A copy of the template is refused as the attaching refuses it: opening it would write it.
     if (!path.isEmpty() && !cSouboryProgramu::OdmitnutiKopieVzoru(path).isEmpty()) {
-        NotOpened(path, QStringLiteral("je to kopie vzorové databáze programu, ze které se vytvářejí nové soubory dat, ne "
-                                       "soubor dat správy"));
-        return false;
+        NotOpened(CannotOpen(path, QStringLiteral("je to kopie vzorové databáze programu, ze které se vytvářejí nové soubory "
+                                                  "dat, ne soubor dat správy")));
+        return offer(false);
     }
     // The last file may be one of the Windows version: it is converted before it opens.
     if (cPrevodDat::JeStaraVerze(path))
         path = cPrevodDat::Preved(path, m_DAOSystemDB.get());
+    if (path.isEmpty())
+        return offer(true);
     // A last agenda moved or deleted since is named before the register is offered.
-    if (!path.isEmpty() && !QFileInfo::exists(path))
-        prompt::msgBox(QStringLiteral("Soubor dat \"%1\", se kterým program naposledy pracoval, nebyl nalezen (byl přesunut, "
-                                      "přejmenován nebo smazán).\nProgram pokračuje bez otevřené agendy; otevřete ji v okně "
-                                      "Připojení dat.")
-                           .arg(QDir::toNativeSeparators(path)),
-                       prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Připojení dat"));
-    if (path.isEmpty()) {
-        if (OfferDataFiles)
-            OfferDataFiles();
-        return true;
+    if (!QFileInfo::exists(path)) {
+        NotOpened(QStringLiteral("Soubor dat \"%1\", se kterým program naposledy pracoval, nebyl nalezen (byl přesunut, "
+                                 "přejmenován nebo smazán).")
+                      .arg(QDir::toNativeSeparators(path)));
+        return offer(true);
     }
+    // One that cannot be read is refused by the agenda, which says why.
     auto db = std::make_shared<cDAODBServices>();
-    if (!db->Init(path)) {
-        if (OfferDataFiles)
-            OfferDataFiles();
-        return true;
-    }
+    db->Init(path);
     std::shared_ptr<IAgenda> agenda = m_AgendaFactory ? m_AgendaFactory() : nullptr;
     if (!agenda || !agenda->setDAODataDB(db)) {
+        // The agenda has told its refusal; one it did not tell is told here.
+        const QString told = agenda ? agenda->Refusal() : QString();
         if (agenda)
             agenda->Close();
-        NotOpened(path, QString());
-        return false;
+        if (told.isEmpty())
+            NotOpened(CannotOpen(path, QString()));
+        return offer(false);
     }
     m_Agenda = std::move(agenda);
     stampLastUse(path, m_Agenda->NazevKVR());

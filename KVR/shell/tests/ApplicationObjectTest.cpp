@@ -147,7 +147,7 @@ TEST(ApplicationObject, WithoutAUsableLastDataFileTheDataFileWindowIsOffered)
 }
 
 // A pipe or a folder at the last data file's path is refused before anything opens it (reading a
-// pipe would hang the start for good), and the clerk is told what it is.
+// pipe would hang the start for good), the clerk is told what it is, and the register follows.
 TEST(ApplicationObject, ALastDataFileThatIsNoFileIsRefusedUnopened)
 {
     const QString pipe = kvrtest::path("Posledni.mdb");
@@ -163,7 +163,7 @@ TEST(ApplicationObject, ALastDataFileThatIsNoFileIsRefusedUnopened)
         cKVRApplication app;
         EXPECT_FALSE(app.PripojDataKVR([&] { ++offered; }));
         EXPECT_EQ(app.Agenda(), nullptr);
-        EXPECT_EQ(offered, 0);
+        EXPECT_EQ(offered, 1);
         EXPECT_EQ(kvrtest::prompt().texts(),
                   QStringList{QStringLiteral("Datový soubor \"%1\" nelze otevřít: není to soubor !\nProgram pokračuje bez "
                                              "otevřené agendy; otevřete ji v okně Připojení dat.")
@@ -279,23 +279,28 @@ TEST(ApplicationObject, AFileThatDoesNotOpenAsDataIsNotMadeCurrent)
     const QString system = makeSystemDatabase("KVR.MDB");
     cKVRApplication app;
     setLastData(system);
+    kvrtest::prompt().clear();
     EXPECT_FALSE(app.PripojDataKVR());
     EXPECT_EQ(app.Agenda(), nullptr);
-    // The agenda tells why; the program says it goes on without one.
-    ASSERT_FALSE(kvrtest::prompt().texts().isEmpty());
-    EXPECT_TRUE(kvrtest::prompt().texts().last().startsWith("Datový soubor"));
+    // The agenda tells why, naming the file; the start adds no second box.
+    ASSERT_EQ(kvrtest::prompt().texts().size(), 1) << kvrtest::prompt().texts().join(u'\n').toStdString();
+    EXPECT_TRUE(kvrtest::prompt().texts()[0].startsWith(QStringLiteral("Soubor \"%1\" je systémová databáze programu").arg(system)))
+        << kvrtest::prompt().texts()[0].toStdString();
 }
 
 TEST(ApplicationObject, AFileThatFailsItsUpgradeIsNotMadeCurrent)
 {
     // Revision 15 lacks everything the next steps change, so the upgrade stops.
-    setLastData(makeDataFile("stary.mdb", QString(), 15));
+    const QString stary = makeDataFile("stary.mdb", QString(), 15);
+    setLastData(stary);
     cKVRApplication app;
+    kvrtest::prompt().clear();
     EXPECT_FALSE(app.PripojDataKVR());
     EXPECT_EQ(app.Agenda(), nullptr);
-    // The failed step reports itself first; then the user hears that no agenda is open.
-    ASSERT_FALSE(kvrtest::prompt().texts().isEmpty());
-    EXPECT_TRUE(kvrtest::prompt().texts().last().startsWith("Datový soubor"));
+    // The agenda tells why, naming the file; the start adds no second box.
+    ASSERT_EQ(kvrtest::prompt().texts().size(), 1) << kvrtest::prompt().texts().join(u'\n').toStdString();
+    EXPECT_TRUE(kvrtest::prompt().texts()[0].startsWith(QStringLiteral("Soubor dat %1 uvádí revizi 15").arg(stary)))
+        << kvrtest::prompt().texts()[0].toStdString();
 }
 
 TEST(ApplicationObject, ClearingTheAgendaClosesItsFile)

@@ -1,6 +1,7 @@
 #include "platform/core/log/LogWriter.h"
 
 #include "platform/core/jet/EngineMessages.h"
+#include "platform/core/log/HeldMessages.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
 
@@ -103,10 +104,19 @@ bool LogWriter::Append(const QString& filePath, const QString& message, bool sho
                        prompt::Buttons::Ok, prompt::Icon::Critical, kTitle);
         return false;
     }
-    if (showMessage)
-        prompt::msgBox(shown.isEmpty() ? message : shown, buttonsOf(buttons), iconOf(buttons), kTitle,
-                       ((buttons >> 8) & 3) + 1);
+    if (!showMessage)
+        return true;
+    const QString text = shown.isEmpty() ? message : shown;
+    if (HeldMessages* held = HeldMessages::Current(); held && buttonsOf(buttons) == prompt::Buttons::Ok)
+        held->Hold(text, buttons);
+    else
+        Show(text, buttons);
     return true;
+}
+
+void LogWriter::Show(const QString& text, int buttons)
+{
+    prompt::msgBox(text, buttonsOf(buttons), iconOf(buttons), kTitle, ((buttons >> 8) & 3) + 1);
 }
 
 } // namespace kvrlog

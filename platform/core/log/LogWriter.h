@@ -19,8 +19,11 @@ public:
     // MsgBox style `buttons`.
     // A failure to write shows "Zápis do LOG souboru … nebyl proveden: …" with the file and the
     // reason instead and returns false; nothing is raised.
+    // While a HeldMessages lives on the thread, a message with an OK button alone is held there.
     static bool Append(const QString& filePath, const QString& message, bool showMessage, int buttons,
                        const QString& shown = QString());
+    // Shows the text titled "Chyba" with the MsgBox style `buttons`.
+    static void Show(const QString& text, int buttons);
 };
 
 } // namespace kvrlog

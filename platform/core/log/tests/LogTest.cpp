@@ -1,4 +1,5 @@
 #include "platform/core/log/ComponentLog.h"
+#include "platform/core/log/HeldMessages.h"
 #include "platform/core/log/LogWriter.h"
 #include "platform/core/vberror/VbError.h"
 
@@ -79,6 +80,37 @@ TEST(ComponentLog, AppendsUtf8EntriesToItsFileAndShowsOnlyWhenAsked)
     EXPECT_EQ(box.title, QStringLiteral("Chyba"));
     EXPECT_EQ(box.icon, prompt::Icon::Exclamation);
     EXPECT_EQ(box.buttons, prompt::Buttons::Ok);
+}
+
+// While held, a message with an OK button waits for its owner, who may tell it within its own;
+// what the owner leaves is shown as the hold ends, and a question is asked at once.
+TEST(ComponentLog, HeldMessagesWaitForTheirOwnerAndQuestionsAreNotHeld)
+{
+    const ComponentLog log(QStringLiteral("KVRdata"), QStringLiteral("KVRdata.LOG"));
+    kvrtest::prompt().clear();
+    {
+        HeldMessages held;
+        EXPECT_TRUE(log.WriteLog(QStringLiteral("vzatá"), true, 48));
+        EXPECT_TRUE(log.WriteLog(QStringLiteral("otázka"), true, 4 + 32));
+        EXPECT_EQ(kvrtest::prompt().texts(), QStringList{QStringLiteral("otázka")});
+        EXPECT_EQ(held.Take(), QStringList{QStringLiteral("vzatá")});
+        {
+            HeldMessages inner;
+            EXPECT_TRUE(log.WriteLog(QStringLiteral("vnitřní"), true, 48));
+        }
+        EXPECT_EQ(kvrtest::prompt().texts(), (QStringList{QStringLiteral("otázka"), QStringLiteral("vnitřní")}));
+        EXPECT_TRUE(log.WriteLog(QStringLiteral("ponechaná"), true, 48));
+        EXPECT_EQ(kvrtest::prompt().texts().size(), 2);
+    }
+    EXPECT_EQ(kvrtest::prompt().texts(),
+              (QStringList{QStringLiteral("otázka"), QStringLiteral("vnitřní"), QStringLiteral("ponechaná")}));
+    EXPECT_EQ(kvrtest::prompt().shown().back().title, QStringLiteral("Chyba"));
+    EXPECT_EQ(kvrtest::prompt().shown().back().icon, prompt::Icon::Exclamation);
+    // Every message went to the log as it came.
+    const QString written = QString::fromUtf8(kvrtest::readFile(log.FilePath()));
+    for (const char* text : {"vzatá", "otázka", "vnitřní", "ponechaná"})
+        EXPECT_TRUE(written.contains(QString::fromUtf8(text))) << text;
+    EXPECT_EQ(HeldMessages::Current(), nullptr);
 }
 
 TEST(ComponentLog, UnwritableLogShowsOnlyTheFailureMessage)
