@@ -447,7 +447,8 @@ TEST_F(OptionsBankAccounts, TheDialogRefusesAnAccountThatCannotBePaidTo)
             account->findChild<ucTextBox*>(QStringLiteral("txtSmerovyKod"))->setText(QString::fromUtf8(c.kod));
             account->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
             zustal = account->isVisible();
-            const QWidget* f = QApplication::focusWidget();
+            // The dialog's own focus child: on a loaded machine the window may not be active yet.
+            const QWidget* f = account->focusWidget();
             for (; f && f->parentWidget() != nullptr && !qobject_cast<const ucTextBox*>(f); f = f->parentWidget()) {
             }
             focus = f ? f->objectName() : QString();
