@@ -70,8 +70,7 @@ QString NakladyDlgPenize(vb::Currency Value)
 // The total as every way of saving takes it: haléře, halves away from zero, as the box shows it.
 std::optional<vb::Currency> NakladyDlgCastka(const QString& Text)
 {
-    const std::optional<vb::Currency> castka = ucTextBox::Castka(Text);
-    return castka ? std::optional(castka->roundHalfAway(2)) : std::nullopt;
+    return ucTextBox::Castka(Text, vb::MoneyText::Places::ToHaler);
 }
 
 // The items as they stand, deleted marks too: any change of them is a change of the card.

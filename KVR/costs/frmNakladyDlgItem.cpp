@@ -149,16 +149,16 @@ void frmNakladyDlgItem::cmdOK_Click()
         return;
     }
     // To haléře, as the document's total is written.
-    const auto castka = ucTextBox::Castka(m_Castka->Text());
+    const auto castka = ucTextBox::Castka(m_Castka->Text(), vb::MoneyText::Places::ToHaler);
     if (!castka && !m_Castka->Text().trimmed().isEmpty()) {
         NakladyItemWarn(QStringLiteral("Výše nákladů musí být zadána platnou částkou v Kč, například 1 000,50 !"), m_Castka);
         return;
     }
-    if (!castka || castka->roundHalfAway(2).sign() == 0) {
+    if (!castka || castka->sign() == 0) {
         NakladyItemWarn(QStringLiteral("Musí být zadána výše nákladů !"), m_Castka);
         return;
     }
-    if (!SouctyUnesou(castka->roundHalfAway(2))) {
+    if (!SouctyUnesou(*castka)) {
         NakladyItemWarn(QStringLiteral("Výše nákladů %1 Kč je příliš velká: součet položek dokladu by ji nepojal !")
                             .arg(castka->toLocalString(2, true)),
                         m_Castka);
@@ -177,7 +177,7 @@ void frmNakladyDlgItem::cmdOK_Click()
         m_Polozka->setPasport(pasport);
         m_Polozka->setDruhSluzby(m_DruhSluzby->currentData().toInt());
         m_Polozka->setPopis(m_Popis->Text());
-        m_Polozka->setCastka(castka->roundHalfAway(2));
+        m_Polozka->setCastka(*castka);
         m_Polozka->setPoznamka(m_Poznamka->text());
     }
     m_CloseStyle = 1;

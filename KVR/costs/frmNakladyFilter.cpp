@@ -151,7 +151,7 @@ void frmNakladyFilter::cmdVyber_Click()
             *dates[druh][i] = m_Datum[druh][i]->Value();
     QVariant* celkem[] = {&m_Filter->CelkemOd, &m_Filter->CelkemDo};
     for (int i = 0; i < 2; ++i) {
-        const auto amount = ucTextBox::Castka(txtCastka(i)->text());
+        const auto amount = ucTextBox::Castka(txtCastka(i)->text(), vb::MoneyText::Places::Four);
         *celkem[i] = amount ? QVariant::fromValue(*amount) : QVariant();
     }
     m_Filter->VarSymbol = m_VS->Text();

@@ -81,7 +81,7 @@ cPodminkyDialog::cPodminkyDialog(IMainWindow& Main, const QString& Name, const Q
         // An amount is shown formatted when the box is left; anything else stays as typed, to be
         // refused by "Výběr".
         connect(box, &QLineEdit::editingFinished, box, [box] {
-            if (const auto castka = ucTextBox::Castka(box->text()))
+            if (const auto castka = ucTextBox::Castka(box->text(), vb::MoneyText::Places::Four))
                 box->setText(vb::Format(QVariant::fromValue(*castka), QStringLiteral("#,##0.00")));
         });
     }
@@ -171,7 +171,7 @@ void cPodminkyDialog::Close(int Style)
 {
     // The amounts are read as every box of amounts reads them: no condition is dropped unseen.
     for (QLineEdit* box : m_Castka)
-        if (Style == 1 && !box->text().trimmed().isEmpty() && !ucTextBox::Castka(box->text())) {
+        if (Style == 1 && !box->text().trimmed().isEmpty() && !ucTextBox::Castka(box->text(), vb::MoneyText::Places::Four)) {
             prompt::msgBox(QStringLiteral("Musí být zadána platná částka v Kč, například 1 000,50 !"), prompt::Buttons::Ok,
                            prompt::Icon::Exclamation, windowTitle());
             box->setFocus();

@@ -3,6 +3,7 @@
 #include "KVR/helpers/modResourceUtil.h"
 #include "KVR/reports/SestavyCteni.h"
 #include "KVR/reports/SestavyTabulky.h"
+#include "KVRZaklad/core/entity/PlatnostZaznamu.h"
 #include "KVRZaklad/core/entity/cEntityPreloads.h"
 #include "KVRZaklad/rent/cNajemne.h"
 #include "KVRZaklad/rent/cNajemnePolozkaItem.h"
@@ -53,17 +54,37 @@ KmenRadky KmenPoDavkach(const QList<int>& pasporty, const Read& read)
     return out;
 }
 
-// Rows of a time-bounded table valid on the day, by passport, the latest start first.
+const QString kKmenOd = QStringLiteral("KmenPlatiOd");
+const QString kKmenDo = QStringLiteral("KmenPlatiDo");
+
+// The rows of a time-bounded table that cover the day, by passport, in the order they were
+// entered; which of them holds is for KmenPlatny to say.
 KmenRadky KmenPlatne(cDAODBServices& db, const QList<int>& pasporty, const QString& columns, const QString& from,
-                     const QString& table, const QDate& den, const QString& order = {})
+                     const QString& table, const QDate& den)
 {
     return KmenPoDavkach(pasporty, [&](const QString& ids) {
-        const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3.Pasport IN (%5) AND %3.PlatiOd <= ?"
-                                           " AND (%3.PlatiDo >= ? OR %3.PlatiDo IS NULL) ORDER BY %3.Pasport, %4;")
-                                .arg(columns, from, table,
-                                     order.isEmpty() ? table + QStringLiteral(".PlatiOd DESC") : order, ids);
+        const QString sql = QStringLiteral("SELECT %1, %3.PlatiOd AS %5, %3.PlatiDo AS %6 FROM %2 WHERE %3.Pasport IN (%4)"
+                                           " AND %3.PlatiOd <= ? AND (%3.PlatiDo >= ? OR %3.PlatiDo IS NULL)"
+                                           " ORDER BY %3.Pasport, %3.ID;")
+                                .arg(columns, from, table, ids, kKmenOd, kKmenDo);
         return SestavyCteni::Podle(SestavyCteni::Cti(db, sql, {den, den}), kKmenPasport);
     });
+}
+
+PlatnostZaznamu::Dny KmenDny(const KmenRadek& row)
+{
+    const auto den = [&row](const QString& column) {
+        const QVariant value = row.value(column);
+        return value.isNull() ? QDate() : vb::CDate(value).date();
+    };
+    return {den(kKmenOd), den(kKmenDo)};
+}
+
+// The passport's row valid on the day, as every reader of dated records finds it.
+const KmenRadek* KmenPlatny(const KmenRadky& rows, int pasport, const QDate& den)
+{
+    const auto it = rows.constFind(pasport);
+    return it == rows.constEnd() ? nullptr : PlatnostZaznamu::PlatnyKeDni(*it, den, &KmenDny);
 }
 
 const KmenRadek* KmenPrvni(const KmenRadky& rows, int pasport)
@@ -276,7 +297,7 @@ cSestavyKmenoveListy::Sestava cSestavyKmenoveListy::Sestav(const QList<int>& Pas
                 k.insert(QStringLiteral("Ulice"), d->value(QStringLiteral("Ulice")));
                 k.insert(QStringLiteral("CisloPopisne"), d->value(QStringLiteral("CisloPopisne")));
             }
-            if (const KmenRadek* n = KmenPrvni(najemci, pasport)) {
+            if (const KmenRadek* n = KmenPlatny(najemci, pasport, Den)) {
                 k.insert(QStringLiteral("Najemce"), KmenNajemce(*n));
                 k.insert(QStringLiteral("RodneCislo"), n->value(QStringLiteral("RCICO")));
                 k.insert(QStringLiteral("UzivanoOd"), n->value(QStringLiteral("UzivanoOd")));
@@ -286,14 +307,14 @@ cSestavyKmenoveListy::Sestava cSestavyKmenoveListy::Sestav(const QList<int>& Pas
             } else {
                 k.insert(QStringLiteral("Najemce"), QStringLiteral("nenalezen"));
             }
-            if (const KmenRadek* c = KmenPrvni(kategorie, pasport))
+            if (const KmenRadek* c = KmenPlatny(kategorie, pasport, Den))
                 k.insert(QStringLiteral("Kategorie"), KategorieText(c->value(QStringLiteral("Kategorie"))));
             const QString typ = QStringLiteral("Typ");
-            if (const KmenRadek* r = KmenPrvni(klozety, pasport))
+            if (const KmenRadek* r = KmenPlatny(klozety, pasport, Den))
                 k.insert(QStringLiteral("Klozet"), modResourceUtil::KlozetText(r->value(typ)));
-            if (const KmenRadek* r = KmenPrvni(koupelny, pasport))
+            if (const KmenRadek* r = KmenPlatny(koupelny, pasport, Den))
                 k.insert(QStringLiteral("Koupelna"), modResourceUtil::KoupelnaText(r->value(typ)));
-            if (const KmenRadek* r = KmenPrvni(vytapeni, pasport))
+            if (const KmenRadek* r = KmenPlatny(vytapeni, pasport, Den))
                 k.insert(QStringLiteral("Vytapeni"), modResourceUtil::VytapeniText(r->value(typ)));
             vb::Currency zaVybaveni;
             for (const auto& [polozka, najemne] : KmenVybaveni(m_Connection, pasport, Den)) {
@@ -314,7 +335,7 @@ cSestavyKmenoveListy::Sestava cSestavyKmenoveListy::Sestav(const QList<int>& Pas
             // The base rent is the sheet's only where the day's rent record charges it, as the
             // month's run adds it.
             vb::Currency najem;
-            if (const KmenRadek* z = KmenPrvni(zakladni, pasport); z && (!zaznam.Zaznam || zaznam.Zaznam->Zakladni())) {
+            if (const KmenRadek* z = KmenPlatny(zakladni, pasport, Den); z && (!zaznam.Zaznam || zaznam.Zaznam->Zakladni())) {
                 najem = KmenCastka(z->value(QStringLiteral("Najem")));
                 k.insert(QStringLiteral("MesicniNajemne"), z->value(QStringLiteral("Najem")));
                 k.insert(QStringLiteral("Najem_zakladni"), QVariant::fromValue(najem + (vybaveniVNajmu ? zaVybaveni : vb::Currency())));
@@ -327,7 +348,7 @@ cSestavyKmenoveListy::Sestava cSestavyKmenoveListy::Sestav(const QList<int>& Pas
                 k.insert(QStringLiteral("PlatneRok"), od.year());
                 const double osoby = predpis && predpis->value(QStringLiteral("Jednotkove")).toBool()
                     ? predpis->value(QStringLiteral("PocetObyvatel")).toDouble()
-                    : KmenOsoby(polozky.first(), KmenPrvni(obyvatele, pasport));
+                    : KmenOsoby(polozky.first(), KmenPlatny(obyvatele, pasport, Den));
                 k.insert(QStringLiteral("Osoby"), osoby);
                 vb::Currency prima, zaloha;
                 for (const KmenRadek& s : polozky) {

@@ -177,16 +177,16 @@ void ucTextBox::setOwnLocalMenu(bool value)
     Notify(QStringLiteral("OwnLocalMenu"));
 }
 
-std::optional<vb::Currency> ucTextBox::Castka(const QString& Text)
+std::optional<vb::Currency> ucTextBox::Castka(const QString& Text, vb::MoneyText::Places Places)
 {
-    return Text.trimmed().isEmpty() ? std::nullopt : vb::Currency::fromText(Text);
+    return vb::MoneyText::read(Text, Places);
 }
 
 bool ucTextBox::HoldsNumber() const
 {
     const QString text = Text();
     if (m_AmountOnly)
-        return Castka(text).has_value();
+        return Castka(text, vb::MoneyText::Places::Four).has_value();
     return !text.isEmpty() && vb::IsNumeric(text);
 }
 

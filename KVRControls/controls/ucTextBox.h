@@ -4,6 +4,7 @@
 // read-out) and AfterUpdate.
 #include "KVRControls/controls/ucEditControl.h"
 #include "platform/core/currency/Currency.h"
+#include "platform/core/currency/MoneyText.h"
 
 #include <QPointer>
 #include <QVariant>
@@ -61,8 +62,9 @@ public:
     // "1000.5"), not every text VB calls numeric ("100e2", "1 000,50 Kč").
     bool AmountOnly() const { return m_AmountOnly; }
     // An amount in Kč as a clerk types it ("1 000,50", "1000.5"): nullopt for an empty text and
-    // for anything else ("12O00", "100e2", "1 000,50 Kč"). Every box of amounts reads so.
-    static std::optional<vb::Currency> Castka(const QString& Text);
+    // for anything else ("12O00", "100e2", "1 000,50 Kč"). Every box of amounts reads so; the
+    // places beyond the haléř as the caller takes them.
+    static std::optional<vb::Currency> Castka(const QString& Text, vb::MoneyText::Places Places);
     // False when the text is longer than the box takes (a stored or set value, never typing):
     // the column behind the box would refuse it.
     bool TextFits() const { return MaxLength() <= 0 || Text().size() <= MaxLength(); }

@@ -732,6 +732,8 @@ TEST_F(CostsWindows, AnItemsAmountIsOfHalereAndItsSumsFitTheCard)
         const char* refusal;   // empty: taken
     } cases[] = {{"0", "Musí být zadána výše nákladů !"},
                  {"0,001", "Musí být zadána výše nákladů !"},
+                 // Rounded once to the haléř from what was typed: under half a haléř is none.
+                 {"0,00499999", "Musí být zadána výše nákladů !"},
                  {"", "Musí být zadána výše nákladů !"},
                  // Typed but no amount: said so, as the card says it.
                  {"12O00", "Výše nákladů musí být zadána platnou částkou v Kč, například 1 000,50 !"},
@@ -919,7 +921,8 @@ TEST_F(CostsWindows, TheTotalIsStoredInHalereOnEveryWayOfSaving)
     const struct {
         const char* typed;
         const char* stored;
-    } cases[] = {{"1000,005", "1000.01"}, {"0,125", "0.13"}, {"12,3456", "12.35"}, {"-0,005", "-0.01"}};
+    } cases[] = {{"1000,005", "1000.01"}, {"0,125", "0.13"}, {"12,3456", "12.35"}, {"-0,005", "-0.01"},
+                   {"0,01499999", "0.01"}};
     for (const auto& c : cases) {
         for (const bool byClosing : {true, false}) {
             SCOPED_TRACE(std::string(c.typed) + (byClosing ? " closed with Ano" : " by OK"));

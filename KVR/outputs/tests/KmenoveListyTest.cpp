@@ -169,6 +169,59 @@ TEST_F(KmenoveListy, RowsAndMarksFollowTheDay)
     EXPECT_EQ(marked(QStringLiteral("NajemZakladni")), QList<int>{zakladA});
 }
 
+// Each dated table of the sheet gives the row valid on the day as every reader of dated records
+// finds it: of those covering the day the latest to start, of two from one day the later entered.
+TEST_F(KmenoveListy, EachDatedTableGivesTheRowValidOnTheDay)
+{
+    const QDate den(QDate::currentDate().year() - 1, 6, 30);
+    const QDate loni(den.year() - 1, 1, 1), zima(den.year() - 1, 12, 31), jaro(den.year(), 3, 1);
+    const QDate vcera = den.addDays(-1), zitra = den.addDays(1);
+    struct Zaznam {
+        int kod;
+        QDate od, konec;   // an invalid end: open-ended
+    };
+    const struct {
+        const char* name;
+        QList<Zaznam> zaznamy;   // in the order entered
+        int platny;              // 0: none covers the day
+    } cases[] = {
+        {"two cover the day: the later to start, though entered first", {{3, jaro, {}}, {1, loni, {}}}, 3},
+        {"a short one inside a longer one has ended: the longer holds again", {{2, loni, {}}, {4, jaro, vcera}}, 2},
+        {"the open-ended one covers, the closed one has ended", {{2, loni, zima}, {4, jaro, {}}}, 4},
+        {"none covers the day", {{1, loni, zima}, {2, zitra, {}}}, 0},
+        {"two from one day: the later entered", {{1, jaro, {}}, {3, jaro, {}}}, 3},
+    };
+    QList<int> pasporty;
+    QHash<int, int> najemnici;
+    for (int kod = 1; kod <= 4; ++kod)
+        najemnici.insert(kod, person(1, QStringLiteral("Nájemce%1").arg(kod), QString(), QString(), QString()));
+    for (const auto& c : cases) {
+        const int pasport = unit(true, QStringLiteral("P%1").arg(pasporty.size() + 1), QString());
+        pasporty << pasport;
+        for (const Zaznam& z : c.zaznamy) {
+            const QVariant konec = z.konec.isValid() ? QVariant(z.konec) : QVariant();
+            insert(QStringLiteral("Kategorie"), QStringLiteral("Pasport, Kategorie, PlatiOd, PlatiDo"), {pasport, z.kod, z.od, konec});
+            insert(QStringLiteral("Najemce"), QStringLiteral("Pasport, Najemnik, PlatiOd, PlatiDo"),
+                   {pasport, najemnici.value(z.kod), z.od, konec});
+        }
+    }
+    cSestavyKmenoveListy listy(*db, agenda->Sestavy().SestavyDB(), agenda->DataDBConnection());
+    ASSERT_NO_THROW(listy.Zapis(listy.Sestav(pasporty, den, QString(), {})));
+    for (qsizetype i = 0; i < pasporty.size(); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.name);
+        const QVariantList row = kmenRow(pasporty.at(i), {"Kategorie", "Najemce"});
+        ASSERT_EQ(row.size(), 2);
+        if (c.platny == 0) {
+            EXPECT_TRUE(row.at(0).isNull()) << row.at(0).toString().toStdString();
+            EXPECT_EQ(row.at(1).toString(), QStringLiteral("nenalezen"));
+        } else {
+            EXPECT_EQ(row.at(0).toString(), cSestavyKmenoveListy::KategorieText(c.platny));
+            EXPECT_TRUE(row.at(1).toString().startsWith(QStringLiteral("Nájemce%1 ").arg(c.platny))) << row.at(1).toString().toStdString();
+        }
+    }
+}
+
 TEST_F(KmenoveListy, PerPersonComponentsPrintPerPersonPersonsAndTheLineAndTheTotalIsThePrescriptions)
 {
     const QDate den(QDate::currentDate().year() - 1, 6, 30);

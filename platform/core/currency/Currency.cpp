@@ -69,16 +69,23 @@ bool startsGroup(const QString& text, qsizetype at)
     return at + 3 == text.size() || !text[at + 3].isDigit();
 }
 
-// Reads [sign] digits [blanks between digits] [separator digits] into raw units.
-std::optional<qint64> parseRaw(const QString& input)
+// A number as typed: its sign, whole part and decimal places (the first 30 kept).
+struct Typed {
+    bool negative = false;
+    Wide whole = 0, frac = 0;
+    int fracDigits = 0;
+    int places = 0;   // up to the last place that is not zero, however far it was typed
+};
+
+// Reads [sign] digits [blanks between digits] [separator digits].
+std::optional<Typed> parseTyped(const QString& input)
 {
     const QString text = input.trimmed();
     int i = 0;
-    bool negative = false;
+    Typed t;
     if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
-        negative = text[i++] == u'-';
-    Wide whole = 0, frac = 0;
-    int fracDigits = 0, wholeDigits = 0;
+        t.negative = text[i++] == u'-';
+    int wholeDigits = 0, typedPlaces = 0;
     bool inFraction = false;
     constexpr Wide Cap = Wide(1) << 100;
     for (; i < text.size(); ++i) {
@@ -86,13 +93,16 @@ std::optional<qint64> parseRaw(const QString& input)
         if (c.isDigit() && c.unicode() < 128) {
             const int d = c.unicode() - '0';
             if (inFraction) {
-                if (fracDigits < 30) {
-                    frac = frac * 10 + d;
-                    ++fracDigits;
+                ++typedPlaces;
+                if (d != 0)
+                    t.places = typedPlaces;
+                if (t.fracDigits < 30) {
+                    t.frac = t.frac * 10 + d;
+                    ++t.fracDigits;
                 }
             } else {
-                if (whole < Cap)
-                    whole = whole * 10 + d;
+                if (t.whole < Cap)
+                    t.whole = t.whole * 10 + d;
                 ++wholeDigits;
             }
         } else if ((c == u',' || c == u'.') && !inFraction) {
@@ -103,18 +113,31 @@ std::optional<qint64> parseRaw(const QString& input)
             return std::nullopt;
         }
     }
-    if (wholeDigits == 0 && fracDigits == 0)
+    if (wholeDigits == 0 && t.fracDigits == 0)
         return std::nullopt;
-    Wide raw = whole * Currency::Scale;
-    if (fracDigits <= 4)
-        raw += frac * pow10(4 - fracDigits);
+    return t;
+}
+
+// The typed number in raw units, rounded once to `digits` places; nullopt out of range.
+std::optional<qint64> rawOf(const Typed& t, int digits, Rounding rule)
+{
+    Wide units = t.whole * pow10(digits);
+    if (t.fracDigits <= digits)
+        units += t.frac * pow10(digits - t.fracDigits);
     else
-        raw += divRound(frac, pow10(fracDigits - 4), true);
-    if (negative)
+        units += DivideRounded(t.frac, pow10(t.fracDigits - digits), rule);
+    Wide raw = units * pow10(4 - digits);
+    if (t.negative)
         raw = -raw;
     if (raw > MaxRaw || raw < MinRaw)
         return std::nullopt;
     return qint64(raw);
+}
+
+std::optional<qint64> parseRaw(const QString& input)
+{
+    const auto typed = parseTyped(input);
+    return typed ? rawOf(*typed, 4, Rounding::HalfEven) : std::nullopt;
 }
 
 QString groupDigits(const QString& digits)
@@ -191,6 +214,24 @@ std::optional<Currency> Currency::fromText(const QString& text)
     if (!raw)
         return std::nullopt;
     return fromRaw(*raw);
+}
+
+std::optional<Currency> Currency::fromText(const QString& text, int digits, Rounding rule)
+{
+    requireDigits(digits);
+    const auto typed = parseTyped(text);
+    const auto raw = typed ? rawOf(*typed, digits, rule) : std::nullopt;
+    if (!raw)
+        return std::nullopt;
+    return fromRaw(*raw);
+}
+
+std::optional<int> Currency::placesIn(const QString& text)
+{
+    const auto typed = parseTyped(text);
+    if (!typed || !rawOf(*typed, 4, Rounding::HalfEven))
+        return std::nullopt;
+    return typed->places;
 }
 
 QString Currency::toString() const

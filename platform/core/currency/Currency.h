@@ -11,6 +11,8 @@
 
 namespace vb {
 
+enum class Rounding { HalfEven, HalfAway };
+
 class Currency {
 public:
     static constexpr qint64 Scale = 10000;
@@ -31,6 +33,12 @@ public:
     // non-breaking spaces too). Blanks around are allowed; more than four decimals round half
     // to even. nullopt for anything else (and for values out of range).
     static std::optional<Currency> fromText(const QString& text);
+    // The same text rounded once from every place typed to `digits` places (0..4) by `rule`:
+    // "0,01499" to two places is 0,01, never 0,015 rounded again.
+    static std::optional<Currency> fromText(const QString& text, int digits, Rounding rule);
+    // How many places the number in the text carries up to its last one that is not zero
+    // ("99,990" 2, "1,00001" 5, "12" 0); nullopt where fromText reads none.
+    static std::optional<int> placesIn(const QString& text);
 
     constexpr qint64 raw() const { return raw_; }
     double toDouble() const { return double(raw_) / Scale; }

@@ -7,8 +7,6 @@
 
 namespace vb {
 
-enum class Rounding { HalfEven, HalfAway };
-
 // num ÷ den to a whole number by `rule` (den not 0).
 __int128 DivideRounded(__int128 num, __int128 den, Rounding rule);
 

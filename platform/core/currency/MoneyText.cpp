@@ -4,6 +4,9 @@ namespace vb {
 
 bool MoneyText::beyondHaler(const QString& text)
 {
+    if (const auto places = Currency::placesIn(text))
+        return *places > 2;
+    // A number the amounts' reader does not take: its places after the last separator.
     const QString t = text.trimmed();
     const qsizetype separator = std::max(t.indexOf(u','), t.indexOf(u'.'));
     if (separator < 0)
@@ -16,10 +19,16 @@ bool MoneyText::beyondHaler(const QString& text)
     return false;
 }
 
-std::optional<Currency> MoneyText::read(const QString& text)
+std::optional<Currency> MoneyText::read(const QString& text, Places places)
 {
-    if (beyondHaler(text))
-        return std::nullopt;
+    switch (places) {
+    case Places::Refuse: {
+        const auto typed = Currency::placesIn(text);
+        return typed && *typed <= 2 ? Currency::fromText(text) : std::nullopt;
+    }
+    case Places::ToHaler: return Currency::fromText(text, 2, Rounding::HalfAway);
+    case Places::Four: break;
+    }
     return Currency::fromText(text);
 }
 
@@ -27,7 +36,7 @@ QString MoneyText::refusal(const QString& text, const QString& box)
 {
     if (read(text))
         return QString();
-    if (beyondHaler(text) && Currency::fromText(text))
+    if (Currency::placesIn(text).value_or(0) > 2)
         return QStringLiteral("Pole \"%1\" smí obsahovat částku nejvýše na dvě desetinná místa (haléře), například 1 000,50 !").arg(box);
     return QStringLiteral("Pole \"%1\" musí obsahovat platnou částku v Kč, například 1 000,50 !").arg(box);
 }
