@@ -41,6 +41,11 @@ void cPlatbyExportVazby::Uloz(jet::Database& Data, int Platba, int Predpis, vb::
                          Data.lastError());
     cPredpisyPlatbyZapis::AktualizujPredpis(Data, Predpis);
     // A failure ends the run, so what is held follows the file from here.
+    Zapocti(Platba, Predpis, Castka);
+}
+
+void cPlatbyExportVazby::Zapocti(int Platba, int Predpis, vb::Currency Castka)
+{
     m_KUhrade[Predpis] = m_KUhrade.value(Predpis) - Castka;
     m_Propojene.insert(Platba);
 }

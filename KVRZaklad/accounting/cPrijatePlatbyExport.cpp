@@ -12,6 +12,7 @@
 #include "platform/core/jet/SqlLiteral.h"
 #include "platform/core/jet/TableDefs.h"
 #include "platform/core/jet/recordset/Recordset.h"
+#include "platform/core/prompt/HeldBoxes.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/reports/ReportFormat.h"
 #include "platform/core/stringitems/modStringItems.h"
@@ -327,8 +328,11 @@ int cPrijatePlatbyExport::Run::Propoj(jet::Recordset& platba, int najemnikID)
             seznam << cPlatbaExportPredpis{PlatbyExportLong(column(row, "Pasport")), column(row, "Celkem"),
                                            PlatbyExportLong(column(row, "ID")), PlatbyExportText(column(row, "VS"))};
         std::optional<int> vybrany;
-        if (m_Owner.m_Dotazy)
+        if (m_Owner.m_Dotazy) {
+            // Asked under the lock: what the clerk picks is written in this run.
+            const prompt::HeldBoxes::Now dotaz;
             vybrany = m_Owner.m_Dotazy->VyberPredpis(Info(platba), seznam, m_Pasporty);
+        }
         emit m_Owner.ProcessWindowRefres();
         if (!vybrany)
             return 0;
@@ -448,8 +452,10 @@ void cPrijatePlatbyExport::Run::Platba(int row)
     m_VS = PlatbyExportText(PlatbyExportRead(predpisy, QStringLiteral("VS")));
     if (m_VS.isEmpty()) {
         std::optional<cPlatbaExportSymbol> zadany;
-        if (m_Owner.m_Dotazy)
+        if (m_Owner.m_Dotazy) {
+            const prompt::HeldBoxes::Now dotaz;
             zadany = m_Owner.m_Dotazy->ZadejSymbol(Info(platba), *m_DAODB, std::nullopt);
+        }
         emit m_Owner.ProcessWindowRefres();
         if (zadany) {
             m_VS = zadany->VariabilniSymbol;
@@ -470,8 +476,10 @@ void cPrijatePlatbyExport::Run::Platba(int row)
             m_Zakazka = PlatbyExportRead(radky, QStringLiteral("Zakazka"));
         } else {
             std::optional<cPlatbaExportSymbol> zadany;
-            if (m_Owner.m_Dotazy)
+            if (m_Owner.m_Dotazy) {
+                const prompt::HeldBoxes::Now dotaz;
                 zadany = m_Owner.m_Dotazy->ZadejSymbol(Info(platba), *m_DAODB, m_VS);
+            }
             emit m_Owner.ProcessWindowRefres();
             if (zadany)
                 m_UcetPohledavky = zadany->UcetPohledavky;

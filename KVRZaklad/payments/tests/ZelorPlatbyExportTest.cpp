@@ -289,6 +289,29 @@ TEST_F(ZelorPlatbyExportTest, PayerWithoutPrescriptionIsReportedAndNotPosted)
     EXPECT_EQ(ZelorCount(QStringLiteral("Adresar")), 0);
 }
 
+// The boxes of the payments left out wait for the run's end: while the clerk reads the first,
+// another station takes the write lock of the data file and of Zelor's at once. They come in
+// their order, before the closing message.
+TEST_F(ZelorPlatbyExportTest, TheBoxesOfPaymentsLeftOutStandWithBothFilesFree)
+{
+    InsertPredpis(ids.dvorak, M, 800, 800, QStringLiteral("0000020326"));
+    InsertSipoPlatba(ids.novak, 1000, QDate(2026, 3, 12));
+    InsertSipoPlatba(ids.dvorak, 800, QDate(2026, 3, 13),
+                     InsertPredpis(ids.dvorak, QStringLiteral("202602"), 800, 800, QStringLiteral("0000020226")));
+    QStringList locks;
+    kvrtest::prompt().whileShown([&] { locks = kvrtest::LocksAtOnce({connection->FileName(), zelorPath}); });
+
+    Export();
+
+    EXPECT_EQ(locks, QStringList({QString(), QString()}));
+    const QStringList texts = kvrtest::prompt().texts();
+    ASSERT_EQ(texts.size(), 3);
+    EXPECT_TRUE(texts[0].startsWith(QStringLiteral("Platba ze dne 12.3.2026"))) << texts[0].toStdString();
+    EXPECT_TRUE(texts[1].startsWith(QStringLiteral("Platba ze dne 13.3.2026"))) << texts[1].toStdString();
+    EXPECT_EQ(texts[2], Konec(0, 2));
+    EXPECT_EQ(ZelorCount(QStringLiteral("ID")), 0);
+}
+
 // A SIPO payment whose connection number matches no tenant has no payer; the month a unit stood
 // empty has a prescription without one. The two are never tied together: the payment is left
 // out as one without a matching prescription (also when an earlier run had linked them), and
