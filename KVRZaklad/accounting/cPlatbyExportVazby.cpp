@@ -56,6 +56,11 @@ QString cPlatbyExportVazby::Rozdelena()
                           "Platba nebude exportována !");
 }
 
+QString cPlatbyExportVazby::Zmenena()
+{
+    return QStringLiteral("Předpisy plátce mezitím změnila jiná pracovní stanice. Platba nebude exportována, export opakujte !");
+}
+
 QString cPlatbyExportVazby::BezPredpisu(bool ZadnyPredpis, const QString& ObdobiText)
 {
     return (ZadnyPredpis ? QStringLiteral("Plátce nemá za období %1 žádný předpis nájemného.")

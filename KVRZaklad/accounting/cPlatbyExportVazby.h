@@ -43,6 +43,9 @@ public:
     static QString Popis(const QVariant& Datum, const QVariant& Castka, const QString& VS);
     // Why a payment with links is left out, when it has no single prescription of its own.
     static QString Rozdelena();
+    // Why a payment is left out whose prescriptions or accounts another station changed since
+    // the clerk answered the export's question about it.
+    static QString Zmenena();
     // Why a payment is left out that no prescription of its payer in the period (ObdobiText,
     // "03/2004") takes: none is prescribed (ZadnyPredpis), or all are paid.
     static QString BezPredpisu(bool ZadnyPredpis, const QString& ObdobiText);

@@ -423,8 +423,7 @@ std::optional<cPrijatePlatbyExportPohoda::Beh::Vazba> cPrijatePlatbyExportPohoda
     const auto volba = Volby.constFind(Platba.ID);
     // What the clerk chose among in the first read is read again under the lock.
     if (!Prvni && Export.VyberPredpis && (volba != Volby.cend() ? volba->Predpisy != predpisy : predpisy.size() > 1))
-        return vynechat(kPredpisNenalezen, QStringLiteral("Předpisy plátce mezitím změnila jiná pracovní stanice. Platba nebude "
-                                                          "exportována, export opakujte !"));
+        return vynechat(kPredpisNenalezen, cPlatbyExportVazby::Zmenena());
     auto kandidat = kandidati.cbegin();
     if (kandidati.size() > 1) {
         std::optional<int> chosen = volba != Volby.cend() ? volba->Vybrany : std::nullopt;

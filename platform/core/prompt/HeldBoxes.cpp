@@ -5,7 +5,6 @@ namespace {
 
 // Per thread: a write holds the boxes of the thread that writes.
 thread_local int held = 0;
-thread_local int now = 0;
 
 } // namespace
 
@@ -28,7 +27,7 @@ void HeldBoxes::Release()
 
 bool HeldBoxes::IsHeld()
 {
-    return held > 0 && now == 0;
+    return held > 0;
 }
 
 IPrompt& HeldBoxes::Over(IPrompt& installed)
@@ -49,16 +48,6 @@ void HeldBoxes::Show(IPrompt& installed)
         const HelpTopic topic(box.Topic);
         installed.msgBox(box.Text, Buttons::Ok, box.BoxIcon, box.Title, 1);
     }
-}
-
-HeldBoxes::Now::Now()
-{
-    ++now;
-}
-
-HeldBoxes::Now::~Now()
-{
-    --now;
 }
 
 Answer HeldBoxes::msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title, int defaultButton)

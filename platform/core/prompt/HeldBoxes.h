@@ -21,16 +21,6 @@ public:
     // The service the prompt's callers reach: this one while held, else the installed one.
     static IPrompt& Over(IPrompt& installed);
 
-    // A dialog that still asks under the lock shows its own boxes at once while this lives
-    // (its check of what the clerk typed is read before the dialog closes).
-    class Now {
-    public:
-        Now();
-        ~Now();
-        Now(const Now&) = delete;
-        Now& operator=(const Now&) = delete;
-    };
-
     Answer msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title, int defaultButton) override;
     std::optional<QString> inputBox(const QString& text, const QString& title, const QString& defaultValue) override;
     QString openFileName(const FileDialog& dialog) override;

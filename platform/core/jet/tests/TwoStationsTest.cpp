@@ -5,7 +5,6 @@
 #include "platform/testsupport/OtherStation.h"
 #include "platform/testsupport/OtherStationProcess.h"
 #include "platform/testsupport/ScriptedPrompt.h"
-#include "platform/core/prompt/HeldBoxes.h"
 #include "platform/core/prompt/Prompt.h"
 
 
@@ -247,8 +246,7 @@ TEST_F(TwoStations, ABoxOfATransactionIsShownAfterItEndsWithTheFileFree)
 }
 
 // A question decides what is written and is asked as it comes; the boxes kept before it wait
-// for the transaction's end still, in their order. A dialog that asks under the lock shows its
-// own boxes at once.
+// for the transaction's end still, in their order.
 TEST_F(TwoStations, AQuestionInATransactionIsAskedAtOnceAndTheBoxesWaitForItsEnd)
 {
     auto& shown = kvrtest::prompt();
@@ -256,13 +254,8 @@ TEST_F(TwoStations, AQuestionInATransactionIsAskedAtOnceAndTheBoxesWaitForItsEnd
     prompt::msgBox(QStringLiteral("Vynecháno"));
     shown.answer(prompt::Answer::No);
     EXPECT_FALSE(prompt::ask(QStringLiteral("Pokračovat ?")));
-    {
-        const prompt::HeldBoxes::Now dialog;
-        prompt::msgBox(QStringLiteral("Musí být zadán variabilní symbol !"));
-    }
     prompt::msgBox(QStringLiteral("Konec"));
-    EXPECT_EQ(shown.texts(), QStringList({QStringLiteral("Pokračovat ?"), QStringLiteral("Musí být zadán variabilní symbol !")}));
+    EXPECT_EQ(shown.texts(), QStringList({QStringLiteral("Pokračovat ?")}));
     ASSERT_TRUE(db->commitTrans());
-    EXPECT_EQ(shown.texts(), QStringList({QStringLiteral("Pokračovat ?"), QStringLiteral("Musí být zadán variabilní symbol !"),
-                                          QStringLiteral("Vynecháno"), QStringLiteral("Konec")}));
+    EXPECT_EQ(shown.texts(), QStringList({QStringLiteral("Pokračovat ?"), QStringLiteral("Vynecháno"), QStringLiteral("Konec")}));
 }
