@@ -41,6 +41,11 @@ void cPlatbyExportVazby::Uloz(jet::Database& Data, int Platba, int Predpis, vb::
                          Data.lastError());
     cPredpisyPlatbyZapis::AktualizujPredpis(Data, Predpis);
     // A failure ends the run, so what is held follows the file from here.
+    Zapocti(Platba, Predpis, Castka);
+}
+
+void cPlatbyExportVazby::Zapocti(int Platba, int Predpis, vb::Currency Castka)
+{
     m_KUhrade[Predpis] = m_KUhrade.value(Predpis) - Castka;
     m_Propojene.insert(Platba);
 }
@@ -49,6 +54,11 @@ QString cPlatbyExportVazby::Rozdelena()
 {
     return QStringLiteral("Platba je rozdělena na více předpisů nájemného a k jednomu předpisu ji zaúčtovat nelze. "
                           "Platba nebude exportována !");
+}
+
+QString cPlatbyExportVazby::Zmenena()
+{
+    return QStringLiteral("Předpisy plátce mezitím změnila jiná pracovní stanice. Platba nebude exportována, export opakujte !");
 }
 
 QString cPlatbyExportVazby::BezPredpisu(bool ZadnyPredpis, const QString& ObdobiText)

@@ -35,11 +35,17 @@ public:
     // The link of the payment to the prescription and the prescription's amount due, in the
     // caller's transaction; raises a failure.
     void Uloz(jet::Database& Data, int Platba, int Predpis, vb::Currency Castka);
+    // What a stored tie changes of what is held, for the payments after it: what is due on the
+    // prescription, and the payment linked.
+    void Zapocti(int Platba, int Predpis, vb::Currency Castka);
 
     // The payment as the clerk finds it: "Platba ze dne 12.12.2026, 100,00 Kč, VS 0000011226".
     static QString Popis(const QVariant& Datum, const QVariant& Castka, const QString& VS);
     // Why a payment with links is left out, when it has no single prescription of its own.
     static QString Rozdelena();
+    // Why a payment is left out whose prescriptions or accounts another station changed since
+    // the clerk answered the export's question about it.
+    static QString Zmenena();
     // Why a payment is left out that no prescription of its payer in the period (ObdobiText,
     // "03/2004") takes: none is prescribed (ZadnyPredpis), or all are paid.
     static QString BezPredpisu(bool ZadnyPredpis, const QString& ObdobiText);

@@ -23,6 +23,8 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -119,10 +121,22 @@ QHash<QString, int> PlatbyExportIndex(jet::Recordset& recordset, const QStringLi
 
 class cPrijatePlatbyExport::Run {
 public:
-    explicit Run(cPrijatePlatbyExport& owner) : m_Owner(owner) {}
+    // The clerk's answer to a question about a payment, with what the question rested on.
+    struct Odpoved {
+        QString Co;
+        std::optional<int> Predpis;
+        std::optional<cPlatbaExportSymbol> Symbol;
+    };
+    using Odpovedi = QHash<QString, Odpoved>;
+
+    // The first read's run asks the clerk and keeps the answers; the run under the lock takes them.
+    Run(cPrijatePlatbyExport& owner, Odpovedi& odpovedi, bool prvni = false)
+        : m_Owner(owner), m_Odpovedi(odpovedi), m_Prvni(prvni) {}
     ~Run() { Zavri(); }
 
     void Proved();
+    // The first read's pass: each question as the run will meet it, nothing written or told.
+    void Zeptej();
     // Rolls back the payment in hand and commits what the run posted before it.
     void Dokonci();
     void Zavri();
@@ -131,6 +145,13 @@ private:
     std::shared_ptr<cADODBRecordset> OpenKVR(const QString& member, const QString& sql, CursorTypeEnum cursor);
     void Otevri();
     void ZacniBeh();
+    // The payers' and prescriptions' lookups, and what is due on each prescription.
+    void Indexy();
+    // The answer to the question of that kind about the payment: asked in the first read and
+    // kept with Co, taken under the lock while the payment gives the same Co; null there when
+    // it gives another (another station changed it meanwhile: the payment is left out and told).
+    const Odpoved* Odpovez(int platbaID, const char* otazka, const QString& co, const std::function<Odpoved()>& zeptej);
+    static QString Klic(int platbaID, const char* otazka) { return QString::number(platbaID) + QLatin1Char('/') + QLatin1String(otazka); }
     void Platba(int row);
     // The prescription of a payment not linked yet; 0 when none is taken.
     int Propoj(jet::Recordset& platba, int najemnikID);
@@ -146,6 +167,8 @@ private:
     cPlatbaExportInfo Info(jet::Recordset& platba) const;
 
     cPrijatePlatbyExport& m_Owner;
+    Odpovedi& m_Odpovedi;
+    const bool m_Prvni;
     std::shared_ptr<cADODBRecordset> m_Platby, m_Osoby, m_Predpisy, m_Pasporty;
     std::unique_ptr<cDAODBServices> m_DAODB;
     std::shared_ptr<jet::Recordset> m_Rada, m_Doklady, m_Polozky, m_Firmy, m_Radky, m_Faktury, m_Uhrady;
@@ -220,7 +243,12 @@ void cPrijatePlatbyExport::Run::ZacniBeh()
     m_BehKVR = m_Zamek || (m_Owner.m_ConnectionKVR && m_Owner.m_ConnectionKVR->BeginTrans());
     m_Zamek = false;
     m_BehZelor = m_DAODB->Database() && m_DAODB->BeginTrans();
-    // The payer and prescription searches run against these.
+    Indexy();
+}
+
+// The payer and prescription searches run against these.
+void cPrijatePlatbyExport::Run::Indexy()
+{
     jet::Recordset& osoby = PlatbyExportNeed(m_Osoby);
     m_OsobyIndex = PlatbyExportIndex(osoby, {QStringLiteral("ID")});
     jet::Recordset& predpisy = PlatbyExportNeed(m_Predpisy);
@@ -255,6 +283,38 @@ void cPrijatePlatbyExport::Run::Proved()
                    prompt::Buttons::Ok, prompt::Icon::Information, kPlatbyExportTitulek);
 }
 
+void cPrijatePlatbyExport::Run::Zeptej()
+{
+    Otevri();
+    jet::Recordset& platby = PlatbyExportNeed(m_Platby);
+    const int celkem = platby.RecordCount();
+    Indexy();
+    for (int row = 0; row < celkem; ++row)
+        Platba(row);
+}
+
+const cPrijatePlatbyExport::Run::Odpoved* cPrijatePlatbyExport::Run::Odpovez(int platbaID, const char* otazka, const QString& co,
+                                                                             const std::function<Odpoved()>& zeptej)
+{
+    static const Odpoved vynechat;
+    const QString klic = Klic(platbaID, otazka);
+    if (!m_Owner.m_Dotazy) {
+        emit m_Owner.ProcessWindowRefres();
+        return &vynechat;
+    }
+    if (m_Prvni) {
+        Odpoved odpoved = zeptej();
+        odpoved.Co = co;
+        emit m_Owner.ProcessWindowRefres();
+        return &*m_Odpovedi.insert(klic, odpoved);
+    }
+    const auto found = m_Odpovedi.constFind(klic);
+    if (found != m_Odpovedi.cend() && found->Co == co)
+        return &*found;
+    Chyba(platbaID, 2, cPlatbyExportVazby::Zmenena(), true);
+    return nullptr;
+}
+
 cPlatbaExportInfo cPrijatePlatbyExport::Run::Info(jet::Recordset& platba) const
 {
     cPlatbaExportInfo info;
@@ -273,6 +333,9 @@ cPlatbaExportInfo cPrijatePlatbyExport::Run::Info(jet::Recordset& platba) const
 
 void cPrijatePlatbyExport::Run::Chyba(int platbaID, int errNo, const QString& text, bool box)
 {
+    // The first read tells nothing: the run tells what it leaves out.
+    if (m_Prvni)
+        return;
     const QString zprava = m_Popis + QStringLiteral(":\n") + text;
     if (box)
         prompt::msgBox(zprava, prompt::Buttons::Ok, prompt::Icon::Exclamation, kPlatbyExportTitulek);
@@ -319,20 +382,23 @@ int cPrijatePlatbyExport::Run::Propoj(jet::Recordset& platba, int najemnikID)
         return 0;
     }
     int predpisID = 0;
-    if (kandidati.size() == 1) {
+    // One left of those the clerk chose among is read again too.
+    if (kandidati.size() == 1 && !m_Odpovedi.contains(Klic(platbaID, "Predpis"))) {
         predpisID = PlatbyExportLong(column(kandidati.first(), "ID"));
     } else {
         QList<cPlatbaExportPredpis> seznam;
         for (int row : kandidati)
             seznam << cPlatbaExportPredpis{PlatbyExportLong(column(row, "Pasport")), column(row, "Celkem"),
                                            PlatbyExportLong(column(row, "ID")), PlatbyExportText(column(row, "VS"))};
-        std::optional<int> vybrany;
-        if (m_Owner.m_Dotazy)
-            vybrany = m_Owner.m_Dotazy->VyberPredpis(Info(platba), seznam, m_Pasporty);
-        emit m_Owner.ProcessWindowRefres();
-        if (!vybrany)
+        QStringList co;
+        for (const cPlatbaExportPredpis& predpis : std::as_const(seznam))
+            co << QString::number(predpis.ID);
+        const Odpoved* vybrany = Odpovez(platbaID, "Predpis", co.join(QLatin1Char(',')), [&] {
+            return Odpoved{{}, m_Owner.m_Dotazy->VyberPredpis(Info(platba), seznam, m_Pasporty), {}};
+        });
+        if (!vybrany || !vybrany->Predpis)
             return 0;
-        predpisID = *vybrany;
+        predpisID = *vybrany->Predpis;
     }
     // More than is due stays for the clerk, as the matching leaves it.
     if (!m_Vazby.Pojme(predpisID, vb::CCur(vb::Nz(PlatbyExportRead(platba, QStringLiteral("Castka")), 0)))) {
@@ -386,6 +452,9 @@ int cPrijatePlatbyExport::Run::Firma(int najemnik)
         // Nothing to post the payment to: stop before anything of it is written.
         throw vb::VbError(vb::err::InvalidProcedureCall,
                           QStringLiteral("Plátce předpisu (ID %1) není v adresáři účetnictví ani v evidenci nájemníků.").arg(najemnik));
+    // The run adds it; the first read knows only that Zelor has no line of it.
+    if (m_Prvni)
+        return -1;
     jet::Recordset& osoby = *m_Osoby->innerRecordset();
     osoby.setCurrentIndex(*osoba);
     PridejFirmu(osoby, najemnik);
@@ -447,10 +516,12 @@ void cPrijatePlatbyExport::Run::Platba(int row)
 
     m_VS = PlatbyExportText(PlatbyExportRead(predpisy, QStringLiteral("VS")));
     if (m_VS.isEmpty()) {
-        std::optional<cPlatbaExportSymbol> zadany;
-        if (m_Owner.m_Dotazy)
-            zadany = m_Owner.m_Dotazy->ZadejSymbol(Info(platba), *m_DAODB, std::nullopt);
-        emit m_Owner.ProcessWindowRefres();
+        const Odpoved* odpoved = Odpovez(platbaID, "Symbol", QString::number(predpisID), [&] {
+            return Odpoved{{}, {}, m_Owner.m_Dotazy->ZadejSymbol(Info(platba), *m_DAODB, std::nullopt)};
+        });
+        if (!odpoved)
+            return;
+        const std::optional<cPlatbaExportSymbol>& zadany = odpoved->Symbol;
         if (zadany) {
             m_VS = zadany->VariabilniSymbol;
             m_UcetPohledavky = zadany->UcetPohledavky;
@@ -469,10 +540,13 @@ void cPrijatePlatbyExport::Run::Platba(int row)
             m_Stredisko = PlatbyExportRead(radky, QStringLiteral("Stredisko"));
             m_Zakazka = PlatbyExportRead(radky, QStringLiteral("Zakazka"));
         } else {
-            std::optional<cPlatbaExportSymbol> zadany;
-            if (m_Owner.m_Dotazy)
-                zadany = m_Owner.m_Dotazy->ZadejSymbol(Info(platba), *m_DAODB, m_VS);
-            emit m_Owner.ProcessWindowRefres();
+            // The payer's own firm, not its ID in Zelor: the first read only knows the run adds it.
+            const Odpoved* odpoved = Odpovez(platbaID, "Ucet", QString::number(najemnik) + QLatin1Char('/') + m_VS, [&] {
+                return Odpoved{{}, {}, m_Owner.m_Dotazy->ZadejSymbol(Info(platba), *m_DAODB, m_VS)};
+            });
+            if (!odpoved)
+                return;
+            const std::optional<cPlatbaExportSymbol>& zadany = odpoved->Symbol;
             if (zadany)
                 m_UcetPohledavky = zadany->UcetPohledavky;
             else
@@ -482,6 +556,12 @@ void cPrijatePlatbyExport::Run::Platba(int row)
     }
     if (m_VS.isEmpty() || m_UcetPohledavky.isEmpty())
         return;
+    if (m_Prvni) {
+        // A tie the run will store leaves less due for the payments after it.
+        if (m_NovyPredpis != 0)
+            m_Vazby.Zapocti(platbaID, m_NovyPredpis, vb::CCur(vb::Nz(PlatbyExportRead(platba, QStringLiteral("Castka")), 0)));
+        return;
+    }
 
     // The payment's writes in both files stand or fall together.
     m_PlatbaZelor = m_BehZelor && m_DAODB->BeginTrans();
@@ -704,7 +784,17 @@ void cPrijatePlatbyExport::ExportujPlatby()
 {
     m_Exportovano = 0;
     m_Commits = 0;
-    Run run(*this);
+    // The clerk answers the questions from a first read, before the lock: no dialog stands while
+    // another station waits for the files. What fails there fails again in the run, which tells it.
+    Run::Odpovedi odpovedi;
+    if (m_Dotazy) {
+        try {
+            Run(*this, odpovedi, true).Zeptej();
+        } catch (...) {
+            // Told by the run.
+        }
+    }
+    Run run(*this, odpovedi);
     const bool ok = PlatbyExportLog().Frame(QStringLiteral("cPrijatePlatbyExport.ExportujPlatby"), [&run]() { run.Proved(); },
                                             modMain::ErrObject().get());
     Q_UNUSED(ok);

@@ -90,6 +90,12 @@ struct cPrijatePlatbyExportPohoda::Beh {
 
     Beh(cPrijatePlatbyExportPohoda& Owner, jet::Database& Agenda) : Export(Owner), Data(Agenda) {}
 
+    // The clerk's choice among a payment's prescriptions, and the prescriptions chosen among.
+    struct Volba {
+        QList<int> Predpisy;
+        std::optional<int> Vybrany;
+    };
+
     // The prescription a payment is tied to; a new tie takes the unit too, and is written with
     // the posting only.
     struct Vazba {
@@ -98,8 +104,16 @@ struct cPrijatePlatbyExportPohoda::Beh {
         int Pasport = 0;
     };
 
+    // What a run reads of both files.
+    void Nacti(jet::Database& Db);
     void NactiPohodu(jet::Database& Db);
     void ExportujPlatbu(const PlatbaExportRow& Platba);
+    // The first read's pass: the clerk chooses among the prescriptions of each payment that has
+    // several, as the run meets them, nothing written and nothing told.
+    void Zvol(const PlatbaExportRow& Platba);
+    // The payment's prescription of that ID, and the invoice made of it; null with the problem told.
+    const PlatbaExportPredpis* Vlastni(const PlatbaExportRow& Platba, int Predpis);
+    const PlatbaExportFaktura* FakturaPredpisu(const PlatbaExportRow& Platba, const PlatbaExportPredpis& Vlastni);
     // Tells why the payment is left out, naming it as the clerk finds it.
     void Problem(const PlatbaExportRow& Platba, int ErrNo, const QString& Text, bool Box);
     std::optional<Vazba> PredpisPlatby(const PlatbaExportRow& Platba, const pohoda::Platce& Platce);
@@ -124,6 +138,8 @@ struct cPrijatePlatbyExportPohoda::Beh {
     QHash<int, PlatbaExportFaktura> Faktury;   // the contract's invoices by ID
     QHash<int, vb::Currency> Uhrazeno;             // settled per invoice ID
     std::optional<std::pair<QVariant, QVariant>> Kontace;   // UMD, UD
+    QHash<int, Volba> Volby;   // by payment, from the first read
+    bool Prvni = false;        // the first read's pass
 };
 
 cPrijatePlatbyExportPohoda::cPrijatePlatbyExportPohoda() = default;
@@ -247,22 +263,30 @@ QStringList cPrijatePlatbyExportPohoda::Tabulky()
 
 void cPrijatePlatbyExportPohoda::Exportuj()
 {
-    pohoda::OverTabulky(BulkDatabase::Of(m_ConnectionPohoda), Tabulky());
+    jet::Database& pohodaDb = BulkDatabase::Of(m_ConnectionPohoda);
+    pohoda::OverTabulky(pohodaDb, Tabulky());
     Beh beh(*this, BulkDatabase::Of(m_ConnectionKVR));
+    // The clerk chooses among a payment's prescriptions from a first read, before the lock: no
+    // dialog stands while another station waits for the files. The run takes each choice where
+    // the payment still has the prescriptions the clerk chose among.
+    if (VyberPredpis) {
+        Beh prvni(*this, beh.Data);
+        prvni.Prvni = true;
+        prvni.Nacti(pohodaDb);
+        for (const PlatbaExportRow& platba : std::as_const(prvni.Platby))
+            prvni.Zvol(platba);
+        beh.Volby = std::move(prvni.Volby);
+    }
     // Both files' write locks before anything is read: a run at another station waits for this
     // one and then finds its payments exported.
-    pohoda::Beh run(beh.Data, BulkDatabase::Of(m_ConnectionPohoda));
-    NactiPlatbyExport(beh.Data, m_Obdobi, m_OnlyNew, beh.Platby);
+    pohoda::Beh run(beh.Data, pohodaDb);
+    beh.Nacti(pohodaDb);
     if (m_OnlyNew)
         m_Oznacene = NactiOznaceneExport(beh.Data, m_Obdobi);
     const int total = int(beh.Platby.size());
     int done = 0;
     if (ProcessStep)
         ProcessStep(0, total);
-    beh.Platci.Nacti(beh.Data);
-    NactiPredpisyExport(beh.Data, m_Obdobi, beh.Predpisy, beh.PredpisPodleID);
-    beh.Vazby.Nacti(beh.Data, m_Obdobi);
-    beh.NactiPohodu(BulkDatabase::Of(m_ConnectionPohoda));
     run.Proved([&] {
         for (const PlatbaExportRow& platba : std::as_const(beh.Platby)) {
             beh.ExportujPlatbu(platba);
@@ -271,6 +295,15 @@ void cPrijatePlatbyExportPohoda::Exportuj()
         }
     });
     EntityNotifier::Oznam(m_ConnectionKVR, enmZmena::Platby, 0);
+}
+
+void cPrijatePlatbyExportPohoda::Beh::Nacti(jet::Database& Db)
+{
+    NactiPlatbyExport(Data, Export.m_Obdobi, Export.m_OnlyNew, Platby);
+    Platci.Nacti(Data);
+    NactiPredpisyExport(Data, Export.m_Obdobi, Predpisy, PredpisPodleID);
+    Vazby.Nacti(Data, Export.m_Obdobi);
+    NactiPohodu(Db);
 }
 
 void cPrijatePlatbyExportPohoda::Beh::NactiPohodu(jet::Database& Db)
@@ -310,28 +343,52 @@ void cPrijatePlatbyExportPohoda::Beh::ExportujPlatbu(const PlatbaExportRow& Plat
     const std::optional<Vazba> predpis = PredpisPlatby(Platba, *platce);
     if (!predpis)
         return;
-    const auto index = PredpisPodleID.constFind(predpis->Predpis);
-    if (index == PredpisPodleID.constEnd()) {
-        Problem(Platba, kPredpisNenalezen, QStringLiteral("Předpis nájemného nenalezen. Platba nebude exportována !"), true);
+    const PlatbaExportPredpis* vlastni = Vlastni(Platba, predpis->Predpis);
+    if (!vlastni)
         return;
-    }
     const pohoda::Firma firma = Adresar.Zajisti(*Pohoda, *platce);
     Adresar.Potvrd();
-    const PlatbaExportPredpis& vlastni = Predpisy.at(*index);
-    const QString vs = vlastni.VS.toString();
-    if (vs.isEmpty()) {
+    if (const PlatbaExportFaktura* faktura = FakturaPredpisu(Platba, *vlastni))
+        Zauctuj(Platba, *predpis, firma, *faktura, vlastni->VS.toString());
+}
+
+void cPrijatePlatbyExportPohoda::Beh::Zvol(const PlatbaExportRow& Platba)
+{
+    const pohoda::Platce* platce = Platci.Najdi(Platba.NajemnikID);
+    const std::optional<Vazba> predpis = platce ? PredpisPlatby(Platba, *platce) : std::nullopt;
+    if (!predpis || !predpis->Nova)
+        return;
+    // A tie the run will store leaves less due for the payments after it.
+    const PlatbaExportPredpis* vlastni = Vlastni(Platba, predpis->Predpis);
+    if (vlastni && FakturaPredpisu(Platba, *vlastni))
+        Vazby.Zapocti(Platba.ID, predpis->Predpis, PlatbaExportKc(Platba.Castka));
+}
+
+const PlatbaExportPredpis* cPrijatePlatbyExportPohoda::Beh::Vlastni(const PlatbaExportRow& Platba, int Predpis)
+{
+    const auto index = PredpisPodleID.constFind(Predpis);
+    if (index != PredpisPodleID.constEnd())
+        return &Predpisy.at(*index);
+    Problem(Platba, kPredpisNenalezen, QStringLiteral("Předpis nájemného nenalezen. Platba nebude exportována !"), true);
+    return nullptr;
+}
+
+const PlatbaExportFaktura* cPrijatePlatbyExportPohoda::Beh::FakturaPredpisu(const PlatbaExportRow& Platba,
+                                                                           const PlatbaExportPredpis& Vlastni)
+{
+    if (Vlastni.VS.toString().isEmpty()) {
         Problem(Platba, kBezSymbolu, QStringLiteral("Předpis platby nemá variabilní symbol. Platba nebude exportována !"), false);
-        return;
+        return nullptr;
     }
-    if (vlastni.Faktura == 0) {
+    if (Vlastni.Faktura == 0) {
         Problem(Platba, kBezFaktury, QStringLiteral("Předpis není v účetnictví vystaven jako faktura. Platba nebude exportována !"), false);
-        return;
+        return nullptr;
     }
-    const auto faktura = Faktury.constFind(vlastni.Faktura);
-    if (faktura == Faktury.constEnd())
-        Problem(Platba, kFakturaNenalezena, QStringLiteral("Nebyl nalezen předpis v účetnictví !"), false);
-    else
-        Zauctuj(Platba, *predpis, firma, *faktura, vs);
+    const auto faktura = Faktury.constFind(Vlastni.Faktura);
+    if (faktura != Faktury.constEnd())
+        return &*faktura;
+    Problem(Platba, kFakturaNenalezena, QStringLiteral("Nebyl nalezen předpis v účetnictví !"), false);
+    return nullptr;
 }
 
 // The payment's own prescription; without a link, the only prescription of its tenant in the
@@ -360,12 +417,22 @@ std::optional<cPrijatePlatbyExportPohoda::Beh::Vazba> cPrijatePlatbyExportPohoda
         }
     if (kandidati.isEmpty())
         return vynechat(kBezPredpisu, cPlatbyExportVazby::BezPredpisu(!predepsano, reports::ReportFormat::periodText(Export.m_Obdobi)));
+    QList<int> predpisy;
+    for (const Kandidat& k : std::as_const(kandidati))
+        predpisy << k.ID;
+    const auto volba = Volby.constFind(Platba.ID);
+    // What the clerk chose among in the first read is read again under the lock.
+    if (!Prvni && Export.VyberPredpis && (volba != Volby.cend() ? volba->Predpisy != predpisy : predpisy.size() > 1))
+        return vynechat(kPredpisNenalezen, cPlatbyExportVazby::Zmenena());
     auto kandidat = kandidati.cbegin();
     if (kandidati.size() > 1) {
-        const Vyber vyber{Platce.Nazev(), Platba.Datum, Export.m_Obdobi, Platba.Castka, kandidati};
-        const std::optional<int> chosen = Export.VyberPredpis ? Export.VyberPredpis(vyber) : std::nullopt;
-        if (Export.ProcessWindowRefres)
-            Export.ProcessWindowRefres();
+        std::optional<int> chosen = volba != Volby.cend() ? volba->Vybrany : std::nullopt;
+        if (Prvni) {
+            chosen = Export.VyberPredpis(Vyber{Platce.Nazev(), Platba.Datum, Export.m_Obdobi, Platba.Castka, kandidati});
+            if (Export.ProcessWindowRefres)
+                Export.ProcessWindowRefres();
+            Volby.insert(Platba.ID, {predpisy, chosen});
+        }
         kandidat = std::find_if(kandidati.cbegin(), kandidati.cend(), [&](const Kandidat& k) { return chosen && k.ID == *chosen; });
         if (kandidat == kandidati.cend())
             return Vazba{};
@@ -378,6 +445,9 @@ std::optional<cPrijatePlatbyExportPohoda::Beh::Vazba> cPrijatePlatbyExportPohoda
 
 void cPrijatePlatbyExportPohoda::Beh::Problem(const PlatbaExportRow& Platba, int ErrNo, const QString& Text, bool Box)
 {
+    // The first read tells nothing: the run tells what it leaves out.
+    if (Prvni)
+        return;
     Export.Problem(Platba.ID, ErrNo,
                    cPlatbyExportVazby::Popis(Platba.Datum, Platba.Castka, Platba.VS) + QStringLiteral(":\n") + Text, Box);
 }

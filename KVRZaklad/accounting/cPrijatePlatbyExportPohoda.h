@@ -60,7 +60,9 @@ public:
     // "ID=...;ErrNo=...;Desc=...;" for each payment that is not posted.
     std::function<void(const QString&)> ProcessError;
     std::function<void()> ProcessWindowRefres;
-    // The clerk's choice among several prescriptions; nullopt skips the payment.
+    // The clerk's choice among several prescriptions; nullopt skips the payment. Asked from a
+    // first read before the run takes the files' locks; a payment whose prescriptions another
+    // station changed meanwhile is left out and told.
     std::function<std::optional<int>(const Vyber&)> VyberPredpis;
 
     // Posts the month's payments; a payment whose payer is not in the register of persons (a

@@ -189,20 +189,14 @@ void cZmenyHodnot::Projdi(int Count, const std::function<std::pair<int, int>(int
 {
     if (m_Progress.Activate)
         m_Progress.Activate(Count);
+    // No question stands while another station waits for the file.
+    Zeptej(Count, Pasport);
     // The units' own transactions nest in one that reaches the disk every two thousand units:
     // a commit of each unit alone would wait for the disk ten thousand times.
     bool davka = m_DAODB && m_DAODB->BeginTrans();
-    // The units of a transaction are read at its start, under its write lock.
-    const auto jednotky = [&](int from) {
-        QList<int> ids;
-        for (int i = from; i < std::min(Count, from + kZmenyHodnotDavka); ++i) {
-            if (const auto [id, level] = Pasport(i); level == 5)
-                ids.append(id);
-        }
-        return ids;
-    };
     for (int index = 0; index < Count && m_Stav != -1; ++index) {
-        if (davka && index % kZmenyHodnotDavka == 0 && !Nacti(jednotky(index))) {
+        // The units of a transaction are read at its start, under its write lock.
+        if (davka && index % kZmenyHodnotDavka == 0 && !Nacti(Davka(Count, index, Pasport))) {
             m_Stav = -1;
             break;
         }
@@ -231,19 +225,72 @@ void cZmenyHodnot::Projdi(int Count, const std::function<std::pair<int, int>(int
         m_Progress.Deactivate();
 }
 
-cZmenyHodnot::Akce cZmenyHodnot::Rozhodni(const QDate& PlatiOd, const QDate& PlatiDo)
+QList<int> cZmenyHodnot::Davka(int Count, int From, const std::function<std::pair<int, int>(int index)>& Pasport)
+{
+    QList<int> ids;
+    for (int i = From; i < std::min(Count, From + kZmenyHodnotDavka); ++i) {
+        if (const auto [id, level] = Pasport(i); level == 5)
+            ids.append(id);
+    }
+    return ids;
+}
+
+void cZmenyHodnot::Zeptej(int Count, const std::function<std::pair<int, int>(int index)>& Pasport)
+{
+    m_Odpovedi.clear();
+    if (!m_Otazka || !m_DAODB)
+        return;
+    QSet<int> videne;
+    for (int index = 0; index < Count && m_Stav == 0; ++index) {
+        if (index % kZmenyHodnotDavka == 0 && !Nacti(Davka(Count, index, Pasport)))
+            break;
+        const auto [id, level] = Pasport(index);
+        // A unit's second turn meets the record its first turn answered for.
+        if (level != 5 || videne.contains(id))
+            continue;
+        videne.insert(id);
+        Zaznam zaznam;
+        if (!modMain::Trap(QStringLiteral("cZmenyHodnot.AktualizujPasport"), false, [&] {
+                zaznam = Najdi(id);
+                return true;
+            }))
+            break;
+        if (zaznam.ID == 0 || !Ptat(zaznam))
+            continue;
+        const int odpoved = m_Otazka();
+        m_Odpovedi.insert(Klic(zaznam), odpoved);
+        if (odpoved == OpravitVse)
+            m_Stav = 1;
+        else if (odpoved != Opravit && odpoved != Neopravovat)
+            m_Stav = -1;
+    }
+    m_Nactene.clear();
+    // The run meets the answers again in their order.
+    m_Stav = 0;
+}
+
+QString cZmenyHodnot::Klic(const Zaznam& Zaznam)
+{
+    return QStringLiteral("%1/%2/%3").arg(Zaznam.ID).arg(Zaznam.PlatiOd.toString(Qt::ISODate), Zaznam.PlatiDo.toString(Qt::ISODate));
+}
+
+cZmenyHodnot::Akce cZmenyHodnot::Rozhodni(const Zaznam& Zaznam)
 {
     const QDate& d = m_DatumPlatnosti;
-    if (!PlatiDo.isValid()) {
-        if (PlatiOd < d)
+    if (!Zaznam.PlatiDo.isValid()) {
+        if (Zaznam.PlatiOd < d)
             return Akce::NovaVerze;
-        return PlatiOd == d ? Akce::Oprava : Akce::Nic;
+        return Zaznam.PlatiOd == d ? Akce::Oprava : Akce::Nic;
     }
-    if (PlatiDo <= d)
+    if (Zaznam.PlatiDo <= d)
         return Akce::Nic;
     if (m_Stav == 1)
         return Akce::Oprava;
-    switch (m_Otazka ? m_Otazka() : Prerusit) {
+    // The answer given for this record; another record than the one answered for is left out.
+    const auto odpoved = m_Odpovedi.constFind(Klic(Zaznam));
+    if (m_Otazka && odpoved == m_Odpovedi.cend())
+        return Akce::Zmenena;
+    switch (m_Otazka ? *odpoved : Prerusit) {
     case Opravit: return Akce::Oprava;
     case OpravitVse: m_Stav = 1; return Akce::Oprava;
     case Neopravovat: return Akce::Nic;
@@ -263,7 +310,11 @@ bool cZmenyHodnot::AktualizujPasport(int ID)
         ++m_BezSluzby;
         return true;
     }
-    const Akce akce = Rozhodni(zaznam.PlatiOd, zaznam.PlatiDo);
+    const Akce akce = Rozhodni(zaznam);
+    if (akce == Akce::Zmenena) {
+        m_Vynechane << NazevJednotky(ID) + QStringLiteral(": záznam nájemného mezitím změnila jiná pracovní stanice");
+        return true;
+    }
     if (akce == Akce::Nic) {
         // A stop is told as such; every other unit left out is named with its reason.
         if (m_Stav != -1)

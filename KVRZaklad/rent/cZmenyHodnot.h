@@ -79,7 +79,8 @@ private:
         int ID;
         int Level;
     };
-    enum class Akce { Nic, Oprava, NovaVerze };
+    // Zmenena: the record is not the one the clerk answered for.
+    enum class Akce { Nic, Oprava, NovaVerze, Zmenena };
     struct Slozka {
         int ID;
         int Druh;
@@ -96,6 +97,14 @@ private:
     void AktualizujVybranePasporty();
     // Runs the units in order under the stop rules, with the progress bar and the closing message.
     void Projdi(int Count, const std::function<std::pair<int, int>(int index)>& Pasport);
+    // The units of the batch that starts at From.
+    static QList<int> Davka(int Count, int From, const std::function<std::pair<int, int>(int index)>& Pasport);
+    // The question of each ended record asked from a first read, before the write lock, as the
+    // run will meet it, up to Opravit vše or Přerušit; the run takes the answers.
+    void Zeptej(int Count, const std::function<std::pair<int, int>(int index)>& Pasport);
+    // A record is asked about when it ends after the date.
+    bool Ptat(const Zaznam& Zaznam) const { return Zaznam.PlatiDo.isValid() && Zaznam.PlatiDo > m_DatumPlatnosti; }
+    static QString Klic(const Zaznam& Zaznam);
     bool AktualizujPasport(int ID);
     // Notes a unit written; the notice names it when it is the only one.
     void Zmenena(int ID) { m_Zmenena = m_Zmenena == 0 || m_Zmenena == ID ? ID : -1; }
@@ -118,7 +127,7 @@ private:
     bool Nacti(const QList<int>& Jednotky);
     void NactiZaznamy(const QString& Seznam, const QVariantList& Jednotky);
     void NactiSlozky(const QString& Seznam, const QVariantList& Jednotky);
-    Akce Rozhodni(const QDate& PlatiOd, const QDate& PlatiDo);
+    Akce Rozhodni(const Zaznam& Zaznam);
     // One unit's writes as one step: committed whole, or rolled back whole.
     bool Jednotka(const std::function<bool()>& Zapis);
     // The components of a rent record in their order.
@@ -150,6 +159,7 @@ private:
     QList<Vyber> m_Pasporty;
     Progress m_Progress;
     std::function<int()> m_Otazka;
+    QHash<QString, int> m_Odpovedi;   // by the record asked about, from the first read
     QDate m_DatumPlatnosti;
     // The typed value as digits and their decimal places.
     qint64 m_SazbaDigits = 0;

@@ -105,4 +105,14 @@ QString SecondStationPath(const QString& file)
     return path;
 }
 
+QStringList LocksAtOnce(const QStringList& files)
+{
+    QStringList met;
+    for (const QString& file : files) {
+        OtherStation other(SecondStationPath(file), 0);
+        met << other.Hold();
+    }
+    return met;
+}
+
 } // namespace kvrtest

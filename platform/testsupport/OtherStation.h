@@ -44,4 +44,8 @@ private:
 // transactions of its own, as it does to another machine on the file's share.
 QString SecondStationPath(const QString& file);
 
+// What another station meets taking each file's write lock with no wait, as a colleague's save
+// or export would while the clerk reads a box: an empty string for each one it took (and let go).
+QStringList LocksAtOnce(const QStringList& files);
+
 } // namespace kvrtest

@@ -598,3 +598,19 @@ TEST_F(PohodaInvoiceExport, TwoStationsExportingThePeriodAtOnceInvoiceEveryPresc
     EXPECT_TRUE(shown.contains(QStringLiteral("Soubor dat právě zapisuje jiná pracovní stanice"))) << shown.toStdString();
     druhaStanice->Data->CloseConnection();
 }
+
+// The refusal of a period is told after the run has let both files go: while the clerk reads
+// it, another station takes either file's write lock at once.
+TEST_F(PohodaInvoiceExport, TheRefusalOfThePeriodStandsWithBothFilesFree)
+{
+    DataSql("UPDATE Predpisy SET Najemnik = 99 WHERE ID = 3;");
+    QStringList locks;
+    kvrtest::prompt().whileShown([&] { locks = kvrtest::LocksAtOnce({m_DataFile, m_PohodaFile}); });
+
+    Export();
+
+    EXPECT_EQ(locks, QStringList({QString(), QString()}));
+    ASSERT_EQ(kvrtest::prompt().texts().size(), 1);
+    EXPECT_TRUE(kvrtest::prompt().texts().first().startsWith(QStringLiteral("Předpisy období 03/2004 nelze exportovat")));
+    EXPECT_EQ(Pohoda("SELECT Count(*) FROM FA;"), (QList<QStringList>{{"0"}}));
+}

@@ -6,6 +6,7 @@
 
 #include "platform/core/currency/Currency.h"
 #include "platform/core/jet/Database.h"
+#include "platform/testsupport/OtherStation.h"
 #include "platform/testsupport/ScriptedPrompt.h"
 #include "platform/testsupport/TestHome.h"
 
@@ -83,6 +84,8 @@ protected:
         engine.ProcessError = [this](const QString& text) { m_Errors << text; };
         engine.ProcessWindowRefres = [this] { ++m_Refreshes; };
         engine.VyberPredpis = [this](const cPrijatePlatbyExportPohoda::Vyber& vyber) -> std::optional<int> {
+            if (m_PriVyberu)
+                std::exchange(m_PriVyberu, nullptr)();
             QStringList offered;
             for (const auto& p : vyber.Predpisy)
                 offered << QStringLiteral("%1:%2").arg(p.ID).arg(p.Pasport);
@@ -98,6 +101,7 @@ protected:
     std::optional<int> m_Choice = 1;
     Stanice* m_Stanice = nullptr;       // the station posting, this one when none
     std::function<void()> m_PoVyberu;   // once, when the run has chosen its payments
+    std::function<void()> m_PriVyberu;  // once, while the clerk chooses a prescription
 };
 
 } // namespace
@@ -442,4 +446,62 @@ TEST_F(PohodaPaymentPosting, TwoStationsPostingTheMonthAtOncePostEveryPaymentOnc
     const QString shown = kvrtest::prompt().texts().join(u'|');
     EXPECT_TRUE(shown.contains(QStringLiteral("Soubor dat právě zapisuje jiná pracovní stanice"))) << shown.toStdString();
     druha->Data->CloseConnection();
+}
+
+// The boxes of the payments left out wait for the run's end: while the clerk reads the first,
+// another station takes the write lock of either file at once. They come in their order, before
+// the closing message, and the run posts what it posted before.
+TEST_F(PohodaPaymentPosting, TheBoxesOfPaymentsLeftOutStandWithBothFilesFree)
+{
+    m_Choice.reset();
+    DataSql("UPDATE PrijatePlatby SET PredpisID = 5 WHERE ID = 1;");
+    QStringList locks;
+    kvrtest::prompt().whileShown([&] { locks = kvrtest::LocksAtOnce({m_DataFile, m_PohodaFile}); });
+
+    Post();
+
+    EXPECT_EQ(locks, QStringList({QString(), QString()}));
+    EXPECT_EQ(kvrtest::prompt().texts(),
+              QStringList({Box(kPlatba1, kNenalezen), Box(kPlatba2, kNenalezen), kBezPredpisu, kKonecPlateb}));
+    EXPECT_EQ(Pohoda("SELECT Count(*) FROM pINT;"), (QList<QStringList>{{"1"}}));
+    EXPECT_EQ(Data("SELECT ID FROM PrijatePlatby WHERE ExportZelor = True;"), (QList<QStringList>{{"3"}}));
+}
+
+// The clerk chooses among a payer's prescriptions before the run takes the files: while the
+// picker stands, another station takes either file's write lock at once, and the run posts the
+// choice as before.
+TEST_F(PohodaPaymentPosting, ThePrescriptionPickerStandsWithBothFilesFree)
+{
+    QStringList locks;
+    m_PriVyberu = [&] { locks = kvrtest::LocksAtOnce({m_DataFile, m_PohodaFile}); };
+
+    Post();
+
+    EXPECT_EQ(locks, QStringList({QString(), QString()}));
+    EXPECT_EQ(m_Offered, QStringList{QStringLiteral("Novák Jan 1:11,4:11")});
+    EXPECT_EQ(m_Refreshes, 1);
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList({kBezPredpisu, kKonecPlateb}));
+    EXPECT_EQ(Pohoda("SELECT Count(*) FROM pINT;"), (QList<QStringList>{{"3"}}));
+    EXPECT_EQ(Data("SELECT PredpisID, ExportZelor FROM PrijatePlatby WHERE ID = 2;"), (QList<QStringList>{{"1", "true"}}));
+}
+
+// Another station takes away one of the prescriptions the clerk chose among: the run, reading
+// them again under the lock, leaves the payment out and says why; the others are posted.
+TEST_F(PohodaPaymentPosting, APaymentWhosePrescriptionsChangedSinceTheChoiceIsLeftOutAndTold)
+{
+    m_PriVyberu = [&] {
+        kvrtest::OtherStation other(kvrtest::SecondStationPath(m_DataFile), 0);
+        ASSERT_EQ(other.Hold({QStringLiteral("DELETE FROM Predpisy WHERE ID = 4")}), QString());
+        ASSERT_EQ(other.Commit(), QString());
+    };
+
+    Post();
+
+    const QString zmena = Box(kPlatba2, QStringLiteral("Předpisy plátce mezitím změnila jiná pracovní stanice. Platba nebude "
+                                                       "exportována, export opakujte !"));
+    EXPECT_EQ(m_Errors, QStringList({QStringLiteral("ID=2;ErrNo=2;Desc=") + zmena + QStringLiteral(";"),
+                                     QStringLiteral("ID=4;ErrNo=1;Desc=") + kBezPredpisu + QStringLiteral(";")}));
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList({zmena, kBezPredpisu, kKonecPlateb}));
+    EXPECT_EQ(Data("SELECT PredpisID, ExportZelor FROM PrijatePlatby WHERE ID = 2;"), (QList<QStringList>{{"-", "false"}}));
+    EXPECT_EQ(Pohoda("SELECT Count(*) FROM pINT;"), (QList<QStringList>{{"2"}}));
 }

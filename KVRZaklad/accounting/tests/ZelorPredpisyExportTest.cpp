@@ -441,6 +441,27 @@ TEST(ZelorPredpisyExport, APayerMissingFromTheRegisterStopsThePeriodBeforeAnythi
     }
 }
 
+// The refusal of a period is told after the run has let both files go: while the clerk reads
+// it, another station takes either file's write lock at once.
+TEST(ZelorPredpisyExport, TheRefusalOfThePeriodStandsWithBothFilesFree)
+{
+    ZelorExportFresh();
+    const QString data = ZelorExportDataFile();
+    const QString zelor = ZelorExportZelorFile();
+    accountingtest::RunSql(data, u"DELETE FROM Najemnici WHERE ID = 2"_s);
+    QStringList locks;
+    kvrtest::prompt().whileShown([&] { locks = kvrtest::LocksAtOnce({data, zelor}); });
+
+    const ZelorExportRun run = Export(data, zelor);
+
+    EXPECT_EQ(run.commits, 0);
+    EXPECT_EQ(locks, QStringList({QString(), QString()}));
+    const QStringList texts = kvrtest::prompt().texts();
+    ASSERT_EQ(texts.size(), 1) << texts.join(u'\n').toStdString();
+    EXPECT_TRUE(texts.first().startsWith(u"Předpisy období 04/2026 nelze exportovat"_s)) << texts.first().toStdString();
+    kvrtest::prompt().clear();
+}
+
 // The months their units stood empty are prescribed without a payer: nobody is asked to pay
 // them, so they stay out of Zelor and unmarked, the rest are posted, and the closing message
 // names the units left out.

@@ -10,6 +10,7 @@
 #include "platform/core/stringitems/modStringItems.h"
 #include "platform/core/vb/VbConvert.h"
 #include "KVRdata/access/cConnection.h"
+#include "KVRZaklad/accounting/cPlatbyExportVazby.h"
 #include "platform/testsupport/OtherStation.h"
 #include "platform/testsupport/TestHome.h"
 #include "tools/kvrfixtures/lib/AccountingFixtures.h"
@@ -44,11 +45,14 @@ public:
     QList<QList<cPlatbaExportPredpis>> nabidky;
     QList<cPlatbaExportInfo> platby;
     QList<std::optional<QString>> znameSymboly;
+    std::function<void()> meanwhile;   // at every question, while the clerk answers it
 
     std::optional<int> VyberPredpis(const cPlatbaExportInfo& Platba, const QList<cPlatbaExportPredpis>& Predpisy,
                                     const std::shared_ptr<cADODBRecordset>& Pasporty) override
     {
         EXPECT_TRUE(Pasporty);
+        if (meanwhile)
+            meanwhile();
         platby << Platba;
         nabidky << Predpisy;
         if (predpisy.empty())
@@ -60,6 +64,8 @@ public:
     std::optional<cPlatbaExportSymbol> ZadejSymbol(const cPlatbaExportInfo& Platba, cDAODBServices&,
                                                    const std::optional<QString>& ZnamySymbol) override
     {
+        if (meanwhile)
+            meanwhile();
         platby << Platba;
         znameSymboly << ZnamySymbol;
         if (symboly.empty())
@@ -287,6 +293,29 @@ TEST_F(ZelorPlatbyExportTest, PayerWithoutPrescriptionIsReportedAndNotPosted)
     EXPECT_EQ(Platba(platba, QStringLiteral("PredpisID")), QStringLiteral("-"));
     EXPECT_EQ(ZelorCount(QStringLiteral("ID")), 0);
     EXPECT_EQ(ZelorCount(QStringLiteral("Adresar")), 0);
+}
+
+// The boxes of the payments left out wait for the run's end: while the clerk reads the first,
+// another station takes the write lock of the data file and of Zelor's at once. They come in
+// their order, before the closing message.
+TEST_F(ZelorPlatbyExportTest, TheBoxesOfPaymentsLeftOutStandWithBothFilesFree)
+{
+    InsertPredpis(ids.dvorak, M, 800, 800, QStringLiteral("0000020326"));
+    InsertSipoPlatba(ids.novak, 1000, QDate(2026, 3, 12));
+    InsertSipoPlatba(ids.dvorak, 800, QDate(2026, 3, 13),
+                     InsertPredpis(ids.dvorak, QStringLiteral("202602"), 800, 800, QStringLiteral("0000020226")));
+    QStringList locks;
+    kvrtest::prompt().whileShown([&] { locks = kvrtest::LocksAtOnce({connection->FileName(), zelorPath}); });
+
+    Export();
+
+    EXPECT_EQ(locks, QStringList({QString(), QString()}));
+    const QStringList texts = kvrtest::prompt().texts();
+    ASSERT_EQ(texts.size(), 3);
+    EXPECT_TRUE(texts[0].startsWith(QStringLiteral("Platba ze dne 12.3.2026"))) << texts[0].toStdString();
+    EXPECT_TRUE(texts[1].startsWith(QStringLiteral("Platba ze dne 13.3.2026"))) << texts[1].toStdString();
+    EXPECT_EQ(texts[2], Konec(0, 2));
+    EXPECT_EQ(ZelorCount(QStringLiteral("ID")), 0);
 }
 
 // A SIPO payment whose connection number matches no tenant has no payer; the month a unit stood
@@ -538,6 +567,73 @@ TEST_F(ZelorPlatbyExportTest, SymbolAndAccountAreAskedForWhereTheyAreMissing)
                       QStringList{QStringLiteral("%1|%2|%3").arg(c.postedVs, c.postedUcet, c.radek ? QStringLiteral("1") : QStringLiteral("-"))});
         }
     }
+}
+
+// The clerk answers the run's questions before it takes the files: while the prescription picker
+// or the symbol and account dialog stands, another station takes either file's write lock at
+// once, and the run posts the answers as before.
+TEST_F(ZelorPlatbyExportTest, TheQuestionsOfTheRunStandWithBothFilesFree)
+{
+    struct Case {
+        const char* name;
+        QString vs;   // of the prescription asked for; a second one makes the picker ask
+        bool dva;
+        QString postedVs, postedUcet;
+    };
+    const cPlatbaExportSymbol typed{QStringLiteral("77"), QStringLiteral("315000")};
+    const QList<Case> cases{
+        {"picker", QStringLiteral("0000030326"), true, QStringLiteral("0000030326"), QStringLiteral("311000")},
+        {"symbol and account", QString(), false, QStringLiteral("77"), QStringLiteral("315000")},
+        {"account", QStringLiteral("0000010326"), false, QStringLiteral("0000010326"), QStringLiteral("315000")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NovyPripad();
+        const int predpis = InsertPredpis(ids.novak, M, 1000, 1000, c.vs, {{QStringLiteral("Pasport"), ids.obchod}});
+        const int firma = InsertFirma(ids.novak, QStringLiteral("Novák Jan"));
+        if (c.dva) {
+            InsertPredpis(ids.novak, M, 600, 600, QStringLiteral("0000010326"));
+            InsertPohledavkaRadek(firma, c.vs, QVariant());
+            dotazy.predpisy = {predpis};
+        } else {
+            dotazy.symboly = {typed};
+        }
+        const int platba = InsertSipoPlatba(ids.novak, 250, QDate(2026, 3, 5));
+        QStringList locks;
+        dotazy.meanwhile = [&] { locks << kvrtest::LocksAtOnce({connection->FileName(), zelorPath}); };
+
+        Export();
+
+        EXPECT_EQ(locks, QStringList({QString(), QString()}));
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+        EXPECT_EQ(Platba(platba, QStringLiteral("PredpisID")), QString::number(predpis));
+        EXPECT_EQ(ZelorRows(QStringLiteral("SELECT VS, Ucet FROM IDPolozky WHERE PoradiDoklad=2;")),
+                  QStringList{c.postedVs + QLatin1Char('|') + c.postedUcet});
+    }
+}
+
+// Another station takes away one of the prescriptions the clerk chose among: the run, reading
+// them again under the lock, leaves the payment out and says why.
+TEST_F(ZelorPlatbyExportTest, APaymentWhosePrescriptionsChangedSinceTheChoiceIsLeftOutAndTold)
+{
+    const int prvni = InsertPredpis(ids.novak, M, 1000, 1000, QStringLiteral("0000010326"));
+    const int druhy = InsertPredpis(ids.novak, M, 600, 600, QStringLiteral("0000030326"), {{QStringLiteral("Pasport"), ids.obchod}});
+    const int platba = InsertSipoPlatba(ids.novak, 250, QDate(2026, 3, 5));
+    dotazy.predpisy = {druhy};
+    dotazy.meanwhile = [&] {
+        kvrtest::OtherStation other(kvrtest::SecondStationPath(connection->FileName()), 0);
+        ASSERT_EQ(other.Hold({QStringLiteral("DELETE FROM Predpisy WHERE ID = %1").arg(prvni)}), QString());
+        ASSERT_EQ(other.Commit(), QString());
+    };
+
+    Export();
+
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(ErrNo(0), 2);
+    EXPECT_EQ(kvrtest::prompt().texts(),
+              (QStringList{QStringLiteral("Platba ze dne 5.3.2026, 250,00 Kč, bez VS:\n") + cPlatbyExportVazby::Zmenena(), Konec(0, 1)}));
+    EXPECT_EQ(Platba(platba, QStringLiteral("PredpisID")), QStringLiteral("-"));
+    EXPECT_EQ(ZelorCount(QStringLiteral("ID")), 0);
 }
 
 TEST_F(ZelorPlatbyExportTest, FirmIsAddedOnceForThePayer)

@@ -417,6 +417,21 @@ TEST_P(PredpisyExportDoubleTest, DocumentNumbersThatOutgrowTheirWidthStopTheRunB
     EXPECT_EQ(Value(QStringLiteral("SELECT Export FROM Predpisy WHERE ID = %1").arg(p1)).toBool(), false);
 }
 
+// The refusal of a period is told after the run has let the data file go: while the clerk
+// reads it, another station takes its write lock at once.
+TEST_P(PredpisyExportDoubleTest, TheRefusalOfThePeriodStandsWithTheDataFileFree)
+{
+    CermakABezPlatce(9999, 200);
+    QStringList locks;
+    kvrtest::prompt().whileShown([&] { locks = kvrtest::LocksAtOnce({connection->FileName()}); });
+
+    Export();
+
+    EXPECT_EQ(locks, QStringList{QString()});
+    ASSERT_EQ(kvrtest::prompt().shown().size(), 1u);
+    EXPECT_TRUE(kvrtest::prompt().texts().first().startsWith(QStringLiteral("Předpisy období 01/2026 nelze exportovat")));
+}
+
 // A prescription whose payer is not in the register is found before DOUBLE's tables are
 // touched: one message names it and nothing is written or marked.
 TEST_P(PredpisyExportDoubleTest, APayerMissingFromTheRegisterStopsThePeriodBeforeAnythingIsWritten)

@@ -7,8 +7,10 @@
 #include "KVRZaklad/rent/cZmenyHodnot.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/Database.h"
+#include "platform/testsupport/OtherStation.h"
 #include "platform/testsupport/TestHome.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -119,6 +121,8 @@ protected:
         engine.setDruhZmeny(cZmenyHodnot::Koeficient);
         engine.setNovaSazba(QStringLiteral("2"));
         engine.setOtazka([this] {
+            if (meanwhile)
+                meanwhile();
             ++asked;
             return answers.isEmpty() ? int(cZmenyHodnot::Prerusit) : answers.takeFirst();
         });
@@ -169,6 +173,7 @@ protected:
     QList<int> answers;
     int asked = 0;
     QStringList progress;
+    std::function<void()> meanwhile;   // at every question, while the clerk answers it
 };
 
 TEST_F(BulkRentChange, AnOpenRecordBeforeTheDateGetsANewVersionWithCopiedComponents)
@@ -262,6 +267,47 @@ TEST_F(BulkRentChange, RecordsEndedAfterTheDateAskAndActOnTheAnswer)
     EXPECT_EQ(Amounts(record(units[1])), QStringList{"S1:10"});
     EXPECT_EQ(Amounts(record(units[2])), QStringList{"S1:20"});
     EXPECT_EQ(kvrtest::prompt().texts(), QStringList{"Zpracování bylo přerušeno !"});
+}
+
+// The question of an ended record is asked before the run takes the file: while it stands,
+// another station takes the write lock at once. A record that station changes meanwhile is not
+// the one the clerk answered for: its unit is left out and named with why.
+TEST_F(BulkRentChange, TheQuestionStandsWithTheFileFreeAndARecordChangedMeanwhileIsLeftOut)
+{
+    QList<int> records;
+    for (int pasport : {ids.byt1, ids.byt2}) {
+        records << Rent(pasport, {2024, 1, 1}, {2026, 12, 31});
+        Component(records.last(), 1, 7, "10");
+    }
+    QList<int> units{ids.byt1, ids.byt2};
+    std::sort(units.begin(), units.end());
+    for (int unit : units)
+        engine.AddPasport(unit, 5);
+    answers = {cZmenyHodnot::Opravit, cZmenyHodnot::Opravit};
+    QStringList locks;
+    QString changed = QStringLiteral("not yet");
+    meanwhile = [&] {
+        locks << kvrtest::LocksAtOnce({connection->FileName()});
+        if (changed != QStringLiteral("not yet"))
+            return;
+        const int wait = jet::Database::lockWait();
+        jet::Database::setLockWait(0);
+        const auto other = jet::Database::open(kvrtest::SecondStationPath(connection->FileName()));
+        changed = other && other->execute(QStringLiteral("UPDATE Najemne SET PlatiDo = #11/30/2026# WHERE ID = %1").arg(Latest(units[1])))
+                      ? QString()
+                      : QStringLiteral("refused");
+        jet::Database::setLockWait(wait);
+    };
+
+    EXPECT_TRUE(engine.AktualizujHodnoty());
+
+    EXPECT_EQ(locks, QStringList({QString(), QString()}));
+    EXPECT_EQ(changed, QString());
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(Amounts(Latest(units[0])), QStringList{"S1:20"});
+    EXPECT_EQ(Amounts(Latest(units[1])), QStringList{"S1:10"});
+    const QString done = kvrtest::prompt().texts().join(u'|');
+    EXPECT_TRUE(done.contains(QStringLiteral(": záznam nájemného mezitím změnila jiná pracovní stanice"))) << done.toStdString();
 }
 
 TEST_F(BulkRentChange, ChosenPassportsOfOtherLevelsAndUnitsWithoutTheKindChangeNothing)

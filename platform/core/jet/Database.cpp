@@ -18,6 +18,7 @@
 #include "platform/core/jet/sql/Lexer.h"
 #include "platform/core/jet/sql/StatementShape.h"
 #include "platform/core/jet/sql/Translator.h"
+#include "platform/core/prompt/HeldBoxes.h"
 
 #include <array>
 #include <atomic>
@@ -205,6 +206,8 @@ struct Database::Private {
 
     ~Private()
     {
+        if (depth > 0)
+            prompt::HeldBoxes::Release();
         dropHandleState();
         cache->clear();
         closeHandle();
@@ -888,6 +891,9 @@ bool Database::beginTrans()
         return false;
     ++d->depth;
     d->schemaAtLevel.append(d->schema->version());
+    // Another station waits for the lock: no box may stand before the clerk until it ends.
+    if (d->depth == 1)
+        prompt::HeldBoxes::Hold();
     return true;
 }
 
@@ -920,6 +926,7 @@ bool Database::commitTrans()
     if (d->depth == 1 && d->outerBegun) {
         if (executeNative(QStringLiteral("COMMIT"))) {
             closeLevel();
+            prompt::HeldBoxes::Release();
             return true;
         }
         // Left open, the failed transaction would swallow every later one of the handle.
@@ -931,6 +938,8 @@ bool Database::commitTrans()
     if (!executeNative(QStringLiteral("RELEASE kvr%1").arg(d->depth)))
         return false;
     closeLevel();
+    if (d->depth == 0)
+        prompt::HeldBoxes::Release();
     return true;
 }
 
@@ -951,6 +960,8 @@ bool Database::rollbackTrans()
     // Schema changes made inside the level are gone from the file: read it again.
     if (closeLevel() != d->schema->version())
         d->schema->load();
+    if (d->depth == 0)
+        prompt::HeldBoxes::Release();
     return true;
 }
 

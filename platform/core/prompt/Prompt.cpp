@@ -1,5 +1,7 @@
 #include "platform/core/prompt/Prompt.h"
 
+#include "platform/core/prompt/HeldBoxes.h"
+
 #include <cstdio>
 
 namespace prompt {
@@ -55,7 +57,7 @@ int& topic()
 
 } // namespace
 
-IPrompt& service() { return *current(); }
+IPrompt& service() { return HeldBoxes::Over(*current()); }
 
 void setService(std::shared_ptr<IPrompt> service)
 {

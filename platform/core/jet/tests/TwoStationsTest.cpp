@@ -4,6 +4,8 @@
 #include "platform/core/jet/tests/JetFixture.h"
 #include "platform/testsupport/OtherStation.h"
 #include "platform/testsupport/OtherStationProcess.h"
+#include "platform/testsupport/ScriptedPrompt.h"
+#include "platform/core/prompt/Prompt.h"
 
 
 namespace {
@@ -206,4 +208,54 @@ TEST_F(TwoStations, OpeningDuringAnotherStationsExclusiveWriteSaysSo)
     db = jet::Database::open(file, &error);
     ASSERT_TRUE(db) << error.description.toStdString();
     EXPECT_EQ(val(1), 11);
+}
+
+// A box that only tells something waits for the end of the transaction, so that another
+// station takes the lock at once while the clerk reads it; the boxes come in their order with
+// their help topics, after a commit or a rollback, however deeply the transaction nested.
+TEST_F(TwoStations, ABoxOfATransactionIsShownAfterItEndsWithTheFileFree)
+{
+    prompt::setHelpHandler([](int) {});
+    for (const bool commit : {false, true}) {
+        SCOPED_TRACE(commit ? "commit" : "rollback");
+        auto& shown = kvrtest::prompt();
+        shown.clear();
+        QStringList locks;
+        shown.whileShown([&] { locks = kvrtest::LocksAtOnce({db->fileName()}); });
+        ASSERT_TRUE(db->beginTrans());
+        ASSERT_TRUE(db->execute(QStringLiteral("UPDATE T SET Val = 12 WHERE ID = 1")));
+        {
+            const prompt::HelpTopic topic(7);
+            prompt::msgBox(QStringLiteral("První"), prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Export"));
+        }
+        ASSERT_TRUE(db->beginTrans());
+        prompt::error(QStringLiteral("Druhá"));
+        ASSERT_TRUE(db->commitTrans());
+        EXPECT_TRUE(shown.shown().empty());
+        ASSERT_TRUE(commit ? db->commitTrans() : db->rollbackTrans());
+
+        EXPECT_EQ(locks, QStringList{QString()});
+        EXPECT_EQ(shown.texts(), QStringList({QStringLiteral("První"), QStringLiteral("Druhá")}));
+        ASSERT_EQ(shown.shown().size(), 2u);
+        EXPECT_EQ(shown.shown()[0].helpTopic, 7);
+        EXPECT_EQ(shown.shown()[0].icon, prompt::Icon::Exclamation);
+        EXPECT_EQ(shown.shown()[1].title, QStringLiteral("Chyba"));
+        EXPECT_EQ(val(1), commit ? 12 : 10);
+    }
+    prompt::setHelpHandler({});
+}
+
+// A question decides what is written and is asked as it comes; the boxes kept before it wait
+// for the transaction's end still, in their order.
+TEST_F(TwoStations, AQuestionInATransactionIsAskedAtOnceAndTheBoxesWaitForItsEnd)
+{
+    auto& shown = kvrtest::prompt();
+    ASSERT_TRUE(db->beginTrans());
+    prompt::msgBox(QStringLiteral("Vynecháno"));
+    shown.answer(prompt::Answer::No);
+    EXPECT_FALSE(prompt::ask(QStringLiteral("Pokračovat ?")));
+    prompt::msgBox(QStringLiteral("Konec"));
+    EXPECT_EQ(shown.texts(), QStringList({QStringLiteral("Pokračovat ?")}));
+    ASSERT_TRUE(db->commitTrans());
+    EXPECT_EQ(shown.texts(), QStringList({QStringLiteral("Pokračovat ?"), QStringLiteral("Vynecháno"), QStringLiteral("Konec")}));
 }
