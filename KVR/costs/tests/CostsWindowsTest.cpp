@@ -55,6 +55,13 @@
 
 namespace {
 
+// A refusal naming the last year a box takes (next year), with "%1" for it.
+QString sRokem(const char* text)
+{
+    const QString t = QString::fromUtf8(text);
+    return t.contains(QLatin1String("%1")) ? t.arg(QDate::currentDate().year() + 1) : t;
+}
+
 class CostsWindows : public persontest::PersonRegister {
 protected:
     void SetUp() override
@@ -688,14 +695,14 @@ TEST_F(CostsWindows, WhatTheSaveCannotReadIsRefusedOnEveryWayOfSaving)
         {"an impossible payment date", [](frmNakladyDlg* d) { d->txtDatum(2)->setText(QStringLiteral("31.2.2026")); },
          "Musí být zadáno platné datum !"},
         {"a year of two digits", [](frmNakladyDlg* d) { d->txtObdobiOd(0)->setText(QStringLiteral("26")); },
-         "Rok zúčtovacího období musí být zadán čtyřmi číslicemi, nejvýše 2027 !"},
+         "Rok zúčtovacího období musí být zadán čtyřmi číslicemi, nejvýše %1 !"},
         {"due before the issue", [](frmNakladyDlg* d) {
              d->txtDatum(1)->setValue(d->txtDatum(0)->Value().toDate().addDays(-1));
          }, "Datum splatnosti nesmí být dříve než datum vystavení !"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        refusedOnEveryWayOfSaving(list, key, c.type, QString::fromUtf8(c.refusal), stored);
+        refusedOnEveryWayOfSaving(list, key, c.type, sRokem(c.refusal), stored);
     }
     // The box itself refuses what the save would refuse, when it is left.
     list->HotKeyF3();
@@ -1021,7 +1028,7 @@ TEST_F(CostsWindows, DatesPeriodsAndTotalsWithinSense)
         {"an issue date of 1850", [](frmNakladyDlg* d) {
              d->txtDatum(1)->setValue(QDate(2026, 4, 1));
              d->txtDatum(0)->setValue(QDate(1850, 3, 15));
-         }, "Datum musí ležet v letech 1990 až 2027 !"},
+         }, "Datum musí ležet v letech 1990 až %1 !"},
         {"a total whose difference cannot be held", [](frmNakladyDlg* d) {
              d->txtNaklady()->setText(QStringLiteral("-900000000000000"));
          }, nullptr},
@@ -1037,7 +1044,7 @@ TEST_F(CostsWindows, DatesPeriodsAndTotalsWithinSense)
             c.type(d);
         };
         refusedOnEveryWayOfSaving(list, key, type,
-                                  c.refusal ? QString::fromUtf8(c.refusal)
+                                  c.refusal ? sRokem(c.refusal)
                                             : QStringLiteral("Celkové náklady -900 000 000 000 000,00 Kč jsou příliš velké: rozdíl "
                                                              "k součtu položek dokladu by je nepojal !"),
                                   stored);

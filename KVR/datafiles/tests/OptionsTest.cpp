@@ -545,9 +545,11 @@ protected:
         dbf::DbfTable table;
         EXPECT_TRUE(table.open(file, dbf::DbfTable::OpenMode::ReadWrite));
         table.setTextCodePage(codepage::CodePage::kamenicky());
-        table.append({QStringLiteral("F2"), QStringLiteral("Žluťoučký & syn"), QStringLiteral("2026")});
-        table.append({QStringLiteral("F1"), QStringLiteral("Alfa"), QStringLiteral("2026")});
-        table.append({QStringLiteral("F0"), QStringLiteral("Stará"), QStringLiteral("2025")});
+        // Two companies of the current year and one of the year before, whatever year today is.
+        const int rok = QDate::currentDate().year();
+        table.append({QStringLiteral("F2"), QStringLiteral("Žluťoučký & syn"), QString::number(rok)});
+        table.append({QStringLiteral("F1"), QStringLiteral("Alfa"), QString::number(rok)});
+        table.append({QStringLiteral("F0"), QStringLiteral("Stará"), QString::number(rok - 1)});
         return folder;
     }
 

@@ -437,6 +437,12 @@ TEST_F(PrehledyNeplaticiWindow, PaymentsOverviewOfTheFileAndOfABuildingPrints)
     const QDate today = w->txtDatum(1)->Value().toDate();
     EXPECT_TRUE(today.isValid());
     EXPECT_EQ(w->txtDatum(0)->Value().toDate(), QDate(today.year(), 1, 1));
+    // The sample's payments are of 2026, whatever year today is.
+    const QDate od(2026, 1, 1);
+    const QDate az(2026, 12, 31);
+    w->txtDatum(0)->setValue(od);
+    w->txtDatum(1)->setValue(az);
+    w->cmdCreate()->click();
     cPrehledyPlateb& prehled = w->PrehledPlateb();
     ASSERT_GT(prehled.Count(), 0);
     EXPECT_EQ(w->fgPrehled()->rowCount(), prehled.Count() + 1);
@@ -445,8 +451,8 @@ TEST_F(PrehledyNeplaticiWindow, PaymentsOverviewOfTheFileAndOfABuildingPrints)
     const int vsechny = prehled.Count();
     kalendar(w->MonthView1(), w->txtDatum(0));
     kalendar(w->MonthView1(), w->txtDatum(1));
-    w->txtDatum(0)->setValue(QDate(today.year(), 1, 1));
-    w->txtDatum(1)->setValue(today);
+    w->txtDatum(0)->setValue(od);
+    w->txtDatum(1)->setValue(az);
 
     // A building highlighted: only its units.
     QTreeWidgetItem* dum = nullptr;

@@ -22,6 +22,7 @@
 #include "KVRZaklad/billing/cNovePredpisy.h"
 #include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/passports/cPasporty.h"
+#include "KVRZaklad/prescriptions/cPredpisy.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"
 #include "KVRdata/access/cDAODBServices.h"
@@ -114,7 +115,12 @@ TEST_F(PrescriptionArchive, NewPrescriptionsWindowOffersPeriodsUpToNextYearWithD
         const int next = QDate::currentDate().year() + 1;
         EXPECT_EQ(w->cboRok()->itemData(w->cboRok()->count() - 1).toInt(), next);
         EXPECT_EQ(w->cboMesic()->itemText(1), QString::fromUtf8("únor"));
-        const QDate vychozi = QDate::currentDate().addMonths(1);
+        // The month after the file's newest monthly run, whatever today is.
+        cPredpisy archiv;
+        archiv.setConnection(agenda->DataDBConnection());
+        const QString nejnovejsi = archiv.NejnovejsiObdobi(1);
+        ASSERT_EQ(nejnovejsi.size(), 6);
+        const QDate vychozi = QDate(nejnovejsi.left(4).toInt(), nejnovejsi.mid(4).toInt(), 1).addMonths(1);
         EXPECT_EQ(w->Obdobi(), QStringLiteral("%1%2").arg(vychozi.year()).arg(vychozi.month(), 2, 10, QLatin1Char('0')));
         choosePeriod(w, 2027, 2);
         EXPECT_EQ(w->txtVystaveno()->Value().toDate(), QDate(2027, 2, 1));
