@@ -126,12 +126,13 @@ void RozdelDlePomeru(const cVyuctovaniPolozkyItem& Polozka, const cVyuctovaniPom
     const float soucet = Pomery.Soucet();
     if (soucet == 0.0f)
         return;
+    const auto casti = Polozka.Obdobi().Casti();
     int index = 0;
     for (const auto& held : Polozka.Obdobi()) {
         ++index;
         const auto mesic = cVyuctovaniPolozkyObdobi::Typed(held);
         // A part of a month bears only what the meters measured for its tenant.
-        if (Polozka.Obdobi().Cast(*mesic))
+        if (casti.contains(mesic))
             continue;
         const auto pomer = Pomery.ObdobiItem(mesic->Obdobi());
         if (!pomer)

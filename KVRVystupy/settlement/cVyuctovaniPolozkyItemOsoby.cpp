@@ -95,10 +95,10 @@ QList<RozdelRow> RozdelBehy(const cVyuctovaniPolozkyItem& Item, const RozdelPrav
     QList<RozdelRow> rows;
     RozdelRow row;
     int position = 0;
+    const auto casti = obdobi.Casti();
     for (const auto& month : months) {
-        for (const auto& entry : obdobi.Items()) {
-            const auto cast = cVyuctovaniPolozkyObdobi::Typed(entry);
-            if (cast->Obdobi() == month->Obdobi() && obdobi.Cast(*cast)) {
+        for (const auto& cast : casti) {
+            if (cast->Obdobi() == month->Obdobi()) {
                 rows << zaloz(*cast);
                 pridej(*rows.last(), *cast, position);
             }

@@ -2,8 +2,6 @@
 
 #include <QSet>
 
-#include <algorithm>
-
 cVyuctovaniPolozkyObdobi::cVyuctovaniPolozkyObdobi()
     : cSettlementCollection({.Reload = enmQuickReload::WhenNew, .SaveNeedsOpenRecordset = false})
 {
@@ -40,24 +38,32 @@ float cVyuctovaniPolozkyObdobi::Pocet_osob() const
     return sum;
 }
 
-bool cVyuctovaniPolozkyObdobi::Cast(const cVyuctovaniPolozkyObdobiItem& Month) const
+// One pass: a period's first row is its month, its later rows are its parts.
+void cVyuctovaniPolozkyObdobi::Rozdel(QList<TypedPtr>* Mesice, QList<TypedPtr>* Casti) const
 {
-    const QList<TypedPtr> months = Mesice();
-    return std::none_of(months.begin(), months.end(), [&Month](const TypedPtr& month) { return month.get() == &Month; });
+    QSet<QString> held;
+    for (const ItemPtr& item : Items()) {
+        const TypedPtr row = Typed(item);
+        const bool first = !held.contains(row->Obdobi());
+        if (first)
+            held.insert(row->Obdobi());
+        if (QList<TypedPtr>* into = first ? Mesice : Casti)
+            *into << row;
+    }
 }
 
 QList<cVyuctovaniPolozkyObdobi::TypedPtr> cVyuctovaniPolozkyObdobi::Mesice() const
 {
     QList<TypedPtr> months;
-    QSet<QString> held;
-    for (const ItemPtr& item : Items()) {
-        const TypedPtr month = Typed(item);
-        if (!held.contains(month->Obdobi())) {
-            held.insert(month->Obdobi());
-            months << month;
-        }
-    }
+    Rozdel(&months, nullptr);
     return months;
+}
+
+QList<cVyuctovaniPolozkyObdobi::TypedPtr> cVyuctovaniPolozkyObdobi::Casti() const
+{
+    QList<TypedPtr> casti;
+    Rozdel(nullptr, &casti);
+    return casti;
 }
 
 int cVyuctovaniPolozkyObdobi::PocetMesicu() const
@@ -67,9 +73,8 @@ int cVyuctovaniPolozkyObdobi::PocetMesicu() const
 
 cVyuctovaniPolozkyObdobi::TypedPtr cVyuctovaniPolozkyObdobi::Cast(const QString& Obdobi, int Najemce)
 {
-    for (const ItemPtr& item : Items()) {
-        const TypedPtr row = Typed(item);
-        if (row->Obdobi() == Obdobi && row->Najemce() == Najemce && Cast(*row))
+    for (const TypedPtr& row : Casti()) {
+        if (row->Obdobi() == Obdobi && row->Najemce() == Najemce)
             return row;
     }
     auto cast = std::make_shared<cVyuctovaniPolozkyObdobiItem>();
